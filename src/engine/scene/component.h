@@ -1,0 +1,85 @@
+#pragma once
+/// A behaviour attached to a game object.
+///
+/// Callback order, as the game relies on it:
+/// - `Awake` runs inside `AddComponent` or `Instantiate` (or scene load), once, when its object is
+///   first active in the hierarchy; then `OnEnable` at once. A component added to an inactive object
+///   wakes on the object's first activation, inside the `SetActive` call.
+/// - `Start` runs once, before the component's first `Update`, in the step after it was enabled.
+/// - `Update`, `LateUpdate` each step; `FixedUpdate` each fixed step (none at time scale 0).
+/// - `OnDisable` on deactivation or disabling; `OnDestroy` at the end of the step it was destroyed in
+///   (only for components that woke).
+/// - An exception leaving a callback is logged with the object's path; the step goes on.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object, public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    engine::GameObject& GameObject() const { return *gameObject_; }
+    engine::Transform& Transform() const;
+
+    /// Own flag; a disabled component gets no updates, pointer or trigger callbacks.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    /// Starts a routine on this component; it runs at once up to its first wait. Returns a handle
+    /// that reads null once the routine ends. Starting on an inactive object logs and does nothing.
+    Ref<RoutineState> StartRoutine(Routine routine);
+    void StopRoutine(const Ref<RoutineState>& routine);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    /// Contacts of this object's trigger volumes (or of volumes touching its controller).
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    /// The size of this object's interface rectangle changed.
+    virtual void OnRectSizeChanged() {}
+
+private:
+    friend class GameObject;
+    friend class SceneRunner;
+
+    engine::GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyQueued_ = false;
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+};
+
+}  // namespace engine
+
+// Component, GameObject and Transform are one tree; each header brings all three, and the
+// templates that need all of them are defined at the end of transform.h.
+#include "engine/scene/game_object.h"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every check: formatting, layering and the tests.
+#   ./test.sh            the release preset
+#   ./test.sh sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")"
+preset=${1:-release}
+jobs=${JOBS:-$(nproc)}
+
+tools/setup.sh
+tools/check_format.sh
+python3 tools/check_layers.py
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$jobs"
+ctest --preset "$preset" -j "$jobs"

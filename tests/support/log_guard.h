@@ -1,0 +1,27 @@
+#pragma once
+/// Every test fails when it logs an error that it did not announce.
+///
+///     test::ExpectError expected("Monster.json: row 3");
+///     LoadTable(...);   // must log an error containing the text, at least once
+#include <string>
+
+namespace test {
+
+class ExpectError {
+public:
+    explicit ExpectError(std::string fragment);
+    ~ExpectError();
+    ExpectError(const ExpectError&) = delete;
+    ExpectError& operator=(const ExpectError&) = delete;
+
+    /// How many errors matched so far.
+    int Count() const;
+
+private:
+    int id_;
+};
+
+/// Installs the guard into GoogleTest; called by the shared test main.
+void InstallLogGuard();
+
+}  // namespace test

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Fails when a source file differs from what clang-format would make of it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+format=$(command -v clang-format-14 || command -v clang-format)
+git ls-files -co --exclude-standard -- '*.h' '*.cpp' | xargs -r "$format" --dry-run --Werror
