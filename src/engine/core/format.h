@@ -60,7 +60,9 @@ public:
             value_ = static_cast<uint64_t>(value);
         }
     }
-    FormatArg(bool value) : value_(value) {}                  // NOLINT
+    // Only a real bool: a pointer must not turn into "True".
+    template <std::same_as<bool> T>
+    FormatArg(T value) : value_(value) {}                     // NOLINT
     FormatArg(char value) : value_(std::string(1, value)) {}  // NOLINT
     FormatArg(float value) : value_(value) {}                 // NOLINT
     FormatArg(double value) : value_(value) {}                // NOLINT

@@ -100,6 +100,7 @@ public:
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
 
+    /// Equal when the same entries stand in the same order.
     bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:

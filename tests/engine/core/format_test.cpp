@@ -229,3 +229,10 @@ TEST(Format, Durations) {
     for (const auto& c : cases) EXPECT_EQ(FormatDuration(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(FormatDuration(std::numeric_limits<int64_t>::min()), "-106751991167300.15:30:08");
 }
+
+TEST(Format, ArgumentsOnlyFromValueTypes) {
+    // A pointer would otherwise convert to bool and print "True".
+    static_assert(!std::is_constructible_v<FormatArg, int*>);
+    static_assert(std::is_constructible_v<FormatArg, bool>);
+    EXPECT_EQ(Format("{0}", false), "False");
+}
