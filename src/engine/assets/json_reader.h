@@ -60,6 +60,7 @@ public:
     /// Logs a fault at the current entry.
     void Fault(std::string_view reason);
     int Faults() const { return faults_; }
+    const std::string& Entry() const { return entry_; }
 
     void Value(std::string_view name, FieldSlot slot) override;
     void Enum(std::string_view name, EnumSlot slot) override;
