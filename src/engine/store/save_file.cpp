@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -193,6 +194,9 @@ SaveFile::Opened SaveFile::Open(const std::string& path, bool readOnly) {
     Db db(raw);
     if (code != SQLITE_OK) return fail(db.get(), code, "cannot open");
     sqlite3_extended_result_codes(db.get(), 1);
+    // Closing would fold the log into the file: not before the file is known to be good,
+    // since a damaged one is moved aside untouched, with its log.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (!readOnly && sqlite3_db_readonly(db.get(), "main") == 1) {
         result.status = Status::Unavailable;
         result.error = "the file is read-only";
@@ -205,6 +209,7 @@ SaveFile::Opened SaveFile::Open(const std::string& path, bool readOnly) {
     if (code != SQLITE_OK) return fail(db.get(), code, "cannot check");
     if (check != "ok") {
         result.status = Status::Damaged;
+        std::replace(check.begin(), check.end(), '\n', ' ');
         result.error = fmt::format("damaged: {}", check);
         return result;
     }
@@ -259,6 +264,7 @@ SaveFile::Opened SaveFile::Open(const std::string& path, bool readOnly) {
         if (code != SQLITE_OK) return fail(db.get(), code, "cannot set up");
     }
 
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     auto file = std::unique_ptr<SaveFile>(new SaveFile(db.get()));
     if (!readOnly) {
         Statements& s = *file->statements_;

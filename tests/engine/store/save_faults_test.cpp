@@ -160,7 +160,7 @@ TEST(SaveFaults, ASpoiltSaveIsMovedAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(opened.store->GetString("row299"), std::string(100, 'r'));
         const std::string moved = path + ".damaged-" + kNowStamp;
         EXPECT_NE(opened.notice.message.find(moved), std::string::npos) << opened.notice.message;
-        EXPECT_EQ(test::ReadBytes(moved), spoilt) << "the damaged file is kept as it was";
+        EXPECT_TRUE(test::ReadBytes(moved) == spoilt) << "the damaged file is kept as it was";
 
         // The game goes on and saves as usual.
         opened.store->SetInt("gold", 6);
@@ -172,9 +172,38 @@ TEST(SaveFaults, ASpoiltSaveIsMovedAsideAndTheLastGoodCopyUsed) {
         StoreOpenResult again = OpenWithClock(path);
         EXPECT_EQ(again.notice.kind, StoreNoticeKind::Restored) << again.notice.message;
         EXPECT_EQ(again.store->GetInt("gold"), 6);
-        EXPECT_EQ(test::ReadBytes(moved), spoilt);
+        EXPECT_TRUE(test::ReadBytes(moved) == spoilt);
         EXPECT_TRUE(std::filesystem::exists(moved + "-2"));
     }
+}
+
+TEST(SaveFaults, ASpoiltSaveTakesItsUnfoldedLogAlong) {
+    test::TempFolder folder;
+    const std::string path = folder.File("save.db");
+    WriteSave(path, 5);
+    WriteSave(path, 9);
+    // A commit still in the log, as a killed game leaves it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 42 WHERE key = 'gold'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const std::string log = test::ReadBytes(path + "-wal");
+    ASSERT_FALSE(log.empty());
+    // Garble the last page of the file, which the log does not hold.
+    std::string bytes = test::ReadBytes(path);
+    for (size_t i = bytes.size() - 4000; i < bytes.size() - 3000; ++i) bytes[i] = static_cast<char>(i * 7);
+    test::WriteBytes(path, bytes);
+
+    test::ExpectError expected("the save is damaged");
+    StoreOpenResult opened = OpenWithClock(path);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.notice.kind, StoreNoticeKind::Restored) << opened.notice.message;
+    EXPECT_EQ(opened.store->GetInt("gold"), 5) << "the old log must not be replayed into the new save";
+    const std::string moved = path + ".damaged-" + kNowStamp;
+    EXPECT_TRUE(test::ReadBytes(moved) == bytes) << "checking the file must not fold its log into it";
+    EXPECT_TRUE(test::ReadBytes(moved + "-wal") == log);
 }
 
 TEST(SaveFaults, ASpoiltSaveWithoutAGoodCopyStartsAfresh) {
