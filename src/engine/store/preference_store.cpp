@@ -138,13 +138,26 @@ StoreNotice PreferenceStore::OpenFile() {
         // not be read must not have this run's values written over it.
         mayReopen_ = !existed;
         log::Error("{}: cannot open the save: {}", path_, opened.error);
+        if (mayReopen_) {
+            return {
+                StoreNoticeKind::NotSaving,
+                fmt::format("Progress cannot be saved to {} ({}); the game goes on and saves once it can.",
+                            path_, opened.error)};
+        }
+        // A save that cannot be written may still be read: the player keeps their progress
+        // for this run, though nothing new is kept.
+        SaveFile::Opened readable = SaveFile::Open(path_, true);
+        if (readable.status == SaveFile::Status::Ok) {
+            for (auto& [key, value] : readable.values)
+                values_.insert_or_assign(std::move(key), std::move(value));
+            return {StoreNoticeKind::NotSaving,
+                    fmt::format(
+                        "The save {} cannot be written ({}); the game goes on from it, but saves nothing.",
+                        path_, opened.error)};
+        }
         return {StoreNoticeKind::NotSaving,
-                mayReopen_
-                    ? fmt::format("Progress cannot be saved to {} ({}); the game goes on and saves "
-                                  "once it can.",
-                                  path_, opened.error)
-                    : fmt::format("The save {} cannot be read ({}); the game goes on, but saves nothing.",
-                                  path_, opened.error)};
+                fmt::format("The save {} cannot be read ({}); the game goes on, but saves nothing.", path_,
+                            opened.error)};
     }
 
     for (auto& [key, value] : opened.values) values_.insert_or_assign(std::move(key), std::move(value));

@@ -299,6 +299,38 @@ TEST(SaveFaults, ASaveThatCannotBeCreatedYetIsCreatedOnceItCan) {
     EXPECT_EQ(reopened.store->GetString("name"), "kai");
 }
 
+TEST(SaveFaults, ASaveThatCannotBeWrittenIsReadButNeverWrittenOver) {
+    test::TempFolder folder;
+    const std::string path = folder.File("save.db");
+    {
+        // A save that still has to be switched to write-ahead logging, which writes to it.
+        const std::string made = folder.File("made.db");
+        WriteSave(made, 5);
+        WriteSave(made, 9);
+        std::filesystem::rename(made + ".bak", path);
+    }
+    const std::string before = test::ReadBytes(path);
+
+    test::ExpectError expected("cannot open the save");
+    std::unique_ptr<PreferenceStore> store;
+    StoreNotice notice;
+    {
+        RefuseFileWrites full;
+        StoreOpenResult opened = PreferenceStore::Open({.path = path});
+        store = std::move(opened.store);
+        notice = opened.notice;
+    }
+    ASSERT_TRUE(store);
+    EXPECT_EQ(notice.kind, StoreNoticeKind::NotSaving);
+    EXPECT_NE(notice.message.find("cannot be written"), std::string::npos) << notice.message;
+    EXPECT_EQ(store->GetInt("gold"), 5) << "the player's progress is there";
+    store->SetInt("gold", 6);
+    EXPECT_FALSE(store->Commit())
+        << "even once writes work again: this run did not read the file for writing";
+    store.reset();
+    EXPECT_TRUE(test::ReadBytes(path) == before);
+}
+
 TEST(SaveFaults, ASecondGameOnTheSameSaveIsRefused) {
     test::TempFolder folder;
     const std::string path = folder.File("save.db");
