@@ -148,8 +148,8 @@ StoreNotice PreferenceStore::OpenFile() {
         // for this run, though nothing new is kept.
         SaveFile::Opened readable = SaveFile::Open(path_, true);
         if (readable.status == SaveFile::Status::Ok) {
-            for (auto& [key, value] : readable.values)
-                values_.insert_or_assign(std::move(key), std::move(value));
+            // Opened read-only, so its file is no use for saving.
+            Adopt(readable.values, nullptr);
             return {StoreNoticeKind::NotSaving,
                     fmt::format(
                         "The save {} cannot be written ({}); the game goes on from it, but saves nothing.",
@@ -160,12 +160,17 @@ StoreNotice PreferenceStore::OpenFile() {
                             opened.error)};
     }
 
-    for (auto& [key, value] : opened.values) values_.insert_or_assign(std::move(key), std::move(value));
-    file_ = std::move(opened.file);
+    Adopt(opened.values, std::move(opened.file));
     // The copy that a damaged save falls back to at the next start.
     std::string error;
     if (!file_->CopyTo(path_ + kBackupSuffix, error)) log::Warning("{}: no backup made: {}", path_, error);
     return {};
+}
+
+void PreferenceStore::Adopt(std::vector<std::pair<std::string, StoreValue>>& values,
+                            std::unique_ptr<SaveFile> file) {
+    for (auto& [key, value] : values) values_.insert_or_assign(std::move(key), std::move(value));
+    file_ = std::move(file);
 }
 
 StoreNotice PreferenceStore::Recover(const std::string& damage) {
@@ -203,8 +208,7 @@ StoreNotice PreferenceStore::Recover(const std::string& damage) {
                             "({}); the game starts afresh, but saves nothing.",
                             path_, moved, opened.error)};
     }
-    for (auto& [key, value] : opened.values) values_.insert_or_assign(std::move(key), std::move(value));
-    file_ = std::move(opened.file);
+    Adopt(opened.values, std::move(opened.file));
     if (restored) {
         return {
             StoreNoticeKind::Restored,

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -42,7 +44,8 @@ enum class StoreNoticeKind {
     Restored,
     /// The save was damaged and no good copy exists; the game starts afresh.
     StartedAfresh,
-    /// The save cannot be written; values stay in memory and later commits retry.
+    /// The save cannot be written; values stay in memory. Later commits retry, unless the
+    /// message says that nothing will be saved (a save that exists but cannot be written).
     NotSaving,
     /// Writes reach the disk again after `NotSaving`.
     SavingAgain,
@@ -126,6 +129,8 @@ private:
 
     StoreNotice OpenFile();
     StoreNotice Recover(const std::string& damage);
+    /// Takes the values read from a save, and its file when it is open for writing.
+    void Adopt(std::vector<std::pair<std::string, StoreValue>>& values, std::unique_ptr<SaveFile> file);
     bool TryReopen();
     template <class T>
     T Get(std::string_view key, T fallback) const;
