@@ -48,7 +48,8 @@ private:
 class UdpClient {
 public:
     UdpClient();
-    /// Waits for the workers, which give up within a fraction of a second.
+    /// Stops the exchanges: a waiting worker gives up within a twentieth of a second; one still
+    /// resolving a name finishes that first. Their callbacks never run.
     ~UdpClient();
     UdpClient(const UdpClient&) = delete;
     UdpClient& operator=(const UdpClient&) = delete;
