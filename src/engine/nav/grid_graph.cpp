@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr float kSqrt2 = 1.41421356f;
+// Inflating the estimate a hair breaks the many ties of open floor towards the goal, so A*
+// stops fanning out sideways; paths grow at most this fraction longer.
+constexpr float kHeuristicTieBreak = 1.001f;
 // Portal ends are pulled this far (in nodes) into the opening, so that a corner of the
 // smoothed path lies inside a walkable node instead of on the corner of a blocked one.
 constexpr float kPortalInsetNodes = 0.15f;
@@ -127,21 +130,21 @@ int GridGraph::Search(int start, int goal) const {
     const uint32_t search = s.search;
     const Cell goalCell = CellOf(goal);
     const float ns = layout_.nodeSize;
-    auto heuristic = [&](int index) {
-        const Cell c = CellOf(index);
-        const float dx = std::fabs(static_cast<float>(c.x - goalCell.x));
-        const float dz = std::fabs(static_cast<float>(c.z - goalCell.z));
-        return ns * (std::max(dx, dz) + (kSqrt2 - 1.0f) * std::min(dx, dz));
+    auto heuristic = [&](int x, int z) {
+        const float dx = std::fabs(static_cast<float>(x - goalCell.x));
+        const float dz = std::fabs(static_cast<float>(z - goalCell.z));
+        return kHeuristicTieBreak * ns * (std::max(dx, dz) + (kSqrt2 - 1.0f) * std::min(dx, dz));
     };
+    const Cell startCell = CellOf(start);
 
     s.open.clear();
     s.cost[start] = 0;
     s.parent[start] = -1;
     s.stamp[start] = search;
     s.closed[start] = 0;
-    s.open.push_back({heuristic(start), start});
     int best = start;
-    float bestHeuristic = heuristic(start);
+    float bestHeuristic = heuristic(startCell.x, startCell.z);
+    s.open.push_back({bestHeuristic, start});
 
     while (!s.open.empty()) {
         std::pop_heap(s.open.begin(), s.open.end(), OpenGreater{});
@@ -149,14 +152,14 @@ int GridGraph::Search(int start, int goal) const {
         s.open.pop_back();
         if (s.closed[node]) continue;
         s.closed[node] = 1;
-        const float h = heuristic(node);
+        const Cell c = CellOf(node);
+        const float h = heuristic(c.x, c.z);
         if (h < bestHeuristic) {
             best = node;
             bestHeuristic = h;
         }
         if (node == goal) return goal;
 
-        const Cell c = CellOf(node);
         for (int k = 0; k < 8; ++k) {
             const int nx = c.x + kNeighbourX[k], nz = c.z + kNeighbourZ[k];
             if (!WalkableAt(nx, nz)) continue;
@@ -172,7 +175,7 @@ int GridGraph::Search(int start, int goal) const {
             s.stamp[next] = search;
             s.cost[next] = cost;
             s.parent[next] = node;
-            s.open.push_back({cost + heuristic(next), next});
+            s.open.push_back({cost + heuristic(nx, nz), next});
             std::push_heap(s.open.begin(), s.open.end(), OpenGreater{});
         }
     }

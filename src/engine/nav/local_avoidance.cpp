@@ -24,8 +24,23 @@ constexpr float kSpeedFactors[] = {1.0f, 0.5f};
 
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
-Vec2 Turn(Vec2 v, float degrees) {
-    const float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+constexpr int kHeadingCount = sizeof(kHeadings) / sizeof(kHeadings[0]);
+
+// Cosine and sine of each heading, worked out once.
+struct HeadingTable {
+    float cosine[kHeadingCount];
+    float sine[kHeadingCount];
+    HeadingTable() {
+        for (int i = 0; i < kHeadingCount; ++i) {
+            cosine[i] = std::cos(kHeadings[i] * kDeg2Rad);
+            sine[i] = std::sin(kHeadings[i] * kDeg2Rad);
+        }
+    }
+};
+const HeadingTable kHeadingTable;
+
+Vec2 Turn(Vec2 v, int heading) {
+    const float c = kHeadingTable.cosine[heading], s = kHeadingTable.sine[heading];
     return {v.x * c + v.y * s, -v.x * s + v.y * c};
 }
 
@@ -137,8 +152,8 @@ Vec3 LocalAvoidance::Avoid(AgentId self, Vec3 position, Vec3 preferred, float ma
     Vec2 best = wanted;
     float bestScore = score(wanted);
     for (float factor : kSpeedFactors) {
-        for (float heading : kHeadings) {
-            if (factor == 1.0f && heading == 0) continue;
+        for (int heading = 0; heading < kHeadingCount; ++heading) {
+            if (factor == 1.0f && kHeadings[heading] == 0) continue;
             const Vec2 v = Turn(wanted, heading) * factor;
             const float s = score(v);
             if (s < bestScore) {

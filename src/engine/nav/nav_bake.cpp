@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -83,6 +84,57 @@ void AddBox(Soup& soup, const NavBox& box) {
         soup.Add(corner[f[0]], corner[f[1]], corner[f[2]], RC_NULL_AREA);
         soup.Add(corner[f[0]], corner[f[2]], corner[f[3]], RC_NULL_AREA);
     }
+}
+
+// Rasterising keeps surfaces only, so a box's faces alone leave the floor inside a wide
+// box open. Fill each column that the box covers from its bottom to its top.
+bool FillBox(BakeContext& ctx, rcHeightfield& hf, const NavBox& box) {
+    const Quat toLocal = box.rotation.Normalized().Inverse();
+    const Vec3 up = toLocal * Vec3::Up();
+    Vec3 low = box.center, high = box.center;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner =
+            box.center + box.rotation * Vec3{(i & 1) ? box.halfExtents.x : -box.halfExtents.x,
+                                             (i & 2) ? box.halfExtents.y : -box.halfExtents.y,
+                                             (i & 4) ? box.halfExtents.z : -box.halfExtents.z};
+        low = Min(low, corner);
+        high = Max(high, corner);
+    }
+    const int x0 = std::max(0, static_cast<int>(std::floor((low.x - hf.bmin[0]) / hf.cs)));
+    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((high.x - hf.bmin[0]) / hf.cs)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((low.z - hf.bmin[2]) / hf.cs)));
+    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((high.z - hf.bmin[2]) / hf.cs)));
+    const float top = (hf.bmax[1] - hf.bmin[1]) / hf.ch;
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            // Where the vertical line through the column's centre enters and leaves the box.
+            const Vec3 centre{hf.bmin[0] + (x + 0.5f) * hf.cs, 0, hf.bmin[2] + (z + 0.5f) * hf.cs};
+            const Vec3 origin = toLocal * (centre - box.center);
+            float enter = -1e30f, leave = 1e30f;
+            for (int k = 0; k < 3; ++k) {
+                const float h = box.halfExtents[k];
+                if (std::fabs(up[k]) < 1e-6f) {
+                    if (std::fabs(origin[k]) > h) enter = 1e30f;
+                    continue;
+                }
+                float a = (-h - origin[k]) / up[k], b = (h - origin[k]) / up[k];
+                if (a > b) std::swap(a, b);
+                enter = std::max(enter, a);
+                leave = std::min(leave, b);
+            }
+            if (enter > leave) continue;
+            const float smin = std::floor((enter - hf.bmin[1]) / hf.ch);
+            const float smax = std::ceil((leave - hf.bmin[1]) / hf.ch);
+            if (smax < 0 || smin > top) continue;
+            const int lo = static_cast<int>(Clamp(smin, 0.0f, top));
+            const int hi = std::max(lo + 1, static_cast<int>(Clamp(smax, 0.0f, top)));
+            if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(lo), static_cast<unsigned short>(hi),
+                           RC_NULL_AREA, 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -233,6 +285,7 @@ bool BakeNavigation(const NavGeometry& geometry, const NavBakeSettings& settings
               rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, s.cellSize, s.cellHeight);
     // A merge threshold of 0: an obstacle top just above the floor stays an obstacle.
     ok = ok && rcRasterizeTriangles(&ctx, soup.vertices.data(), soup.areas.data(), soup.Count(), *solid, 0);
+    for (const NavBox& box : geometry.obstacles) ok = ok && FillBox(ctx, *solid, box);
     if (ok) rcFilterWalkableLowHeightSpans(&ctx, walkableHeight, *solid);
     ok = ok && rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *chf);
     solid.reset();

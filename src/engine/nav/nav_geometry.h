@@ -19,9 +19,11 @@ struct NavBox {
 struct NavGeometry {
     /// The floor is the top face of this box: x and z give its area, the top its height.
     Bounds ground;
-    /// Walls, pillars and other blockers.
+    /// Walls, pillars and other blockers, solid throughout.
     std::vector<NavBox> obstacles;
-    /// Solid triangles (three points each) from meshes that are not boxes; never walkable.
+    /// Triangles (three points each) from meshes that are not boxes. They block where their
+    /// surface is and are never walkable; the floor inside a closed mesh stays open when the
+    /// mesh leaves an agent's height above it.
     std::vector<Vec3> obstacleTriangles;
 };
 

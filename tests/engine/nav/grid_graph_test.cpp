@@ -41,6 +41,7 @@ TEST_F(BakedArena, NearestNodeTellsWalkableFromBlocked) {
     } cases[] = {
         {"open floor", {-5, 0, -5}, true, true},
         {"inside the wall", {0, 0, 0}, true, false},
+        {"in the middle of a wide pillar", {5, 0, 6}, true, false},
         {"closer to the wall than the agent radius", {0, 0, 0.8f}, true, false},
         {"an agent radius clear of the wall", {0, 0, 1.3f}, true, true},
         {"in the gap past the wall's end", {8, 0, 0}, true, true},

@@ -3,7 +3,7 @@
 // wall across the middle that leaves a gap at the +x side.
 //
 //   z = +10  +--------------------+
-//            |                    |
+//            |              []    |   pillar: x 3.5..6.5, z 4.5..7.5
 //   z =  0   |################    |   wall: x -10..6, z -0.5..0.5, 3 high
 //            |                    |
 //   z = -10  +--------------------+
@@ -28,6 +28,7 @@ inline engine::NavGeometry Arena() {
     engine::NavGeometry g;
     g.ground = {{0, -0.5f, 0}, {10, 0.5f, 10}};
     g.obstacles.push_back(Box({-10, -1, -0.5f}, {kWallEndX, 3, 0.5f}));
+    g.obstacles.push_back(Box({3.5f, -1, 4.5f}, {6.5f, 5, 7.5f}));
     return g;
 }
 
