@@ -68,14 +68,23 @@ protected:
 private:
     friend class GameObject;
     friend class SceneRunner;
+    // Delivers the trigger callbacks above.
+    friend class Collider;
 
     engine::GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    // OnEnable has run and OnDisable has not yet.
     bool enabledCalled_ = false;
     bool destroyQueued_ = false;
-    std::vector<std::unique_ptr<RoutineState>> routines_;
+    // Destroy callbacks have run and the component has left its object.
+    bool released_ = false;
+    // Places in the world's update list and in the list waiting to join it; -1 when absent.
+    int runSlot_ = -1;
+    int pendingSlot_ = -1;
+    // Running routines; the world's routine list owns them.
+    std::vector<RoutineState*> routines_;
 };
 
 }  // namespace engine

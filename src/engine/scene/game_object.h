@@ -23,7 +23,7 @@ public:
     Scene* GetScene() const { return scene_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Runs awake (first activation), enable and disable callbacks within the call.
     void SetActive(bool active);
 
@@ -41,6 +41,12 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    /// Adds and wakes a component made elsewhere, e.g. by type name from the component registry.
+    Component& AddComponent(std::shared_ptr<Component> component) {
+        Component& ref = *component;
         Attach(std::move(component));
         return ref;
     }
@@ -88,18 +94,24 @@ private:
 
 public:
     explicit GameObject(Key, std::string name);
+    ~GameObject() override;
 
 private:
     void Attach(std::shared_ptr<Component> component);
 
     engine::Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
+    // Ownership only; the sibling order is the transform's.
     std::vector<std::shared_ptr<GameObject>> ownedChildren_;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    // Kept up to date by every change of an active flag, parent or scene.
+    bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
+    // Destroy callbacks have run and the object has left the tree.
+    bool released_ = false;
 };
 
 /// Clones a live object and its subtree: components and their fields are copied through their field

@@ -2,6 +2,7 @@
 /// The base of game objects and components: a name, an id, and deferred destruction.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
@@ -27,6 +28,7 @@ protected:
     explicit Object(std::string name);
 
 private:
+    friend class SceneRunner;
     std::string name_;
     int64_t instanceId_;
 };

@@ -63,6 +63,11 @@ private:
 
 class SceneManager {
 public:
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
     /// Fills a new scene with its objects. Returns false (having logged why) when it cannot.
     using Builder = std::function<bool(Scene& scene)>;
 
@@ -96,7 +101,11 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> kept_;
     Scene* active_ = nullptr;
+    // The scene a load is filling; new parentless objects join it.
+    Scene* building_ = nullptr;
     std::vector<std::shared_ptr<Pending>> pending_;
+    // Finished operations stay readable for whoever still polls them.
+    std::vector<std::unique_ptr<AsyncOperation>> finished_;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 ///
 /// World poses are composed parent * child, with scale: `TransformPoint` includes it.
 /// Reparenting keeps the world pose unless asked not to.
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,14 +77,20 @@ public:
 
 private:
     friend class GameObject;
+    friend class SceneRunner;
     void MarkDirty();
+    void UpdateWorld() const;
 
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world pose, recomputed on first read after a change here or above.
     mutable Mat4 localToWorld_;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 lossyScale_ = Vec3::One();
     mutable bool worldDirty_ = true;
     uint32_t version_ = 0;
 };

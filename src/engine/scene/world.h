@@ -10,6 +10,7 @@
 /// Fixed update and contacts run once per 1/60 s of *scaled* time: none at time scale 0.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,8 @@
 namespace engine {
 
 class Clock;
+class ManualClock;
+class SceneRunner;
 
 enum class StepPhase {
     Input,
@@ -95,17 +98,35 @@ public:
     /// Advances n steps.
     void Run(int steps);
 
-    /// Application notices, delivered to every component.
+    /// Application notices, delivered to every enabled component of an active object, once per
+    /// change.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
-    /// Asks the application to end: raises quit callbacks once; `QuitRequested` turns true.
+    bool Paused() const { return paused_; }
+    /// Asks the application to end: pauses (as a phone does when an app is left), then raises
+    /// quit callbacks once; `QuitRequested` turns true.
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+
+    /// Queues a text for the active object of this name. It is delivered in a later step, at the
+    /// start of the step and also at time scale 0, to each of the object's components that
+    /// implement `MessageReceiver`. Safe to call from any thread.
+    void PostMessage(std::string objectName, std::string text);
+
+    /// The seed the world was made with, for the random sources.
+    uint64_t Seed() const { return seed_; }
 
 private:
     friend class SceneRunner;
     engine::Time time_;
     std::shared_ptr<engine::Clock> clock_;
+    // Set when the world made its own clock: the step advances it.
+    ManualClock* ownClock_ = nullptr;
+    double startMonotonic_ = 0;
+    uint64_t seed_ = 0;
+    std::unique_ptr<SceneRunner> runner_;
+    bool paused_ = false;
+    bool focused_ = true;
     SceneManager scenes_;
     std::unordered_map<std::type_index, Service*> services_;
     std::vector<std::unique_ptr<Service>> serviceOrder_;
