@@ -2,11 +2,9 @@
 // level's worth of path followers chasing a moving target round obstacles.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "engine/nav/grid_graph.h"
 #include "engine/nav/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
@@ -18,8 +16,6 @@
 using namespace engine;
 
 namespace {
-
-std::atomic<long> gAllocations{0};
 
 // A 60 x 60 arena with 36 pillars in a 6 x 6 block and six walls.
 NavGeometry Level() {
@@ -84,28 +80,15 @@ void BM_FollowersStep(benchmark::State& state) {
         world.Step();
     };
     for (int i = 0; i < 120; ++i) step();  // every follower has planned and its buffers have grown
-    const long before = gAllocations.load();
+    const int64_t before = bench::AllocationCount();
     int steps = 0;
     for (auto _ : state) {
         step();
         ++steps;
     }
     state.counters["allocations/step"] =
-        static_cast<double>(gAllocations.load() - before) / std::max(steps, 1);
+        static_cast<double>(bench::AllocationCount() - before) / std::max(steps, 1);
 }
 BENCHMARK(BM_FollowersStep)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts allocations, for the figure above.
-// The replacements pair malloc with free; the compiler cannot see that through inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
