@@ -68,6 +68,8 @@ protected:
 private:
     friend class GameObject;
     friend class SceneRunner;
+    // Delivers the trigger callbacks above.
+    friend class Collider;
 
     engine::GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

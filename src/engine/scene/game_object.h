@@ -44,6 +44,12 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    /// Adds and wakes a component made elsewhere, e.g. by type name from the component registry.
+    Component& AddComponent(std::shared_ptr<Component> component) {
+        Component& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
     /// The first live component of type T (or derived), or null.
     template <class T>
     T* GetComponent() const {

@@ -1,0 +1,95 @@
+// A contact step in a settled scene must not allocate: every list keeps its room from the
+// steps before. Counts both the C++ heap and the collision library's own allocations.
+#include <LinearMath/btAlignedAllocator.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/physics/physics_world.h"
+
+// The replacement operators below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+bool counting = false;
+long allocations = 0;
+
+void* CountedMalloc(size_t size) {
+    if (counting) ++allocations;
+    return std::malloc(size);
+}
+void CountedFree(void* p) { std::free(p); }
+
+struct IdleOwner final : engine::BodyOwner {
+    long contacts = 0;
+    bool IsLive() const override { return true; }
+    void SyncPose(engine::PhysicsBody&) override {}
+    void DeliverContact(engine::ContactKind, engine::PhysicsBody&, engine::PhysicsBody&) override {
+        ++contacts;
+    }
+};
+
+}  // namespace
+
+void* operator new(size_t size) {
+    if (void* p = CountedMalloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
+
+namespace {
+
+TEST(PhysicsAllocation, SettledContactStepAllocatesNothing) {
+    btAlignedAllocSetCustom(&CountedMalloc, &CountedFree);
+    std::vector<IdleOwner> owners(160);
+    engine::PhysicsWorld world;
+    std::vector<engine::PhysicsBody*> boxes;
+    for (int i = 0; i < 60; ++i) {
+        auto& capsule =
+            world.CreateBody(engine::Shape::Capsule({0, 1, 0}, 0.5f, 2), {&owners[static_cast<size_t>(i)]});
+        capsule.SetPose(
+            {{static_cast<float>(i % 10) * 2, 0, static_cast<float>(i / 10) * 2}, {}, engine::Vec3::One()});
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto& box =
+            world.CreateBody(engine::Shape::Box({}, {1, 1, 1}), {&owners[static_cast<size_t>(60 + i)]});
+        box.SetTrigger(true);
+        boxes.push_back(&box);
+    }
+    const auto moveBoxes = [&](int frame) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const float t = static_cast<float>((frame + static_cast<int>(i)) % 40) * 0.5f;
+            boxes[i]->SetPose({{t, 1, static_cast<float>(i % 6) * 2}, {}, engine::Vec3::One()});
+        }
+    };
+    // Two full cycles of the motion let every list reach its size.
+    for (int frame = 0; frame < 80; ++frame) {
+        moveBoxes(frame);
+        world.StepContacts();
+    }
+    counting = true;
+    for (int frame = 0; frame < 40; ++frame) {
+        moveBoxes(frame);
+        world.StepContacts();
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    // The counter does see the heap: creating a body allocates.
+    counting = true;
+    world.CreateBody(engine::Shape::Sphere({}, 1), {});
+    counting = false;
+    EXPECT_GT(allocations, 0);
+    long contacts = 0;
+    for (const auto& owner : owners) contacts += owner.contacts;
+    EXPECT_GT(contacts, 1000);
+}
+
+}  // namespace

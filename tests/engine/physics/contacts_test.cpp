@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+#include "support/log_guard.h"
+
+namespace {
+
+using engine::ContactKind;
+using engine::Vec3;
+using test::Recorded;
+constexpr auto Enter = ContactKind::Enter;
+constexpr auto Stay = ContactKind::Stay;
+constexpr auto Exit = ContactKind::Exit;
+
+class Contacts : public test::PhysicsFixture {};
+
+TEST_F(Contacts, EnterThenStayEveryStepThenExitToBothSides) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    auto& volume = Add("blade", test::UnitBox(), {5, 1, 0}, true);
+    EXPECT_TRUE(Step().empty());
+
+    MoveTo(volume, {0.8f, 1, 0});
+    EXPECT_EQ(Step(), (std::vector<Recorded>{{Enter, "hero", "blade"}, {Enter, "blade", "hero"}}));
+    // Nothing moves, and the pair is still reported.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Step(), (std::vector<Recorded>{{Stay, "hero", "blade"}, {Stay, "blade", "hero"}})) << i;
+    }
+    MoveTo(volume, {3, 1, 0});
+    EXPECT_EQ(Step(), (std::vector<Recorded>{{Exit, "hero", "blade"}, {Exit, "blade", "hero"}}));
+    EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(Contacts, OnlyPairsWithATriggerReport) {
+    Add("wall", test::UnitBox(), {0, 0, 0});
+    Add("hero", test::Fighter(), {0, -0.5f, 0});
+    EXPECT_TRUE(Step().empty());
+    auto& a = Add("a", test::Ball(), {3, 0, 0}, true);
+    Add("b", test::Ball(), {3.5f, 0, 0}, true);
+    EXPECT_EQ(Step(), (std::vector<Recorded>{{Enter, "a", "b"}, {Enter, "b", "a"}}));
+    // A trigger against static walls reports too.
+    MoveTo(a, {0.9f, 0, 0});
+    const auto events = Step();
+    EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Enter, "a", "wall"}), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Exit, "b", "a"}), events.end());
+}
+
+TEST_F(Contacts, SwitchingOnInsideGivesEnterAndSwitchingOffGivesNothing) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    auto& volume = Add("fire", test::UnitBox(), {0, 1, 0}, true);
+    volume.SetEnabled(false);
+    EXPECT_TRUE(Step().empty());
+
+    volume.SetEnabled(true);
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "hero", "fire"}));
+    EXPECT_EQ(Step().front(), (Recorded{Stay, "hero", "fire"}));
+
+    volume.SetEnabled(false);
+    EXPECT_TRUE(Step().empty()) << "no exit for a volume switched off";
+    // Off and on again between two steps (a pooled effect taken again) is a fresh enter.
+    volume.SetEnabled(true);
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "hero", "fire"}));
+    volume.SetEnabled(false);
+    volume.SetEnabled(true);
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "hero", "fire"}));
+}
+
+TEST_F(Contacts, CreatedOrTeleportedIntoAnOverlapGivesEnter) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    Step();
+    Add("spawned", test::Ball(), {0, 1, 0}, true);
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "hero", "spawned"}));
+
+    auto& far = Add("bolt", test::Ball(0.2f), {100, 1, 0}, true);
+    Step();
+    MoveTo(far, {0, 1.5f, 0.3f});
+    const auto events = Step();
+    EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Enter, "bolt", "hero"}), events.end());
+}
+
+TEST_F(Contacts, DestroyedBodyReportsNothingAndGetsNoExit) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    auto& volume = Add("fire", test::UnitBox(), {0, 1, 0}, true);
+    Step();
+    world.DestroyBody(volume);
+    EXPECT_TRUE(Step().empty());
+    EXPECT_EQ(world.BodyCount(), 1);
+}
+
+TEST_F(Contacts, EndedOwnerIsSkippedBeforeItsBodyGoes) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    auto& volume = Add("fire", test::UnitBox(), {0, 1, 0}, true);
+    Step();
+    // Destroyed during the step: the collider reads dead at once, its body goes later.
+    OwnerOf(volume).live = false;
+    EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(Contacts, HandlersThatDisableOrDestroyMidDispatchSkipTheRest) {
+    auto& hero = Add("hero", test::Fighter(), {0, 0, 0});
+    auto& first = Add("first", test::UnitBox(), {0, 1, 0}, true);
+    auto& second = Add("second", test::UnitBox(), {0, 1.2f, 0}, true);
+    auto& third = Add("third", test::UnitBox(), {0, 0.8f, 0}, true);
+    (void)first;
+    // The hero's first contact kills one volume and switches another off.
+    bool acted = false;
+    OwnerOf(hero).onContact = [&](ContactKind, engine::PhysicsBody&) {
+        if (acted) return;
+        acted = true;
+        world.DestroyBody(second);
+        third.SetEnabled(false);
+    };
+    const auto events = Step();
+    for (const Recorded& r : events) {
+        EXPECT_NE(r.self, "second");
+        EXPECT_NE(r.other, "second");
+        EXPECT_NE(r.self, "third");
+        EXPECT_NE(r.other, "third");
+    }
+    EXPECT_EQ(events.front(), (Recorded{Enter, "hero", "first"}));
+    // The world frees the dead body only at the next step; nothing dangles meanwhile.
+    Step();
+    EXPECT_EQ(world.BodyCount(), 3);
+}
+
+TEST_F(Contacts, HandlerMayCreateBodiesWhichEnterNextStep) {
+    auto& hero = Add("hero", test::Fighter(), {0, 0, 0});
+    Add("fire", test::UnitBox(), {0, 1, 0}, true);
+    int spawned = 0;
+    OwnerOf(hero).onContact = [&](ContactKind kind, engine::PhysicsBody&) {
+        if (kind == Enter && spawned++ < 8)
+            Add("child" + std::to_string(spawned), test::Ball(), {0, 1, 0}, true);
+    };
+    Step();
+    EXPECT_EQ(spawned, 1);
+    const auto events = Step();
+    EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Enter, "hero", "child1"}), events.end());
+}
+
+TEST_F(Contacts, IgnoredLayerPairsReportNothingAndToggleAtRunTime) {
+    Add("monster", test::Fighter(), {0, 0, 0}, true, 12);
+    auto& other = Add("other", test::Fighter(), {0.5f, 0, 0}, true, 12);
+    world.IgnoreLayerCollision(12, 12);
+    EXPECT_TRUE(world.GetIgnoreLayerCollision(12, 12));
+    EXPECT_TRUE(Step().empty());
+
+    world.IgnoreLayerCollision(12, 12, false);
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "monster", "other"}));
+    world.IgnoreLayerCollision(12, 12, true);
+    EXPECT_EQ(Step().front(), (Recorded{Exit, "monster", "other"}));
+
+    // A layer change at run time counts as well: 12 and 20 are not ignored.
+    other.SetLayer(20);
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "monster", "other"}));
+}
+
+TEST_F(Contacts, VolumesFollowUnevenAndZeroScale) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    // A unit box 3 units away, stretched 8 times along x to reach the hero.
+    auto& line = Add("line", test::UnitBox(), {3, 1, 0}, true);
+    EXPECT_TRUE(Step().empty());
+    line.SetPose({{3, 1, 0}, engine::Quat::Identity(), {8, 1, 1}});
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "hero", "line"}));
+    // A zero axis leaves a thin sheet that still crosses the hero.
+    line.SetPose({{3, 1, 0}, engine::Quat::Identity(), {8, 0, 1}});
+    EXPECT_EQ(Step().front(), (Recorded{Stay, "hero", "line"}));
+    line.SetPose({{3, 1, 0}, engine::Quat::Identity(), {0, 0, 0}});
+    EXPECT_EQ(Step().front(), (Recorded{Exit, "hero", "line"}));
+}
+
+TEST_F(Contacts, BoxResizedEveryStepTracksItsSize) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    auto& trail = Add("trail", engine::Shape::Box({2, 1, 0}, {0.5f, 1, 1}), {0, 0, 0}, true);
+    std::vector<ContactKind> seen;
+    for (int frame = 0; frame < 10; ++frame) {
+        // The trail grows towards the hero: centre and size rewritten each frame.
+        const float length = 0.5f + 0.4f * static_cast<float>(frame);
+        trail.SetShape(engine::Shape::Box({2 - length * 0.5f, 1, 0}, {length, 1, 1}));
+        const auto events = Step();
+        if (!events.empty()) seen.push_back(events.front().kind);
+    }
+    // The near end, at 2 - length, reaches the capsule's surface (x = 0.5) from frame 3 on.
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_EQ(seen.front(), Enter);
+    EXPECT_EQ(seen.back(), Stay);
+}
+
+TEST_F(Contacts, RotatedAndMeshVolumes) {
+    Add("hero", test::Fighter(), {0, 0, 0});
+    // A thin plank 1.5 away reaches the hero only when turned by 90 degrees about y.
+    auto& plank = Add("plank", engine::Shape::Box({}, {0.2f, 1, 4}), {1.5f, 1, 0}, true);
+    EXPECT_TRUE(Step().empty());
+    plank.SetPose({{1.5f, 1, 0}, engine::Quat::Euler(0, 90, 0), Vec3::One()});
+    EXPECT_EQ(Step().front(), (Recorded{Enter, "hero", "plank"}));
+
+    auto ground = std::make_shared<engine::CollisionMesh>();
+    ground->vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+    ground->indices = {0, 1, 2, 0, 2, 3};
+    Add("ground", engine::Shape::Mesh(ground), {0, -3, 0});
+    auto& drop = Add("drop", test::Ball(), {4, -2, 4}, true);
+    const auto before = Step();
+    EXPECT_TRUE(
+        std::none_of(before.begin(), before.end(), [](const Recorded& r) { return r.other == "ground"; }));
+    MoveTo(drop, {4, -2.6f, 4});
+    const auto events = Step();
+    EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Enter, "drop", "ground"}), events.end());
+}
+
+TEST_F(Contacts, BadMeshAndLayerAreReported) {
+    test::ExpectError badMesh("mesh collider");
+    auto broken = std::make_shared<engine::CollisionMesh>();
+    broken->vertices = {{0, 0, 0}};
+    broken->indices = {0, 1, 2};
+    Add("broken", engine::Shape::Mesh(broken), {0, 0, 0});
+    test::ExpectError badLayer("outside 0..31");
+    auto& body = Add("body", test::Ball(), {0, 0, 0});
+    body.SetLayer(32);
+    EXPECT_EQ(body.Layer(), 0);
+    EXPECT_EQ(badMesh.Count(), 1);
+}
+
+}  // namespace

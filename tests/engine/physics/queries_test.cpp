@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+namespace {
+
+using engine::LayerBit;
+using engine::Vec3;
+
+class Queries : public test::PhysicsFixture {
+protected:
+    static std::string NameOf(const engine::PhysicsBody* body) {
+        return body ? static_cast<test::NamedOwner*>(body->Owner())->name : "(none)";
+    }
+    static std::vector<std::string> Names(const std::vector<engine::RaycastHit>& hits) {
+        std::vector<std::string> names;
+        for (const auto& h : hits) names.push_back(NameOf(h.body));
+        return names;
+    }
+};
+
+void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+TEST_F(Queries, RaycastGivesPointNormalDistanceOfTheNearestInTheMask) {
+    Add("wall", engine::Shape::Box({}, {1, 4, 10}), {10, 0, 0}, false, 16);
+    Add("monster", test::Fighter(), {5, -1, 0}, true, 12);
+    Add("ball", test::Ball(1), {0, 0, 8}, false, 0);
+
+    const struct {
+        const char* name;
+        Vec3 origin, direction;
+        float maxDistance;
+        uint32_t mask;
+        const char* hit;
+        Vec3 point, normal;
+    } cases[] = {
+        {"wall only", {0, 0, 0}, {1, 0, 0}, 100, LayerBit(16), "wall", {9.5f, 0, 0}, {-1, 0, 0}},
+        {"trigger counts",
+         {0, 0, 0},
+         {1, 0, 0},
+         100,
+         engine::kAllLayers,
+         "monster",
+         {4.5f, 0, 0},
+         {-1, 0, 0}},
+        {"air wall and wall", {0, 0, 0}, {1, 0, 0}, 100, 99328u, "wall", {9.5f, 0, 0}, {-1, 0, 0}},
+        {"too short", {0, 0, 0}, {1, 0, 0}, 9.4f, LayerBit(16), nullptr, {}, {}},
+        {"unlimited",
+         {0, 0, 0},
+         {0, 0, 1},
+         engine::kInfiniteDistance,
+         engine::kAllLayers,
+         "ball",
+         {0, 0, 7},
+         {0, 0, -1}},
+        {"unnormalised direction",
+         {0, 0, 0},
+         {0, 0, 5},
+         10,
+         engine::kAllLayers,
+         "ball",
+         {0, 0, 7},
+         {0, 0, -1}},
+        {"wall from behind", {20, 1, 0}, {-1, 0, 0}, 100, LayerBit(16), "wall", {10.5f, 1, 0}, {1, 0, 0}},
+        {"misses", {0, 0, 0}, {0, 1, 0}, 100, engine::kAllLayers, nullptr, {}, {}},
+        {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, engine::kAllLayers, nullptr, {}, {}},
+    };
+    for (const auto& c : cases) {
+        engine::RaycastHit hit;
+        const bool found = world.Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask);
+        ASSERT_EQ(found, c.hit != nullptr) << c.name;
+        if (!found) continue;
+        EXPECT_EQ(NameOf(hit.body), c.hit) << c.name;
+        ExpectNear(hit.point, c.point, 2e-3f, c.name);
+        ExpectNear(hit.normal, c.normal, 2e-3f, c.name);
+        EXPECT_NEAR(hit.distance, Distance(c.origin, c.point), 2e-3f) << c.name;
+    }
+}
+
+TEST_F(Queries, RayFromInsideAColliderDoesNotHitIt) {
+    Add("volume", engine::Shape::Box({}, {4, 4, 4}), {0, 0, 0}, true);
+    Add("ball", test::Ball(1), {0, 0, 0});
+    Add("wall", test::UnitBox(), {6, 0, 0});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(NameOf(hit.body), "wall");
+    // From outside, the same box is hit.
+    ASSERT_TRUE(world.Raycast({-5, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(NameOf(hit.body), "volume");
+    EXPECT_NEAR(hit.distance, 3, 2e-3f);
+}
+
+TEST_F(Queries, RaycastAllAndLinecast) {
+    Add("near", test::UnitBox(), {2, 0, 0});
+    Add("far", test::UnitBox(), {6, 0, 0});
+    Add("skipped", test::UnitBox(), {4, 0, 0}, false, 5);
+    auto& off = Add("off", test::UnitBox(), {3, 0, 0});
+    off.SetEnabled(false);
+    EXPECT_EQ(Names(world.RaycastAll({0, 0, 0}, {1, 0, 0}, 100, ~LayerBit(5))),
+              (std::vector<std::string>{"near", "far"}));
+    EXPECT_EQ(Names(world.RaycastAll({0, 0, 0}, {1, 0, 0}, 4)),
+              (std::vector<std::string>{"near", "skipped"}));
+
+    engine::RaycastHit hit;
+    EXPECT_FALSE(world.Linecast({0, 0, 0}, {1.4f, 0, 0}, hit));
+    ASSERT_TRUE(world.Linecast({0, 0, 0}, {8, 0, 0}, hit, LayerBit(5)));
+    EXPECT_EQ(NameOf(hit.body), "skipped");
+}
+
+TEST_F(Queries, SphereCastSkipsStartOverlapsWhichSphereCastAllReportsAtZero) {
+    Add("underfoot", engine::Shape::Box({}, {40, 1, 40}), {0, -0.5f, 0}, false, 18);
+    Add("pillar", test::UnitBox(), {10, 0, 0}, false, 16);
+    Add("inside", test::Ball(3), {0, 0, 0}, true, 12);
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(world.SphereCast({0, 0.2f, 0}, 0.5f, {1, 0, 0}, hit, 20));
+    EXPECT_EQ(NameOf(hit.body), "pillar");
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-2f);
+    ExpectNear(hit.normal, {-1, 0, 0}, 1e-2f, "pillar normal");
+
+    // The spawn search: a sphere of 18 cast 0.5 must see what it starts in.
+    const auto all = world.SphereCastAll({0, 0.2f, 0}, 18, {0, 1, 0}, 0.5f);
+    ASSERT_EQ(all.size(), 3u);
+    for (const auto& h : all) EXPECT_EQ(h.distance, 0.0f) << NameOf(h.body);
+    EXPECT_EQ(Names(world.SphereCastAll({0, 0.2f, 0}, 0.5f, {1, 0, 0}, 20, LayerBit(16) | LayerBit(18))),
+              (std::vector<std::string>{"underfoot", "pillar"}));
+    // A downward cast (a teleport's landing) onto the ground only.
+    ASSERT_TRUE(world.SphereCast({5, 10, 5}, 0.5f, {0, -1, 0}, hit, 50, LayerBit(18)));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-2f);
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-2f);
+}
+
+TEST_F(Queries, OverlapsFindTouchingBodiesInTheMask) {
+    Add("a", test::UnitBox(), {0, 0, 0}, false, 12);
+    Add("b", test::Ball(), {2, 0, 0}, true, 20);
+    Add("c", test::Fighter(), {0, 0, 5}, false, 12);
+    const auto names = [](const std::vector<engine::PhysicsBody*>& bodies) {
+        std::vector<std::string> out;
+        for (auto* b : bodies) out.push_back(NameOf(b));
+        return out;
+    };
+    std::vector<engine::PhysicsBody*> found;
+    world.OverlapBodies(engine::Shape::Sphere({}, 1.2f), {{1, 0, 0}, {}, Vec3::One()}, engine::kAllLayers,
+                        found);
+    EXPECT_EQ(names(found), (std::vector<std::string>{"a", "b"}));
+    found.clear();
+    world.OverlapBodies(engine::Shape::Sphere({}, 1.2f), {{1, 0, 0}, {}, Vec3::One()}, LayerBit(20), found);
+    EXPECT_EQ(names(found), (std::vector<std::string>{"b"}));
+    found.clear();
+    // A long thin box turned towards c.
+    world.OverlapBodies(engine::Shape::Box({}, {0.2f, 0.2f, 12}), {{0, 0.5f, 0}, {}, Vec3::One()},
+                        engine::kAllLayers, found);
+    EXPECT_EQ(names(found), (std::vector<std::string>{"a", "c"}));
+    found.clear();
+    world.OverlapBodies(engine::Shape::Box({}, {0.2f, 0.2f, 12}),
+                        {{0, 0.5f, 0}, engine::Quat::Euler(0, 90, 0), Vec3::One()}, engine::kAllLayers,
+                        found);
+    EXPECT_EQ(names(found), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(Queries, QueriesSkipEndedOwners) {
+    auto& wall = Add("wall", test::UnitBox(), {3, 0, 0});
+    OwnerOf(wall).live = false;
+    EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}));
+    EXPECT_TRUE(world.SphereCastAll({0, 0, 0}, 10, {1, 0, 0}, 1).empty());
+}
+
+}  // namespace
