@@ -157,6 +157,23 @@ TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksWithinTheCall) {
     world.Step();
 }
 
+TEST_F(LifecycleTest, DestroyImmediateOfItselfAndOthersDuringUpdateIsSafe) {
+    auto a = GameObject::Create("a");
+    auto b = GameObject::Create("b");
+    auto& ra = a->AddComponent<Recorder>();
+    b->AddComponent<Recorder>();
+    world.Step();
+    Journal::Get().Clear();
+    ra.onUpdate = [&](Recorder& self) {
+        engine::DestroyImmediate(*b);
+        engine::DestroyImmediate(self.GameObject());
+        EXPECT_FALSE(self.IsAlive()) << "its memory stays until the end of the step";
+    };
+    world.Step();
+    EXPECT_EQ(Journal::Get().Take(), "a.fixed b.fixed a.update b.disable b.destroy a.disable a.destroy");
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {
     auto a = GameObject::Create("a");
     engine::Destroy(*a, 0.5f);
