@@ -74,7 +74,8 @@ NavGeometry Levels(int count) {
         const float x0 = level * kLevelSize;
         for (int i = 0; i < 5; ++i) {
             for (int j = 0; j < 5; ++j) {
-                g.obstacles.push_back({{x0 - 20.0f + i * 10, 1, -20.0f + j * 10}, {1, 2, 1}, Quat::Identity()});
+                g.obstacles.push_back(
+                    {{x0 - 20.0f + i * 10, 1, -20.0f + j * 10}, {1, 2, 1}, Quat::Identity()});
             }
         }
     }
