@@ -144,10 +144,10 @@ void BM_WorldStep(benchmark::State& state) {
         step();
         ++steps;
     }
+    const int64_t allocations = bench::AllocationCount() - before;
     state.counters["followers"] = static_cast<double>(scene.followers.size());
     state.counters["volumes"] = kVolumesPerLevel * levels;
-    state.counters["allocations/step"] =
-        static_cast<double>(bench::AllocationCount() - before) / std::max(steps, 1);
+    state.counters["allocations/step"] = static_cast<double>(allocations) / std::max(steps, 1);
 }
 BENCHMARK(BM_WorldStep)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
