@@ -24,6 +24,12 @@ constexpr float kSpeedFactors[] = {1.0f, 0.5f};
 
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
+// The neighbour index: cell size, buckets, and how far an agent may move from where it was
+// indexed before the index is rebuilt.
+constexpr float kIndexCellUnits = 8.0f;
+constexpr int kIndexBuckets = 1024;
+constexpr float kIndexStrayUnits = 1.0f;
+
 constexpr int kHeadingCount = sizeof(kHeadings) / sizeof(kHeadings[0]);
 
 // Cosine and sine of each heading, worked out once.
@@ -76,6 +82,8 @@ LocalAvoidance::AgentId LocalAvoidance::Add(Vec3 position, const AgentSettings& 
     agent.settings = settings;
     agent.alive = true;
     agent.locked = settings.lockWhenNotMoving;
+    maxRadius_ = std::max(maxRadius_, settings.radius);
+    indexDirty_ = true;
     ++count_;
     return id;
 }
@@ -88,33 +96,85 @@ void LocalAvoidance::Remove(AgentId agent) {
 }
 
 void LocalAvoidance::SetSettings(AgentId agent, const AgentSettings& settings) {
-    if (Valid(agent)) agents_[agent].settings = settings;
+    if (!Valid(agent)) return;
+    agents_[agent].settings = settings;
+    maxRadius_ = std::max(maxRadius_, settings.radius);
 }
 
 bool LocalAvoidance::IsLocked(AgentId agent) const { return Valid(agent) && agents_[agent].locked; }
 
+void LocalAvoidance::IndexAgents() const {
+    bucketHead_.assign(kIndexBuckets, kNoAgent);
+    nextInBucket_.resize(agents_.size());
+    indexedAt_.resize(agents_.size());
+    indexedCell_.resize(agents_.size());
+    for (AgentId id = 0; id < static_cast<AgentId>(agents_.size()); ++id) {
+        if (!agents_[id].alive) continue;
+        const Vec2 at = agents_[id].position;
+        const Vec2Int cell{static_cast<int>(std::floor(at.x / kIndexCellUnits)),
+                           static_cast<int>(std::floor(at.y / kIndexCellUnits))};
+        indexedAt_[id] = at;
+        indexedCell_[id] = cell;
+        const int bucket = Bucket(cell.x, cell.y);
+        nextInBucket_[id] = bucketHead_[bucket];
+        bucketHead_[bucket] = id;
+    }
+    indexDirty_ = false;
+}
+
+void LocalAvoidance::Place(AgentId agent, Vec2 position) {
+    agents_[agent].position = position;
+    if (indexDirty_) return;
+    const float strayed = (position - indexedAt_[agent]).SqrMagnitude();
+    if (strayed > kIndexStrayUnits * kIndexStrayUnits) indexDirty_ = true;
+}
+
+int LocalAvoidance::Bucket(int cellX, int cellY) {
+    const uint32_t h = static_cast<uint32_t>(cellX) * 73856093u ^ static_cast<uint32_t>(cellY) * 19349663u;
+    return static_cast<int>(h % kIndexBuckets);
+}
+
+void LocalAvoidance::Offer(const Agent& me, AgentId id, float range, int wanted, float* distance,
+                           AgentId* out, int& found) const {
+    const Agent& other = agents_[id];
+    const float gap = (other.position - me.position).Magnitude() - other.settings.radius;
+    if (gap > range) return;
+    // Insertion into the short sorted list of the nearest; ties go to the lower id, so the
+    // answer does not depend on the order agents are offered in.
+    int at = found;
+    while (at > 0 && (distance[at - 1] > gap || (distance[at - 1] == gap && out[at - 1] > id))) --at;
+    if (at >= wanted) return;
+    const int last = std::min(found, wanted - 1);
+    for (int k = last; k > at; --k) {
+        distance[k] = distance[k - 1];
+        out[k] = out[k - 1];
+    }
+    distance[at] = gap;
+    out[at] = id;
+    found = std::min(found + 1, wanted);
+}
+
 int LocalAvoidance::Neighbours(AgentId self, float range, AgentId* out) const {
+    if (indexDirty_) IndexAgents();
     const Agent& me = agents_[self];
     const int wanted = std::clamp(me.settings.maxNeighbours, 0, kMaxNeighbours);
     float distance[kMaxNeighbours];
     int found = 0;
-    for (AgentId id = 0; id < static_cast<AgentId>(agents_.size()); ++id) {
-        const Agent& other = agents_[id];
-        if (id == self || !other.alive) continue;
-        const float gap = (other.position - me.position).Magnitude() - other.settings.radius;
-        if (gap > range) continue;
-        // Insertion into the short sorted list of the nearest.
-        int at = found;
-        while (at > 0 && distance[at - 1] > gap) --at;
-        if (at >= wanted) continue;
-        const int last = std::min(found, wanted - 1);
-        for (int k = last; k > at; --k) {
-            distance[k] = distance[k - 1];
-            out[k] = out[k - 1];
+    // Anyone within range now was, when indexed, within range plus the stray allowance (and
+    // plus the largest radius, which the gap subtracts).
+    const float reach = range + kIndexStrayUnits + maxRadius_;
+    const int x0 = static_cast<int>(std::floor((me.position.x - reach) / kIndexCellUnits));
+    const int x1 = static_cast<int>(std::floor((me.position.x + reach) / kIndexCellUnits));
+    const int y0 = static_cast<int>(std::floor((me.position.y - reach) / kIndexCellUnits));
+    const int y1 = static_cast<int>(std::floor((me.position.y + reach) / kIndexCellUnits));
+    for (int cx = x0; cx <= x1; ++cx) {
+        for (int cy = y0; cy <= y1; ++cy) {
+            for (AgentId id = bucketHead_[Bucket(cx, cy)]; id != kNoAgent; id = nextInBucket_[id]) {
+                // Buckets are shared by distant cells; take each agent from its own cell only.
+                if (id == self || !agents_[id].alive || indexedCell_[id] != Vec2Int{cx, cy}) continue;
+                Offer(me, id, range, wanted, distance, out, found);
+            }
         }
-        distance[at] = gap;
-        out[at] = id;
-        found = std::min(found + 1, wanted);
     }
     return found;
 }
@@ -122,8 +182,8 @@ int LocalAvoidance::Neighbours(AgentId self, float range, AgentId* out) const {
 Vec3 LocalAvoidance::Avoid(AgentId self, Vec3 position, Vec3 preferred, float maxSpeed) {
     const Vec3 flatPreferred{preferred.x, 0, preferred.z};
     if (!Valid(self)) return flatPreferred;
+    Place(self, Flat(position));
     Agent& me = agents_[self];
-    me.position = Flat(position);
     const Vec2 wanted = Flat(preferred);
     const float speed = wanted.Magnitude();
     me.locked = me.settings.lockWhenNotMoving && speed < kStillSpeed;
@@ -151,6 +211,8 @@ Vec3 LocalAvoidance::Avoid(AgentId self, Vec3 position, Vec3 preferred, float ma
 
     Vec2 best = wanted;
     float bestScore = score(wanted);
+    // Every other candidate strays from the wanted velocity, so a clear way ahead wins outright.
+    if (bestScore == 0.0f) return flatPreferred;
     for (float factor : kSpeedFactors) {
         for (int heading = 0; heading < kHeadingCount; ++heading) {
             if (factor == 1.0f && kHeadings[heading] == 0) continue;
@@ -189,7 +251,7 @@ Vec3 LocalAvoidance::Separate(AgentId self, Vec3 position) const {
 
 void LocalAvoidance::Commit(AgentId self, Vec3 position, Vec3 velocity) {
     if (!Valid(self)) return;
-    agents_[self].position = Flat(position);
+    Place(self, Flat(position));
     agents_[self].velocity = Flat(velocity);
 }
 

@@ -67,8 +67,21 @@ private:
     }
     /// The nearest live agents within `range`, nearest first; returns how many.
     int Neighbours(AgentId agent, float range, AgentId* out) const;
+    void Offer(const Agent& me, AgentId id, float range, int wanted, float* distance, AgentId* out,
+               int& found) const;
+    void IndexAgents() const;
+    void Place(AgentId agent, Vec2 position);
+    static int Bucket(int cellX, int cellY);
 
     std::vector<Agent> agents_;
+    // Agents by cell of a coarse grid, so that a neighbour search looks only nearby. Built from
+    // where the agents stood; rebuilt when one strays too far from that spot or agents come and go.
+    mutable std::vector<AgentId> bucketHead_;
+    mutable std::vector<AgentId> nextInBucket_;
+    mutable std::vector<Vec2> indexedAt_;
+    mutable std::vector<Vec2Int> indexedCell_;
+    mutable bool indexDirty_ = true;
+    float maxRadius_ = 0;
     std::vector<AgentId> free_;
     int count_ = 0;
 };
