@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every check: formatting, layering and the tests.
+# Installs what is missing, builds, and runs every check: formatting, layering, headers that
+# compile alone, and the tests.
 #   ./test.sh            the release preset
 #   ./test.sh sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
@@ -10,6 +11,7 @@ jobs=${JOBS:-$(nproc)}
 tools/setup.sh
 tools/check_format.sh
 python3 tools/check_layers.py
+tools/check_headers.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
 ctest --preset "$preset" -j "$jobs"
