@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -280,6 +282,57 @@ TEST_F(ColliderComponents, VolumesFollowTheirTransform) {
     blade.Transform().SetPosition({0, 1, 0});
     EXPECT_TRUE(Has(Step(), "log@Blade:Enter:Hero"));
     (void)hero;
+}
+
+TEST_F(ColliderComponents, EveryVolumeKindTakesItsSizeFromItsFieldsAndScale) {
+    // Each volume sits 3 units beside the hero on a parent scaled by 2, so that only the scaled
+    // size (a half size or radius of 2 or more) reaches it.
+    const struct {
+        const char* name;
+        std::function<Collider&(GameObject&, float)> add;
+    } kinds[] = {
+        {"box",
+         [](GameObject& o, float half) -> Collider& {
+             auto& box = o.AddComponent<BoxCollider>();
+             box.SetSize({2 * half, 1, 1});
+             return box;
+         }},
+        {"sphere",
+         [](GameObject& o, float radius) -> Collider& {
+             auto& sphere = o.AddComponent<SphereCollider>();
+             sphere.SetRadius(radius);
+             return sphere;
+         }},
+        {"capsule along x",
+         [](GameObject& o, float half) -> Collider& {
+             auto& capsule = o.AddComponent<CapsuleCollider>();
+             capsule.SetDirection(CapsuleAxis::X);
+             capsule.SetRadius(0.25f);
+             capsule.SetHeight(2 * half);
+             return capsule;
+         }},
+    };
+    Hero();
+    GameObject& holder = *GameObject::Create("Holder");
+    holder.Transform().SetPosition({3, 1, 0});
+    holder.Transform().SetLocalScale({2, 2, 2});
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        GameObject& volume = *GameObject::Create("Volume", &holder.Transform());
+        volume.AddComponent<TriggerLog>();
+        Collider& collider = kind.add(volume, 0.9f);
+        collider.SetIsTrigger(true);
+        EXPECT_TRUE(Step().empty()) << "1.8 units reach short of the hero";
+        Destroy(volume);
+        Step();
+
+        GameObject& bigger = *GameObject::Create("Volume", &holder.Transform());
+        bigger.AddComponent<TriggerLog>();
+        kind.add(bigger, 1.3f).SetIsTrigger(true);
+        EXPECT_TRUE(Has(Step(), "log@Volume:Enter:Hero")) << "2.6 units reach it";
+        Destroy(bigger);
+        Step();
+    }
 }
 
 TEST_F(ColliderComponents, ReadingAVolumeRightAfterAMoveSeesTheNewPlace) {
