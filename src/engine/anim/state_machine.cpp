@@ -312,11 +312,17 @@ void StateMachine::AdvanceSlot(Slot& slot, double seconds) {
     const size_t first = passed_.size();
     CollectEvents(slot, from, slot.clipTime, slot.fresh);
     slot.fresh = false;
-    std::stable_sort(passed_.begin() + static_cast<std::ptrdiff_t>(first), passed_.end(),
-                     [](const PassedEvent& a, const PassedEvent& b) {
-                         if (a.time != b.time) return a.time < b.time;
-                         return a.pass < b.pass;
-                     });
+    // A stable insertion sort: a step passes a handful of events at most, and std::stable_sort
+    // would allocate a buffer every step.
+    auto before = [](const PassedEvent& a, const PassedEvent& b) {
+        if (a.time != b.time) return a.time < b.time;
+        return a.pass < b.pass;
+    };
+    for (size_t i = first + 1; i < passed_.size(); ++i) {
+        for (size_t j = i; j > first && before(passed_[j], passed_[j - 1]); --j) {
+            std::swap(passed_[j], passed_[j - 1]);
+        }
+    }
 }
 
 bool StateMachine::ConditionsHold(const TransitionData& t) const {

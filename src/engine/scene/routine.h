@@ -19,6 +19,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/core/ref.h"
 
@@ -42,12 +43,17 @@ struct WaitSeconds {
 struct WaitRealSeconds {
     float seconds;
 };
+// These two have constructors rather than being aggregates: the compiler we build with
+// destroys an aggregate temporary with non-trivial members twice inside a co_await.
+
 /// Resume in the first step in which the condition holds.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
-/// Resume once the operation is done.
+/// Resume once the operation is done (at once when it already is, or is gone).
 struct WaitFor {
+    explicit WaitFor(Ref<AsyncOperation> o) : operation(std::move(o)) {}
     Ref<AsyncOperation> operation;
 };
 

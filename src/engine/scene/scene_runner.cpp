@@ -255,6 +255,11 @@ void SceneRunner::Unregister(Component& component) {
 
 void SceneRunner::Attach(GameObject& object, std::shared_ptr<Component> component) {
     Component& c = *component;
+    if (c.gameObject_) {
+        log::Error("cannot add a component to {}: it already belongs to {}", object.transform_->Path(),
+                   c.gameObject_->transform_->Path());
+        return;
+    }
     c.gameObject_ = &object;
     object.components_.push_back(std::move(component));
     if (object.destroyQueued_) {
@@ -756,8 +761,9 @@ void SceneRunner::NotifyQuit() {
 // Teardown
 
 void SceneRunner::Teardown() {
-    for (auto& routine : routines_) {
-        if (routine->IsAlive()) EndRoutine(*routine);
+    // Index loops: ending a routine runs the destructors of its locals, which may start more.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->IsAlive()) EndRoutine(*routines_[i]);
     }
     // Destroy callbacks may create objects or queue loads; drop loads and repeat until empty.
     for (int round = 0; round < 8; ++round) {
@@ -779,8 +785,8 @@ void SceneRunner::Teardown() {
         scenes_.pending_.clear();
         if (!any) break;
     }
-    for (auto& routine : routines_) {
-        if (routine->IsAlive()) EndRoutine(*routine);
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->IsAlive()) EndRoutine(*routines_[i]);
     }
     routinesDirty_ = true;
     Compact();

@@ -34,7 +34,8 @@ private:
 
 }  // namespace
 
-World::World(WorldOptions options) : clock_(std::move(options.clock)), seed_(options.seed) {
+World::World(WorldOptions options)
+    : clock_(std::move(options.clock)), seed_(options.seed), random_(options.seed) {
     if (!clock_) {
         auto manual = std::make_shared<ManualClock>();
         ownClock_ = manual.get();

@@ -17,6 +17,7 @@
 
 #include "engine/core/delegate.h"
 #include "engine/core/event.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
@@ -115,6 +116,9 @@ public:
 
     /// The seed the world was made with, for the random sources.
     uint64_t Seed() const { return seed_; }
+    /// The engine's shared generator, seeded with `Seed()`: the same seed and input give the
+    /// same run.
+    engine::Random& Random() { return random_; }
 
 private:
     friend class SceneRunner;
@@ -124,6 +128,7 @@ private:
     ManualClock* ownClock_ = nullptr;
     double startMonotonic_ = 0;
     uint64_t seed_ = 0;
+    engine::Random random_;
     std::unique_ptr<SceneRunner> runner_;
     bool paused_ = false;
     bool focused_ = true;

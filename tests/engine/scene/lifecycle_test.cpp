@@ -82,7 +82,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheStepButHandlesReadNullAtOnce
     auto a = GameObject::Create("a");
     auto b = GameObject::Create("b");
     engine::Ref<Recorder> ra = &a->AddComponent<Recorder>();
-    auto& rb = b->AddComponent<Recorder>();
+    // Held: b's memory goes at the end of the step, and the test reads it after.
+    engine::Held<Recorder> rb = engine::Hold(b->AddComponent<Recorder>());
     world.Step();
     Journal::Get().Clear();
 
@@ -93,7 +94,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheStepButHandlesReadNullAtOnce
     };
     world.Step();
     EXPECT_EQ(Journal::Get().Take(), "a.fixed b.fixed a.update a.late b.disable b.destroy");
-    EXPECT_EQ(rb.updates, 1);
+    EXPECT_EQ(rb->updates, 1);
     EXPECT_EQ(GameObject::Find("b"), nullptr);
 }
 
@@ -138,12 +139,12 @@ protected:
 
 TEST_F(LifecycleTest, DuplicateThatDestroysItselfInAwakeStillSeesEnableAndDisable) {
     auto a = GameObject::Create("dup");
-    auto& r = a->AddComponent<SelfDestroyer>();
+    engine::Held<SelfDestroyer> r = engine::Hold(a->AddComponent<SelfDestroyer>());
     EXPECT_EQ(Journal::Get().Take(), "dup.awake dup.enable");
     EXPECT_FALSE(a);
     world.Step();
     EXPECT_EQ(Journal::Get().Take(), "dup.disable dup.destroy") << "no start or update";
-    EXPECT_EQ(r.updates, 0);
+    EXPECT_EQ(r->updates, 0);
 }
 
 TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksWithinTheCall) {
@@ -154,6 +155,23 @@ TEST_F(LifecycleTest, DestroyImmediateRunsCallbacksWithinTheCall) {
     EXPECT_EQ(Journal::Get().Take(), "a.disable a.destroy");
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     world.Step();
+}
+
+TEST_F(LifecycleTest, DestroyImmediateOfItselfAndOthersDuringUpdateIsSafe) {
+    auto a = GameObject::Create("a");
+    auto b = GameObject::Create("b");
+    auto& ra = a->AddComponent<Recorder>();
+    b->AddComponent<Recorder>();
+    world.Step();
+    Journal::Get().Clear();
+    ra.onUpdate = [&](Recorder& self) {
+        engine::DestroyImmediate(*b);
+        engine::DestroyImmediate(self.GameObject());
+        EXPECT_FALSE(self.IsAlive()) << "its memory stays until the end of the step";
+    };
+    world.Step();
+    EXPECT_EQ(Journal::Get().Take(), "a.fixed b.fixed a.update b.disable b.destroy a.disable a.destroy");
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTime) {

@@ -217,3 +217,14 @@ TEST_F(WorldTest, MessageForAMissingObjectIsDroppedWithAWarning) {
 }
 
 }  // namespace
+
+TEST(World, SharedGeneratorFollowsTheSeed) {
+    auto draws = [](uint64_t seed) {
+        engine::World world({.clock = nullptr, .seed = seed});
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(world.Random().Range(0, 1000));
+        return out;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
+}

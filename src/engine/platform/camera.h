@@ -1,0 +1,65 @@
+#pragma once
+/// A camera: how the world maps onto the logical screen.
+///
+/// Working out what is on screen is game logic (targets are searched, blades bounce and shots
+/// expire by it), so the camera needs no window: its screen is the portrait logical screen
+/// of `Screen`, and drawing only reads what it computes.
+///
+/// Coordinates:
+/// - Screen points are logical pixels, origin at the bottom left of the screen, y up.
+/// - Viewport points run 0..1 across the camera's `rect` on the screen, origin bottom left.
+/// - In both, z is the depth in world units: the distance in front of the camera, measured
+///   along its forward axis.
+/// The camera looks along its transform's forward (+z); its right and up are the screen's.
+#include "engine/core/math.h"
+#include "engine/platform/ray.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera final : public Component {
+public:
+    /// Parallel projection (`orthographicSize`) instead of perspective (`fieldOfView`).
+    bool orthographic = true;
+    /// Half the height of the view, in world units.
+    float orthographicSize = 5.0f;
+    /// Vertical angle of view, in degrees.
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    /// The part of the screen that the camera fills, 0..1 on both axes.
+    Rect rect{0, 0, 1, 1};
+
+    /// The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"
+    /// (the first enabled of them); null when there is none.
+    static Camera* Main();
+
+    /// The part of the screen the camera fills, in logical pixels.
+    Rect PixelRect() const;
+    /// Width over height of `PixelRect`.
+    float Aspect() const;
+
+    Vec3 WorldToViewportPoint(Vec3 world) const;
+    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    Vec3 ScreenToViewportPoint(Vec3 screen) const;
+    Vec3 ViewportToScreenPoint(Vec3 viewport) const;
+    /// From the near plane through the screen point (z is ignored).
+    Ray ScreenPointToRay(Vec3 screen) const;
+    Ray ViewportPointToRay(Vec3 viewport) const;
+
+    /// World to camera space. Camera space looks down -z, as projections expect.
+    Mat4 WorldToCameraMatrix() const;
+    Mat4 ProjectionMatrix() const;
+    /// Projection times view: what lies inside the clip cube of this matrix is seen.
+    Mat4 CullingMatrix() const;
+
+    void Fields(FieldVisitor& visitor) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
