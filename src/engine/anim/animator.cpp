@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 
 namespace engine {
 
@@ -308,5 +309,7 @@ void AnimatorSystem::Step() {
     }
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }
+
+void RegisterAnimationComponents() { RegisterComponent<Animator>("Animator"); }
 
 }  // namespace engine

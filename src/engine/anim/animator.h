@@ -156,4 +156,7 @@ private:
     std::vector<std::shared_ptr<const AnimatorController>> controllers_;
 };
 
+/// Registers the animator component by name, for scenes, templates and clones.
+void RegisterAnimationComponents();
+
 }  // namespace engine

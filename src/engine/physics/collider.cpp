@@ -22,12 +22,19 @@ void Collider::SetIsTrigger(bool trigger) {
 }
 
 Bounds Collider::GetBounds() const {
-    if (const PhysicsBody* body = Body()) return body->WorldBounds();
+    // Synced first: the transform may have moved since the last contact step or query.
+    if (PhysicsBody* body = Body()) {
+        body->Sync();
+        return body->WorldBounds();
+    }
     return ShapeBounds(PlaceShape(MakeShape(), CurrentPose()));
 }
 
 Vec3 Collider::ClosestPoint(Vec3 point) const {
-    if (const PhysicsBody* body = Body()) return body->ClosestPoint(point);
+    if (PhysicsBody* body = Body()) {
+        body->Sync();
+        return body->ClosestPoint(point);
+    }
     return ShapeClosestPoint(PlaceShape(MakeShape(), CurrentPose()), point);
 }
 

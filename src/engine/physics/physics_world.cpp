@@ -252,6 +252,21 @@ void PhysicsBody::Place() {
     if (inWorld_) world_->native_->world->updateSingleAabb(&n.object);
 }
 
+void PhysicsBody::Sync() {
+    if (removed_) return;
+    if (links_.gameObject) {
+        const int layer = links_.gameObject->Layer();
+        if (layer != layer_) SetLayer(layer);
+    }
+    if (links_.transform && links_.owner) {
+        const uint32_t version = links_.transform->Version();
+        if (version != seenVersion_) {
+            seenVersion_ = version;
+            links_.owner->SyncPose(*this);
+        }
+    }
+}
+
 void PhysicsBody::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         log::Error("physics: layer {} is outside 0..31", layer);
@@ -374,19 +389,7 @@ bool PhysicsWorld::Usable(const PhysicsBody* body, uint32_t serial) const {
 
 void PhysicsWorld::SyncBodies() {
     for (const auto& slot : slots_) {
-        PhysicsBody* body = slot.get();
-        if (!body || body->removed_) continue;
-        if (body->links_.gameObject) {
-            const int layer = body->links_.gameObject->Layer();
-            if (layer != body->layer_) body->SetLayer(layer);
-        }
-        if (body->links_.transform && body->links_.owner) {
-            const uint32_t version = body->links_.transform->Version();
-            if (version != body->seenVersion_) {
-                body->seenVersion_ = version;
-                body->links_.owner->SyncPose(*body);
-            }
-        }
+        if (slot) slot->Sync();
     }
 }
 

@@ -78,6 +78,11 @@ public:
     /// Unique for the world's lifetime; orders contacts.
     uint32_t Serial() const { return serial_; }
 
+    /// Brings the pose and layer up to date with the watched transform and object, where they
+    /// changed. Contact steps and queries do this for every body; a single reading (bounds, the
+    /// closest point) does it for its own.
+    void Sync();
+
     /// The placed volume, with the pose and scale applied.
     const PlacedShape& Placed() const { return placed_; }
     Bounds WorldBounds() const { return ShapeBounds(placed_); }
@@ -203,7 +208,6 @@ private:
     void Insert(PhysicsBody& body);
     void Withdraw(PhysicsBody& body);
     void ForgetPairs(const PhysicsBody& body);
-    void Refresh(PhysicsBody& body);
     bool PairWanted(const PhysicsBody& a, const PhysicsBody& b) const;
     bool Usable(const PhysicsBody* body, uint32_t serial) const;
     float RayLength(Vec3 origin, float maxDistance) const;

@@ -94,6 +94,12 @@ void Sequence::OnRestart() {
     for (size_t i = entries_.size(); i-- > 0;) {
         Tween* child = entries_[i].tween.get();
         if (!child || !child->IsAlive() || !child->started_) continue;
+        // A tween that finished before its target ended was never told: it must not set a value
+        // on the ended target now.
+        if (!child->TargetAlive()) {
+            child->Kill();
+            continue;
+        }
         child->ApplyPass(0, 0);
         child->ResetClock();
     }

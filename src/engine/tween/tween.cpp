@@ -116,7 +116,7 @@ void Tween::ResetClock() {
     finished_ = false;
 }
 
-void Tween::Goto(float time) {
+void Tween::Goto(double time) {
     if (!IsAlive()) return;
     if (!TargetAlive()) {
         Kill();
@@ -132,7 +132,7 @@ void Tween::Goto(float time) {
         Call(onStart_);
         if (!IsAlive()) return;
     }
-    const float active = std::max(0.0f, time - delay_);
+    const double active = std::max(0.0, time - delay_);
     const bool endless = loops_ < 0;
     const int passes = endless ? INT_MAX : loops_;
     bool done = false;
@@ -142,14 +142,14 @@ void Tween::Goto(float time) {
         done = true;
         pass = endless ? 0 : passes - 1;
     } else {
-        const double whole = std::floor(static_cast<double>(active) / duration_);
+        const double whole = std::floor(active / duration_);
         if (!endless && whole >= passes) {
             done = true;
             pass = passes - 1;
             seconds = duration_;
         } else {
             pass = static_cast<int>(std::min(whole, static_cast<double>(INT_MAX - 1)));
-            seconds = active - static_cast<float>(pass) * duration_;
+            seconds = static_cast<float>(active - static_cast<double>(pass) * duration_);
         }
     }
     // Walk through the ends of the passes crossed, so that each pass is seen to its end (a

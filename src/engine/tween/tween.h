@@ -108,7 +108,7 @@ private:
     friend class Sequence;
 
     /// Moves the tween's own clock (delay included) to `time`, firing callbacks on the way.
-    void Goto(float time);
+    void Goto(double time);
     void ApplyPass(int pass, float seconds);
     /// Back to before its start, keeping its start values (for looping sequences).
     void ResetClock();
@@ -127,7 +127,9 @@ private:
     bool hasTarget_ = false;
     Callback onStart_, onUpdate_, onComplete_;
 
-    float time_ = 0;
+    // Summed in double: sixty float steps of 1/60 s fall short of a second, which would end a
+    // one-second tween a step late.
+    double time_ = 0;
     int pass_ = 0;
     bool started_ = false;
     bool finished_ = false;
