@@ -8,11 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_file.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/nav/path_follower.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/camera.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_path.h"
@@ -37,6 +40,24 @@ void OpenLogBeside(const std::string& savePath) {
     if (!engine::log::OpenFile((folder / "whirlsteel.log").string())) {
         engine::log::Warning("cannot write the log file in {}", folder.string());
     }
+}
+
+// Every engine component that scenes and templates may name.
+void RegisterEngineComponents() {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimationComponents();
+    engine::RegisterNavComponents();
+    engine::RegisterPlatformComponents();
+}
+
+// Animators find their controllers by name under "Animators/". Resources are never released,
+// so the shared pointer need not own them.
+void LoadControllersFrom(engine::World& world, engine::Resources& resources) {
+    engine::AnimatorSystem::Of(world).SetControllerSource([&resources](std::string_view name) {
+        const auto* controller =
+            resources.Load<engine::AnimatorController>(fmt::format("Animators/{}", name));
+        return std::shared_ptr<const engine::AnimatorController>(std::shared_ptr<void>(), controller);
+    });
 }
 
 void Tell(const engine::StoreNotice& notice) {
@@ -73,8 +94,10 @@ int main(int argc, char** argv) {
     engine::World world({.clock = clock, .seed = options.seed});
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
-    engine::RegisterPhysicsComponents();
-    world.Scenes().SetBuilder(engine::SceneFileBuilder(world.Get<engine::Resources>()));
+    RegisterEngineComponents();
+    engine::Resources& resources = world.Get<engine::Resources>();
+    world.Scenes().SetBuilder(engine::SceneFileBuilder(resources));
+    LoadControllersFrom(world, resources);
 
     world.Step();
     std::puts("whirlsteel: the engine starts; the game itself has no window yet.");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -129,5 +130,7 @@ void Camera::Fields(FieldVisitor& v) {
     v("orthographic", orthographic)("orthographicSize", orthographicSize)("fieldOfView", fieldOfView);
     v("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)("rect", viewport);
 }
+
+void RegisterPlatformComponents() { RegisterComponent<Camera>("Camera"); }
 
 }  // namespace engine

@@ -62,4 +62,7 @@ protected:
     void OnDisable() override;
 };
 
+/// Registers the camera component by name, for scenes and templates written as text.
+void RegisterPlatformComponents();
+
 }  // namespace engine
