@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=$(command -v clang-format-14 || command -v clang-format)
-git ls-files -co --exclude-standard -- '*.h' '*.cpp' | xargs -r "$format" --dry-run --Werror
+tools/source_files.sh '*.h' '*.cpp' | xargs -r "$format" --dry-run --Werror
