@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "allocation_counter.h"
 #include "engine/nav/grid_graph.h"
 #include "engine/nav/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
@@ -12,6 +11,7 @@
 #include "engine/nav/path_follower.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 
 using namespace engine;
 
@@ -80,14 +80,13 @@ void BM_FollowersStep(benchmark::State& state) {
         world.Step();
     };
     for (int i = 0; i < 120; ++i) step();  // every follower has planned and its buffers have grown
-    const int64_t before = bench::AllocationCount();
+    test::AllocationCounter counter;
     int steps = 0;
     for (auto _ : state) {
         step();
         ++steps;
     }
-    state.counters["allocations/step"] =
-        static_cast<double>(bench::AllocationCount() - before) / std::max(steps, 1);
+    state.counters["allocations/step"] = static_cast<double>(counter.Count()) / std::max(steps, 1);
 }
 BENCHMARK(BM_FollowersStep)->Arg(60)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "allocation_counter.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/json_fields.h"
 #include "engine/nav/navigation.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "support/allocation_counter.h"
 
 using namespace engine;
 
@@ -138,13 +138,13 @@ void BM_WorldStep(benchmark::State& state) {
     };
     // Let every follower plan and every buffer grow before measuring.
     for (int i = 0; i < 180; ++i) step();
-    const int64_t before = bench::AllocationCount();
+    test::AllocationCounter counter;
     int steps = 0;
     for (auto _ : state) {
         step();
         ++steps;
     }
-    const int64_t allocations = bench::AllocationCount() - before;
+    const int64_t allocations = counter.Count();
     state.counters["followers"] = static_cast<double>(scene.followers.size());
     state.counters["volumes"] = kVolumesPerLevel * levels;
     state.counters["allocations/step"] = static_cast<double>(allocations) / std::max(steps, 1);

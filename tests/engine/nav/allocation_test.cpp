@@ -1,32 +1,13 @@
 // Planning and steering run every step for dozens of followers; once their buffers have
-// grown they must not allocate. This binary counts every allocation to check that.
+// grown they must not allocate.
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/nav/grid_graph.h"
 #include "engine/nav/local_avoidance.h"
 #include "engine/nav/nav_bake.h"
 #include "engine/nav/nav_mesh.h"
 #include "nav_fixture.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// The replacements pair malloc with free; the compiler cannot see that through inlining.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 using namespace engine;
 
@@ -53,9 +34,9 @@ TEST(NavAllocation, WarmedUpPlanningAndSteeringAllocateNothing) {
         avoidance.Avoid(b, {-4.5f, 0, -5}, {-3, 0, 0}, 3);
     };
     round();  // grows the buffers
-    const long before = allocations.load();
+    test::AllocationCounter counter;
     for (int i = 0; i < 10; ++i) round();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 }  // namespace

@@ -3,24 +3,10 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/physics/physics_world.h"
-
-// The replacement operators below pair malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/allocation_counter.h"
 
 namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* CountedMalloc(size_t size) {
-    if (counting) ++allocations;
-    return std::malloc(size);
-}
-void CountedFree(void* p) { std::free(p); }
 
 struct IdleOwner final : engine::BodyOwner {
     long contacts = 0;
@@ -33,22 +19,10 @@ struct IdleOwner final : engine::BodyOwner {
 
 }  // namespace
 
-void* operator new(size_t size) {
-    if (void* p = CountedMalloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size ? size : 1); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
-
 namespace {
 
 TEST(PhysicsAllocation, SettledContactStepAllocatesNothing) {
-    btAlignedAllocSetCustom(&CountedMalloc, &CountedFree);
+    btAlignedAllocSetCustom(&test::CountedMalloc, &test::CountedFree);
     std::vector<IdleOwner> owners(160);
     engine::PhysicsWorld world;
     std::vector<engine::PhysicsBody*> boxes;
@@ -75,18 +49,18 @@ TEST(PhysicsAllocation, SettledContactStepAllocatesNothing) {
         moveBoxes(frame);
         world.StepContacts();
     }
-    counting = true;
-    for (int frame = 0; frame < 40; ++frame) {
-        moveBoxes(frame);
-        world.StepContacts();
+    {
+        test::AllocationCounter settled;
+        for (int frame = 0; frame < 40; ++frame) {
+            moveBoxes(frame);
+            world.StepContacts();
+        }
+        EXPECT_EQ(settled.Count(), 0);
     }
-    counting = false;
-    EXPECT_EQ(allocations, 0);
     // The counter does see the heap: creating a body allocates.
-    counting = true;
+    test::AllocationCounter creating;
     world.CreateBody(engine::Shape::Sphere({}, 1), {});
-    counting = false;
-    EXPECT_GT(allocations, 0);
+    EXPECT_GT(creating.Count(), 0);
     long contacts = 0;
     for (const auto& owner : owners) contacts += owner.contacts;
     EXPECT_GT(contacts, 1000);

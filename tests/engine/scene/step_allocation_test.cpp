@@ -1,32 +1,8 @@
 // A step in which nothing is created or destroyed allocates nothing.
 //
-// This file replaces the global operator new for the whole test binary, but it only counts
-// while a test has armed it, so the other tests are unaffected.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/scene/routine.h"
 #include "scene_fixture.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The compiler cannot see that the new above is malloc, and warns once delete is inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -76,18 +52,16 @@ TEST(StepAllocationTest, SteadyStepAllocatesNothing) {
     world.Run(5);
 
     // The counter sees what a step would allocate: creating one object mid-way.
-    g_allocations = 0;
-    g_counting = true;
-    GameObject::Create("extra");
-    g_counting = false;
-    EXPECT_GT(g_allocations.load(), 0);
+    {
+        test::AllocationCounter creating;
+        GameObject::Create("extra");
+        EXPECT_GT(creating.Count(), 0);
+    }
     world.Run(1);
 
-    g_allocations = 0;
-    g_counting = true;
+    test::AllocationCounter stepping;
     world.Run(120);
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(stepping.Count(), 0);
     EXPECT_EQ(hook.calls, 126);
 }
 
@@ -101,16 +75,14 @@ TEST(StepAllocationTest, TogglingAPooledObjectAllocatesNothing) {
     pooled->SetActive(true);
     world.Run(2);
 
-    g_allocations = 0;
-    g_counting = true;
+    test::AllocationCounter toggling;
     for (int i = 0; i < 50; ++i) {
         pooled->SetActive(false);
         world.Step();
         pooled->SetActive(true);
         world.Step();
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(toggling.Count(), 0);
 }
 
 }  // namespace
