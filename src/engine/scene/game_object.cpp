@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_runner.h"
 
@@ -133,6 +134,13 @@ void GameObject::DontDestroyOnLoad() {
     SceneRunner& runner = SceneRunner::Current();
     GameObject& root = transform_->Root().GameObject();
     runner.MoveToScene(root, World::Current().Scenes().KeptScene());
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    for (const auto& c : components_) {
+        if (c->IsAlive() && ComponentTypeName(*c) == typeName) return c.get();
+    }
+    return nullptr;
 }
 
 }  // namespace engine

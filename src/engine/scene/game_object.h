@@ -58,6 +58,9 @@ public:
         }
         return nullptr;
     }
+    /// The first live component whose registered type name is `typeName`, or null; for content
+    /// that names components as text (destroy it to remove it).
+    Component* GetComponent(std::string_view typeName) const;
     template <class T>
     T& GetOrAddComponent() {
         if (T* existing = GetComponent<T>()) return *existing;

@@ -150,4 +150,14 @@ TEST_F(CloneTest, RegistryCreatesByNameAndKeepsTheFirstOfTwoTypes) {
     EXPECT_EQ(engine::ComponentTypeName(*made), "Cell");
 }
 
+TEST_F(CloneTest, ComponentsAreFoundByTheirRegisteredName) {
+    engine::World world;
+    Ref<GameObject> object = GameObject::Create("Door");
+    Cell& cell = object->AddComponent<Cell>();
+    EXPECT_EQ(object->GetComponent("Cell"), &cell);
+    EXPECT_EQ(object->GetComponent("Nothing"), nullptr);
+    engine::Destroy(cell);
+    EXPECT_EQ(object->GetComponent("Cell"), nullptr) << "a destroyed component is gone at once";
+}
+
 }  // namespace
