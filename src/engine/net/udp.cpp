@@ -61,8 +61,21 @@ struct UdpClient::Worker {
     std::shared_ptr<UdpCall> call;
     std::thread thread;
 
+    // How asking one address ended: refused at once (try the next), or done either way.
+    enum class Outcome { Answered, Refused, Stopped };
+
     void Run();
+    Outcome Ask(const addrinfo& address, std::chrono::steady_clock::time_point deadline,
+                std::vector<uint8_t>& buffer);
     void Fail(std::string error) { result.error = std::move(error); }
+    Outcome Refuse(std::string error) {
+        Fail(std::move(error));
+        return Outcome::Refused;
+    }
+    Outcome Stop(std::string error) {
+        Fail(std::move(error));
+        return Outcome::Stopped;
+    }
 };
 
 void UdpClient::Worker::Run() {
@@ -75,38 +88,50 @@ void UdpClient::Worker::Run() {
         return Fail("cannot resolve \"" + host + "\": " + gai_strerror(code));
     }
     std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
-    result.address = NumericAddress(found->ai_addr, found->ai_addrlen);
-
-    Socket socket(::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol));
-    if (socket.Fd() < 0) return Fail(std::string("cannot open a socket: ") + std::strerror(errno));
-    // Bound to the peer: the kernel then drops datagrams from any other sender.
-    if (connect(socket.Fd(), found->ai_addr, found->ai_addrlen) != 0) {
-        return Fail(std::string("cannot reach ") + result.address + ": " + std::strerror(errno));
-    }
-    if (send(socket.Fd(), datagram.data(), datagram.size(), 0) < 0) {
-        return Fail(std::string("cannot send: ") + std::strerror(errno));
-    }
 
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<float>(std::max(timeoutSeconds, 0.0f));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<float>(std::max(timeoutSeconds, 0.0f)));
     std::vector<uint8_t> buffer(kMaxDatagramBytes);
+    // A name may stand for several addresses (an IPv6 and an IPv4 one, say). One that refuses
+    // at once gives way to the next; the time-out covers them all.
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        result.address = NumericAddress(address->ai_addr, address->ai_addrlen);
+        result.error.clear();
+        if (Ask(*address, deadline, buffer) != Outcome::Refused) return;
+    }
+}
+
+UdpClient::Worker::Outcome UdpClient::Worker::Ask(const addrinfo& address,
+                                                  std::chrono::steady_clock::time_point deadline,
+                                                  std::vector<uint8_t>& buffer) {
+    Socket socket(::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol));
+    if (socket.Fd() < 0) return Refuse(std::string("cannot open a socket: ") + std::strerror(errno));
+    // Bound to the peer: the kernel then drops datagrams from any other sender.
+    if (connect(socket.Fd(), address.ai_addr, address.ai_addrlen) != 0) {
+        return Refuse(std::string("cannot reach ") + result.address + ": " + std::strerror(errno));
+    }
+    if (send(socket.Fd(), datagram.data(), datagram.size(), 0) < 0) {
+        return Refuse(std::string("cannot send: ") + std::strerror(errno));
+    }
+    using Clock = std::chrono::steady_clock;
     while (!stop.load()) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return Fail("timed out");
+        if (left <= 0) return Stop("timed out");
         pollfd ready{socket.Fd(), POLLIN, 0};
         const int waitMillis = static_cast<int>(std::min<long long>(left, kStopCheckMillis));
         if (::poll(&ready, 1, waitMillis) <= 0) continue;
         const ssize_t got = recv(socket.Fd(), buffer.data(), buffer.size(), 0);
         if (got < 0) {
-            // A refusal from the peer (its port is closed) arrives as an error on the next read.
             if (errno == EINTR || errno == EAGAIN) continue;
-            return Fail(std::string("no answer: ") + std::strerror(errno));
+            // A refusal from the peer (its port is closed) arrives as an error on the next read.
+            return Refuse(std::string("no answer: ") + std::strerror(errno));
         }
         result.answer.assign(buffer.begin(), buffer.begin() + got);
-        return;
+        return Outcome::Answered;
     }
-    return Fail("cancelled");
+    return Stop("cancelled");
 }
 
 UdpClient::UdpClient() = default;
