@@ -1,31 +1,9 @@
 #include "engine/store/save_path.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <string>
+#include "engine/core/user_folder.h"
 
 namespace engine {
 
-namespace {
-
-constexpr const char* kSaveFolder = "whirlsteel";
-constexpr const char* kSaveName = "save.db";
-
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
-    return ".";
-}
-
-}  // namespace
-
-std::string DefaultSavePath() {
-    // A relative XDG_DATA_HOME is invalid and must be ignored.
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const std::string base = (data && data[0] == '/') ? std::string(data) : HomeFolder() + "/.local/share";
-    return base + "/" + kSaveFolder + "/" + kSaveName;
-}
+std::string DefaultSavePath() { return UserDataFolder() + "/save.db"; }
 
 }  // namespace engine
