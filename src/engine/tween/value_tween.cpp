@@ -68,7 +68,7 @@ JumpTween::JumpTween(std::function<Vec3()> get, std::function<void(const Vec3&)>
       hops_(std::max(1, hops)) {}
 
 void JumpTween::Apply(float e) {
-    if (e >= 1) {
+    if (e == 1) {
         set_(end_);
         return;
     }

@@ -41,7 +41,9 @@ public:
 
 protected:
     void Begin() override { start_ = get_(); }
-    void Apply(float e) override { set_(e >= 1 ? end_ : tween_detail::Mix(start_, end_, e)); }
+    // Exactly 1 only at the end: an overshooting ease passes above 1 on the way and must move
+    // the value past its end there.
+    void Apply(float e) override { set_(e == 1 ? end_ : tween_detail::Mix(start_, end_, e)); }
 
 private:
     Getter get_;

@@ -67,6 +67,17 @@ TEST_F(TweenTest, ReachesItsEndExactlyThenEnds) {
     EXPECT_EQ(runner.PlayingCount(), 0);
 }
 
+TEST_F(TweenTest, ElasticEaseOvershootsTheValueThenLandsOnIt) {
+    float value = 0;
+    FloatTo(value, 10, 1.0f).SetEase(Ease::OutElastic);
+    Run(0.15f);
+    // Eased progress is above 1 here, so the value must pass its end, not stop on it.
+    EXPECT_NEAR(value, 10 * EaseValue(Ease::OutElastic, 0.15f), 1e-3f);
+    EXPECT_GT(value, 10.0f);
+    Run(0.9f);
+    EXPECT_EQ(value, 10.0f);
+}
+
 TEST_F(TweenTest, ZeroLengthLandsAtOnceEvenWhenPaused) {
     float value = 0;
     bool done = false;
