@@ -95,6 +95,12 @@ void Tween::Call(const Callback& callback) {
 }
 
 void Tween::ApplyPass(int pass, float seconds) {
+    // Checked before every value, not once a step: a callback of this step (its own start, a
+    // sequence neighbour's) may have ended the target.
+    if (!TargetAlive()) {
+        Kill();
+        return;
+    }
     float progress = duration_ > 0 ? Clamp01(seconds / duration_) : 1.0f;
     if (loopType_ == LoopType::Yoyo && pass % 2 == 1) progress = 1 - progress;
     try {

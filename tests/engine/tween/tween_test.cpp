@@ -179,6 +179,27 @@ TEST_F(TweenTest, DiesQuietlyWithItsTarget) {
     EXPECT_EQ(sets, setsBefore) << "no setter call after the target ended";
 }
 
+TEST_F(TweenTest, ATargetEndedByItsOwnStartCallbackGetsNoValue) {
+    // As a transform tween's setter does, this one throws once its target has ended; the tween
+    // must stop before calling it, not report the throw as a fault.
+    Target target;
+    float value = 0;
+    bool completed = false;
+    Ref<Tween> tween =
+        runner.Make<ValueTween<float>>([&] { return value; },
+                                       [&](const float& v) {
+                                           if (!target.IsAlive())
+                                               throw std::runtime_error("followed an ended target");
+                                           value = v;
+                                       },
+                                       1.0f, 0.5f);
+    tween->SetTarget(target).OnStart([&] { target.End(); }).OnComplete([&] { completed = true; });
+    Run(1);
+    EXPECT_FALSE(tween);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(value, 0.0f);
+}
+
 TEST_F(TweenTest, KillByTarget) {
     Target a, b;
     float x = 0, y = 0, z = 0;
