@@ -299,8 +299,12 @@ void SceneRunner::MarkDestroyed(GameObject& object) {
         object.destroyQueued_ = true;
         object.MarkDead();
     }
-    for (auto& component : object.components_) MarkDestroyed(*component);
-    for (Transform* child : object.transform_->children_) MarkDestroyed(child->GameObject());
+    // Index loops: ending a routine runs its locals' destructors, which may add components or
+    // children to these very lists.
+    for (size_t i = 0; i < object.components_.size(); ++i) MarkDestroyed(*object.components_[i]);
+    for (size_t i = 0; i < object.transform_->children_.size(); ++i) {
+        MarkDestroyed(object.transform_->children_[i]->GameObject());
+    }
 }
 
 void SceneRunner::DisableTree(GameObject& object) {

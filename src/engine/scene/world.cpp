@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -12,6 +13,9 @@ namespace engine {
 namespace {
 
 World* g_current = nullptr;
+// Every world alive, oldest first. A restart makes the new world before the old one ends, so
+// worlds end in any order, and the one current after an end must be one that still lives.
+std::vector<World*> g_living;
 
 constexpr const char* kPhaseNames[] = {
     "phase Input",      "phase FixedUpdate", "phase Contacts", "phase Start",      "phase Update",
@@ -45,7 +49,7 @@ World::World(WorldOptions options)
     phases_.reserve(static_cast<size_t>(StepPhase::Count));
     for (const char* name : kPhaseNames) phases_.push_back(std::make_unique<Event<>>(name));
     runner_ = std::make_unique<SceneRunner>(*this);
-    previous_ = g_current;
+    g_living.push_back(this);
     g_current = this;
 }
 
@@ -67,7 +71,8 @@ World::~World() {
         }
         runner_.reset();
     }
-    if (g_current == this) g_current = previous_;
+    std::erase(g_living, this);
+    if (g_current == this) g_current = g_living.empty() ? nullptr : g_living.back();
 }
 
 World& World::Current() {

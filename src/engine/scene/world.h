@@ -64,7 +64,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    /// The world that is running; throws when there is none.
+    /// The world that is running (the newest alive, or the one being stepped); throws when
+    /// there is none. Worlds may end in any order.
     static World& Current();
     static bool Exists();
 
@@ -138,7 +139,6 @@ private:
     std::vector<std::unique_ptr<Event<>>> phases_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
-    World* previous_ = nullptr;
 };
 
 }  // namespace engine

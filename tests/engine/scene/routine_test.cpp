@@ -226,3 +226,31 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLoggedWithThePath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Adds a component to its object when it goes: a routine's local that tidies up on its end.
+struct AddsOnEnd {
+    GameObject* object;
+    ~AddsOnEnd() { object->AddComponent<Host>(); }
+};
+
+Routine HoldsATidier(GameObject* object) {
+    AddsOnEnd tidier{object};
+    for (;;) co_await engine::WaitFrame{};
+}
+
+TEST_F(RoutineTest, RoutineEndedByDestroyMayChangeItsObjectAsItUnwinds) {
+    // Routines end while their object is marked destroyed; their locals' destructors may add
+    // components and children to the very lists being walked.
+    GameObject& object = host.GameObject();
+    object.AddComponent<Host>();  // walked after the one whose routines end
+    for (int i = 0; i < 3; ++i) host.StartRoutine(HoldsATidier(&object));
+    Ref<GameObject> handle(&object);
+    engine::Destroy(object);
+    EXPECT_FALSE(handle);
+    world.Step();
+    EXPECT_EQ(GameObject::Find("host"), nullptr);
+}
+
+}  // namespace

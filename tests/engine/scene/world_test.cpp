@@ -141,6 +141,21 @@ TEST(WorldStackTest, CurrentIsTheNewestWorldAndRestartWorks) {
     EXPECT_EQ(GameObject::Find("old"), nullptr);
 }
 
+TEST(WorldStackTest, WorldsMayEndInAnyOrder) {
+    // A restart makes the new game before the old one ends.
+    auto old = std::make_unique<World>();
+    auto restarted = std::make_unique<World>();
+    old.reset();
+    EXPECT_EQ(&World::Current(), restarted.get());
+    restarted.reset();
+    EXPECT_FALSE(World::Exists()) << "the ended first world must not come back as current";
+
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    second.reset();
+    EXPECT_EQ(&World::Current(), first.get());
+}
+
 TEST(WorldServiceTest, ServicesAreMadeOnFirstUseAndEndInReverseOrderAfterTheObjects) {
     static std::vector<std::string> ended;
     ended.clear();
