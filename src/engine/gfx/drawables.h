@@ -1,0 +1,91 @@
+#pragma once
+/// What the renderer draws, and how it finds it.
+///
+/// A visual component also derives from one of the interfaces below and registers itself
+/// with the world's `DrawRegistry` while it is enabled and active. The renderer walks the
+/// registry when it draws a frame; drawing only reads, so these calls must not change the
+/// game. Everything here works without a window: with no renderer, nothing asks.
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/material.h"
+#include "engine/gfx/mesh.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class DrawList;
+class Texture;
+class FxBatch;
+class Camera;
+struct FxView;
+
+class MeshDrawable {
+public:
+    virtual ~MeshDrawable() = default;
+    /// The object's layer (0..31), for cameras' culling masks.
+    virtual int DrawLayer() const = 0;
+    /// Null draws nothing.
+    virtual const Mesh* DrawMesh() const = 0;
+    /// Fills the world matrices of the mesh's bones, bone 0 first; returns how many.
+    virtual int DrawBones(Mat4 (&out)[kMaxBones]) const = 0;
+    virtual const MaterialParams& DrawMaterial() const = 0;
+    /// Part of the still scenery, which the renderer may draw once into a cached backdrop.
+    virtual bool DrawStatic() const { return false; }
+};
+
+class FxDrawable {
+public:
+    virtual ~FxDrawable() = default;
+    virtual int DrawLayer() const = 0;
+    /// Appends this effect's quads, in world space, to the batch of its texture.
+    virtual void DrawFx(FxBatch& batch, const FxView& view) const = 0;
+    /// The texture that its quads sample.
+    virtual const Texture* DrawFxTexture() const = 0;
+};
+
+class CanvasDrawable {
+public:
+    virtual ~CanvasDrawable() = default;
+    /// Canvases are drawn in ascending order, after the world.
+    virtual int DrawSortOrder() const = 0;
+    /// The canvas's geometry as of the last layout.
+    virtual const DrawList& DrawUi() const = 0;
+};
+
+class DrawRegistry final : public Service {
+public:
+    void Add(MeshDrawable& drawable) { Insert(meshes_, &drawable); }
+    void Remove(MeshDrawable& drawable) { Erase(meshes_, &drawable); }
+    void Add(FxDrawable& drawable) { Insert(effects_, &drawable); }
+    void Remove(FxDrawable& drawable) { Erase(effects_, &drawable); }
+    void Add(CanvasDrawable& drawable) { Insert(canvases_, &drawable); }
+    void Remove(CanvasDrawable& drawable) { Erase(canvases_, &drawable); }
+
+    /// In order of registration.
+    const std::vector<MeshDrawable*>& Meshes() const { return meshes_; }
+    const std::vector<FxDrawable*>& Effects() const { return effects_; }
+    const std::vector<CanvasDrawable*>& Canvases() const { return canvases_; }
+
+private:
+    template <class T>
+    static void Insert(std::vector<T*>& list, T* item) {
+        for (T* present : list)
+            if (present == item) return;
+        list.push_back(item);
+    }
+    template <class T>
+    static void Erase(std::vector<T*>& list, T* item) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == item) {
+                list.erase(list.begin() + long(i));
+                return;
+            }
+    }
+
+    std::vector<MeshDrawable*> meshes_;
+    std::vector<FxDrawable*> effects_;
+    std::vector<CanvasDrawable*> canvases_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+/// A picture for the interface and world sprites: part of a texture, with nine-slice borders.
+///
+/// A sprite is a resource: `Resources::Load<Sprite>("Sprite/Icon_Gold")` reads
+/// `data/Sprite/Icon_Gold.svg` (or `.png`). Flat art is SVG, drawn at load time at
+/// `kSpriteRasterScale` times its own size, so that it stays sharp on a window larger than
+/// the 1080 x 1920 reference. Its reference size (in interface pixels) is the SVG's size.
+///
+/// Nine-slice borders are given on the SVG's root element, in reference pixels, in the order
+/// left, bottom, right, top: `<svg data-slice="40 52 40 40" ...>`.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+
+class Resources;
+struct ResourceFile;
+
+class Sprite {
+public:
+    /// Sprites are drawn at this many texture pixels per reference pixel.
+    static constexpr float kSpriteRasterScale = 1.0f;
+
+    Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, Vec4 border, float pixelsPerReference);
+
+    const Texture& SourceTexture() const { return *texture_; }
+    const std::shared_ptr<Texture>& SharedTexture() const { return texture_; }
+    /// The area of the texture, in texture pixels, origin top left.
+    Rect PixelRect() const { return pixelRect_; }
+    /// Texture coordinates of that area: (u0, v0) top left, (u1, v1) bottom right.
+    Vec4 Uv() const;
+    /// Size in reference (interface) pixels.
+    Vec2 Size() const { return size_; }
+    /// Nine-slice borders in reference pixels: left, bottom, right, top. Zero when not sliced.
+    Vec4 Border() const { return border_; }
+    bool Sliced() const { return border_.x > 0 || border_.y > 0 || border_.z > 0 || border_.w > 0; }
+    /// Texture pixels per reference pixel.
+    float PixelsPerReference() const { return pixelsPerReference_; }
+
+    static constexpr std::string_view kResourceKind = "sprite";
+    static constexpr std::array<std::string_view, 2> kResourceExtensions = {".svg", ".png"};
+    static std::unique_ptr<Sprite> ReadResource(const ResourceFile& file, Resources& resources);
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect pixelRect_;
+    Vec4 border_;
+    Vec2 size_;
+    float pixelsPerReference_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/gfx/texture.h"
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> nextTextureId{1};
+std::mutex releasedMutex;
+std::vector<uint64_t>& Released() {
+    static std::vector<uint64_t> released;
+    return released;
+}
+
+}  // namespace
+
+Texture::Texture(Image image)
+    : id_(nextTextureId++), width_(image.width), height_(image.height), image_(std::move(image)) {}
+
+Texture Texture::RenderTarget(int width, int height) {
+    Texture texture;
+    texture.id_ = nextTextureId++;
+    texture.width_ = width;
+    texture.height_ = height;
+    texture.renderTarget_ = true;
+    return texture;
+}
+
+Texture::~Texture() {
+    if (id_ == 0) return;
+    std::lock_guard lock(releasedMutex);
+    Released().push_back(id_);
+}
+
+Texture::Texture(Texture&& other) noexcept
+    : filter(other.filter),
+      wrap(other.wrap),
+      id_(std::exchange(other.id_, 0)),
+      width_(other.width_),
+      height_(other.height_),
+      renderTarget_(other.renderTarget_),
+      image_(std::move(other.image_)),
+      version_(other.version_) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+    if (this == &other) return *this;
+    if (id_ != 0) {
+        std::lock_guard lock(releasedMutex);
+        Released().push_back(id_);
+    }
+    filter = other.filter;
+    wrap = other.wrap;
+    id_ = std::exchange(other.id_, 0);
+    width_ = other.width_;
+    height_ = other.height_;
+    renderTarget_ = other.renderTarget_;
+    image_ = std::move(other.image_);
+    version_ = other.version_;
+    return *this;
+}
+
+void Texture::SetPixels(Image image) {
+    width_ = image.width;
+    height_ = image.height;
+    image_ = std::move(image);
+    ++version_;
+}
+
+void Texture::Resize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    ++version_;
+}
+
+std::vector<uint64_t> Texture::TakeReleased() {
+    std::lock_guard lock(releasedMutex);
+    return std::exchange(Released(), {});
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+/// Draws a world: its cameras (the toon-lit models, their outlines and shadows, the effects),
+/// then its canvases, then the developer overlay. Drawing only reads the world.
+///
+/// Works in the current OpenGL ES 3 context (`GlContext`). The world is drawn as the portrait
+/// logical screen (see `Screen`) into `viewport`, a rectangle of the target in its pixels,
+/// which the window letterboxes; everything outside it is cleared to the letterbox colour.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/gfx/image.h"
+
+namespace engine {
+
+class World;
+class Texture;
+
+struct RenderSettings {
+    /// Multisampling of the world (the interface is drawn after the resolve, unsampled).
+    int msaaSamples = 4;
+    /// Turn multisampling off by itself while frames take too long, and on again when they
+    /// are quick for a while.
+    bool adaptiveMsaa = true;
+};
+
+/// What the last frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    /// Seconds of CPU time spent issuing the frame, and the GPU time when the driver tells.
+    double cpuSeconds = 0;
+    bool msaaOn = false;
+};
+
+class Renderer {
+public:
+    /// Null with the reason when the current context cannot run the renderer.
+    static std::unique_ptr<Renderer> Create(RenderSettings settings, std::string& error);
+    virtual ~Renderer() = default;
+
+    /// Draws the world into the current framebuffer (0: the window) of `targetWidth` x
+    /// `targetHeight` pixels, the logical screen filling `viewport` (origin bottom left).
+    virtual void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
+    /// Draws the world at `width` x `height` into an offscreen target and reads it back.
+    virtual Image DrawToImage(World& world, int width, int height) = 0;
+
+    virtual const FrameStats& LastFrame() const = 0;
+    virtual RenderSettings& Settings() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+/// Text: fonts, markup, line breaking, fitting, and glyph pages for drawing.
+///
+/// A per-world service, so that a test or restart starts with no glyphs cached. Fonts are
+/// found by family name in the font list; a character that the chosen font lacks is taken
+/// from the next font of the fallback chain (the Chinese fonts come last), and
+/// `HasGlyph` tells whether any font draws it.
+///
+/// Markup (when `TextStyle::richText`): `<color=name>`, `<color=#RRGGBB>` and
+/// `<color=#RRGGBBAA>` ... `</color>`, `<b>`, `<size=N>`, `<s color=@RRGGBB>` (strike-through).
+/// Broken markup and invalid UTF-8 are drawn as plain text: bad bytes as U+FFFD.
+/// U+00A0 joins words; Chinese and Japanese break between any two characters except
+/// before closing punctuation.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class DrawList;
+class Texture;
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+struct TextStyle {
+    /// A family of the font list, e.g. "Display" or "Body".
+    std::string font = "Display";
+    /// Pixel size of the em, in reference pixels.
+    float size = 35;
+    Color color = Color::White();
+    /// Width of the ink outline in reference pixels; 0 for none.
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
+    /// The outlined text repeated this far below (positive y down), in the outline's colour.
+    float shadowOffset = 0;
+    /// Extra thickness of the strokes, as a share of the size (fonts look bolder).
+    float embolden = 0;
+    float lineSpacing = 1;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    /// Breaks lines at the box's width; otherwise lines run on.
+    bool wrap = true;
+    /// Shrinks the size, down to `minSize`, until the text fits the box.
+    bool shrinkToFit = false;
+    float minSize = 28;
+    bool richText = true;
+};
+
+/// A laid-out text: glyph quads relative to the box's lower-left corner.
+struct TextLayout {
+    struct Glyph {
+        Rect rect;
+        /// (u0, v0) top left, (u1, v1) bottom right, in `page`.
+        Vec4 uv;
+        const Texture* page = nullptr;
+        /// Premultiplied RGBA8 fill and outline colours.
+        uint32_t color = 0;
+        uint32_t outline = 0;
+    };
+    std::vector<Glyph> glyphs;
+    /// The size the text took (at `fontSize`).
+    Vec2 size;
+    /// The size used, after shrinking to fit.
+    float fontSize = 0;
+    int lineCount = 0;
+    /// Whether it fits the box (after shrinking).
+    bool fits = true;
+};
+
+class TextEngine final : public Service {
+public:
+    TextEngine();
+    ~TextEngine() override;
+
+    /// The running world's text engine.
+    static TextEngine& Current();
+
+    /// Lays out `text` in a box of `box` reference pixels.
+    TextLayout Layout(std::string_view text, const TextStyle& style, Vec2 box);
+    /// The size the text wants: unbroken when `maxWidth` <= 0, else broken at it.
+    Vec2 PreferredSize(std::string_view text, const TextStyle& style, float maxWidth);
+    /// Adds a layout's glyphs to a draw list, with its lower-left corner at `origin`,
+    /// multiplied by `alpha`, clipped to `clip`; `transform` maps box pixels to the screen.
+    void Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip,
+                DrawList& out);
+
+    /// Whether some font of the chain draws this character.
+    bool HasGlyph(char32_t character, std::string_view font = "Display");
+    /// The text without its markup, as it is drawn.
+    static std::string StripMarkup(std::string_view text);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
