@@ -208,9 +208,17 @@ float GlyphAtlas::Kerning(int face, uint32_t left, uint32_t right) {
 }
 
 int GlyphAtlas::SizeBucket(float pixels) {
-    float bucket = kSmallestBucket;
-    while (bucket < pixels - 0.01f && bucket < kLargestBucket) bucket = std::round(bucket * kBucketStep);
-    return std::min(static_cast<int>(bucket), kLargestBucket);
+    static const std::vector<int> buckets = [] {
+        std::vector<int> out;
+        for (float bucket = kSmallestBucket; bucket < kLargestBucket;
+             bucket = std::round(bucket * kBucketStep))
+            out.push_back(static_cast<int>(bucket));
+        out.push_back(kLargestBucket);
+        return out;
+    }();
+    auto it = std::lower_bound(buckets.begin(), buckets.end(), pixels - 0.01f,
+                               [](int bucket, float wanted) { return static_cast<float>(bucket) < wanted; });
+    return it == buckets.end() ? kLargestBucket : *it;
 }
 
 Vec4 GlyphAtlas::SolidUv() const {

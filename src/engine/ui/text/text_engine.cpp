@@ -454,6 +454,10 @@ bool TextEngine::CanFit(std::string_view text, const TextStyle& style, Vec2 box)
 
 void TextEngine::Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip,
                         DrawList& out) {
+    // Interface transforms are affine: map the origin and the two axes once.
+    const Vec3 origin = transform.MultiplyPoint({0, 0, 0});
+    const Vec3 xAxis = transform.MultiplyPoint({1, 0, 0}) - origin;
+    const Vec3 yAxis = transform.MultiplyPoint({0, 1, 0}) - origin;
     const Texture* page = nullptr;
     for (const auto& glyph : layout.glyphs) {
         if (glyph.page != page || out.commands.empty()) {
@@ -463,8 +467,10 @@ void TextEngine::Append(const TextLayout& layout, const Mat4& transform, float a
         const uint32_t color = ScaleAlpha(glyph.color, alpha);
         const uint32_t outline = ScaleAlpha(glyph.outline, alpha);
         auto corner = [&](float x, float y, float u, float v) {
-            const Vec3 p = transform.MultiplyPoint({x, y, 0});
-            return UiVertex{{p.x, p.y}, {u, v}, color, outline};
+            return UiVertex{{origin.x + xAxis.x * x + yAxis.x * y, origin.y + xAxis.y * x + yAxis.y * y},
+                            {u, v},
+                            color,
+                            outline};
         };
         const Rect& r = glyph.rect;
         const Vec4& uv = glyph.uv;

@@ -95,7 +95,7 @@ public:
     /// The size the text wants: unbroken when `maxWidth` <= 0, else broken at it.
     Vec2 PreferredSize(std::string_view text, const TextStyle& style, float maxWidth);
     /// Adds a layout's glyphs to a draw list, with its lower-left corner at `origin`,
-    /// multiplied by `alpha`, clipped to `clip`; `transform` maps box pixels to the screen.
+    /// multiplied by `alpha`, clipped to `clip`; `transform` (affine) maps box pixels to the screen.
     void Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip,
                 DrawList& out);
 
