@@ -124,7 +124,6 @@ struct GlyphAtlas::Impl {
     // Finds room for a w x h block: a row of about its height with space left, else a new row,
     // else a new page. Gives the page and the block's top-left corner.
     Page& Place(int w, int h, int& x, int& y) {
-        if (w > pageSize || h > pageSize) throw std::runtime_error("glyph larger than a glyph page");
         for (auto& page : pages) {
             for (auto& row : page->rows) {
                 if (row.height >= h && row.height <= h + h / 4 + 2 && row.x + w <= pageSize) {
@@ -277,6 +276,8 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
     }
     const int width = right - left + 2 * kGlyphPadding;
     const int height = top - bottom + 2 * kGlyphPadding;
+    // Only a huge outline makes a glyph outgrow a page; it is left undrawn.
+    if (width > impl_->pageSize || height > impl_->pageSize - kSolidBlockSize - kGlyphPadding) return image;
     int x = 0, y = 0;
     Page& page = impl_->Place(width, height, x, y);
     auto blit = [&](const Coverage& coverage, int channel) {

@@ -265,7 +265,8 @@ TEST_F(TextEngineTest, RasterScaleChangesThePixelsNotTheLayout) {
     text.SetRasterScale(0.5f);
     const TextLayout half = text.Layout("W", style, {200, 100});
     EXPECT_EQ(full.size, half.size);
-    EXPECT_NEAR(half.glyphs[0].rect.width, full.glyphs[0].rect.width, 3);
+    // Each glyph keeps a pixel of padding on either side, which is 2 reference pixels at half scale.
+    EXPECT_NEAR(half.glyphs[0].rect.width, full.glyphs[0].rect.width, 5);
     const float fullPixels = (full.glyphs[0].uv.z - full.glyphs[0].uv.x) * full.glyphs[0].page->Width();
     const float halfPixels = (half.glyphs[0].uv.z - half.glyphs[0].uv.x) * half.glyphs[0].page->Width();
     EXPECT_NEAR(halfPixels, fullPixels * 0.5f, 3);
