@@ -1,9 +1,11 @@
 #include "engine/audio/synth_recipe.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <stdexcept>
@@ -36,7 +38,7 @@ float Number(const Json& value, const std::string& entry, float low, float high)
     if (!value.is_number()) throw RecipeFault{entry, "must be a number"};
     const double v = value.get<double>();
     if (!(v >= low && v <= high)) {
-        throw RecipeFault{entry, "must lie between " + Json(low).dump() + " and " + Json(high).dump()};
+        throw RecipeFault{entry, fmt::format("must lie between {:g} and {:g}", low, high)};
     }
     return float(v);
 }
