@@ -4,6 +4,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +30,22 @@ void ToMixer(Vec3 v, ALfloat out[3]) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = -v.z;
+}
+
+// Runs `open` with standard error sent nowhere: the sound system's back ends each print
+// several lines when there is no device, and "no device" is worth one line of our own.
+template <class F>
+auto Quietly(F open) {
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    auto result = open();
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return result;
 }
 
 }  // namespace
@@ -53,7 +72,7 @@ struct Audio::Device {
     }
 
     static std::unique_ptr<Device> OpenDefault() {
-        ALCdevice* device = alcOpenDevice(nullptr);
+        ALCdevice* device = Quietly([] { return alcOpenDevice(nullptr); });
         if (!device) return nullptr;
         ALCcontext* context = alcCreateContext(device, nullptr);
         if (!context) {
