@@ -534,7 +534,7 @@ void Audio::ResumeAll() {
     allPaused_ = false;
     for (auto& voice : voices_) {
         if (voice.id == kNoVoice || !voice.pausedByAll) continue;
-        if (voice.id == music_ && musicPaused_) continue;
+        if (voice.kind == VoiceKind::Music && musicPaused_) continue;  // held by its own pause
         voice.pausedByAll = false;
         if (device_ && !voice.Held()) {
             device_->Bind();

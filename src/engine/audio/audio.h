@@ -72,7 +72,7 @@ public:
     /// [-1, 1]. Empty for other outputs.
     std::vector<float> RenderLoopback(int frames);
 
-    /// Clips by name.
+    /// Makes a clip known by its name. It must outlive its use here.
     void AddClip(const AudioClip& clip);
     /// The clip of a name, or null (logged once per name) when there is none.
     const AudioClip* FindClip(std::string_view name);
