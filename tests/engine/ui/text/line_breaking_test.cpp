@@ -34,6 +34,7 @@ TEST(LineBreaking, OpportunitiesInEnglishAndChinese) {
         {"hyphen between letters", "well-|known"},
         {"no break after a sign", "lose |-5 |HP"},
         {"no-break space joins", "5\u00A0km |away |5\u00A0\u00A0km"},
+        {"no-break space joins ideographs", "三\u00A0天|秒"},
         {"between any two ideographs", "击|败|首|领"},
         {"not before closing punctuation", "获|得，|金|币。|好！"},
         {"not after opening punctuation", "他|说|「你|好」|吧"},
