@@ -10,7 +10,7 @@ namespace engine {
 std::vector<std::filesystem::path> SystemFontFolders() {
     std::vector<std::filesystem::path> folders = {"/usr/share/fonts"};
     const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-    // The default that the desktop specification gives when the variable is unset or empty.
+    // What desktops take when the variable is unset or empty.
     std::string_view dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
     for (std::string_view dir : Split(dirs, ':')) {
         if (dir.empty()) continue;
