@@ -21,7 +21,9 @@ constexpr int kPlateInkWidth = 16;
 // Spots sit this far above their part, plus this much per layer, so that they never fight it.
 constexpr float kSpotLift = 0.004f;
 constexpr float kSpotLayerLift = 0.003f;
-constexpr int kSpotSubdivisions = 2;
+// Outlines of the file's own are refined once so that they bend with the surface; ellipses
+// are fans from their middle, lifted by how far their spokes sink below a curved part.
+constexpr int kOutlineSubdivisions = 1;
 // The ink rim of an eye, as a share of its size; the lid that a cut leaves is as thick.
 constexpr float kEyeWhite = 0.8f;
 constexpr float kEyeLid = 0.2f;
@@ -90,12 +92,15 @@ Geometry MakeSolid(const ModelPart& part, float detail, float worldScale, uint32
             }
             // A lathe's size is a uniform scale.
             const float scale = part.size.x;
-            g = model::MakeLathe(profile, part.soft, part.sides > 0 ? part.sides : segments(widest * scale));
+            // Each pass of rounding doubles the profile's rows, so finer detail rounds more.
+            const int softness = !part.soft ? 0 : detail > 2.0f ? 3 : detail > 1.2f ? 2 : 1;
+            g = model::MakeLathe(profile, softness, part.sides > 0 ? part.sides : segments(widest * scale));
             Transform(g, Mat4::TRS(Vec3::Zero(), Quat::Identity(), {scale, scale, scale}));
             break;
         }
         case PartShape::Ring:
-            g = model::MakeRing(part.radius[0], part.radius[1], segments(part.radius[0]), segments(part.radius[1]));
+            g = model::MakeRing(part.radius[0], part.radius[1], segments(part.radius[0]),
+                                segments(part.radius[1]));
             break;
         case PartShape::Plate: {
             std::vector<Vec2> outline;
@@ -182,49 +187,67 @@ std::vector<Vec2> Ellipse(Vec2 centre, float radius, int points) {
 }
 
 struct SpotFrame {
-    Vec3 centre;    // inside the target: rays start here
-    Vec3 surface;   // where the spot's middle lands
+    Vec3 centre;   // inside the target: rays start here
+    Vec3 surface;  // where the spot's middle lands
     Vec3 right, up;
     Vec2 halfSize;
 };
 
-// A flat polygon (in spot units) laid on the target: triangulated, refined, then every vertex
-// cast back onto the target's surface and lifted a little.
-Geometry Wrap(const std::vector<Vec2>& polygon, const SpotFrame& frame, const Geometry& target, float lift) {
+// A flat polygon (in spot units) laid on the target: triangulated (convex ones as a fan from
+// their middle, others by ear clipping and refined), then every vertex cast back onto the
+// target's surface and lifted a little.
+Geometry Wrap(const std::vector<Vec2>& polygon, bool convex, const SpotFrame& frame, const Geometry& target,
+              float lift) {
     Geometry g;
     if (polygon.size() < 3) return g;
-    std::vector<uint32_t> triangles = model::TriangulatePolygon(polygon);
     std::vector<Vec2> flat = polygon;
-    for (int level = 0; level < kSpotSubdivisions; ++level) {
-        std::vector<uint32_t> finer;
-        std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
-        auto middle = [&](uint32_t a, uint32_t b) {
-            const auto key = std::minmax(a, b);
-            if (auto it = middles.find(key); it != middles.end()) return it->second;
-            flat.push_back((flat[a] + flat[b]) * 0.5f);
-            const auto index = static_cast<uint32_t>(flat.size() - 1);
-            middles.emplace(key, index);
-            return index;
-        };
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-            const uint32_t ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
-            finer.insert(finer.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+    std::vector<uint32_t> triangles;
+    if (convex) {
+        Vec2 middle = Vec2::Zero();
+        for (Vec2 p : polygon) middle += p;
+        flat.push_back(middle / static_cast<float>(polygon.size()));
+        const auto centre = static_cast<uint32_t>(polygon.size());
+        for (uint32_t i = 0; i < polygon.size(); ++i) {
+            triangles.insert(triangles.end(), {centre, i, static_cast<uint32_t>((i + 1) % polygon.size())});
         }
-        triangles = std::move(finer);
+    } else {
+        triangles = model::TriangulatePolygon(polygon);
+        for (int level = 0; level < kOutlineSubdivisions; ++level) {
+            std::vector<uint32_t> finer;
+            std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
+            auto middle = [&](uint32_t a, uint32_t b) {
+                const auto key = std::minmax(a, b);
+                if (auto it = middles.find(key); it != middles.end()) return it->second;
+                flat.push_back((flat[a] + flat[b]) * 0.5f);
+                const auto index = static_cast<uint32_t>(flat.size() - 1);
+                middles.emplace(key, index);
+                return index;
+            };
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+                const uint32_t ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+                finer.insert(finer.end(), {a, ab, ca, ab, b, bc, ca, bc, c, ab, bc, ca});
+            }
+            triangles = std::move(finer);
+        }
     }
+    // A straight spoke of length r across a surface of radius R sinks r^2 / 8R below it.
+    const float reach = Distance(frame.surface, frame.centre);
+    const float spoke = std::max(frame.halfSize.x, frame.halfSize.y) / (convex ? 1.0f : 2.0f);
+    const float sag = reach > 1e-4f ? spoke * spoke / (8.0f * reach) : 0.0f;
     for (Vec2 p : flat) {
         const Vec3 onPlane =
             frame.surface + frame.right * (p.x * frame.halfSize.x) + frame.up * (p.y * frame.halfSize.y);
         const Vec3 direction = (onPlane - frame.centre).Normalized();
         const std::optional<Hit> hit = Cast(target, frame.centre, direction);
         if (hit) {
-            g.Add(hit->point + hit->normal * lift, hit->normal);
+            g.Add(hit->point + hit->normal * (lift + sag), hit->normal);
         } else {
             g.Add(onPlane, Cross(frame.right, frame.up).Normalized());
         }
     }
-    for (size_t i = 0; i + 2 < triangles.size(); i += 3) g.Triangle(triangles[i], triangles[i + 1], triangles[i + 2]);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+        g.Triangle(triangles[i], triangles[i + 1], triangles[i + 2]);
     return g;
 }
 
@@ -263,9 +286,11 @@ void BuildSpot(const ModelPart& part, const SolidRecord& target, float detail, s
         if (!part.hasCut) return polygon;
         return ClipBelow(polygon, part.cut.x - cutDrop, part.cut.y * side);
     };
-    auto add = [&](const std::vector<Vec2>& polygon, int layer, Color top, Color bottom, float glow) {
+    auto add = [&](const std::vector<Vec2>& polygon, int layer, Color top, Color bottom, float glow,
+                   bool convex = true) {
         Piece piece;
-        piece.geometry = Wrap(polygon, frame, target.geometry, kSpotLift + kSpotLayerLift * static_cast<float>(layer));
+        piece.geometry = Wrap(polygon, convex, frame, target.geometry,
+                              kSpotLift + kSpotLayerLift * static_cast<float>(layer));
         piece.bone = target.bone;
         piece.top = top;
         piece.bottom = bottom;
@@ -280,7 +305,7 @@ void BuildSpot(const ModelPart& part, const SolidRecord& target, float detail, s
         } else {
             for (Vec3 p : part.points) outline.push_back({p.x, p.y});
         }
-        add(shaped(outline, 0), part.layer, part.color, part.colorBottom, part.glow);
+        add(shaped(outline, 0), part.layer, part.color, part.colorBottom, part.glow, part.points.empty());
         return;
     }
     // An eye: ink rim, white, iris, pupil, glint, each a layer above the last.
@@ -288,9 +313,10 @@ void BuildSpot(const ModelPart& part, const SolidRecord& target, float detail, s
     const Vec2 irisCentre{0, -0.04f};
     const Color pupil = Lerp(part.colorBottom, kInk, 0.75f);
     add(shaped(Ellipse({0, 0}, 1, outlinePoints), 0), part.layer, kInk, kInk, 0.3f);
-    add(shaped(Ellipse({0, 0}, kEyeWhite, outlinePoints), kEyeLid), part.layer + 1, part.white, part.white, 1);
-    add(shaped(Ellipse(irisCentre, iris, outlinePoints), kEyeLid), part.layer + 2, part.color, part.colorBottom,
-        std::max(part.glow, 0.45f));
+    add(shaped(Ellipse({0, 0}, kEyeWhite, outlinePoints), kEyeLid), part.layer + 1, part.white, part.white,
+        1);
+    add(shaped(Ellipse(irisCentre, iris, outlinePoints), kEyeLid), part.layer + 2, part.color,
+        part.colorBottom, std::max(part.glow, 0.45f));
     add(shaped(Ellipse(irisCentre, iris * 0.5f, outlinePoints), kEyeLid), part.layer + 3, pupil, pupil, 0.3f);
     add(shaped(Ellipse(irisCentre + Vec2{-0.3f * side, 0.32f} * iris, iris * 0.3f, outlinePoints), kEyeLid),
         part.layer + 4, Color::White(), Color::White(), 1);
@@ -378,9 +404,10 @@ BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
         const int bone = std::max(0, description.FindBone(part.bone));
         const int mirrorBone = std::max(0, description.FindBone(MirrorBoneName(part.bone)));
         const bool plate = part.shape == PartShape::Plate;
-        const int width = part.ink > 0 ? static_cast<int>(std::lround((plate ? kPlateInkWidth : kStandardInkWidth) *
-                                                                       part.ink))
-                                        : 0;
+        const int width =
+            part.ink > 0
+                ? static_cast<int>(std::lround((plate ? kPlateInkWidth : kStandardInkWidth) * part.ink))
+                : 0;
         const Vec3 axis = part.axis == 'x' ? Vec3::Right() : part.axis == 'z' ? Vec3::Forward() : Vec3::Up();
         for (int copy = 0; copy < part.around; ++copy) {
             Geometry turned = shape;
@@ -412,7 +439,8 @@ BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
         BuildSpot(part, *target, detail, pieces);
         if (!part.mirror) continue;
         const size_t last = pieces.size();
-        const int mirrorBone = std::max(0, description.FindBone(MirrorBoneName(description.bones[target->bone].name)));
+        const int mirrorBone =
+            std::max(0, description.FindBone(MirrorBoneName(description.bones[target->bone].name)));
         for (size_t i = first; i < last; ++i) {
             Piece copy = pieces[i];
             copy.geometry = Mirrored(copy.geometry);
@@ -433,12 +461,15 @@ BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
         v.position = pose.MultiplyPoint(v.position);
         v.normal = pose.MultiplyVector(v.normal).Normalized();
     }
-    for (const ModelBone& bone : description.bones) built.bonePivots.push_back(pose.MultiplyPoint(bone.pivot));
+    for (const ModelBone& bone : description.bones)
+        built.bonePivots.push_back(pose.MultiplyPoint(bone.pivot));
     if (!built.mesh.vertices.empty()) {
         Vec3 low = built.mesh.vertices.front().position, high = low;
         for (const MeshVertex& v : built.mesh.vertices) {
-            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y), std::min(low.z, v.position.z)};
-            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y), std::max(high.z, v.position.z)};
+            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y),
+                   std::min(low.z, v.position.z)};
+            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                    std::max(high.z, v.position.z)};
         }
         built.mesh.bounds = Bounds{(low + high) * 0.5f, (high - low) * 0.5f};
     }

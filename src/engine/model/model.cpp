@@ -11,7 +11,9 @@ namespace engine {
 
 Model::Model(ModelDescription description, std::string mergedText,
              std::shared_ptr<const AnimatorController> controller)
-    : description_(std::move(description)), mergedText_(std::move(mergedText)), controller_(std::move(controller)) {
+    : description_(std::move(description)),
+      mergedText_(std::move(mergedText)),
+      controller_(std::move(controller)) {
     // Pivots do not depend on the detail.
     const Mat4 pose = ModelPose(description_);
     for (const ModelBone& bone : description_.bones) pivots_.push_back(pose.MultiplyPoint(bone.pivot));
@@ -52,8 +54,9 @@ std::unique_ptr<Model> Model::ReadResource(const ResourceFile& file, Resources& 
             if (description.FindBone(bone) < 0) description.bones.push_back({bone, Vec3::Zero()});
         }
         if (description.bones.size() > static_cast<size_t>(kMaxBones)) {
-            log::Error("{}: bones: a model has at most {} bones with \"body\" and those of its motion, this one {}",
-                       file.name, kMaxBones, description.bones.size());
+            log::Error(
+                "{}: bones: a model has at most {} bones with \"body\" and those of its motion, this one {}",
+                file.name, kMaxBones, description.bones.size());
             return nullptr;
         }
         controller = motion->ControllerFor(description, file.name);

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -26,8 +26,10 @@ std::string BlankTrailingCommas(std::string_view text) {
     for (size_t i = 0; i < out.size(); ++i) {
         const char c = out[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {
@@ -87,7 +89,8 @@ bool ParseJson(std::string_view text, std::string_view source, json& out) {
     } catch (const json::parse_error& error) {
         // The library's message starts with its own error code; keep the reason only.
         std::string reason = error.what();
-        if (const size_t colon = reason.rfind(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
+        if (const size_t colon = reason.rfind(": "); colon != std::string::npos)
+            reason = reason.substr(colon + 2);
         const size_t at = error.byte > 0 ? error.byte - 1 : 0;
         log::Error("{}: {}: {}", source, Position(text, at), reason);
         return false;
@@ -194,7 +197,8 @@ bool ParseColour(std::string_view text, Color& out) {
 
 std::string ColourText(const Color& colour) {
     auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255.0f)); };
-    if (byte(colour.a) == 255) return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    if (byte(colour.a) == 255)
+        return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b),
                        byte(colour.a));
 }
@@ -214,7 +218,9 @@ bool JsonChecker::Vector(const json& value, std::string_view entry, Vec3& out, i
         for (const json& member : value) numbers = numbers && member.is_number();
     }
     if (!numbers) {
-        const std::string wanted = least == 3 ? "[x, y, z]" : least == 2 ? "[x, y] or [x, y, z]" : "1 to 3 numbers";
+        const std::string wanted = least == 3   ? "[x, y, z]"
+                                   : least == 2 ? "[x, y] or [x, y, z]"
+                                                : "1 to 3 numbers";
         Fault(entry, "expected " + wanted + ", found " + Describe(value));
         return false;
     }

@@ -19,9 +19,9 @@ constexpr struct {
     std::string_view name;
     PartShape shape;
 } kShapes[] = {
-    {"ball", PartShape::Ball},   {"box", PartShape::Box},     {"limb", PartShape::Limb},
-    {"lathe", PartShape::Lathe}, {"ring", PartShape::Ring},   {"plate", PartShape::Plate},
-    {"rock", PartShape::Rock},   {"spot", PartShape::Spot},   {"eye", PartShape::Eye},
+    {"ball", PartShape::Ball},   {"box", PartShape::Box},   {"limb", PartShape::Limb},
+    {"lathe", PartShape::Lathe}, {"ring", PartShape::Ring}, {"plate", PartShape::Plate},
+    {"rock", PartShape::Rock},   {"spot", PartShape::Spot}, {"eye", PartShape::Eye},
 };
 
 constexpr std::string_view kBodyBone = "body";
@@ -79,13 +79,15 @@ public:
     ModelParser(JsonChecker& check, ModelDescription& out) : check_(check), out_(out) {}
 
     void Read(const json& document) {
-        check_.OnlyKnown(document, "",
-                         {"base", "bones", "bindPoints", "lean", "scale", "detail", "motion", "clips", "states",
-                          "transitions", "parameters", "events", "defaultState", "parts", "recolor"});
+        check_.OnlyKnown(
+            document, "",
+            {"base", "bones", "bindPoints", "lean", "scale", "detail", "motion", "clips", "states",
+             "transitions", "parameters", "events", "defaultState", "parts", "recolor"});
         if (auto it = document.find("recolor"); it != document.end()) ReadRecolor(*it);
         if (auto it = document.find("lean"); it != document.end()) check_.Number(*it, "lean", out_.lean);
         if (auto it = document.find("scale"); it != document.end()) {
-            if (check_.Number(*it, "scale", out_.scale) && out_.scale <= 0) check_.Fault("scale", "must be above 0");
+            if (check_.Number(*it, "scale", out_.scale) && out_.scale <= 0)
+                check_.Fault("scale", "must be above 0");
         }
         if (auto it = document.find("detail"); it != document.end()) {
             if (check_.Number(*it, "detail", out_.detail) && out_.detail <= 0) {
@@ -110,7 +112,8 @@ public:
 private:
     void ReadRecolor(const json& value) {
         if (!value.is_object()) {
-            check_.Fault("recolor", "expected an object of \"#from\": \"#to\", found " + model::Describe(value));
+            check_.Fault("recolor",
+                         "expected an object of \"#from\": \"#to\", found " + model::Describe(value));
             return;
         }
         for (const auto& [from, to] : value.items()) {
@@ -135,7 +138,8 @@ private:
         auto it = document.find("bones");
         if (it == document.end()) return;
         if (!it->is_object()) {
-            check_.Fault("bones", "expected an object of bone name: [x, y, z], found " + model::Describe(*it));
+            check_.Fault("bones",
+                         "expected an object of bone name: [x, y, z], found " + model::Describe(*it));
             return;
         }
         for (const auto& [name, pivot] : it->items()) {
@@ -163,9 +167,11 @@ private:
             } else if (value.is_object()) {
                 check_.OnlyKnown(value, entry, {"bone", "position"});
                 if (value.contains("bone")) check_.Text(value["bone"], entry + ".bone", point.bone);
-                if (value.contains("position")) check_.Vector(value["position"], entry + ".position", point.position);
+                if (value.contains("position"))
+                    check_.Vector(value["position"], entry + ".position", point.position);
             } else {
-                check_.Fault(entry, "expected [x, y, z] or {\"bone\", \"position\"}, found " + model::Describe(value));
+                check_.Fault(
+                    entry, "expected [x, y, z] or {\"bone\", \"position\"}, found " + model::Describe(value));
                 continue;
             }
             if (!point.bone.empty() && out_.FindBone(point.bone) < 0) {
@@ -185,14 +191,16 @@ private:
         }
         for (const auto& [clip, marks] : it->items()) {
             if (!marks.is_array()) {
-                check_.Fault("events." + clip, "expected a list of [time, name], found " + model::Describe(marks));
+                check_.Fault("events." + clip,
+                             "expected a list of [time, name], found " + model::Describe(marks));
                 continue;
             }
             for (size_t i = 0; i < marks.size(); ++i) {
                 const std::string entry = fmt::format("events.{}[{}]", clip, i);
                 const json& mark = marks[i];
                 if (!mark.is_array() || mark.size() < 2 || mark.size() > 3) {
-                    check_.Fault(entry, "expected [time, name] or [time, name, text], found " + model::Describe(mark));
+                    check_.Fault(
+                        entry, "expected [time, name] or [time, name, text], found " + model::Describe(mark));
                     continue;
                 }
                 ModelEventMark event{clip, 0, "", ""};
@@ -252,14 +260,16 @@ private:
             }
         }
         if (!known) {
-            check_.Fault(entry + ".shape",
-                         "unknown shape \"" + shape + "\" (ball, box, limb, lathe, ring, plate, rock, spot, eye)");
+            check_.Fault(entry + ".shape", "unknown shape \"" + shape +
+                                               "\" (ball, box, limb, lathe, ring, plate, rock, spot, eye)");
             return;
         }
-        check_.OnlyKnown(value, entry,
-                         {"shape", "id", "position", "rotation", "size", "radius", "color", "colorBottom", "points",
-                          "bone", "mirror", "around", "axis", "gloss", "glow", "facet", "ink", "on", "direction",
-                          "cut", "iris", "white", "layer", "soft", "symmetric", "sides", "thickness", "bevel"});
+        check_.OnlyKnown(
+            value, entry,
+            {"shape",       "id",     "position", "rotation",  "size",      "radius",    "color",
+             "colorBottom", "points", "bone",     "mirror",    "around",    "axis",      "gloss",
+             "glow",        "facet",  "ink",      "on",        "direction", "cut",       "iris",
+             "white",       "layer",  "soft",     "symmetric", "sides",     "thickness", "bevel"});
         const int faultsBefore = check_.Faults();
         auto member = [&](const char* name) -> const json* {
             auto found = value.find(name);
@@ -281,13 +291,15 @@ private:
         if (auto* v = member("colorBottom")) check_.Colour(*v, where("colorBottom"), part.colorBottom);
         if (auto* v = member("points")) ReadPoints(*v, where("points"), part);
         if (auto* v = member("bone")) {
-            if (check_.Text(*v, where("bone"), part.bone) && !part.bone.empty() && out_.FindBone(part.bone) < 0) {
+            if (check_.Text(*v, where("bone"), part.bone) && !part.bone.empty() &&
+                out_.FindBone(part.bone) < 0) {
                 check_.Fault(where("bone"), "bone \"" + part.bone + "\" does not exist");
             }
         }
         if (auto* v = member("mirror")) check_.Flag(*v, where("mirror"), part.mirror);
         if (part.mirror && !part.bone.empty() && out_.FindBone(MirrorBoneName(part.bone)) < 0) {
-            check_.Fault(where("bone"), "its mirror bone \"" + MirrorBoneName(part.bone) + "\" does not exist");
+            check_.Fault(where("bone"),
+                         "its mirror bone \"" + MirrorBoneName(part.bone) + "\" does not exist");
         }
         if (auto* v = member("around")) {
             if (check_.Integer(*v, where("around"), part.around) && (part.around < 1 || part.around > 64)) {
@@ -376,7 +388,8 @@ private:
         }
         for (size_t i = 0; i < value.size(); ++i) {
             Vec3 point;
-            if (check_.Vector(value[i], fmt::format("{}[{}]", entry, i), point, 2)) part.points.push_back(point);
+            if (check_.Vector(value[i], fmt::format("{}[{}]", entry, i), point, 2))
+                part.points.push_back(point);
         }
     }
 
@@ -384,7 +397,8 @@ private:
         auto need = [&](bool ok, std::string_view reason) {
             if (!ok) check_.Fault(entry, reason);
         };
-        const size_t points = value.contains("points") && value["points"].is_array() ? value["points"].size() : 0;
+        const size_t points =
+            value.contains("points") && value["points"].is_array() ? value["points"].size() : 0;
         switch (part.shape) {
             case PartShape::Ball:
             case PartShape::Rock:
@@ -414,7 +428,9 @@ private:
                 need(points == 0 || points >= 3, "a spot's outline needs at least 3 points");
                 break;
         }
-        for (float r : part.radius) need(r > 0, "radius must be above 0");
+        // A box may have sharp corners; every other radius has a size.
+        for (float r : part.radius)
+            need(r > 0 || (part.shape == PartShape::Box && r == 0), "radius must be above 0");
     }
 
     JsonChecker& check_;
@@ -468,7 +484,8 @@ bool ReadModelText(std::string_view text, std::string_view source, const ModelBa
     parser.Read(document);
     if (check.Faults() > 0) return false;
     if (out.bones.size() > 8) {
-        check.Fault("bones", fmt::format("a model has at most 8 bones with \"body\", this one {}", out.bones.size()));
+        check.Fault("bones",
+                    fmt::format("a model has at most 8 bones with \"body\", this one {}", out.bones.size()));
         return false;
     }
     document.erase("base");

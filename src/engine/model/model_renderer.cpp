@@ -53,7 +53,8 @@ void ModelRenderer::OnDisable() {
     registered_ = false;
 }
 
-engine::Transform& ModelRenderer::ChildNamed(engine::Transform& parent, const std::string& name, Vec3 position) {
+engine::Transform& ModelRenderer::ChildNamed(engine::Transform& parent, const std::string& name,
+                                             Vec3 position) {
     for (engine::Transform* child : parent.Children()) {
         if (child->GameObject().Name() == name) return *child;
     }

@@ -22,9 +22,9 @@ constexpr struct {
     std::string_view name;
     BoneChannel channel;
 } kChannels[] = {
-    {"posX", BoneChannel::PositionX},   {"posY", BoneChannel::PositionY},   {"posZ", BoneChannel::PositionZ},
-    {"rotX", BoneChannel::RotationX},   {"rotY", BoneChannel::RotationY},   {"rotZ", BoneChannel::RotationZ},
-    {"scaleX", BoneChannel::ScaleX},    {"scaleY", BoneChannel::ScaleY},    {"scaleZ", BoneChannel::ScaleZ},
+    {"posX", BoneChannel::PositionX}, {"posY", BoneChannel::PositionY}, {"posZ", BoneChannel::PositionZ},
+    {"rotX", BoneChannel::RotationX}, {"rotY", BoneChannel::RotationY}, {"rotZ", BoneChannel::RotationZ},
+    {"scaleX", BoneChannel::ScaleX},  {"scaleY", BoneChannel::ScaleY},  {"scaleZ", BoneChannel::ScaleZ},
 };
 
 constexpr struct {
@@ -41,8 +41,10 @@ constexpr struct {
     std::string_view symbol;
     AnimatorConditionMode mode;
 } kComparisons[] = {
-    {"==", AnimatorConditionMode::Equals}, {"!=", AnimatorConditionMode::NotEqual},
-    {">", AnimatorConditionMode::Greater}, {"<", AnimatorConditionMode::Less},
+    {"==", AnimatorConditionMode::Equals},
+    {"!=", AnimatorConditionMode::NotEqual},
+    {">", AnimatorConditionMode::Greater},
+    {"<", AnimatorConditionMode::Less},
 };
 
 constexpr std::string_view kBodyBone = "body";
@@ -61,14 +63,16 @@ public:
 
     void Read(const json& document, bool isSet) {
         if (isSet) {
-            check_.OnlyKnown(document, "", {"bones", "parameters", "clips", "states", "transitions", "default"});
+            check_.OnlyKnown(document, "",
+                             {"bones", "parameters", "clips", "states", "transitions", "default"});
             ReadBones(document);
         }
         if (auto it = document.find("parameters"); it != document.end()) ReadParameters(*it);
         if (auto it = document.find("clips"); it != document.end()) ReadClips(*it);
         if (auto it = document.find("states"); it != document.end()) ReadStates(*it);
         if (auto it = document.find("transitions"); it != document.end()) ReadTransitions(*it);
-        if (auto it = document.find("default"); it != document.end()) check_.Text(*it, "default", out_.defaultState);
+        if (auto it = document.find("default"); it != document.end())
+            check_.Text(*it, "default", out_.defaultState);
     }
 
 private:
@@ -98,7 +102,8 @@ private:
             const auto row = std::find_if(std::begin(kParameterTypes), std::end(kParameterTypes),
                                           [&](const auto& r) { return r.name == typeName; });
             if (row == std::end(kParameterTypes)) {
-                check_.Fault("parameters." + name, "unknown type \"" + typeName + "\" (float, int, bool, trigger)");
+                check_.Fault("parameters." + name,
+                             "unknown type \"" + typeName + "\" (float, int, bool, trigger)");
                 continue;
             }
             AnimatorParameter parameter;
@@ -164,7 +169,8 @@ private:
                 continue;
             }
             if (!keys.is_array() || keys.size() < 2 || keys.size() % 2 != 0) {
-                check_.Fault(where, "expected [time, value, time, value, ...], found " + model::Describe(keys));
+                check_.Fault(where,
+                             "expected [time, value, time, value, ...], found " + model::Describe(keys));
                 continue;
             }
             AnimationCurve curve;
@@ -179,7 +185,8 @@ private:
                     good = false;
                 }
                 if (good && time > clip.length + 1e-4f) {
-                    check_.Fault(where, fmt::format("key at {} lies past the clip's length {}", time, clip.length));
+                    check_.Fault(where,
+                                 fmt::format("key at {} lies past the clip's length {}", time, clip.length));
                     good = false;
                 }
                 lastTime = time;
@@ -214,7 +221,8 @@ private:
 
     bool ReadEvent(const json& mark, const std::string& entry, AnimationEvent& event) {
         if (!mark.is_array() || mark.size() < 2 || mark.size() > 3) {
-            check_.Fault(entry, "expected [time, name] or [time, name, text], found " + model::Describe(mark));
+            check_.Fault(entry,
+                         "expected [time, name] or [time, name, text], found " + model::Describe(mark));
             return false;
         }
         bool good = check_.Number(mark[0], entry, event.time);
@@ -242,7 +250,8 @@ private:
             if (body.contains("behaviours")) {
                 const json& list = body["behaviours"];
                 if (!list.is_array()) {
-                    check_.Fault(entry + ".behaviours", "expected a list of names, found " + model::Describe(list));
+                    check_.Fault(entry + ".behaviours",
+                                 "expected a list of names, found " + model::Describe(list));
                 } else {
                     for (size_t i = 0; i < list.size(); ++i) {
                         std::string behaviour;
@@ -286,7 +295,8 @@ private:
             if (body.contains("when")) {
                 const json& when = body["when"];
                 if (!when.is_array()) {
-                    check_.Fault(entry + ".when", "expected a list of conditions, found " + model::Describe(when));
+                    check_.Fault(entry + ".when",
+                                 "expected a list of conditions, found " + model::Describe(when));
                 } else {
                     for (size_t c = 0; c < when.size(); ++c) {
                         AnimatorCondition condition;
@@ -370,7 +380,7 @@ MotionSet::MotionSet(AnimatorController controller, std::vector<std::string> bon
     : base_(std::move(controller)), bones_(std::move(bones)) {}
 
 std::shared_ptr<const AnimatorController> MotionSet::ControllerFor(const ModelDescription& model,
-                                                                    std::string_view source) const {
+                                                                   std::string_view source) const {
     auto controller = std::make_shared<AnimatorController>(base_);
     controller->name = model.name;
     if (!ReadMotionText(model.motionExtra, source, *controller, nullptr)) return nullptr;
@@ -388,8 +398,8 @@ std::shared_ptr<const AnimatorController> MotionSet::ControllerFor(const ModelDe
     for (const AnimationClip& clip : controller->clips) {
         for (const BoneCurve& curve : clip.curves) {
             if (model.FindBone(curve.bone) >= 0) continue;
-            log::Error("{}: clip \"{}\" moves bone \"{}\", which the model lacks (add it to \"bones\")", source,
-                       clip.name, curve.bone);
+            log::Error("{}: clip \"{}\" moves bone \"{}\", which the model lacks (add it to \"bones\")",
+                       source, clip.name, curve.bone);
             good = false;
             break;
         }

@@ -51,7 +51,7 @@ public:
     /// The set with a model's additions, named after the model; null, each fault logged with
     /// `source` and its entry, when they do not fit.
     std::shared_ptr<const AnimatorController> ControllerFor(const ModelDescription& model,
-                                                             std::string_view source) const;
+                                                            std::string_view source) const;
 
     static constexpr std::string_view kResourceKind = "motion set";
     static constexpr std::array<std::string_view, 1> kResourceExtensions = {".json"};
@@ -64,7 +64,7 @@ private:
 
 /// Reads motion set text into a controller (adding to what it holds: clips and states of the
 /// same name are replaced, transitions put first). False, every fault logged, when it is wrong.
-[[nodiscard]] bool ReadMotionText(std::string_view text, std::string_view source, AnimatorController& controller,
-                                  std::vector<std::string>* bones);
+[[nodiscard]] bool ReadMotionText(std::string_view text, std::string_view source,
+                                  AnimatorController& controller, std::vector<std::string>* bones);
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine::model {
 namespace {
 
 constexpr int kMinSegments = 6;
+constexpr int kMinTubeSegments = 5;
 // Profile corners sharper than this keep a crease instead of a shared normal.
 constexpr float kCreaseCos = 0.77f;  // about 40 degrees
 // An inset corner may move at most this many bevel widths.
@@ -28,11 +29,31 @@ Vec3 Perpendicular(Vec3 v) {
 }
 
 // Rows and columns of a closed grid wrapped around a shape: column `around` joins column 0.
+// The whole grid is wound one way, then turned over if most of it faces against its normals:
+// deciding per triangle would turn over the folds on the inside of a tight bend and leave the
+// surface inconsistent.
 void StitchGrid(Geometry& g, uint32_t first, int rows, int columns) {
     auto at = [&](int r, int c) { return first + static_cast<uint32_t>(r * columns + (c % columns)); };
+    const size_t start = g.indices.size();
+    auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+        const Vec3 face = Cross(g.positions[b] - g.positions[a], g.positions[c] - g.positions[a]);
+        if (face.SqrMagnitude() < kMinArea) return;
+        g.indices.insert(g.indices.end(), {a, b, c});
+    };
     for (int r = 0; r + 1 < rows; ++r) {
-        for (int c = 0; c < columns; ++c) g.Quad(at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c));
+        for (int c = 0; c < columns; ++c) {
+            triangle(at(r, c), at(r, c + 1), at(r + 1, c + 1));
+            triangle(at(r, c), at(r + 1, c + 1), at(r + 1, c));
+        }
     }
+    float agreement = 0;
+    for (size_t i = start; i + 2 < g.indices.size(); i += 3) {
+        const uint32_t a = g.indices[i], b = g.indices[i + 1], c = g.indices[i + 2];
+        const Vec3 face = Cross(g.positions[b] - g.positions[a], g.positions[c] - g.positions[a]);
+        agreement += Dot(face, g.normals[a] + g.normals[b] + g.normals[c]);
+    }
+    if (agreement >= 0) return;
+    for (size_t i = start; i + 2 < g.indices.size(); i += 3) std::swap(g.indices[i + 1], g.indices[i + 2]);
 }
 
 // The sphere grid behind balls and rounded boxes. Each quadrant about Y has its own columns and
@@ -56,12 +77,16 @@ Geometry SphereGrid(Vec3 core, Vec3 scale, int quarter) {
                 const float sz = (q == 0 || q == 3) ? 1.0f : -1.0f;
                 for (int c = 0; c < columnsPerQuadrant; ++c) {
                     const float longitude =
-                        (static_cast<float>(q) + static_cast<float>(c) / static_cast<float>(quarter)) * kPi * 0.5f;
+                        (static_cast<float>(q) + static_cast<float>(c) / static_cast<float>(quarter)) * kPi *
+                        0.5f;
                     const Vec3 dir{std::sin(longitude) * std::cos(latitude), std::sin(latitude),
                                    std::cos(longitude) * std::cos(latitude)};
                     const Vec3 position = Scale(core, {sx, sy, sz}) + Scale(scale, dir);
+                    // A sharp box has no sphere (scale 0): its corners take the sphere's direction.
                     const Vec3 normal =
-                        SafeNormalized({dir.x / scale.x, dir.y / scale.y, dir.z / scale.z}, Vec3::Up());
+                        SafeNormalized({dir.x / std::max(scale.x, 1e-6f), dir.y / std::max(scale.y, 1e-6f),
+                                        dir.z / std::max(scale.z, 1e-6f)},
+                                       Vec3::Up());
                     g.Add(position, normal);
                 }
             }
@@ -159,14 +184,15 @@ int SegmentsFor(float radius, float detail) {
 }
 
 Geometry MakeBall(Vec3 halfExtents, int segments) {
-    return SphereGrid(Vec3::Zero(), halfExtents, std::max(2, (segments + 2) / 4));
+    return SphereGrid(Vec3::Zero(), halfExtents, std::max(2, segments / 4));
 }
 
 Geometry MakeBox(Vec3 halfExtents, float radius, int segments) {
     const float r = std::clamp(radius, 0.0f, std::min({halfExtents.x, halfExtents.y, halfExtents.z}));
     // Corners take a quarter of a full turn each; a sharp box needs only one step per corner.
-    const int quarter = r > 0 ? std::max(1, (segments + 2) / 4) : 1;
-    return SphereGrid(halfExtents - Vec3{r, r, r}, {r, r, r}, quarter);
+    const int quarter = r > 0 ? std::max(1, segments / 4) : 1;
+    Geometry g = SphereGrid(halfExtents - Vec3{r, r, r}, {r, r, r}, quarter);
+    return r > 0 ? g : Faceted(g);
 }
 
 Geometry MakeLimb(const std::vector<Vec3>& points, const std::vector<float>& radii, int segments) {
@@ -191,8 +217,9 @@ Geometry MakeLimb(const std::vector<Vec3>& points, const std::vector<float>& rad
     auto radiusSlope = [&](float t) { return (rControl - r0) * 2 * (1 - t) + (r2 - rControl) * 2 * t; };
 
     const int around = std::max(kMinSegments, segments);
-    const int along = bent ? std::max(4, segments / 2) : 1;
-    const int capRows = std::max(2, segments / 4);
+    const int along = bent ? std::max(3, segments / 3) : 1;
+    // Thin limbs end in a low cone; thicker ones in a rounder cap.
+    const int capRows = std::max(1, segments / 5);
 
     // Frames carried along the curve so that the rings do not twist.
     std::vector<Vec3> tangents, sides;
@@ -210,7 +237,8 @@ Geometry MakeLimb(const std::vector<Vec3>& points, const std::vector<float>& rad
         for (int a = 0; a < around; ++a) {
             const float angle = 2 * kPi * static_cast<float>(a) / static_cast<float>(around);
             const Vec3 radial = sideAxis * std::cos(angle) + up * std::sin(angle);
-            g.Add(centre + radial * r + tangent * lift, SafeNormalized(radial + tangent * normalTilt, tangent));
+            g.Add(centre + radial * r + tangent * lift,
+                  SafeNormalized(radial + tangent * normalTilt, tangent));
         }
     };
     const uint32_t start = static_cast<uint32_t>(g.positions.size());
@@ -241,10 +269,11 @@ Geometry MakeLimb(const std::vector<Vec3>& points, const std::vector<float>& rad
     return g;
 }
 
-Geometry MakeLathe(std::vector<Vec2> profile, bool soft, int sides) {
+Geometry MakeLathe(std::vector<Vec2> profile, int softness, int sides) {
+    const bool soft = softness > 0;
     Geometry g;
     if (profile.size() < 2) return g;
-    if (soft) profile = Rounded(profile, 3);
+    if (soft) profile = Rounded(profile, softness);
     // Close open ends onto the axis, flat.
     std::vector<bool> crease(profile.size(), false);
     if (profile.front().x > 1e-6f) {
@@ -304,12 +333,14 @@ Geometry MakeLathe(std::vector<Vec2> profile, bool soft, int sides) {
 Geometry MakeRing(float ringRadius, float tubeRadius, int segmentsAround, int segmentsTube) {
     Geometry g;
     const int around = std::max(kMinSegments, segmentsAround);
-    const int tube = std::max(kMinSegments, segmentsTube);
+    // A thin tube reads as round with fewer sides than the ring around it needs.
+    const int tube = std::max(kMinTubeSegments, segmentsTube * 2 / 3);
     for (int a = 0; a < around; ++a) {
         const float theta = 2 * kPi * static_cast<float>(a) / static_cast<float>(around);
         for (int t = 0; t < tube; ++t) {
             const float phi = 2 * kPi * static_cast<float>(t) / static_cast<float>(tube);
-            const Vec3 normal{std::cos(phi) * std::sin(theta), std::sin(phi), std::cos(phi) * std::cos(theta)};
+            const Vec3 normal{std::cos(phi) * std::sin(theta), std::sin(phi),
+                              std::cos(phi) * std::cos(theta)};
             const float reach = ringRadius + tubeRadius * std::cos(phi);
             g.Add({reach * std::sin(theta), tubeRadius * std::sin(phi), reach * std::cos(theta)}, normal);
         }
@@ -324,6 +355,17 @@ Geometry MakeRing(float ringRadius, float tubeRadius, int segmentsAround, int se
 Geometry MakePlate(std::vector<Vec2> outline, float halfThickness, float bevel) {
     Geometry g;
     if (outline.size() < 3) return g;
+    // Points along a straight edge would leave slivers in the faces: drop them.
+    for (size_t i = 0; i < outline.size() && outline.size() > 3;) {
+        const Vec2 prev = outline[(i + outline.size() - 1) % outline.size()], here = outline[i],
+                   next = outline[(i + 1) % outline.size()];
+        const Vec2 a = here - prev, b = next - here;
+        if (std::fabs(Cross2(a, b)) <= 1e-6f * a.Magnitude() * b.Magnitude() && Dot(a, b) >= 0) {
+            outline.erase(outline.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
     if (PolygonArea2(outline) < 0) std::reverse(outline.begin(), outline.end());
     const size_t n = outline.size();
     // Outward normals of each corner (the mean of its edges') and the inset corners.
@@ -352,18 +394,15 @@ Geometry MakePlate(std::vector<Vec2> outline, float halfThickness, float bevel) 
         for (size_t i = 0; i < n; ++i) {
             const Vec2 p = bands[b].inset ? inner[i] : outline[i];
             const float nz = bands[b].normalZ;
-            const Vec3 normal = std::fabs(nz) == 1.0f
-                                    ? Vec3{0, 0, nz}
-                                    : SafeNormalized({outward[i].x, outward[i].y, nz * 1.4f}, Vec3::Forward());
+            const Vec3 normal =
+                std::fabs(nz) == 1.0f
+                    ? Vec3{0, 0, nz}
+                    : SafeNormalized({outward[i].x, outward[i].y, nz * 1.4f}, Vec3::Forward());
             g.Add({p.x, p.y, bands[b].z}, normal);
         }
     }
-    for (int b = 1; b + 1 < 5; ++b) {
-        for (size_t i = 0; i < n; ++i) {
-            const auto i0 = static_cast<uint32_t>(i), i1 = static_cast<uint32_t>((i + 1) % n);
-            g.Quad(firstOf[b] + i0, firstOf[b] + i1, firstOf[b + 1] + i1, firstOf[b + 1] + i0);
-        }
-    }
+    // The rim: bands 1 to 3 are rows of one grid (band 0 and 4 share their positions).
+    StitchGrid(g, firstOf[1], 3, static_cast<int>(n));
     const std::vector<uint32_t> cap = TriangulatePolygon(inner);
     for (size_t i = 0; i + 2 < cap.size(); i += 3) {
         g.Triangle(firstOf[0] + cap[i], firstOf[0] + cap[i + 1], firstOf[0] + cap[i + 2]);

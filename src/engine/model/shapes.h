@@ -38,8 +38,8 @@ Geometry MakeBox(Vec3 halfExtents, float radius, int segments);
 /// running through one value per point (or one for all).
 Geometry MakeLimb(const std::vector<Vec3>& points, const std::vector<float>& radii, int segments);
 /// Turns a profile of (radius, height) points about Y; ends off the axis are closed flat.
-/// `soft` rounds the profile first.
-Geometry MakeLathe(std::vector<Vec2> profile, bool soft, int sides);
+/// `softness` rounds the profile first, by that many passes of corner cutting (0: sharp).
+Geometry MakeLathe(std::vector<Vec2> profile, int softness, int sides);
 /// A torus about Y.
 Geometry MakeRing(float ringRadius, float tubeRadius, int segmentsAround, int segmentsTube);
 /// An outline in X and Y, `halfThickness` deep each way, its rim bevelled by `bevel`.
