@@ -54,15 +54,15 @@ Sample Shade(FxCell cell, float x, float y) {
         case FxCell::Disc:
             return White(Smoothstep(0.97f, 0.9f, r));
         case FxCell::Glow: {
-            const float falloff = std::exp(-r * r * 4.5f) - std::exp(-4.5f);
-            return White(std::max(0.0f, falloff) / (1 - std::exp(-4.5f)));
+            const float falloff = std::exp(-r * r * 3.2f) - std::exp(-3.2f);
+            return White(std::max(0.0f, falloff) / (1 - std::exp(-3.2f)));
         }
         case FxCell::Ring:
             return White(1 - Smoothstep(0.045f, 0.1f, std::fabs(r - 0.85f)));
         case FxCell::Star: {
             const float angle = std::atan2(y, x);
-            const float spike = std::pow(std::fabs(std::cos(2 * angle)), 7.0f);
-            const float reach = 0.26f + 0.7f * spike;
+            const float spike = std::pow(std::fabs(std::cos(2 * angle)), 3.0f);
+            const float reach = 0.3f + 0.66f * spike;
             const float body = Smoothstep(reach, reach - 0.06f, r);
             const float core = Smoothstep(reach * 0.62f, reach * 0.45f, r);
             const float halo = 0.35f * std::max(0.0f, std::exp(-r * r * 7.0f) - std::exp(-7.0f));
@@ -94,16 +94,21 @@ Sample Shade(FxCell cell, float x, float y) {
             return White(std::max({straight, diagonal, dot}));
         }
         case FxCell::Smoke: {
-            const float angle = std::atan2(y, x);
-            const float reach = 0.8f + Wobble(angle);
-            const float a = Smoothstep(reach, reach - 0.4f, r) * 0.9f;
+            // A cloud of one big lump and four smaller ones around it.
+            float a = Smoothstep(0.6f, 0.25f, r);
+            for (int i = 0; i < 4; ++i) {
+                const float angle = 0.6f + float(i) * 1.57f + Wobble(float(i));
+                const float dx = x - 0.36f * std::cos(angle), dy = y - 0.36f * std::sin(angle);
+                a = std::max(a, Smoothstep(0.5f, 0.18f, std::sqrt(dx * dx + dy * dy)));
+            }
+            a *= 0.9f;
             // A lighter top gives the puff some body.
             const float light = 0.82f + 0.18f * Clamp01(0.5f + 0.5f * y);
             return {a * light, a * light, a * light, a};
         }
         case FxCell::Slash: {
             const float outer = std::sqrt(x * x + (y + 0.05f) * (y + 0.05f));
-            const float inner = std::sqrt(x * x + (y + 0.4f) * (y + 0.4f));
+            const float inner = std::sqrt(x * x + (y + 0.5f) * (y + 0.5f));
             const float inside = Smoothstep(0.95f, 0.9f, outer) * Smoothstep(0.86f, 0.92f, inner);
             // Brightest along the leading (outer) edge, fading inwards and towards the tips.
             const float edge = Clamp01(1 - (0.95f - outer) / 0.4f);
@@ -133,8 +138,8 @@ Sample Shade(FxCell cell, float x, float y) {
             const float u = 0.5f * (x + 1);
             const float pulse = 0.72f + 0.28f * std::cos(2 * kPi * u);
             const float core = std::exp(-y * y * 14);
-            const float body = Smoothstep(1.0f, 0.35f, std::fabs(y));
-            return White(std::max(core, 0.55f * body * pulse));
+            const float body = Smoothstep(1.0f, 0.15f, std::fabs(y));
+            return White(std::max(core, 0.65f * body * pulse));
         }
         case FxCell::Count:
             break;

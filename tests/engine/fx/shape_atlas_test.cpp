@@ -80,6 +80,16 @@ TEST(ShapeAtlas, HasEveryCellInItsOwnSquare) {
         EXPECT_LT(uv.y, uv.w);
     }
     EXPECT_FALSE(FindFxCell("cube"));
+    if (const char* out = std::getenv("WS_FX_LOOK")) {
+        // Over the floor's green, as the cells would be seen.
+        Image sheet(pixels.width, pixels.height);
+        sheet.Fill(Color::Rgb(0x66B84E));
+        for (size_t i = 0; i < sheet.pixels.size(); i += 4)
+            for (int c = 0; c < 3; ++c)
+                sheet.pixels[i + c] = uint8_t(pixels.pixels[i + c] + sheet.pixels[i + c] * (255 - pixels.pixels[i + 3]) / 255);
+        std::string error;
+        EXPECT_TRUE(SavePng(sheet, std::filesystem::path(out) / "Atlas.png", error)) << error;
+    }
 }
 
 // Where the effect's picture puts a world point.
