@@ -86,7 +86,8 @@ TEST(ShapeAtlas, HasEveryCellInItsOwnSquare) {
         sheet.Fill(Color::Rgb(0x66B84E));
         for (size_t i = 0; i < sheet.pixels.size(); i += 4)
             for (int c = 0; c < 3; ++c)
-                sheet.pixels[i + c] = uint8_t(pixels.pixels[i + c] + sheet.pixels[i + c] * (255 - pixels.pixels[i + 3]) / 255);
+                sheet.pixels[i + c] =
+                    uint8_t(pixels.pixels[i + c] + sheet.pixels[i + c] * (255 - pixels.pixels[i + 3]) / 255);
         std::string error;
         EXPECT_TRUE(SavePng(sheet, std::filesystem::path(out) / "Atlas.png", error)) << error;
     }
