@@ -136,10 +136,10 @@ Sample Shade(FxCell cell, float x, float y) {
             return White(Smoothstep(1.0f, 0.72f, std::fabs(y)));
         case FxCell::Beam: {
             const float u = 0.5f * (x + 1);
-            const float pulse = 0.72f + 0.28f * std::cos(2 * kPi * u);
+            const float pulse = 0.8f + 0.2f * std::cos(2 * kPi * u);
             const float core = std::exp(-y * y * 14);
-            const float body = Smoothstep(1.0f, 0.15f, std::fabs(y));
-            return White(std::max(core, 0.65f * body * pulse));
+            const float body = Smoothstep(1.0f, 0.55f, std::fabs(y));
+            return White(std::max(core, 0.85f * body * pulse));
         }
         case FxCell::Count:
             break;
