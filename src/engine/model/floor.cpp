@@ -245,6 +245,7 @@ std::unique_ptr<Floor> Floor::ReadResource(const ResourceFile& file, Resources& 
 namespace {
 
 constexpr Vec3 kUp{0, 1, 0};
+constexpr Vec3 kLightUp = kFloorLightNormal;
 // Heights above the grass, small enough to read as flat from the camera, large enough to keep
 // the layers apart in the depth buffer.
 constexpr float kJointHeight = 0.012f;
@@ -369,7 +370,7 @@ private:
                     // Corners stray a little on their own, so that a tile is not quite flat in colour.
                     const float patch = (PatchNoise(floor_.seed, x, z) - 0.5f) * 2 * floor_.tintNoise;
                     const float tint = tileTint + patch + 0.35f * Noise();
-                    corner[k] = Vertex({x, 0, z}, kUp, Shaded(Brighten(base, tint), x, z));
+                    corner[k] = Vertex({x, 0, z}, kLightUp, Shaded(Brighten(base, tint), x, z));
                 }
                 Triangle(corner[0], corner[1], corner[2], kUp);
                 Triangle(corner[0], corner[2], corner[3], kUp);
@@ -383,9 +384,9 @@ private:
         for (Vec2 p : points) centroid = centroid + p;
         centroid = centroid * (1.0f / float(points.size()));
         const uint32_t centre =
-            Vertex({centroid.x, y, centroid.y}, kUp, Shaded(color, centroid.x, centroid.y));
+            Vertex({centroid.x, y, centroid.y}, kLightUp, Shaded(color, centroid.x, centroid.y));
         const auto first = uint32_t(mesh_.vertices.size());
-        for (Vec2 p : points) Vertex({p.x, y, p.y}, kUp, Shaded(color, p.x, p.y));
+        for (Vec2 p : points) Vertex({p.x, y, p.y}, kLightUp, Shaded(color, p.x, p.y));
         const auto n = uint32_t(points.size());
         for (uint32_t k = 0; k < n; ++k) Triangle(centre, first + k, first + (k + 1) % n, kUp);
     }
@@ -416,10 +417,10 @@ private:
                 length > 2 * kStoneBevel ? outline[k] + in * (kStoneBevel / length) : outline[k] + in * 0.5f;
         }
 
-        const auto centre = Vertex({centroid.x, kStoneHeight, centroid.y}, kUp,
+        const auto centre = Vertex({centroid.x, kStoneHeight, centroid.y}, kLightUp,
                                    Shaded(Brighten(color, 1.03f), centroid.x, centroid.y));
         const auto first = uint32_t(mesh_.vertices.size());
-        for (Vec2 p : top) Vertex({p.x, kStoneHeight, p.y}, kUp, Shaded(color, p.x, p.y));
+        for (Vec2 p : top) Vertex({p.x, kStoneHeight, p.y}, kLightUp, Shaded(color, p.x, p.y));
         const auto n = uint32_t(top.size());
         for (uint32_t k = 0; k < n; ++k) Triangle(centre, first + k, first + (k + 1) % n, kUp);
 
@@ -432,13 +433,15 @@ private:
             const Vec2 mid = (outline[k] + outline[next]) * 0.5f - centroid;
             // The bevel's normal: across the edge, tilted towards the sky by the bevel's slope.
             const Vec3 across = Vec3(mid.x, 0, mid.y).Normalized();
-            const Vec3 normal = (across * (kStoneHeight - kJointHeight) + kUp * kStoneBevel).Normalized();
+            const Vec3 normal =
+                (across * (kStoneHeight - kJointHeight) + kLightUp * kStoneBevel).Normalized();
+            const Vec3 facing = (across * (kStoneHeight - kJointHeight) + kUp * kStoneBevel).Normalized();
             const uint32_t va = Vertex(a, normal, Shaded(side, a.x, a.z));
             const uint32_t vb = Vertex(b, normal, Shaded(side, b.x, b.z));
             const uint32_t vc = Vertex(c, normal, Shaded(side, c.x, c.z));
             const uint32_t vd = Vertex(d, normal, Shaded(side, d.x, d.z));
-            Triangle(va, vb, vc, normal);
-            Triangle(va, vc, vd, normal);
+            Triangle(va, vb, vc, facing);
+            Triangle(va, vc, vd, facing);
         }
     }
 
@@ -557,16 +560,16 @@ private:
             const float z1 = -halfZ + float(k + 1) * floor_.size.y / float(steps);
             const float s0 = Shore(z0), s1 = Shore(z1);
             // Foam on the sand, then water that deepens away from the shore.
-            const uint32_t f0 = Vertex({s0 - kFoamWidth, kSeaHeight, z0}, kUp, floor_.sea.foam);
-            const uint32_t f1 = Vertex({s1 - kFoamWidth, kSeaHeight, z1}, kUp, floor_.sea.foam);
-            const uint32_t f2 = Vertex({s1, kSeaHeight, z1}, kUp, floor_.sea.foam);
-            const uint32_t f3 = Vertex({s0, kSeaHeight, z0}, kUp, floor_.sea.foam);
+            const uint32_t f0 = Vertex({s0 - kFoamWidth, kSeaHeight, z0}, kLightUp, floor_.sea.foam);
+            const uint32_t f1 = Vertex({s1 - kFoamWidth, kSeaHeight, z1}, kLightUp, floor_.sea.foam);
+            const uint32_t f2 = Vertex({s1, kSeaHeight, z1}, kLightUp, floor_.sea.foam);
+            const uint32_t f3 = Vertex({s0, kSeaHeight, z0}, kLightUp, floor_.sea.foam);
             Triangle(f0, f1, f2, kUp);
             Triangle(f0, f2, f3, kUp);
-            const uint32_t w0 = Vertex({s0, kSeaHeight, z0}, kUp, floor_.sea.water);
-            const uint32_t w1 = Vertex({s1, kSeaHeight, z1}, kUp, floor_.sea.water);
-            const uint32_t w2 = Vertex({farX, kSeaHeight, z1}, kUp, deep);
-            const uint32_t w3 = Vertex({farX, kSeaHeight, z0}, kUp, deep);
+            const uint32_t w0 = Vertex({s0, kSeaHeight, z0}, kLightUp, floor_.sea.water);
+            const uint32_t w1 = Vertex({s1, kSeaHeight, z1}, kLightUp, floor_.sea.water);
+            const uint32_t w2 = Vertex({farX, kSeaHeight, z1}, kLightUp, deep);
+            const uint32_t w3 = Vertex({farX, kSeaHeight, z0}, kLightUp, deep);
             Triangle(w0, w1, w2, kUp);
             Triangle(w0, w2, w3, kUp);
         }
@@ -620,7 +623,7 @@ private:
             const Vec3 tipPoint = foot + across * (std::sin(lean) * length) + kUp * (std::cos(lean) * length);
             // Lit mostly from above, as the grass around it, so that tufts do not turn dark.
             for (const float side : {1.0f, -1.0f}) {
-                const Vec3 normal = (kUp * 0.8f + front * (0.6f * side)).Normalized();
+                const Vec3 normal = (kLightUp * 0.8f + front * (0.6f * side)).Normalized();
                 const uint32_t a = Vertex(foot - across * (0.5f * kBladeWidth), normal, root);
                 const uint32_t c = Vertex(foot + across * (0.5f * kBladeWidth), normal, root);
                 const uint32_t t = Vertex(tipPoint, normal, tip);

@@ -21,6 +21,13 @@
 
 namespace engine {
 
+/// The normal that flat ground is lit with. The toon light is fixed in view space and the fight
+/// camera looks along +x from a pitch of 60 degrees; a normal leaned about 41 degrees towards
+/// the camera meets the light there at d = 0.5, where the lit tone is the colour itself and no
+/// highlight band starts, so the floor shows its palette on screen. Plain up would wash it
+/// about 10% towards white.
+inline constexpr Vec3 kFloorLightNormal{-0.6527f, 0.7576f, 0.0f};
+
 enum class PavingShape {
     /// Rings of stones round a centre.
     Circle,

@@ -70,6 +70,16 @@ TEST_F(ArenaSceneTest, CameraLooksDownSteeplyAtTheStart) {
     EXPECT_NEAR(centre.z, 0, 0.01);
 }
 
+TEST_F(ArenaSceneTest, FloorIsLitAsItsOwnColour) {
+    // The toon light's direction in camera space; where it meets a normal at 0.5 the lit tone
+    // is the colour itself, with no highlight band.
+    const Vec3 light = Vec3(-0.44f, 0.64f, 0.63f).Normalized();
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Vec3 normal = camera->WorldToCameraMatrix().MultiplyVector(kFloorLightNormal).Normalized();
+    EXPECT_NEAR(Dot(normal, light), 0.5f, 0.02f);
+}
+
 TEST_F(ArenaSceneTest, FloorFillsTheScreen) {
     Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);

@@ -26,12 +26,13 @@ float ColorDistance(const Color& a, const Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-// The colour of the ground at (x, z): that of the highest vertex with an upward normal
-// among those within `radius`.
+// The colour of the ground at (x, z): that of the highest vertex lit as flat ground among
+// those within `radius`.
 const MeshVertex* GroundVertexNear(const Mesh& mesh, float x, float z, float radius = 0.8f) {
     const MeshVertex* best = nullptr;
     for (const MeshVertex& v : mesh.vertices) {
-        if (v.normal.y < 0.999f || std::abs(v.position.x - x) > radius || std::abs(v.position.z - z) > radius)
+        if (Distance(v.normal, kFloorLightNormal) > 1e-4f || std::abs(v.position.x - x) > radius ||
+            std::abs(v.position.z - z) > radius)
             continue;
         if (!best || v.position.y > best->position.y) best = &v;
     }
