@@ -66,6 +66,9 @@ void WalkCanvas(const Canvas& canvas, const GameObject& object, Walk walk, bool 
 
 void LayoutNode(RectTransform& rect, const Rect& parentRect) {
     GameObject& object = rect.GameObject();
+    for (const auto& component : object.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+            graphic->BeforeLayout();
     if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
         fitter->Fit();
     const Rect own = rect.Place(parentRect);

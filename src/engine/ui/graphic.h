@@ -53,6 +53,8 @@ public:
     virtual bool Raycast(Vec2 point) const;
     /// The size it would like (a sprite's, a text's), or a negative size for none.
     virtual Vec2 PreferredSize() const { return {-1, -1}; }
+    /// Called by the layout pass before the object is placed (text that sizes its box).
+    virtual void BeforeLayout() {}
 
     void Fields(FieldVisitor& v) override;
 
