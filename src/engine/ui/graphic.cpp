@@ -205,15 +205,19 @@ void UiImage::PaintFilled(UiPaint& paint, const engine::Rect& r, uint32_t color)
     const Vec4 uv = sprite_ ? sprite_->Uv() : Vec4{0, 0, 1, 1};
     auto uAt = [&](float x) { return uv.x + (uv.z - uv.x) * ((x - r.x) / r.width); };
     auto vAt = [&](float y) { return uv.w - (uv.w - uv.y) * ((y - r.y) / r.height); };
+    // A sliced bar fills by shortening, so that its rounded ends keep their shape.
+    const bool sliced = sprite_ && sprite_->Sliced();
     if (fillMethod_ == FillMethod::Horizontal) {
         const float w = r.width * fillAmount_;
         const float x0 = fillOrigin_ == 1 ? r.x + r.width - w : r.x;
+        if (sliced) return PaintSliced(paint, {x0, r.y, w, r.height}, color);
         AddLocalQuad(paint, x0, r.y, x0 + w, r.y + r.height, uAt(x0), uv.y, uAt(x0 + w), uv.w, color);
         return;
     }
     if (fillMethod_ == FillMethod::Vertical) {
         const float h = r.height * fillAmount_;
         const float y0 = fillOrigin_ == 1 ? r.y + r.height - h : r.y;
+        if (sliced) return PaintSliced(paint, {r.x, y0, r.width, h}, color);
         AddLocalQuad(paint, r.x, y0, r.x + r.width, y0 + h, uv.x, vAt(y0 + h), uv.z, vAt(y0), color);
         return;
     }
