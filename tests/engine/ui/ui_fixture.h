@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_setup.h"
 
 namespace test {
 
@@ -16,6 +17,7 @@ struct UiWorld {
     engine::Canvas* canvas = nullptr;
 
     UiWorld() {
+        engine::RegisterUiComponents();
         auto object = engine::GameObject::Create("Canvas");
         object->AddComponent<engine::RectTransform>();
         canvas = &object->AddComponent<engine::Canvas>();
