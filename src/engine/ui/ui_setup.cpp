@@ -9,6 +9,7 @@
 #include "engine/ui/recycling.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text_widgets.h"
+#include "engine/ui/ui_effect.h"
 #include "engine/ui/widgets.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ void RegisterUiComponents() {
     RegisterComponent<RecyclingStrip>("RecyclingStrip");
     RegisterComponent<InputField>("InputField");
     RegisterComponent<Dropdown>("Dropdown");
+    RegisterComponent<UiEffect>("UiEffect");
+    RegisterComponent<SafeArea>("SafeArea");
 }
 
 }  // namespace engine

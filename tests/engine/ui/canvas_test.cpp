@@ -4,6 +4,7 @@
 
 #include "engine/gfx/drawables.h"
 #include "engine/gfx/image.h"
+#include "engine/ui/ui_effect.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace engine;
@@ -103,4 +104,37 @@ TEST(Canvas, ANestedCanvasThatOverridesSortingDrawsOnItsOwn) {
     popup.GameObject().SetActive(false);
     ui.Step();
     EXPECT_EQ(registry.Canvases().size(), 1u) << "a hidden canvas leaves the renderer";
+}
+
+TEST(Canvas, AnEffectDrawsAmongTheWidgetsAndRedrawsWhileAnimating) {
+    // Adds one quad of its own colour over its rectangle.
+    class Sparkle final : public UiEffectSource {
+    public:
+        bool animating = true;
+        void AppendUi(DrawList& list, const Mat4& toCanvas, float, const Rect& clip) const override {
+            list.SetState(nullptr, UiShading::Image, false, clip);
+            const Vec3 p = toCanvas.MultiplyPoint({0, 0, 0});
+            list.AddRect({p.x, p.y, 10, 10}, {0, 0, 1, 1}, 0xFF00FF00);
+        }
+        bool Animating() const override { return animating; }
+    };
+    test::UiWorld ui;
+    ui.Panel("Back", {0, 0}, {100, 100});
+    auto& spot = ui.Box("Spot", {0, 0}, {10, 10});
+    ui.Panel("Front", {0, 0}, {50, 50});
+    Sparkle sparkle;
+    spot.GameObject().AddComponent<UiEffect>().SetSource(&sparkle);
+    ui.Step();
+    const auto colors = QuadColors(ui.canvas->DrawUi());
+    ASSERT_EQ(colors.size(), 3u);
+    EXPECT_EQ(colors[1], 0xFF00FF00u) << "between its siblings";
+    const int built = ui.canvas->BuildCount();
+    ui.Step(3);
+    EXPECT_EQ(ui.canvas->BuildCount(), built + 3);
+    sparkle.animating = false;
+    ui.Step();
+    const int still = ui.canvas->BuildCount();
+    ui.Step(3);
+    EXPECT_EQ(ui.canvas->BuildCount(), still);
+    spot.GameObject().GetComponent<UiEffect>()->SetSource(nullptr);
 }
