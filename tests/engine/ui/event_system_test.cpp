@@ -209,12 +209,18 @@ TEST_F(Events, AHandlerThatEndsItsObjectDoesNotBreakRouting) {
     public:
         void OnPointerClick(PointerEventData&) override { Destroy(GameObject()); }
     };
+    class Counting final : public Component, public PointerClickHandler {
+    public:
+        int* count = nullptr;
+        void OnPointerClick(PointerEventData&) override { ++*count; }
+    };
     auto& panel = ui.Panel("Panel", {0, 0}, {300, 300});
     panel.GameObject().AddComponent<SelfDestroying>();
-    auto& clicks = panel.GameObject().AddComponent<ClickOnly>();
+    int clicks = 0;
+    panel.GameObject().AddComponent<Counting>().count = &clicks;
     ui.Step();
     Tap(test::Centre());
-    EXPECT_EQ(clicks.clicks, 0) << "the object ended before its second handler";
-    ui.Step();
+    EXPECT_EQ(clicks, 0) << "the object ended before its second handler";
     Tap(test::Centre());
+    EXPECT_EQ(clicks, 0) << "and is gone";
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text_widgets.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace engine;
@@ -152,4 +155,62 @@ TEST_F(Widgets, AScrollbarMovesItsHandleAlongTheTrack) {
     bar.SetValue(0);
     ui.Layout();
     EXPECT_EQ(handle.WorldRect(), (Rect{520, 460, 40, 250}));
+}
+
+TEST_F(Widgets, AnInputFieldTakesKeysWhileFocusedAndShowsItsText) {
+    auto& rect = ui.Panel("Name", {0, 0}, {600, 100});
+    auto& text = ui.Box("Text", {0, 0}, {600, 100}, &rect.Transform());
+    auto& placeholder = ui.Box("Placeholder", {0, 0}, {600, 100}, &rect.Transform());
+    InputField& field = rect.GameObject().AddComponent<InputField>();
+    field.TextLabel = &text.GameObject().AddComponent<Label>();
+    field.Placeholder = &placeholder.GameObject().AddComponent<Label>();
+    field.CharacterLimit = 4;
+    std::vector<std::string> ended;
+    field.onEndEdit.Add(
+        Delegate<void(const std::string&)>::From([&](const std::string& t) { ended.push_back(t); }));
+    ui.Step();
+    auto type = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            ui.Input().PushKeyDown(key);
+            ui.Input().PushKeyUp(key);
+            ui.Step();
+        }
+    };
+    type({"a"});
+    EXPECT_EQ(field.Text(), "") << "not focused yet";
+    Tap(test::Centre());
+    type({"a", "b", "space", "c", "d", "backspace", "e"});
+    EXPECT_EQ(field.Text(), "ab e") << "four characters at most";
+    EXPECT_EQ(field.TextLabel->Text(), "ab e");
+    EXPECT_FALSE(field.Placeholder->Enabled());
+    type({"return"});
+    EXPECT_FALSE(field.Focused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"ab e"}));
+}
+
+TEST_F(Widgets, ADropdownOpensItsListAndAPickedOptionClosesIt) {
+    auto& rect = ui.Panel("Quality", {0, 300}, {400, 100});
+    auto& caption = ui.Box("Caption", {0, 0}, {400, 100}, &rect.Transform());
+    auto& list = ui.Box("List", {0, -300}, {400, 300}, &rect.Transform());
+    list.GameObject().AddComponent<VerticalLayoutGroup>();
+    auto& item = ui.Panel("Item", {0, 0}, {400, 100}, &list.Transform());
+    item.GameObject().AddComponent<Button>();
+    ui.Box("Label", {0, 0}, {400, 100}, &item.Transform()).GameObject().AddComponent<Label>();
+    list.GameObject().SetActive(false);
+    Dropdown& dropdown = rect.GameObject().AddComponent<Dropdown>();
+    dropdown.Caption = &caption.GameObject().AddComponent<Label>();
+    dropdown.ListTemplate = &list.GameObject();
+    dropdown.SetOptions({"Low", "Medium", "High"});
+    std::vector<int> heard;
+    dropdown.onValueChanged.Add(Delegate<void(int)>::From([&](int v) { heard.push_back(v); }));
+    EXPECT_EQ(dropdown.Caption->Text(), "Low");
+    ui.Step();
+    Tap(test::Centre({0, 300}));
+    ASSERT_TRUE(dropdown.IsOpen());
+    ui.Step();
+    // The list (y 810..1110) is a column of three: the third lies lowest.
+    Tap(test::Centre({0, -100}));
+    EXPECT_EQ(heard, (std::vector<int>{2}));
+    EXPECT_EQ(dropdown.Caption->Text(), "High");
+    EXPECT_FALSE(dropdown.IsOpen());
 }
