@@ -28,7 +28,7 @@ public:
     std::vector<std::string> bound;
     void Bind(std::string_view name, GameObject&) override { bound.emplace_back(name); }
     Delegate<void()> ClickMethod(std::string_view method) override {
-        for (const char* known : {"OnClose", "OnSell", "OnUpgrade", "OnBuy"})
+        for (const char* known : {"OnClose", "OnSell", "OnUpgrade", "OnBuy", "OnPause", "OnDash", "OnSuper"})
             if (method == known)
                 return Delegate<void()>::From([this, m = std::string(method)] { calls.push_back(m); });
         return {};
@@ -170,30 +170,42 @@ TEST_F(LayoutFiles, AClickThatTheViewLacksIsAnError) {
     EXPECT_EQ(expected.Count(), 1);
 }
 
-// The real theme and sample: every part loads, and the window lays out on screen. Set
-// WS_UI_PREVIEW to a PNG path to look at it.
+// The real theme and windows: every part loads, and the window lays out on screen. Set
+// WS_UI_PREVIEW to a folder to look at them, painted over a meadow green.
 TEST(SampleLayout, BuildsFromTheThemeAndDrawsOnScreen) {
-    RegisterUiComponents();
-    test::UiWorld ui;
-    const Layout* layout = Resources::Current().Load<Layout>("UI/Layouts/Sample");
-    ASSERT_TRUE(layout);
-    SampleView view;
-    Ref<GameObject> window = layout->Instantiate(&ui.Root(), &view);
-    ui.Step();
-    const LayoutNames& names = *window->GetComponent<LayoutNames>();
-    for (const char* name : {"btnBuy", "btnUpgrade", "btnSell", "tabBattle", "cell4", "barForge"}) {
-        GameObject* node = names.Find(name);
-        ASSERT_TRUE(node) << name;
-        const Rect r = RectOf(*node)->WorldRect();
-        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1080 && r.y + r.height <= 1920) << name;
-    }
-    EXPECT_GT(ui.canvas->DrawUi().commands.size(), 0u);
+    const struct {
+        const char* path;
+        std::vector<const char*> names;
+    } windows[] = {
+        {"UI/Layouts/Sample",
+         {"btnBuy", "btnUpgrade", "btnSell", "tabBattle", "cell4", "barForge", "btnClose"}},
+        {"UI/Layouts/Hud", {"btnPause", "barExp", "txtCoins", "barBoss", "Joystick", "btnSuper"}},
+    };
+    for (const auto& w : windows) {
+        test::UiWorld ui;
+        const Layout* layout = Resources::Current().Load<Layout>(w.path);
+        ASSERT_TRUE(layout) << w.path;
+        SampleView view;
+        Ref<GameObject> window = layout->Instantiate(&ui.Root(), &view);
+        ui.Step();
+        const LayoutNames& names = *window->GetComponent<LayoutNames>();
+        for (const char* name : w.names) {
+            GameObject* node = names.Find(name);
+            ASSERT_TRUE(node) << w.path << " " << name;
+            const Rect r = RectOf(*node)->WorldRect();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1080 && r.y + r.height <= 1920)
+                << w.path << " " << name << " lies off screen";
+        }
+        EXPECT_GT(ui.canvas->DrawUi().commands.size(), 0u);
 
-    if (const char* preview = std::getenv("WS_UI_PREVIEW")) {
-        Image image(540, 960);
-        image.Fill(Color::Rgb(0x72C452));
-        test::RasterizeDrawList(ui.canvas->DrawUi(), image);
-        std::string error;
-        EXPECT_TRUE(SavePng(image, preview, error)) << error;
+        if (const char* folder = std::getenv("WS_UI_PREVIEW")) {
+            Image image(540, 960);
+            image.Fill(Color::Rgb(0x72C452));
+            test::RasterizeDrawList(ui.canvas->DrawUi(), image);
+            std::string error;
+            const auto file =
+                std::filesystem::path(folder) / (std::filesystem::path(w.path).filename().string() + ".png");
+            EXPECT_TRUE(SavePng(image, file, error)) << error;
+        }
     }
 }
