@@ -94,14 +94,16 @@ void UiImage::Awake() {
 }
 
 void UiImage::SetSprite(const engine::Sprite* sprite) {
+    // A sprite handed over by code has no path that a clone could load again.
+    spritePath_.clear();
     if (sprite == sprite_) return;
     sprite_ = sprite;
     SetDirty();
 }
 
 void UiImage::SetSpritePath(const std::string& path) {
-    spritePath_ = path;
     SetSprite(path.empty() ? nullptr : Resources::Current().Load<engine::Sprite>(path));
+    spritePath_ = path;
 }
 
 void UiImage::SetType(ImageType type) {

@@ -79,6 +79,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 class UiImage final : public Graphic {
 public:
     const engine::Sprite* Sprite() const { return sprite_; }
+    /// A clone of the object shows the same sprite only when it was set by path.
     void SetSprite(const engine::Sprite* sprite);
     /// Loads `Sprite/...` by resource path; an empty path clears it. A missing sprite logs an
     /// error naming the path and leaves the image without one.
