@@ -214,3 +214,20 @@ TEST_F(Widgets, ADropdownOpensItsListAndAPickedOptionClosesIt) {
     EXPECT_EQ(dropdown.Caption->Text(), "High");
     EXPECT_FALSE(dropdown.IsOpen());
 }
+
+TEST_F(Widgets, ReturnSubmitsTheLastPressedWidget) {
+    auto& rect = ui.Panel("Button", {0, 0}, {300, 150});
+    auto& button = rect.GameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.Add(Delegate<void()>::From([&] { ++clicks; }));
+    ui.Step();
+    ui.Input().PushKeyDown("return");
+    ui.Step();
+    EXPECT_EQ(clicks, 0) << "nothing selected yet";
+    ui.Input().PushKeyUp("return");
+    Tap(test::Centre());
+    EXPECT_EQ(EventSystem::Current().Selected(), &rect.GameObject());
+    ui.Input().PushKeyDown("return");
+    ui.Step();
+    EXPECT_EQ(clicks, 2) << "the tap, then return";
+}
