@@ -79,6 +79,12 @@ TEST(Canvas, GroupsFadeAndMasksClipTheirSubtree) {
     ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_EQ(list.commands[0].clip, (Rect{340, 760, 400, 400}));
     EXPECT_EQ(list.vertices[0].color, PackPremultiplied(Color{1, 1, 1, 0.5f}));
+
+    // A group that ignores its parents starts again at full opacity.
+    auto& popup = ui.Panel("Popup", {0, 0}, {100, 100}, &window.Transform());
+    popup.GameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+    ui.Step();
+    EXPECT_EQ(list.vertices.back().color, PackPremultiplied(Color::White()));
 }
 
 TEST(Canvas, ANestedCanvasThatOverridesSortingDrawsOnItsOwn) {

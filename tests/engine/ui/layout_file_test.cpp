@@ -209,3 +209,29 @@ TEST(SampleLayout, BuildsFromTheThemeAndDrawsOnScreen) {
         }
     }
 }
+
+TEST(UiClones, ACopyOfAWidgetKeepsItsLookAndItsReferences) {
+    test::UiWorld ui;
+    const Layout* layout = Resources::Current().Load<Layout>("UI/Layouts/Sample");
+    ASSERT_TRUE(layout);
+    Ref<GameObject> window = layout->Instantiate(&ui.Root());
+    GameObject& cell = *window->GetComponent<LayoutNames>()->Find("cell4");
+    Ref<GameObject> copy = Instantiate(cell, &cell.Transform().Parent()->GameObject().Transform());
+    ui.Step();
+    const UiImage* original = cell.GetComponent<UiImage>();
+    const UiImage* copied = copy->GetComponent<UiImage>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->Sprite(), original->Sprite());
+    EXPECT_EQ(copied->Type(), ImageType::Sliced);
+    EXPECT_EQ(copy->GetComponentInChildren<Label>()->Text(), "Lv 12");
+    EXPECT_EQ(RectOf(*copy)->Size(), (Vec2{200, 210})) << "laid out by the grid like its siblings";
+
+    // A toggle's group is re-pointed only inside the copied tree; here it stays shared.
+    auto& tabs = ui.Box("Tabs", {0, 0}, {400, 100});
+    auto& group = tabs.GameObject().AddComponent<ToggleGroup>();
+    auto& first = ui.Panel("Tab", {0, 0}, {100, 100}, &tabs.Transform());
+    first.GameObject().AddComponent<Toggle>().SetGroup(&group);
+    Ref<GameObject> second = Instantiate(first.GameObject(), &tabs.Transform());
+    EXPECT_EQ(second->GetComponent<Toggle>()->Group(), &group);
+    EXPECT_EQ(group.Toggles().size(), 2u);
+}
