@@ -40,13 +40,12 @@ ChildSize SizeAlong(const RectTransform& child, int axis, bool control, bool for
 }
 
 // Puts a child at (x, y from the top) with this size, anchored to the parent's top left.
-void SetChild(RectTransform& child, const Rect& parent, float x, float yFromTop, Vec2 size) {
+void SetChild(RectTransform& child, float x, float yFromTop, Vec2 size) {
     const Vec2 pivot = child.Pivot();
     child.SetAnchors({0, 1}, {0, 1});
     child.SetSizeDelta(size);
-    // Anchor (0, 1) is the parent's top left corner; parent.x/y place the rectangle's origin.
+    // Anchored to the parent's top left corner: x right, y down from it.
     child.SetAnchoredPosition({x + pivot.x * size.x, -(yFromTop + (1 - pivot.y) * size.y)});
-    (void)parent;
 }
 
 }  // namespace
@@ -153,9 +152,9 @@ void LinearLayoutGroup::Arrange(RectTransform& self, const engine::Rect& rect) {
         const float crossAt = Axis(padStart, cross) + (crossRoom - crossLength) * alignCross;
         const float mainAt = cursor + (slot[i] - length[i]) * 0.5f;
         if (main == 0)
-            SetChild(child, rect, mainAt, crossAt, {length[i], crossLength});
+            SetChild(child, mainAt, crossAt, {length[i], crossLength});
         else
-            SetChild(child, rect, crossAt, mainAt, {crossLength, length[i]});
+            SetChild(child, crossAt, mainAt, {crossLength, length[i]});
         cursor += slot[i] + Spacing;
     }
 }
@@ -234,7 +233,7 @@ void GridLayoutGroup::Arrange(RectTransform& self, const engine::Rect& rect) {
     const Vec2 start{Padding.x + (inner.x - block.x) * align.x, Padding.z + (inner.y - block.y) * align.y};
     for (size_t i = 0; i < children.size(); ++i) {
         const int column = int(i) % grid.x, row = int(i) / grid.x;
-        SetChild(*children[i], rect, start.x + float(column) * (CellSize.x + Spacing.x),
+        SetChild(*children[i], start.x + float(column) * (CellSize.x + Spacing.x),
                  start.y + float(row) * (CellSize.y + Spacing.y), CellSize);
     }
 }
