@@ -23,6 +23,8 @@ struct RenderSettings {
     /// Turn multisampling off by itself while frames take too long, and on again when they
     /// are quick for a while.
     bool adaptiveMsaa = true;
+    /// Draws still scenery (`MeshDrawable::DrawStatic`) once into a texture and scrolls it.
+    bool cacheScenery = true;
 };
 
 /// What the last frame cost.
@@ -32,6 +34,9 @@ struct FrameStats {
     /// Seconds of CPU time spent issuing the frame, and the GPU time when the driver tells.
     double cpuSeconds = 0;
     bool msaaOn = false;
+    /// Cached scenery drawn again this frame, and textures and meshes uploaded.
+    int sceneryRedraws = 0;
+    int uploads = 0;
 };
 
 class Renderer {
