@@ -115,7 +115,8 @@ public:
     bool Initialise(std::string& error);
 
     void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) override;
-    Image DrawToImage(World& world, int width, int height) override;
+    using Renderer::DrawToImage;
+    Image DrawToImage(World& world, int width, int height, const Rect& viewport) override;
     const FrameStats& LastFrame() const override { return stats_; }
     RenderSettings& Settings() override { return settings_; }
 

@@ -17,7 +17,8 @@ namespace engine {
 
 /// How a model is posed for its picture.
 struct IconView {
-    /// Turn of the model about its up axis, degrees (positive shows its left side).
+    /// Turn of the model about its up axis, degrees; positive turns its face to the picture's
+    /// left, towards the light.
     float yawDegrees = 25;
     /// How far the camera looks down on it, degrees.
     float pitchDegrees = 18;

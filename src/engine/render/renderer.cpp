@@ -41,9 +41,9 @@ ViewSetup ViewOf(const Camera& camera) {
 }
 
 // The view of an icon: the model turned by the view's yaw, seen from the front and a little
-// above, scaled to fill its slot.
+// above, scaled to fill its slot. Turning the camera the other way turns the model.
 ViewSetup IconViewOf(const IconAtlas::Pending& icon) {
-    const Quat rotation = Quat::Euler(icon.view.pitchDegrees, 180.0f + icon.view.yawDegrees, 0);
+    const Quat rotation = Quat::Euler(icon.view.pitchDegrees, 180.0f - icon.view.yawDegrees, 0);
     Mat4 flipZ;
     flipZ.At(2, 2) = -1.0f;
     const Mat4 turn = flipZ * Mat4::TRS({}, rotation, Vec3::One()).Inverse();
@@ -402,14 +402,14 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     }
 }
 
-Image GlRenderer::DrawToImage(World& world, int width, int height) {
+Image GlRenderer::DrawToImage(World& world, int width, int height, const Rect& viewport) {
     Image image(std::max(width, 0), std::max(height, 0));
     if (image.Empty()) return image;
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
     imageTarget_.Ensure(width, height, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, imageTarget_.framebuffer);
-    DrawFrame(world, width, height, {0, 0, float(width), float(height)});
+    DrawFrame(world, width, height, viewport);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, imageTarget_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

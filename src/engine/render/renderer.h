@@ -48,8 +48,13 @@ public:
     /// Draws the world into the current framebuffer (0: the window) of `targetWidth` x
     /// `targetHeight` pixels, the logical screen filling `viewport` (origin bottom left).
     virtual void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
-    /// Draws the world at `width` x `height` into an offscreen target and reads it back.
-    virtual Image DrawToImage(World& world, int width, int height) = 0;
+    /// Draws the world as `DrawFrame` does into an offscreen target of `width` x `height`
+    /// and reads it back.
+    virtual Image DrawToImage(World& world, int width, int height, const Rect& viewport) = 0;
+    /// The same, the logical screen filling the whole picture.
+    Image DrawToImage(World& world, int width, int height) {
+        return DrawToImage(world, width, height, {0, 0, float(width), float(height)});
+    }
 
     virtual const FrameStats& LastFrame() const = 0;
     virtual RenderSettings& Settings() = 0;
