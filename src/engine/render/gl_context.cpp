@@ -64,10 +64,10 @@ std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window, std::string&
     return result;
 }
 
-std::unique_ptr<GlContext> GlContext::Offscreen(std::string& error) {
+std::unique_ptr<GlContext> GlContext::Offscreen(std::string& error, int width, int height) {
     if (!StartVideo(true, error)) return nullptr;
     SetWindowAttributes();
-    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 16, 16,
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
         error = std::string("No display for OpenGL ES 3: ") + SDL_GetError();
@@ -95,6 +95,8 @@ GlContext::~GlContext() {
 }
 
 void GlContext::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
+void GlContext::Finish() { glFinish(); }
 
 void GlContext::Swap() {
     if (!ownsWindow_) SDL_GL_SwapWindow(window_);

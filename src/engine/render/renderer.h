@@ -31,7 +31,8 @@ struct RenderSettings {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Seconds of CPU time spent issuing the frame, and the GPU time when the driver tells.
+    /// Seconds spent issuing the frame, and the GPU time when the driver tells. With adaptive
+    /// multisampling the frame waits for the GPU to finish, so this is the whole drawing.
     double cpuSeconds = 0;
     bool msaaOn = false;
     /// Cached scenery drawn again this frame, and textures and meshes uploaded.
