@@ -71,7 +71,6 @@ std::unique_ptr<GlContext> GlContext::Offscreen(std::string& error, int width, i
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
         error = std::string("No display for OpenGL ES 3: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<GlContext> result(new GlContext());
@@ -88,10 +87,9 @@ std::unique_ptr<GlContext> GlContext::Offscreen(std::string& error, int width, i
 
 GlContext::~GlContext() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
-    if (ownsWindow_) {
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // SDL's video stays started: stopping it unloads the GL driver, which leaves what it
+    // allocated behind, and a later context in this process would load it all again.
+    if (ownsWindow_) SDL_DestroyWindow(window_);
 }
 
 void GlContext::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
