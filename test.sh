@@ -11,6 +11,7 @@ jobs=${JOBS:-$(nproc)}
 tools/setup.sh
 tools/check_format.sh
 python3 tools/check_layers.py
+python3 tools/check_art.py
 tools/check_headers.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"

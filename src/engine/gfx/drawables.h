@@ -42,6 +42,9 @@ public:
     virtual void DrawFx(FxBatch& batch, const FxView& view) const = 0;
     /// The texture that its quads sample.
     virtual const Texture* DrawFxTexture() const = 0;
+    /// Effects of a higher order are drawn later, over those of a lower one; equal orders keep
+    /// the order of registration.
+    virtual int DrawFxSortOrder() const { return 0; }
 };
 
 class CanvasDrawable {

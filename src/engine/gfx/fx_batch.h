@@ -16,6 +16,7 @@ class Texture;
 struct FxVertex {
     /// World units.
     Vec3 position;
+    /// Texture coordinates, (0, 0) at the texture's top left, as in `DrawList`.
     Vec2 uv;
     /// Premultiplied RGBA8, memory order r, g, b, a.
     uint32_t color = 0xFFFFFFFF;

@@ -18,6 +18,12 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// The SVG loaders read from a stream but never close it, unlike IMG_Load_RW with freesrc.
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using StreamPtr = std::unique_ptr<SDL_RWops, StreamCloser>;
+
 uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Straight RGBA32 surface pixels into a premultiplied image.
@@ -84,7 +90,7 @@ uint32_t PackPremultiplied(Color c) {
 }
 
 bool RasterizeSvg(const std::string& svg, float scale, Image& out, std::string& error) {
-    SurfacePtr natural(IMG_LoadSVG_RW(ReadOnly(svg)));
+    SurfacePtr natural(IMG_LoadSVG_RW(StreamPtr(ReadOnly(svg)).get()));
     if (!natural) {
         error = std::string("cannot draw the SVG: ") + IMG_GetError();
         return false;
@@ -92,7 +98,7 @@ bool RasterizeSvg(const std::string& svg, float scale, Image& out, std::string& 
     if (scale == 1.0f) return FromSurface(natural.get(), out, error);
     const int width = std::max(1, int(std::lround(natural->w * scale)));
     const int height = std::max(1, int(std::lround(natural->h * scale)));
-    SurfacePtr sized(IMG_LoadSizedSVG_RW(ReadOnly(svg), width, height));
+    SurfacePtr sized(IMG_LoadSizedSVG_RW(StreamPtr(ReadOnly(svg)).get(), width, height));
     if (!sized) {
         error = std::string("cannot draw the SVG: ") + IMG_GetError();
         return false;

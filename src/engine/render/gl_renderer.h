@@ -176,6 +176,7 @@ private:
     unsigned streamArray_ = 0, streamVertices_ = 0, streamIndices_ = 0;
     unsigned blitArray_ = 0, blitVertices_ = 0;
     std::vector<FxBatch> fxBatches_;
+    std::vector<const FxDrawable*> effectScratch_;
     DrawList uiScratch_;
 };
 

@@ -300,20 +300,24 @@ void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registr
     if (registry.Effects().empty()) return;
     const FxView view{setup.rotation * Vec3::Right(), setup.rotation * Vec3::Up(),
                       setup.rotation * Vec3::Forward(), setup.position};
+    // Later orders draw over earlier ones; neighbours sharing a texture share a batch, which
+    // with one shape atlas makes one batch for every effect.
+    effectScratch_.assign(registry.Effects().begin(), registry.Effects().end());
+    std::stable_sort(effectScratch_.begin(), effectScratch_.end(), [](const FxDrawable* a, const FxDrawable* b) {
+        return a->DrawFxSortOrder() < b->DrawFxSortOrder();
+    });
     size_t used = 0;
-    for (const FxDrawable* effect : registry.Effects()) {
+    for (const FxDrawable* effect : effectScratch_) {
         const int layer = effect->DrawLayer();
         if (layer < 0 || layer > 31 || ((setup.layers >> layer) & 1u) == 0) continue;
         const Texture* texture = effect->DrawFxTexture();
-        size_t slot = 0;
-        while (slot < used && fxBatches_[slot].texture != texture) ++slot;
-        if (slot == used) {
+        if (used == 0 || fxBatches_[used - 1].texture != texture) {
             if (fxBatches_.size() <= used) fxBatches_.emplace_back();
             fxBatches_[used].Clear();
             fxBatches_[used].texture = texture;
             ++used;
         }
-        effect->DrawFx(fxBatches_[slot], view);
+        effect->DrawFx(fxBatches_[used - 1], view);
     }
     SetDrawState(true, false, true);
     glDepthFunc(GL_LEQUAL);

@@ -11,6 +11,7 @@
 /// Broken markup and invalid UTF-8 are drawn as plain text: bad bytes as U+FFFD.
 /// U+00A0 joins words; Chinese and Japanese break between any two characters except
 /// before closing punctuation.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -94,14 +95,29 @@ public:
     /// The size the text wants: unbroken when `maxWidth` <= 0, else broken at it.
     Vec2 PreferredSize(std::string_view text, const TextStyle& style, float maxWidth);
     /// Adds a layout's glyphs to a draw list, with its lower-left corner at `origin`,
-    /// multiplied by `alpha`, clipped to `clip`; `transform` maps box pixels to the screen.
+    /// multiplied by `alpha`, clipped to `clip`; `transform` (affine) maps box pixels to the screen.
     void Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip,
                 DrawList& out);
 
-    /// Whether some font of the chain draws this character.
+    /// Whether the text fits the box at the smallest size the style allows: `minSize` when it
+    /// shrinks to fit, else `size`. A word that would have to break inside counts as not fitting.
+    bool CanFit(std::string_view text, const TextStyle& style, Vec2 box);
+
+    /// Whether some font of the chain draws this character (line feeds and tabs count as drawn).
     bool HasGlyph(char32_t character, std::string_view font = "Display");
+    /// The file name of the font of the chain that draws this character; empty when none does.
+    std::string FontFileFor(char32_t character, std::string_view font = "Display");
     /// The text without its markup, as it is drawn.
     static std::string StripMarkup(std::string_view text);
+
+    /// Glyphs are drawn at their size in reference pixels times this (the window's pixels per
+    /// reference pixel), so that they stay sharp in a window of any size. 1 until set.
+    void SetRasterScale(float scale);
+    float RasterScale() const;
+
+    /// Glyph pages drawn so far, and glyphs on them (for tests and the developer overlay).
+    int GlyphPageCount() const;
+    size_t CachedGlyphCount() const;
 
 private:
     struct Impl;

@@ -1,0 +1,224 @@
+#include "engine/audio/audio_clip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <utility>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/synth_recipe.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+#ifdef WS_RENDERED_MUSIC_DIR
+const char* const kDefaultRenderedRoot = WS_RENDERED_MUSIC_DIR;
+#else
+const char* const kDefaultRenderedRoot = "data";
+#endif
+
+constexpr int kSynthSampleRate = 44100;
+
+uint64_t NextClipId() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+std::filesystem::path& RenderedRoot() {
+    static std::filesystem::path root = kDefaultRenderedRoot;
+    return root;
+}
+
+// libsndfile reads from a string in memory through these.
+struct MemoryFile {
+    std::string_view bytes;
+    sf_count_t at = 0;
+};
+
+sf_count_t MemoryLength(void* user) { return sf_count_t(static_cast<MemoryFile*>(user)->bytes.size()); }
+sf_count_t MemorySeek(sf_count_t offset, int whence, void* user) {
+    auto& file = *static_cast<MemoryFile*>(user);
+    const sf_count_t size = sf_count_t(file.bytes.size());
+    sf_count_t to = whence == SEEK_SET ? offset : whence == SEEK_CUR ? file.at + offset : size + offset;
+    file.at = std::clamp<sf_count_t>(to, 0, size);
+    return file.at;
+}
+sf_count_t MemoryRead(void* out, sf_count_t count, void* user) {
+    auto& file = *static_cast<MemoryFile*>(user);
+    const sf_count_t n = std::min(count, sf_count_t(file.bytes.size()) - file.at);
+    std::memcpy(out, file.bytes.data() + file.at, size_t(n));
+    file.at += n;
+    return n;
+}
+sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t MemoryTell(void* user) { return static_cast<MemoryFile*>(user)->at; }
+
+bool DecodeFloat(std::string_view bytes, int& channels, int& sampleRate, std::vector<float>& samples,
+                 std::string& error) {
+    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+    MemoryFile file{bytes};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sound) {
+        error = std::string("not a sound file that can be read: ") + sf_strerror(nullptr);
+        return false;
+    }
+    constexpr int kMaxChannels = 2;
+    if (info.channels < 1 || info.channels > kMaxChannels || info.samplerate <= 0) {
+        error = "has " + std::to_string(info.channels) + " channels; sounds are mono or stereo";
+        sf_close(sound);
+        return false;
+    }
+    samples.resize(size_t(info.frames) * size_t(info.channels));
+    const sf_count_t read = sf_readf_float(sound, samples.data(), info.frames);
+    sf_close(sound);
+    samples.resize(size_t(read) * size_t(info.channels));
+    if (read <= 0) {
+        error = "holds no samples";
+        return false;
+    }
+    channels = info.channels;
+    sampleRate = info.samplerate;
+    return true;
+}
+
+std::string OwnName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string_view ExtensionOf(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+// The loop length that a tune declares: "% loop: N bars" with its meter (M:) and tempo (Q:).
+bool LoopSeconds(const std::string& abc, double& seconds, std::string& error) {
+    static const std::regex kLoop(R"(^%\s*loop:\s*(\d+)\s*bars?\s*$)", std::regex::multiline);
+    static const std::regex kMeter(R"(^M:\s*(\d+)\s*/\s*(\d+)\s*$)", std::regex::multiline);
+    static const std::regex kTempo(R"(^Q:\s*(\d+)\s*/\s*(\d+)\s*=\s*(\d+)\s*$)", std::regex::multiline);
+    std::smatch loop, meter, tempo;
+    if (!std::regex_search(abc, loop, kLoop)) {
+        error = "names no loop length (a line \"% loop: 16 bars\")";
+        return false;
+    }
+    if (!std::regex_search(abc, meter, kMeter)) {
+        error = "needs a meter written as M:n/d to time its loop";
+        return false;
+    }
+    if (!std::regex_search(abc, tempo, kTempo)) {
+        error = "needs a tempo written as Q:1/4=120 to time its loop";
+        return false;
+    }
+    const double bars = std::stod(loop[1]);
+    const double barWhole = std::stod(meter[1]) / std::stod(meter[2]);
+    const double beatWhole = std::stod(tempo[1]) / std::stod(tempo[2]);
+    const double beatsPerMinute = std::stod(tempo[3]);
+    if (bars <= 0 || barWhole <= 0 || beatWhole <= 0 || beatsPerMinute <= 0) {
+        error = "has a loop, meter or tempo of zero";
+        return false;
+    }
+    seconds = bars * barWhole / beatWhole * 60.0 / beatsPerMinute;
+    return true;
+}
+
+// Cuts a rendering to the loop's length and mixes what rings on past the end (release, reverb)
+// back into the start, so that the loop's seam is not heard.
+void FoldIntoLoop(std::vector<float>& samples, int channels, int64_t loopFrames) {
+    const size_t loopSamples = size_t(loopFrames) * size_t(channels);
+    for (size_t i = loopSamples; i < samples.size(); ++i) samples[i % loopSamples] += samples[i];
+    samples.resize(loopSamples, 0.0f);
+}
+
+std::unique_ptr<AudioClip> ReadRecipe(const ResourceFile& file) {
+    SynthRecipe recipe;
+    std::string error;
+    if (!ParseSynthRecipe(file.text, recipe, error)) {
+        log::Error("{}: {}", file.name, error);
+        return nullptr;
+    }
+    const std::vector<float> mono = RenderSynthRecipe(recipe, kSynthSampleRate);
+    auto clip = std::make_unique<AudioClip>(OwnName(file.path), 1, kSynthSampleRate, ToPcm16(mono));
+    clip->SetMaxVoices(recipe.cap);
+    return clip;
+}
+
+std::unique_ptr<AudioClip> ReadMusic(const ResourceFile& file) {
+    double seconds = 0;
+    std::string error;
+    if (!LoopSeconds(file.text, seconds, error)) {
+        log::Error("{}: {}", file.name, error);
+        return nullptr;
+    }
+    const std::filesystem::path rendered = RenderedRoot() / (file.path + ".wav");
+    std::ifstream in(rendered, std::ios::binary);
+    if (!in) {
+        log::Error("{}: has not been rendered (no {}); build the music target", file.name, rendered.string());
+        return nullptr;
+    }
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int channels = 0, rate = 0;
+    std::vector<float> samples;
+    if (!DecodeFloat(bytes, channels, rate, samples, error)) {
+        log::Error("{}: its rendering {}: {}", file.name, rendered.string(), error);
+        return nullptr;
+    }
+    FoldIntoLoop(samples, channels, int64_t(std::llround(seconds * rate)));
+    return std::make_unique<AudioClip>(OwnName(file.path), channels, rate, ToPcm16(samples));
+}
+
+std::unique_ptr<AudioClip> ReadSoundFile(const ResourceFile& file) {
+    int channels = 0, rate = 0;
+    std::vector<int16_t> samples;
+    std::string error;
+    if (!DecodeSoundFile(file.text, channels, rate, samples, error)) {
+        log::Error("{}: {}", file.name, error);
+        return nullptr;
+    }
+    return std::make_unique<AudioClip>(OwnName(file.path), channels, rate, std::move(samples));
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples)
+    : name_(std::move(name)),
+      id_(NextClipId()),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      samples_(std::move(samples)) {}
+
+const std::filesystem::path& AudioClip::RenderedMusicRoot() { return RenderedRoot(); }
+void AudioClip::SetRenderedMusicRoot(std::filesystem::path root) { RenderedRoot() = std::move(root); }
+
+std::unique_ptr<AudioClip> AudioClip::ReadResource(const ResourceFile& file, Resources&) {
+    const std::string_view extension = ExtensionOf(file.name);
+    if (extension == ".json") return ReadRecipe(file);
+    if (extension == ".abc") return ReadMusic(file);
+    return ReadSoundFile(file);
+}
+
+std::vector<int16_t> ToPcm16(std::span<const float> samples) {
+    std::vector<int16_t> out(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float v = std::isnan(samples[i]) ? 0.0f : std::clamp(samples[i], -1.0f, 1.0f);
+        out[i] = int16_t(std::lrint(v * 32767.0f));
+    }
+    return out;
+}
+
+bool DecodeSoundFile(std::string_view bytes, int& channels, int& sampleRate, std::vector<int16_t>& samples,
+                     std::string& error) {
+    std::vector<float> floats;
+    if (!DecodeFloat(bytes, channels, sampleRate, floats, error)) return false;
+    samples = ToPcm16(floats);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+/// A sound in memory: 16-bit PCM, mono or stereo, and its own name.
+///
+/// A clip is a resource: `Resources::Load<AudioClip>("Audio/101_Click")` reads, in this order,
+/// - `Audio/101_Click.json`, a synthesis recipe (`synth_recipe.h`), rendered at load time;
+/// - `.wav`, `.ogg` or `.flac`, decoded whole;
+/// - `.abc`, music in notation. The build renders it into the build tree's copy of the content
+///   folder (`RenderedMusicRoot()`), and the clip is read from there and made a seamless loop:
+///   the notation names its loop length with a comment line `% loop: 16 bars`, and what rings
+///   past the loop's end is mixed back into its start.
+/// Sound effects are mono, so that they can be placed in the world; music may be stereo.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources;
+struct ResourceFile;
+
+class AudioClip {
+public:
+    /// Interleaved samples, `channels` per frame.
+    AudioClip(std::string name, int channels, int sampleRate, std::vector<int16_t> samples);
+
+    /// The clip's own name: the last part of its resource path ("101_Click").
+    const std::string& Name() const { return name_; }
+    int Channels() const { return channels_; }
+    /// Frames per second.
+    int SampleRate() const { return sampleRate_; }
+    int64_t Frames() const { return int64_t(samples_.size()) / channels_; }
+    /// Seconds.
+    float Length() const { return float(double(Frames()) / sampleRate_); }
+    std::span<const int16_t> Samples() const { return samples_; }
+
+    /// Unique within the process, never reused: tells clips apart after one has ended.
+    uint64_t Id() const { return id_; }
+
+    /// How many one-shots of this clip may sound at once; 0 for no limit of its own.
+    int MaxVoices() const { return maxVoices_; }
+    void SetMaxVoices(int count) { maxVoices_ = count; }
+
+    /// Where the build puts rendered music: the build tree's `data` folder. Set it where the
+    /// game ships its rendered files elsewhere.
+    static const std::filesystem::path& RenderedMusicRoot();
+    static void SetRenderedMusicRoot(std::filesystem::path root);
+
+    static constexpr std::string_view kResourceKind = "sound";
+    static constexpr std::array<std::string_view, 5> kResourceExtensions = {".json", ".wav", ".ogg", ".flac",
+                                                                            ".abc"};
+    static std::unique_ptr<AudioClip> ReadResource(const ResourceFile& file, Resources& resources);
+
+private:
+    std::string name_;
+    uint64_t id_;
+    int channels_;
+    int sampleRate_;
+    std::vector<int16_t> samples_;
+    int maxVoices_ = 0;
+};
+
+/// Float samples in [-1, 1] to 16 bits, saturating.
+std::vector<int16_t> ToPcm16(std::span<const float> samples);
+
+/// Decodes a whole sound file (any type libsndfile reads) from memory. False with the reason
+/// when it cannot.
+bool DecodeSoundFile(std::string_view bytes, int& channels, int& sampleRate, std::vector<int16_t>& samples,
+                     std::string& error);
+
+}  // namespace engine

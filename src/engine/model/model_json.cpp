@@ -1,0 +1,240 @@
+#include "engine/model/model_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+
+namespace engine::model {
+
+using json = nlohmann::json;
+
+namespace {
+
+constexpr size_t kDescribedTextLength = 24;
+
+// Trailing commas become blanks, outside strings and comments, so that positions in messages
+// still match the file.
+std::string BlankTrailingCommas(std::string_view text) {
+    std::string out(text);
+    bool inString = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
+            while (i < out.size() && out[i] != '\n') ++i;
+        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
+            const size_t end = out.find("*/", i + 2);
+            i = end == std::string::npos ? out.size() : end + 1;
+        } else if (c == ',') {
+            size_t j = i + 1;
+            while (j < out.size()) {
+                if (std::isspace(static_cast<unsigned char>(out[j]))) {
+                    ++j;
+                } else if (out.compare(j, 2, "//") == 0) {
+                    while (j < out.size() && out[j] != '\n') ++j;
+                } else if (out.compare(j, 2, "/*") == 0) {
+                    const size_t end = out.find("*/", j + 2);
+                    j = end == std::string::npos ? out.size() : end + 2;
+                } else {
+                    break;
+                }
+            }
+            if (j < out.size() && (out[j] == ']' || out[j] == '}')) out[i] = ' ';
+        }
+    }
+    return out;
+}
+
+// Line and column of a byte offset, both from 1.
+std::string Position(std::string_view text, size_t offset) {
+    int line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return fmt::format("line {}, column {}", line, column);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, std::string_view source, json& out) {
+    try {
+        out = json::parse(BlankTrailingCommas(text), nullptr, true, /*ignore_comments=*/true);
+        return true;
+    } catch (const json::parse_error& error) {
+        // The library's message starts with its own error code; keep the reason only.
+        std::string reason = error.what();
+        if (const size_t colon = reason.rfind(": "); colon != std::string::npos)
+            reason = reason.substr(colon + 2);
+        const size_t at = error.byte > 0 ? error.byte - 1 : 0;
+        log::Error("{}: {}: {}", source, Position(text, at), reason);
+        return false;
+    }
+}
+
+std::string Describe(const json& value) {
+    switch (value.type()) {
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return value.get<bool>() ? "true" : "false";
+        case json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            if (text.size() <= kDescribedTextLength) return "text \"" + text + "\"";
+            return "text \"" + text.substr(0, kDescribedTextLength) + "...\"";
+        }
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::array:
+            return "a list";
+        default:
+            return value.dump();
+    }
+}
+
+void JsonChecker::Fault(std::string_view entry, std::string_view reason) {
+    ++faults_;
+    if (entry.empty()) {
+        log::Error("{}: {}", source_, reason);
+    } else {
+        log::Error("{}: {}: {}", source_, entry, reason);
+    }
+}
+
+bool JsonChecker::Number(const json& value, std::string_view entry, float& out) {
+    if (!value.is_number()) {
+        Fault(entry, "expected a number, found " + Describe(value));
+        return false;
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) {
+        Fault(entry, "expected a finite number");
+        return false;
+    }
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool JsonChecker::Integer(const json& value, std::string_view entry, int& out) {
+    if (!value.is_number_integer()) {
+        Fault(entry, "expected a whole number, found " + Describe(value));
+        return false;
+    }
+    const int64_t number = value.get<int64_t>();
+    if (number < -1000000 || number > 1000000) {
+        Fault(entry, "the number is out of range");
+        return false;
+    }
+    out = static_cast<int>(number);
+    return true;
+}
+
+bool JsonChecker::Flag(const json& value, std::string_view entry, bool& out) {
+    // Short files write 1 and 0 for flags as often as true and false.
+    if (value.is_boolean()) {
+        out = value.get<bool>();
+        return true;
+    }
+    if (value.is_number_integer() && (value.get<int64_t>() == 0 || value.get<int64_t>() == 1)) {
+        out = value.get<int64_t>() == 1;
+        return true;
+    }
+    Fault(entry, "expected true or false, found " + Describe(value));
+    return false;
+}
+
+bool JsonChecker::Text(const json& value, std::string_view entry, std::string& out) {
+    if (!value.is_string()) {
+        Fault(entry, "expected text, found " + Describe(value));
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+bool ParseColour(std::string_view text, Color& out) {
+    if (text.empty() || text[0] != '#') return false;
+    const std::string_view hex = text.substr(1);
+    if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return false;
+    int digits[8] = {};
+    for (size_t i = 0; i < hex.size(); ++i) {
+        digits[i] = HexDigit(hex[i]);
+        if (digits[i] < 0) return false;
+    }
+    if (hex.size() == 3) {
+        out = Color(digits[0] * 17 / 255.0f, digits[1] * 17 / 255.0f, digits[2] * 17 / 255.0f);
+        return true;
+    }
+    auto byte = [&](int i) { return (digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f; };
+    out = Color(byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : 1.0f);
+    return true;
+}
+
+std::string ColourText(const Color& colour) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255.0f)); };
+    if (byte(colour.a) == 255)
+        return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b),
+                       byte(colour.a));
+}
+
+bool JsonChecker::Colour(const json& value, std::string_view entry, Color& out) {
+    if (!value.is_string() || !ParseColour(value.get_ref<const std::string&>(), out)) {
+        Fault(entry, "expected a colour \"#rrggbb\", found " + Describe(value));
+        return false;
+    }
+    return true;
+}
+
+bool JsonChecker::Vector(const json& value, std::string_view entry, Vec3& out, int least) {
+    const bool shaped = value.is_array() && value.size() >= static_cast<size_t>(least) && value.size() <= 3;
+    bool numbers = shaped;
+    if (shaped) {
+        for (const json& member : value) numbers = numbers && member.is_number();
+    }
+    if (!numbers) {
+        const std::string wanted = least == 3   ? "[x, y, z]"
+                                   : least == 2 ? "[x, y] or [x, y, z]"
+                                                : "1 to 3 numbers";
+        Fault(entry, "expected " + wanted + ", found " + Describe(value));
+        return false;
+    }
+    for (size_t i = 0; i < value.size(); ++i) out[static_cast<int>(i)] = value[i].get<float>();
+    return true;
+}
+
+void JsonChecker::OnlyKnown(const json& object, std::string_view entry,
+                            std::initializer_list<std::string_view> known) {
+    for (const auto& [key, member] : object.items()) {
+        bool found = false;
+        for (std::string_view name : known) found = found || key == name;
+        if (!found) Fault(entry, "unknown member \"" + key + "\"");
+    }
+}
+
+}  // namespace engine::model

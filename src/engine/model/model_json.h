@@ -1,0 +1,53 @@
+#pragma once
+/// Private to the model library: JSON parsing and typed reads shared by the model and motion
+/// set readers. Only the JSON library's forward declarations are included here.
+#include <nlohmann/json_fwd.hpp>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine::model {
+
+/// Parses JSON that may hold `//` and `/* */` comments and trailing commas. On failure logs
+/// `<source>: line L, column C: <reason>` (or the bare reason) and returns false.
+[[nodiscard]] bool ParseJson(std::string_view text, std::string_view source, nlohmann::json& out);
+
+/// A short description of a value for messages: `text "abc"`, `3`, `a list`.
+std::string Describe(const nlohmann::json& value);
+
+/// Typed reads that log `<source>: <entry>: <reason>` and count faults; a failed read leaves
+/// the target as it was.
+class JsonChecker {
+public:
+    explicit JsonChecker(std::string_view source) : source_(source) {}
+
+    void Fault(std::string_view entry, std::string_view reason);
+    int Faults() const { return faults_; }
+    const std::string& Source() const { return source_; }
+
+    bool Number(const nlohmann::json& value, std::string_view entry, float& out);
+    bool Integer(const nlohmann::json& value, std::string_view entry, int& out);
+    bool Flag(const nlohmann::json& value, std::string_view entry, bool& out);
+    bool Text(const nlohmann::json& value, std::string_view entry, std::string& out);
+    /// "#RRGGBB", "#RGB" or "#RRGGBBAA".
+    bool Colour(const nlohmann::json& value, std::string_view entry, Color& out);
+    /// [x, y, z]; `least` members at minimum, the rest stay as they were.
+    bool Vector(const nlohmann::json& value, std::string_view entry, Vec3& out, int least = 3);
+    /// Reports each member of an object whose name is not among `known`.
+    void OnlyKnown(const nlohmann::json& object, std::string_view entry,
+                   std::initializer_list<std::string_view> known);
+
+private:
+    std::string source_;
+    int faults_ = 0;
+};
+
+/// "#rrggbb" (or "#rrggbbaa" when not opaque): how colours are written back.
+std::string ColourText(const Color& colour);
+/// Reads a colour text without reporting; false when it is not one.
+bool ParseColour(std::string_view text, Color& out);
+
+}  // namespace engine::model

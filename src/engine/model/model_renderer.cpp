@@ -1,0 +1,103 @@
+#include "engine/model/model_renderer.h"
+
+#include "engine/anim/animator.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+void ModelRenderer::SetModelPath(std::string path) {
+    modelPath_ = std::move(path);
+    if (awake_) Load();
+}
+
+void ModelRenderer::SetDetail(float detail) {
+    detail_ = detail;
+    if (model_) mesh_ = &model_->MeshAt(detail_);
+}
+
+engine::Transform* ModelRenderer::Bone(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= bones_.size()) return nullptr;
+    return bones_[static_cast<size_t>(index)].TryGet();
+}
+
+int ModelRenderer::DrawLayer() const { return GameObject().Layer(); }
+
+int ModelRenderer::DrawBones(Mat4 (&out)[kMaxBones]) const {
+    const int count = std::min(static_cast<int>(bones_.size()), kMaxBones);
+    for (int i = 0; i < count; ++i) {
+        const engine::Transform* bone = bones_[static_cast<size_t>(i)].TryGet();
+        // A bone's matrix takes the model's rest pose to the bone's present one.
+        const Mat4 unbind = Mat4::TRS(-pivots_[static_cast<size_t>(i)], Quat::Identity(), Vec3::One());
+        out[i] = bone ? bone->LocalToWorld() * unbind : Transform().LocalToWorld();
+    }
+    return count;
+}
+
+void ModelRenderer::Awake() {
+    awake_ = true;
+    if (!modelPath_.empty()) Load();
+}
+
+void ModelRenderer::OnEnable() {
+    if (registered_) return;
+    World::Current().Get<DrawRegistry>().Add(*this);
+    registered_ = true;
+}
+
+void ModelRenderer::OnDisable() {
+    if (!registered_) return;
+    World::Current().Get<DrawRegistry>().Remove(*this);
+    registered_ = false;
+}
+
+engine::Transform& ModelRenderer::ChildNamed(engine::Transform& parent, const std::string& name,
+                                             Vec3 position) {
+    for (engine::Transform* child : parent.Children()) {
+        if (child->GameObject().Name() == name) return *child;
+    }
+    engine::GameObject& created = *GameObject::Create(name, &parent);
+    created.SetLayer(GameObject().Layer());
+    created.Transform().SetLocalPosition(position);
+    return created.Transform();
+}
+
+void ModelRenderer::Load() {
+    model_ = Resources::Current().Load<engine::Model>(modelPath_);
+    mesh_ = nullptr;
+    bones_.clear();
+    pivots_.clear();
+    if (!model_) {
+        log::Error("{}: model \"{}\" could not be loaded", Transform().Path(), modelPath_);
+        return;
+    }
+    const ModelDescription& description = model_->Description();
+    pivots_ = model_->BonePivots();
+    engine::Transform& body = ChildNamed(Transform(), description.bones.front().name, pivots_.front());
+    bones_.emplace_back(&body);
+    for (size_t i = 1; i < description.bones.size(); ++i) {
+        bones_.emplace_back(&ChildNamed(body, description.bones[i].name, pivots_[i] - pivots_.front()));
+    }
+    for (const BindPoint& point : description.bindPoints) {
+        const int bone = point.bone.empty() ? -1 : description.FindBone(point.bone);
+        engine::Transform& parent = bone >= 0 ? *bones_[static_cast<size_t>(bone)].TryGet() : Transform();
+        ChildNamed(parent, point.name, point.position);
+    }
+    mesh_ = &model_->MeshAt(detail_);
+    if (!model_->Controller()) return;
+    Animator* animator = GetComponent<Animator>();
+    if (!animator) animator = &GameObject().AddComponent<Animator>();
+    if (!animator->Controller()) animator->SetController(model_->Controller());
+}
+
+std::shared_ptr<const AnimatorController> FindModelController(std::string_view name) {
+    if (!name.starts_with("Models/")) return nullptr;
+    const engine::Model* model = Resources::Current().Load<engine::Model>(name);
+    return model ? model->Controller() : nullptr;
+}
+
+void RegisterModelComponents() { RegisterComponent<ModelRenderer>("ModelRenderer"); }
+
+}  // namespace engine

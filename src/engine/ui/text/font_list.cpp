@@ -1,0 +1,43 @@
+#include "engine/ui/text/font_list.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/text.h"
+
+namespace engine {
+
+std::vector<std::filesystem::path> SystemFontFolders() {
+    std::vector<std::filesystem::path> folders = {"/usr/share/fonts"};
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    // What desktops take when the variable is unset or empty.
+    std::string_view dirs = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
+    for (std::string_view dir : Split(dirs, ':')) {
+        if (dir.empty()) continue;
+        std::filesystem::path folder = std::filesystem::path(dir) / "fonts";
+        bool seen = false;
+        for (const auto& known : folders)
+            seen = seen || known.lexically_normal() == folder.lexically_normal();
+        if (!seen) folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+std::filesystem::path FindFontFile(std::string_view fileName,
+                                   const std::vector<std::filesystem::path>& folders) {
+    if (fileName.empty() || fileName.find('/') != std::string_view::npos || fileName == "." ||
+        fileName == "..")
+        return {};
+    for (const auto& folder : folders) {
+        std::error_code error;
+        auto options = std::filesystem::directory_options::skip_permission_denied |
+                       std::filesystem::directory_options::follow_directory_symlink;
+        std::filesystem::recursive_directory_iterator it(folder, options, error), end;
+        for (; !error && it != end; it.increment(error)) {
+            if (it->path().filename() == fileName && it->is_regular_file(error)) return it->path();
+        }
+    }
+    return {};
+}
+
+}  // namespace engine

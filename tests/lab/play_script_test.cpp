@@ -1,0 +1,88 @@
+#include "lab/play_script.h"
+
+#include <gtest/gtest.h>
+
+namespace lab {
+namespace {
+
+TEST(PlayScript, ReadsEveryKindOfStep) {
+    const char* script = R"(# a comment, then a blank line
+
+wait 1.5
+until visible WndNewMain.btnBattle
+until hidden Canvas/Loading 30
+tap WndNewMain.btnBattle
+drag 540 300 700 300 0.5
+key left 2
+bot until visible WndResult 600
+expect visible WndNewMain
+expect hidden WndPause
+expect text WndNewMain.txtGold 18.4K gold
+expect pref EpicChestCount > 2
+set-pref PlayerName text Ada Lovelace
+set-pref Gold int -5
+clock 86400
+restart
+screenshot shots/lobby.png 540x960
+tree
+)";
+    PlayScript parsed;
+    std::string error;
+    ASSERT_TRUE(ParsePlayScript(script, "smoke.play", parsed, error)) << error;
+    ASSERT_EQ(parsed.steps.size(), 17u);
+
+    const auto& steps = parsed.steps;
+    EXPECT_EQ(steps[0].kind, StepKind::Wait);
+    EXPECT_DOUBLE_EQ(steps[0].seconds, 1.5);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].kind, StepKind::UntilVisible);
+    EXPECT_DOUBLE_EQ(steps[1].seconds, kDefaultUntilSeconds);
+    EXPECT_EQ(steps[2].kind, StepKind::UntilHidden);
+    EXPECT_DOUBLE_EQ(steps[2].seconds, 30);
+    EXPECT_EQ(steps[4].kind, StepKind::Drag);
+    EXPECT_FLOAT_EQ(steps[4].x2, 700);
+    EXPECT_DOUBLE_EQ(steps[4].seconds, 0.5);
+    EXPECT_EQ(steps[6].kind, StepKind::BotUntilVisible);
+    EXPECT_EQ(steps[9].text, "18.4K gold") << "TEXT runs to the end of the line";
+    EXPECT_EQ(steps[10].comparison, Comparison::Greater);
+    EXPECT_EQ(steps[10].text, "2");
+    EXPECT_FALSE(steps[11].integer);
+    EXPECT_EQ(steps[11].text, "Ada Lovelace");
+    EXPECT_TRUE(steps[12].integer);
+    EXPECT_EQ(steps[15].width, 540);
+    EXPECT_EQ(steps[15].height, 960);
+    EXPECT_EQ(steps[16].kind, StepKind::Tree);
+}
+
+TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
+    const struct {
+        const char* name;
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"unknown verb", "tapp Button", "unknown step 'tapp'"},
+        {"wait without time", "wait", "wait SECONDS"},
+        {"negative wait", "wait -1", "wait SECONDS"},
+        {"time not a number", "wait soon", "wait SECONDS"},
+        {"tap without a name", "tap", "tap NAME"},
+        {"drag short of numbers", "drag 1 2 3 0.5", "drag X1 Y1"},
+        {"until what", "until shown X", "until visible|hidden"},
+        {"bot until hidden", "bot until hidden X", "bot until visible"},
+        {"bad comparison", "expect pref Gold >= 3", "==|<|>"},
+        {"set-pref type", "set-pref Gold float 1", "int|text"},
+        {"set-pref int not whole", "set-pref Gold int 1.5", "whole number"},
+        {"screenshot size", "screenshot a.png 540by960", "WxH"},
+        {"restart with words", "restart now", "expected: restart"},
+    };
+    for (const auto& c : cases) {
+        PlayScript parsed;
+        std::string error;
+        const std::string script = std::string("wait 1\n") + c.line + "\n";
+        EXPECT_FALSE(ParsePlayScript(script, "case.play", parsed, error)) << c.name;
+        EXPECT_NE(error.find("case.play:2:"), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+}  // namespace
+}  // namespace lab
