@@ -335,22 +335,36 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
         lastSamples_ = settings_.msaaSamples;
         governor_.Reset();
     }
+    const int vx = int(std::lround(viewport.x)), vy = int(std::lround(viewport.y));
+    const int vw = int(std::lround(viewport.width)), vh = int(std::lround(viewport.height));
+    // Clearing costs, four samples a pixel the more: skip it when the first camera clears the
+    // whole target anyway.
+    const Camera* first = nullptr;
+    for (const Camera* camera : cameras)
+        if (!camera->targetTexture) {
+            first = camera;
+            break;
+        }
+    const Rect whole{0, 0, float(kScreenWidth), float(kScreenHeight)};
+    const bool firstClearsAll = first && first->clearFlags == CameraClear::SolidColor &&
+                                first->PixelRect() == whole && vx == 0 && vy == 0 && vw == targetWidth &&
+                                vh == targetHeight;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, targetWidth, targetHeight);
     ClearTo(kLetterbox);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!firstClearsAll) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
-    const int vx = int(std::lround(viewport.x)), vy = int(std::lround(viewport.y));
-    const int vw = int(std::lround(viewport.width)), vh = int(std::lround(viewport.height));
     GLuint worldBuffer = GLuint(destination);
     if (sampled) {
         screenTarget_.Ensure(targetWidth, targetHeight, settings_.msaaSamples);
         worldBuffer = screenTarget_.DrawBuffer();
-        glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (!firstClearsAll) {
+            glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
     }
     const DrawRegistry* registry = world.Find<DrawRegistry>();
     for (const Camera* camera : cameras) {
