@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/gfx/texture.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/transform.h"
@@ -53,6 +54,19 @@ void Camera::OnDisable() {
     std::erase_if(list->enabled, [this](const Ref<Camera>& c) { return c.Key() == this || !c; });
 }
 
+std::vector<Camera*> Camera::AllEnabled(const World& world) {
+    std::vector<Camera*> cameras;
+    const CameraList* list = world.Find<CameraList>();
+    if (!list) return cameras;
+    for (const Ref<Camera>& camera : list->enabled) {
+        Camera* c = camera.TryGet();
+        if (c && c->IsActiveAndEnabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
 Rect Camera::PixelRect() const {
     const float x0 = Clamp01(rect.x), y0 = Clamp01(rect.y);
     const float x1 = Clamp01(rect.x + rect.width), y1 = Clamp01(rect.y + rect.height);
@@ -61,6 +75,8 @@ Rect Camera::PixelRect() const {
 }
 
 float Camera::Aspect() const {
+    if (targetTexture && targetTexture->Width() > 0 && targetTexture->Height() > 0)
+        return float(targetTexture->Width()) / float(targetTexture->Height());
     const Rect pixels = PixelRect();
     // A camera squeezed to nothing still needs a finite shape.
     return pixels.height > 0 ? pixels.width / pixels.height : 1.0f;
@@ -129,6 +145,8 @@ void Camera::Fields(FieldVisitor& v) {
     RectFields viewport{rect};
     v("orthographic", orthographic)("orthographicSize", orthographicSize)("fieldOfView", fieldOfView);
     v("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)("rect", viewport);
+    v("cullingMask", cullingMask)("depth", depth)("clearFlags", clearFlags);
+    v("backgroundColor", backgroundColor)("allowMsaa", allowMsaa);
 }
 
 void RegisterPlatformComponents() { RegisterComponent<Camera>("Camera"); }

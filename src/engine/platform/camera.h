@@ -11,11 +11,25 @@
 /// - In both, z is the depth in world units: the distance in front of the camera, measured
 ///   along its forward axis.
 /// The camera looks along its transform's forward (+z); its right and up are the screen's.
+#include <memory>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/platform/ray.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Texture;
+
+/// What a camera clears before it draws.
+enum class CameraClear {
+    /// Colour and depth: the camera's `backgroundColor`.
+    SolidColor,
+    /// Depth only, drawing over what the cameras before it drew.
+    Depth,
+    Nothing,
+};
 
 class Camera final : public Component {
 public:
@@ -30,13 +44,32 @@ public:
     /// The part of the screen that the camera fills, 0..1 on both axes.
     Rect rect{0, 0, 1, 1};
 
+    /// Layers (0..31) that the camera draws, a bit per layer; -1 draws all of them.
+    int32_t cullingMask = -1;
+    bool DrawsLayer(int layer) const {
+        return layer >= 0 && layer < 32 && ((uint32_t(cullingMask) >> layer) & 1u) != 0;
+    }
+    /// Cameras draw in ascending depth, the later over the earlier.
+    float depth = 0;
+    CameraClear clearFlags = CameraClear::SolidColor;
+    /// Straight alpha; a clear with alpha 0 leaves a target transparent (model previews).
+    Color backgroundColor = Color::Rgb(0x1D1440);
+    /// Multisampled when the renderer's settings allow it.
+    bool allowMsaa = true;
+    /// Draws into this render target instead of the screen; the camera then fills the whole
+    /// target and its `rect` is ignored.
+    std::shared_ptr<Texture> targetTexture;
+
     /// The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"
     /// (the first enabled of them); null when there is none.
     static Camera* Main();
+    /// Every enabled camera active in the hierarchy, in ascending `depth` (ties in the order
+    /// they were enabled).
+    static std::vector<Camera*> AllEnabled(const World& world);
 
     /// The part of the screen the camera fills, in logical pixels.
     Rect PixelRect() const;
-    /// Width over height of `PixelRect`.
+    /// Width over height of `PixelRect`, or of the target texture when there is one.
     float Aspect() const;
 
     Vec3 WorldToViewportPoint(Vec3 world) const;

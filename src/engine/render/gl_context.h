@@ -16,8 +16,9 @@ class GlContext {
 public:
     /// A context for a window made with SDL_WINDOW_OPENGL, after `SetWindowAttributes`.
     static std::unique_ptr<GlContext> ForWindow(SDL_Window* window, std::string& error);
-    /// A context with no window on screen; it draws only into textures.
-    static std::unique_ptr<GlContext> Offscreen(std::string& error);
+    /// A context with no window on screen; it draws only into textures, and into its own
+    /// hidden buffer (framebuffer 0) of `width` x `height`.
+    static std::unique_ptr<GlContext> Offscreen(std::string& error, int width = 16, int height = 16);
     /// Asks SDL for OpenGL ES 3 with depth and stencil; call before creating an OpenGL window.
     static void SetWindowAttributes();
 
@@ -26,6 +27,8 @@ public:
     GlContext& operator=(const GlContext&) = delete;
 
     void MakeCurrent();
+    /// Waits until everything asked of the GPU is drawn (for timing).
+    void Finish();
     /// Shows the window's back buffer; nothing without a window.
     void Swap();
     /// Waits for the display's refresh in `Swap`; false when the driver refuses.

@@ -23,15 +23,21 @@ struct RenderSettings {
     /// Turn multisampling off by itself while frames take too long, and on again when they
     /// are quick for a while.
     bool adaptiveMsaa = true;
+    /// Draws still scenery (`MeshDrawable::DrawStatic`) once into a texture and scrolls it.
+    bool cacheScenery = true;
 };
 
 /// What the last frame cost.
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// Seconds of CPU time spent issuing the frame, and the GPU time when the driver tells.
+    /// Seconds spent issuing the frame, and the GPU time when the driver tells. With adaptive
+    /// multisampling the frame waits for the GPU to finish, so this is the whole drawing.
     double cpuSeconds = 0;
     bool msaaOn = false;
+    /// Cached scenery drawn again this frame, and textures and meshes uploaded.
+    int sceneryRedraws = 0;
+    int uploads = 0;
 };
 
 class Renderer {
@@ -43,8 +49,13 @@ public:
     /// Draws the world into the current framebuffer (0: the window) of `targetWidth` x
     /// `targetHeight` pixels, the logical screen filling `viewport` (origin bottom left).
     virtual void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
-    /// Draws the world at `width` x `height` into an offscreen target and reads it back.
-    virtual Image DrawToImage(World& world, int width, int height) = 0;
+    /// Draws the world as `DrawFrame` does into an offscreen target of `width` x `height`
+    /// and reads it back.
+    virtual Image DrawToImage(World& world, int width, int height, const Rect& viewport) = 0;
+    /// The same, the logical screen filling the whole picture.
+    Image DrawToImage(World& world, int width, int height) {
+        return DrawToImage(world, width, height, {0, 0, float(width), float(height)});
+    }
 
     virtual const FrameStats& LastFrame() const = 0;
     virtual RenderSettings& Settings() = 0;

@@ -1,0 +1,193 @@
+// A fight's frame, drawn offscreen at 540 x 960: a hero, a boss and 60 monsters from the
+// model files with their outlines and shadows, three blades, 200 effect quads, a head-up
+// display and the meadow arena from its scene file, cached.
+//
+// Set WS_RENDER_PICTURE to a .png path to also write one frame of it, to look at.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_file.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/drawables.h"
+#include "engine/gfx/fx_batch.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/texture.h"
+#include "engine/model/floor_renderer.h"
+#include "engine/model/model_renderer.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/camera.h"
+#include "engine/render/gl_context.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+uint32_t Pack(Color c) {
+    auto byte = [](float v) { return uint32_t(Clamp01(v) * 255.0f + 0.5f); };
+    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
+}
+
+constexpr float kCrowdDetail = 1.0f;
+constexpr float kHeroDetail = 1.6f;
+// Facing the camera, which looks along +x.
+constexpr float kFacingCameraYaw = -90;
+
+Image RoundSprite(int size, float softness) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = (float(x) + 0.5f) / float(size) * 2 - 1,
+                        dy = (float(y) + 0.5f) / float(size) * 2 - 1;
+            const float a = 1 - SmoothStep(1 - softness, 1, std::sqrt(dx * dx + dy * dy));
+            const auto v = uint8_t(a * 255 + 0.5f);
+            uint8_t* p = image.At(x, y);
+            p[0] = p[1] = p[2] = p[3] = v;
+        }
+    return image;
+}
+
+// 200 glows in a ring round the hero: hero cyan, enemy shots magenta, a white core each.
+struct Sparks final : FxDrawable {
+    Texture texture{RoundSprite(64, 1.0f)};
+    int DrawLayer() const override { return 0; }
+    const Texture* DrawFxTexture() const override { return &texture; }
+    void DrawFx(FxBatch& batch, const FxView& view) const override {
+        for (int i = 0; i < 200; ++i) {
+            const float angle = float(i) * 0.173f, size = i % 4 == 0 ? 0.5f : 0.35f;
+            const Vec3 c{std::cos(angle) * 3.2f, 1.0f + float(i % 5) * 0.1f, std::sin(angle) * 3.2f};
+            const uint32_t color = i % 4 == 0 ? 0x80FF40F0u : (i % 3 == 0 ? 0x60F0FFFFu : 0x40F0C020u);
+            const Vec3 r = view.cameraRight * size, u = view.cameraUp * size;
+            batch.AddQuad({c - r - u, {0, 1}, color}, {c + r - u, {1, 1}, color}, {c + r + u, {1, 0}, color},
+                          {c - r + u, {0, 0}, color});
+        }
+    }
+};
+
+struct Hud final : CanvasDrawable {
+    DrawList list;
+    int DrawSortOrder() const override { return 0; }
+    const DrawList& DrawUi() const override { return list; }
+};
+
+void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRadius) {
+    Ref<GameObject> object = GameObject::Create(path);
+    object->Transform().SetPosition(at);
+    object->Transform().SetEulerAngles({0, yaw, 0});
+    ModelRenderer& model = object->AddComponent<ModelRenderer>();
+    model.SetDetail(detail);
+    model.SetModelPath(path);
+    model.Material().shadow = shadowRadius > 0 ? ShadowKind::Blob : ShadowKind::None;
+    model.Material().shadowRadius = shadowRadius;
+}
+
+// The meadow arena from its scene file, and a crowd from the model files.
+struct Arena {
+    World world;
+    Sparks sparks;
+    Hud hud;
+
+    Arena() {
+        if (!CreateComponent("Camera")) RegisterPlatformComponents();
+        if (!CreateComponent("BoxCollider")) RegisterPhysicsComponents();
+        if (!CreateComponent("FloorRenderer")) RegisterFloorComponents();
+        if (!CreateComponent("ModelRenderer")) RegisterModelComponents();
+        world.Scenes().SetBuildList({"Arena_Meadow"});
+        world.Scenes().SetBuilder(SceneFileBuilder(world.Get<Resources>()));
+        world.Scenes().LoadScene("Arena_Meadow");
+        world.Step();
+
+        const char* monsters[] = {"Models/Gloop", "Models/Gourdo", "Models/Tusker", "Models/Peeper",
+                                  "Models/Rattler"};
+        for (int i = 0; i < 60; ++i) {
+            const float angle = float(i) * 2.39996f, radius = 4.0f + float(i % 15) * 0.95f;
+            const Vec3 at{std::cos(angle) * radius * 1.3f - 2, 0, std::sin(angle) * radius * 0.55f};
+            AddModel(monsters[i % 5], at, kFacingCameraYaw + float(i % 7) * 12 - 36, kCrowdDetail, 0.7f);
+        }
+        AddModel("Models/Squire", {}, kFacingCameraYaw, kHeroDetail, 0.8f);
+        AddModel("Models/CinderKing", {9, 0, 3}, kFacingCameraYaw, kCrowdDetail, 2.2f);
+        for (int i = 0; i < 3; ++i) {
+            const float angle = float(i) * 2.0944f;
+            AddModel("Models/Sword", {std::cos(angle) * 3, 1, std::sin(angle) * 3}, float(i) * 120,
+                     kCrowdDetail, 0);
+        }
+        world.Get<DrawRegistry>().Add(sparks);
+
+        const Rect all{0, 0, 1080, 1920};
+        const Vec4 middle{0.45f, 0.45f, 0.55f, 0.55f};
+        hud.list.SetState(&sparks.texture, UiShading::Image, false, all);
+        hud.list.AddRect({24, 1780, 1032, 112}, middle, Pack(Color::Rgb(0x3A408F)));
+        hud.list.AddRect({40, 1800, 660, 40}, middle, Pack(Color::Rgb(0xFFAB1A)));
+        hud.list.AddRect({90, 90, 300, 300}, {0, 0, 1, 1}, Pack(Color(0.35f, 0.35f, 0.35f, 0.35f)));
+        hud.list.AddRect({800, 90, 220, 220}, {0, 0, 1, 1}, Pack(Color::Rgb(0xFFE94D)));
+        // Health bars over hurt monsters.
+        for (int i = 0; i < 40; ++i) {
+            const float x = 60 + float(i % 10) * 100, y = 500 + float(i / 10) * 300;
+            hud.list.AddRect({x, y, 70, 10}, middle, Pack(Color::Rgb(0x282A68)));
+            hud.list.AddRect({x, y, 45, 10}, middle, Pack(Color::Rgb(0xF0304A)));
+        }
+        world.Get<DrawRegistry>().Add(hud);
+    }
+};
+
+struct Drawing {
+    std::unique_ptr<GlContext> context;
+    std::unique_ptr<Renderer> renderer;
+    std::string error;
+};
+
+Drawing StartDrawing(int samples) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Drawing drawing;
+    drawing.context = GlContext::Offscreen(drawing.error, kWidth, kHeight);
+    if (!drawing.context) return drawing;
+    drawing.context->MakeCurrent();
+    RenderSettings settings;
+    settings.msaaSamples = samples;
+    settings.adaptiveMsaa = false;
+    drawing.renderer = Renderer::Create(settings, drawing.error);
+    return drawing;
+}
+
+void DrawArena(benchmark::State& state) {
+    Drawing drawing = StartDrawing(int(state.range(0)));
+    if (!drawing.renderer) {
+        state.SkipWithError(drawing.error.c_str());
+        return;
+    }
+    Arena arena;
+    const Rect viewport{0, 0, float(kWidth), float(kHeight)};
+    if (const char* picture = std::getenv("WS_RENDER_PICTURE"); picture && state.range(0) > 1) {
+        std::string error;
+        SavePng(drawing.renderer->DrawToImage(arena.world, kWidth, kHeight), picture, error);
+    }
+    // The first frame fills the caches.
+    drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
+    drawing.context->Finish();
+    for (auto _ : state) {
+        drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
+        drawing.context->Finish();
+    }
+    const FrameStats& stats = drawing.renderer->LastFrame();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["msaa"] = stats.msaaOn;
+}
+
+}  // namespace
+
+BENCHMARK(DrawArena)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,0 +1,183 @@
+#pragma once
+/// The OpenGL ES 3 renderer behind `Renderer`, split over files by pass: the frame and its
+/// targets, the world (meshes, outlines, shadows, effects), the cached scenery, and the
+/// interface.
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/drawables.h"
+#include "engine/gfx/fx_batch.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gpu_cache.h"
+#include "engine/render/icon_atlas.h"
+#include "engine/render/msaa_governor.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Camera;
+
+/// A framebuffer with depth and stencil, and optionally a multisampled one that resolves
+/// into it.
+struct RenderTarget {
+    unsigned framebuffer = 0;
+    unsigned color = 0;
+    unsigned depthStencil = 0;
+    unsigned sampledFramebuffer = 0;
+    unsigned sampledColor = 0;
+    unsigned sampledDepthStencil = 0;
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+    // The colour texture belongs to someone else (a camera's target texture).
+    bool borrowedColor = false;
+
+    /// (Re)makes the buffers when the size, the samples or the colour texture differ.
+    void Ensure(int width, int height, int samples, unsigned colorTexture = 0);
+    /// The framebuffer to draw into: the multisampled one when there is one.
+    unsigned DrawBuffer() const { return samples > 1 ? sampledFramebuffer : framebuffer; }
+    /// Copies the multisampled pixels of this rectangle into the plain framebuffer.
+    void Resolve(int x, int y, int w, int h) const;
+    void Release();
+};
+
+/// Where a camera's pass draws.
+struct PassTarget {
+    unsigned framebuffer = 0;
+    /// The camera's rectangle in the framebuffer's pixels.
+    int x = 0, y = 0, width = 0, height = 0;
+    /// The framebuffer's own size.
+    int fullWidth = 0, fullHeight = 0;
+    /// Drawn upside down, so that a texture holds its top row first like an uploaded image.
+    bool flipY = false;
+    bool multisampled = false;
+    /// Target pixels per logical screen pixel, which outline widths are given in.
+    float pixelsPerLogical = 1;
+};
+
+/// How a pass looks at the world: a camera's view, or the fixed view of an icon.
+struct ViewSetup {
+    Mat4 view;
+    Mat4 projection;
+    Vec3 position;
+    Quat rotation;
+    bool orthographic = true;
+    float orthographicSize = 5;
+    float fieldOfView = 60;
+    float aspect = 1;
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    uint32_t layers = 0xFFFFFFFFu;
+    /// The camera, as the key of its cached scenery; null caches nothing.
+    const Camera* camera = nullptr;
+};
+
+/// A mesh to draw, with where its bones start in the frame's bone texture.
+struct MeshItem {
+    const MeshDrawable* drawable = nullptr;
+    const Mesh* mesh = nullptr;
+    const MaterialParams* material = nullptr;
+    int firstBone = 0;
+    int boneCount = 0;
+};
+
+struct InstanceData {
+    float tint[4];
+    // flash, freeze, alpha, first bone
+    float params[4];
+};
+
+/// The still scenery of one camera, drawn into a texture larger than the view.
+struct SceneryCache {
+    RenderTarget target;
+    bool valid = false;
+    Vec3 position;
+    Quat rotation;
+    float orthographicSize = 0;
+    float fieldOfView = 0;
+    float aspect = 0;
+    int viewWidth = 0, viewHeight = 0;
+    bool multisampled = false;
+    uint64_t signature = 0;
+    /// The part of the texture that the view covered when drawn: (u, v, width, height).
+    Vec4 area;
+    int usedFrame = 0;
+    int redraws = 0;
+};
+
+class GlRenderer final : public Renderer {
+public:
+    explicit GlRenderer(RenderSettings settings);
+    ~GlRenderer() override;
+    bool Initialise(std::string& error);
+
+    void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) override;
+    using Renderer::DrawToImage;
+    Image DrawToImage(World& world, int width, int height, const Rect& viewport) override;
+    const FrameStats& LastFrame() const override { return stats_; }
+    RenderSettings& Settings() override { return settings_; }
+
+private:
+    // Frame (renderer.cpp)
+    void DrawCameraTargets(World& world, const std::vector<Camera*>& cameras);
+    void DrawIcons(World& world);
+    void ClearPass(const PassTarget& target, const Camera& camera);
+
+    // World (world_pass.cpp)
+    void DrawWorld(const ViewSetup& setup, const DrawRegistry* registry, const PassTarget& target);
+    void CollectMeshes(const ViewSetup& setup, const DrawRegistry& registry, bool cacheScenery,
+                       std::vector<MeshItem>& live, std::vector<MeshItem>& still);
+    int AddBones(const MeshDrawable& drawable, int& count);
+    void UploadBones();
+    /// Opaque meshes and their outlines, then the see-through ones by sort order.
+    void DrawMeshItems(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);
+    void DrawInstances(const Mesh& mesh, bool hull, const std::vector<InstanceData>& instances);
+    void DrawShadows(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);
+    void DrawEffects(const ViewSetup& setup, const DrawRegistry& registry);
+    void SetMeshUniforms(GlProgram& program, const ViewSetup& setup, const PassTarget& target);
+
+    // Cached scenery (scenery_cache.cpp)
+    void DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem>& still, const PassTarget& target);
+    void RedrawScenery(SceneryCache& cache, const ViewSetup& setup, const std::vector<MeshItem>& still,
+                       const PassTarget& target);
+
+    // Interface (ui_pass.cpp)
+    void DrawInterface(World& world, const Rect& viewport);
+    void DrawUiList(const DrawList& list, const Rect& viewport);
+
+    void Count(int indexCount, int instances = 1);
+    void SetDrawState(bool depthTest, bool depthWrite, bool blend);
+
+    RenderSettings settings_;
+    FrameStats stats_;
+    MsaaGovernor governor_;
+    int lastSamples_ = 0;
+    std::unique_ptr<GpuCache> cache_;
+    GlProgram toon_, hull_, shadow_, blob_, fx_, ui_, blit_;
+
+    RenderTarget screenTarget_;
+    RenderTarget imageTarget_;
+    RenderTarget iconTarget_;
+    std::unordered_map<uint64_t, RenderTarget> textureTargets_;
+    std::unordered_map<const Camera*, SceneryCache> scenery_;
+    int frame_ = 0;
+
+    // Per frame, kept for their capacity.
+    std::vector<Mat4> bones_;
+    unsigned bonesTexture_ = 0;
+    int bonesTextureRows_ = 0;
+    unsigned instanceBuffer_ = 0;
+    std::vector<InstanceData> instanceScratch_;
+    std::vector<MeshItem> live_, still_;
+    std::vector<MeshItem> opaqueScratch_, alphaScratch_;
+    unsigned streamArray_ = 0, streamVertices_ = 0, streamIndices_ = 0;
+    unsigned blitArray_ = 0, blitVertices_ = 0;
+    std::vector<FxBatch> fxBatches_;
+    std::vector<const FxDrawable*> effectScratch_;
+    DrawList uiScratch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/icon_atlas.h"
+
+#include <utility>
+
+namespace engine {
+
+std::shared_ptr<Sprite> IconAtlas::Icon(const std::string& key, const MeshDrawable& model, IconView view) {
+    if (auto found = Find(key)) return found;
+    constexpr int kSlotsPerPage = kSlotsPerRow * kSlotsPerRow;
+    if (used_ % kSlotsPerPage == 0)
+        pages_.push_back(std::make_shared<Texture>(Texture::RenderTarget(kPagePixels, kPagePixels)));
+    const int slotIndex = used_ % kSlotsPerPage;
+    ++used_;
+    const Rect slot{float(slotIndex % kSlotsPerRow * kSlotPixels),
+                    float(slotIndex / kSlotsPerRow * kSlotPixels), float(kSlotPixels), float(kSlotPixels)};
+
+    Pending pending;
+    if (const Mesh* mesh = model.DrawMesh()) pending.mesh = *mesh;
+    pending.boneCount = model.DrawBones(pending.bones);
+    pending.material = model.DrawMaterial();
+    pending.view = view;
+    pending.page = pages_.back();
+    pending.slot = slot;
+    pending_.push_back(std::move(pending));
+
+    auto sprite = std::make_shared<Sprite>(pages_.back(), slot, Vec4{}, 1.0f);
+    icons_.emplace(key, sprite);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> IconAtlas::Find(const std::string& key) const {
+    auto it = icons_.find(key);
+    return it == icons_.end() ? nullptr : it->second;
+}
+
+std::vector<IconAtlas::Pending> IconAtlas::TakePending() { return std::exchange(pending_, {}); }
+
+}  // namespace engine

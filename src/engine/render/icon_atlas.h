@@ -1,0 +1,63 @@
+#pragma once
+/// Pictures of models for the interface (items, currencies, tabs), drawn once, on first use,
+/// into slots of shared atlas textures.
+///
+/// `Icon` hands back the sprite at once; the renderer draws the pending pictures at the start
+/// of its next frame, so the sprite is blank until then. The same key gives the same sprite.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/drawables.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// How a model is posed for its picture.
+struct IconView {
+    /// Turn of the model about its up axis, degrees; positive turns its face to the picture's
+    /// left, towards the light.
+    float yawDegrees = 25;
+    /// How far the camera looks down on it, degrees.
+    float pitchDegrees = 18;
+    /// Share of the slot left empty around the model on each side.
+    float margin = 0.08f;
+};
+
+class IconAtlas final : public Service {
+public:
+    static constexpr int kPagePixels = 1536;
+    static constexpr int kSlotPixels = 192;
+    static constexpr int kSlotsPerRow = kPagePixels / kSlotPixels;
+
+    /// The picture of `model` as it is now (its mesh, bones and material are copied).
+    std::shared_ptr<Sprite> Icon(const std::string& key, const MeshDrawable& model, IconView view = {});
+    /// The picture already made under this key, or null.
+    std::shared_ptr<Sprite> Find(const std::string& key) const;
+
+    /// A picture waiting to be drawn.
+    struct Pending {
+        Mesh mesh;
+        Mat4 bones[kMaxBones];
+        int boneCount = 0;
+        MaterialParams material;
+        IconView view;
+        /// The page and its slot, in pixels from the page's top left.
+        std::shared_ptr<Texture> page;
+        Rect slot;
+    };
+    /// For the renderer: the pictures to draw, oldest first; taking them empties the queue.
+    std::vector<Pending> TakePending();
+    size_t PendingCount() const { return pending_.size(); }
+    const std::vector<std::shared_ptr<Texture>>& Pages() const { return pages_; }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<Sprite>> icons_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    std::vector<Pending> pending_;
+    int used_ = 0;
+};
+
+}  // namespace engine

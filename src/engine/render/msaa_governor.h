@@ -1,0 +1,37 @@
+#pragma once
+/// Decides, frame by frame, whether the world is multisampled: off while frames take too
+/// long, on again once they have been quick for a while.
+///
+/// Multisampling roughly doubles the cost of drawing on a software rasteriser, so a frame is
+/// "quick" only when it would stay within the budget with multisampling back on.
+namespace engine {
+
+struct MsaaGovernorLimits {
+    /// Frames averaging longer than this turn multisampling off.
+    double lateSeconds = 0.014;
+    /// Frames without multisampling averaging shorter than this turn it on again.
+    double quickSeconds = 0.006;
+    /// Frames averaged before turning off.
+    int lateFrames = 20;
+    /// Frames averaged before turning on again; longer, so that it does not flicker.
+    int quickFrames = 120;
+};
+
+class MsaaGovernor {
+public:
+    explicit MsaaGovernor(MsaaGovernorLimits limits = {}) : limits_(limits) {}
+
+    /// Counts a frame's drawing time; returns whether the next frame is multisampled.
+    bool Update(double frameSeconds);
+    bool On() const { return on_; }
+    /// Starts again with multisampling on (after a change of settings).
+    void Reset();
+
+private:
+    MsaaGovernorLimits limits_;
+    bool on_ = true;
+    double sum_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,444 @@
+#include "engine/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/platform/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/shaders.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBonesTextureWidth = 1024;
+const Color kLetterbox = Color::Black();
+
+void ClearTo(Color straight) {
+    glClearColor(straight.r * straight.a, straight.g * straight.a, straight.b * straight.a, straight.a);
+}
+
+ViewSetup ViewOf(const Camera& camera) {
+    ViewSetup setup;
+    setup.view = camera.WorldToCameraMatrix();
+    setup.projection = camera.ProjectionMatrix();
+    setup.position = camera.Transform().Position();
+    setup.rotation = camera.Transform().Rotation();
+    setup.orthographic = camera.orthographic;
+    setup.orthographicSize = camera.orthographicSize;
+    setup.fieldOfView = camera.fieldOfView;
+    setup.aspect = camera.Aspect();
+    setup.nearClip = camera.nearClipPlane;
+    setup.farClip = camera.farClipPlane;
+    setup.layers = uint32_t(camera.cullingMask);
+    setup.camera = &camera;
+    return setup;
+}
+
+// The view of an icon: the model turned by the view's yaw, seen from the front and a little
+// above, scaled to fill its slot. Turning the camera the other way turns the model.
+ViewSetup IconViewOf(const IconAtlas::Pending& icon) {
+    const Quat rotation = Quat::Euler(icon.view.pitchDegrees, 180.0f - icon.view.yawDegrees, 0);
+    Mat4 flipZ;
+    flipZ.At(2, 2) = -1.0f;
+    const Mat4 turn = flipZ * Mat4::TRS({}, rotation, Vec3::One()).Inverse();
+    Vec3 low{1e9f, 1e9f, 1e9f}, high{-1e9f, -1e9f, -1e9f};
+    for (const MeshVertex& v : icon.mesh.vertices) {
+        const int bone = std::min<int>(v.bone, std::max(icon.boneCount, 1) - 1);
+        const Mat4& pose = icon.boneCount > 0 ? icon.bones[bone] : Mat4::Identity();
+        const Vec3 p = turn.MultiplyPoint(pose.MultiplyPoint(v.position));
+        low = Min(low, p);
+        high = Max(high, p);
+    }
+    if (low.x > high.x) low = high = {};
+    const Vec3 centre = (low + high) * 0.5f;
+    const float half = std::max({(high.x - low.x) * 0.5f, (high.y - low.y) * 0.5f, 0.01f}) /
+                       std::max(1.0f - 2.0f * icon.view.margin, 0.1f);
+    const float depth = high.z - low.z;
+    ViewSetup setup;
+    Mat4 shift;
+    shift.At(0, 3) = -centre.x;
+    shift.At(1, 3) = -centre.y;
+    shift.At(2, 3) = -(high.z + 1.0f);
+    setup.view = shift * turn;
+    setup.projection = Mat4::Ortho(-half, half, -half, half, 0.5f, depth + 2.5f);
+    setup.rotation = rotation;
+    setup.orthographicSize = half;
+    setup.aspect = 1;
+    return setup;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings, std::string& error) {
+    auto renderer = std::make_unique<GlRenderer>(settings);
+    if (!renderer->Initialise(error)) return nullptr;
+    return renderer;
+}
+
+// RenderTarget
+
+void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture) {
+    const bool borrowed = colorTexture != 0;
+    if (framebuffer && w == width && h == height && sampleCount == samples && borrowed == borrowedColor &&
+        (!borrowed || colorTexture == color))
+        return;
+    Release();
+    width = w;
+    height = h;
+    samples = sampleCount;
+    borrowedColor = borrowed;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (borrowed) {
+        color = colorTexture;
+    } else {
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glGenRenderbuffers(1, &depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+    if (samples <= 1) return;
+    glGenFramebuffers(1, &sampledFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
+    glGenRenderbuffers(1, &sampledColor);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
+    glGenRenderbuffers(1, &sampledDepthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, sampledDepthStencil);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              sampledDepthStencil);
+}
+
+void RenderTarget::Resolve(int x, int y, int w, int h) const {
+    if (samples <= 1) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::Release() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (sampledFramebuffer) glDeleteFramebuffers(1, &sampledFramebuffer);
+    if (color && !borrowedColor) glDeleteTextures(1, &color);
+    const GLuint buffers[] = {depthStencil, sampledColor, sampledDepthStencil};
+    for (GLuint buffer : buffers)
+        if (buffer) glDeleteRenderbuffers(1, &buffer);
+    *this = {};
+}
+
+// GlRenderer
+
+GlRenderer::GlRenderer(RenderSettings settings) : settings_(settings) {}
+
+GlRenderer::~GlRenderer() {
+    screenTarget_.Release();
+    imageTarget_.Release();
+    iconTarget_.Release();
+    for (auto& [id, target] : textureTargets_) target.Release();
+    for (auto& [camera, scenery] : scenery_) scenery.target.Release();
+    if (bonesTexture_) glDeleteTextures(1, &bonesTexture_);
+    const GLuint buffers[] = {instanceBuffer_, streamVertices_, streamIndices_, blitVertices_};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {streamArray_, blitArray_};
+    glDeleteVertexArrays(2, arrays);
+}
+
+bool GlRenderer::Initialise(std::string& error) {
+    const struct {
+        GlProgram& program;
+        const char* vertex;
+        const char* fragment;
+        const char* defines;
+    } programs[] = {
+        {toon_, shaders::kMeshVertex, shaders::kToonFragment, ""},
+        {hull_, shaders::kMeshVertex, shaders::kHullFragment, "#define HULL 1\n"},
+        {shadow_, shaders::kMeshVertex, shaders::kShadowFragment, "#define SHADOW 1\n"},
+        {blob_, shaders::kBlobVertex, shaders::kBlobFragment, ""},
+        {fx_, shaders::kFxVertex, shaders::kFxFragment, ""},
+        {ui_, shaders::kUiVertex, shaders::kUiFragment, ""},
+        {blit_, shaders::kBlitVertex, shaders::kBlitFragment, ""},
+    };
+    for (const auto& p : programs)
+        if (!p.program.Build(p.vertex, p.fragment, p.defines, error)) return false;
+    cache_ = std::make_unique<GpuCache>();
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &streamArray_);
+    glGenBuffers(1, &streamVertices_);
+    glGenBuffers(1, &streamIndices_);
+    glGenVertexArrays(1, &blitArray_);
+    glGenBuffers(1, &blitVertices_);
+    glBindVertexArray(blitArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, blitVertices_);
+    const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+    glGenTextures(1, &bonesTexture_);
+    glBindTexture(GL_TEXTURE_2D, bonesTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (glGetError() != GL_NO_ERROR) {
+        error = "OpenGL ES 3 refused the renderer's set-up";
+        return false;
+    }
+    return true;
+}
+
+void GlRenderer::Count(int indexCount, int instances) {
+    ++stats_.drawCalls;
+    stats_.triangles += indexCount / 3 * instances;
+}
+
+void GlRenderer::SetDrawState(bool depthTest, bool depthWrite, bool blend) {
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+void GlRenderer::UploadBones() {
+    const int texels = int(bones_.size()) * 4;
+    const int rows = std::max(1, (texels + kBonesTextureWidth - 1) / kBonesTextureWidth);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, bonesTexture_);
+    if (rows > bonesTextureRows_) {
+        bonesTextureRows_ = rows;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBonesTextureWidth, rows, 0, GL_RGBA, GL_FLOAT, nullptr);
+    }
+    // Whole rows, padded, so that one call uploads them.
+    bones_.resize(size_t(rows) * kBonesTextureWidth / 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kBonesTextureWidth, rows, GL_RGBA, GL_FLOAT, bones_.data());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::ClearPass(const PassTarget& target, const Camera& camera) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(target.x, target.y, target.width, target.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(target.x, target.y, target.width, target.height);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (camera.clearFlags == CameraClear::SolidColor) {
+        ClearTo(camera.backgroundColor);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearFlags != CameraClear::Nothing) glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawCameraTargets(World& world, const std::vector<Camera*>& cameras) {
+    const DrawRegistry* registry = world.Find<DrawRegistry>();
+    for (const Camera* camera : cameras) {
+        const Texture* texture = camera->targetTexture.get();
+        if (!texture || texture->Width() <= 0 || texture->Height() <= 0) continue;
+        const GpuTexture& gpu = cache_->Use(texture);
+        const bool sampled =
+            settings_.msaaSamples > 1 && camera->allowMsaa && (!settings_.adaptiveMsaa || governor_.On());
+        RenderTarget& target = textureTargets_[texture->Id()];
+        target.Ensure(gpu.width, gpu.height, sampled ? settings_.msaaSamples : 0, gpu.name);
+        PassTarget pass{target.DrawBuffer(), 0,          0,    gpu.width, gpu.height,
+                        gpu.width,           gpu.height, true, sampled};
+        ClearPass(pass, *camera);
+        DrawWorld(ViewOf(*camera), registry, pass);
+        target.Resolve(0, 0, gpu.width, gpu.height);
+    }
+}
+
+void GlRenderer::DrawIcons(World& world) {
+    IconAtlas* atlas = world.Find<IconAtlas>();
+    if (!atlas || atlas->PendingCount() == 0) return;
+    const int samples = settings_.msaaSamples > 1 ? settings_.msaaSamples : 0;
+    constexpr int kSlot = IconAtlas::kSlotPixels;
+    iconTarget_.Ensure(kSlot, kSlot, samples);
+    for (IconAtlas::Pending& icon : atlas->TakePending()) {
+        const GpuTexture& page = cache_->Use(icon.page.get());
+        RenderTarget& pageTarget = textureTargets_[icon.page->Id()];
+        pageTarget.Ensure(page.width, page.height, 0, page.name);
+
+        bones_.clear();
+        for (int i = 0; i < std::max(icon.boneCount, 1); ++i)
+            bones_.push_back(icon.boneCount > 0 ? icon.bones[i] : Mat4::Identity());
+        UploadBones();
+        const ViewSetup setup = IconViewOf(icon);
+        const PassTarget pass{iconTarget_.DrawBuffer(), 0, 0, kSlot, kSlot, kSlot, kSlot, true, samples > 1};
+        glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
+        glViewport(0, 0, kSlot, kSlot);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        if (!icon.mesh.indices.empty()) {
+            MaterialParams material = icon.material;
+            material.alpha = 1;
+            const std::vector<MeshItem> items{
+                {nullptr, &icon.mesh, &material, 0, std::max(icon.boneCount, 1)}};
+            DrawMeshItems(items, setup, pass);
+        }
+        iconTarget_.Resolve(0, 0, kSlot, kSlot);
+        // The slot's rectangle counts from the page's top, and the page holds its top row
+        // first.
+        const int x = int(icon.slot.x), y = int(icon.slot.y);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, iconTarget_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pageTarget.framebuffer);
+        glBlitFramebuffer(0, 0, kSlot, kSlot, x, y, x + kSlot, y + kSlot, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+}
+
+void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
+    const auto start = std::chrono::steady_clock::now();
+    stats_ = {};
+    ++frame_;
+    const int uploadsBefore = cache_->Uploads();
+    for (uint64_t id : cache_->FreeReleased()) {
+        auto it = textureTargets_.find(id);
+        if (it == textureTargets_.end()) continue;
+        it->second.Release();
+        textureTargets_.erase(it);
+    }
+    GLint destination = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
+    glDisable(GL_DITHER);
+
+    DrawIcons(world);
+    const std::vector<Camera*> cameras = Camera::AllEnabled(world);
+    DrawCameraTargets(world, cameras);
+
+    const bool sampled = settings_.msaaSamples > 1 && (!settings_.adaptiveMsaa || governor_.On());
+    if (settings_.msaaSamples != lastSamples_) {
+        lastSamples_ = settings_.msaaSamples;
+        governor_.Reset();
+    }
+    const int vx = int(std::lround(viewport.x)), vy = int(std::lround(viewport.y));
+    const int vw = int(std::lround(viewport.width)), vh = int(std::lround(viewport.height));
+    // Clearing costs, four samples a pixel the more: skip it when the first camera clears the
+    // whole target anyway.
+    const Camera* first = nullptr;
+    for (const Camera* camera : cameras)
+        if (!camera->targetTexture) {
+            first = camera;
+            break;
+        }
+    const Rect whole{0, 0, float(kScreenWidth), float(kScreenHeight)};
+    const bool firstClearsAll = first && first->clearFlags == CameraClear::SolidColor &&
+                                first->PixelRect() == whole && vx == 0 && vy == 0 && vw == targetWidth &&
+                                vh == targetHeight;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, targetWidth, targetHeight);
+    ClearTo(kLetterbox);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    if (!firstClearsAll) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    GLuint worldBuffer = GLuint(destination);
+    if (sampled) {
+        screenTarget_.Ensure(targetWidth, targetHeight, settings_.msaaSamples);
+        worldBuffer = screenTarget_.DrawBuffer();
+        if (!firstClearsAll) {
+            glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        }
+    }
+    const DrawRegistry* registry = world.Find<DrawRegistry>();
+    for (const Camera* camera : cameras) {
+        if (camera->targetTexture) continue;
+        const Rect r = camera->PixelRect();
+        const int x0 = vx + int(std::lround(r.x / kScreenWidth * vw));
+        const int y0 = vy + int(std::lround(r.y / kScreenHeight * vh));
+        const int x1 = vx + int(std::lround((r.x + r.width) / kScreenWidth * vw));
+        const int y1 = vy + int(std::lround((r.y + r.height) / kScreenHeight * vh));
+        if (x1 <= x0 || y1 <= y0) continue;
+        const PassTarget pass{worldBuffer, x0,           y0,    x1 - x0, y1 - y0,
+                              targetWidth, targetHeight, false, sampled, float(vh) / float(kScreenHeight)};
+        ClearPass(pass, *camera);
+        DrawWorld(ViewOf(*camera), registry, pass);
+    }
+    if (sampled) {
+        // The window's own buffer may differ in format from ours, which a multisampled copy
+        // does not allow: go through the plain buffer then.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_.sampledFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? GLuint(destination) : screenTarget_.framebuffer);
+        glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        if (!destination) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_.framebuffer);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
+    DrawInterface(world, {float(vx), float(vy), float(vw), float(vh)});
+
+    glBindVertexArray(0);
+    stats_.msaaOn = sampled;
+    stats_.uploads = cache_->Uploads() - uploadsBefore;
+    // Measure what the drawing cost, not how early the calls were issued: the time decides
+    // whether the next frame may multisample.
+    if (settings_.adaptiveMsaa) glFinish();
+    stats_.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (settings_.adaptiveMsaa) governor_.Update(stats_.cpuSeconds);
+    // Scenery of cameras that are gone.
+    for (auto it = scenery_.begin(); it != scenery_.end();) {
+        if (frame_ - it->second.usedFrame > 1) {
+            it->second.target.Release();
+            it = scenery_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+Image GlRenderer::DrawToImage(World& world, int width, int height, const Rect& viewport) {
+    Image image(std::max(width, 0), std::max(height, 0));
+    if (image.Empty()) return image;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    imageTarget_.Ensure(width, height, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, imageTarget_.framebuffer);
+    DrawFrame(world, width, height, viewport);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, imageTarget_.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL reads the bottom row first; images keep the top row first.
+    const size_t row = size_t(width) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = image.pixels.data() + size_t(y) * row;
+        uint8_t* b = image.pixels.data() + size_t(height - 1 - y) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+/// The renderer's GLSL ES 3.0 programs, as source text.
+///
+/// The mesh programs share one vertex stage: `#define`s put in front of it choose the body
+/// (toon light), the outline hull or the flattened shadow.
+namespace engine::shaders {
+
+extern const char* const kMeshVertex;
+extern const char* const kToonFragment;
+extern const char* const kHullFragment;
+extern const char* const kShadowFragment;
+extern const char* const kBlobVertex;
+extern const char* const kBlobFragment;
+extern const char* const kFxVertex;
+extern const char* const kFxFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+extern const char* const kBlitVertex;
+extern const char* const kBlitFragment;
+
+}  // namespace engine::shaders

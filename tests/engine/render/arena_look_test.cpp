@@ -1,0 +1,130 @@
+// The meadow arena with a crowd from the real model and effect files: the picture that must
+// stand beside the standard fight picture, within the frame's budget of triangles and calls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_file.h"
+#include "engine/fx/fx_components.h"
+#include "engine/fx/particle_effect.h"
+#include "engine/gfx/sprite.h"
+#include "engine/model/floor_renderer.h"
+#include "engine/model/model_renderer.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/render_fixture.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/transform.h"
+
+namespace engine::test_render {
+namespace {
+
+constexpr int kFrameTriangleBudget = 80000;
+constexpr int kFrameDrawCallBudget = 40;
+// Mesh detail of the crowd and of the hero.
+constexpr float kCrowdDetail = 1.0f;
+constexpr float kHeroDetail = 1.6f;
+// Facing the camera, which looks along +x.
+constexpr float kFacingCameraYaw = -90;
+
+class ArenaLook : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        if (!CreateComponent("Camera")) RegisterPlatformComponents();
+        if (!CreateComponent("BoxCollider")) RegisterPhysicsComponents();
+        if (!CreateComponent("FloorRenderer")) RegisterFloorComponents();
+        if (!CreateComponent("ModelRenderer")) RegisterModelComponents();
+        if (!CreateComponent("ParticleEffect")) RegisterFxComponents();
+        world->Scenes().SetBuildList({"Arena_Meadow"});
+        world->Scenes().SetBuilder(SceneFileBuilder(world->Get<Resources>()));
+        world->Scenes().LoadScene("Arena_Meadow");
+        world->Step();
+    }
+
+    ModelRenderer& AddModel(const char* path, Vec3 at, float yaw, ShadowKind shadow, float shadowRadius,
+                            float detail) {
+        Ref<GameObject> object = GameObject::Create(path);
+        object->Transform().SetPosition(at);
+        object->Transform().SetEulerAngles({0, yaw, 0});
+        ModelRenderer& model = object->AddComponent<ModelRenderer>();
+        model.SetDetail(detail);
+        model.SetModelPath(path);
+        model.Material().shadow = shadow;
+        model.Material().shadowRadius = shadowRadius;
+        return model;
+    }
+
+    void AddEffect(const char* path, Vec3 at) {
+        Ref<GameObject> object = GameObject::Create(path);
+        object->SetActive(false);
+        object->Transform().SetPosition(at);
+        object->AddComponent<ParticleEffect>().effect = path;
+        object->SetActive(true);
+    }
+
+    void AddHud() {
+        Resources& resources = world->Get<Resources>();
+        const struct {
+            const char* sprite;
+            Rect rect;
+        } pieces[] = {
+            {"Sprite/UI/Joystick_Base", {60, 160, 300, 300}},
+            {"Sprite/UI/Joystick_Thumb", {150, 250, 120, 120}},
+            {"Sprite/UI/Button_Round_Gold", {820, 110, 220, 220}},
+            {"Sprite/UI/Icon_Pause", {30, 1790, 100, 100}},
+            {"Sprite/UI/Level_Hex", {170, 1780, 110, 120}},
+        };
+        const Rect all{0, 0, 1080, 1920};
+        for (const auto& piece : pieces) {
+            const Sprite* sprite = resources.Load<Sprite>(piece.sprite);
+            ASSERT_TRUE(sprite) << piece.sprite;
+            hud.list.SetState(&sprite->SourceTexture(), UiShading::Image, false, all);
+            hud.list.AddRect(piece.rect, sprite->Uv(), 0xFFFFFFFFu);
+        }
+        world->Get<DrawRegistry>().Add(hud);
+    }
+
+    Canvas hud;
+};
+
+TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
+    const char* monsters[] = {"Models/Gloop", "Models/Gourdo", "Models/Tusker", "Models/Peeper",
+                              "Models/Rattler"};
+    for (int i = 0; i < 60; ++i) {
+        const float angle = float(i) * 2.39996f, radius = 4.0f + float(i % 15) * 0.95f;
+        const Vec3 at{std::cos(angle) * radius * 1.3f - 2, 0, std::sin(angle) * radius * 0.55f};
+        AddModel(monsters[i % 5], at, kFacingCameraYaw + float(i % 7) * 12 - 36, ShadowKind::Blob, 0.7f,
+                 kCrowdDetail);
+    }
+    AddModel("Models/Squire", {0, 0, 0}, kFacingCameraYaw, ShadowKind::Blob, 0.8f, kHeroDetail);
+    AddModel("Models/CinderKing", {9, 0, 3}, kFacingCameraYaw, ShadowKind::Blob, 2.2f, kCrowdDetail);
+    for (int i = 0; i < 3; ++i) {
+        const float angle = float(i) * 2.0944f;
+        AddModel("Models/Sword", {std::cos(angle) * 3, 1, std::sin(angle) * 3}, float(i) * 120,
+                 ShadowKind::None, 0, kCrowdDetail);
+    }
+    AddEffect("Effects/Samples/BladeTrail", {0, 1, 3});
+    AddEffect("Effects/Samples/StunStars", {-3, 1.5f, 2});
+    AddEffect("Effects/Samples/Warning", {3, 0.05f, -7.5f});
+    AddHud();
+    world->Run(20);
+    renderer->Settings().msaaSamples = 4;
+    const Image image = Draw(540, 960);
+    Keep(image, "arena_fight");
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);
+    // A steady frame: the arena comes from its cache.
+    Draw(540, 960);
+    const FrameStats& stats = renderer->LastFrame();
+    EXPECT_EQ(stats.sceneryRedraws, 0);
+    std::printf("frame: %d draw calls, %d triangles\n", stats.drawCalls, stats.triangles);
+    EXPECT_LE(stats.triangles, kFrameTriangleBudget);
+    EXPECT_LE(stats.drawCalls, kFrameDrawCallBudget);
+    EXPECT_TRUE(stats.msaaOn);
+    // The floor fills the screen: no letterbox or clear colour in the middle of the field.
+    const Color field = At(image, 270, 700);
+    EXPECT_GT(field.g, field.b);
+}
+
+}  // namespace
+}  // namespace engine::test_render

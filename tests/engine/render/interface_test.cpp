@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include "engine/render/dev_overlay.h"
+#include "engine/render/render_fixture.h"
+
+namespace engine::test_render {
+namespace {
+
+constexpr uint32_t kOpaqueRed = 0xFF0000FFu;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+const Rect kWholeScreen{0, 0, 1080, 1920};
+
+// The interface is drawn over a black world at a tenth of the logical screen, so that a
+// logical rectangle of 100 pixels covers 10.
+class Interface : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        world->Get<DrawRegistry>().Add(canvas);
+    }
+    Image DrawTenth() { return Draw(108, 192); }
+    // The pixel under a logical screen point.
+    static Color Under(const Image& image, float x, float y) {
+        return At(image, int(x / 10), image.height - 1 - int(y / 10));
+    }
+    Canvas canvas;
+};
+
+TEST_F(Interface, ImagesMultiplyTheTextureAndGreyTurnsThemToLuminance) {
+    Image pixels(2, 1);
+    pixels.Blit(Image(1, 1), 0, 0);
+    const uint8_t left[] = {255, 0, 0, 255}, right[] = {0, 0, 128, 128};  // red; half-clear blue
+    std::copy(left, left + 4, pixels.At(0, 0));
+    std::copy(right, right + 4, pixels.At(1, 0));
+    Texture texture(pixels);
+    texture.filter = TextureFilter::Nearest;
+    canvas.list.SetState(&texture, UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect({0, 0, 400, 200}, {0, 0, 1, 1}, kOpaqueWhite);
+    canvas.list.SetState(&texture, UiShading::Image, true, kWholeScreen);
+    canvas.list.AddRect({0, 1000, 400, 200}, {0, 0, 1, 1}, kOpaqueWhite);
+    canvas.list.SetState(nullptr, UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect({600, 0, 200, 200}, {0, 0, 1, 1}, 0x80008000u);  // half green, premultiplied
+    const Image image = DrawTenth();
+    Keep(image, "interface_images");
+
+    const Color red = Under(image, 100, 100), blue = Under(image, 300, 100);
+    EXPECT_GT(red.r, 0.95f);
+    EXPECT_LT(red.g, 0.05f);
+    EXPECT_LT(blue.r, 0.05f);
+    EXPECT_NEAR(blue.b, 0.5f, 0.03f) << "premultiplied half blue over black";
+    const Color grey = Under(image, 100, 1100);
+    EXPECT_NEAR(grey.r, 0.299f, 0.02f);
+    EXPECT_NEAR(grey.g, grey.r, 0.01f);
+    EXPECT_NEAR(Under(image, 700, 100).g, 0.5f, 0.03f) << "no texture is white";
+}
+
+TEST_F(Interface, TextMixesFillOverOutlineByTheirCoverage) {
+    // Glyph page texels: red is the fill's coverage, green the outline's.
+    const struct {
+        const char* name;
+        uint8_t fill, outline;
+        Color expected;
+    } cases[] = {
+        {"fill", 255, 255, {1, 0, 0}},
+        {"outline only", 0, 255, {1, 1, 1}},
+        {"half fill over outline", 128, 255, {1, 0.5f, 0.5f}},
+        {"nothing", 0, 0, {0, 0, 0}},
+    };
+    Image page(4, 1);
+    for (int i = 0; i < 4; ++i) {
+        uint8_t* p = page.At(i, 0);
+        p[0] = cases[i].fill;
+        p[1] = cases[i].outline;
+        p[3] = 255;
+    }
+    Texture texture(page);
+    texture.filter = TextureFilter::Nearest;
+    canvas.list.SetState(&texture, UiShading::Text, false, kWholeScreen);
+    canvas.list.AddRect({0, 0, 400, 100}, {0, 0, 1, 1}, kOpaqueRed, kOpaqueWhite);
+    const Image image = DrawTenth();
+    for (int i = 0; i < 4; ++i) {
+        const Color c = Under(image, 50 + 100 * float(i), 50);
+        EXPECT_NEAR(c.r, cases[i].expected.r, 0.03f) << cases[i].name;
+        EXPECT_NEAR(c.g, cases[i].expected.g, 0.03f) << cases[i].name;
+        EXPECT_NEAR(c.b, cases[i].expected.b, 0.03f) << cases[i].name;
+    }
+}
+
+TEST_F(Interface, ClipRectangleClipsAndLaterCanvasesDrawOver) {
+    canvas.list.SetState(nullptr, UiShading::Image, false, {200, 200, 300, 300});
+    canvas.list.AddRect({0, 0, 1080, 1920}, {0, 0, 1, 1}, kOpaqueRed);
+    Canvas above;
+    above.order = 1;
+    above.list.SetState(nullptr, UiShading::Image, false, kWholeScreen);
+    above.list.AddRect({400, 400, 500, 500}, {0, 0, 1, 1}, 0xFFFF0000u);  // blue
+    world->Get<DrawRegistry>().Add(above);
+    // Registered in the other order on purpose: sort order decides.
+    world->Get<DrawRegistry>().Remove(canvas);
+    world->Get<DrawRegistry>().Add(canvas);
+    const Image image = DrawTenth();
+    Keep(image, "interface_clip");
+    EXPECT_GT(Under(image, 300, 300).r, 0.95f) << "inside the clip";
+    EXPECT_LT(Under(image, 150, 300).r, 0.05f) << "left of the clip";
+    EXPECT_LT(Under(image, 300, 550).r, 0.05f) << "above the clip";
+    EXPECT_GT(Under(image, 450, 450).b, 0.95f) << "the later canvas covers";
+}
+
+TEST_F(Interface, LogicalScreenFillsTheViewportInsideTheLetterbox) {
+    canvas.list.SetState(nullptr, UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect(kWholeScreen, {0, 0, 1080, 1920}, kOpaqueRed);
+    // A landscape window: the portrait screen in the middle, black bars on both sides.
+    const Image image = renderer->DrawToImage(*world, 300, 192, {96, 0, 108, 192});
+    Keep(image, "interface_letterbox");
+    EXPECT_LT(At(image, 95, 100).r, 0.05f);
+    EXPECT_GT(At(image, 96, 100).r, 0.95f);
+    EXPECT_GT(At(image, 203, 0).r, 0.95f);
+    EXPECT_LT(At(image, 204, 100).r, 0.05f);
+}
+
+TEST_F(Interface, DeveloperOverlayDrawsImGuiWindowsWhenShown) {
+    DevOverlay& overlay = world->Get<DevOverlay>();
+    auto frame = [&] {
+        overlay.BeginFrame(1.0f / 60);
+        ImGui::SetNextWindowPos({100, 100});
+        ImGui::SetNextWindowSize({500, 300});
+        ImGui::Begin("Frame");
+        ImGui::Text("%d draw calls", 12);
+        ImGui::End();
+        overlay.EndFrame();
+    };
+    frame();
+    EXPECT_FALSE(overlay.Draw().indices.empty());
+    const Image hidden = Draw(216, 384);
+    overlay.SetVisible(true);
+    frame();
+    const Image shown = Draw(216, 384);
+    Keep(shown, "developer_overlay");
+    int changed = 0;
+    for (size_t i = 0; i < shown.pixels.size(); i += 4)
+        changed += shown.pixels[i + 2] != hidden.pixels[i + 2];
+    EXPECT_GT(changed, 200);
+}
+
+}  // namespace
+}  // namespace engine::test_render

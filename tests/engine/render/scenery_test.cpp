@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/render_fixture.h"
+#include "engine/scene/transform.h"
+
+namespace engine::test_render {
+namespace {
+
+const Color kSky = Color::Rgb(0x304060);
+
+// A floor of still tiles under a parallel camera looking down at 60 degrees, and one live
+// actor standing on it.
+class Scenery : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        camera = &AddCamera({0, 10, -5.77f}, {60, 0, 0}, 3.0f, kSky);
+        tile = MakeBox({0.7f, 0.1f, 0.7f}, Color::Rgb(0x72C452), {0, -0.1f, 0});
+        tiles.resize(36);
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            tiles[i].mesh = &tile;
+            tiles[i].still = true;
+            tiles[i].material.outline = false;
+            tiles[i].pose = Mat4::TRS({float(i % 6) * 1.5f - 3.75f, 0, float(i / 6) * 1.5f - 3.75f},
+                                      Quat::Identity(), Vec3::One());
+            world->Get<DrawRegistry>().Add(tiles[i]);
+        }
+        ball = MakeBall(0.4f, Color::Rgb(0xF15ADD), 10, 14, {0, 0.4f, 0});
+        actor.mesh = &ball;
+        actor.material.shadow = ShadowKind::Blob;
+        world->Get<DrawRegistry>().Add(actor);
+    }
+    Image Frame() { return Draw(180, 320); }
+    void MoveCamera(Vec3 by) { camera->Transform().SetPosition(camera->Transform().Position() + by); }
+
+    Camera* camera = nullptr;
+    Mesh tile, ball;
+    std::vector<Model> tiles;
+    Model actor;
+};
+
+double MeanDifference(const Image& a, const Image& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    return sum / double(a.pixels.size());
+}
+
+TEST_F(Scenery, StillMeshesAreDrawnOnceAndScrolledWithinTheMargin) {
+    const Image first = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0) << "nothing moved";
+
+    MoveCamera({0.5f, 0, 0});
+    const Image scrolled = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0) << "within the margin";
+    renderer->Settings().cacheScenery = false;
+    const Image live = Frame();
+    Keep(scrolled, "scenery_scrolled");
+    EXPECT_LT(MeanDifference(scrolled, live), 1.5) << "the scrolled cache matches drawing it live";
+    EXPECT_GT(MeanDifference(first, scrolled), 3.0) << "the view did move";
+
+    renderer->Settings().cacheScenery = true;
+    Frame();
+    MoveCamera({0, 0, 4});
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "beyond the margin";
+}
+
+TEST_F(Scenery, ChangingAStillMeshDrawsTheCacheAgain) {
+    Frame();
+    tiles[3].pose = Mat4::TRS({10, 0, 10}, Quat::Identity(), Vec3::One());
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "a still mesh moved";
+    tiles[4].material.tint = Color(1, 0, 0);
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "a still mesh was recoloured";
+    tile.Changed();
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "the mesh itself changed";
+    camera->orthographicSize = 4;
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "zoomed";
+}
+
+TEST_F(Scenery, ActorsAlwaysCoverTheBackdrop) {
+    // A still wall in front of the actor: cached scenery has no depth, so the actor shows.
+    Mesh wall = MakeBox({1, 1, 0.1f}, Color::Rgb(0x7C8CB4), {0, 1, -1.5f});
+    Model front;
+    front.mesh = &wall;
+    front.still = true;
+    world->Get<DrawRegistry>().Add(front);
+    const Image image = Frame();
+    Keep(image, "scenery_actor");
+    const Color seen = Seen(image, *camera, {0, 0.5f, 0});
+    EXPECT_GT(seen.r, 0.7f);
+    EXPECT_LT(seen.g, 0.55f);
+}
+
+}  // namespace
+}  // namespace engine::test_render

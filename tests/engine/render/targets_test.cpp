@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/gfx/sprite.h"
+#include "engine/render/icon_atlas.h"
+#include "engine/render/msaa_governor.h"
+#include "engine/render/render_fixture.h"
+#include "engine/scene/transform.h"
+
+namespace engine::test_render {
+namespace {
+
+const Color kPink = Color::Rgb(0xFF86D0);
+
+// Draws a sprite's texture area over the whole screen.
+void ShowSprite(Canvas& canvas, const Sprite& sprite) {
+    canvas.list.SetState(&sprite.SourceTexture(), UiShading::Image, false, {0, 0, 1080, 1920});
+    canvas.list.AddRect({0, 0, 1080, 1920}, sprite.Uv(), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderTest, ModelPreviewDrawsIntoATransparentTargetTheRightWayUp) {
+    Camera& preview = AddCamera({0, 0, -10}, {0, 0, 0}, 1.5f, Color::Clear());
+    preview.targetTexture = std::make_shared<Texture>(Texture::RenderTarget(512, 384));
+    // A ball above the middle, so that upside down would show.
+    Mesh ball = MakeBall(0.5f, kPink, 12, 16, {0, 0.6f, 0});
+    Model model;
+    model.mesh = &ball;
+    world->Get<DrawRegistry>().Add(model);
+    const Sprite sprite(preview.targetTexture, {0, 0, 512, 384}, {}, 1);
+    Canvas canvas;
+    ShowSprite(canvas, sprite);
+    world->Get<DrawRegistry>().Add(canvas);
+
+    const Image image = Draw(96, 72 * 16 / 9 * 96 / 128);
+    Keep(image, "model_preview");
+    // The sprite fills the screen: the ball in its upper half, black (letterbox) where the
+    // preview is clear.
+    const int x = image.width / 2;
+    const Color top = At(image, x, image.height * 3 / 10), bottom = At(image, x, image.height * 8 / 10);
+    EXPECT_GT(top.r, 0.8f) << "the ball is above the middle";
+    EXPECT_LT(bottom.r + bottom.g + bottom.b, 0.05f) << "the preview's clear is transparent";
+}
+
+TEST_F(RenderTest, IconsAreDrawnIntoTheirAtlasSlotOnTheNextFrame) {
+    IconAtlas& atlas = world->Get<IconAtlas>();
+    Mesh box = MakeBox({0.5f, 0.8f, 0.3f}, kPink);
+    Model model;
+    model.mesh = &box;
+    const std::shared_ptr<Sprite> first = atlas.Icon("first", model);
+    const std::shared_ptr<Sprite> icon = atlas.Icon("box", model);
+    EXPECT_EQ(atlas.Icon("box", model), icon) << "one picture per key";
+    EXPECT_EQ(atlas.PendingCount(), 2u);
+    EXPECT_EQ(icon->PixelRect().x, float(IconAtlas::kSlotPixels)) << "the second slot";
+
+    Canvas canvas;
+    ShowSprite(canvas, *icon);
+    world->Get<DrawRegistry>().Add(canvas);
+    const Image image = Draw(180, 320);
+    Keep(image, "icon");
+    EXPECT_EQ(atlas.PendingCount(), 0u);
+    // The box fills most of its slot's height, its top lit towards the light, the corners
+    // of the slot clear.
+    const Color middle = At(image, 90, 160), corner = At(image, 3, 3);
+    EXPECT_GT(middle.r, 0.7f);
+    EXPECT_GT(middle.b, 0.4f);
+    EXPECT_LT(corner.r + corner.g + corner.b, 0.05f);
+    int inked = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const Color c = At(image, x, y);
+            inked += c.r > 0.15f && c.r < 0.4f && c.b > 0.1f && c.g < 0.2f;
+        }
+    EXPECT_GT(inked, 40) << "icons are outlined too";
+}
+
+TEST(MsaaGovernor, DropsWhenLateAndComesBackWhenQuick) {
+    MsaaGovernorLimits limits;
+    limits.lateFrames = 4;
+    limits.quickFrames = 8;
+    // Each row's frames fill whole windows of the state it starts in.
+    const struct {
+        const char* name;
+        std::vector<double> frames;
+        bool on;
+    } steps[] = {
+        {"quick enough with multisampling", {0.010, 0.010, 0.010, 0.010}, true},
+        {"one slow frame among quick ones", {0.030, 0.005, 0.005, 0.005}, true},
+        {"steadily late", {0.020, 0.020, 0.020, 0.020}, false},
+        {"quick, but not quick enough to double", std::vector<double>(16, 0.008), false},
+        {"quick for long enough", std::vector<double>(8, 0.004), true},
+    };
+    MsaaGovernor governor(limits);
+    for (const auto& step : steps) {
+        for (double seconds : step.frames) governor.Update(seconds);
+        EXPECT_EQ(governor.On(), step.on) << step.name;
+    }
+}
+
+TEST_F(RenderTest, AdaptiveMultisamplingReportsItsState) {
+    renderer->Settings().adaptiveMsaa = true;
+    AddCamera({0, 0, -10}, {0, 0, 0}, 2.0f, Color::Black());
+    Draw(64, 64);
+    EXPECT_TRUE(renderer->LastFrame().msaaOn) << "starts on";
+    EXPECT_GT(renderer->LastFrame().cpuSeconds, 0.0);
+    renderer->Settings().msaaSamples = 0;
+    Draw(64, 64);
+    EXPECT_FALSE(renderer->LastFrame().msaaOn) << "settings turn it off";
+}
+
+// Runs alone in a child process: SDL's video may start only once per process.
+TEST(GlContextDeathTest, NoDisplayIsOneClearLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "none-such", 1);
+            std::string error;
+            const bool made = GlContext::Offscreen(error) != nullptr;
+            std::fprintf(stderr, "[%s]\n", error.c_str());
+            std::exit(made ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(1), "\\[No display for OpenGL ES 3: [^]\n]+\\]");
+    EXPECT_EXIT(
+        {
+            // The dummy driver has windows but no OpenGL.
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            std::string error;
+            const bool made = GlContext::Offscreen(error) != nullptr;
+            std::fprintf(stderr, "[%s]\n", error.c_str());
+            std::exit(made ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(1), "\\[(No display for|OpenGL ES 3 is not available)[^]\n]+\\]");
+}
+
+}  // namespace
+}  // namespace engine::test_render
