@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
@@ -35,14 +37,36 @@ PixelSize DesktopUsableSize() {
     return {usable.w, usable.h};
 }
 
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 // Starts SDL's video for one window; each window holds its own start, since SDL counts them.
+//
+// Without a display SDL falls back to drivers that draw nowhere, and the game would run unseen:
+// those count only when named in SDL_VIDEODRIVER, as headless runs do.
 bool StartVideo(std::string& error) {
+    const bool driverNamed = IsSet("SDL_VIDEODRIVER");
+    if (!driverNamed && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    // Only the display system that is named is tried, so that SDL neither warns of the other
+    // nor falls back to drawing nowhere.
+    if (!driverNamed) SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
     // The first click on a window that is not focused still counts as a tap.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Touch comes as finger events; SDL's copies of them as mouse events are ignored below.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("no display: {}", SDL_GetError());
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverNamed && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "no display: cannot reach the one that DISPLAY or WAYLAND_DISPLAY names";
         return false;
     }
     return true;

@@ -42,7 +42,8 @@ struct WindowOptions {
 
 class Window {
 public:
-    /// Null with one line saying why when there is no display or the window cannot be made.
+    /// Null with one line saying why when there is no display or the window cannot be made. A
+    /// driver that shows nothing (offscreen) is taken only when SDL_VIDEODRIVER names it.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
     ~Window();
     Window(const Window&) = delete;

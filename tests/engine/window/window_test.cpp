@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,4 +238,40 @@ TEST_F(RealWindow, ScreenSleepFollowsTheGame) {
     world_->Get<ScreenSleep>().SetAllowed(false);
     TurnFor(0.05);
     EXPECT_FALSE(window_->ScreenSaverAllowed());
+}
+
+TEST(WindowWithoutDisplay, SaysSoInOneLine) {
+    // Saves and restores the variables that name a display.
+    struct Variable {
+        const char* name;
+        std::optional<std::string> saved;
+    };
+    std::vector<Variable> variables = {{"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}, {"SDL_VIDEODRIVER", {}}};
+    for (Variable& v : variables) {
+        if (const char* value = std::getenv(v.name)) v.saved = value;
+    }
+    const struct {
+        const char* name;
+        const char* display;
+    } cases[] = {
+        {"nothing names a display", nullptr},
+        {"the named display is not there", ":987"},
+    };
+    for (const auto& c : cases) {
+        for (const Variable& v : variables) unsetenv(v.name);
+        if (c.display) setenv("DISPLAY", c.display, 1);
+        std::string error;
+        WindowOptions options;
+        options.opengl = false;
+        EXPECT_EQ(Window::Open(options, error), nullptr) << c.name;
+        EXPECT_EQ(error.rfind("no display: ", 0), 0u) << c.name << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.name;
+    }
+    for (const Variable& v : variables) {
+        if (v.saved) {
+            setenv(v.name, v.saved->c_str(), 1);
+        } else {
+            unsetenv(v.name);
+        }
+    }
 }
