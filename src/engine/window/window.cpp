@@ -98,6 +98,9 @@ Window::Window(SDL_Window* window) : window_(window) { UpdateMapping(); }
 Window::~Window() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // With nothing of SDL left running, let it end what the subsystems leave behind (its
+    // message bus connection among them).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void Window::SetScreenSaverAllowed(bool allowed) {

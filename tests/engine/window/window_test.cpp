@@ -40,6 +40,7 @@ class InputRecorder final : public Component {
 public:
     std::vector<Seen> steps;
     std::vector<bool> pauses;
+    std::vector<bool> focus;
     bool quit = false;
 
 protected:
@@ -50,6 +51,7 @@ protected:
                          input.Axis("Vertical")});
     }
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
     void OnApplicationQuit() override { quit = true; }
 };
 
@@ -184,6 +186,32 @@ TEST_F(RealWindow, KeysAreHeldByName) {
     EXPECT_TRUE(Last().keyW) << "a held key stays held from step to step";
     ASSERT_TRUE(Send("keyup w", [&] { return !Last().keyW; }));
     EXPECT_EQ(Last().vertical, 0.0f);
+}
+
+TEST_F(RealWindow, LosingFocusTellsTheGameAndLetsGoOfKeys) {
+    ASSERT_TRUE(Send(MoveTo(200, 320), [] { return true; }));
+    ASSERT_TRUE(Send("windowfocus --sync " + windowId_, [&] { return window_->Focused(); }));
+    ASSERT_TRUE(Send("keydown w", [&] { return Last().keyW; }));
+
+    // Another window takes the keyboard; the key goes up there, unseen by this one.
+    WindowOptions options;
+    options.title = "Another window";
+    options.size = PixelSize{200, 200};
+    options.opengl = false;
+    std::string error, otherId;
+    std::unique_ptr<Window> other = Window::Open(options, error);
+    ASSERT_TRUE(other) << error;
+    ASSERT_TRUE(test::RunCommand("xdotool search --sync --name '^Another window$' | head -1", &otherId));
+    ASSERT_TRUE(Send("windowfocus --sync " + otherId, [&] { return !window_->Focused(); }));
+    TurnFor(0.05);
+    EXPECT_FALSE(Last().keyW) << "a key held when focus went stays held for ever";
+    test::RunCommand("xdotool keyup w");
+
+    ASSERT_TRUE(Send("windowfocus --sync " + windowId_, [&] { return window_->Focused(); }));
+    TurnFor(0.05);
+    ASSERT_GE(recorder_->focus.size(), 2u);
+    EXPECT_EQ(recorder_->focus[recorder_->focus.size() - 2], false);
+    EXPECT_EQ(recorder_->focus.back(), true);
 }
 
 TEST_F(RealWindow, HiddenWindowPausesAndDrawsNothing) {

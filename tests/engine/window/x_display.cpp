@@ -94,3 +94,7 @@ bool XDisplay::RequestClose(unsigned long windowId) const {
 }
 
 }  // namespace test
+
+// SDL keeps its message bus connection for the life of the process, on purpose (ending the
+// bus library under other users is unsafe), so the leak checker is told to look away from it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
