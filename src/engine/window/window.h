@@ -6,7 +6,8 @@
 ///   the logical screen is letterboxed into whatever shape it is given (`ScreenMapping`).
 /// - High-density aware: the viewport is in drawable pixels, pointers in window units.
 /// - Events go to the world: the left mouse button (pointer 0) and each finger (pointers 1 and
-///   up) as pointers, the wheel, keys by lower-case name into `Input`; focus as
+///   up) as pointers, the wheel in notches (fractions on smooth wheels), keys by lower-case
+///   name into `Input`; focus as
 ///   `World::SetFocused`; minimised or hidden as `World::SetPaused`; closing as `World::Quit`.
 /// - A pointer that goes down in a letterbox bar is dropped; moves and releases elsewhere are
 ///   clamped onto the screen.

@@ -242,7 +242,11 @@ TEST_F(RealWindow, RunsAtSixtyStepsASecondWithoutSpinning) {
     // Between steps the loop sleeps: a loop that polls would burn the whole second.
     EXPECT_LT(cpuSeconds, 0.3 * seconds);
     const int stepped = loop_->StepsRun() - steps;
-    EXPECT_NEAR(stepped, seconds * 60.0, 3.0);
+    // Never ahead of real time; behind it only when a stalled machine made time slip.
+    EXPECT_LE(stepped, seconds * 60.0 + 2.0);
+    if (loop_->Slips() == 0) {
+        EXPECT_GE(stepped, seconds * 60.0 - 2.0);
+    }
     EXPECT_LE(drawer_.frames - frames, stepped);
     EXPECT_GT(drawer_.frames - frames, stepped / 2);
 }
