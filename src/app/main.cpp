@@ -1,11 +1,12 @@
-// Whirlsteel: the program. Reads the command line, opens the save and the log, and builds
-// the world that the game runs in.
+// Whirlsteel: the program. Reads the command line, opens the window, the save and the log,
+// builds the world that the game runs in, and runs it until the player quits.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -16,13 +17,21 @@
 #include "engine/nav/path_follower.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_path.h"
+#include "engine/window/frame_loop.h"
+#include "engine/window/letterbox.h"
+#include "engine/window/window_renderer.h"
 
 namespace {
 
 constexpr const char* kVersion = "whirlsteel 0.1.0";
+constexpr const char* kTitle = "Whirlsteel";
+// A command line that cannot be read; 1 is for a game that cannot start.
+constexpr int kBadCommandLine = 2;
 
 struct Options {
     std::string savePath;
@@ -60,6 +69,25 @@ void LoadControllersFrom(engine::World& world, engine::Resources& resources) {
     });
 }
 
+std::string CheckWindowSize(const std::string& text) {
+    if (engine::ParseWindowSize(text)) return {};
+    return fmt::format("\"{}\" is not a window size such as 540x960", text);
+}
+
+// The fight's camera, as the arenas will place it: pitched 60 degrees down, 17.44 units of
+// half-height, looking at the middle of the floor.
+void AddMainCamera() {
+    constexpr float kPitchDegrees = 60.0f;
+    constexpr float kHeight = 69.3f;
+    constexpr float kDistance = 40.0f;
+    constexpr float kHalfHeight = 17.44f;
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->Transform().SetPosition({0, kHeight, -kDistance});
+    object->Transform().SetEulerAngles({kPitchDegrees, 0, 0});
+    object->AddComponent<engine::Camera>().orthographicSize = kHalfHeight;
+}
+
 void Tell(const engine::StoreNotice& notice) {
     if (notice.kind == engine::StoreNoticeKind::None) return;
     engine::log::Warning("{}", notice.message);
@@ -73,12 +101,28 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", kVersion);
     app.add_option("--save", options.savePath, "Save file (default: in the user's data folder)");
     app.add_option("--seed", options.seed, "Seed of the random generator");
-    app.add_option("--window", options.window, "Window size, WxH");
+    app.add_option("--window", options.window, "Window size, WxH")->check(CheckWindowSize, "WxH");
     app.add_flag("--dev", options.dev, "Developer overlays");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Prints the help, the version, or what was wrong with the command line.
+        const int code = app.exit(error);
+        return code == 0 ? 0 : kBadCommandLine;
+    }
 
     if (options.savePath.empty()) options.savePath = engine::DefaultSavePath();
     OpenLogBeside(options.savePath);
+
+    engine::WindowOptions windowOptions;
+    windowOptions.title = kTitle;
+    if (!options.window.empty()) windowOptions.size = engine::ParseWindowSize(options.window);
+    std::string error;
+    std::unique_ptr<engine::WindowRenderer> screen = engine::WindowRenderer::Open(windowOptions, {}, error);
+    if (!screen) {
+        std::fprintf(stderr, "whirlsteel: %s\n", error.c_str());
+        return 1;
+    }
 
     auto clock = std::make_shared<engine::SystemClock>();
     engine::StoreOpenResult opened =
@@ -99,7 +143,9 @@ int main(int argc, char** argv) {
     world.Scenes().SetBuilder(engine::SceneFileBuilder(resources));
     LoadControllersFrom(world, resources);
 
-    world.Step();
-    std::puts("whirlsteel: the engine starts; the game itself has no window yet.");
+    AddMainCamera();
+
+    engine::FrameLoop loop(screen->Window(), world, screen.get());
+    loop.Run();
     return 0;
 }

@@ -1,0 +1,49 @@
+#include "engine/window/frame_loop.h"
+
+#include "engine/core/clock.h"
+#include "engine/scene/world.h"
+#include "engine/window/screen_sleep.h"
+#include "engine/window/window.h"
+
+namespace engine {
+
+FrameLoop::FrameLoop(Window& window, World& world, FrameDrawer* drawer)
+    : window_(window), world_(world), drawer_(drawer) {
+    clock_.Reset(world_.Clock().MonotonicSeconds());
+}
+
+void FrameLoop::Run() {
+    while (Turn()) {
+    }
+}
+
+bool FrameLoop::Turn() {
+    window_.PollEvents(world_);
+    FollowScreenSleep();
+    if (world_.QuitRequested()) return false;
+
+    const int owed = clock_.Advance(world_.Clock().MonotonicSeconds());
+    if (clock_.Slipped()) ++slips_;
+    for (int i = 0; i < owed; ++i) {
+        world_.Step();
+        ++steps_;
+        if (world_.QuitRequested()) return false;
+    }
+    // A turn without a step would draw the same picture again.
+    if (owed > 0 && drawer_ && window_.Visible()) {
+        drawer_->DrawFrame(world_);
+        ++frames_;
+    }
+    window_.WaitForEvents(clock_.UntilNextStep(world_.Clock().MonotonicSeconds()));
+    return !world_.QuitRequested();
+}
+
+void FrameLoop::FollowScreenSleep() {
+    const bool allowed = world_.Get<ScreenSleep>().Allowed();
+    if (toldScreenSleep_ && allowed == screenSleepAllowed_) return;
+    window_.SetScreenSaverAllowed(allowed);
+    toldScreenSleep_ = true;
+    screenSleepAllowed_ = allowed;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+/// The desktop frame loop: events, steps of exactly 1/60 s from real time, then a frame.
+///
+/// - A slow display skips frames, not steps; after four steps in a row game time slips
+///   (`StepClock`).
+/// - A frame is drawn only after a step, so the game draws at most 60 frames a second, and
+///   between frames the loop sleeps until the next step is due (or an event comes); a display
+///   that waits for its refresh in the swap needs no sleep at all.
+/// - Nothing is drawn while the window is minimised or hidden; steps go on.
+/// - The screen saver follows the world's `ScreenSleep`.
+/// - The loop ends when the world is asked to quit (closing the window asks).
+///
+/// Real time is the world's monotonic clock, so a test can drive the loop at its own pace.
+#include "engine/window/step_clock.h"
+
+namespace engine {
+
+class Window;
+class World;
+
+/// What the loop draws a frame with: the window's renderer in the game, a recorder in tests.
+class FrameDrawer {
+public:
+    virtual ~FrameDrawer() = default;
+    virtual void DrawFrame(World& world) = 0;
+};
+
+class FrameLoop {
+public:
+    /// `drawer` may be null: the loop then only steps.
+    FrameLoop(Window& window, World& world, FrameDrawer* drawer);
+
+    /// Turns until the world is asked to quit.
+    void Run();
+    /// One turn: events, the steps owed, a frame if a step ran and the window shows, then
+    /// sleep until the next step is due. False once the world is asked to quit.
+    bool Turn();
+
+    int StepsRun() const { return steps_; }
+    int FramesDrawn() const { return frames_; }
+    int Slips() const { return slips_; }
+
+private:
+    void FollowScreenSleep();
+
+    Window& window_;
+    World& world_;
+    FrameDrawer* drawer_;
+    StepClock clock_;
+    int steps_ = 0;
+    int frames_ = 0;
+    int slips_ = 0;
+    // What the window was last told, so that it is told only on a change.
+    bool toldScreenSleep_ = false;
+    bool screenSleepAllowed_ = false;
+};
+
+}  // namespace engine

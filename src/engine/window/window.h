@@ -1,0 +1,100 @@
+#pragma once
+/// The desktop window: an SDL window sized for the portrait screen, its events, and where the
+/// logical screen lies in it.
+///
+/// - Opened at the size asked for, or the largest 9:16 size that fits the desktop. Resizable;
+///   the logical screen is letterboxed into whatever shape it is given (`ScreenMapping`).
+/// - High-density aware: the viewport is in drawable pixels, pointers in window units.
+/// - Events go to the world: the left mouse button (pointer 0) and each finger (pointers 1 and
+///   up) as pointers, the wheel in notches (fractions on smooth wheels), keys by lower-case
+///   name into `Input`; focus as
+///   `World::SetFocused`; minimised or hidden as `World::SetPaused`; closing as `World::Quit`.
+/// - A pointer that goes down in a letterbox bar is dropped; moves and releases elsewhere are
+///   clamped onto the screen.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/window/letterbox.h"
+
+struct SDL_Window;
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+class World;
+class Input;
+
+struct WindowOptions {
+    std::string title;
+    /// In window units; fitted to the desktop when empty.
+    std::optional<PixelSize> size;
+    /// Made for an OpenGL context.
+    bool opengl = true;
+    /// Runs once the video system has started, just before the window is made: where an
+    /// OpenGL context's attributes are set.
+    std::function<void()> beforeCreate;
+};
+
+class Window {
+public:
+    /// Null with one line saying why when there is no display or the window cannot be made. A
+    /// driver that shows nothing (offscreen) is taken only when SDL_VIDEODRIVER names it.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    const ScreenMapping& Mapping() const { return mapping_; }
+
+    /// Reads every pending event and hands it to `world`.
+    void PollEvents(World& world);
+    /// Sleeps until an event arrives or `seconds` pass.
+    void WaitForEvents(double seconds);
+
+    /// Neither minimised nor hidden: worth drawing.
+    bool Visible() const { return !minimised_ && !hidden_; }
+    bool Focused() const { return focused_; }
+
+    /// Lets the screen saver and display sleep run, or holds them off.
+    void SetScreenSaverAllowed(bool allowed);
+    bool ScreenSaverAllowed() const;
+
+private:
+    explicit Window(SDL_Window* window);
+
+    void Dispatch(const SDL_Event& event, World& world, Input& input);
+    void HandleWindowEvent(const SDL_WindowEvent& event, World& world, Input& input);
+    void PointerDown(int pointerId, Vec2 windowPoint, Input& input);
+    void PointerMove(int pointerId, Vec2 windowPoint, Input& input);
+    void PointerUp(int pointerId, Vec2 windowPoint, Input& input);
+    bool Holds(int pointerId) const;
+    int FingerPointer(int64_t fingerId, bool create);
+    void ReleaseAll(Input& input);
+    void UpdateMapping();
+
+    SDL_Window* window_ = nullptr;
+    ScreenMapping mapping_;
+    bool minimised_ = false;
+    bool hidden_ = false;
+    bool focused_ = true;
+
+    // What this window has pushed down and not yet up, so that a pointer dropped in a bar
+    // sends no stray release, and losing focus releases what the player let go elsewhere.
+    struct HeldPointer {
+        int id;
+        Vec2 position;
+    };
+    std::vector<HeldPointer> pointersDown_;
+    std::vector<std::string> keysDown_;
+    // Fingers by SDL's id; their pointer is 1 + the index here.
+    std::vector<int64_t> fingers_;
+};
+
+}  // namespace engine

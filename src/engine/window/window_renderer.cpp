@@ -1,0 +1,34 @@
+#include "engine/window/window_renderer.h"
+
+#include "engine/render/gl_context.h"
+
+namespace engine {
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Open(WindowOptions options, RenderSettings settings,
+                                                     std::string& error) {
+    options.opengl = true;
+    options.beforeCreate = [] { GlContext::SetWindowAttributes(); };
+    std::unique_ptr<WindowRenderer> made(new WindowRenderer());
+    made->window_ = Window::Open(options, error);
+    if (!made->window_) return nullptr;
+    made->context_ = GlContext::ForWindow(made->window_->Handle(), error);
+    if (!made->context_) return nullptr;
+    made->context_->MakeCurrent();
+    made->vsync_ = made->context_->SetVsync(true);
+    made->renderer_ = Renderer::Create(settings, error);
+    if (!made->renderer_) return nullptr;
+    return made;
+}
+
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::DrawFrame(World& world) {
+    int width = 0, height = 0;
+    context_->DrawableSize(width, height);
+    // The mapping follows resizes as events arrive; the drawable is what the driver has now.
+    const Rect viewport = LetterboxViewport({width, height});
+    renderer_->DrawFrame(world, width, height, viewport);
+    context_->Swap();
+}
+
+}  // namespace engine
