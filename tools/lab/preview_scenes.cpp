@@ -1,0 +1,242 @@
+#include "preview_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/controller.h"
+#include "engine/assets/resources.h"
+#include "engine/core/delegate.h"
+#include "engine/core/log.h"
+#include "engine/fx/effect_def.h"
+#include "engine/fx/particle_effect.h"
+#include "engine/model/model.h"
+#include "engine/model/model_renderer.h"
+#include "engine/platform/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_file.h"
+#include "lab_world.h"
+#include "offscreen.h"
+#include "screen_layout.h"
+
+namespace lab {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec3;
+
+// The game's view of its arena.
+constexpr float kPitchDegrees = 60;
+constexpr float kCameraDistance = 30;
+// Half the height of the whole screen in world units; a square from its middle shows about
+// 2.2 units each way of the target.
+constexpr float kEffectViewHalfHeight = 4;
+constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+
+// The meadow floor: 1.5-unit tiles in two greens.
+constexpr float kTileUnits = 1.5f;
+constexpr Color kTileLight = Color::Rgb(0x72C452);
+constexpr Color kTileDark = Color::Rgb(0x66B84E);
+
+// Trails are drawn by motion: carried round a circle of this radius, a turn a second.
+constexpr float kTrailRadius = 1.5f;
+constexpr float kTrailTurnsPerSecond = 1.0f;
+// A beam runs along +z for its object's z scale.
+constexpr float kBeamLength = 3.0f;
+// Long enough for a window's opening tweens to settle.
+constexpr int kLayoutSettleSteps = 60;
+
+uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+// How far into each state a model is drawn: a few frames, so that it has left its rest pose.
+constexpr int kStateSteps = 12;
+// Room left around a model in its picture.
+constexpr float kModelMargin = 1.2f;
+
+void AddCamera(float halfHeight, Vec3 target = {}) {
+    auto object = engine::GameObject::Create("Camera");
+    object->SetTag("MainCamera");
+    auto& camera = object->AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = halfHeight;
+    camera.farClipPlane = 100;
+    // Transparent, so that the sheet's own backdrop shows through.
+    camera.backgroundColor = Color::Clear();
+    const float pitch = kPitchDegrees * kDegreesToRadians;
+    object->Transform().SetPosition(target + Vec3{0, std::sin(pitch), -std::cos(pitch)} * kCameraDistance);
+    object->Transform().LookAt(target);
+}
+
+// The floor as the pitched camera sees it, tiles foreshortened, a tile corner at the centre.
+Image MeadowPatch(int width, int height, float pixelsPerUnit) {
+    Image patch(width, height);
+    const float tileX = kTileUnits * pixelsPerUnit;
+    const float tileY = kTileUnits * pixelsPerUnit * std::sin(kPitchDegrees * kDegreesToRadians);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int column = int(std::floor((float(x) - float(width) / 2) / tileX));
+            const int row = int(std::floor((float(y) - float(height) / 2) / tileY));
+            const Color c = ((column + row) & 1) ? kTileDark : kTileLight;
+            uint8_t* p = patch.At(x, y);
+            p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = 255;
+        }
+    }
+    return patch;
+}
+
+std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+}  // namespace
+
+Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size, std::string& error) {
+    // The screen's shape, wide or tall enough to hold the cell.
+    const float aspect = float(engine::kScreenWidth) / float(engine::kScreenHeight);
+    int width = size.width, height = int(std::lround(float(size.width) / aspect));
+    if (height < size.height) {
+        height = size.height;
+        width = int(std::lround(float(size.height) * aspect));
+    }
+    Image full;
+    if (!drawer.Draw(world, width, height, full, error)) return {};
+    Image cut(size.width, size.height);
+    const int left = (width - size.width) / 2, top = (height - size.height) / 2;
+    for (int y = 0; y < size.height; ++y)
+        std::copy_n(full.At(left, top + y), size_t(size.width) * 4, cut.At(0, y));
+    return cut;
+}
+
+SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                       const std::vector<double>& times, PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const auto* def = world.Get<engine::Resources>().Load<engine::EffectDef>(path);
+    if (!def) return entry;
+    AddCamera(kEffectViewHalfHeight);
+    auto object = engine::GameObject::Create(Name(path));
+    if (!def->beams.empty()) object->Transform().SetLocalScale({1, 1, kBeamLength});
+    // Filled in before it wakes, so that it plays this effect from its first step.
+    object->SetActive(false);
+    auto& effect = object->AddComponent<engine::ParticleEffect>();
+    effect.effect = path;
+    effect.seed = 1;
+    object->SetActive(true);
+    const bool carried = !def->trails.empty();
+
+    // Pixels per world unit in the cut: the whole screen's height covers twice the half height.
+    const float fullHeight =
+        std::max(float(size.height), float(size.width) * engine::kScreenHeight / engine::kScreenWidth);
+    const float pixelsPerUnit = fullHeight / (2 * kEffectViewHalfHeight);
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    int step = 0;
+    for (double time : sorted) {
+        const int target = int(std::lround(time * 60));
+        for (; step < target; ++step) {
+            if (carried) {
+                const float angle = float(step + 1) / 60.0f * kTrailTurnsPerSecond * 2 * 3.14159265f;
+                object->Transform().SetPosition(
+                    {std::cos(angle) * kTrailRadius, 0, std::sin(angle) * kTrailRadius});
+            }
+            world.Step();
+        }
+        SheetCell cell;
+        cell.caption = Name(path);
+        cell.detail = fmt::format("{:g} s{}", time, effect.IsAlive() ? "" : " · ended");
+        std::string error;
+        const Image drawn = DrawCentre(drawer, world, size, error);
+        if (drawn.Empty()) {
+            engine::log::Error("{}: cannot draw it: {}", path, error);
+            return entry;
+        }
+        cell.picture = MeadowPatch(size.width, size.height, pixelsPerUnit);
+        BlendOver(cell.picture, drawn, 0, 0);
+        entry.frames.push_back(std::move(cell));
+    }
+    return entry;
+}
+
+SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                      PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const auto* model = world.Get<engine::Resources>().Load<engine::Model>(path);
+    if (!model) return entry;
+    auto object = engine::GameObject::Create(Name(path));
+    // Models face +z; the camera looks from -z, so turn it to face the camera.
+    object->Transform().SetEulerAngles({0, 180, 0});
+    auto& renderer = object->AddComponent<engine::ModelRenderer>();
+    renderer.SetModelPath(path);
+
+    // Framed on its mesh: the cut shows a share of the whole screen's height.
+    const engine::Bounds bounds = model->MeshAt(renderer.Detail()).bounds;
+    const float fullHeight =
+        std::max(float(size.height), float(size.width) * engine::kScreenHeight / engine::kScreenWidth);
+    const float reach = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z, 0.1f}) * kModelMargin;
+    const float cutShare = float(size.height) / fullHeight;
+    const float cutAspect = float(size.width) / float(size.height);
+    AddCamera(reach / cutShare / std::min(1.0f, cutAspect),
+              object->Transform().TransformPoint(bounds.center));
+
+    std::vector<std::string> states;
+    if (const auto& controller = model->Controller())
+        for (const auto& state : controller->states) states.push_back(state.name);
+    if (states.empty()) states.push_back({});
+    auto* animator = object->GetComponent<engine::Animator>();
+    for (const std::string& state : states) {
+        if (animator && !state.empty()) animator->Play(state);
+        world.Run(kStateSteps);
+        SheetCell cell;
+        cell.caption = Name(path);
+        cell.detail = state.empty() ? std::string("no motion") : state;
+        std::string error;
+        const Image drawn = DrawCentre(drawer, world, size, error);
+        if (drawn.Empty()) {
+            engine::log::Error("{}: cannot draw it: {}", path, error);
+            return entry;
+        }
+        cell.picture = Image(size.width, size.height);
+        FillBackdrop(cell.picture);
+        BlendOver(cell.picture, drawn, 0, 0);
+        entry.frames.push_back(std::move(cell));
+    }
+    return entry;
+}
+
+SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                       PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const auto* layout = world.Get<engine::Resources>().Load<engine::Layout>(path);
+    if (!layout) return entry;
+    // The preview shows, it does not play: clicks do nothing.
+    InertBinder binder;
+    if (!BuildOnScreen(*layout, binder)) return entry;
+    world.Run(kLayoutSettleSteps);
+
+    SheetCell cell;
+    cell.caption = Name(path);
+    cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
+    std::string error;
+    Image drawn;
+    if (!drawer.Draw(world, size.width, size.height, drawn, error)) {
+        engine::log::Error("{}: cannot draw it: {}", path, error);
+        return entry;
+    }
+    cell.picture = Image(size.width, size.height);
+    FillBackdrop(cell.picture);
+    BlendOver(cell.picture, drawn, 0, 0);
+    entry.frames.push_back(std::move(cell));
+    return entry;
+}
+
+}  // namespace lab
