@@ -12,7 +12,7 @@ namespace lab {
 namespace {
 
 TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
-    test::ExpectError torn("Torn.svg");
+    test::ExpectError torn("Torn.png");
     test::ExpectError hum("Hum.json");
     test::ExpectError ghost("Ghost.json");
     test::ExpectError cramped("Cramped.json");
@@ -22,8 +22,10 @@ TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
         const char* file;
         const char* entry;
     } expected[] = {
-        {"data/Audio/Hum.json", "humming"},          {"data/Sprite/Torn.svg", ""},
-        {"data/Templates/Ghost.json", "Haunting"},   {"data/UI/Layouts/Cramped.json", "node txtTitle"},
+        {"data/Audio/Hum.json", "humming"},
+        {"data/Sprite/Torn.png", ""},
+        {"data/Templates/Ghost.json", "Haunting"},
+        {"data/UI/Layouts/Cramped.json", "node txtTitle/Text: the text \"A title far too long to fit\""},
         {"data/UI/Layouts/Cramped.json", "U+10380"},
     };
     ASSERT_EQ(report.faults.size(), std::size(expected)) << ::testing::PrintToString(report.faults);
@@ -33,10 +35,10 @@ TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
         EXPECT_NE(report.faults[i].find(expected[i].entry), std::string::npos) << report.faults[i];
         EXPECT_EQ(report.faults[i].find('\n'), std::string::npos) << report.faults[i];
     }
-    EXPECT_NE(report.faults[3].find("does not fit 120 x 50"), std::string::npos) << report.faults[3];
-    EXPECT_NE(report.faults[4].find("txtRune"), std::string::npos) << report.faults[4];
+    EXPECT_NE(report.faults[3].find("does not fit 88 x 18 at 35 px"), std::string::npos) << report.faults[3];
+    EXPECT_NE(report.faults[4].find("node txtRune/Text"), std::string::npos) << report.faults[4];
 
-    EXPECT_EQ(report.loaded, 10);
+    EXPECT_EQ(report.loaded, 8);
     EXPECT_EQ(report.unknown, 1) << "the note is no content";
     EXPECT_EQ(report.unknownFolders, std::vector<std::string>{"Notes/"});
 }
@@ -50,12 +52,11 @@ TEST(Check, ExitsOneWithTheFaultsAndZeroWithASummary) {
     EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 5) << listed;
     EXPECT_NE(err.str().find("5 faults"), std::string::npos) << err.str();
 
-    // The game's own content is sound.
+    // Sound content: one line, with the count.
+    const std::string sound = (test_paths::Fixtures() / "sound").string();
     std::ostringstream goodOut, goodErr;
-    EXPECT_EQ(RunLab({"check"}, goodOut, goodErr), 0) << goodOut.str() << goodErr.str();
-    EXPECT_NE(goodOut.str().find("no faults"), std::string::npos) << goodOut.str();
-    const std::string summary = goodOut.str();
-    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 1) << summary;
+    EXPECT_EQ(RunLab({"check", "--data", sound}, goodOut, goodErr), 0) << goodOut.str() << goodErr.str();
+    EXPECT_EQ(goodOut.str(), "lab check: 2 resources loaded, no faults\n");
 }
 
 TEST(Check, AMissingFolderIsAFault) {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 #include "content_check.h"
 #include "options.h"
@@ -82,6 +83,13 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     playCommand->add_option("--layout", play.layout, "Layout to play on its own, by resource path");
     playCommand->add_option("--data", play.dataDir, "Content folder");
 
+    // CLI11 takes a stray word for a missing command; name it instead.
+    constexpr std::string_view kCommands[] = {"check", "preview", "play"};
+    if (!args.empty() && !args.front().starts_with('-') &&
+        std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
+        err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
+        return kExitUsage;
+    }
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);

@@ -20,6 +20,7 @@ constexpr Color kCream = Color::Rgb(0xFFFAEC);
 constexpr Color kDetail = Color::Rgb(0xC8CCF0);
 
 constexpr float kCaptionSize = 32;
+constexpr float kLeastCellWidth = 200;
 constexpr float kDetailSize = 24;
 // The theme's lettering: ink stroke 9.5% of the size, repeated lower as a shadow.
 constexpr float kInkShare = 0.095f;
@@ -78,33 +79,58 @@ engine::TextStyle CaptionStyle(float size, Color color) {
 
 }  // namespace
 
-SheetLayout PlanSheet(const std::vector<SheetEntry>& entries, engine::Vec2 largest) {
+namespace {
+
+// Places the entries on rows of `columns` cells; returns the number of rows.
+int Place(const std::vector<SheetEntry>& entries, int columns, std::vector<SheetLayout::Place>& places) {
+    places.clear();
+    int row = 0, column = 0;
+    for (const SheetEntry& entry : entries) {
+        const int frames = std::max(1, int(entry.frames.size()));
+        if (frames > 1 && column > 0) ++row, column = 0;
+        places.push_back({row, column});
+        column += frames;
+        if (frames > 1 || column >= columns) ++row, column = 0;
+    }
+    return column > 0 ? row + 1 : row;
+}
+
+}  // namespace
+
+SheetLayout PlanSheet(const std::vector<SheetEntry>& entries, const std::vector<engine::Vec2>& sizes) {
     SheetLayout plan;
-    plan.cellWidth = std::max(1, int(std::ceil(largest.x)));
-    plan.cellHeight = std::max(1, int(std::ceil(largest.y)));
+    float widest = 1;
+    for (engine::Vec2 size : sizes) widest = std::max(widest, size.x);
+    plan.cellWidth = int(std::ceil(widest));
     const int count = int(entries.size());
     if (count == 0) return plan;
-    int widest = 1;
-    for (const SheetEntry& entry : entries) widest = std::max(widest, int(entry.frames.size()));
+    int mostFrames = 1;
+    for (const SheetEntry& entry : entries) mostFrames = std::max(mostFrames, int(entry.frames.size()));
 
-    auto sized = [&plan](int columns, int rows) {
+    auto sized = [&](int columns) {
         plan.columns = columns;
-        plan.rows = rows;
+        plan.rows = Place(entries, columns, plan.places);
+        plan.rowHeights.assign(size_t(plan.rows), 1);
+        for (size_t e = 0; e < entries.size(); ++e) {
+            int& height = plan.rowHeights[size_t(plan.places[e].row)];
+            height = std::max(height, int(std::ceil(e < sizes.size() ? sizes[e].y : 1)));
+        }
         plan.width = 2 * kSheetMargin + columns * plan.cellWidth + (columns - 1) * kSheetGap;
-        plan.height = 2 * kSheetMargin + rows * (plan.cellHeight + kCaptionHeight) + (rows - 1) * kSheetGap;
+        plan.height = 2 * kSheetMargin + (plan.rows - 1) * kSheetGap;
+        for (int height : plan.rowHeights) plan.height += height + kCaptionHeight;
     };
-    if (widest > 1) {
-        sized(widest, count);
+    if (mostFrames > 1) {
+        sized(mostFrames);
         return plan;
     }
     int bestColumns = 1;
     float bestMiss = 1e9f;
     for (int columns = 1; columns <= count; ++columns) {
-        sized(columns, (count + columns - 1) / columns);
+        sized(columns);
         const float miss = std::abs(std::log(float(plan.width) / float(plan.height) / kPortraitAspect));
         if (miss < bestMiss) bestMiss = miss, bestColumns = columns;
     }
-    sized(bestColumns, (count + bestColumns - 1) / bestColumns);
+    sized(bestColumns);
     return plan;
 }
 
@@ -188,48 +214,51 @@ void FillBackdrop(Image& target) {
 
 Image ComposeSheet(const std::vector<SheetEntry>& entries, engine::TextEngine& text, int maxCell) {
     std::vector<std::vector<Image>> pictures;
-    engine::Vec2 largest{1, 1};
+    std::vector<engine::Vec2> sizes;
     for (const SheetEntry& entry : entries) {
         auto& row = pictures.emplace_back();
+        // Captions need room however small the drawings are.
+        engine::Vec2 largest{kLeastCellWidth, 1};
         for (const SheetCell& cell : entry.frames) {
             Image& fitted = row.emplace_back(ScaledToFit(cell.picture, maxCell, maxCell));
             largest.x = std::max(largest.x, float(fitted.width));
             largest.y = std::max(largest.y, float(fitted.height));
         }
+        sizes.push_back(largest);
     }
-    // Captions need room however small the drawings are.
-    largest.x = std::max(largest.x, 200.0f);
-    const SheetLayout plan = PlanSheet(entries, largest);
+    const SheetLayout plan = PlanSheet(entries, sizes);
+    // Where each row starts, from the top.
+    std::vector<int> rowTops;
+    for (int top = kSheetMargin; int height : plan.rowHeights) {
+        rowTops.push_back(top);
+        top += height + kCaptionHeight + kSheetGap;
+    }
     Image sheet(std::max(1, plan.width), std::max(1, plan.height));
     FillBackdrop(sheet);
 
-    const bool rowPerEntry =
-        plan.columns > 0 &&
-        std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e.frames.size() > 1; });
     const engine::TextStyle captionStyle = CaptionStyle(kCaptionSize, kCream);
     const engine::TextStyle detailStyle = CaptionStyle(kDetailSize, kDetail);
     const float captionBox = kCaptionSize * 1.35f, detailBox = float(kCaptionHeight) - captionBox;
-    int flowIndex = 0;
     for (size_t e = 0; e < entries.size(); ++e) {
         for (size_t f = 0; f < entries[e].frames.size(); ++f) {
-            const int column = rowPerEntry ? int(f) : flowIndex % plan.columns;
-            const int row = rowPerEntry ? int(e) : flowIndex / plan.columns;
-            ++flowIndex;
+            const int column = plan.places[e].column + int(f);
+            const int row = plan.places[e].row;
             const int x = kSheetMargin + column * (plan.cellWidth + kSheetGap);
-            const int y = kSheetMargin + row * (plan.cellHeight + kCaptionHeight + kSheetGap);
+            const int y = rowTops[size_t(row)];
+            const int cellHeight = plan.rowHeights[size_t(row)];
             const Image& picture = pictures[e][f];
             // Standing on the caption: drawings sit at the bottom of their cell, centred.
             BlendOver(sheet, picture, x + (plan.cellWidth - picture.width) / 2,
-                      y + plan.cellHeight - picture.height);
+                      y + cellHeight - picture.height);
             const SheetCell& cell = entries[e].frames[f];
             const float width = float(plan.cellWidth);
             if (!cell.caption.empty()) {
                 const auto layout = text.Layout(cell.caption, captionStyle, {width, captionBox});
-                DrawText(sheet, layout, x, y + plan.cellHeight + 4, captionBox);
+                DrawText(sheet, layout, x, y + cellHeight + 4, captionBox);
             }
             if (!cell.detail.empty()) {
                 const auto layout = text.Layout(cell.detail, detailStyle, {width, detailBox});
-                DrawText(sheet, layout, x, y + plan.cellHeight + 4 + int(captionBox), detailBox);
+                DrawText(sheet, layout, x, y + cellHeight + 4 + int(captionBox), detailBox);
             }
         }
     }

@@ -2,8 +2,8 @@
 /// A contact sheet: drawings in a grid on the panel gradient, each with a caption below.
 ///
 /// The grid is sized to its content: as many columns as keep the sheet close to the portrait
-/// screen's shape, cells as large as the largest drawing. Drawings larger than `maxCell` are
-/// scaled down to fit it, keeping their shape.
+/// screen's shape, columns as wide as the widest drawing, each row as tall as its tallest.
+/// Drawings larger than `maxCell` are scaled down to fit it, keeping their shape.
 #include <string>
 #include <vector>
 
@@ -32,8 +32,14 @@ struct SheetEntry {
 
 struct SheetLayout {
     int columns = 0, rows = 0;
-    /// The picture area of every cell, before its captions.
-    int cellWidth = 0, cellHeight = 0;
+    /// For each entry, the cell of its first frame; its other frames follow on the same row.
+    struct Place {
+        int row = 0, column = 0;
+    };
+    std::vector<Place> places;
+    /// The picture area of every cell, before its captions: one width, a height per row.
+    int cellWidth = 0;
+    std::vector<int> rowHeights;
     int width = 0, height = 0;
 };
 
@@ -45,9 +51,10 @@ inline constexpr int kCaptionHeight = 80;
 inline constexpr int kDefaultMaxCell = 540;
 
 /// Where the cells go. Entries of one frame each flow in a grid that keeps the sheet near the
-/// portrait screen's shape; entries of several frames take a row each, a frame a column.
-/// `largest` is the largest drawing after scaling to `maxCell`.
-SheetLayout PlanSheet(const std::vector<SheetEntry>& entries, engine::Vec2 largest);
+/// portrait screen's shape; an entry of several frames takes a row of its own, a frame a
+/// column, and single ones between such rows share rows as wide.
+/// `sizes` holds each entry's largest drawing after scaling to `maxCell`.
+SheetLayout PlanSheet(const std::vector<SheetEntry>& entries, const std::vector<engine::Vec2>& sizes);
 
 /// Draws the sheet; captions are set by `text` (the running world's text engine).
 engine::Image ComposeSheet(const std::vector<SheetEntry>& entries, engine::TextEngine& text,

@@ -44,7 +44,9 @@ PlayRunner::PlayRunner(PlayHost& host, PlayEnvironment environment, std::string 
 
 bool PlayRunner::Run(const PlayScript& script, std::string& error) {
     std::string reason;
-    if (!host_.Start(environment_) || !NoLoggedErrors(reason)) {
+    const bool started = host_.Start(environment_);
+    // What went wrong was logged: say it, whether or not the host noticed.
+    if (!NoLoggedErrors(reason) || !started) {
         error =
             fmt::format("{}: the program did not start{}", scriptName_, reason.empty() ? "" : ": " + reason);
         return false;

@@ -35,7 +35,9 @@ constexpr PreviewCellSize kModelCell{256, 256};
 constexpr PreviewCellSize kEffectCell{256, 256};
 constexpr PreviewCellSize kLayoutCell{360, 640};
 // Sprites are shown at their own size up to this; larger ones are shrunk.
-constexpr int kMaxCell = 640;
+constexpr int kSpriteCell = 320;
+// Nothing is shown larger than the screen's width.
+constexpr int kMaxCell = 1080;
 const std::vector<double> kDefaultEffectTimes = {0.05, 0.15, 0.3, 0.6, 1.0};
 
 constexpr PreviewFolder kPreviewFolders[] = {
@@ -78,11 +80,13 @@ void AddFile(std::string_view relative, std::vector<PreviewItem>& out, std::set<
 
 std::string SizeText(engine::Vec2 size) { return fmt::format("{:g} × {:g}", size.x, size.y); }
 
-SheetCell SpriteCell(engine::Resources& resources, const std::string& path) {
+// Shown at its own size, shrunk to `most` when larger.
+SheetEntry SpriteEntry(engine::Resources& resources, const std::string& path, int most) {
+    SheetEntry entry;
+    const engine::Sprite* sprite = resources.Load<engine::Sprite>(path);
+    if (!sprite) return entry;
     SheetCell cell;
     cell.caption = fs::path(path).filename().string();
-    const engine::Sprite* sprite = resources.Load<engine::Sprite>(path);
-    if (!sprite) return cell;
     const engine::Image& pixels = sprite->SourceTexture().Pixels();
     const engine::Rect area = sprite->PixelRect();
     engine::Image picture(int(area.width), int(area.height));
@@ -91,13 +95,14 @@ SheetCell SpriteCell(engine::Resources& resources, const std::string& path) {
             std::copy_n(pixels.At(int(area.x) + x, int(area.y) + y), 4, picture.At(x, y));
     // Drawn at one texture pixel per reference pixel, so that sizes read true on the sheet.
     const engine::Vec2 size = sprite->Size();
-    cell.picture = ScaledToFit(picture, int(size.x), int(size.y));
+    cell.picture = ScaledToFit(ScaledToFit(picture, int(size.x), int(size.y)), most, most);
     cell.detail = SizeText(size);
     if (sprite->Sliced()) {
         const engine::Vec4 b = sprite->Border();
         cell.detail += fmt::format(" · slice {:g} {:g} {:g} {:g}", b.x, b.y, b.z, b.w);
     }
-    return cell;
+    entry.frames.push_back(std::move(cell));
+    return entry;
 }
 
 }  // namespace
@@ -170,7 +175,8 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
         SheetEntry entry;
         switch (item.kind) {
             case PreviewKind::Sprite:
-                entry.frames.push_back(SpriteCell(resources, item.path));
+                entry = SpriteEntry(resources, item.path,
+                                    sized ? std::max(options.cellWidth, options.cellHeight) : kSpriteCell);
                 break;
             case PreviewKind::Model:
                 entry = ModelEntry(drawer, options.dataDir, item.path, sizeFor(kModelCell));

@@ -46,7 +46,7 @@ constexpr Color kTileLight = Color::Rgb(0x72C452);
 constexpr Color kTileDark = Color::Rgb(0x66B84E);
 
 // Trails are drawn by motion: carried round a circle of this radius, a turn a second.
-constexpr float kTrailRadius = 1.5f;
+constexpr float kTrailRadius = 1.2f;
 constexpr float kTrailTurnsPerSecond = 1.0f;
 // A beam runs along +z for its object's z scale.
 constexpr float kBeamLength = 3.0f;
@@ -58,20 +58,57 @@ uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f,
 // How far into each state a model is drawn: a few frames, so that it has left its rest pose.
 constexpr int kStateSteps = 12;
 // Room left around a model in its picture.
-constexpr float kModelMargin = 1.2f;
+constexpr float kModelMargin = 1.15f;
 
-void AddCamera(float halfHeight, Vec3 target = {}) {
+// Looks down on `target` from +z, so that a model (which faces +z) shows its front.
+engine::Camera& AddCamera(float halfHeight, Vec3 target = {}) {
     auto object = engine::GameObject::Create("Camera");
     object->SetTag("MainCamera");
     auto& camera = object->AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = halfHeight;
-    camera.farClipPlane = 100;
+    camera.farClipPlane = 2 * kCameraDistance;
     // Transparent, so that the sheet's own backdrop shows through.
     camera.backgroundColor = Color::Clear();
-    const float pitch = kPitchDegrees * kDegreesToRadians;
-    object->Transform().SetPosition(target + Vec3{0, std::sin(pitch), -std::cos(pitch)} * kCameraDistance);
-    object->Transform().LookAt(target);
+    object->Transform().SetEulerAngles({kPitchDegrees, 180, 0});
+    object->Transform().SetPosition(target - object->Transform().Forward() * kCameraDistance);
+    return camera;
+}
+
+// What a camera sees of something, in its own right and up units.
+struct SeenExtent {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    bool Empty() const { return left > right; }
+};
+
+// Adds the model as posed now: every vertex through its bone's matrix.
+void AddPosed(const engine::ModelRenderer& model, const engine::Transform& eye, SeenExtent& extent) {
+    const engine::Mesh* mesh = model.DrawMesh();
+    if (!mesh) return;
+    engine::Mat4 bones[engine::kMaxBones];
+    const int count = model.DrawBones(bones);
+    for (const engine::MeshVertex& vertex : mesh->vertices) {
+        if (vertex.bone >= count) continue;
+        const Vec3 seen = eye.InverseTransformPoint(bones[vertex.bone].MultiplyPoint(vertex.position));
+        extent.left = std::min(extent.left, seen.x), extent.right = std::max(extent.right, seen.x);
+        extent.bottom = std::min(extent.bottom, seen.y), extent.top = std::max(extent.top, seen.y);
+    }
+}
+
+// Centres the camera on what it should see and makes the cut hold it, with a margin.
+void FrameOn(engine::Camera& camera, const SeenExtent& extent, PreviewCellSize size) {
+    if (extent.Empty()) return;
+    engine::Transform& eye = camera.Transform();
+    eye.SetPosition(eye.Position() + eye.Right() * ((extent.left + extent.right) / 2) +
+                    eye.Up() * ((extent.bottom + extent.top) / 2));
+    // The cut is the middle of the whole screen's picture: its share of the height.
+    const float fullHeight =
+        std::max(float(size.height), float(size.width) * engine::kScreenHeight / engine::kScreenWidth);
+    const float cutShare = float(size.height) / fullHeight;
+    const float aspect = float(size.width) / float(size.height);
+    const float halfHeight =
+        std::max((extent.top - extent.bottom) / 2, (extent.right - extent.left) / 2 / aspect) * kModelMargin;
+    camera.orthographicSize = std::max(halfHeight, 0.1f) / cutShare;
 }
 
 // The floor as the pitched camera sees it, tiles foreshortened, a tile corner at the centre.
@@ -171,29 +208,30 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     const auto* model = world.Get<engine::Resources>().Load<engine::Model>(path);
     if (!model) return entry;
     auto object = engine::GameObject::Create(Name(path));
-    // Models face +z; the camera looks from -z, so turn it to face the camera.
-    object->Transform().SetEulerAngles({0, 180, 0});
     auto& renderer = object->AddComponent<engine::ModelRenderer>();
     renderer.SetModelPath(path);
 
-    // Framed on its mesh: the cut shows a share of the whole screen's height.
-    const engine::Bounds bounds = model->MeshAt(renderer.Detail()).bounds;
-    const float fullHeight =
-        std::max(float(size.height), float(size.width) * engine::kScreenHeight / engine::kScreenWidth);
-    const float reach = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z, 0.1f}) * kModelMargin;
-    const float cutShare = float(size.height) / fullHeight;
-    const float cutAspect = float(size.width) / float(size.height);
-    AddCamera(reach / cutShare / std::min(1.0f, cutAspect),
-              object->Transform().TransformPoint(bounds.center));
+    engine::Camera& camera = AddCamera(1);
 
     std::vector<std::string> states;
     if (const auto& controller = model->Controller())
         for (const auto& state : controller->states) states.push_back(state.name);
     if (states.empty()) states.push_back({});
     auto* animator = object->GetComponent<engine::Animator>();
-    for (const std::string& state : states) {
+    auto pose = [&](const std::string& state) {
         if (animator && !state.empty()) animator->Play(state);
         world.Run(kStateSteps);
+    };
+    // One framing for the whole row, so that the states compare: the union of every pose.
+    SeenExtent extent;
+    for (const std::string& state : states) {
+        pose(state);
+        AddPosed(renderer, camera.Transform(), extent);
+    }
+    FrameOn(camera, extent, size);
+
+    for (const std::string& state : states) {
+        pose(state);
         SheetCell cell;
         cell.caption = Name(path);
         cell.detail = state.empty() ? std::string("no motion") : state;
@@ -203,9 +241,8 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
             engine::log::Error("{}: cannot draw it: {}", path, error);
             return entry;
         }
-        cell.picture = Image(size.width, size.height);
-        FillBackdrop(cell.picture);
-        BlendOver(cell.picture, drawn, 0, 0);
+        // Transparent around it: it stands on the sheet's own backdrop.
+        cell.picture = drawn;
         entry.frames.push_back(std::move(cell));
     }
     return entry;
@@ -221,6 +258,8 @@ SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
     // The preview shows, it does not play: clicks do nothing.
     InertBinder binder;
     if (!BuildOnScreen(*layout, binder)) return entry;
+    // A camera that clears to nothing, so that the sheet's backdrop shows where no widget is.
+    AddCamera(kEffectViewHalfHeight);
     world.Run(kLayoutSettleSteps);
 
     SheetCell cell;
