@@ -352,7 +352,7 @@ void Weld(const Piece& piece, Mesh& mesh) {
         const uint32_t a = remap[piece.geometry.indices[i]], b = remap[piece.geometry.indices[i + 1]],
                        c = remap[piece.geometry.indices[i + 2]];
         if (a == b || b == c || a == c) continue;
-        mesh.hullIndices.insert(mesh.hullIndices.end(), {first + a, first + b, first + c});
+        mesh.hullIndices.insert(mesh.hullIndices.end(), {first + a, first + c, first + b});
     }
 }
 
@@ -376,7 +376,12 @@ void Emit(const Piece& piece, Mesh& mesh) {
         v.glow = Byte(piece.glow);
         mesh.vertices.push_back(v);
     }
-    for (uint32_t index : g.indices) mesh.indices.push_back(first + index);
+    // The shapes are wound so that Cross(b - a, c - a) follows the normal; in this left-handed
+    // world that is clockwise seen from outside, so the mesh takes each triangle the other way.
+    for (size_t i = 0; i + 2 < g.indices.size(); i += 3) {
+        mesh.indices.insert(mesh.indices.end(),
+                            {first + g.indices[i], first + g.indices[i + 2], first + g.indices[i + 1]});
+    }
     if (piece.inkWidth > 0) Weld(piece, mesh);
 }
 

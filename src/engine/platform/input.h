@@ -56,6 +56,8 @@ public:
     bool KeyPressed(std::string_view key) const;
     bool KeyReleased(std::string_view key) const;
     bool AnyKeyHeld() const { return !held_.empty(); }
+    /// Keys that went down this step, in order (for text entry).
+    const std::vector<std::string>& PressedKeys() const { return pressed_; }
     /// "Horizontal" (right/d minus left/a) or "Vertical" (up/w minus down/s): -1, 0 or 1.
     /// Opposite keys cancel. An unknown axis is an error and reads 0.
     float Axis(std::string_view name) const;

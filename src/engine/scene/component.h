@@ -70,6 +70,8 @@ private:
     friend class SceneRunner;
     // Delivers the trigger callbacks above.
     friend class Collider;
+    // Delivers OnRectSizeChanged after each layout that resized the object.
+    friend class RectTransform;
 
     engine::GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

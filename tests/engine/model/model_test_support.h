@@ -40,26 +40,27 @@ inline int OpenHullEdges(const engine::Mesh& mesh) {
     return open;
 }
 
-/// Six times the volume that the hull encloses: positive when its triangles face outwards.
+/// Six times the volume that the hull encloses: positive when its triangles are counter-clockwise
+/// seen from outside. In this left-handed world such a triangle's Cross(b - a, c - a) points in.
 inline float HullVolume6(const engine::Mesh& mesh) {
     float volume = 0;
     for (size_t i = 0; i + 2 < mesh.hullIndices.size(); i += 3) {
         const engine::Vec3 a = mesh.hullVertices[mesh.hullIndices[i]].position;
         const engine::Vec3 b = mesh.hullVertices[mesh.hullIndices[i + 1]].position;
         const engine::Vec3 c = mesh.hullVertices[mesh.hullIndices[i + 2]].position;
-        volume += engine::Dot(a, engine::Cross(b, c));
+        volume += engine::Dot(a, engine::Cross(c, b));
     }
     return volume;
 }
 
-/// Share of the mesh's triangles whose winding disagrees with their vertex normals.
+/// Share of the mesh's triangles that are not counter-clockwise seen from their normals' side.
 inline float InwardShare(const engine::Mesh& mesh) {
     int inward = 0;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto& a = mesh.vertices[mesh.indices[i]];
         const auto& b = mesh.vertices[mesh.indices[i + 1]];
         const auto& c = mesh.vertices[mesh.indices[i + 2]];
-        const engine::Vec3 face = engine::Cross(b.position - a.position, c.position - a.position);
+        const engine::Vec3 face = engine::Cross(c.position - a.position, b.position - a.position);
         if (engine::Dot(face, a.normal + b.normal + c.normal) < 0) ++inward;
     }
     return mesh.indices.empty() ? 0.0f

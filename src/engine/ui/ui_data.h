@@ -1,0 +1,42 @@
+#pragma once
+/// Private to the interface library: parsed theme and layout data, shared by `theme.cpp` and
+/// `layout_file.cpp`. Only the JSON library's forward declarations are included.
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "engine/ui/text/text_engine.h"
+
+namespace engine {
+class Theme;
+}
+
+namespace engine::ui_detail {
+
+struct ThemeData {
+    std::string file;
+    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, TextStyle, std::less<>> styles;
+    /// Parts, each already merged over its base.
+    std::unique_ptr<nlohmann::json> parts;
+    ThemeData();
+    ~ThemeData();
+};
+
+struct LayoutData {
+    std::string file;
+    const Theme* theme = nullptr;
+    std::string themePath;
+    /// The tree as written, merged over its base (what a variant of it overrides).
+    std::unique_ptr<nlohmann::json> written;
+    /// The same with every part expanded and checked.
+    std::unique_ptr<nlohmann::json> root;
+    LayoutData();
+    ~LayoutData();
+};
+
+/// Merges `over` onto `base`: objects member by member, "children" matched by "name".
+void MergeNode(nlohmann::json& base, const nlohmann::json& over);
+
+}  // namespace engine::ui_detail

@@ -1,0 +1,83 @@
+#include "engine/ui/label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+Label& MakeLabel(test::UiWorld& ui, Vec2 size, std::string text) {
+    auto& rect = ui.Box("Label", {0, 0}, size);
+    Label& label = rect.GameObject().AddComponent<Label>();
+    TextStyle style;
+    style.size = 40;
+    style.outlineWidth = 4;
+    label.SetStyle(style);
+    label.SetText(std::move(text));
+    return label;
+}
+
+}  // namespace
+
+TEST(Label, DrawsItsTextInsideItsRectangleAndRedrawsOnlyWhenSetToSomethingNew) {
+    test::UiWorld ui;
+    Label& label = MakeLabel(ui, {600, 100}, "Armoury");
+    ui.Step();
+    const DrawList& list = ui.canvas->DrawUi();
+    ASSERT_FALSE(list.vertices.empty());
+    for (const UiVertex& v : list.vertices) {
+        EXPECT_GE(v.position.x, 240 - 1);
+        EXPECT_LE(v.position.x, 840 + 1);
+        EXPECT_GE(v.position.y, 910 - 1);
+        EXPECT_LE(v.position.y, 1010 + 1);
+    }
+    EXPECT_EQ(list.commands.front().shading, UiShading::Text);
+
+    const int built = ui.canvas->BuildCount();
+    label.SetText("Armoury");
+    ui.Step();
+    EXPECT_EQ(ui.canvas->BuildCount(), built) << "the same text";
+    label.SetText("Forge");
+    ui.Step();
+    EXPECT_EQ(ui.canvas->BuildCount(), built + 1);
+
+    label.SetGrey(true);
+    ui.Step();
+    for (const UiDrawCommand& command : list.commands) EXPECT_TRUE(command.grey);
+}
+
+TEST(Label, AutoSizeGrowsTheRectangleToItsWrappedText) {
+    test::UiWorld ui;
+    Label& label = MakeLabel(ui, {300, 10}, "one");
+    label.SetAutoSize(true);
+    ui.Step();
+    const float oneLine = label.Rect()->Size().y;
+    EXPECT_GT(oneLine, 30);
+    EXPECT_EQ(label.Rect()->Size().x, 300) << "a wrapping label keeps its width";
+    label.SetText("one two three four five six seven eight nine ten");
+    ui.Step();
+    EXPECT_GT(label.Rect()->Size().y, oneLine * 2) << "several lines";
+}
+
+TEST(Label, ARowSizedToItsLabelsFollowsTheirText) {
+    test::UiWorld ui;
+    auto& row = ui.Box("Row", {0, 0}, {10, 80});
+    auto& group = row.GameObject().AddComponent<HorizontalLayoutGroup>();
+    group.ControlChildWidth = true;
+    row.GameObject().AddComponent<ContentSizeFitter>().HorizontalFit = FitMode::PreferredSize;
+    auto& text = ui.Box("Text", {}, {10, 80}, &row.Transform());
+    Label& label = text.GameObject().AddComponent<Label>();
+    TextStyle style;
+    style.wrap = false;
+    label.SetStyle(style);
+    label.SetText("12");
+    ui.Step();
+    const float narrow = row.Size().x;
+    label.SetText("12,480");
+    ui.Step();
+    EXPECT_GT(row.Size().x, narrow * 2);
+    EXPECT_EQ(text.Size().x, row.Size().x);
+}
