@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/fx/effect_def.h"
 #include "engine/gfx/sprite.h"
+#include "engine/model/floor.h"
 #include "engine/model/model.h"
 #include "engine/model/motion_set.h"
 #include "engine/scene/game_object.h"
@@ -78,6 +79,7 @@ const ContentKind kKinds[] = {
     {"Models/", engine::Model::kResourceExtensions, &LoadAs<engine::Model>},
     {"Motions/", engine::MotionSet::kResourceExtensions, &LoadAs<engine::MotionSet>},
     {"Effects/", engine::EffectDef::kResourceExtensions, &LoadAs<engine::EffectDef>},
+    {"Arenas/", engine::Floor::kResourceExtensions, &LoadAs<engine::Floor>},
     {"UI/", engine::Theme::kResourceExtensions, &LoadAs<engine::Theme>},
     {"UI/Layouts/", engine::Layout::kResourceExtensions, &CheckLayout},
 };

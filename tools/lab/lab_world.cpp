@@ -11,6 +11,7 @@
 #include "engine/assets/scene_file.h"
 #include "engine/audio/audio_source.h"
 #include "engine/fx/fx_components.h"
+#include "engine/model/floor_renderer.h"
 #include "engine/model/model_renderer.h"
 #include "engine/nav/path_follower.h"
 #include "engine/physics/physics_world.h"
@@ -29,6 +30,7 @@ void RegisterEngineComponents() {
         engine::RegisterAudioComponents();
         engine::RegisterFxComponents();
         engine::RegisterModelComponents();
+        engine::RegisterFloorComponents();
         engine::RegisterUiComponents();
     });
 }

@@ -34,6 +34,7 @@ struct PreviewFolder {
 constexpr PreviewCellSize kModelCell{256, 256};
 constexpr PreviewCellSize kEffectCell{256, 256};
 constexpr PreviewCellSize kLayoutCell{360, 640};
+constexpr PreviewCellSize kSceneCell{540, 960};
 // Sprites are shown at their own size up to this; larger ones are shrunk.
 constexpr int kSpriteCell = 320;
 // Nothing is shown larger than the screen's width.
@@ -41,10 +42,9 @@ constexpr int kMaxCell = 1080;
 const std::vector<double> kDefaultEffectTimes = {0.05, 0.15, 0.3, 0.6, 1.0};
 
 constexpr PreviewFolder kPreviewFolders[] = {
-    {PreviewKind::Sprite, "Sprite/", {".svg", ".png"}},
-    {PreviewKind::Model, "Models/", {".json", ""}},
-    {PreviewKind::Effect, "Effects/", {".json", ""}},
-    {PreviewKind::Layout, "UI/Layouts/", {".json", ""}},
+    {PreviewKind::Sprite, "Sprite/", {".svg", ".png"}}, {PreviewKind::Model, "Models/", {".json", ""}},
+    {PreviewKind::Effect, "Effects/", {".json", ""}},   {PreviewKind::Layout, "UI/Layouts/", {".json", ""}},
+    {PreviewKind::Scene, "Scenes/", {".json", ""}},
 };
 
 const PreviewFolder* FolderOf(std::string_view relative) {
@@ -143,7 +143,7 @@ bool ResolvePreviewPaths(const std::vector<std::string>& paths, const fs::path& 
         if (out.size() == before && seen.count(relative) == 0) {
             error = fmt::format(
                 "{}: nothing to draw there (sprites under Sprite/, models under Models/, "
-                "effects under Effects/, layouts under UI/Layouts/)",
+                "effects under Effects/, layouts under UI/Layouts/, scenes under Scenes/)",
                 given);
             return false;
         }
@@ -186,6 +186,9 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
                 break;
             case PreviewKind::Layout:
                 entry = LayoutEntry(drawer, options.dataDir, item.path, sizeFor(kLayoutCell));
+                break;
+            case PreviewKind::Scene:
+                entry = SceneEntry(drawer, options.dataDir, item.path, sizeFor(kSceneCell));
                 break;
         }
         // What failed to load or draw was logged; the sheet shows the rest.

@@ -2,7 +2,7 @@
 /// `lab preview`: draws content onto one contact sheet PNG, with captions.
 ///
 /// Sprites are drawn at their own size; models in each state of their animator, a few frames
-/// apart; effects at the moments asked for; layouts as the whole screen. What cannot be loaded
+/// apart; effects at the moments asked for; layouts and scenes as the whole screen. What cannot be loaded
 /// is logged, left out of the sheet, and makes the command fail.
 #include <filesystem>
 #include <ostream>
@@ -13,7 +13,7 @@
 
 namespace lab {
 
-enum class PreviewKind { Sprite, Model, Effect, Layout };
+enum class PreviewKind { Sprite, Model, Effect, Layout, Scene };
 
 struct PreviewItem {
     PreviewKind kind = PreviewKind::Sprite;

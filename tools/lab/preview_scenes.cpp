@@ -248,6 +248,28 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     return entry;
 }
 
+SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                      PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const std::string name = path.substr(path.find('/') + 1);
+    world.Scenes().LoadScene(name);
+    // The load finishes at the end of the first step; a second lets it settle.
+    world.Run(kLayoutSettleSteps);
+    if (!world.Scenes().SceneByName(name)) return entry;
+    SheetCell cell;
+    cell.caption = Name(path);
+    cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
+    std::string error;
+    if (!drawer.Draw(world, size.width, size.height, cell.picture, error)) {
+        engine::log::Error("{}: cannot draw it: {}", path, error);
+        return entry;
+    }
+    entry.frames.push_back(std::move(cell));
+    return entry;
+}
+
 SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
                        PreviewCellSize size) {
     SheetEntry entry;

@@ -36,6 +36,11 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
 SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
                        PreviewCellSize size);
 
+/// The scene file (`Scenes/Arena_Meadow`) loaded as the game loads it, drawn as the whole
+/// screen by its own cameras and canvases once its first second has run.
+SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                      PreviewCellSize size);
+
 /// A picture of the logical screen's middle: drawn at the screen's shape, then cut to `size`.
 engine::Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size,
                          std::string& error);
