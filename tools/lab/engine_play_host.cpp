@@ -78,6 +78,7 @@ bool EnginePlayHost::Build() {
     world.Get<engine::UiSystem>();
 
     if (content_ == Content::Scene) {
+        world.Scenes().SetBuildList({path_});
         world.Scenes().LoadScene(path_);
         // Scene loads finish at the end of a step.
         world.Step();

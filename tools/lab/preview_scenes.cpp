@@ -254,6 +254,8 @@ SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     engine::World world;
     PrepareWorld(world, dataDir);
     const std::string name = path.substr(path.find('/') + 1);
+    // The scene is the whole build: the game lists its scenes, the preview has one.
+    world.Scenes().SetBuildList({name});
     world.Scenes().LoadScene(name);
     // The load finishes at the end of the first step; a second lets it settle.
     world.Run(kLayoutSettleSteps);
