@@ -1,0 +1,69 @@
+#include "lab/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "lab/cli.h"
+#include "lab_paths.h"
+#include "support/log_guard.h"
+
+namespace lab {
+namespace {
+
+TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
+    test::ExpectError torn("Torn.png");
+    test::ExpectError hum("Hum.json");
+    test::ExpectError ghost("Ghost.json");
+    test::ExpectError cramped("Cramped.json");
+    const CheckReport report = CheckContent(test_paths::Fixtures() / "data");
+
+    const struct {
+        const char* file;
+        const char* entry;
+    } expected[] = {
+        {"data/Audio/Hum.json", "humming"},
+        {"data/Sprite/Torn.png", ""},
+        {"data/Templates/Ghost.json", "Haunting"},
+        {"data/UI/Layouts/Cramped.json", "node txtTitle/Text: the text \"A title far too long to fit\""},
+        {"data/UI/Layouts/Cramped.json", "U+10380"},
+    };
+    ASSERT_EQ(report.faults.size(), std::size(expected)) << ::testing::PrintToString(report.faults);
+    // In file order, each naming its file under the content folder and the entry.
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_TRUE(report.faults[i].starts_with(expected[i].file)) << report.faults[i];
+        EXPECT_NE(report.faults[i].find(expected[i].entry), std::string::npos) << report.faults[i];
+        EXPECT_EQ(report.faults[i].find('\n'), std::string::npos) << report.faults[i];
+    }
+    EXPECT_NE(report.faults[3].find("does not fit 88 x 18 at 35 px"), std::string::npos) << report.faults[3];
+    EXPECT_NE(report.faults[4].find("node txtRune/Text"), std::string::npos) << report.faults[4];
+
+    EXPECT_EQ(report.loaded, 8);
+    EXPECT_EQ(report.unknown, 1) << "the note is no content";
+    EXPECT_EQ(report.unknownFolders, std::vector<std::string>{"Notes/"});
+}
+
+TEST(Check, ExitsOneWithTheFaultsAndZeroWithASummary) {
+    test::ExpectError faults("data/");
+    std::ostringstream out, err;
+    const std::string fixtures = (test_paths::Fixtures() / "data").string();
+    EXPECT_EQ(RunLab({"check", "--data", fixtures}, out, err), 1);
+    const std::string listed = out.str();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 5) << listed;
+    EXPECT_NE(err.str().find("5 faults"), std::string::npos) << err.str();
+
+    // Sound content: one line, with the count.
+    const std::string sound = (test_paths::Fixtures() / "sound").string();
+    std::ostringstream goodOut, goodErr;
+    EXPECT_EQ(RunLab({"check", "--data", sound}, goodOut, goodErr), 0) << goodOut.str() << goodErr.str();
+    EXPECT_EQ(goodOut.str(), "lab check: 2 resources loaded, no faults\n");
+}
+
+TEST(Check, AMissingFolderIsAFault) {
+    const CheckReport report = CheckContent(test_paths::Fixtures() / "no-such-folder");
+    ASSERT_EQ(report.faults.size(), 1u);
+    EXPECT_NE(report.faults[0].find("no-such-folder: no such content folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lab

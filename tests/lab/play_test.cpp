@@ -1,0 +1,124 @@
+#include "lab/play.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "lab/cli.h"
+#include "lab_paths.h"
+#include "support/log_guard.h"
+
+namespace lab {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A script written for one test, removed after it.
+struct ScriptFile {
+    fs::path path;
+    ScriptFile(const std::string& name, const std::string& text)
+        : path(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".play")) {
+        std::ofstream(path) << text;
+    }
+    ~ScriptFile() { fs::remove(path); }
+};
+
+struct Played {
+    int code;
+    std::string out, err;
+};
+
+Played PlayFixture(const std::string& script, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"play",     script,
+                                     "--layout", "UI/Layouts/Covered",
+                                     "--data",   (test_paths::Fixtures() / "data").string()};
+    args.insert(args.end(), more.begin(), more.end());
+    std::ostringstream out, err;
+    const int code = RunLab(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Play, TheSampleWindowPlaysThroughRealTaps) {
+    std::ostringstream out, err;
+    const std::string script = (test_paths::SourceDir() / "tests/play/sample.play").string();
+    EXPECT_EQ(RunLab({"play", script, "--layout", "UI/Layouts/Sample"}, out, err), kExitOk) << err.str();
+    EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
+}
+
+TEST(Play, ATapReachesTheHandlerAndTextsReadAsDrawn) {
+    const ScriptFile script("taps", R"(tap WndCovered.btnFree
+tap btnFree
+expect pref click.OnFree == 2
+expect text WndCovered.txtScore Score 12
+expect hidden WndCovered.btnHidden
+tree
+)");
+    const Played played = PlayFixture(script.path.string());
+    EXPECT_EQ(played.code, kExitOk) << played.err;
+    // The tree lists what is visible, with texts, and leaves the hidden out.
+    EXPECT_NE(played.out.find("  btnFree"), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("\"Score 12\""), std::string::npos) << played.out;
+    EXPECT_EQ(played.out.find("btnHidden"), std::string::npos) << played.out;
+}
+
+TEST(Play, AFailedStepNamesItsLine) {
+    const struct {
+        const char* name;
+        const char* step;
+        const char* reason;
+    } cases[] = {
+        {"covered", "tap WndCovered.btnUnder", "Cover lies over it"},
+        {"hidden", "tap WndCovered.btnHidden", "is hidden"},
+        {"unknown", "tap WndCovered.btnNone", "nothing is named"},
+        {"wrong text", "expect text WndCovered.txtScore Score 13", "shows \"Score 12\""},
+        {"pref", "expect pref click.OnFree > 5", "is 1"},
+        {"time-out", "until hidden WndCovered.btnFree 0.5", "still visible after 0.5 s"},
+    };
+    for (const auto& c : cases) {
+        const ScriptFile script(
+            c.name, std::string("# first the free button\ntap WndCovered.btnFree\n") + c.step + "\n");
+        const Played played = PlayFixture(script.path.string());
+        EXPECT_EQ(played.code, kExitFailed) << c.name;
+        EXPECT_NE(played.err.find(script.path.string() + ":3: " + c.step), std::string::npos)
+            << c.name << ": " << played.err;
+        EXPECT_NE(played.err.find(c.reason), std::string::npos) << c.name << ": " << played.err;
+    }
+}
+
+TEST(Play, ABadScriptLineExitsTwo) {
+    const ScriptFile script("bad", "wait 1\ntapp WndCovered.btnFree\n");
+    const Played played = PlayFixture(script.path.string());
+    EXPECT_EQ(played.code, kExitUsage);
+    EXPECT_NE(played.err.find(":2: unknown step 'tapp'"), std::string::npos) << played.err;
+
+    const Played missing = PlayFixture("no-such-script.play");
+    EXPECT_EQ(missing.code, kExitUsage);
+    EXPECT_NE(missing.err.find("no-such-script.play: cannot be read"), std::string::npos) << missing.err;
+}
+
+TEST(Play, PreferencesStayInTheSaveAcrossRestarts) {
+    const fs::path save = fs::temp_directory_path() / ("lab-play-save-" + std::to_string(::getpid()) + ".db");
+    const ScriptFile first("first", "set-pref Gold int 40\ntap btnFree\nrestart\nexpect pref Gold == 40\n");
+    EXPECT_EQ(PlayFixture(first.path.string(), {"--save", save.string()}).code, kExitOk);
+    const ScriptFile second("second", "expect pref Gold > 39\nexpect pref click.OnFree == 1\n");
+    const Played again = PlayFixture(second.path.string(), {"--save", save.string()});
+    EXPECT_EQ(again.code, kExitOk) << again.err;
+    for (const char* suffix : {"", "-wal", "-shm", ".bak", ".lock"}) fs::remove(save.string() + suffix);
+}
+
+TEST(Play, AProgramThatDoesNotStartFailsWithWhatWasLogged) {
+    test::ExpectError logged("Missing");
+    const ScriptFile script("missing", "wait 0.1\n");
+    std::ostringstream out, err;
+    const int code = RunLab({"play", script.path.string(), "--layout", "UI/Layouts/Missing", "--data",
+                             (test_paths::Fixtures() / "data").string()},
+                            out, err);
+    EXPECT_EQ(code, kExitFailed);
+    EXPECT_NE(err.str().find("did not start: an error was logged"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Missing"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace lab

@@ -1,0 +1,122 @@
+#include "cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <string_view>
+
+#include "content_check.h"
+#include "options.h"
+#include "play.h"
+#include "preview.h"
+
+namespace lab {
+namespace {
+
+constexpr const char* kHelpHint = "Run 'lab --help' for the commands and their options.";
+
+// CLI11 checks an option's text before the command runs, so that a bad value is a usage error
+// that names the option.
+CLI::Validator SizeValidator() {
+    return CLI::Validator(
+        [](std::string& text) {
+            int width = 0, height = 0;
+            return ParseSize(text, width, height) ? std::string()
+                                                  : "expected WxH, e.g. 540x960, got '" + text + "'";
+        },
+        "WxH");
+}
+
+CLI::Validator TimesValidator() {
+    return CLI::Validator(
+        [](std::string& text) {
+            std::vector<double> times;
+            return ParseTimes(text, times)
+                       ? std::string()
+                       : "expected seconds separated by commas, e.g. 0.1,0.5,1, got '" + text + "'";
+        },
+        "T1,T2,...");
+}
+
+CLI::Validator DateValidator() {
+    return CLI::Validator(
+        [](std::string& text) {
+            int64_t micros = 0;
+            return ParseDate(text, micros)
+                       ? std::string()
+                       : "expected a date and time like 2027-01-04T10:00, got '" + text + "'";
+        },
+        "YYYY-MM-DDTHH:MM");
+}
+
+}  // namespace
+
+int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app{"The content lab: checks, previews and plays the game's content."};
+    app.name("lab");
+    app.require_subcommand(1);
+
+    CheckOptions check;
+    CLI::App* checkCommand = app.add_subcommand("check", "Load and cross-check all content");
+    checkCommand->add_option("--data", check.dataDir, "Content folder (default: the source tree's data/)");
+
+    PreviewOptions preview;
+    std::string previewSize, previewTimes;
+    CLI::App* previewCommand =
+        app.add_subcommand("preview", "Draw models, effects, layouts or sprites on one contact sheet");
+    previewCommand->add_option("paths", preview.paths, "Resource paths or files under the content folder")
+        ->required();
+    previewCommand->add_option("-o,--output", preview.output, "The contact sheet, a PNG file")->required();
+    previewCommand->add_option("--size", previewSize, "Size of each drawing, WxH")->check(SizeValidator());
+    previewCommand->add_option("--times", previewTimes, "Seconds into each effect, T1,T2,...")
+        ->check(TimesValidator());
+    previewCommand->add_option("--data", preview.dataDir, "Content folder");
+
+    PlayOptions play;
+    std::string playDate;
+    CLI::App* playCommand = app.add_subcommand("play", "Play a script against the engine, headless");
+    playCommand->add_option("script", play.script, "The script, or - for standard input")->required();
+    playCommand->add_option("--save", play.savePath, "Preference store (default: a temporary file)");
+    playCommand->add_option("--seed", play.seed, "Seed of the random generator");
+    playCommand->add_option("--date", playDate, "The clock's start, UTC")->check(DateValidator());
+    playCommand->add_option("--scene", play.scene, "Scene file to play, by resource path");
+    playCommand->add_option("--layout", play.layout, "Layout to play on its own, by resource path");
+    playCommand->add_option("--data", play.dataDir, "Content folder");
+
+    // CLI11 takes a stray word for a missing command; name it instead.
+    constexpr std::string_view kCommands[] = {"check", "preview", "play"};
+    if (!args.empty() && !args.front().starts_with('-') &&
+        std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
+        err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
+        return kExitUsage;
+    }
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kExitOk;
+    } catch (const CLI::ParseError& error) {
+        err << "lab: " << error.what() << "\n" << kHelpHint << "\n";
+        return kExitUsage;
+    }
+
+    if (*checkCommand) return RunCheck(check, out, err);
+    if (*previewCommand) {
+        if (!previewSize.empty()) ParseSize(previewSize, preview.cellWidth, preview.cellHeight);
+        if (!previewTimes.empty()) ParseTimes(previewTimes, preview.times);
+        return RunPreview(preview, out, err);
+    }
+    if (!play.scene.empty() && !play.layout.empty()) {
+        err << "lab: play: give --scene or --layout, not both\n" << kHelpHint << "\n";
+        return kExitUsage;
+    }
+    if (!playDate.empty()) {
+        int64_t micros = 0;
+        ParseDate(playDate, micros);
+        play.startUtcMicros = micros;
+    }
+    return RunPlay(play, out, err);
+}
+
+}  // namespace lab

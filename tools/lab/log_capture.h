@@ -1,0 +1,28 @@
+#pragma once
+/// Collects the errors that the engine logs while it lives, for commands that report faults
+/// themselves (one line each) or fail on any logged error.
+#include <string>
+#include <vector>
+
+namespace lab {
+
+class LogCapture {
+public:
+    /// With `quietConsole`, nothing reaches standard error meanwhile: the caller prints what
+    /// it collected.
+    explicit LogCapture(bool quietConsole);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& Errors() const { return errors_; }
+    /// Takes the errors collected so far.
+    std::vector<std::string> Take();
+
+private:
+    int sink_ = 0;
+    bool quiet_ = false;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace lab

@@ -1,0 +1,48 @@
+#pragma once
+/// What each lab command is asked to do, as read from the command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lab {
+
+struct CheckOptions {
+    /// The content folder; empty for the source tree's `data/`.
+    std::string dataDir;
+};
+
+struct PreviewOptions {
+    /// Resource paths (`Models/Hero`, `Sprite/UI/Panel`) or files under the content folder.
+    std::vector<std::string> paths;
+    std::string output;
+    /// Each cell's picture in pixels; 0 picks a size for the kind of content.
+    int cellWidth = 0, cellHeight = 0;
+    /// Seconds into an effect at which it is drawn.
+    std::vector<double> times;
+    std::string dataDir;
+};
+
+struct PlayOptions {
+    /// A script file, or "-" for standard input.
+    std::string script;
+    /// The preference store; a temporary file when empty.
+    std::string savePath;
+    uint64_t seed = 0;
+    /// The wall clock's start, microseconds since 1970 (UTC); now when unset.
+    std::optional<int64_t> startUtcMicros;
+    /// What the engine-only host builds: a scene file or a layout, by resource path.
+    std::string scene;
+    std::string layout;
+    std::string dataDir;
+};
+
+/// Reads "540x960"; false unless both are whole numbers above 0.
+bool ParseSize(std::string_view text, int& width, int& height);
+/// Reads "0.1,0.5,1"; false unless every entry is a number of at least 0.
+bool ParseTimes(std::string_view text, std::vector<double>& out);
+/// Reads "2027-01-04T10:00" or "2027-01-04T10:00:30" as UTC; false when no such moment.
+bool ParseDate(std::string_view text, int64_t& utcMicros);
+
+}  // namespace lab

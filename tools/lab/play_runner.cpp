@@ -1,0 +1,265 @@
+#include "play_runner.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/store/preference_store.h"
+#include "ui_probe.h"
+
+namespace lab {
+namespace {
+
+// The pointer that scripts press with: one finger.
+constexpr int kScriptPointer = 0;
+constexpr double kStepSeconds = 1.0 / PlayRunner::kStepsPerSecond;
+
+int StepsIn(double seconds) { return int(std::lround(seconds * PlayRunner::kStepsPerSecond)); }
+
+bool ReadInt(std::string_view text, long long& out) {
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && fault == std::errc() && end == text.data() + text.size();
+}
+
+bool IsDescendantOrSelf(const engine::GameObject& object, const engine::GameObject& ancestor) {
+    return &object == &ancestor || object.Transform().IsChildOf(ancestor.Transform());
+}
+
+}  // namespace
+
+PlayRunner::PlayRunner(PlayHost& host, PlayEnvironment environment, std::string scriptName, std::ostream& out,
+                       ScreenshotFunction screenshot)
+    : host_(host),
+      environment_(std::move(environment)),
+      scriptName_(std::move(scriptName)),
+      out_(out),
+      screenshot_(std::move(screenshot)) {}
+
+bool PlayRunner::Run(const PlayScript& script, std::string& error) {
+    std::string reason;
+    const bool started = host_.Start(environment_);
+    // What went wrong was logged: say it, whether or not the host noticed.
+    if (!NoLoggedErrors(reason) || !started) {
+        error =
+            fmt::format("{}: the program did not start{}", scriptName_, reason.empty() ? "" : ": " + reason);
+        return false;
+    }
+    for (const PlayStep& step : script.steps) {
+        if (!Do(step, reason) || !NoLoggedErrors(reason)) {
+            error = fmt::format("{}:{}: {}: {}", scriptName_, step.line, step.source, reason);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayRunner::NoLoggedErrors(std::string& reason) {
+    std::vector<std::string> errors = capture_.Take();
+    if (errors.empty()) return true;
+    reason = fmt::format("an error was logged: {}", errors.front());
+    if (errors.size() > 1) reason += fmt::format(" (and {} more)", errors.size() - 1);
+    return false;
+}
+
+bool PlayRunner::Advance(int steps, std::string& reason) {
+    for (int i = 0; i < steps; ++i) {
+        host_.World().Step();
+        environment_.clock->Advance(kStepSeconds);
+        if (!NoLoggedErrors(reason)) return false;
+    }
+    return true;
+}
+
+bool PlayRunner::AdvanceSeconds(double seconds, std::string& reason) {
+    return Advance(StepsIn(seconds), reason);
+}
+
+bool PlayRunner::Shown(std::string_view name) {
+    const engine::GameObject* node = host_.Find(name);
+    return node && node->ActiveInHierarchy();
+}
+
+bool PlayRunner::Do(const PlayStep& step, std::string& reason) {
+    switch (step.kind) {
+        case StepKind::Wait:
+            return AdvanceSeconds(step.seconds, reason);
+        case StepKind::UntilVisible:
+            return Until(step, true, reason);
+        case StepKind::UntilHidden:
+            return Until(step, false, reason);
+        case StepKind::Tap:
+            return Tap(step, reason);
+        case StepKind::Drag:
+            return Drag(step, reason);
+        case StepKind::Key: {
+            engine::Input& input = host_.World().Get<engine::Input>();
+            input.PushKeyDown(step.name);
+            if (!Advance(std::max(1, StepsIn(step.seconds)), reason)) return false;
+            host_.World().Get<engine::Input>().PushKeyUp(step.name);
+            return Advance(1, reason);
+        }
+        case StepKind::BotUntilVisible:
+            reason = "this program has no bot to play for it";
+            return false;
+        case StepKind::ExpectVisible:
+        case StepKind::ExpectHidden: {
+            const bool want = step.kind == StepKind::ExpectVisible;
+            if (!host_.Find(step.name) && want) {
+                reason = fmt::format("nothing is named {}", step.name);
+                return false;
+            }
+            if (Shown(step.name) == want) return true;
+            reason = fmt::format("{} is {}", step.name, want ? "hidden" : "visible");
+            return false;
+        }
+        case StepKind::ExpectText: {
+            const engine::GameObject* node = host_.Find(step.name);
+            if (!node) {
+                reason = fmt::format("nothing is named {}", step.name);
+                return false;
+            }
+            const std::optional<std::string> shown = ShownText(*node);
+            if (!shown) {
+                reason = fmt::format("{} shows no text", step.name);
+                return false;
+            }
+            if (*shown == step.text) return true;
+            reason = fmt::format("{} shows \"{}\"", step.name, *shown);
+            return false;
+        }
+        case StepKind::ExpectPref:
+            return ExpectPref(step, reason);
+        case StepKind::SetPref: {
+            engine::PreferenceStore& store = *environment_.store;
+            if (step.integer) {
+                long long value = 0;
+                ReadInt(step.text, value);
+                if (value < INT32_MIN || value > INT32_MAX) {
+                    reason = "the value does not fit a preference int";
+                    return false;
+                }
+                store.SetInt(step.name, int32_t(value));
+            } else {
+                store.SetString(step.name, step.text);
+            }
+            return true;
+        }
+        case StepKind::Clock:
+            // The wall clock only, as a player changing the date does; game time goes on.
+            environment_.clock->Jump(step.seconds);
+            return true;
+        case StepKind::Restart:
+            if (host_.Restart()) return true;
+            reason = "the program did not start again";
+            return false;
+        case StepKind::Screenshot:
+            return Screenshot(step, reason);
+        case StepKind::Tree:
+            out_ << VisibleTree(host_.World());
+            return true;
+    }
+    reason = "unknown step";
+    return false;
+}
+
+bool PlayRunner::Until(const PlayStep& step, bool visible, std::string& reason) {
+    const int limit = StepsIn(step.seconds);
+    for (int i = 0; i <= limit; ++i) {
+        if (Shown(step.name) == visible) return true;
+        if (i < limit && !Advance(1, reason)) return false;
+    }
+    reason = fmt::format("still {} after {:g} s", visible ? "not visible" : "visible", step.seconds);
+    return false;
+}
+
+bool PlayRunner::Tap(const PlayStep& step, std::string& reason) {
+    engine::GameObject* node = host_.Find(step.name);
+    if (!node) {
+        reason = fmt::format("nothing is named {}", step.name);
+        return false;
+    }
+    if (!node->ActiveInHierarchy()) {
+        reason = fmt::format("{} is hidden", step.name);
+        return false;
+    }
+    const std::optional<engine::Vec2> centre = ScreenCentre(*node);
+    if (!centre) {
+        reason = fmt::format("{} is not on the interface", step.name);
+        return false;
+    }
+    // What a player's finger would meet there, before pressing.
+    const engine::GameObject* hit = HitAt(host_.World(), *centre);
+    if (!hit) {
+        reason = fmt::format("nothing takes a press at ({:g}, {:g})", centre->x, centre->y);
+        return false;
+    }
+    if (!IsDescendantOrSelf(*hit, *node)) {
+        reason =
+            fmt::format("{} lies over it at ({:g}, {:g})", hit->Transform().Path(), centre->x, centre->y);
+        return false;
+    }
+    host_.World().Get<engine::Input>().PushPointerDown(kScriptPointer, *centre);
+    if (!Advance(1, reason)) return false;
+    host_.World().Get<engine::Input>().PushPointerUp(kScriptPointer, *centre);
+    return Advance(1, reason);
+}
+
+bool PlayRunner::Drag(const PlayStep& step, std::string& reason) {
+    const engine::Vec2 from{step.x1, step.y1}, to{step.x2, step.y2};
+    host_.World().Get<engine::Input>().PushPointerDown(kScriptPointer, from);
+    if (!Advance(1, reason)) return false;
+    const int moves = std::max(1, StepsIn(step.seconds));
+    for (int i = 1; i <= moves; ++i) {
+        const float t = float(i) / float(moves);
+        host_.World().Get<engine::Input>().PushPointerMove(kScriptPointer, from + (to - from) * t);
+        if (!Advance(1, reason)) return false;
+    }
+    host_.World().Get<engine::Input>().PushPointerUp(kScriptPointer, to);
+    return Advance(1, reason);
+}
+
+bool PlayRunner::ExpectPref(const PlayStep& step, std::string& reason) {
+    const engine::PreferenceStore& store = *environment_.store;
+    if (!store.HasKey(step.name)) {
+        reason = fmt::format("no preference {}", step.name);
+        return false;
+    }
+    // A key holds one type; an int key reads the same with any fallback.
+    const bool isInt = store.GetInt(step.name, 0) == store.GetInt(step.name, 1);
+    long long want = 0;
+    const bool wantInt = ReadInt(step.text, want);
+    if (isInt && wantInt) {
+        const long long have = store.GetInt(step.name);
+        const bool holds = step.comparison == Comparison::Equal  ? have == want
+                           : step.comparison == Comparison::Less ? have < want
+                                                                 : have > want;
+        if (holds) return true;
+        reason = fmt::format("{} is {}", step.name, have);
+        return false;
+    }
+    const std::string have = isInt ? std::to_string(store.GetInt(step.name)) : store.GetString(step.name);
+    if (step.comparison != Comparison::Equal) {
+        reason = fmt::format("{} is \"{}\", which is not a whole number", step.name, have);
+        return false;
+    }
+    if (have == step.text) return true;
+    reason = fmt::format("{} is \"{}\"", step.name, have);
+    return false;
+}
+
+bool PlayRunner::Screenshot(const PlayStep& step, std::string& reason) {
+    const int width = step.width > 0 ? step.width : engine::kScreenWidth;
+    const int height = step.height > 0 ? step.height : engine::kScreenHeight;
+    engine::Image picture;
+    if (!screenshot_ || !screenshot_(host_.World(), width, height, picture, reason)) return false;
+    return engine::SavePng(picture, step.name, reason);
+}
+
+}  // namespace lab

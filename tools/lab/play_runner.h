@@ -1,0 +1,56 @@
+#pragma once
+/// Plays a parsed script against a host, step by step, through real input events.
+///
+/// The world advances in steps of 1/60 s and the injected clock with it. Every action goes
+/// through `Input`, so taps meet the interface's hit test as a player's would. A failed step,
+/// or any error logged while the script runs, ends the play with the line that was running.
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/gfx/image.h"
+#include "log_capture.h"
+#include "play_host.h"
+#include "play_script.h"
+
+namespace lab {
+
+/// Draws the world offscreen at `width` x `height`; false with the reason when it cannot.
+using ScreenshotFunction =
+    std::function<bool(engine::World& world, int width, int height, engine::Image& out, std::string& error)>;
+
+class PlayRunner {
+public:
+    /// `scriptName` names the script in messages; `tree` output goes to `out`.
+    PlayRunner(PlayHost& host, PlayEnvironment environment, std::string scriptName, std::ostream& out,
+               ScreenshotFunction screenshot);
+
+    /// Starts the host, then runs the steps in order. False at the first failure, with
+    /// "SCRIPT:LINE: STEP: reason" in `error`.
+    bool Run(const PlayScript& script, std::string& error);
+
+    /// Steps of the world per second of a script's time.
+    static constexpr int kStepsPerSecond = 60;
+
+private:
+    bool Do(const PlayStep& step, std::string& reason);
+    bool Advance(int steps, std::string& reason);
+    bool AdvanceSeconds(double seconds, std::string& reason);
+    bool Tap(const PlayStep& step, std::string& reason);
+    bool Drag(const PlayStep& step, std::string& reason);
+    bool Until(const PlayStep& step, bool visible, std::string& reason);
+    bool ExpectPref(const PlayStep& step, std::string& reason);
+    bool Screenshot(const PlayStep& step, std::string& reason);
+    bool Shown(std::string_view name);
+    // Fails when an error was logged since the last look.
+    bool NoLoggedErrors(std::string& reason);
+
+    PlayHost& host_;
+    PlayEnvironment environment_;
+    std::string scriptName_;
+    std::ostream& out_;
+    ScreenshotFunction screenshot_;
+    LogCapture capture_{false};
+};
+
+}  // namespace lab

@@ -1,0 +1,305 @@
+#include "preview_scenes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/controller.h"
+#include "engine/assets/resources.h"
+#include "engine/core/delegate.h"
+#include "engine/core/log.h"
+#include "engine/fx/effect_def.h"
+#include "engine/fx/particle_effect.h"
+#include "engine/model/model.h"
+#include "engine/model/model_renderer.h"
+#include "engine/platform/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout_file.h"
+#include "lab_world.h"
+#include "offscreen.h"
+#include "screen_layout.h"
+
+namespace lab {
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::Vec3;
+
+// The game's view of its arena.
+constexpr float kPitchDegrees = 60;
+constexpr float kCameraDistance = 30;
+// Half the height of the whole screen in world units; a square from its middle shows about
+// 2.2 units each way of the target.
+constexpr float kEffectViewHalfHeight = 4;
+constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
+
+// The meadow floor: 1.5-unit tiles in two greens.
+constexpr float kTileUnits = 1.5f;
+constexpr Color kTileLight = Color::Rgb(0x72C452);
+constexpr Color kTileDark = Color::Rgb(0x66B84E);
+
+// Trails are drawn by motion: carried round a circle of this radius, a turn a second.
+constexpr float kTrailRadius = 1.2f;
+constexpr float kTrailTurnsPerSecond = 1.0f;
+// A beam runs along +z for its object's z scale.
+constexpr float kBeamLength = 3.0f;
+// Long enough for a window's opening tweens to settle.
+constexpr int kLayoutSettleSteps = 60;
+
+uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+// How far into each state a model is drawn: a few frames, so that it has left its rest pose.
+constexpr int kStateSteps = 12;
+// Room left around a model in its picture.
+constexpr float kModelMargin = 1.15f;
+
+// Looks down on `target` from +z, so that a model (which faces +z) shows its front.
+engine::Camera& AddCamera(float halfHeight, Vec3 target = {}) {
+    auto object = engine::GameObject::Create("Camera");
+    object->SetTag("MainCamera");
+    auto& camera = object->AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = halfHeight;
+    camera.farClipPlane = 2 * kCameraDistance;
+    // Transparent, so that the sheet's own backdrop shows through.
+    camera.backgroundColor = Color::Clear();
+    object->Transform().SetEulerAngles({kPitchDegrees, 180, 0});
+    object->Transform().SetPosition(target - object->Transform().Forward() * kCameraDistance);
+    return camera;
+}
+
+// What a camera sees of something, in its own right and up units.
+struct SeenExtent {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    bool Empty() const { return left > right; }
+};
+
+// Adds the model as posed now: every vertex through its bone's matrix.
+void AddPosed(const engine::ModelRenderer& model, const engine::Transform& eye, SeenExtent& extent) {
+    const engine::Mesh* mesh = model.DrawMesh();
+    if (!mesh) return;
+    engine::Mat4 bones[engine::kMaxBones];
+    const int count = model.DrawBones(bones);
+    for (const engine::MeshVertex& vertex : mesh->vertices) {
+        if (vertex.bone >= count) continue;
+        const Vec3 seen = eye.InverseTransformPoint(bones[vertex.bone].MultiplyPoint(vertex.position));
+        extent.left = std::min(extent.left, seen.x), extent.right = std::max(extent.right, seen.x);
+        extent.bottom = std::min(extent.bottom, seen.y), extent.top = std::max(extent.top, seen.y);
+    }
+}
+
+// Centres the camera on what it should see and makes the cut hold it, with a margin.
+void FrameOn(engine::Camera& camera, const SeenExtent& extent, PreviewCellSize size) {
+    if (extent.Empty()) return;
+    engine::Transform& eye = camera.Transform();
+    eye.SetPosition(eye.Position() + eye.Right() * ((extent.left + extent.right) / 2) +
+                    eye.Up() * ((extent.bottom + extent.top) / 2));
+    // The cut is the middle of the whole screen's picture: its share of the height.
+    const float fullHeight =
+        std::max(float(size.height), float(size.width) * engine::kScreenHeight / engine::kScreenWidth);
+    const float cutShare = float(size.height) / fullHeight;
+    const float aspect = float(size.width) / float(size.height);
+    const float halfHeight =
+        std::max((extent.top - extent.bottom) / 2, (extent.right - extent.left) / 2 / aspect) * kModelMargin;
+    camera.orthographicSize = std::max(halfHeight, 0.1f) / cutShare;
+}
+
+// The floor as the pitched camera sees it, tiles foreshortened, a tile corner at the centre.
+Image MeadowPatch(int width, int height, float pixelsPerUnit) {
+    Image patch(width, height);
+    const float tileX = kTileUnits * pixelsPerUnit;
+    const float tileY = kTileUnits * pixelsPerUnit * std::sin(kPitchDegrees * kDegreesToRadians);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int column = int(std::floor((float(x) - float(width) / 2) / tileX));
+            const int row = int(std::floor((float(y) - float(height) / 2) / tileY));
+            const Color c = ((column + row) & 1) ? kTileDark : kTileLight;
+            uint8_t* p = patch.At(x, y);
+            p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = 255;
+        }
+    }
+    return patch;
+}
+
+std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+}  // namespace
+
+Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size, std::string& error) {
+    // The screen's shape, wide or tall enough to hold the cell.
+    const float aspect = float(engine::kScreenWidth) / float(engine::kScreenHeight);
+    int width = size.width, height = int(std::lround(float(size.width) / aspect));
+    if (height < size.height) {
+        height = size.height;
+        width = int(std::lround(float(size.height) * aspect));
+    }
+    Image full;
+    if (!drawer.Draw(world, width, height, full, error)) return {};
+    Image cut(size.width, size.height);
+    const int left = (width - size.width) / 2, top = (height - size.height) / 2;
+    for (int y = 0; y < size.height; ++y)
+        std::copy_n(full.At(left, top + y), size_t(size.width) * 4, cut.At(0, y));
+    return cut;
+}
+
+SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                       const std::vector<double>& times, PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const auto* def = world.Get<engine::Resources>().Load<engine::EffectDef>(path);
+    if (!def) return entry;
+    AddCamera(kEffectViewHalfHeight);
+    auto object = engine::GameObject::Create(Name(path));
+    if (!def->beams.empty()) object->Transform().SetLocalScale({1, 1, kBeamLength});
+    // Filled in before it wakes, so that it plays this effect from its first step.
+    object->SetActive(false);
+    auto& effect = object->AddComponent<engine::ParticleEffect>();
+    effect.effect = path;
+    effect.seed = 1;
+    object->SetActive(true);
+    const bool carried = !def->trails.empty();
+
+    // Pixels per world unit in the cut: the whole screen's height covers twice the half height.
+    const float fullHeight =
+        std::max(float(size.height), float(size.width) * engine::kScreenHeight / engine::kScreenWidth);
+    const float pixelsPerUnit = fullHeight / (2 * kEffectViewHalfHeight);
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    int step = 0;
+    for (double time : sorted) {
+        const int target = int(std::lround(time * 60));
+        for (; step < target; ++step) {
+            if (carried) {
+                const float angle = float(step + 1) / 60.0f * kTrailTurnsPerSecond * 2 * 3.14159265f;
+                object->Transform().SetPosition(
+                    {std::cos(angle) * kTrailRadius, 0, std::sin(angle) * kTrailRadius});
+            }
+            world.Step();
+        }
+        SheetCell cell;
+        cell.caption = Name(path);
+        cell.detail = fmt::format("{:g} s{}", time, effect.IsAlive() ? "" : " · ended");
+        std::string error;
+        const Image drawn = DrawCentre(drawer, world, size, error);
+        if (drawn.Empty()) {
+            engine::log::Error("{}: cannot draw it: {}", path, error);
+            return entry;
+        }
+        cell.picture = MeadowPatch(size.width, size.height, pixelsPerUnit);
+        BlendOver(cell.picture, drawn, 0, 0);
+        entry.frames.push_back(std::move(cell));
+    }
+    return entry;
+}
+
+SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                      PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const auto* model = world.Get<engine::Resources>().Load<engine::Model>(path);
+    if (!model) return entry;
+    auto object = engine::GameObject::Create(Name(path));
+    auto& renderer = object->AddComponent<engine::ModelRenderer>();
+    renderer.SetModelPath(path);
+
+    engine::Camera& camera = AddCamera(1);
+
+    std::vector<std::string> states;
+    if (const auto& controller = model->Controller())
+        for (const auto& state : controller->states) states.push_back(state.name);
+    if (states.empty()) states.push_back({});
+    auto* animator = object->GetComponent<engine::Animator>();
+    auto pose = [&](const std::string& state) {
+        if (animator && !state.empty()) animator->Play(state);
+        world.Run(kStateSteps);
+    };
+    // One framing for the whole row, so that the states compare: the union of every pose.
+    SeenExtent extent;
+    for (const std::string& state : states) {
+        pose(state);
+        AddPosed(renderer, camera.Transform(), extent);
+    }
+    FrameOn(camera, extent, size);
+
+    for (const std::string& state : states) {
+        pose(state);
+        SheetCell cell;
+        cell.caption = Name(path);
+        cell.detail = state.empty() ? std::string("no motion") : state;
+        std::string error;
+        const Image drawn = DrawCentre(drawer, world, size, error);
+        if (drawn.Empty()) {
+            engine::log::Error("{}: cannot draw it: {}", path, error);
+            return entry;
+        }
+        // Transparent around it: it stands on the sheet's own backdrop.
+        cell.picture = drawn;
+        entry.frames.push_back(std::move(cell));
+    }
+    return entry;
+}
+
+SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                      PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const std::string name = path.substr(path.find('/') + 1);
+    // The scene is the whole build: the game lists its scenes, the preview has one.
+    world.Scenes().SetBuildList({name});
+    world.Scenes().LoadScene(name);
+    // The load finishes at the end of the first step; a second lets it settle.
+    world.Run(kLayoutSettleSteps);
+    if (!world.Scenes().SceneByName(name)) return entry;
+    SheetCell cell;
+    cell.caption = Name(path);
+    cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
+    std::string error;
+    if (!drawer.Draw(world, size.width, size.height, cell.picture, error)) {
+        engine::log::Error("{}: cannot draw it: {}", path, error);
+        return entry;
+    }
+    entry.frames.push_back(std::move(cell));
+    return entry;
+}
+
+SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
+                       PreviewCellSize size) {
+    SheetEntry entry;
+    engine::World world;
+    PrepareWorld(world, dataDir);
+    const auto* layout = world.Get<engine::Resources>().Load<engine::Layout>(path);
+    if (!layout) return entry;
+    // The preview shows, it does not play: clicks do nothing.
+    InertBinder binder;
+    if (!BuildOnScreen(*layout, binder)) return entry;
+    // A camera that clears to nothing, so that the sheet's backdrop shows where no widget is.
+    AddCamera(kEffectViewHalfHeight);
+    world.Run(kLayoutSettleSteps);
+
+    SheetCell cell;
+    cell.caption = Name(path);
+    cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
+    std::string error;
+    Image drawn;
+    if (!drawer.Draw(world, size.width, size.height, drawn, error)) {
+        engine::log::Error("{}: cannot draw it: {}", path, error);
+        return entry;
+    }
+    cell.picture = Image(size.width, size.height);
+    FillBackdrop(cell.picture);
+    BlendOver(cell.picture, drawn, 0, 0);
+    entry.frames.push_back(std::move(cell));
+    return entry;
+}
+
+}  // namespace lab

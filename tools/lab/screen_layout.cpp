@@ -1,0 +1,27 @@
+#include "screen_layout.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+
+namespace lab {
+
+engine::Delegate<void()> InertBinder::ClickMethod(std::string_view) {
+    return engine::Delegate<void()>::From([] {});
+}
+
+engine::Ref<engine::GameObject> BuildOnScreen(const engine::Layout& layout, engine::LayoutBinder& binder) {
+    engine::World& world = engine::World::Current();
+    // Made before the first step, so that they hook into their phases.
+    world.Get<engine::EventSystem>();
+    engine::UiSystem& ui = world.Get<engine::UiSystem>();
+    auto canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::Ref<engine::GameObject> root = layout.Instantiate(&canvas->Transform(), &binder);
+    if (root) ui.RebuildNow();
+    return root;
+}
+
+}  // namespace lab
