@@ -9,17 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/anim/animator.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/scene_file.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
-#include "engine/nav/path_follower.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/camera.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_path.h"
 #include "engine/window/frame_loop.h"
@@ -30,6 +23,7 @@ namespace {
 
 constexpr const char* kVersion = "whirlsteel 0.1.0";
 constexpr const char* kTitle = "Whirlsteel";
+constexpr const char* kFirstScene = "Arena_Meadow";
 // A command line that cannot be read; 1 is for a game that cannot start.
 constexpr int kBadCommandLine = 2;
 
@@ -51,41 +45,9 @@ void OpenLogBeside(const std::string& savePath) {
     }
 }
 
-// Every engine component that scenes and templates may name.
-void RegisterEngineComponents() {
-    engine::RegisterPhysicsComponents();
-    engine::RegisterAnimationComponents();
-    engine::RegisterNavComponents();
-    engine::RegisterPlatformComponents();
-}
-
-// Animators find their controllers by name under "Animators/". Resources are never released,
-// so the shared pointer need not own them.
-void LoadControllersFrom(engine::World& world, engine::Resources& resources) {
-    engine::AnimatorSystem::Of(world).SetControllerSource([&resources](std::string_view name) {
-        const auto* controller =
-            resources.Load<engine::AnimatorController>(fmt::format("Animators/{}", name));
-        return std::shared_ptr<const engine::AnimatorController>(std::shared_ptr<void>(), controller);
-    });
-}
-
 std::string CheckWindowSize(const std::string& text) {
     if (engine::ParseWindowSize(text)) return {};
     return fmt::format("\"{}\" is not a window size such as 540x960", text);
-}
-
-// The fight's camera, as the arenas will place it: pitched 60 degrees down, 17.44 units of
-// half-height, looking at the middle of the floor.
-void AddMainCamera() {
-    constexpr float kPitchDegrees = 60.0f;
-    constexpr float kHeight = 69.3f;
-    constexpr float kDistance = 40.0f;
-    constexpr float kHalfHeight = 17.44f;
-    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    object->Transform().SetPosition({0, kHeight, -kDistance});
-    object->Transform().SetEulerAngles({kPitchDegrees, 0, 0});
-    object->AddComponent<engine::Camera>().orthographicSize = kHalfHeight;
 }
 
 void Tell(const engine::StoreNotice& notice) {
@@ -138,12 +100,10 @@ int main(int argc, char** argv) {
     engine::World world({.clock = clock, .seed = options.seed});
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
-    RegisterEngineComponents();
-    engine::Resources& resources = world.Get<engine::Resources>();
-    world.Scenes().SetBuilder(engine::SceneFileBuilder(resources));
-    LoadControllersFrom(world, resources);
-
-    AddMainCamera();
+    engine::PrepareWorld(world);
+    // Until the game has its own scenes, the window shows the meadow arena.
+    world.Scenes().SetBuildList({kFirstScene});
+    world.Scenes().LoadScene(kFirstScene);
 
     engine::FrameLoop loop(screen->Window(), world, screen.get());
     loop.Run();

@@ -20,8 +20,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/ui/layout_file.h"
-#include "lab_world.h"
 #include "offscreen.h"
 #include "screen_layout.h"
 

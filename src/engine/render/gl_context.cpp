@@ -10,12 +10,22 @@ namespace {
 
 constexpr int kLeastGlesVersion = 30;
 
-// Starts SDL's video; with no display at all, falls back on the offscreen driver, which
-// draws through EGL without a window system.
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Starts SDL's video; with no display at all, on the offscreen driver, which draws through
+// EGL without a window system. Without a display to ask, the drivers that need one are not
+// tried, so they print nothing.
 bool StartVideo(bool allowOffscreen, std::string& error) {
+    const bool offscreenFirst =
+        allowOffscreen && !IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
+    if (offscreenFirst) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     const std::string first = SDL_GetError();
-    if (allowOffscreen && !std::getenv("SDL_VIDEODRIVER")) {
+    if (offscreenFirst) SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+    if (allowOffscreen && !offscreenFirst && !IsSet("SDL_VIDEODRIVER")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "");

@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 
 namespace engine {
 
@@ -115,6 +116,8 @@ void Canvas::OnDisable() {
 
 uint64_t Canvas::Signature() const {
     uint64_t hash = 0xCBF29CE484222325ull;
+    // Labels draw their glyphs anew at another raster scale.
+    hash = Mix(hash, Bits(TextEngine::Current().RasterScale()));
     auto visit = [&hash](const engine::GameObject& object, const Walk& walk) {
         hash = Mix(hash, uint64_t(object.InstanceId()));
         hash = Mix(hash, object.Transform().Version());

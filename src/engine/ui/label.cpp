@@ -53,12 +53,14 @@ Vec2 Label::PreferredSize() const {
 const TextLayout& Label::Layout() const {
     const RectTransform* rect = Rect();
     const Vec2 box = rect ? rect->Size() : Vec2{};
-    if (laidOutVersion_ != Version() || !(box == laidOutBox_)) {
+    TextEngine& text = TextEngine::Current();
+    if (laidOutVersion_ != Version() || !(box == laidOutBox_) || laidOutScale_ != text.RasterScale()) {
         TextStyle style = style_;
         style.color = Color();
-        layout_ = TextEngine::Current().Layout(text_, style, box);
+        layout_ = text.Layout(text_, style, box);
         laidOutBox_ = box;
         laidOutVersion_ = Version();
+        laidOutScale_ = text.RasterScale();
     }
     return layout_;
 }

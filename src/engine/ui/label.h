@@ -48,10 +48,12 @@ private:
     std::string text_;
     TextStyle style_;
     bool autoSize_ = false;
-    // The layout for `laidOutBox_`, valid while `laidOutVersion_` matches.
+    // The layout for `laidOutBox_`, valid while `laidOutVersion_` and the text engine's raster
+    // scale match.
     mutable TextLayout layout_;
     mutable Vec2 laidOutBox_{-1, -1};
     mutable uint32_t laidOutVersion_ = 0;
+    mutable float laidOutScale_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/window/window_renderer.h"
 
+#include "engine/platform/screen.h"
 #include "engine/render/gl_context.h"
+#include "engine/ui/text/text_engine.h"
 
 namespace engine {
 
@@ -27,6 +29,9 @@ void WindowRenderer::DrawFrame(World& world) {
     context_->DrawableSize(width, height);
     // The mapping follows resizes as events arrive; the drawable is what the driver has now.
     const Rect viewport = LetterboxViewport({width, height});
+    // Glyphs are drawn at the window's pixels per logical pixel, to stay sharp at any size.
+    if (TextEngine* text = world.Find<TextEngine>())
+        text->SetRasterScale(viewport.height / float(kScreenHeight));
     renderer_->DrawFrame(world, width, height, viewport);
     context_->Swap();
 }

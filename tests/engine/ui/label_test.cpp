@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/texture.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text/text_engine.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace engine;
@@ -80,4 +82,24 @@ TEST(Label, ARowSizedToItsLabelsFollowsTheirText) {
     ui.Step();
     EXPECT_GT(row.Size().x, narrow * 2);
     EXPECT_EQ(text.Size().x, row.Size().x);
+}
+
+TEST(Label, ANewRasterScaleRedrawsTheTextFromGlyphsOfThatScale) {
+    test::UiWorld ui;
+    MakeLabel(ui, {600, 100}, "Armoury");
+    ui.Step();
+    const DrawList& list = ui.canvas->DrawUi();
+    auto firstGlyphPixels = [&] {
+        const UiVertex* v = list.vertices.data();
+        return (v[1].uv.x - v[0].uv.x) * float(list.commands.front().texture->Width());
+    };
+    const float full = firstGlyphPixels();
+    const int built = ui.canvas->BuildCount();
+
+    TextEngine::Current().SetRasterScale(0.5f);
+    ui.Step();
+    EXPECT_EQ(ui.canvas->BuildCount(), built + 1);
+    EXPECT_NEAR(firstGlyphPixels(), full * 0.5f, 3) << "the glyph drawn at half the pixels";
+    ui.Step();
+    EXPECT_EQ(ui.canvas->BuildCount(), built + 1) << "once";
 }
