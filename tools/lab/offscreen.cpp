@@ -9,6 +9,7 @@ OffscreenDrawer::OffscreenDrawer() = default;
 OffscreenDrawer::~OffscreenDrawer() {
     // The renderer's GPU objects belong to the context: free them while it is current.
     if (context_) context_->MakeCurrent();
+    [[maybe_unused]] const engine::GlContext::DriverAllocations ignore;
     renderer_.reset();
     context_.reset();
 }
@@ -20,6 +21,7 @@ bool OffscreenDrawer::Ready(std::string& error) {
         error = failure_;
         return false;
     }
+    [[maybe_unused]] const engine::GlContext::DriverAllocations ignore;
     context_ = engine::GlContext::Offscreen(error);
     if (context_) {
         context_->MakeCurrent();
@@ -40,6 +42,8 @@ bool OffscreenDrawer::Draw(engine::World& world, int width, int height, engine::
                            std::string& error) {
     if (!Ready(error)) return false;
     context_->MakeCurrent();
+    // The driver compiles shaders as new kinds of drawing come.
+    [[maybe_unused]] const engine::GlContext::DriverAllocations ignore;
     out = renderer_->DrawToImage(world, width, height);
     if (out.Empty()) {
         error = "the renderer gave no picture";

@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -44,6 +48,14 @@ bool CheckVersion(std::string& error) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+GlContext::DriverAllocations::DriverAllocations() { __lsan_disable(); }
+GlContext::DriverAllocations::~DriverAllocations() { __lsan_enable(); }
+#else
+GlContext::DriverAllocations::DriverAllocations() = default;
+GlContext::DriverAllocations::~DriverAllocations() = default;
+#endif
 
 void GlContext::SetWindowAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -14,6 +14,17 @@ namespace engine {
 
 class GlContext {
 public:
+    /// While one lives, what is allocated is kept out of the leak checker's report: the GL
+    /// driver keeps memory of its start-up and of the shaders it compiles for the life of the
+    /// process, where the checker cannot see it. Nothing in builds without the checker.
+    class DriverAllocations {
+    public:
+        DriverAllocations();
+        ~DriverAllocations();
+        DriverAllocations(const DriverAllocations&) = delete;
+        DriverAllocations& operator=(const DriverAllocations&) = delete;
+    };
+
     /// A context for a window made with SDL_WINDOW_OPENGL, after `SetWindowAttributes`.
     static std::unique_ptr<GlContext> ForWindow(SDL_Window* window, std::string& error);
     /// A context with no window on screen; it draws only into textures, and into its own

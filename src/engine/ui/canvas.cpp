@@ -240,11 +240,11 @@ void UiSystem::DrawOrder(std::vector<Canvas*>& out) const {
     });
 }
 
-void UiSystem::RaycastAll(Vec2 point, std::vector<RaycastHit>& hits) const {
+void UiSystem::RaycastAll(Vec2 point, std::vector<UiHit>& hits) const {
     hits.clear();
     std::vector<Canvas*> order;
     DrawOrder(order);
-    std::vector<RaycastHit> canvasHits;
+    std::vector<UiHit> canvasHits;
     // Last drawn is on top: walk canvases from the top, and each one's hits in reverse.
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Canvas& canvas = **it;

@@ -96,7 +96,7 @@ struct GroupState {
 GroupState GroupStateOf(const GameObject& object);
 
 /// One graphic that a point hits, topmost first in a list of hits.
-struct RaycastHit {
+struct UiHit {
     Graphic* graphic = nullptr;
     GameObject* object = nullptr;
     int sortOrder = 0;
@@ -113,7 +113,7 @@ public:
     /// this every step).
     void RebuildNow();
     /// Every graphic under `point` (canvas pixels) that takes hits, topmost first.
-    void RaycastAll(Vec2 point, std::vector<RaycastHit>& hits) const;
+    void RaycastAll(Vec2 point, std::vector<UiHit>& hits) const;
     /// Canvases that draw themselves, in drawing order.
     void DrawOrder(std::vector<Canvas*>& out) const;
 

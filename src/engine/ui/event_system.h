@@ -67,7 +67,7 @@ private:
     std::unordered_map<int, PointerState> pointers_;
     Ref<GameObject> selected_;
     bool enabled_ = true;
-    mutable std::vector<RaycastHit> hits_;
+    mutable std::vector<UiHit> hits_;
 };
 
 /// The nearest object, from `start` up, with an enabled component that implements H; null

@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/scene/transform.h"
 
 namespace engine::test_render {
@@ -107,19 +103,10 @@ void Glow::DrawFx(FxBatch& batch, const FxView& view) const {
                   {centre + r + u, {1, 0}, color}, {centre - r + u, {0, 0}, color});
 }
 
-// The GL driver keeps some memory of its start-up for the life of the process, where the
-// leak checker cannot see it; that memory is not ours to free.
-struct IgnoreDriverAllocations {
-#if defined(__SANITIZE_ADDRESS__)
-    IgnoreDriverAllocations() { __lsan_disable(); }
-    ~IgnoreDriverAllocations() { __lsan_enable(); }
-#endif
-};
-
 void RenderTest::SetUpTestSuite() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    [[maybe_unused]] const IgnoreDriverAllocations ignore;
+    [[maybe_unused]] const GlContext::DriverAllocations ignore;
     context = GlContext::Offscreen(error);
     ASSERT_TRUE(context) << error;
     context->MakeCurrent();
@@ -132,7 +119,7 @@ void RenderTest::SetUpTestSuite() {
 }
 
 void RenderTest::TearDownTestSuite() {
-    [[maybe_unused]] const IgnoreDriverAllocations ignore;
+    [[maybe_unused]] const GlContext::DriverAllocations ignore;
     renderer.reset();
     context.reset();
 }
