@@ -1,7 +1,8 @@
 #pragma once
-/// Private to the assets library: the field reader over parsed JSON, shared by plain records
-/// (`json_fields.cpp`) and object trees (`object_tree.cpp`). Only the JSON library's forward
-/// declarations are included; its full header stays in those two source files.
+/// For the engine's readers of JSON content: parsing with comments and trailing commas,
+/// descriptions of values for messages, and the field reader over parsed JSON that plain
+/// records (`json_fields.cpp`) and object trees (`object_tree.cpp`) share. Only the JSON
+/// library's forward declarations are included.
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>

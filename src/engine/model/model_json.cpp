@@ -1,4 +1,5 @@
 #include "engine/model/model_json.h"
+#include "engine/assets/json_reader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/json_reader.h"
 #include "engine/core/log.h"
 
 namespace engine::model {
@@ -15,63 +17,6 @@ namespace engine::model {
 using json = nlohmann::json;
 
 namespace {
-
-constexpr size_t kDescribedTextLength = 24;
-
-// Trailing commas become blanks, outside strings and comments, so that positions in messages
-// still match the file.
-std::string BlankTrailingCommas(std::string_view text) {
-    std::string out(text);
-    bool inString = false;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const char c = out[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
-            while (i < out.size() && out[i] != '\n') ++i;
-        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
-            const size_t end = out.find("*/", i + 2);
-            i = end == std::string::npos ? out.size() : end + 1;
-        } else if (c == ',') {
-            size_t j = i + 1;
-            while (j < out.size()) {
-                if (std::isspace(static_cast<unsigned char>(out[j]))) {
-                    ++j;
-                } else if (out.compare(j, 2, "//") == 0) {
-                    while (j < out.size() && out[j] != '\n') ++j;
-                } else if (out.compare(j, 2, "/*") == 0) {
-                    const size_t end = out.find("*/", j + 2);
-                    j = end == std::string::npos ? out.size() : end + 2;
-                } else {
-                    break;
-                }
-            }
-            if (j < out.size() && (out[j] == ']' || out[j] == '}')) out[i] = ' ';
-        }
-    }
-    return out;
-}
-
-// Line and column of a byte offset, both from 1.
-std::string Position(std::string_view text, size_t offset) {
-    int line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return fmt::format("line {}, column {}", line, column);
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -81,41 +26,6 @@ int HexDigit(char c) {
 }
 
 }  // namespace
-
-bool ParseJson(std::string_view text, std::string_view source, json& out) {
-    try {
-        out = json::parse(BlankTrailingCommas(text), nullptr, true, /*ignore_comments=*/true);
-        return true;
-    } catch (const json::parse_error& error) {
-        // The library's message starts with its own error code; keep the reason only.
-        std::string reason = error.what();
-        if (const size_t colon = reason.rfind(": "); colon != std::string::npos)
-            reason = reason.substr(colon + 2);
-        const size_t at = error.byte > 0 ? error.byte - 1 : 0;
-        log::Error("{}: {}: {}", source, Position(text, at), reason);
-        return false;
-    }
-}
-
-std::string Describe(const json& value) {
-    switch (value.type()) {
-        case json::value_t::null:
-            return "null";
-        case json::value_t::boolean:
-            return value.get<bool>() ? "true" : "false";
-        case json::value_t::string: {
-            const auto& text = value.get_ref<const std::string&>();
-            if (text.size() <= kDescribedTextLength) return "text \"" + text + "\"";
-            return "text \"" + text.substr(0, kDescribedTextLength) + "...\"";
-        }
-        case json::value_t::object:
-            return "an object";
-        case json::value_t::array:
-            return "a list";
-        default:
-            return value.dump();
-    }
-}
 
 void JsonChecker::Fault(std::string_view entry, std::string_view reason) {
     ++faults_;
@@ -128,7 +38,7 @@ void JsonChecker::Fault(std::string_view entry, std::string_view reason) {
 
 bool JsonChecker::Number(const json& value, std::string_view entry, float& out) {
     if (!value.is_number()) {
-        Fault(entry, "expected a number, found " + Describe(value));
+        Fault(entry, "expected a number, found " + assets::Describe(value));
         return false;
     }
     const double number = value.get<double>();
@@ -142,7 +52,7 @@ bool JsonChecker::Number(const json& value, std::string_view entry, float& out) 
 
 bool JsonChecker::Integer(const json& value, std::string_view entry, int& out) {
     if (!value.is_number_integer()) {
-        Fault(entry, "expected a whole number, found " + Describe(value));
+        Fault(entry, "expected a whole number, found " + assets::Describe(value));
         return false;
     }
     const int64_t number = value.get<int64_t>();
@@ -164,13 +74,13 @@ bool JsonChecker::Flag(const json& value, std::string_view entry, bool& out) {
         out = value.get<int64_t>() == 1;
         return true;
     }
-    Fault(entry, "expected true or false, found " + Describe(value));
+    Fault(entry, "expected true or false, found " + assets::Describe(value));
     return false;
 }
 
 bool JsonChecker::Text(const json& value, std::string_view entry, std::string& out) {
     if (!value.is_string()) {
-        Fault(entry, "expected text, found " + Describe(value));
+        Fault(entry, "expected text, found " + assets::Describe(value));
         return false;
     }
     out = value.get<std::string>();
@@ -205,7 +115,7 @@ std::string ColourText(const Color& colour) {
 
 bool JsonChecker::Colour(const json& value, std::string_view entry, Color& out) {
     if (!value.is_string() || !ParseColour(value.get_ref<const std::string&>(), out)) {
-        Fault(entry, "expected a colour \"#rrggbb\", found " + Describe(value));
+        Fault(entry, "expected a colour \"#rrggbb\", found " + assets::Describe(value));
         return false;
     }
     return true;
@@ -221,7 +131,7 @@ bool JsonChecker::Vector(const json& value, std::string_view entry, Vec3& out, i
         const std::string wanted = least == 3   ? "[x, y, z]"
                                    : least == 2 ? "[x, y] or [x, y, z]"
                                                 : "1 to 3 numbers";
-        Fault(entry, "expected " + wanted + ", found " + Describe(value));
+        Fault(entry, "expected " + wanted + ", found " + assets::Describe(value));
         return false;
     }
     for (size_t i = 0; i < value.size(); ++i) out[static_cast<int>(i)] = value[i].get<float>();

@@ -11,13 +11,6 @@
 
 namespace engine::model {
 
-/// Parses JSON that may hold `//` and `/* */` comments and trailing commas. On failure logs
-/// `<source>: line L, column C: <reason>` (or the bare reason) and returns false.
-[[nodiscard]] bool ParseJson(std::string_view text, std::string_view source, nlohmann::json& out);
-
-/// A short description of a value for messages: `text "abc"`, `3`, `a list`.
-std::string Describe(const nlohmann::json& value);
-
 /// Typed reads that log `<source>: <entry>: <reason>` and count faults; a failed read leaves
 /// the target as it was.
 class JsonChecker {

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "engine/assets/json_reader.h"
 #include "engine/model/model_json.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ private:
     void ReadRecolor(const json& value) {
         if (!value.is_object()) {
             check_.Fault("recolor",
-                         "expected an object of \"#from\": \"#to\", found " + model::Describe(value));
+                         "expected an object of \"#from\": \"#to\", found " + assets::Describe(value));
             return;
         }
         for (const auto& [from, to] : value.items()) {
@@ -139,7 +140,7 @@ private:
         if (it == document.end()) return;
         if (!it->is_object()) {
             check_.Fault("bones",
-                         "expected an object of bone name: [x, y, z], found " + model::Describe(*it));
+                         "expected an object of bone name: [x, y, z], found " + assets::Describe(*it));
             return;
         }
         for (const auto& [name, pivot] : it->items()) {
@@ -156,7 +157,7 @@ private:
         auto it = document.find("bindPoints");
         if (it == document.end()) return;
         if (!it->is_object()) {
-            check_.Fault("bindPoints", "expected an object, found " + model::Describe(*it));
+            check_.Fault("bindPoints", "expected an object, found " + assets::Describe(*it));
             return;
         }
         for (const auto& [name, value] : it->items()) {
@@ -170,8 +171,8 @@ private:
                 if (value.contains("position"))
                     check_.Vector(value["position"], entry + ".position", point.position);
             } else {
-                check_.Fault(
-                    entry, "expected [x, y, z] or {\"bone\", \"position\"}, found " + model::Describe(value));
+                check_.Fault(entry, "expected [x, y, z] or {\"bone\", \"position\"}, found " +
+                                        assets::Describe(value));
                 continue;
             }
             if (!point.bone.empty() && out_.FindBone(point.bone) < 0) {
@@ -186,21 +187,21 @@ private:
         if (it == document.end()) return;
         if (!it->is_object()) {
             check_.Fault("events", "expected an object of clip name: [[time, name], ...], found " +
-                                       model::Describe(*it));
+                                       assets::Describe(*it));
             return;
         }
         for (const auto& [clip, marks] : it->items()) {
             if (!marks.is_array()) {
                 check_.Fault("events." + clip,
-                             "expected a list of [time, name], found " + model::Describe(marks));
+                             "expected a list of [time, name], found " + assets::Describe(marks));
                 continue;
             }
             for (size_t i = 0; i < marks.size(); ++i) {
                 const std::string entry = fmt::format("events.{}[{}]", clip, i);
                 const json& mark = marks[i];
                 if (!mark.is_array() || mark.size() < 2 || mark.size() > 3) {
-                    check_.Fault(
-                        entry, "expected [time, name] or [time, name, text], found " + model::Describe(mark));
+                    check_.Fault(entry, "expected [time, name] or [time, name, text], found " +
+                                            assets::Describe(mark));
                     continue;
                 }
                 ModelEventMark event{clip, 0, "", ""};
@@ -219,7 +220,7 @@ private:
             return;
         }
         if (!it->is_array()) {
-            check_.Fault("parts", "expected a list, found " + model::Describe(*it));
+            check_.Fault("parts", "expected a list, found " + assets::Describe(*it));
             return;
         }
         for (size_t i = 0; i < it->size(); ++i) ReadPart((*it)[i], i);
@@ -239,7 +240,7 @@ private:
     void ReadPart(const json& value, size_t index) {
         std::string entry = fmt::format("parts[{}]", index);
         if (!value.is_object()) {
-            check_.Fault(entry, "expected an object, found " + model::Describe(value));
+            check_.Fault(entry, "expected an object, found " + assets::Describe(value));
             return;
         }
         if (auto id = value.find("id"); id != value.end() && id->is_string()) {
@@ -371,7 +372,7 @@ private:
             return;
         }
         if (!value->is_array() || value->empty() || value->size() > 3) {
-            check_.Fault(entry, "expected a number or a list of 1 to 3, found " + model::Describe(*value));
+            check_.Fault(entry, "expected a number or a list of 1 to 3, found " + assets::Describe(*value));
             return;
         }
         part.radius.clear();
@@ -383,7 +384,7 @@ private:
 
     void ReadPoints(const json& value, const std::string& entry, ModelPart& part) {
         if (!value.is_array()) {
-            check_.Fault(entry, "expected a list of points, found " + model::Describe(value));
+            check_.Fault(entry, "expected a list of points, found " + assets::Describe(value));
             return;
         }
         for (size_t i = 0; i < value.size(); ++i) {
@@ -462,10 +463,10 @@ std::string MirrorBoneName(std::string_view bone) {
 bool ReadModelText(std::string_view text, std::string_view source, const ModelBaseSource& bases,
                    ModelDescription& out, std::string& mergedText) {
     json document;
-    if (!model::ParseJson(text, source, document)) return false;
+    if (!assets::ParseJsonText(text, source, document)) return false;
     JsonChecker check(source);
     if (!document.is_object()) {
-        check.Fault("", "expected an object, found " + model::Describe(document));
+        check.Fault("", "expected an object, found " + assets::Describe(document));
         return false;
     }
     if (auto it = document.find("base"); it != document.end()) {
@@ -477,7 +478,7 @@ bool ReadModelText(std::string_view text, std::string_view source, const ModelBa
             check.Fault("base", "\"" + basePath + "\" could not be loaded");
             return false;
         }
-        if (!model::ParseJson(*baseText, source, base)) return false;
+        if (!assets::ParseJsonText(*baseText, source, base)) return false;
         document = MergeModel(base, document);
     }
     ModelParser parser(check, out);

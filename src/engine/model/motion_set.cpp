@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/json_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/model/model_description.h"
@@ -82,7 +83,7 @@ private:
         auto it = document.find("bones");
         if (it == document.end()) return;
         if (!it->is_array()) {
-            check_.Fault("bones", "expected a list of bone names, found " + model::Describe(*it));
+            check_.Fault("bones", "expected a list of bone names, found " + assets::Describe(*it));
             return;
         }
         for (size_t i = 0; i < it->size(); ++i) {
@@ -93,7 +94,7 @@ private:
 
     void ReadParameters(const json& value) {
         if (!value.is_object()) {
-            check_.Fault("parameters", "expected an object of name: type, found " + model::Describe(value));
+            check_.Fault("parameters", "expected an object of name: type, found " + assets::Describe(value));
             return;
         }
         for (const auto& [name, type] : value.items()) {
@@ -115,13 +116,13 @@ private:
 
     void ReadClips(const json& value) {
         if (!value.is_object()) {
-            check_.Fault("clips", "expected an object of clip name: clip, found " + model::Describe(value));
+            check_.Fault("clips", "expected an object of clip name: clip, found " + assets::Describe(value));
             return;
         }
         for (const auto& [name, body] : value.items()) {
             const std::string entry = "clips." + name;
             if (!body.is_object()) {
-                check_.Fault(entry, "expected an object, found " + model::Describe(body));
+                check_.Fault(entry, "expected an object, found " + assets::Describe(body));
                 continue;
             }
             check_.OnlyKnown(body, entry, {"length", "loop", "keys", "events"});
@@ -144,7 +145,7 @@ private:
     void ReadKeys(const json& value, const std::string& entry, AnimationClip& clip) {
         if (!value.is_object()) {
             check_.Fault(entry, "expected an object of \"bone.channel\": [time, value, ...], found " +
-                                    model::Describe(value));
+                                    assets::Describe(value));
             return;
         }
         for (const auto& [channelName, keys] : value.items()) {
@@ -170,7 +171,7 @@ private:
             }
             if (!keys.is_array() || keys.size() < 2 || keys.size() % 2 != 0) {
                 check_.Fault(where,
-                             "expected [time, value, time, value, ...], found " + model::Describe(keys));
+                             "expected [time, value, time, value, ...], found " + assets::Describe(keys));
                 continue;
             }
             AnimationCurve curve;
@@ -210,7 +211,7 @@ private:
 
     void ReadClipEvents(const json& value, const std::string& entry, AnimationClip& clip) {
         if (!value.is_array()) {
-            check_.Fault(entry, "expected a list of [time, name], found " + model::Describe(value));
+            check_.Fault(entry, "expected a list of [time, name], found " + assets::Describe(value));
             return;
         }
         for (size_t i = 0; i < value.size(); ++i) {
@@ -222,7 +223,7 @@ private:
     bool ReadEvent(const json& mark, const std::string& entry, AnimationEvent& event) {
         if (!mark.is_array() || mark.size() < 2 || mark.size() > 3) {
             check_.Fault(entry,
-                         "expected [time, name] or [time, name, text], found " + model::Describe(mark));
+                         "expected [time, name] or [time, name, text], found " + assets::Describe(mark));
             return false;
         }
         bool good = check_.Number(mark[0], entry, event.time);
@@ -234,13 +235,13 @@ private:
     void ReadStates(const json& value) {
         if (!value.is_object()) {
             check_.Fault("states", "expected an object of state name: {\"clip\", \"speed\"}, found " +
-                                       model::Describe(value));
+                                       assets::Describe(value));
             return;
         }
         for (const auto& [name, body] : value.items()) {
             const std::string entry = "states." + name;
             if (!body.is_object()) {
-                check_.Fault(entry, "expected an object, found " + model::Describe(body));
+                check_.Fault(entry, "expected an object, found " + assets::Describe(body));
                 continue;
             }
             check_.OnlyKnown(body, entry, {"clip", "speed", "behaviours"});
@@ -251,7 +252,7 @@ private:
                 const json& list = body["behaviours"];
                 if (!list.is_array()) {
                     check_.Fault(entry + ".behaviours",
-                                 "expected a list of names, found " + model::Describe(list));
+                                 "expected a list of names, found " + assets::Describe(list));
                 } else {
                     for (size_t i = 0; i < list.size(); ++i) {
                         std::string behaviour;
@@ -267,7 +268,7 @@ private:
 
     void ReadTransitions(const json& value) {
         if (!value.is_array()) {
-            check_.Fault("transitions", "expected a list, found " + model::Describe(value));
+            check_.Fault("transitions", "expected a list, found " + assets::Describe(value));
             return;
         }
         std::vector<AnimatorTransition> read;
@@ -275,7 +276,7 @@ private:
             const std::string entry = fmt::format("transitions[{}]", i);
             const json& body = value[i];
             if (!body.is_object()) {
-                check_.Fault(entry, "expected an object, found " + model::Describe(body));
+                check_.Fault(entry, "expected an object, found " + assets::Describe(body));
                 continue;
             }
             check_.OnlyKnown(body, entry, {"from", "to", "when", "exit", "blend", "self"});
@@ -296,7 +297,7 @@ private:
                 const json& when = body["when"];
                 if (!when.is_array()) {
                     check_.Fault(entry + ".when",
-                                 "expected a list of conditions, found " + model::Describe(when));
+                                 "expected a list of conditions, found " + assets::Describe(when));
                 } else {
                     for (size_t c = 0; c < when.size(); ++c) {
                         AnimatorCondition condition;
@@ -366,10 +367,10 @@ private:
 bool ReadMotionText(std::string_view text, std::string_view source, AnimatorController& controller,
                     std::vector<std::string>* bones) {
     json document;
-    if (!model::ParseJson(text, source, document)) return false;
+    if (!assets::ParseJsonText(text, source, document)) return false;
     JsonChecker check(source);
     if (!document.is_object()) {
-        check.Fault("", "expected an object, found " + model::Describe(document));
+        check.Fault("", "expected an object, found " + assets::Describe(document));
         return false;
     }
     MotionReader(check, controller, bones).Read(document, bones != nullptr);
