@@ -16,6 +16,7 @@
 #include "engine/nav/path_follower.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/camera.h"
+#include "engine/render/model_image.h"
 #include "engine/ui/ui_setup.h"
 
 namespace lab {
@@ -32,6 +33,7 @@ void RegisterEngineComponents() {
         engine::RegisterModelComponents();
         engine::RegisterFloorComponents();
         engine::RegisterUiComponents();
+        engine::RegisterRenderComponents();
     });
 }
 
