@@ -168,8 +168,8 @@ void ModelImage::OnRectSizeChanged() {
     const float half = std::max((top - bottom) * 0.5f, (right - left) * 0.5f / aspect) /
                        std::max(1.0f - 2.0f * view_.margin, 0.1f);
     camera->orthographicSize = std::max(half, 0.01f);
-    eye.SetPosition(eye.Position() + eye.Right() * ((left + right) * 0.5f) + eye.Up() * ((bottom + top) * 0.5f) +
-                    eye.Forward() * (nearest - kPreviewDistance));
+    eye.SetPosition(eye.Position() + eye.Right() * ((left + right) * 0.5f) +
+                    eye.Up() * ((bottom + top) * 0.5f) + eye.Forward() * (nearest - kPreviewDistance));
 }
 
 void RegisterRenderComponents() { RegisterComponent<ModelImage>("ModelImage"); }

@@ -10,10 +10,10 @@
 ///
 /// `yaw` turns the model about its up axis (positive shows more of its left side), `pitch` looks
 /// down on it, `roll` tilts it in the picture (a blade laid diagonally), all in degrees; `margin`
-/// is the share of the rectangle left empty on each side. `state` and `time` pose the picture in a motion state (seconds into it) instead of the rest
-/// pose. `live` shows the model itself, animated in its state: a preview camera draws it into a
-/// render target of the rectangle's size, shown through a `RawImage`. Each live model stands on
-/// its own stage far from the arena, on `kPreviewLayer`, which its camera alone draws.
+/// is the share of the rectangle left empty on each side. `state` and `time` pose the picture in a motion
+/// state (seconds into it) instead of the rest pose. `live` shows the model itself, animated in its state: a
+/// preview camera draws it into a render target of the rectangle's size, shown through a `RawImage`. Each
+/// live model stands on its own stage far from the arena, on `kPreviewLayer`, which its camera alone draws.
 #include <memory>
 #include <string>
 
