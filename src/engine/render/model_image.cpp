@@ -27,6 +27,7 @@ constexpr float kMenuDetail = 3.0f;
 // widgets lie in screen pixels, so stages of different widgets stand far apart too.
 constexpr Vec3 kStageOffset{0, -10000, 0};
 constexpr float kPreviewDistance = 30.0f;
+constexpr const char* kStageName = "ModelStage";
 // Render targets are never smaller than this on a side.
 constexpr int kLeastTargetPixels = 16;
 
@@ -72,7 +73,9 @@ void ModelImage::Awake() {
 void ModelImage::OnDestroy() { EndStage(); }
 
 void ModelImage::EndStage() {
-    if (stage_) Destroy(*stage_);
+    // A clone of this object copies the stage too; it is nobody's, so it goes with ours.
+    for (engine::Transform* child : Transform().Children())
+        if (child->GameObject().Name() == kStageName) Destroy(child->GameObject());
     stage_ = nullptr;
 }
 
@@ -97,7 +100,7 @@ void ModelImage::ShowIcon() {
     if (!sprite) {
         // The model is posed on a stage that lives only for this call: the atlas copies what
         // it needs, and the stage leaves the draw registry before anything is drawn.
-        Ref<engine::GameObject> stage = engine::GameObject::Create("IconStage", &Transform());
+        Ref<engine::GameObject> stage = engine::GameObject::Create(kStageName, &Transform());
         stage->Transform().SetLocalPosition(kStageOffset);
         ModelRenderer& model = AddModel(*stage, modelPath_, {0, 0, roll_});
         if (Animator* animator = model.GetComponent<Animator>(); animator && !state_.empty()) {
@@ -119,7 +122,7 @@ void ModelImage::ShowIcon() {
 }
 
 void ModelImage::ShowLive() {
-    stage_ = engine::GameObject::Create("PreviewStage", &Transform());
+    stage_ = engine::GameObject::Create(kStageName, &Transform());
     stage_->Transform().SetLocalPosition(kStageOffset);
     ModelRenderer& model = AddModel(*stage_, modelPath_, {0, view_.yawDegrees, roll_});
     if (Animator* animator = model.GetComponent<Animator>(); animator && !state_.empty())

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/gfx/sprite.h"
+#include "engine/model/model_renderer.h"
 #include "engine/render/icon_atlas.h"
 #include "engine/render/model_image.h"
 #include "engine/render/render_fixture.h"
@@ -36,6 +38,10 @@ protected:
         RenderTest::SetUp();
         if (!CreateComponent("Image")) RegisterUiComponents();
         if (!CreateComponent("ModelImage")) RegisterRenderComponents();
+        // Clones copy the stages' components by their names.
+        if (!CreateComponent("ModelRenderer")) RegisterModelComponents();
+        if (!CreateComponent("Animator")) RegisterAnimationComponents();
+        if (!CreateComponent("Camera")) RegisterPlatformComponents();
         Resources& resources = world->Get<Resources>();
         layout_ = Layout::ReadResource({"UI/Layouts/Slots", "Slots.json", kLayout}, resources);
         ASSERT_TRUE(layout_);
@@ -103,6 +109,16 @@ TEST_F(ModelImageTest, ALiveModelIsDrawnLitIntoItsOwnTarget) {
         }
     EXPECT_GT(covered, samples / 4);
     EXPECT_GT(lit, covered / 2);
+
+    // A clone (a recycled cell) copies the stage; it keeps one of its own, not two.
+    const ModelImage& copy =
+        *Instantiate(squire.GameObject(), squire.Transform().Parent())->GetComponent<ModelImage>();
+    world->Step();
+    int stages = 0;
+    for (const engine::Transform* child : copy.Transform().Children())
+        stages += child->GameObject().Name() == "ModelStage";
+    EXPECT_EQ(stages, 1);
+    EXPECT_NE(copy.PreviewCamera(), squire.PreviewCamera());
 }
 
 }  // namespace
