@@ -60,6 +60,11 @@ void ModelImage::SetState(std::string state) {
     if (awake_) Show();
 }
 
+void ModelImage::SetTime(float seconds) {
+    time_ = seconds;
+    if (awake_) Show();
+}
+
 engine::Camera* ModelImage::PreviewCamera() const {
     if (!stage_) return nullptr;
     return stage_->GetComponentInChildren<engine::Camera>();

@@ -36,6 +36,9 @@ public:
     /// The motion state posed or played; empty for the rest pose (live: the default state).
     const std::string& State() const { return state_; }
     void SetState(std::string state);
+    /// Seconds into the state that the icon shows.
+    float Time() const { return time_; }
+    void SetTime(float seconds);
     bool Live() const { return live_; }
 
     /// The picture shown now, when it is an icon; null before waking, when live, or when the

@@ -86,6 +86,26 @@ TEST_F(ModelImageTest, SlotsShowTheirModelsIconAndTheSameModelSharesOne) {
     EXPECT_LT(corner.r + corner.g + corner.b, 0.05f);
 }
 
+TEST_F(ModelImageTest, APosedIconTakesItsStatesPoseAndRestDoesNot) {
+    IconAtlas& atlas = world->Get<IconAtlas>();
+    atlas.TakePending();
+    ModelImage& rest = root_->AddComponent<ModelImage>();
+    rest.SetModelPath("Models/Squire");
+    auto posedObject = GameObject::Create("posed", &root_->Transform());
+    posedObject->AddComponent<RectTransform>();
+    ModelImage& posed = posedObject->AddComponent<ModelImage>();
+    posed.SetState("Die");
+    posed.SetTime(0.3f);
+    posed.SetModelPath("Models/Squire");
+    const std::vector<IconAtlas::Pending> pictures = atlas.TakePending();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(rest.IconSprite(), posed.IconSprite());
+    // Three tenths into dying the body has swollen by a third; at rest it has not.
+    const Mat4 restBody = pictures[0].bones[0], posedBody = pictures[1].bones[0];
+    EXPECT_NEAR(restBody.At(1, 1), 1.0f, 1e-3f);
+    EXPECT_GT(posedBody.At(1, 1), 1.2f);
+}
+
 TEST_F(ModelImageTest, ALiveModelIsDrawnLitIntoItsOwnTarget) {
     const ModelImage& squire = Node("squire");
     Camera* camera = squire.PreviewCamera();
