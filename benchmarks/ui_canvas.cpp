@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/resources.h"
+#include "engine/model/model_renderer.h"
 #include "engine/platform/input.h"
+#include "engine/render/model_image.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -29,6 +31,9 @@ struct Window {
 
     explicit Window(const char* layout) {
         RegisterUiComponents();
+        // The sample's item and tab icons are models.
+        RegisterRenderComponents();
+        RegisterModelComponents();
         auto object = GameObject::Create("Canvas");
         object->AddComponent<RectTransform>();
         canvas = &object->AddComponent<Canvas>();

@@ -11,7 +11,7 @@
 ///             "Attack": {"length": 0.7, "keys": {"armR.rotX": [0, 0, 0.3, -100, 0.42, 60, 0.7, 0]},
 ///                        "events": [[0.3, "Swing"]]}
 ///         },
-///         "states": {"Run": {"clip": "walk", "speed": 1.6}},  // every clip is also a state
+///         "states": {"Run": {"clip": "Walk", "speed": 1.6}},  // every clip is also a state
 ///         "transitions": [
 ///             {"from": "Idle", "to": "Run", "when": ["Speed > 0"], "blend": 0.1},
 ///             {"to": "Die", "when": ["Death"]},                // from any state

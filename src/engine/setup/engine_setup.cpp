@@ -17,6 +17,7 @@
 #include "engine/nav/path_follower.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/camera.h"
+#include "engine/render/model_image.h"
 #include "engine/ui/ui_setup.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
         RegisterModelComponents();
         RegisterFloorComponents();
         RegisterUiComponents();
+        RegisterRenderComponents();
     });
 }
 

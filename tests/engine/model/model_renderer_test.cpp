@@ -87,7 +87,7 @@ TEST_F(ModelRendererTest, TheMotionSetMovesTheBonesThatTheMeshFollows) {
     const Vec3 foot = model.Model()->BonePivots()[static_cast<size_t>(leg)] + Vec3{0, -0.4f, 0};
     const Vec3 rest = Posed(model, leg, foot);
 
-    animator->Play("walk");
+    animator->Play("Walk");
     world.Step();  // 1/60 s into a step cycle: the left leg is swung out near 35 degrees
     const Vec3 stepping = Posed(model, leg, foot);
     EXPECT_GT(std::fabs(stepping.z - rest.z), 0.15f);

@@ -9,6 +9,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/gfx/image.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/draw_list_raster.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
@@ -20,6 +21,19 @@
 using namespace engine;
 
 namespace {
+
+// The real windows name a component of the renderer, which lies above the interface: a
+// model's picture. This binary has only the interface, so a stand-in takes its fields.
+class ModelImageStandIn final : public Component {
+public:
+    std::string model;
+    float roll = 0;
+    void Fields(FieldVisitor& v) override { v("model", model)("roll", roll); }
+};
+
+void RegisterStandIns() {
+    if (!CreateComponent("ModelImage")) RegisterComponent<ModelImageStandIn>("ModelImage");
+}
 
 // A view with a few methods, wired by name.
 class SampleView final : public LayoutBinder {
@@ -181,6 +195,7 @@ TEST(SampleLayout, BuildsFromTheThemeAndDrawsOnScreen) {
          {"btnBuy", "btnUpgrade", "btnSell", "tabBattle", "cell4", "barForge", "btnClose"}},
         {"UI/Layouts/Hud", {"btnPause", "barExp", "txtCoins", "barBoss", "Joystick", "btnSuper"}},
     };
+    RegisterStandIns();
     for (const auto& w : windows) {
         test::UiWorld ui;
         const Layout* layout = Resources::Current().Load<Layout>(w.path);
@@ -211,6 +226,7 @@ TEST(SampleLayout, BuildsFromTheThemeAndDrawsOnScreen) {
 }
 
 TEST(UiClones, ACopyOfAWidgetKeepsItsLookAndItsReferences) {
+    RegisterStandIns();
     test::UiWorld ui;
     const Layout* layout = Resources::Current().Load<Layout>("UI/Layouts/Sample");
     ASSERT_TRUE(layout);
