@@ -17,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/camera.h"
 #include "engine/ui/ui_setup.h"
+#include "screen_layout.h"
 
 namespace lab {
 
@@ -32,6 +33,7 @@ void RegisterEngineComponents() {
         engine::RegisterModelComponents();
         engine::RegisterFloorComponents();
         engine::RegisterUiComponents();
+        RegisterLabComponents();
     });
 }
 

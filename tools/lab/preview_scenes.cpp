@@ -18,6 +18,8 @@
 #include "engine/platform/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/layout_file.h"
@@ -52,6 +54,8 @@ constexpr float kTrailTurnsPerSecond = 1.0f;
 constexpr float kBeamLength = 3.0f;
 // Long enough for a window's opening tweens to settle.
 constexpr int kLayoutSettleSteps = 60;
+// A scene's effects that play once are shown this share of the way through, not over.
+constexpr float kSinglePassShare = 0.4f;
 
 uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -129,6 +133,20 @@ Image MeadowPatch(int width, int height, float pixelsPerUnit) {
 }
 
 std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// Restarts each effect that plays once and runs it alone to its share of the way through, so
+// that blows and warnings show mid-play beside the looping effects.
+void ShowMidPlay(const engine::Scene& scene) {
+    std::vector<engine::ParticleEffect*> effects;
+    for (const auto& root : scene.Roots()) root->GetComponentsInChildren(effects);
+    for (engine::ParticleEffect* effect : effects) {
+        const engine::EffectDef* def = effect->Definition();
+        if (!def || def->loop) continue;
+        effect->Play();
+        const int steps = int(std::lround(def->duration * kSinglePassShare / engine::kStepSeconds));
+        for (int i = 0; i < steps; ++i) effect->Simulate(engine::kStepSeconds);
+    }
+}
 
 }  // namespace
 
@@ -259,7 +277,9 @@ SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     world.Scenes().LoadScene(name);
     // The load finishes at the end of the first step; a second lets it settle.
     world.Run(kLayoutSettleSteps);
-    if (!world.Scenes().SceneByName(name)) return entry;
+    const engine::Scene* scene = world.Scenes().SceneByName(name);
+    if (!scene) return entry;
+    ShowMidPlay(*scene);
     SheetCell cell;
     cell.caption = Name(path);
     cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);

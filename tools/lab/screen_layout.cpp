@@ -1,5 +1,8 @@
 #include "screen_layout.h"
 
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -23,5 +26,23 @@ engine::Ref<engine::GameObject> BuildOnScreen(const engine::Layout& layout, engi
     if (root) ui.RebuildNow();
     return root;
 }
+
+void ScreenLayout::Fields(engine::FieldVisitor& visitor) { visitor("layout", layout); }
+
+void ScreenLayout::Awake() {
+    engine::World& world = engine::World::Current();
+    const auto* file = world.Get<engine::Resources>().Load<engine::Layout>(layout);
+    if (!file) return;
+    if (!GetComponent<engine::Canvas>()) {
+        engine::log::Error("{}: a screen layout needs a canvas on its object", Transform().Path());
+        return;
+    }
+    world.Get<engine::EventSystem>();
+    engine::UiSystem& ui = world.Get<engine::UiSystem>();
+    InertBinder binder;
+    if (file->Instantiate(&Transform(), &binder)) ui.RebuildNow();
+}
+
+void RegisterLabComponents() { engine::RegisterComponent<ScreenLayout>("ScreenLayout"); }
 
 }  // namespace lab
