@@ -10,6 +10,8 @@
 #include "engine/ui/text/text_engine.h"
 #include "lab/cli.h"
 #include "lab/contact_sheet.h"
+#include "lab/offscreen.h"
+#include "lab/preview_scenes.h"
 #include "lab_paths.h"
 #include "support/log_guard.h"
 
@@ -129,6 +131,23 @@ TEST(Preview, DrawsEveryKindOnOneSheet) {
               kExitFailed);
     EXPECT_NE(badOut.str().find("1 drawing"), std::string::npos) << badOut.str();
     fs::remove(sheet);
+}
+
+// A scene is drawn a second in, with its one-pass effects caught mid-play and the layouts that
+// it lays over itself on top.
+TEST(Preview, ASceneShowsItsScreenLayoutAndItsEffectsMidPlay) {
+    OffscreenDrawer drawer;
+    const SheetEntry entry = SceneEntry(drawer, test_paths::Fixtures() / "scene", "Scenes/Flash", {108, 192});
+    ASSERT_EQ(entry.frames.size(), 1u);
+    const engine::Image& picture = entry.frames[0].picture;
+    ASSERT_EQ(picture.width, 108);
+    auto channel = [&](int x, int y, int c) { return int(picture.At(x, y)[c]); };
+    // The flash, long over by then, is white at the middle; the clear colour is round it.
+    EXPECT_GT(channel(54, 96, 0), 240);
+    EXPECT_LT(channel(54, 180, 0), 16);
+    // The layout's box (#5560B8) covers the top left corner.
+    EXPECT_NEAR(channel(10, 10, 0), 0x55, 4);
+    EXPECT_NEAR(channel(10, 10, 2), 0xB8, 4);
 }
 
 }  // namespace

@@ -23,11 +23,11 @@
 #include "engine/model/motion_set.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "engine/setup/engine_setup.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/text/font_list.h"
 #include "engine/ui/text/text_engine.h"
 #include "engine/ui/theme.h"
+#include "lab_world.h"
 #include "layout_checks.h"
 #include "log_capture.h"
 #include "screen_layout.h"
@@ -113,7 +113,7 @@ CheckReport CheckContent(const fs::path& dataDir) {
     CheckReport report;
     LogCapture capture(true);
     engine::World world;
-    PrepareWorld(world, dataDir);
+    PrepareLabWorld(world, dataDir);
     engine::Resources& resources = world.Get<engine::Resources>();
     const fs::path root = resources.Root();
 

@@ -9,11 +9,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_file.h"
+#include "lab_world.h"
 #include "screen_layout.h"
 
 namespace lab {
@@ -68,7 +68,7 @@ bool EnginePlayHost::Build() {
     world_ = std::make_unique<engine::World>(
         engine::WorldOptions{.clock = environment_.clock, .seed = environment_.seed});
     engine::World& world = *world_;
-    PrepareWorld(world, environment_.dataDir);
+    PrepareLabWorld(world, environment_.dataDir);
     if (engine::PreferenceStore* store = environment_.store)
         world.AddToPhase(engine::StepPhase::Commit,
                          engine::Delegate<void()>::From([store] { store->Commit(); }));

@@ -13,8 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
-#include "engine/setup/engine_setup.h"
 #include "engine/ui/text/text_engine.h"
+#include "lab_world.h"
 #include "log_capture.h"
 #include "offscreen.h"
 #include "preview_scenes.h"
@@ -154,7 +154,7 @@ bool ResolvePreviewPaths(const std::vector<std::string>& paths, const fs::path& 
 int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& err) {
     LogCapture capture(false);
     engine::World world;
-    PrepareWorld(world, options.dataDir);
+    PrepareLabWorld(world, options.dataDir);
     engine::Resources& resources = world.Get<engine::Resources>();
 
     std::vector<PreviewItem> items;

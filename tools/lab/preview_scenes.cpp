@@ -18,10 +18,12 @@
 #include "engine/platform/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/setup/engine_setup.h"
 #include "engine/ui/layout_file.h"
+#include "lab_world.h"
 #include "offscreen.h"
 #include "screen_layout.h"
 
@@ -52,6 +54,8 @@ constexpr float kTrailTurnsPerSecond = 1.0f;
 constexpr float kBeamLength = 3.0f;
 // Long enough for a window's opening tweens to settle.
 constexpr int kLayoutSettleSteps = 60;
+// A scene's effects that play once are shown this share of the way through, not over.
+constexpr float kSinglePassShare = 0.4f;
 
 uint8_t ToByte(float value) { return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
@@ -130,6 +134,20 @@ Image MeadowPatch(int width, int height, float pixelsPerUnit) {
 
 std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// Restarts each effect that plays once and runs it alone to its share of the way through, so
+// that blows and warnings show mid-play beside the looping effects.
+void ShowMidPlay(const engine::Scene& scene) {
+    std::vector<engine::ParticleEffect*> effects;
+    for (const auto& root : scene.Roots()) root->GetComponentsInChildren(effects);
+    for (engine::ParticleEffect* effect : effects) {
+        const engine::EffectDef* def = effect->Definition();
+        if (!def || def->loop) continue;
+        effect->Play();
+        const int steps = int(std::lround(def->duration * kSinglePassShare / engine::kStepSeconds));
+        for (int i = 0; i < steps; ++i) effect->Simulate(engine::kStepSeconds);
+    }
+}
+
 }  // namespace
 
 Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size, std::string& error) {
@@ -153,7 +171,7 @@ SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
                        const std::vector<double>& times, PreviewCellSize size) {
     SheetEntry entry;
     engine::World world;
-    PrepareWorld(world, dataDir);
+    PrepareLabWorld(world, dataDir);
     const auto* def = world.Get<engine::Resources>().Load<engine::EffectDef>(path);
     if (!def) return entry;
     AddCamera(kEffectViewHalfHeight);
@@ -204,7 +222,7 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
                       PreviewCellSize size) {
     SheetEntry entry;
     engine::World world;
-    PrepareWorld(world, dataDir);
+    PrepareLabWorld(world, dataDir);
     const auto* model = world.Get<engine::Resources>().Load<engine::Model>(path);
     if (!model) return entry;
     auto object = engine::GameObject::Create(Name(path));
@@ -252,14 +270,16 @@ SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
                       PreviewCellSize size) {
     SheetEntry entry;
     engine::World world;
-    PrepareWorld(world, dataDir);
+    PrepareLabWorld(world, dataDir);
     const std::string name = path.substr(path.find('/') + 1);
     // The scene is the whole build: the game lists its scenes, the preview has one.
     world.Scenes().SetBuildList({name});
     world.Scenes().LoadScene(name);
     // The load finishes at the end of the first step; a second lets it settle.
     world.Run(kLayoutSettleSteps);
-    if (!world.Scenes().SceneByName(name)) return entry;
+    const engine::Scene* scene = world.Scenes().SceneByName(name);
+    if (!scene) return entry;
+    ShowMidPlay(*scene);
     SheetCell cell;
     cell.caption = Name(path);
     cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
@@ -276,7 +296,7 @@ SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
                        PreviewCellSize size) {
     SheetEntry entry;
     engine::World world;
-    PrepareWorld(world, dataDir);
+    PrepareLabWorld(world, dataDir);
     const auto* layout = world.Get<engine::Resources>().Load<engine::Layout>(path);
     if (!layout) return entry;
     // The preview shows, it does not play: clicks do nothing.

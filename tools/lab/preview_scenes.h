@@ -37,7 +37,8 @@ SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
                        PreviewCellSize size);
 
 /// The scene file (`Scenes/Arena_Meadow`) loaded as the game loads it, drawn as the whole
-/// screen by its own cameras and canvases once its first second has run.
+/// screen by its own cameras and canvases once its first second has run. Its effects that play
+/// once are drawn part-way through, as if they had just begun.
 SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
                       PreviewCellSize size);
 

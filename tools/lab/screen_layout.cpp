@@ -1,5 +1,10 @@
 #include "screen_layout.h"
 
+#include <mutex>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -22,6 +27,27 @@ engine::Ref<engine::GameObject> BuildOnScreen(const engine::Layout& layout, engi
     engine::Ref<engine::GameObject> root = layout.Instantiate(&canvas->Transform(), &binder);
     if (root) ui.RebuildNow();
     return root;
+}
+
+void ScreenLayout::Fields(engine::FieldVisitor& visitor) { visitor("layout", layout); }
+
+void ScreenLayout::Awake() {
+    engine::World& world = engine::World::Current();
+    const auto* file = world.Get<engine::Resources>().Load<engine::Layout>(layout);
+    if (!file) return;
+    if (!GetComponent<engine::Canvas>()) {
+        engine::log::Error("{}: a screen layout needs a canvas on its object", Transform().Path());
+        return;
+    }
+    world.Get<engine::EventSystem>();
+    engine::UiSystem& ui = world.Get<engine::UiSystem>();
+    InertBinder binder;
+    if (file->Instantiate(&Transform(), &binder)) ui.RebuildNow();
+}
+
+void RegisterLabComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] { engine::RegisterComponent<ScreenLayout>("ScreenLayout"); });
 }
 
 }  // namespace lab

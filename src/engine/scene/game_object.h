@@ -50,11 +50,12 @@ public:
         Attach(std::move(component));
         return ref;
     }
-    /// The first live component of type T (or derived), or null.
+    /// The first live component of type T (or derived), or null. Live means not destroyed,
+    /// whatever T itself calls alive (an effect that has ended is still found).
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
         }
         return nullptr;
     }
@@ -70,7 +71,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
         }
     }
     /// Depth first, this object first; inactive children only when asked.

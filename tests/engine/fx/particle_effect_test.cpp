@@ -80,6 +80,23 @@ TEST_F(Effects, EmittersBirthAndEndTheirParticlesOnTime) {
     }
 }
 
+// An ended effect is still a live component: lookups find it, so that it can be played again.
+TEST_F(Effects, AnEndedEffectIsStillFoundOnItsObject) {
+    ParticleEffect& fx = Play(R"({"duration": 0.2, "emitters": [{"burst": 3, "lifetime": 0.1}]})");
+    world.Run(StepsFor(0.5f));
+    ASSERT_FALSE(fx.IsAlive());
+    GameObject& object = fx.GameObject();
+    EXPECT_EQ(object.GetComponent<ParticleEffect>(), &fx);
+    EXPECT_EQ(&object.GetOrAddComponent<ParticleEffect>(), &fx);
+    std::vector<ParticleEffect*> found;
+    object.GetComponentsInChildren(found);
+    EXPECT_EQ(found, std::vector<ParticleEffect*>{&fx});
+    // Destroyed, it is gone.
+    Destroy(fx);
+    world.Step();
+    EXPECT_EQ(object.GetComponent<ParticleEffect>(), nullptr);
+}
+
 TEST_F(Effects, StoppingLetsParticlesLiveOutAndClearingEndsThem) {
     ParticleEffect& fx =
         Play(R"({"duration": 1, "loop": true, "emitters": [{"rate": 60, "lifetime": 0.5}]})");

@@ -42,7 +42,8 @@ public:
     std::vector<std::string> bound;
     void Bind(std::string_view name, GameObject&) override { bound.emplace_back(name); }
     Delegate<void()> ClickMethod(std::string_view method) override {
-        for (const char* known : {"OnClose", "OnSell", "OnUpgrade", "OnBuy", "OnPause", "OnDash", "OnSuper"})
+        for (const char* known :
+             {"OnClose", "OnSell", "OnUpgrade", "OnBuy", "OnPause", "OnDash", "OnSkill", "OnSuper"})
             if (method == known)
                 return Delegate<void()>::From([this, m = std::string(method)] { calls.push_back(m); });
         return {};

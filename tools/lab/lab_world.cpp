@@ -1,0 +1,13 @@
+#include "lab_world.h"
+
+#include "engine/setup/engine_setup.h"
+#include "screen_layout.h"
+
+namespace lab {
+
+void PrepareLabWorld(engine::World& world, const std::filesystem::path& dataDir) {
+    RegisterLabComponents();
+    engine::PrepareWorld(world, dataDir);
+}
+
+}  // namespace lab
