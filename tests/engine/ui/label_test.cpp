@@ -34,7 +34,8 @@ TEST(Label, DrawsItsTextInsideItsRectangleAndRedrawsOnlyWhenSetToSomethingNew) {
         EXPECT_GE(v.position.y, 910 - 1);
         EXPECT_LE(v.position.y, 1010 + 1);
     }
-    EXPECT_EQ(list.commands.front().shading, UiShading::Text);
+    EXPECT_TRUE(list.commands.front().text);
+    for (const UiVertex& v : list.vertices) EXPECT_EQ(v.shading, UiShading::Text);
 
     const int built = ui.canvas->BuildCount();
     label.SetText("Armoury");
