@@ -98,7 +98,8 @@ void DrawList::Append(const DrawList& other) {
     for (UiDrawCommand command : other.commands) {
         if (command.indexCount == 0) continue;
         command.firstIndex += indexBase;
-        if (!commands.empty() && commands.back().firstIndex + commands.back().indexCount == command.firstIndex &&
+        if (!commands.empty() &&
+            commands.back().firstIndex + commands.back().indexCount == command.firstIndex &&
             CanJoin(commands.back(), command)) {
             Join(commands.back(), command);
             continue;

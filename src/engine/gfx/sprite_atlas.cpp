@@ -36,7 +36,8 @@ std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsP
                            ? std::nullopt
                            : packer_.Add(image.width + 2 * kGutterPixels, image.height + 2 * kGutterPixels);
     if (!place)
-        return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border, pixelsPerReference);
+        return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
+                                        pixelsPerReference);
     if (place->page == int(pages_.size()))
         pages_.push_back(std::make_shared<Texture>(Image(kPagePixels, kPagePixels)));
     const std::shared_ptr<Texture>& page = pages_[size_t(place->page)];

@@ -50,22 +50,30 @@ TEST(DrawList, QuadsShareACommandWhileTheirStatesCanJoin) {
         std::vector<State> states;
         size_t commands;
     } cases[] = {
-        {"sprites of one page", {{&pageA, UiShading::Image, false, clip}, {&pageA, UiShading::Image, false, clip}}, 1},
+        {"sprites of one page",
+         {{&pageA, UiShading::Image, false, clip}, {&pageA, UiShading::Image, false, clip}},
+         1},
         {"text between images",
          {{&pageA, UiShading::Image, false, clip},
           {&glyphsA, UiShading::Text, false, clip},
           {&pageA, UiShading::Image, false, clip},
           {&glyphsA, UiShading::Text, false, clip}},
          1},
-        {"another page", {{&pageA, UiShading::Image, false, clip}, {&pageB, UiShading::Image, false, clip}}, 2},
+        {"another page",
+         {{&pageA, UiShading::Image, false, clip}, {&pageB, UiShading::Image, false, clip}},
+         2},
         {"another glyph page",
          {{&glyphsA, UiShading::Text, false, clip},
           {&pageA, UiShading::Image, false, clip},
           {&glyphsB, UiShading::Text, false, clip}},
          2},
-        {"plain after a page", {{&pageA, UiShading::Image, false, clip}, {nullptr, UiShading::Image, false, clip}}, 2},
+        {"plain after a page",
+         {{&pageA, UiShading::Image, false, clip}, {nullptr, UiShading::Image, false, clip}},
+         2},
         {"grey", {{&pageA, UiShading::Image, false, clip}, {&glyphsA, UiShading::Text, true, clip}}, 2},
-        {"another clip", {{&pageA, UiShading::Image, false, clip}, {&pageA, UiShading::Image, false, other}}, 2},
+        {"another clip",
+         {{&pageA, UiShading::Image, false, clip}, {&pageA, UiShading::Image, false, other}},
+         2},
     };
     for (const auto& c : cases) {
         DrawList list;

@@ -43,7 +43,8 @@ TEST(ShelfPacker, BlocksStayInsideTheirPagesAndNeverOverlap) {
     }
     EXPECT_GT(packer.PageCount(), 1) << "the case fills more than a page";
     for (size_t a = 0; a < placed.size(); ++a)
-        for (size_t b = a + 1; b < placed.size(); ++b) ASSERT_FALSE(Overlap(placed[a], placed[b])) << a << " " << b;
+        for (size_t b = a + 1; b < placed.size(); ++b)
+            ASSERT_FALSE(Overlap(placed[a], placed[b])) << a << " " << b;
 }
 
 TEST(ShelfPacker, RefusesWhatNoPageCanHold) {
@@ -112,7 +113,8 @@ TEST(SpriteAtlas, SpritesShareAPageWithGuttersOfTheirEdgePixels) {
         EXPECT_FLOAT_EQ(uv.w, (r.y + r.height) / float(page.Height()));
     }
     for (size_t a = 0; a < blocks.size(); ++a)
-        for (size_t b = a + 1; b < blocks.size(); ++b) EXPECT_FALSE(Overlap(blocks[a], blocks[b])) << a << " " << b;
+        for (size_t b = a + 1; b < blocks.size(); ++b)
+            EXPECT_FALSE(Overlap(blocks[a], blocks[b])) << a << " " << b;
 }
 
 TEST(SpriteAtlas, GrowsByPagesAndLeavesHugePicturesAlone) {

@@ -159,7 +159,10 @@ TEST(Canvas, SpritesOfOnePageAndTheirTextDrawInOneCommand) {
         image.SetType(ImageType::Sliced);
         images.push_back(&image);
         // A caption on every picture, as buttons and cells have.
-        ui.Box("Caption", {0, 0}, {200, 60}, &rect.Transform()).GameObject().AddComponent<Label>().SetText("Go");
+        ui.Box("Caption", {0, 0}, {200, 60}, &rect.Transform())
+            .GameObject()
+            .AddComponent<Label>()
+            .SetText("Go");
     }
     ui.Step();
     const DrawList& list = ui.canvas->DrawUi();

@@ -184,7 +184,8 @@ engine::Image Drawn(const Sprite& sprite, Vec2 size, ImageType type) {
 TEST(UiImage, APackedSpriteDrawsAsItWouldFromATextureOfItsOwn) {
     const Vec4 border{20, 10, 30, 15};
     const engine::Image picture = Framed(100, 50);
-    auto own = std::make_unique<Sprite>(std::make_shared<Texture>(picture), Rect{0, 0, 100, 50}, border, 1.0f);
+    auto own =
+        std::make_unique<Sprite>(std::make_shared<Texture>(picture), Rect{0, 0, 100, 50}, border, 1.0f);
     // Bright neighbours on every side would bleed in without the gutters.
     SpriteAtlas atlas;
     engine::Image white(100, 50);
