@@ -1,6 +1,6 @@
 // A fight's frame, drawn offscreen at 540 x 960: a hero, a boss and 60 monsters from the
-// model files with their outlines and shadows, three blades, 200 effect quads, a head-up
-// display and the meadow arena from its scene file, cached.
+// model files with their outlines and shadows, three blades, 200 effect quads, the head-up
+// display from its layout and the meadow arena from its scene file, cached.
 //
 // Set WS_RENDER_PICTURE to a .png path to also write one frame of it, to look at.
 #include <benchmark/benchmark.h>
@@ -29,6 +29,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_file.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_setup.h"
 
 using namespace engine;
 
@@ -36,11 +40,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-uint32_t Pack(Color c) {
-    auto byte = [](float v) { return uint32_t(Clamp01(v) * 255.0f + 0.5f); };
-    return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
-}
 
 constexpr float kCrowdDetail = 1.0f;
 constexpr float kHeroDetail = 1.6f;
@@ -78,11 +77,35 @@ struct Sparks final : FxDrawable {
     }
 };
 
-struct Hud final : CanvasDrawable {
-    DrawList list;
-    int DrawSortOrder() const override { return 0; }
-    const DrawList& DrawUi() const override { return list; }
-};
+// The fight's head-up display, as the game builds it: its layout on a screen canvas, and the
+// health bars of 40 hurt monsters. The next step lays it out.
+void AddHud() {
+    RegisterUiComponents();
+    Ref<GameObject> canvas = GameObject::Create("Hud");
+    canvas->AddComponent<RectTransform>();
+    // By name: the interface's and the physics' RaycastHit cannot both be included here.
+    canvas->AddComponent(CreateComponent("Canvas"));
+    if (const Layout* layout = Resources::Current().Load<Layout>("UI/Layouts/Hud"))
+        layout->Instantiate(&canvas->Transform());
+    for (int i = 0; i < 40; ++i) {
+        Ref<GameObject> bar = GameObject::Create("Health", &canvas->Transform());
+        RectTransform& rect = bar->AddComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetSizeDelta({70, 14});
+        rect.SetAnchoredPosition({95 + float(i % 10) * 100, 505 + float(i / 10) * 300});
+        UiImage& back = bar->AddComponent<UiImage>();
+        back.SetSpritePath("Sprite/UI/Hp_Back");
+        back.SetType(ImageType::Sliced);
+        Ref<GameObject> fill = GameObject::Create("Fill", &bar->Transform());
+        RectTransform& fillRect = fill->AddComponent<RectTransform>();
+        fillRect.SetAnchors({0, 0}, {1, 1});
+        fillRect.SetSizeDelta({-6, -6});
+        UiImage& amount = fill->AddComponent<UiImage>();
+        amount.SetSpritePath("Sprite/UI/Hp_Fill");
+        amount.SetType(ImageType::Filled);
+        amount.SetFillAmount(0.65f);
+    }
+}
 
 void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRadius) {
     Ref<GameObject> object = GameObject::Create(path);
@@ -99,7 +122,6 @@ void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRa
 struct Arena {
     World world;
     Sparks sparks;
-    Hud hud;
 
     Arena() {
         if (!CreateComponent("Camera")) RegisterPlatformComponents();
@@ -126,21 +148,8 @@ struct Arena {
                      kCrowdDetail, 0);
         }
         world.Get<DrawRegistry>().Add(sparks);
-
-        const Rect all{0, 0, 1080, 1920};
-        const Vec4 middle{0.45f, 0.45f, 0.55f, 0.55f};
-        hud.list.SetState(&sparks.texture, UiShading::Image, false, all);
-        hud.list.AddRect({24, 1780, 1032, 112}, middle, Pack(Color::Rgb(0x3A408F)));
-        hud.list.AddRect({40, 1800, 660, 40}, middle, Pack(Color::Rgb(0xFFAB1A)));
-        hud.list.AddRect({90, 90, 300, 300}, {0, 0, 1, 1}, Pack(Color(0.35f, 0.35f, 0.35f, 0.35f)));
-        hud.list.AddRect({800, 90, 220, 220}, {0, 0, 1, 1}, Pack(Color::Rgb(0xFFE94D)));
-        // Health bars over hurt monsters.
-        for (int i = 0; i < 40; ++i) {
-            const float x = 60 + float(i % 10) * 100, y = 500 + float(i / 10) * 300;
-            hud.list.AddRect({x, y, 70, 10}, middle, Pack(Color::Rgb(0x282A68)));
-            hud.list.AddRect({x, y, 45, 10}, middle, Pack(Color::Rgb(0xF0304A)));
-        }
-        world.Get<DrawRegistry>().Add(hud);
+        AddHud();
+        world.Step();
     }
 };
 

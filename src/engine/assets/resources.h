@@ -114,6 +114,15 @@ public:
     /// the reason.
     static bool CheckPath(std::string_view path, std::string& reason);
 
+    /// The one `T` that the resource types share among what they read through this object
+    /// (the pages that sprites are packed into): made at first use, kept as long as this.
+    template <class T>
+    T& Shared() {
+        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     /// Reads the file of a resource path with one of the given extensions; false (logged) when
     /// it cannot. For resource types that read other resources' files.
     bool ReadFile(std::string_view path, std::string_view kind, std::span<const std::string_view> extensions,
@@ -160,6 +169,7 @@ private:
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>, std::less<>> cache_;
     // What was loaded before the root changed: kept so that earlier pointers stay valid.
     std::vector<std::shared_ptr<const void>> retired_;
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
     // Paths being loaded, to refuse a resource that (through its bases) needs itself.
     std::vector<std::string> loading_;
 

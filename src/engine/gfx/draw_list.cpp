@@ -2,35 +2,76 @@
 
 namespace engine {
 
+bool CanJoin(const UiDrawCommand& command, const UiDrawCommand& next) {
+    if (command.grey != next.grey || !(command.clip == next.clip)) return false;
+    if (command.images && next.images && command.texture != next.texture) return false;
+    if (command.text && next.text && command.glyphPage != next.glyphPage) return false;
+    return true;
+}
+
+void Join(UiDrawCommand& command, const UiDrawCommand& next) {
+    if (next.images) {
+        command.texture = next.texture;
+        command.images = true;
+    }
+    if (next.text) {
+        command.glyphPage = next.glyphPage;
+        command.text = true;
+    }
+    command.indexCount += next.indexCount;
+}
+
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    shading_ = UiShading::Image;
 }
 
 void DrawList::SetState(const Texture* texture, UiShading shading, bool grey, const Rect& clip) {
+    shading_ = shading;
+    UiDrawCommand wanted;
+    if (shading == UiShading::Text) {
+        wanted.glyphPage = texture;
+        wanted.text = true;
+    } else {
+        wanted.texture = texture;
+        wanted.images = true;
+    }
+    wanted.grey = grey;
+    wanted.clip = clip;
+    wanted.firstIndex = uint32_t(indices.size());
     if (!commands.empty()) {
         UiDrawCommand& last = commands.back();
-        if (last.texture == texture && last.shading == shading && last.grey == grey && last.clip == clip)
-            return;
         if (last.indexCount == 0) {
-            last = {texture, shading, grey, clip, uint32_t(indices.size()), 0};
+            last = wanted;
+            return;
+        }
+        if (CanJoin(last, wanted)) {
+            Join(last, wanted);
             return;
         }
     }
-    commands.push_back({texture, shading, grey, clip, uint32_t(indices.size()), 0});
+    commands.push_back(wanted);
 }
 
 UiDrawCommand& DrawList::Current() {
-    if (commands.empty()) commands.push_back({});
+    // Quads added before any state are plain images.
+    if (commands.empty()) SetState(nullptr, UiShading::Image, false, UiDrawCommand{}.clip);
     return commands.back();
 }
 
+void DrawList::Stamp(size_t firstVertex) {
+    for (size_t i = firstVertex; i < vertices.size(); ++i) vertices[i].shading = shading_;
+}
+
 void DrawList::AddQuad(const UiVertex& bl, const UiVertex& br, const UiVertex& tr, const UiVertex& tl) {
+    UiDrawCommand& command = Current();
     const auto base = uint32_t(vertices.size());
     vertices.insert(vertices.end(), {bl, br, tr, tl});
+    Stamp(base);
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    Current().indexCount += 6;
+    command.indexCount += 6;
 }
 
 void DrawList::AddRect(const Rect& r, Vec4 uv, uint32_t color, uint32_t outline) {
@@ -41,10 +82,12 @@ void DrawList::AddRect(const Rect& r, Vec4 uv, uint32_t color, uint32_t outline)
 
 void DrawList::AddTriangles(const UiVertex* corners, int count, const uint32_t* triangleIndices,
                             int indexCount) {
+    UiDrawCommand& command = Current();
     const auto base = uint32_t(vertices.size());
     vertices.insert(vertices.end(), corners, corners + count);
+    Stamp(base);
     for (int i = 0; i < indexCount; ++i) indices.push_back(base + triangleIndices[i]);
-    Current().indexCount += uint32_t(indexCount);
+    command.indexCount += uint32_t(indexCount);
 }
 
 void DrawList::Append(const DrawList& other) {
@@ -53,7 +96,14 @@ void DrawList::Append(const DrawList& other) {
     vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
     for (uint32_t index : other.indices) indices.push_back(vertexBase + index);
     for (UiDrawCommand command : other.commands) {
+        if (command.indexCount == 0) continue;
         command.firstIndex += indexBase;
+        if (!commands.empty() &&
+            commands.back().firstIndex + commands.back().indexCount == command.firstIndex &&
+            CanJoin(commands.back(), command)) {
+            Join(commands.back(), command);
+            continue;
+        }
         commands.push_back(command);
     }
 }

@@ -3,7 +3,8 @@
 /// renderer each frame.
 ///
 /// Vertices are in logical screen pixels (origin bottom left, y up; see `Screen`), colours
-/// premultiplied. Commands run in order; consecutive quads of the same state share one.
+/// premultiplied. Commands run in order; consecutive quads share one as long as their states
+/// can (see `CanJoin`).
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace engine {
 
 class Texture;
 
+enum class UiShading : uint8_t {
+    /// texture x colour. A null texture is plain white.
+    Image,
+    /// Glyph page: red holds the fill's coverage, green the outline's; mixes colour over outline.
+    Text,
+};
+
 struct UiVertex {
     Vec2 position;
     /// Texture coordinates, (0, 0) at the texture's top left.
@@ -21,18 +29,21 @@ struct UiVertex {
     uint32_t color = 0xFFFFFFFF;
     /// Text only: the premultiplied outline colour.
     uint32_t outline = 0;
-};
-
-enum class UiShading : uint8_t {
-    /// texture x colour. A null texture is plain white.
-    Image,
-    /// Glyph page: red holds the fill's coverage, green the outline's; mixes colour over outline.
-    Text,
-};
-
-struct UiDrawCommand {
-    const Texture* texture = nullptr;
+    /// Which of its command's textures it samples, and how; the list sets it from its state.
     UiShading shading = UiShading::Image;
+};
+
+/// One draw call. Images and text share a call: Image vertices sample `texture`, Text vertices
+/// `glyphPage`, so a window whose sprites lie on one atlas page and whose text lies on one
+/// glyph page draws in one call per clip.
+struct UiDrawCommand {
+    /// What Image vertices sample (null: plain white), when `images` is set.
+    const Texture* texture = nullptr;
+    /// What Text vertices sample, when `text` is set.
+    const Texture* glyphPage = nullptr;
+    /// Whether it holds images, text: a slot that is not used takes any texture.
+    bool images = false;
+    bool text = false;
     /// Drawn in grey (greyed-out widgets).
     bool grey = false;
     /// Pixels outside this rectangle are not drawn.
@@ -41,6 +52,12 @@ struct UiDrawCommand {
     uint32_t indexCount = 0;
 };
 
+/// Whether `next` can draw in the same call as `command`: the same grey and clip, and the same
+/// texture in each slot that both use.
+bool CanJoin(const UiDrawCommand& command, const UiDrawCommand& next);
+/// Adds `next` (whose indices follow) to `command`'s call.
+void Join(UiDrawCommand& command, const UiDrawCommand& next);
+
 class DrawList {
 public:
     std::vector<UiVertex> vertices;
@@ -48,7 +65,8 @@ public:
     std::vector<UiDrawCommand> commands;
 
     void Clear();
-    /// Starts a command with this state unless the last one already has it.
+    /// Sets how the quads that follow draw: from `texture`, shaded as `shading`. They go into
+    /// the last command when it can take them, else into a new one.
     void SetState(const Texture* texture, UiShading shading, bool grey, const Rect& clip);
     /// Adds a quad to the current command: corners in order bottom-left, bottom-right,
     /// top-right, top-left.
@@ -57,11 +75,15 @@ public:
     void AddRect(const Rect& rect, Vec4 uv, uint32_t color, uint32_t outline = 0);
     /// Adds a triangle fan or strip-free polygon: triangles as index triples into `corners`.
     void AddTriangles(const UiVertex* corners, int count, const uint32_t* triangleIndices, int indexCount);
-    /// Appends another list, its commands after this one's.
+    /// Appends another list, its commands after this one's (its first joining this one's last
+    /// when it can).
     void Append(const DrawList& other);
 
 private:
     UiDrawCommand& Current();
+    void Stamp(size_t firstVertex);
+
+    UiShading shading_ = UiShading::Image;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/gfx/sprite_atlas.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ Vec4 Sprite::Uv() const {
             (pixelRect_.y + pixelRect_.height) / h};
 }
 
-std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources&) {
+std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources& resources) {
     const bool svg = file.text.find("<svg") != std::string::npos;
     const float scale = svg ? kSpriteRasterScale : 1.0f;
     Image image;
@@ -50,9 +51,7 @@ std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources
         log::Error("{}: {}", file.name, error);
         return nullptr;
     }
-    const Rect rect{0, 0, float(image.width), float(image.height)};
-    auto texture = std::make_shared<Texture>(std::move(image));
-    return std::make_unique<Sprite>(std::move(texture), rect, border, scale);
+    return resources.Shared<SpriteAtlas>().Add(std::move(image), border, scale);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 /// `data/Sprite/Icon_Gold.svg` (or `.png`). Flat art is SVG, drawn at load time at
 /// `kSpriteRasterScale` times its own size, so that it stays sharp on a window larger than
 /// the 1080 x 1920 reference. Its reference size (in interface pixels) is the SVG's size.
+/// Loaded sprites are packed into shared pages (`SpriteAtlas`): the texture is a page and the
+/// sprite is the area `PixelRect()` of it, so code that draws one must use `Uv()`.
 ///
 /// Nine-slice borders are given on the SVG's root element, in reference pixels, in the order
 /// left, bottom, right, top: `<svg data-slice="40 52 40 40" ...>`.

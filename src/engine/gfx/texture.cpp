@@ -68,6 +68,11 @@ void Texture::SetPixels(Image image) {
     ++version_;
 }
 
+void Texture::CopyPixels(const Image& source, int x, int y) {
+    image_.Blit(source, x, y);
+    ++version_;
+}
+
 void Texture::Resize(int width, int height) {
     if (width == width_ && height == height_) return;
     width_ = width;

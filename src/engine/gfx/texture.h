@@ -35,6 +35,9 @@ public:
     const Image& Pixels() const { return image_; }
     /// Replaces the pixels (of the same or another size) and moves the version on.
     void SetPixels(Image image);
+    /// Copies `source` into an image texture with its top-left corner at (x, y), clipped to
+    /// the texture, and moves the version on.
+    void CopyPixels(const Image& source, int x, int y);
     /// Changes a render target's size.
     void Resize(int width, int height);
     /// Moves on whenever the pixels or size change.

@@ -180,37 +180,43 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutline;
+// 0 image, 1 text.
+layout(location = 4) in float aShading;
 // Logical pixels to clip space.
 uniform vec4 uScreenToClip;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutline;
+flat out int vShading;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vOutline = aOutline;
+    vShading = int(aShading + 0.5);
     gl_Position = vec4(aPosition * uScreenToClip.xy + uScreenToClip.zw, 0.0, 1.0);
 }
 )";
 
 // Image: texture times colour (grey: its luminance). Text: the glyph page's red is the
-// fill's coverage and green the outline's, the fill drawn over the outline.
+// fill's coverage and green the outline's, the fill drawn over the outline. Both kinds share a
+// draw call, each with a texture of its own.
 const char* const kUiFragment = R"(
 precision mediump float;
 uniform sampler2D uTexture;
-uniform int uShading;
+uniform sampler2D uGlyphs;
 uniform int uGrey;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
+flat in int vShading;
 out vec4 outColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
     vec4 color;
-    if (uShading == 1) {
+    if (vShading == 1) {
+        vec4 t = texture(uGlyphs, vUv);
         color = vColor * t.r + vOutline * (1.0 - t.r) * t.g;
     } else {
-        color = t * vColor;
+        color = texture(uTexture, vUv) * vColor;
     }
     if (uGrey == 1) {
         float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));

@@ -11,13 +11,6 @@
 #include "engine/render/gl_renderer.h"
 
 namespace engine {
-namespace {
-
-bool SameState(const UiDrawCommand& a, const UiDrawCommand& b) {
-    return a.texture == b.texture && a.shading == b.shading && a.grey == b.grey && a.clip == b.clip;
-}
-
-}  // namespace
 
 void GlRenderer::DrawInterface(World& world, const Rect& viewport) {
     uiScratch_.Clear();
@@ -42,6 +35,7 @@ void GlRenderer::DrawUiList(const DrawList& list, const Rect& viewport) {
     glDisable(GL_STENCIL_TEST);
     ui_.Use();
     ui_.Set("uTexture", 0);
+    ui_.Set("uGlyphs", 1);
     ui_.Set("uScreenToClip", Vec4{2.0f / kScreenWidth, 2.0f / kScreenHeight, -1.0f, -1.0f});
     glBindVertexArray(streamArray_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVertices_);
@@ -62,19 +56,29 @@ void GlRenderer::DrawUiList(const DrawList& list, const Rect& viewport) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, outline)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, shading)));
 
     const float sx = viewport.width / kScreenWidth, sy = viewport.height / kScreenHeight;
     glEnable(GL_SCISSOR_TEST);
-    glActiveTexture(GL_TEXTURE0);
-    int shading = -1, grey = -1;
-    const Texture* bound = nullptr;
-    bool anyBound = false;
+    int grey = -1;
+    // What each unit holds; the unit of a slot that a command does not use keeps its texture.
+    const Texture* bound[2] = {nullptr, nullptr};
+    bool anyBound[2] = {false, false};
+    auto bind = [&](int unit, const Texture* texture) {
+        if (anyBound[unit] && bound[unit] == texture) return;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        cache_->Use(texture);
+        bound[unit] = texture;
+        anyBound[unit] = true;
+    };
     for (size_t i = 0; i < list.commands.size();) {
         UiDrawCommand command = list.commands[i++];
-        // Neighbours with the same state and following indices draw as one.
-        while (i < list.commands.size() && SameState(list.commands[i], command) &&
+        // Neighbours that can share the call, with following indices, draw as one.
+        while (i < list.commands.size() && CanJoin(command, list.commands[i]) &&
                list.commands[i].firstIndex == command.firstIndex + command.indexCount)
-            command.indexCount += list.commands[i++].indexCount;
+            Join(command, list.commands[i++]);
         if (command.indexCount == 0) continue;
         // The clip rectangle in the target's pixels, inside the viewport.
         const float x0 = std::max(viewport.x + command.clip.x * sx, viewport.x);
@@ -86,19 +90,17 @@ void GlRenderer::DrawUiList(const DrawList& list, const Rect& viewport) {
         if (x1 <= x0 || y1 <= y0) continue;
         const int left = int(std::lround(x0)), bottom = int(std::lround(y0));
         glScissor(left, bottom, int(std::lround(x1)) - left, int(std::lround(y1)) - bottom);
-        if (!anyBound || bound != command.texture) {
-            cache_->Use(command.texture);
-            bound = command.texture;
-            anyBound = true;
-        }
-        const int wantShading = command.shading == UiShading::Text ? 1 : 0;
-        if (wantShading != shading) ui_.Set("uShading", shading = wantShading);
+        if (command.images) bind(0, command.texture);
+        if (command.text) bind(1, command.glyphPage);
         if (int(command.grey) != grey) ui_.Set("uGrey", grey = int(command.grey));
         glDrawElements(GL_TRIANGLES, GLsizei(command.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(command.firstIndex) * sizeof(uint32_t)));
         Count(int(command.indexCount));
     }
     glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    // The world passes share the vertex array and know nothing of this attribute.
+    glDisableVertexAttribArray(4);
 }
 
 }  // namespace engine

@@ -79,10 +79,7 @@ void Label::Populate(UiPaint& paint, const engine::Rect& rect) const {
     const TextLayout& layout = Layout();
     // Glyphs are placed from the box's lower-left corner.
     const Mat4 toCanvas = paint.toCanvas * Mat4::TRS({rect.x, rect.y, 0}, Quat::Identity(), Vec3::One());
-    const size_t firstCommand = paint.list.commands.size();
-    TextEngine::Current().Append(layout, toCanvas, paint.alpha, paint.clip, paint.list);
-    if (!Grey()) return;
-    for (size_t i = firstCommand; i < paint.list.commands.size(); ++i) paint.list.commands[i].grey = true;
+    TextEngine::Current().Append(layout, toCanvas, paint.alpha, paint.clip, paint.list, Grey());
 }
 
 void Label::Fields(FieldVisitor& v) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/texture.h"
 
 namespace engine {
 namespace {
@@ -32,18 +35,84 @@ TEST(Image, UnknownBytesAreAnErrorNotAPicture) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(DrawList, QuadsOfOneStateShareACommand) {
-    DrawList list;
+TEST(DrawList, QuadsShareACommandWhileTheirStatesCanJoin) {
+    const Image pixels(4, 4);
+    const Texture pageA(pixels), pageB(pixels), glyphsA(pixels), glyphsB(pixels);
+    const Rect clip{0, 0, 100, 100}, other{0, 0, 50, 50};
+    struct State {
+        const Texture* texture;
+        UiShading shading;
+        bool grey;
+        Rect clip;
+    };
+    const struct {
+        const char* name;
+        std::vector<State> states;
+        size_t commands;
+    } cases[] = {
+        {"sprites of one page",
+         {{&pageA, UiShading::Image, false, clip}, {&pageA, UiShading::Image, false, clip}},
+         1},
+        {"text between images",
+         {{&pageA, UiShading::Image, false, clip},
+          {&glyphsA, UiShading::Text, false, clip},
+          {&pageA, UiShading::Image, false, clip},
+          {&glyphsA, UiShading::Text, false, clip}},
+         1},
+        {"another page",
+         {{&pageA, UiShading::Image, false, clip}, {&pageB, UiShading::Image, false, clip}},
+         2},
+        {"another glyph page",
+         {{&glyphsA, UiShading::Text, false, clip},
+          {&pageA, UiShading::Image, false, clip},
+          {&glyphsB, UiShading::Text, false, clip}},
+         2},
+        {"plain after a page",
+         {{&pageA, UiShading::Image, false, clip}, {nullptr, UiShading::Image, false, clip}},
+         2},
+        {"grey", {{&pageA, UiShading::Image, false, clip}, {&glyphsA, UiShading::Text, true, clip}}, 2},
+        {"another clip",
+         {{&pageA, UiShading::Image, false, clip}, {&pageA, UiShading::Image, false, other}},
+         2},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        for (const State& state : c.states) {
+            list.SetState(state.texture, state.shading, state.grey, state.clip);
+            list.AddRect({0, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
+        }
+        EXPECT_EQ(list.commands.size(), c.commands) << c.name;
+        uint32_t next = 0;
+        for (const UiDrawCommand& command : list.commands) {
+            EXPECT_EQ(command.firstIndex, next) << c.name;
+            next += command.indexCount;
+        }
+        EXPECT_EQ(next, list.indices.size()) << c.name;
+        // Each quad keeps the shading of its state, whatever command it went into.
+        for (size_t i = 0; i < c.states.size(); ++i)
+            EXPECT_EQ(list.vertices[i * 4].shading, c.states[i].shading) << c.name;
+    }
+}
+
+TEST(DrawList, AppendedListsJoinAtTheSeam) {
+    const Image pixels(4, 4);
+    const Texture page(pixels), glyphs(pixels);
     const Rect clip{0, 0, 100, 100};
-    list.SetState(nullptr, UiShading::Image, false, clip);
-    list.AddRect({0, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
-    list.SetState(nullptr, UiShading::Image, false, clip);
-    list.AddRect({10, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
-    list.SetState(nullptr, UiShading::Text, false, clip);
-    list.AddRect({20, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
-    ASSERT_EQ(list.commands.size(), 2u);
-    EXPECT_EQ(list.commands[0].indexCount, 12u);
-    EXPECT_EQ(list.commands[1].firstIndex, 12u);
+    DrawList a, b;
+    a.SetState(&page, UiShading::Image, false, clip);
+    a.AddRect({0, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
+    b.SetState(&glyphs, UiShading::Text, false, clip);
+    b.AddRect({0, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
+    b.SetState(&page, UiShading::Image, true, clip);
+    b.AddRect({0, 0, 10, 10}, {0, 0, 1, 1}, 0xFFFFFFFF);
+    a.Append(b);
+    ASSERT_EQ(a.commands.size(), 2u);
+    EXPECT_EQ(a.commands[0].texture, &page);
+    EXPECT_EQ(a.commands[0].glyphPage, &glyphs);
+    EXPECT_EQ(a.commands[0].indexCount, 12u);
+    EXPECT_TRUE(a.commands[1].grey);
+    EXPECT_EQ(a.commands[1].firstIndex, 12u);
+    EXPECT_EQ(a.indices.back(), 11u) << "indices move with the vertices";
 }
 
 }  // namespace

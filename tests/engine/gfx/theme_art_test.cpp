@@ -74,10 +74,11 @@ constexpr Piece kPieces[] = {
 // Share of the sprite's pixels that show at all; glows and tab grooves are faint or thin.
 float CoveredShare(const Sprite& sprite) {
     const Image& image = sprite.SourceTexture().Pixels();
+    const Rect area = sprite.PixelRect();
     int covered = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) covered += image.At(x, y)[3] >= 16;
-    return float(covered) / float(image.width * image.height);
+    for (int y = int(area.y); y < int(area.y + area.height); ++y)
+        for (int x = int(area.x); x < int(area.x + area.width); ++x) covered += image.At(x, y)[3] >= 16;
+    return covered / (area.width * area.height);
 }
 
 }  // namespace

@@ -8,13 +8,15 @@
 #include "engine/assets/scene_file.h"
 #include "engine/fx/fx_components.h"
 #include "engine/fx/particle_effect.h"
-#include "engine/gfx/sprite.h"
 #include "engine/model/floor_renderer.h"
 #include "engine/model/model_renderer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/render_fixture.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout_file.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_setup.h"
 
 namespace engine::test_render {
 namespace {
@@ -63,29 +65,19 @@ protected:
         object->SetActive(true);
     }
 
+    // The fight's head-up display, as the game builds it: its layout on a screen canvas.
     void AddHud() {
-        Resources& resources = world->Get<Resources>();
-        const struct {
-            const char* sprite;
-            Rect rect;
-        } pieces[] = {
-            {"Sprite/UI/Joystick_Base", {60, 160, 300, 300}},
-            {"Sprite/UI/Joystick_Thumb", {150, 250, 120, 120}},
-            {"Sprite/UI/Button_Round_Gold", {820, 110, 220, 220}},
-            {"Sprite/UI/Icon_Pause", {30, 1790, 100, 100}},
-            {"Sprite/UI/Level_Hex", {170, 1780, 110, 120}},
-        };
-        const Rect all{0, 0, 1080, 1920};
-        for (const auto& piece : pieces) {
-            const Sprite* sprite = resources.Load<Sprite>(piece.sprite);
-            ASSERT_TRUE(sprite) << piece.sprite;
-            hud.list.SetState(&sprite->SourceTexture(), UiShading::Image, false, all);
-            hud.list.AddRect(piece.rect, sprite->Uv(), 0xFFFFFFFFu);
-        }
-        world->Get<DrawRegistry>().Add(hud);
+        RegisterUiComponents();
+        Ref<GameObject> canvas = GameObject::Create("Hud");
+        canvas->AddComponent<RectTransform>();
+        // By name: the interface's and the physics' RaycastHit cannot both be included here.
+        hud = dynamic_cast<const CanvasDrawable*>(&canvas->AddComponent(CreateComponent("Canvas")));
+        const Layout* layout = world->Get<Resources>().Load<Layout>("UI/Layouts/Hud");
+        ASSERT_TRUE(layout);
+        ASSERT_TRUE(layout->Instantiate(&canvas->Transform()));
     }
 
-    Canvas hud;
+    const CanvasDrawable* hud = nullptr;
 };
 
 TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
@@ -120,6 +112,8 @@ TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
     std::printf("frame: %d draw calls, %d triangles\n", stats.drawCalls, stats.triangles);
     EXPECT_LE(stats.triangles, kFrameTriangleBudget);
     EXPECT_LE(stats.drawCalls, kFrameDrawCallBudget);
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->DrawUi().commands.size(), 1u) << "the head-up display draws in one call";
     EXPECT_TRUE(stats.msaaOn);
     // The floor fills the screen: no letterbox or clear colour in the middle of the field.
     const Color field = At(image, 270, 700);

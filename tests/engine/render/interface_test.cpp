@@ -88,6 +88,31 @@ TEST_F(Interface, TextMixesFillOverOutlineByTheirCoverage) {
     }
 }
 
+TEST_F(Interface, ImagesAndTextBetweenThemShareOneDrawCall) {
+    Draw(108, 192);
+    const int withoutInterface = renderer->LastFrame().drawCalls;
+    Image picture(1, 1), glyphs(1, 1);
+    const uint8_t red[] = {255, 0, 0, 255}, covered[] = {255, 255, 0, 255};
+    std::copy(red, red + 4, picture.At(0, 0));
+    std::copy(covered, covered + 4, glyphs.At(0, 0));
+    Texture page(picture), glyphPage(glyphs);
+    canvas.list.SetState(&page, UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect({0, 0, 200, 200}, {0, 0, 1, 1}, kOpaqueWhite);
+    canvas.list.SetState(&glyphPage, UiShading::Text, false, kWholeScreen);
+    canvas.list.AddRect({300, 0, 200, 200}, {0, 0, 1, 1}, 0xFF00FF00u, kOpaqueWhite);  // green text
+    canvas.list.SetState(&page, UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect({600, 0, 200, 200}, {0, 0, 1, 1}, kOpaqueWhite);
+    ASSERT_EQ(canvas.list.commands.size(), 1u);
+    const Image image = DrawTenth();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, withoutInterface + 1);
+    const Color first = Under(image, 100, 100), text = Under(image, 400, 100), last = Under(image, 700, 100);
+    EXPECT_GT(first.r, 0.95f);
+    EXPECT_LT(first.g, 0.05f);
+    EXPECT_LT(text.r, 0.05f) << "text samples the glyph page, not the picture";
+    EXPECT_GT(text.g, 0.95f);
+    EXPECT_GT(last.r, 0.95f);
+}
+
 TEST_F(Interface, ClipRectangleClipsAndLaterCanvasesDrawOver) {
     canvas.list.SetState(nullptr, UiShading::Image, false, {200, 200, 300, 300});
     canvas.list.AddRect({0, 0, 1080, 1920}, {0, 0, 1, 1}, kOpaqueRed);

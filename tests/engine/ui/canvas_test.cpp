@@ -4,6 +4,8 @@
 
 #include "engine/gfx/drawables.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_effect.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -143,4 +145,37 @@ TEST(Canvas, AnEffectDrawsAmongTheWidgetsAndRedrawsWhileAnimating) {
     ui.Step(3);
     EXPECT_EQ(ui.canvas->BuildCount(), still);
     spot.GameObject().GetComponent<UiEffect>()->SetSource(nullptr);
+}
+
+TEST(Canvas, SpritesOfOnePageAndTheirTextDrawInOneCommand) {
+    test::UiWorld ui;
+    const char* sprites[] = {"Sprite/UI/Panel",     "Sprite/UI/Button_Main", "Sprite/UI/Icon_Lock",
+                             "Sprite/UI/Star_Full", "Sprite/UI/Frame_Blue",  "Sprite/UI/Bar_Fill_Red"};
+    std::vector<UiImage*> images;
+    for (const char* path : sprites) {
+        auto& rect = ui.Panel(path, {0, 0}, {200, 100});
+        UiImage& image = *rect.GameObject().GetComponent<UiImage>();
+        image.SetSpritePath(path);
+        image.SetType(ImageType::Sliced);
+        images.push_back(&image);
+        // A caption on every picture, as buttons and cells have.
+        ui.Box("Caption", {0, 0}, {200, 60}, &rect.Transform())
+            .GameObject()
+            .AddComponent<Label>()
+            .SetText("Go");
+    }
+    ui.Step();
+    const DrawList& list = ui.canvas->DrawUi();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].texture, &images[0]->Sprite()->SourceTexture());
+    EXPECT_TRUE(list.commands[0].text);
+    EXPECT_EQ(list.commands[0].indexCount, list.indices.size());
+
+    // A greyed-out picture and its caption draw apart, and the rest joins again after them.
+    images[2]->SetGrey(true);
+    images[2]->GameObject().Transform().Children()[0]->GameObject().GetComponent<Label>()->SetGrey(true);
+    ui.Step();
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_TRUE(list.commands[1].grey);
+    EXPECT_TRUE(list.commands[1].images && list.commands[1].text);
 }

@@ -67,7 +67,10 @@ void Triangle(const engine::UiDrawCommand& command, const UiVertex& a, const UiV
     const int x1 = std::min(target.width - 1, int(std::ceil(std::min(std::max({pa.x, pb.x, pc.x}), cx1))));
     const int y0 = std::max(0, int(std::floor(std::max(std::min({pa.y, pb.y, pc.y}), cy0))));
     const int y1 = std::min(target.height - 1, int(std::ceil(std::min(std::max({pa.y, pb.y, pc.y}), cy1))));
-    const Image* texture = command.texture ? &command.texture->Pixels() : nullptr;
+    // A triangle's corners share their shading.
+    const bool text = a.shading == engine::UiShading::Text;
+    const engine::Texture* source = text ? command.glyphPage : command.texture;
+    const Image* texture = source ? &source->Pixels() : nullptr;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const float px = float(x) + 0.5f, py = float(y) + 0.5f;
@@ -82,7 +85,7 @@ void Triangle(const engine::UiDrawCommand& command, const UiVertex& a, const UiV
             // Colours vary per vertex only in ways the nearest corner shows well enough here.
             const Rgba fill = Unpack(a.color);
             Rgba out;
-            if (command.shading == engine::UiShading::Text) {
+            if (text) {
                 const Rgba outline = Unpack(a.outline);
                 const float f = tex.r, o = tex.g;
                 out = {fill.r * f + outline.r * o * (1 - f), fill.g * f + outline.g * o * (1 - f),

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_atlas.h"
 #include "engine/gfx/texture.h"
+#include "engine/ui/draw_list_raster.h"
 #include "engine/ui/ui_fixture.h"
 
 using namespace engine;
@@ -145,4 +148,72 @@ TEST(RawImage, ShowsTheChosenAreaOfItsTexture) {
     EXPECT_EQ(list.commands[0].texture, target.get());
     EXPECT_EQ(list.vertices[0].uv, (Vec2{0.25f, 1})) << "lower left";
     EXPECT_EQ(list.vertices[2].uv, (Vec2{0.75f, 0})) << "upper right";
+}
+
+namespace {
+
+// A picture whose edges and corners all differ from each other and from its middle.
+engine::Image Framed(int width, int height) {
+    engine::Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = image.At(x, y);
+            p[0] = uint8_t(x * 255 / (width - 1));
+            p[1] = uint8_t(y * 255 / (height - 1));
+            p[2] = (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? 255 : 40;
+            p[3] = 255;
+        }
+    return image;
+}
+
+engine::Image Drawn(const Sprite& sprite, Vec2 size, ImageType type) {
+    test::UiWorld ui;
+    auto& rect = ui.Panel("Image", {0, 0}, size);
+    UiImage& image = *rect.GameObject().GetComponent<UiImage>();
+    image.SetSprite(&sprite);
+    image.SetType(type);
+    ui.Step();
+    // At half the reference size, so that filtering reads across texels at every edge.
+    engine::Image picture(540, 960);
+    test::RasterizeDrawList(ui.canvas->DrawUi(), picture);
+    return picture;
+}
+
+}  // namespace
+
+TEST(UiImage, APackedSpriteDrawsAsItWouldFromATextureOfItsOwn) {
+    const Vec4 border{20, 10, 30, 15};
+    const engine::Image picture = Framed(100, 50);
+    auto own =
+        std::make_unique<Sprite>(std::make_shared<Texture>(picture), Rect{0, 0, 100, 50}, border, 1.0f);
+    // Bright neighbours on every side would bleed in without the gutters.
+    SpriteAtlas atlas;
+    engine::Image white(100, 50);
+    white.Fill(Color::White());
+    std::vector<std::unique_ptr<Sprite>> neighbours;
+    for (int i = 0; i < 12; ++i) neighbours.push_back(atlas.Add(white, {}, 1.0f));
+    auto packed = atlas.Add(picture, border, 1.0f);
+    for (int i = 0; i < 12; ++i) neighbours.push_back(atlas.Add(white, {}, 1.0f));
+    ASSERT_EQ(&packed->SourceTexture(), &neighbours.back()->SourceTexture()) << "one page";
+    ASSERT_GT(packed->PixelRect().x, 0.0f);
+    ASSERT_GT(packed->PixelRect().y, 0.0f);
+
+    const struct {
+        const char* name;
+        ImageType type;
+        Vec2 size;
+    } cases[] = {
+        {"sliced, stretched", ImageType::Sliced, {430, 170}},
+        {"sliced, shrunk", ImageType::Sliced, {40, 20}},
+        {"simple", ImageType::Simple, {250, 90}},
+        {"tiled", ImageType::Tiled, {260, 120}},
+    };
+    for (const auto& c : cases) {
+        const engine::Image expected = Drawn(*own, c.size, c.type);
+        const engine::Image got = Drawn(*packed, c.size, c.type);
+        int worst = 0;
+        for (size_t i = 0; i < expected.pixels.size(); ++i)
+            worst = std::max(worst, std::abs(int(expected.pixels[i]) - int(got.pixels[i])));
+        EXPECT_LE(worst, 1) << c.name;
+    }
 }

@@ -36,7 +36,8 @@ TEST(Label, DrawsItsTextInsideItsRectangleAndRedrawsOnlyWhenSetToSomethingNew) {
         EXPECT_GE(v.position.y, 910 - 1);
         EXPECT_LE(v.position.y, 1010 + 1);
     }
-    EXPECT_EQ(list.commands.front().shading, UiShading::Text);
+    EXPECT_TRUE(list.commands.front().text);
+    for (const UiVertex& v : list.vertices) EXPECT_EQ(v.shading, UiShading::Text);
 
     const int built = ui.canvas->BuildCount();
     label.SetText("Armoury");
@@ -91,7 +92,7 @@ TEST(Label, ANewRasterScaleRedrawsTheTextFromGlyphsOfThatScale) {
     const DrawList& list = ui.canvas->DrawUi();
     auto firstGlyphPixels = [&] {
         const UiVertex* v = list.vertices.data();
-        return (v[1].uv.x - v[0].uv.x) * float(list.commands.front().texture->Width());
+        return (v[1].uv.x - v[0].uv.x) * float(list.commands.front().glyphPage->Width());
     };
     const float full = firstGlyphPixels();
     const int built = ui.canvas->BuildCount();

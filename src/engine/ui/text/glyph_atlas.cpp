@@ -10,6 +10,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/gfx/shelf_packer.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -38,17 +39,9 @@ struct Face {
     int currentPixels = 0;
 };
 
-struct Row {
-    int y = 0;
-    int height = 0;
-    int x = 0;
-};
-
 struct Page {
     Image staging;
     std::unique_ptr<Texture> texture;
-    std::vector<Row> rows;
-    int nextRowY = 0;
     bool dirty = false;
 };
 
@@ -100,6 +93,8 @@ struct GlyphAtlas::Impl {
     std::vector<std::unique_ptr<Page>> pages;
     std::unordered_map<uint64_t, float> advances;
     int pageSize = 1024;
+    // Below the solid block of each page.
+    ShelfPacker packer{pageSize, pageSize, kSolidBlockSize + kGlyphPadding};
 
     ~Impl() {
         for (auto& face : faces) FT_Done_Face(face.face);
@@ -115,44 +110,26 @@ struct GlyphAtlas::Impl {
                 uint8_t* p = page->staging.At(x, y);
                 p[0] = p[1] = p[3] = 255;
             }
-        page->nextRowY = kSolidBlockSize + kGlyphPadding;
         page->texture = std::make_unique<Texture>(page->staging);
         pages.push_back(std::move(page));
         return *pages.back();
     }
 
-    // Finds room for a w x h block: a row of about its height with space left, else a new row,
-    // else a new page. Gives the page and the block's top-left corner.
-    Page& Place(int w, int h, int& x, int& y) {
-        for (auto& page : pages) {
-            for (auto& row : page->rows) {
-                if (row.height >= h && row.height <= h + h / 4 + 2 && row.x + w <= pageSize) {
-                    x = row.x;
-                    y = row.y;
-                    row.x += w;
-                    return *page;
-                }
-            }
-        }
-        for (auto& page : pages) {
-            if (page->nextRowY + h > pageSize) continue;
-            page->rows.push_back({page->nextRowY, h, w});
-            x = 0;
-            y = page->nextRowY;
-            page->nextRowY += h;
-            return *page;
-        }
-        Page& page = NewPage();
-        page.rows.push_back({page.nextRowY, h, w});
-        x = 0;
-        y = page.nextRowY;
-        page.nextRowY += h;
-        return page;
+    // Finds room for a w x h block, on a new page when the others are full. Gives the page and
+    // the block's top-left corner; null when the block is larger than a page.
+    Page* Place(int w, int h, int& x, int& y) {
+        const auto place = packer.Add(w, h);
+        if (!place) return nullptr;
+        if (place->page == int(pages.size())) NewPage();
+        x = place->x;
+        y = place->y;
+        return pages[size_t(place->page)].get();
     }
 };
 
 GlyphAtlas::GlyphAtlas(int pageSize) : impl_(std::make_unique<Impl>()) {
     impl_->pageSize = pageSize;
+    impl_->packer = ShelfPacker(pageSize, pageSize, kSolidBlockSize + kGlyphPadding);
     if (FT_Init_FreeType(&impl_->library) != 0) throw std::runtime_error("the font library does not start");
     if (FT_Stroker_New(impl_->library, &impl_->stroker) != 0)
         throw std::runtime_error("the font library has no stroker");
@@ -276,10 +253,11 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
     }
     const int width = right - left + 2 * kGlyphPadding;
     const int height = top - bottom + 2 * kGlyphPadding;
-    // Only a huge outline makes a glyph outgrow a page; it is left undrawn.
-    if (width > impl_->pageSize || height > impl_->pageSize - kSolidBlockSize - kGlyphPadding) return image;
     int x = 0, y = 0;
-    Page& page = impl_->Place(width, height, x, y);
+    Page* placed = impl_->Place(width, height, x, y);
+    // Only a huge outline makes a glyph outgrow a page; it is left undrawn.
+    if (!placed) return image;
+    Page& page = *placed;
     auto blit = [&](const Coverage& coverage, int channel) {
         const int offsetX = x + kGlyphPadding + coverage.left - left;
         const int offsetY = y + kGlyphPadding + top - coverage.top;

@@ -453,7 +453,7 @@ bool TextEngine::CanFit(std::string_view text, const TextStyle& style, Vec2 box)
 }
 
 void TextEngine::Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip,
-                        DrawList& out) {
+                        DrawList& out, bool grey) {
     // Interface transforms are affine: map the origin and the two axes once.
     const Vec3 origin = transform.MultiplyPoint({0, 0, 0});
     const Vec3 xAxis = transform.MultiplyPoint({1, 0, 0}) - origin;
@@ -462,7 +462,7 @@ void TextEngine::Append(const TextLayout& layout, const Mat4& transform, float a
     for (const auto& glyph : layout.glyphs) {
         if (glyph.page != page || out.commands.empty()) {
             page = glyph.page;
-            out.SetState(page, UiShading::Text, false, clip);
+            out.SetState(page, UiShading::Text, grey, clip);
         }
         const uint32_t color = ScaleAlpha(glyph.color, alpha);
         const uint32_t outline = ScaleAlpha(glyph.outline, alpha);

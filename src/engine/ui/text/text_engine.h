@@ -95,9 +95,10 @@ public:
     /// The size the text wants: unbroken when `maxWidth` <= 0, else broken at it.
     Vec2 PreferredSize(std::string_view text, const TextStyle& style, float maxWidth);
     /// Adds a layout's glyphs to a draw list, with its lower-left corner at `origin`,
-    /// multiplied by `alpha`, clipped to `clip`; `transform` (affine) maps box pixels to the screen.
-    void Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip,
-                DrawList& out);
+    /// multiplied by `alpha`, clipped to `clip`, in grey when `grey`; `transform` (affine) maps
+    /// box pixels to the screen.
+    void Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip, DrawList& out,
+                bool grey = false);
 
     /// Whether the text fits the box at the smallest size the style allows: `minSize` when it
     /// shrinks to fit, else `size`. A word that would have to break inside counts as not fitting.

@@ -43,12 +43,13 @@ std::array<float, 2> Sample(const engine::Image& page, float u, float v) {
 
 void CompositeText(const engine::DrawList& list, engine::Image& picture) {
     for (const auto& command : list.commands) {
-        if (!command.texture || command.shading != engine::UiShading::Text) continue;
-        const engine::Image& page = command.texture->Pixels();
+        if (!command.text || !command.glyphPage) continue;
+        const engine::Image& page = command.glyphPage->Pixels();
         for (uint32_t q = command.firstIndex; q + 6 <= command.firstIndex + command.indexCount; q += 6) {
             // Each quad is two triangles over four vertices; take its corners' bounds.
             const engine::UiVertex* corners[6];
             for (int k = 0; k < 6; ++k) corners[k] = &list.vertices[list.indices[q + k]];
+            if (corners[0]->shading != engine::UiShading::Text) continue;
             float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
             float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
             for (const auto* c : corners) {

@@ -247,8 +247,9 @@ TEST_F(TextEngineTest, AppendPlacesFadesAndClipsGlyphs) {
     const Rect clip{10, 20, 300, 400};
     text.Append(layout, Mat4::TRS({100, 50, 0}, Quat(), {2, 2, 1}), 0.5f, clip, list);
     ASSERT_EQ(list.commands.size(), 1u);
-    EXPECT_EQ(list.commands[0].shading, UiShading::Text);
-    EXPECT_EQ(list.commands[0].texture, layout.glyphs[0].page);
+    EXPECT_TRUE(list.commands[0].text);
+    EXPECT_FALSE(list.commands[0].images);
+    EXPECT_EQ(list.commands[0].glyphPage, layout.glyphs[0].page);
     EXPECT_EQ(list.commands[0].clip, clip);
     EXPECT_EQ(list.commands[0].indexCount, 12u);
     const UiVertex& corner = list.vertices[0];

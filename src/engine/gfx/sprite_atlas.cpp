@@ -1,0 +1,50 @@
+#include "engine/gfx/sprite_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+namespace {
+
+// The picture with `gutter` pixels around it, each a copy of the nearest edge pixel.
+Image WithGutter(const Image& image, int gutter) {
+    Image out(image.width + 2 * gutter, image.height + 2 * gutter);
+    for (int y = 0; y < out.height; ++y) {
+        const int sy = std::clamp(y - gutter, 0, image.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = std::clamp(x - gutter, 0, image.width - 1);
+            std::memcpy(out.At(x, y), image.At(sx, sy), 4);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas() : packer_(kPagePixels, kPagePixels) {}
+
+SpriteAtlas::~SpriteAtlas() = default;
+
+std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsPerReference) {
+    const Rect whole{0, 0, float(image.width), float(image.height)};
+    const bool large = image.width > kLargestPackedPixels || image.height > kLargestPackedPixels;
+    const auto place = large || image.Empty()
+                           ? std::nullopt
+                           : packer_.Add(image.width + 2 * kGutterPixels, image.height + 2 * kGutterPixels);
+    if (!place)
+        return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
+                                        pixelsPerReference);
+    if (place->page == int(pages_.size()))
+        pages_.push_back(std::make_shared<Texture>(Image(kPagePixels, kPagePixels)));
+    const std::shared_ptr<Texture>& page = pages_[size_t(place->page)];
+    page->CopyPixels(WithGutter(image, kGutterPixels), place->x, place->y);
+    const Rect rect{float(place->x + kGutterPixels), float(place->y + kGutterPixels), whole.width,
+                    whole.height};
+    return std::make_unique<Sprite>(page, rect, border, pixelsPerReference);
+}
+
+}  // namespace engine

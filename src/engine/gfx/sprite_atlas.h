@@ -1,0 +1,47 @@
+#pragma once
+/// The pages that sprites are packed into as they load, so that a window drawn from many
+/// sprites draws from one texture, and its draw list from one command.
+///
+/// Each sprite is placed on a page (`kPagePixels` square, shelf-packed) with a gutter of its own
+/// edge pixels repeated around it: linear filtering and nine-slicing then read what a texture
+/// of its own, clamped at its edges, would give, and never a neighbour. Pages are added as
+/// they fill; a placed sprite never moves. A very large picture keeps a texture of its own.
+///
+/// `Resources` keeps one atlas (`Resources::Shared<SpriteAtlas>()`), so pages live as long as
+/// the sprites loaded through it.
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/shelf_packer.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+class SpriteAtlas {
+public:
+    static constexpr int kPagePixels = 2048;
+    /// Edge pixels repeated on each side of a sprite.
+    static constexpr int kGutterPixels = 2;
+    /// A picture wider or taller than this keeps a texture of its own; four of the largest
+    /// packed ones, with their gutters, fill a page.
+    static constexpr int kLargestPackedPixels = kPagePixels / 2 - 2 * kGutterPixels;
+
+    SpriteAtlas();
+    ~SpriteAtlas();
+
+    /// The sprite of `image` (premultiplied), placed on a page, or on its own texture when it
+    /// is very large. `border` and `pixelsPerReference` are as `Sprite` has them.
+    std::unique_ptr<Sprite> Add(Image image, Vec4 border, float pixelsPerReference);
+
+    const std::vector<std::shared_ptr<Texture>>& Pages() const { return pages_; }
+
+private:
+    ShelfPacker packer_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+};
+
+}  // namespace engine
