@@ -20,6 +20,16 @@ namespace engine::assets {
 /// A short description of a value for messages: `text "abc"`, `3`, `null`, `an object`.
 std::string Describe(const nlohmann::json& value);
 
+/// Names the member that identifies the items of a list (`"name"`, `"id"`, `"type"`) by the
+/// list's own member name, or null for a list that a file replaces whole.
+using ListKeyOf = const char* (*)(std::string_view member);
+
+/// A file's JSON over its base's (`"base"` inheritance): objects merge member by member at any
+/// depth; in a list that `keyOf` names, the n-th item with a key merges into the base's n-th
+/// item with that key, and items that match none are added at the end; any other value of
+/// `over` replaces the base's.
+nlohmann::json MergeJson(const nlohmann::json& base, const nlohmann::json& over, ListKeyOf keyOf);
+
 /// Resolves `"@Body/Muzzle"` references while an object tree is read.
 class ReferenceResolver {
 public:

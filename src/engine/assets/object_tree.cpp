@@ -59,77 +59,11 @@ namespace {
 
 // ---- Merging a file over its base ----
 
-json MergeValue(const json& base, const json& over);
-json MergeNode(const json& base, const json& over);
-
-// Items matched by a key member: the n-th item with a key matches the n-th in the base.
-json MergeByKey(const json& base, const json& over, const char* key,
-                json (*merge)(const json&, const json&)) {
-    if (!base.is_array() || !over.is_array()) return over;
-    json result = base;
-    std::map<std::string, int> seen;
-    for (const json& item : over) {
-        const auto it = item.is_object() ? item.find(key) : item.end();
-        if (!item.is_object() || it == item.end() || !it->is_string()) {
-            result.push_back(item);  // left for the checks to report
-            continue;
-        }
-        const std::string& name = it->get_ref<const std::string&>();
-        int wanted = seen[name]++;
-        bool matched = false;
-        for (size_t i = 0; i < base.size(); ++i) {
-            const json& candidate = base[i];
-            if (!candidate.is_object() || candidate.value(key, json()) != *it) continue;
-            if (wanted-- == 0) {
-                result[i] = merge(result[i], item);
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) result.push_back(item);
-    }
-    return result;
-}
-
-json MergeValue(const json& base, const json& over) {
-    if (!base.is_object() || !over.is_object()) return over;
-    json result = base;
-    for (auto it = over.begin(); it != over.end(); ++it) {
-        auto existing = result.find(it.key());
-        result[it.key()] = existing == result.end() ? *it : MergeValue(*existing, *it);
-    }
-    return result;
-}
-
-json MergeNode(const json& base, const json& over) {
-    if (!base.is_object() || !over.is_object()) return over;
-    json result = base;
-    for (auto it = over.begin(); it != over.end(); ++it) {
-        auto existing = result.find(it.key());
-        if (existing == result.end()) {
-            result[it.key()] = *it;
-        } else if (it.key() == "children") {
-            result[it.key()] = MergeByKey(*existing, *it, "name", &MergeNode);
-        } else if (it.key() == "components") {
-            result[it.key()] = MergeByKey(*existing, *it, "type", &MergeValue);
-        } else {
-            result[it.key()] = MergeValue(*existing, *it);
-        }
-    }
-    return result;
-}
-
-json MergeScene(const json& base, const json& over) {
-    json result = base;
-    for (auto it = over.begin(); it != over.end(); ++it) {
-        auto existing = result.find(it.key());
-        if (existing != result.end() && it.key() == "roots") {
-            result[it.key()] = MergeByKey(*existing, *it, "name", &MergeNode);
-        } else {
-            result[it.key()] = *it;
-        }
-    }
-    return result;
+// Nodes are matched by name, and their components by type.
+const char* TreeListKey(std::string_view member) {
+    if (member == "roots" || member == "children") return "name";
+    if (member == "components") return "type";
+    return nullptr;
 }
 
 // ---- Reading nodes ----
@@ -443,8 +377,7 @@ std::shared_ptr<const ObjectTree> ReadObjectTree(const ResourceFile& file, Resou
             return nullptr;
         }
         document.erase("base");
-        document = kind == TreeKind::Template ? MergeNode(baseTree->document, document)
-                                              : MergeScene(baseTree->document, document);
+        document = MergeJson(baseTree->document, document, &TreeListKey);
     }
     tree->document = std::move(document);
 

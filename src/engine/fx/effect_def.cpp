@@ -409,48 +409,12 @@ private:
     int faults_ = 0;
 };
 
-// Lists merged by the names of their entries; everything else as for object trees.
-bool IsNamedList(std::string_view key) {
-    return key == "emitters" || key == "trails" || key == "beams" || key == "decals";
+// Lists merged by the names of their entries.
+const char* EffectListKey(std::string_view member) {
+    const bool named = member == "emitters" || member == "trails" || member == "beams" || member == "decals";
+    return named ? "name" : nullptr;
 }
 
-json MergeObject(const json& base, const json& over);
-
-json MergeNamed(const json& base, const json& over) {
-    if (!base.is_array() || !over.is_array()) return over;
-    json result = base;
-    for (const json& entry : over) {
-        const json* name = entry.is_object() && entry.contains("name") ? &entry["name"] : nullptr;
-        bool matched = false;
-        if (name)
-            for (json& existing : result)
-                if (existing.is_object() && existing.contains("name") && existing["name"] == *name) {
-                    existing = MergeObject(existing, entry);
-                    matched = true;
-                    break;
-                }
-        if (!matched) result.push_back(entry);
-    }
-    return result;
-}
-
-json MergeObject(const json& base, const json& over) {
-    if (!base.is_object() || !over.is_object()) return over;
-    json result = base;
-    for (auto it = over.begin(); it != over.end(); ++it) {
-        auto existing = result.find(it.key());
-        if (existing == result.end()) {
-            result[it.key()] = *it;
-        } else if (IsNamedList(it.key())) {
-            *existing = MergeNamed(*existing, *it);
-        } else {
-            *existing = MergeObject(*existing, *it);
-        }
-    }
-    return result;
-}
-
-// Parses a file and merges it over its chain of bases. False, logged, on any fault.
 bool ReadMerged(const ResourceFile& file, Resources& resources, int depth, json& out) {
     if (!assets::ParseJsonText(file.text, file.name, out)) return false;
     if (!out.is_object()) return true;  // The reader reports it.
@@ -473,7 +437,7 @@ bool ReadMerged(const ResourceFile& file, Resources& resources, int depth, json&
     json baseDocument;
     if (!ReadMerged(baseFile, resources, depth + 1, baseDocument)) return false;
     out.erase("base");
-    out = MergeObject(baseDocument, out);
+    out = assets::MergeJson(baseDocument, out, &EffectListKey);
     return true;
 }
 

@@ -29,49 +29,8 @@ constexpr std::string_view kBodyBone = "body";
 
 // ---- Merging a file over its base ----
 
-json MergeObjects(const json& base, const json& over) {
-    if (!base.is_object() || !over.is_object()) return over;
-    json result = base;
-    for (const auto& [key, value] : over.items()) {
-        result[key] = result.contains(key) ? MergeObjects(result[key], value) : value;
-    }
-    return result;
-}
-
-// Parts with an id replace the members of the base's part of that id; others are appended.
-json MergeParts(const json& base, const json& over) {
-    if (!base.is_array() || !over.is_array()) return over;
-    json result = base;
-    for (const json& part : over) {
-        bool merged = false;
-        if (part.is_object() && part.contains("id") && part["id"].is_string()) {
-            for (json& present : result) {
-                if (present.is_object() && present.value("id", json()) == part["id"]) {
-                    present = MergeObjects(present, part);
-                    merged = true;
-                    break;
-                }
-            }
-        }
-        if (!merged) result.push_back(part);
-    }
-    return result;
-}
-
-json MergeModel(const json& base, const json& over) {
-    json result = base;
-    for (const auto& [key, value] : over.items()) {
-        if (key == "base") continue;
-        if (key == "parts" && result.contains("parts")) {
-            result["parts"] = MergeParts(result["parts"], value);
-        } else if (result.contains(key)) {
-            result[key] = MergeObjects(result[key], value);
-        } else {
-            result[key] = value;
-        }
-    }
-    return result;
-}
+// Parts with an id merge into the base's part of that id; others are added.
+const char* ModelListKey(std::string_view member) { return member == "parts" ? "id" : nullptr; }
 
 // ---- Reading ----
 
@@ -479,7 +438,8 @@ bool ReadModelText(std::string_view text, std::string_view source, const ModelBa
             return false;
         }
         if (!assets::ParseJsonText(*baseText, source, base)) return false;
-        document = MergeModel(base, document);
+        document.erase("base");
+        document = assets::MergeJson(base, document, &ModelListKey);
     }
     ModelParser parser(check, out);
     parser.Read(document);

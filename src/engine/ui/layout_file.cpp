@@ -221,7 +221,7 @@ bool ExpandParts(json& node, const Theme& theme, const std::string& file, const 
         json expanded = (*theme.Data().parts)[part.get<std::string>()];
         json own = node;
         own.erase("part");
-        ui_detail::MergeNode(expanded, own);
+        expanded = assets::MergeJson(expanded, own, &ui_detail::LayoutListKey);
         node = std::move(expanded);
     }
     if (node.contains("children") && node["children"].is_array()) {
@@ -534,7 +534,7 @@ std::unique_ptr<Layout> Layout::ReadResource(const ResourceFile& file, Resources
     json own = root;
     own.erase("base");
     own.erase("theme");
-    ui_detail::MergeNode(merged, own);
+    merged = assets::MergeJson(merged, own, &ui_detail::LayoutListKey);
 
     const Theme* theme = resources.Load<Theme>(themePath);
     if (!theme) {

@@ -18,35 +18,7 @@ ThemeData::~ThemeData() = default;
 LayoutData::LayoutData() = default;
 LayoutData::~LayoutData() = default;
 
-void MergeNode(json& base, const json& over) {
-    if (!base.is_object() || !over.is_object()) {
-        base = over;
-        return;
-    }
-    for (const auto& [key, value] : over.items()) {
-        if (key == "children" && value.is_array() && base.contains("children") &&
-            base["children"].is_array()) {
-            json& children = base["children"];
-            for (const json& child : value) {
-                json* match = nullptr;
-                if (child.is_object() && child.contains("name"))
-                    for (json& existing : children)
-                        if (existing.is_object() && existing.value("name", json()) == child["name"]) {
-                            match = &existing;
-                            break;
-                        }
-                if (match)
-                    MergeNode(*match, child);
-                else
-                    children.push_back(child);
-            }
-        } else if (value.is_object() && base.contains(key) && base[key].is_object()) {
-            MergeNode(base[key], value);
-        } else {
-            base[key] = value;
-        }
-    }
-}
+const char* LayoutListKey(std::string_view member) { return member == "children" ? "name" : nullptr; }
 
 }  // namespace ui_detail
 
@@ -241,7 +213,7 @@ std::unique_ptr<Theme> Theme::ReadResource(const ResourceFile& file, Resources&)
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             json part = parts[*it];
             if (part.is_object()) part.erase("base");
-            ui_detail::MergeNode(resolved, part);
+            resolved = assets::MergeJson(resolved, part, &ui_detail::LayoutListKey);
         }
         (*data->parts)[name] = resolved;
     }

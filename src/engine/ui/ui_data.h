@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/text/text_engine.h"
 
@@ -36,7 +37,7 @@ struct LayoutData {
     ~LayoutData();
 };
 
-/// Merges `over` onto `base`: objects member by member, "children" matched by "name".
-void MergeNode(nlohmann::json& base, const nlohmann::json& over);
+/// How layouts and theme parts merge over their bases: children matched by name.
+const char* LayoutListKey(std::string_view member);
 
 }  // namespace engine::ui_detail
