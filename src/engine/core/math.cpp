@@ -360,6 +360,32 @@ bool Color::operator==(const Color& o) const {
     return dr * dr + dg * dg + db * db + da * da < kSqrEqualTolerance;
 }
 
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<Color> ParseHexColor(std::string_view text) {
+    if (text.empty() || text[0] != '#') return std::nullopt;
+    const std::string_view hex = text.substr(1);
+    if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    int digits[8] = {};
+    for (size_t i = 0; i < hex.size(); ++i) {
+        digits[i] = HexDigit(hex[i]);
+        if (digits[i] < 0) return std::nullopt;
+    }
+    if (hex.size() == 3)
+        return Color(float(digits[0] * 17) / 255, float(digits[1] * 17) / 255, float(digits[2] * 17) / 255);
+    auto byte = [&](int i) { return float(digits[2 * i] * 16 + digits[2 * i + 1]) / 255; };
+    return Color(byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : 1.0f);
+}
+
 Color Lerp(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

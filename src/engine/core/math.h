@@ -8,6 +8,8 @@
 /// - Normalising a zero or non-finite vector gives zero; looking along zero gives identity.
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -228,6 +230,9 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 Color Lerp(const Color& a, const Color& b, float t);
+/// A colour written "#RGB", "#RRGGBB" or "#RRGGBBAA", digits in either case; empty for
+/// anything else.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 /// Axis-aligned rectangle: position is the lower-left corner.
 struct Rect {

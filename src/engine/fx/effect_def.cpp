@@ -54,26 +54,6 @@ constexpr std::pair<std::string_view, FxFacing> kFacings[] = {
 constexpr std::pair<std::string_view, FxSpace> kSpaces[] = {{"local", FxSpace::Local},
                                                             {"world", FxSpace::World}};
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexColor(std::string_view text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-    float channels[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        const int high = HexDigit(text[1 + i * 2]);
-        const int low = HexDigit(text[2 + i * 2]);
-        if (high < 0 || low < 0) return false;
-        channels[i] = float(high * 16 + low) / 255.0f;
-    }
-    out = {channels[0], channels[1], channels[2], channels[3]};
-    return true;
-}
-
 // Reads one effect document, logging each fault as `<source>: <entry>: <reason>`.
 class EffectReader {
 public:
@@ -229,10 +209,13 @@ private:
     }
 
     bool OneColor(const json& value, const std::string& at, Color& out) {
-        if (!value.is_string() || !ParseHexColor(value.get<std::string>(), out)) {
+        const std::optional<Color> color =
+            value.is_string() ? ParseHexColor(value.get<std::string>()) : std::nullopt;
+        if (!color) {
             Fault(at, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + assets::Describe(value));
             return false;
         }
+        out = *color;
         return true;
     }
 

@@ -83,25 +83,6 @@ struct FloorText {
     }
 };
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexColor(std::string_view text, Color& out) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    uint32_t rgb = 0;
-    for (char c : text.substr(1)) {
-        const int digit = HexDigit(c);
-        if (digit < 0) return false;
-        rgb = rgb * 16 + uint32_t(digit);
-    }
-    out = Color::Rgb(rgb);
-    return true;
-}
-
 // Collects the faults of one description, each naming the file and the entry.
 class FloorChecker {
 public:
@@ -115,7 +96,10 @@ public:
 
     void ReadColor(std::string_view entry, const std::string& text, Color& out) {
         if (text.empty()) return;
-        if (!ParseHexColor(text, out))
+        // The floor is opaque: a colour with alpha would have it ignored.
+        if (const std::optional<Color> color = ParseHexColor(text); color && color->a == 1)
+            out = *color;
+        else
             Fault(entry, fmt::format("expected a colour \"#RRGGBB\", found \"{}\"", text));
     }
     // A number left at its "unset" mark keeps the default; others must lie in [min, max].

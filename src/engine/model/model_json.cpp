@@ -16,16 +16,7 @@ namespace engine::model {
 
 using json = nlohmann::json;
 
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void JsonChecker::Fault(std::string_view entry, std::string_view reason) {
     ++faults_;
@@ -87,24 +78,6 @@ bool JsonChecker::Text(const json& value, std::string_view entry, std::string& o
     return true;
 }
 
-bool ParseColour(std::string_view text, Color& out) {
-    if (text.empty() || text[0] != '#') return false;
-    const std::string_view hex = text.substr(1);
-    if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return false;
-    int digits[8] = {};
-    for (size_t i = 0; i < hex.size(); ++i) {
-        digits[i] = HexDigit(hex[i]);
-        if (digits[i] < 0) return false;
-    }
-    if (hex.size() == 3) {
-        out = Color(digits[0] * 17 / 255.0f, digits[1] * 17 / 255.0f, digits[2] * 17 / 255.0f);
-        return true;
-    }
-    auto byte = [&](int i) { return (digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f; };
-    out = Color(byte(0), byte(1), byte(2), hex.size() == 8 ? byte(3) : 1.0f);
-    return true;
-}
-
 std::string ColourText(const Color& colour) {
     auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255.0f)); };
     if (byte(colour.a) == 255)
@@ -114,10 +87,13 @@ std::string ColourText(const Color& colour) {
 }
 
 bool JsonChecker::Colour(const json& value, std::string_view entry, Color& out) {
-    if (!value.is_string() || !ParseColour(value.get_ref<const std::string&>(), out)) {
+    const std::optional<Color> color =
+        value.is_string() ? ParseHexColor(value.get_ref<const std::string&>()) : std::nullopt;
+    if (!color) {
         Fault(entry, "expected a colour \"#rrggbb\", found " + assets::Describe(value));
         return false;
     }
+    out = *color;
     return true;
 }
 

@@ -40,7 +40,5 @@ private:
 
 /// "#rrggbb" (or "#rrggbbaa" when not opaque): how colours are written back.
 std::string ColourText(const Color& colour);
-/// Reads a colour text without reporting; false when it is not one.
-bool ParseColour(std::string_view text, Color& out);
 
 }  // namespace engine::model

@@ -77,12 +77,13 @@ private:
             return;
         }
         for (const auto& [from, to] : value.items()) {
-            Color a, b;
-            if (!model::ParseColour(from, a)) {
+            const std::optional<Color> a = ParseHexColor(from);
+            if (!a) {
                 check_.Fault("recolor", "\"" + from + "\" is not a colour");
                 continue;
             }
-            if (check_.Colour(to, "recolor." + from, b)) recolor_.emplace_back(a, b);
+            Color b;
+            if (check_.Colour(to, "recolor." + from, b)) recolor_.emplace_back(*a, b);
         }
     }
 

@@ -27,13 +27,6 @@ namespace {
 constexpr float kOutlineShare = 0.095f;
 constexpr float kDefaultShadowShare = 0.06f;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 const std::pair<std::string_view, TextAnchor> kAnchors[] = {
     {"upper-left", TextAnchor::UpperLeft},       {"upper-center", TextAnchor::UpperCenter},
     {"upper-right", TextAnchor::UpperRight},     {"middle-left", TextAnchor::MiddleLeft},
@@ -118,18 +111,6 @@ bool ReadStyle(const std::string& file, const std::string& name, const json& spe
 }
 
 }  // namespace
-
-std::optional<Color> ParseHexColor(std::string_view text) {
-    if (text.size() != 7 && text.size() != 9) return std::nullopt;
-    if (text[0] != '#') return std::nullopt;
-    uint32_t value = 0;
-    for (size_t i = 1; i < text.size(); ++i) {
-        const int digit = HexDigit(text[i]);
-        if (digit < 0) return std::nullopt;
-        value = value * 16 + uint32_t(digit);
-    }
-    return text.size() == 7 ? Color::Rgb(value) : Color::Rgba(value);
-}
 
 Theme::Theme(std::shared_ptr<const ui_detail::ThemeData> data) : data_(std::move(data)) {}
 Theme::~Theme() = default;

@@ -58,7 +58,4 @@ private:
     std::shared_ptr<const ui_detail::ThemeData> data_;
 };
 
-/// Reads "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> ParseHexColor(std::string_view text);
-
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace engine;
 
 TEST(Math, YawFacesSinCos) {
@@ -62,4 +64,23 @@ TEST(Math, ReflectAndMatrices) {
     Vec3 p = m.MultiplyPoint({0, 0, 1});
     EXPECT_EQ(p, Vec3(3, 2, 3));
     EXPECT_EQ(m.Inverse().MultiplyPoint(p), Vec3(0, 0, 1));
+}
+
+TEST(Math, HexColoursReadInTheirThreeLengths) {
+    const struct {
+        const char* text;
+        std::optional<Color> color;
+    } cases[] = {
+        {"#72C452", Color::Rgb(0x72C452)},
+        {"#72c452", Color::Rgb(0x72C452)},
+        {"#72C45280", Color::Rgba(0x72C45280)},
+        {"#f0a", Color::Rgb(0xFF00AA)},
+        {"72C452", std::nullopt},
+        {"#72C45", std::nullopt},
+        {"#72C4528", std::nullopt},
+        {"#72G452", std::nullopt},
+        {"", std::nullopt},
+        {"#", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseHexColor(c.text), c.color) << c.text;
 }

@@ -63,7 +63,7 @@ TEST(EffectDef, FaultsNameTheEntry) {
         {"unknown cell", R"({"emitters": [{"cell": "cube"}]})", "emitters[0].cell: text \"cube\" is none of"},
         {"unknown shape", R"({"emitters": [{"shape": "cone"}]})",
          "emitters[0].shape: text \"cone\" is none of"},
-        {"bad colour", R"({"trails": [{"color": ["#fff", "#ffffff"]}]})",
+        {"bad colour", R"({"trails": [{"color": ["#ffff", "#ffffff"]}]})",
          "trails[0].color[0]: expected a colour"},
         {"wrong kind", R"({"beams": [{"width": "wide"}]})", "beams[0].width: expected a number"},
         {"negative life", R"({"emitters": [{"lifetime": [-1, 1]}]})",

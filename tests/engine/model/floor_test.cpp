@@ -95,7 +95,7 @@ TEST(FloorFile, FaultsNameTheEntry) {
         const char* fault;
     } cases[] = {
         {"colour without #", R"({"tiles": ["72C452", "#66B84E"]})", "test: tiles[0]: expected a colour"},
-        {"short colour", R"({"edge": {"color": "#fff"}})", "test: edge.color: expected a colour"},
+        {"colour with alpha", R"({"edge": {"color": "#ffffff80"}})", "test: edge.color: expected a colour"},
         {"one tile colour", R"({"tiles": ["#72C452"]})", "test: tiles: expected two colours"},
         {"unknown shape", R"({"paving": {"areas": [{"shape": "star"}]}})",
          "test: paving.areas[0].shape: unknown"},
