@@ -81,7 +81,8 @@ GLenum ColorFormatOf(GLuint framebuffer) {
     GLint bits[4] = {};
     const GLenum names[] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
                             GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
-    for (int i = 0; i < 4; ++i) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, names[i], &bits[i]);
+    for (int i = 0; i < 4; ++i)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, names[i], &bits[i]);
     if (bits[0] == 10 && bits[1] == 10 && bits[2] == 10) return GL_RGB10_A2;
     if (bits[0] == 5 && bits[1] == 6 && bits[2] == 5) return GL_RGB565;
     return bits[3] == 0 && bits[0] == 8 ? GL_RGB8 : GL_RGBA8;

@@ -305,9 +305,9 @@ void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registr
     // Later orders draw over earlier ones; neighbours sharing a texture share a batch, which
     // with one shape atlas makes one batch for every effect.
     effectScratch_.assign(registry.Effects().begin(), registry.Effects().end());
-    std::stable_sort(effectScratch_.begin(), effectScratch_.end(), [](const FxDrawable* a, const FxDrawable* b) {
-        return a->DrawFxSortOrder() < b->DrawFxSortOrder();
-    });
+    std::stable_sort(
+        effectScratch_.begin(), effectScratch_.end(),
+        [](const FxDrawable* a, const FxDrawable* b) { return a->DrawFxSortOrder() < b->DrawFxSortOrder(); });
     size_t used = 0;
     for (const FxDrawable* effect : effectScratch_) {
         const int layer = effect->DrawLayer();
