@@ -4,7 +4,10 @@
 //
 // Set WS_RENDER_PICTURE to a .png path to also write one frame of it, to look at.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -153,6 +156,13 @@ struct Arena {
     }
 };
 
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct Drawing {
     std::unique_ptr<GlContext> context;
     std::unique_ptr<Renderer> renderer;
@@ -184,13 +194,23 @@ void DrawArena(benchmark::State& state) {
         std::string error;
         SavePng(drawing.renderer->DrawToImage(arena.world, kWidth, kHeight), picture, error);
     }
-    // The first frame fills the caches.
+    // The first frame fills the caches. Each frame waits until the GPU has drawn it, and
+    // counts on its own: the median of the frames is what a steady fight costs.
     drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
     drawing.context->Finish();
+    std::vector<double> frames;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
         drawing.context->Finish();
+        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpuAll = ProcessCpuSeconds() - cpuBefore;
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) state.counters["frame_median_ms"] = frames[frames.size() / 2] * 1e3;
+    // Over every thread of the process: the rasteriser's work as well as this thread's.
+    state.counters["all_threads_cpu_ms"] = cpuAll * 1e3 / double(std::max<size_t>(frames.size(), 1));
     const FrameStats& stats = drawing.renderer->LastFrame();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;

@@ -32,11 +32,14 @@ struct RenderTarget {
     int width = 0;
     int height = 0;
     int samples = 0;
+    /// The multisampled colour's format: a resolve copies only between equal formats.
+    unsigned sampledFormat = 0;
     // The colour texture belongs to someone else (a camera's target texture).
     bool borrowedColor = false;
 
-    /// (Re)makes the buffers when the size, the samples or the colour texture differ.
-    void Ensure(int width, int height, int samples, unsigned colorTexture = 0);
+    /// (Re)makes the buffers when the size, the samples, the colour texture or the
+    /// multisampled colour's format (0: eight bits a channel with alpha) differ.
+    void Ensure(int width, int height, int samples, unsigned colorTexture = 0, unsigned sampledFormat = 0);
     /// The framebuffer to draw into: the multisampled one when there is one.
     unsigned DrawBuffer() const { return samples > 1 ? sampledFramebuffer : framebuffer; }
     /// Copies the multisampled pixels of this rectangle into the plain framebuffer.

@@ -73,6 +73,21 @@ ViewSetup IconViewOf(const IconAtlas::Pending& icon) {
     return setup;
 }
 
+// The colour format of a framebuffer's first colour buffer (the window's back buffer for 0),
+// as a multisampled buffer that resolves straight into it must have it.
+GLenum ColorFormatOf(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLenum attachment = framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK;
+    GLint bits[4] = {};
+    const GLenum names[] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                            GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+    for (int i = 0; i < 4; ++i)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, names[i], &bits[i]);
+    if (bits[0] == 10 && bits[1] == 10 && bits[2] == 10) return GL_RGB10_A2;
+    if (bits[0] == 5 && bits[1] == 6 && bits[2] == 5) return GL_RGB565;
+    return bits[3] == 0 && bits[0] == 8 ? GL_RGB8 : GL_RGBA8;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings, std::string& error) {
@@ -83,15 +98,17 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings, std::string&
 
 // RenderTarget
 
-void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture) {
+void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, unsigned colorFormat) {
     const bool borrowed = colorTexture != 0;
+    if (colorFormat == 0) colorFormat = GL_RGBA8;
     if (framebuffer && w == width && h == height && sampleCount == samples && borrowed == borrowedColor &&
-        (!borrowed || colorTexture == color))
+        (!borrowed || colorTexture == color) && colorFormat == sampledFormat)
         return;
     Release();
     width = w;
     height = h;
     samples = sampleCount;
+    sampledFormat = colorFormat;
     borrowedColor = borrowed;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -116,7 +133,7 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture) 
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
     glGenRenderbuffers(1, &sampledColor);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sampledFormat, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
     glGenRenderbuffers(1, &sampledDepthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledDepthStencil);
@@ -359,7 +376,8 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
 
     GLuint worldBuffer = GLuint(destination);
     if (sampled) {
-        screenTarget_.Ensure(targetWidth, targetHeight, settings_.msaaSamples);
+        screenTarget_.Ensure(targetWidth, targetHeight, settings_.msaaSamples, 0,
+                             ColorFormatOf(GLuint(destination)));
         worldBuffer = screenTarget_.DrawBuffer();
         if (!firstClearsAll) {
             glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
@@ -381,18 +399,10 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
         DrawWorld(ViewOf(*camera), registry, pass);
     }
     if (sampled) {
-        // The window's own buffer may differ in format from ours, which a multisampled copy
-        // does not allow: go through the plain buffer then.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_.sampledFramebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination ? GLuint(destination) : screenTarget_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(destination));
         glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
-        if (!destination) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, screenTarget_.framebuffer);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(vx, vy, vx + vw, vy + vh, vx, vy, vx + vw, vy + vh, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
     DrawInterface(world, {float(vx), float(vy), float(vw), float(vh)});

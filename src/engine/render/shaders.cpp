@@ -74,7 +74,7 @@ void main() {
 // Two-tone light in view space: a cool shade and a lit tone, a warm highlight, a blue rim
 // and a sharp gloss spot, then the run-time glow, freeze and hit flash.
 const char* const kToonFragment = R"(
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vGlossGlow;
@@ -109,7 +109,7 @@ void main() {
 )";
 
 const char* const kHullFragment = R"(
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 in vec3 vEffects;
 out vec4 outColor;
@@ -121,7 +121,7 @@ void main() {
 
 // Violet, once per pixel (the stencil keeps overlapping parts from darkening twice).
 const char* const kShadowFragment = R"(
-precision mediump float;
+precision highp float;
 uniform vec4 uShadowColor;
 out vec4 outColor;
 void main() { outColor = uShadowColor; }
@@ -141,7 +141,7 @@ void main() {
 
 // A soft disc: full strength inside, fading to nothing at the rim.
 const char* const kBlobFragment = R"(
-precision mediump float;
+precision highp float;
 uniform vec4 uShadowColor;
 in vec2 vOffset;
 out vec4 outColor;
@@ -167,7 +167,7 @@ void main() {
 )";
 
 const char* const kFxFragment = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
@@ -201,7 +201,7 @@ void main() {
 // fill's coverage and green the outline's, the fill drawn over the outline. Both kinds share a
 // draw call, each with a texture of its own.
 const char* const kUiFragment = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 uniform sampler2D uGlyphs;
 uniform int uGrey;
@@ -237,7 +237,7 @@ void main() {
 )";
 
 const char* const kBlitFragment = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
 out vec4 outColor;

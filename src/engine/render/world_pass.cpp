@@ -198,6 +198,8 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
     SetMeshUniforms(toon_, setup, target);
     for (size_t i = 0; i < bodies.meshes.size(); ++i)
         DrawInstances(*bodies.meshes[i], false, bodies.instances[i]);
+    // The bodies' pixels are filled while the hulls' vertices are shaded.
+    glFlush();
     // The hull's back faces, pushed out: ink wherever the body does not cover it.
     glCullFace(GL_FRONT);
     SetMeshUniforms(hull_, setup, target);
@@ -364,6 +366,9 @@ void GlRenderer::DrawWorld(const ViewSetup& setup, const DrawRegistry* registry,
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(target.x, target.y, target.width, target.height);
     DrawShadows(live_, setup, target);
+    // A software rasteriser fills pixels on its own threads only once work is flushed to it:
+    // hand it the backdrop and the shadows while this thread shades the meshes' vertices.
+    glFlush();
     DrawMeshItems(live_, setup, target);
     fx_.Use();
     fx_.Set("uProjection", Projection(setup, target));

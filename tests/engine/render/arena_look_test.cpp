@@ -109,6 +109,7 @@ TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
     Draw(540, 960);
     const FrameStats& stats = renderer->LastFrame();
     EXPECT_EQ(stats.sceneryRedraws, 0);
+    EXPECT_EQ(stats.uploads, 0) << "a steady frame sends no textures or meshes";
     std::printf("frame: %d draw calls, %d triangles\n", stats.drawCalls, stats.triangles);
     EXPECT_LE(stats.triangles, kFrameTriangleBudget);
     EXPECT_LE(stats.drawCalls, kFrameDrawCallBudget);

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +41,37 @@ TEST_F(RenderTest, ModelPreviewDrawsIntoATransparentTargetTheRightWayUp) {
     const Color top = At(image, x, image.height * 3 / 10), bottom = At(image, x, image.height * 8 / 10);
     EXPECT_GT(top.r, 0.8f) << "the ball is above the middle";
     EXPECT_LT(bottom.r + bottom.g + bottom.b, 0.05f) << "the preview's clear is transparent";
+}
+
+// The window's buffer may differ in format from the renderer's own; the multisampled world
+// must still reach it whole, the same as an offscreen picture of the frame.
+TEST_F(RenderTest, MultisampledWorldResolvesIntoTheWindowsOwnBuffer) {
+    AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
+    Mesh ball = MakeBall(0.6f, Color::Rgb(0x3050E0));
+    Model model;
+    model.mesh = &ball;
+    world->Get<DrawRegistry>().Add(model);
+    renderer->Settings().msaaSamples = 4;
+    // The offscreen window is 16 x 16.
+    constexpr int kSize = 16;
+    const Image expected = Draw(kSize, kSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
+    EXPECT_TRUE(renderer->LastFrame().msaaOn);
+    std::vector<uint8_t> window(size_t(kSize) * kSize * 4);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            for (int c = 0; c < 3; ++c) {
+                // GL reads the bottom row first.
+                const int seen = window[(size_t(kSize - 1 - y) * kSize + size_t(x)) * 4 + size_t(c)];
+                if (std::abs(seen - int(expected.At(x, y)[c])) > 1) ++differing;
+            }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(At(expected, kSize / 2, kSize / 2).b, 0.7f) << "the ball is in the middle";
+    EXPECT_GT(At(expected, 0, 0).r, 0.9f) << "the background round it";
 }
 
 TEST_F(RenderTest, IconsAreDrawnIntoTheirAtlasSlotOnTheNextFrame) {
