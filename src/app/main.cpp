@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/gfx/sprite_atlas.h"
 #include "engine/scene/world.h"
 #include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
     engine::PrepareWorld(world);
+    // Interface art is drawn as sharp as the window shows it.
+    world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
     // Until the game has its own scenes, the window shows the meadow arena.
     world.Scenes().SetBuildList({kFirstScene});
     world.Scenes().LoadScene(kFirstScene);

@@ -43,7 +43,8 @@ Vec4 Sprite::Uv() const {
 
 std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources& resources) {
     const bool svg = file.text.find("<svg") != std::string::npos;
-    const float scale = svg ? kSpriteRasterScale : 1.0f;
+    SpriteAtlas& atlas = resources.Shared<SpriteAtlas>();
+    const float scale = svg ? atlas.RasterScale() : 1.0f;
     Image image;
     std::string error;
     Vec4 border;
@@ -51,7 +52,7 @@ std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources
         log::Error("{}: {}", file.name, error);
         return nullptr;
     }
-    return resources.Shared<SpriteAtlas>().Add(std::move(image), border, scale);
+    return atlas.Add(std::move(image), border, scale);
 }
 
 }  // namespace engine

@@ -2,9 +2,10 @@
 /// A picture for the interface and world sprites: part of a texture, with nine-slice borders.
 ///
 /// A sprite is a resource: `Resources::Load<Sprite>("Sprite/Icon_Gold")` reads
-/// `data/Sprite/Icon_Gold.svg` (or `.png`). Flat art is SVG, drawn at load time at
-/// `kSpriteRasterScale` times its own size, so that it stays sharp on a window larger than
-/// the 1080 x 1920 reference. Its reference size (in interface pixels) is the SVG's size.
+/// `data/Sprite/Icon_Gold.svg` (or `.png`). Flat art is SVG, drawn at load time at the atlas's
+/// raster scale times its own size (`SpriteAtlas::SetRasterScale`), so that it stays sharp on
+/// a window larger than the 1080 x 1920 reference. Its reference size (in interface pixels) is
+/// the SVG's size, whatever the scale.
 /// Loaded sprites are packed into shared pages (`SpriteAtlas`): the texture is a page and the
 /// sprite is the area `PixelRect()` of it, so code that draws one must use `Uv()`.
 ///
@@ -24,9 +25,6 @@ struct ResourceFile;
 
 class Sprite {
 public:
-    /// Sprites are drawn at this many texture pixels per reference pixel.
-    static constexpr float kSpriteRasterScale = 1.0f;
-
     Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, Vec4 border, float pixelsPerReference);
 
     const Texture& SourceTexture() const { return *texture_; }

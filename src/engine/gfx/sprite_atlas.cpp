@@ -1,6 +1,7 @@
 #include "engine/gfx/sprite_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -28,6 +29,13 @@ Image WithGutter(const Image& image, int gutter) {
 SpriteAtlas::SpriteAtlas() : packer_(kPagePixels, kPagePixels) {}
 
 SpriteAtlas::~SpriteAtlas() = default;
+
+void SpriteAtlas::SetRasterScale(float pixelsPerReference) {
+    // The largest that a drawable of a few thousand pixels needs.
+    constexpr float kLargestScale = 4;
+    if (!(pixelsPerReference > 0)) return;
+    rasterScale_ = std::clamp(std::ceil(pixelsPerReference * 4) / 4, 1.0f, kLargestScale);
+}
 
 std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsPerReference) {
     const Rect whole{0, 0, float(image.width), float(image.height)};

@@ -39,9 +39,17 @@ public:
 
     const std::vector<std::shared_ptr<Texture>>& Pages() const { return pages_; }
 
+    /// Texture pixels per reference pixel that vector sprites are drawn at as they load: the
+    /// window's pixels per logical pixel, so that they stay sharp on a large or dense screen.
+    /// Rounded up to a quarter, and never below 1, so that a window made larger later loses
+    /// nothing against the reference. 1 until set; sprites loaded before keep their pixels.
+    void SetRasterScale(float pixelsPerReference);
+    float RasterScale() const { return rasterScale_; }
+
 private:
     ShelfPacker packer_;
     std::vector<std::shared_ptr<Texture>> pages_;
+    float rasterScale_ = 1;
 };
 
 }  // namespace engine

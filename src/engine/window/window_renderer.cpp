@@ -24,6 +24,12 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Open(WindowOptions options, Rend
 
 WindowRenderer::~WindowRenderer() = default;
 
+float WindowRenderer::PixelScale() const {
+    int width = 0, height = 0;
+    context_->DrawableSize(width, height);
+    return LetterboxViewport({width, height}).height / float(kScreenHeight);
+}
+
 void WindowRenderer::DrawFrame(World& world) {
     int width = 0, height = 0;
     context_->DrawableSize(width, height);

@@ -24,6 +24,8 @@ public:
 
     engine::Window& Window() { return *window_; }
     engine::Renderer& Renderer() { return *renderer_; }
+    /// The window's drawable pixels per logical pixel, in its letterboxed viewport now.
+    float PixelScale() const;
     /// Whether the swap waits for the display's refresh.
     bool Vsync() const { return vsync_; }
 

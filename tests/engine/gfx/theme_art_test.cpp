@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_atlas.h"
 
 using namespace engine;
 
@@ -109,4 +110,24 @@ TEST(ThemeArt, EveryPieceLoadsDrawsAndSlicesToFit) {
             EXPECT_EQ(border.w, 0.0f);
         }
     }
+}
+
+TEST(ThemeArt, VectorArtIsDrawnAtTheAtlasRasterScaleAndKeepsItsSize) {
+    Resources reference;
+    const Sprite* plain = reference.Load<Sprite>("Sprite/UI/Button_Buy");
+    ASSERT_NE(plain, nullptr);
+
+    Resources dense;
+    // A window 1.3 times the reference: rounded up to a quarter.
+    dense.Shared<SpriteAtlas>().SetRasterScale(1.3f);
+    EXPECT_FLOAT_EQ(dense.Shared<SpriteAtlas>().RasterScale(), 1.5f);
+    const Sprite* sharp = dense.Load<Sprite>("Sprite/UI/Button_Buy");
+    ASSERT_NE(sharp, nullptr);
+    EXPECT_EQ(sharp->Size(), plain->Size()) << "the same size on screen";
+    EXPECT_NEAR(sharp->PixelRect().width, plain->PixelRect().width * 1.5f, 1);
+    EXPECT_NEAR(sharp->Border().x, plain->Border().x, 0.01f) << "borders stay in reference pixels";
+
+    // A small window keeps the reference's pixels, so that growing it later loses nothing.
+    dense.Shared<SpriteAtlas>().SetRasterScale(0.5f);
+    EXPECT_FLOAT_EQ(dense.Shared<SpriteAtlas>().RasterScale(), 1.0f);
 }
