@@ -148,9 +148,23 @@ void ShowMidPlay(const engine::Scene& scene) {
     }
 }
 
+// The whole logical screen at `size`; empty, with an error naming `path`, when it cannot be
+// drawn.
+Image DrawScreen(OffscreenDrawer& drawer, engine::World& world, int width, int height,
+                 const std::string& path) {
+    Image picture;
+    std::string error;
+    if (!drawer.Draw(world, width, height, picture, error)) {
+        engine::log::Error("{}: cannot draw it: {}", path, error);
+        return {};
+    }
+    return picture;
+}
+
 }  // namespace
 
-Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size, std::string& error) {
+Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size,
+                 const std::string& path) {
     // The screen's shape, wide or tall enough to hold the cell.
     const float aspect = float(engine::kScreenWidth) / float(engine::kScreenHeight);
     int width = size.width, height = int(std::lround(float(size.width) / aspect));
@@ -158,8 +172,8 @@ Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize 
         height = size.height;
         width = int(std::lround(float(size.height) * aspect));
     }
-    Image full;
-    if (!drawer.Draw(world, width, height, full, error)) return {};
+    const Image full = DrawScreen(drawer, world, width, height, path);
+    if (full.Empty()) return {};
     Image cut(size.width, size.height);
     const int left = (width - size.width) / 2, top = (height - size.height) / 2;
     for (int y = 0; y < size.height; ++y)
@@ -205,12 +219,8 @@ SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
         SheetCell cell;
         cell.caption = Name(path);
         cell.detail = fmt::format("{:g} s{}", time, effect.IsAlive() ? "" : " · ended");
-        std::string error;
-        const Image drawn = DrawCentre(drawer, world, size, error);
-        if (drawn.Empty()) {
-            engine::log::Error("{}: cannot draw it: {}", path, error);
-            return entry;
-        }
+        const Image drawn = DrawCentre(drawer, world, size, path);
+        if (drawn.Empty()) return entry;
         cell.picture = MeadowPatch(size.width, size.height, pixelsPerUnit);
         BlendOver(cell.picture, drawn, 0, 0);
         entry.frames.push_back(std::move(cell));
@@ -253,12 +263,8 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
         SheetCell cell;
         cell.caption = Name(path);
         cell.detail = state.empty() ? std::string("no motion") : state;
-        std::string error;
-        const Image drawn = DrawCentre(drawer, world, size, error);
-        if (drawn.Empty()) {
-            engine::log::Error("{}: cannot draw it: {}", path, error);
-            return entry;
-        }
+        const Image drawn = DrawCentre(drawer, world, size, path);
+        if (drawn.Empty()) return entry;
         // Transparent around it: it stands on the sheet's own backdrop.
         cell.picture = drawn;
         entry.frames.push_back(std::move(cell));
@@ -283,11 +289,8 @@ SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     SheetCell cell;
     cell.caption = Name(path);
     cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
-    std::string error;
-    if (!drawer.Draw(world, size.width, size.height, cell.picture, error)) {
-        engine::log::Error("{}: cannot draw it: {}", path, error);
-        return entry;
-    }
+    cell.picture = DrawScreen(drawer, world, size.width, size.height, path);
+    if (cell.picture.Empty()) return entry;
     entry.frames.push_back(std::move(cell));
     return entry;
 }
@@ -309,12 +312,8 @@ SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
     SheetCell cell;
     cell.caption = Name(path);
     cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
-    std::string error;
-    Image drawn;
-    if (!drawer.Draw(world, size.width, size.height, drawn, error)) {
-        engine::log::Error("{}: cannot draw it: {}", path, error);
-        return entry;
-    }
+    const Image drawn = DrawScreen(drawer, world, size.width, size.height, path);
+    if (drawn.Empty()) return entry;
     cell.picture = Image(size.width, size.height);
     FillBackdrop(cell.picture);
     BlendOver(cell.picture, drawn, 0, 0);

@@ -43,7 +43,8 @@ SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
                       PreviewCellSize size);
 
 /// A picture of the logical screen's middle: drawn at the screen's shape, then cut to `size`.
+/// Empty, with an error naming `path`, when it cannot be drawn.
 engine::Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize size,
-                         std::string& error);
+                         const std::string& path);
 
 }  // namespace lab
