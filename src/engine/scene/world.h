@@ -85,6 +85,15 @@ public:
         serviceOrder_.push_back(std::move(created));
         return ref;
     }
+    /// Puts `service` in place of the service of type T. The one it replaces stays alive until
+    /// the world ends, so that nothing that still points at it is left dangling.
+    template <class T>
+    T& Replace(std::unique_ptr<T> service) {
+        T& ref = *service;
+        services_[std::type_index(typeid(T))] = service.get();
+        serviceOrder_.push_back(std::move(service));
+        return ref;
+    }
     template <class T>
     T* Find() const {
         auto it = services_.find(std::type_index(typeid(T)));

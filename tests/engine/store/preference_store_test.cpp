@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/store/save_file.h"
-#include "engine/store/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/log_guard.h"
 
 using namespace engine;

@@ -14,7 +14,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/store/preference_store.h"
-#include "engine/store/temp_folder.h"
+#include "support/temp_folder.h"
 #include "support/log_guard.h"
 
 using namespace engine;

@@ -1,5 +1,5 @@
 #pragma once
-/// A fresh folder for one test's save files, removed with everything in it afterwards.
+/// A fresh folder for one test's files, removed with everything in it afterwards.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +12,7 @@ namespace test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "whirlsteel-store-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "whirlsteel-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
