@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "engine/store/save_file.h"
-#include "support/temp_folder.h"
 #include "support/log_guard.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 

@@ -14,8 +14,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/store/preference_store.h"
-#include "support/temp_folder.h"
 #include "support/log_guard.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
