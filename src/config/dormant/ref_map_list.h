@@ -21,7 +21,9 @@ struct RefMap {
     int mapType = 0;
     bool mapIsReady = false;
 
-    void Fields(engine::FieldVisitor& v) { v("id", id)("mapName", mapName)("mapType", mapType)("mapIsReady", mapIsReady); }
+    void Fields(engine::FieldVisitor& v) {
+        v("id", id)("mapName", mapName)("mapType", mapType)("mapIsReady", mapIsReady);
+    }
 };
 
 class RefMapList : public RefBase {

@@ -28,7 +28,8 @@ struct GiftThrowerConfigData {
     }
 };
 
-class RefGiftThrowerConfigList : public BaseRefDataSingleton<RefGiftThrowerConfigList, GiftThrowerConfigData> {
+class RefGiftThrowerConfigList
+    : public BaseRefDataSingleton<RefGiftThrowerConfigList, GiftThrowerConfigData> {
 public:
     std::string_view AssetPath() const override { return "GiftThrowerConfig"; }
 
@@ -36,7 +37,9 @@ public:
     /// the rows from that one on stay out of `refDict` (the row list keeps them all).
     void OnLoaded() override;
 
-    GiftThrowerConfigData* Get(int unlockLevel) { return First(&GiftThrowerConfigData::UnlockLevel, unlockLevel); }
+    GiftThrowerConfigData* Get(int unlockLevel) {
+        return First(&GiftThrowerConfigData::UnlockLevel, unlockLevel);
+    }
 
     void CheckRows(TableCheck& check) override;
 

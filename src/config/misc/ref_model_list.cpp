@@ -45,7 +45,8 @@ void RefModelList::CheckRows(TableCheck& check) {
         const ModelData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
         if (row.Id != static_cast<int>(i) + 1) {
-            check.Fault(i, key, "Id", fmt::format("must be {}: the models run gapless from 1 in file order", i + 1));
+            check.Fault(i, key, "Id",
+                        fmt::format("must be {}: the models run gapless from 1 in file order", i + 1));
         }
         if (row.Name.empty()) check.Fault(i, key, "Name", "is empty, so Chinese players see no name");
         if (row.English.empty()) check.Fault(i, key, "English", "is empty, so English players see no name");
@@ -56,7 +57,8 @@ void RefModelList::CheckRows(TableCheck& check) {
             check.Fault(i, key, "ModelName", fmt::format("no model \"{}\"", model));
         }
     }
-    if (!Get(kDefaultModelId)) check.Fault(fmt::format("no row {}, the model of a new player", kDefaultModelId));
+    if (!Get(kDefaultModelId))
+        check.Fault(fmt::format("no row {}, the model of a new player", kDefaultModelId));
 }
 
 }  // namespace game

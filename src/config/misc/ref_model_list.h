@@ -45,7 +45,8 @@ struct ModelData {
         v("Id", Id)("Name", Name)("English", English)("Traditional", Traditional)("ModelName", ModelName);
         v("WeaponId", WeaponId)("DescriptionChinese", DescriptionChinese);
         v("DescriptionEnglish", DescriptionEnglish)("DescriptionChinese2", DescriptionChinese2);
-        v("IconName", IconName)("MoveSkillId", MoveSkillId)("CurrencyCT", CurrencyCT)("CurrencyGD", CurrencyGD);
+        v("IconName", IconName)("MoveSkillId", MoveSkillId)("CurrencyCT", CurrencyCT)("CurrencyGD",
+                                                                                      CurrencyGD);
         v("CurrencyGDIncome", CurrencyGDIncome)("SecondGDIncome", SecondGDIncome)("LowLvlBuy", LowLvlBuy);
         v("UnLockLvl", UnLockLvl)("FrequencyCount", FrequencyCount)("ProgParams", ProgParams);
         v("FreeModelId", FreeModelId)("RewardCT", RewardCT)("LvlUpExp", LvlUpExp);

@@ -45,8 +45,8 @@ std::vector<RegionId> PickByWeight(std::vector<RegionId> candidates, int count, 
             }
             total += region.SpawnsTick;
         }
-        const std::optional<size_t> index =
-            WeightedPick(candidates, [](const RegionId& region) { return region.SpawnsTick; }, DrawFrom::RandomTool);
+        const std::optional<size_t> index = WeightedPick(
+            candidates, [](const RegionId& region) { return region.SpawnsTick; }, DrawFrom::RandomTool);
         if (!index) break;
         passedOver.erase(candidates[*index].MonsterId);
         picked.push_back(candidates[*index]);
@@ -59,7 +59,8 @@ std::vector<RegionId> PickByWeight(std::vector<RegionId> candidates, int count, 
 
 void RoguelikeData::Fields(engine::FieldVisitor& v) {
     v("ID", ID)("TotalHp", TotalHp)("Group", Group);
-    for (size_t i = 0; i < kColumns.size(); ++i) v(kColumns[i].monster, Monster[i])(kColumns[i].chance, Chance[i]);
+    for (size_t i = 0; i < kColumns.size(); ++i)
+        v(kColumns[i].monster, Monster[i])(kColumns[i].chance, Chance[i]);
     v("Monster_2000", Monster_2000);
 }
 
@@ -74,7 +75,8 @@ std::vector<RegionId>& RoguelikeData::ConvertToRegions(bool towerDefence) const 
     if (towerDefence) {
         for (RegionId& region : regions) region.MonsterId += kTowerDefenceOffset;
     }
-    if (regions.empty()) throw std::out_of_range(fmt::format("Roguelike row {} leaves no monster to spawn", ID));
+    if (regions.empty())
+        throw std::out_of_range(fmt::format("Roguelike row {} leaves no monster to spawn", ID));
     const int fewest = std::ranges::min_element(regions, {}, &RegionId::LimitCount)->LimitCount;
     for (RegionId& region : regions) {
         region.SpawnsTick =
@@ -97,11 +99,12 @@ void RefRoguelikeList::CheckRows(TableCheck& check) {
             ++spawned;
             if (row.Chance[k] != 0) ++drawable;
         }
-        if (spawned == 0) check.Fault(i, key, "Monster_1", "no kind has a count above 0, so the mix is empty");
+        if (spawned == 0)
+            check.Fault(i, key, "Monster_1", "no kind has a count above 0, so the mix is empty");
         if (row.Group != 0 && std::abs(row.Group) > drawable) {
             check.Fault(i, key, "Group",
-                        fmt::format("draws {} kinds, but only {} have a count and a weight", std::abs(row.Group),
-                                    drawable));
+                        fmt::format("draws {} kinds, but only {} have a count and a weight",
+                                    std::abs(row.Group), drawable));
         }
     }
 }

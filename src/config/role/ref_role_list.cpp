@@ -75,7 +75,8 @@ void RefRoleList::CheckRows(TableCheck& check) {
         const std::string key = fmt::format("Id {}", row.Id);
         if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
         if (row.Name.empty()) check.Fault(i, key, "Name", "is empty, so Chinese players see no name");
-        if (row.Name_enUS.empty()) check.Fault(i, key, "Name_enUS", "is empty, so English players see no name");
+        if (row.Name_enUS.empty())
+            check.Fault(i, key, "Name_enUS", "is empty, so English players see no name");
         if (row.Desc.empty()) check.Fault(i, key, "Desc", "is empty, so Chinese players see no description");
         if (row.Desc_enUS.empty())
             check.Fault(i, key, "Desc_enUS", "is empty, so English players see no description");
@@ -84,11 +85,13 @@ void RefRoleList::CheckRows(TableCheck& check) {
         const size_t passives = ListCell(row.PassiveSkill_IDs).size();
         const size_t unlocks = ListCell(row.PassiveSkill_UnlockImprove).size();
         if (passives != unlocks) {
-            check.Fault(i, key, "PassiveSkill_UnlockImprove",
-                        fmt::format("has {} entries for the {} passives of PassiveSkill_IDs", unlocks, passives));
+            check.Fault(
+                i, key, "PassiveSkill_UnlockImprove",
+                fmt::format("has {} entries for the {} passives of PassiveSkill_IDs", unlocks, passives));
         }
         for (std::string_view passive : ListCell(row.PassiveSkill_IDs)) {
-            if (engine::Trim(passive).empty()) check.Fault(i, key, "PassiveSkill_IDs", "holds an empty passive id");
+            if (engine::Trim(passive).empty())
+                check.Fault(i, key, "PassiveSkill_IDs", "holds an empty passive id");
         }
         CheckIntegerList(check, i, key, "ImproveLimit", row.ImproveLimit);
 
@@ -106,7 +109,8 @@ void RefRoleList::CheckRows(TableCheck& check) {
         if (row.CritDamage < 0) check.Fault(i, key, "CritDamage", "is a percentage and may not be below 0");
 
         bool knownStrong = row.StrongProperty_Name == kNoStrongProperty;
-        for (const StrongProperty& property : kStrongProperties) knownStrong |= property.name == row.StrongProperty_Name;
+        for (const StrongProperty& property : kStrongProperties)
+            knownStrong |= property.name == row.StrongProperty_Name;
         if (!knownStrong) {
             check.Fault(i, key, "StrongProperty_Name",
                         fmt::format("\"{}\" is none of Attack, HP, Defence, Crit, CritDamage, NULL",

@@ -55,7 +55,8 @@ void RefTalentEffectList::CheckRows(TableCheck& check) {
             check.Fault(i, key, "Quality", fmt::format("is outside 1 to {}", kHighestQuality));
         if (row.Cost <= 0) check.Fault(i, key, "Cost", "must be above 0, or upgrades cost nothing");
         if (row.Title.empty()) check.Fault(i, key, "Title", "is empty, so Chinese players see no name");
-        if (row.Title_enUS.empty()) check.Fault(i, key, "Title_enUS", "is empty, so English players see no name");
+        if (row.Title_enUS.empty())
+            check.Fault(i, key, "Title_enUS", "is empty, so English players see no name");
         if (row.Icon.empty()) check.Fault(i, key, "Icon", "is empty");
         CheckDescription(check, i, key, "Description", row.Description);
         CheckDescription(check, i, key, "Description_enUS", row.Description_enUS);

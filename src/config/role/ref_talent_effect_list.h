@@ -70,7 +70,8 @@ struct TalentEffectData {
         v("ID", ID)("UnlockLv", UnlockLv)("Quality", Quality)("Chance", Chance)("MaxLv", MaxLv);
         v("BaseValue", BaseValue)("Upgarde", Upgarde)("Cost", Cost)("Icon", Icon);
         v("Title", Title)("Title_enUS", Title_enUS)("Title_zhTW", Title_zhTW);
-        v("Description", Description)("Description_enUS", Description_enUS)("Description_zhTW", Description_zhTW);
+        v("Description", Description)("Description_enUS", Description_enUS)("Description_zhTW",
+                                                                            Description_zhTW);
     }
 };
 

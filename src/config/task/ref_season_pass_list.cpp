@@ -7,7 +7,8 @@
 namespace game {
 
 void RefSeasonPassList::OnLoaded() {
-    const float pages = static_cast<float>(static_cast<int>(refList.size()) - 1) / static_cast<float>(kLevelsPerPage);
+    const float pages =
+        static_cast<float>(static_cast<int>(refList.size()) - 1) / static_cast<float>(kLevelsPerPage);
     Part = static_cast<int>(std::ceil(pages));
 }
 
@@ -16,7 +17,8 @@ void RefSeasonPassList::CheckRows(TableCheck& check) {
         const SeasonPassData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
         if (row.ID != static_cast<int>(i)) {
-            check.Fault(i, key, "ID", fmt::format("must be {}: the levels run gapless from 0 in file order", i));
+            check.Fault(i, key, "ID",
+                        fmt::format("must be {}: the levels run gapless from 0 in file order", i));
         }
         if (row.Points < 0) check.Fault(i, key, "Points", "is below 0");
         if (row.FreeReward <= 0) check.Fault(i, key, "FreeReward", "names no reward");

@@ -50,7 +50,8 @@ void CheckCondition(TableCheck& check, size_t row, const std::string& key, const
         return;
     }
     if (task.Type < 1 || task.Type > kHighestTaskType) {
-        check.Fault(row, key, "Type", fmt::format("{} is no counted event (1 to {})", task.Type, kHighestTaskType));
+        check.Fault(row, key, "Type",
+                    fmt::format("{} is no counted event (1 to {})", task.Type, kHighestTaskType));
         return;
     }
     if (std::ranges::find(kQualityTypes, task.Type) != kQualityTypes.end()) {
@@ -62,8 +63,9 @@ void CheckCondition(TableCheck& check, size_t row, const std::string& key, const
         }
     } else if (task.Type == kSkillEffectType) {
         if (std::ranges::find(kCountedSkillEffects, condition) == kCountedSkillEffects.end()) {
-            check.Fault(row, key, "Value",
-                        "type 14 needs one of the skills 100013, 100041, 100042, 100049, 100052 as its condition");
+            check.Fault(
+                row, key, "Value",
+                "type 14 needs one of the skills 100013, 100041, 100042, 100049, 100052 as its condition");
         }
     } else if (task.Type == kSkillKillType) {
         if (condition.empty()) check.Fault(row, key, "Value", "type 15 needs a skill id as its condition");
@@ -109,7 +111,8 @@ void RefTaskList::OnLoaded() {
                 row.condition_ = row.Value.substr(bar + 1);
             }
             field = "Rewards";
-            if (row.Group <= TaskGroup::SeasonPassSpecial) row.rewardPoints_ = engine::Parse<int32_t>(row.Rewards);
+            if (row.Group <= TaskGroup::SeasonPassSpecial)
+                row.rewardPoints_ = engine::Parse<int32_t>(row.Rewards);
         } catch (const engine::ParseError& error) {
             throw engine::ParseError(fmt::format("rows[{}] (Id {}).{}: {}", i, row.Id, field, error.what()));
         }
@@ -124,7 +127,8 @@ std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group) {
     return tasks;
 }
 
-std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group, const std::map<std::string, SavedTaskState>& taskList,
+std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group,
+                                                    const std::map<std::string, SavedTaskState>& taskList,
                                                     const std::map<std::string, int>& allHadCounts) {
     std::vector<TaskData*> tasks = GetTasksByGroup(group);
     for (TaskData* task : tasks) {
@@ -160,7 +164,8 @@ void RefTaskList::CheckRows(TableCheck& check) {
 
         const size_t bar = row.Value.find(kSeparator);
         CheckIntegerCell(check, i, key, "Value", std::string_view(row.Value).substr(0, bar));
-        for (const auto& [field, text] : {std::pair{"Desc", &row.Desc}, std::pair{"DescEnglish", &row.DescEnglish}}) {
+        for (const auto& [field, text] :
+             {std::pair{"Desc", &row.Desc}, std::pair{"DescEnglish", &row.DescEnglish}}) {
             if (text->empty()) {
                 check.Fault(i, key, field, "is empty");
             } else {
@@ -191,7 +196,8 @@ void RefTaskList::CheckRows(TableCheck& check) {
             case TaskGroup::Timed:
                 CheckIntegerCell(check, i, key, "Value", row.Condition());
                 check.Cell(i, key, "Rewards", [&] {
-                    for (std::string_view id : engine::Split(row.Rewards, kSeparator)) engine::Parse<int32_t>(id);
+                    for (std::string_view id : engine::Split(row.Rewards, kSeparator))
+                        engine::Parse<int32_t>(id);
                 });
                 if (lastTimed && row.Id - lastTimed->Id < kTimedIdSpacing) {
                     check.Fault(i, key, "Id",
@@ -209,7 +215,8 @@ void RefTaskList::CheckRows(TableCheck& check) {
         if (!Get(id)) check.Fault(fmt::format("no row for the daily task {}", id));
     }
     if (specialTasks < 2) {
-        check.Fault(fmt::format("holds {} special tasks (group 2); the first login needs at least 2", specialTasks));
+        check.Fault(
+            fmt::format("holds {} special tasks (group 2); the first login needs at least 2", specialTasks));
     }
 }
 

@@ -89,7 +89,8 @@ void RefVIPList::CheckRows(TableCheck& check) {
         const VIPData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
         if (row.Id != static_cast<int>(i)) {
-            check.Fault(i, key, "Id", fmt::format("must be {}: the levels run gapless from 0 in file order", i));
+            check.Fault(i, key, "Id",
+                        fmt::format("must be {}: the levels run gapless from 0 in file order", i));
         }
         for (const Requirement& requirement : kRequirements) {
             const int limit = row.*requirement.limit;

@@ -21,7 +21,8 @@ std::string Models(int count) {
     std::string text = "[";
     for (int id = 1; id <= count; ++id) {
         text += (id > 1 ? "," : "") + std::string("{\"Id\": ") + std::to_string(id) +
-                ", \"Name\": \"模型\", \"English\": \"Model\", \"ModelName\": \"Warden\", \"IconName\": \"Icon\"," +
+                ", \"Name\": \"模型\", \"English\": \"Model\", \"ModelName\": \"Warden\", \"IconName\": "
+                "\"Icon\"," +
                 " \"DescriptionChinese\": \"描述\", \"DescriptionEnglish\": \"About\", \"RewardCT\": 10}";
     }
     return text + "]";
@@ -70,7 +71,8 @@ TEST(RefModelList, FallsBackToModelOneAndReadsEnglishOnlyForEnglish) {
 
 TEST(RefModelList, ChecksGaplessIdsAndTheModels) {
     test::GameWorld game;
-    game.Write("Models/Warden.json", R"({"parts": [{"shape": "ball", "color": "#ffffff", "size": [1, 1, 1]}]})");
+    game.Write("Models/Warden.json",
+               R"({"parts": [{"shape": "ball", "color": "#ffffff", "size": [1, 1, 1]}]})");
     game.Write("RefData/Model.json", R"([
         {"Id": 1, "Name": "骑士", "English": "Knight", "ModelName": "Warden", "IconName": "Icon_Knight"},
         {"Id": 3, "Name": "", "English": "Ghost", "ModelName": "Ghost", "IconName": "", "RewardCT": -1}
@@ -112,9 +114,10 @@ TEST(RefGiftThrowerConfigList, ARepeatedUnlockLevelStopsTheIndexButNotTheRows) {
     game::TableCheck check("GiftThrowerConfig");
     gifts.CheckRows(check);
     ASSERT_EQ(check.Faults().size(), 1u);
-    EXPECT_EQ(check.Faults()[0],
-              "RefData/GiftThrowerConfig: rows[1] (UnlockLevel 1).UnlockLevel: repeats an earlier row, which stops "
-              "the load");
+    EXPECT_EQ(
+        check.Faults()[0],
+        "RefData/GiftThrowerConfig: rows[1] (UnlockLevel 1).UnlockLevel: repeats an earlier row, which stops "
+        "the load");
 }
 
 TEST(RefPowerList, ReadsItsRows) {

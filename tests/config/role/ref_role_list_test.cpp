@@ -77,10 +77,9 @@ TEST(RefRoleList, StrongPropertyMatchesOnlyItsOwnCode) {
         int code;
         bool strong;
     } cases[] = {
-        {"Attack", 101, true},  {"Attack", 102, false},    {"Attack", 201, false},
-        {"HP", 201, true},      {"Defence", 301, true},    {"Crit", 401, true},
-        {"CritDamage", 501, true}, {"CritDamage", 401, false}, {"NULL", 101, false},
-        {"NULL", 0, false},     {"", 101, false},
+        {"Attack", 101, true},  {"Attack", 102, false}, {"Attack", 201, false},    {"HP", 201, true},
+        {"Defence", 301, true}, {"Crit", 401, true},    {"CritDamage", 501, true}, {"CritDamage", 401, false},
+        {"NULL", 101, false},   {"NULL", 0, false},     {"", 101, false},
     };
     for (const auto& c : cases) {
         game::RoleData hero;
@@ -166,7 +165,8 @@ TEST(RefTalentEffectList, FallsBackToChineseForAnyLanguageButEnglish) {
 }
 
 TEST(RefTalentEffectList, FloatEffectsAreTheKindsTenToFifteen) {
-    for (const auto& [id, fractional] : {std::pair{9, false}, {10, true}, {15, true}, {16, false}, {1, false}}) {
+    for (const auto& [id, fractional] :
+         {std::pair{9, false}, {10, true}, {15, true}, {16, false}, {1, false}}) {
         game::TalentEffectData talent;
         talent.ID = id;
         EXPECT_EQ(talent.IsFloatEffect(), fractional) << id;

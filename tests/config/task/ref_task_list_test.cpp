@@ -19,8 +19,9 @@ namespace {
 // A task row with the given group, type, value and rewards, and texts over two parts.
 std::string Task(int id, int group, int type, const std::string& value, const std::string& rewards,
                  const std::string& desc = "完成{0}次", const std::string& english = "Do it {0} times") {
-    return "{\"Id\": " + std::to_string(id) + R"(, "Name": "任务", "English": "Task", "Traditional": "任務", )" +
-           "\"Desc\": \"" + desc + "\", \"DescEnglish\": \"" + english + "\", \"DescTraditional\": \"\", " +
+    return "{\"Id\": " + std::to_string(id) +
+           R"(, "Name": "任务", "English": "Task", "Traditional": "任務", )" + "\"Desc\": \"" + desc +
+           "\", \"DescEnglish\": \"" + english + "\", \"DescTraditional\": \"\", " +
            "\"Group\": " + std::to_string(group) + ", \"Type\": " + std::to_string(type) + ", \"Value\": \"" +
            value + "\", \"Rewards\": \"" + rewards + "\"}";
 }
@@ -55,7 +56,7 @@ TEST(RefTaskList, DerivesCountConditionAndPointsAtLoad) {
         int limitChapter;
         int points;
     } cases[] = {
-        {1, 5, "", 0, 20},   {2, 3, "101", 101, 15},  {3, 10, "", 0, 40},
+        {1, 5, "", 0, 20},    {2, 3, "101", 101, 15}, {3, 10, "", 0, 40},
         {4, 7, "fire", 0, 0}, {5, 3600, "2", 2, 0},
     };
     for (const auto& c : cases) {
@@ -98,12 +99,14 @@ TEST(RefTaskList, PointsThatAreNoNumberFailTheLoadOnlyInTheSeasonGroups) {
 
 TEST(RefTaskList, NamesAndDescriptionsFollowTheLanguage) {
     test::GameWorld game;
-    RefTaskList& tasks = LoadTasks(game, Rows({Task(1, 1, 7, "3|4", "20", "获得{0}件{1}品质", "Get {0} of quality {1}"),
-                                               Task(2, 1, 11, "5", "20", "{0}{1}", "{1}")}));
+    RefTaskList& tasks =
+        LoadTasks(game, Rows({Task(1, 1, 7, "3|4", "20", "获得{0}件{1}品质", "Get {0} of quality {1}"),
+                              Task(2, 1, 11, "5", "20", "{0}{1}", "{1}")}));
     const game::TaskData& task = *tasks.Get(1);
-    for (const auto& [language, name, desc] :
-         {std::tuple{"Chinese", "任务", "获得3件4品质"}, {"Chinese2", "任务", "获得3件4品质"},
-          {"French", "任务", "获得3件4品质"}, {"English", "Task", "Get 3 of quality 4"}}) {
+    for (const auto& [language, name, desc] : {std::tuple{"Chinese", "任务", "获得3件4品质"},
+                                               {"Chinese2", "任务", "获得3件4品质"},
+                                               {"French", "任务", "获得3件4品质"},
+                                               {"English", "Task", "Get 3 of quality 4"}}) {
         game::SystemLanguage.Set(language);
         EXPECT_EQ(task.GetName(), name) << language;
         EXPECT_EQ(task.GetDesc(), desc) << language;
@@ -113,8 +116,8 @@ TEST(RefTaskList, NamesAndDescriptionsFollowTheLanguage) {
 
 TEST(RefTaskList, ListsAGroupInTableOrder) {
     test::GameWorld game;
-    RefTaskList& tasks =
-        LoadTasks(game, Rows({Task(7, 1, 11, "5", "1"), Task(3, 5, 11, "5", "5001"), Task(2, 1, 11, "5", "1")}));
+    RefTaskList& tasks = LoadTasks(
+        game, Rows({Task(7, 1, 11, "5", "1"), Task(3, 5, 11, "5", "5001"), Task(2, 1, 11, "5", "1")}));
     const std::vector<game::TaskData*> season = tasks.GetTasksByGroup(1);
     ASSERT_EQ(season.size(), 2u);
     EXPECT_EQ(season[0]->Id, 7);
@@ -124,10 +127,10 @@ TEST(RefTaskList, ListsAGroupInTableOrder) {
 
 TEST(RefTaskList, SortsTheLegacyListBySavedProgress) {
     test::GameWorld game;
-    RefTaskList& tasks = LoadTasks(game, Rows({Task(10, 1, 1, "3", "1"), Task(11, 1, 4, "3", "1"),
-                                               Task(12, 1, 1, "3", "1"), Task(13, 1, 1, "3", "1"),
-                                               Task(20, 5, 11, "4", "5001"), Task(21, 5, 11, "4", "5001"),
-                                               Task(22, 5, 11, "5", "5001")}));
+    RefTaskList& tasks =
+        LoadTasks(game, Rows({Task(10, 1, 1, "3", "1"), Task(11, 1, 4, "3", "1"), Task(12, 1, 1, "3", "1"),
+                              Task(13, 1, 1, "3", "1"), Task(20, 5, 11, "4", "5001"),
+                              Task(21, 5, 11, "4", "5001"), Task(22, 5, 11, "5", "5001")}));
     game::PlayerDaliySynthesisNum.Set(3);
     game::PlayerDaliyAdsNum.Set(1);
     const std::map<std::string, game::SavedTaskState> saved = {

@@ -24,8 +24,9 @@ constexpr const char* kLevels = R"([
 std::string BenefitTexts() {
     std::string text = "[";
     for (int id = 2371; id <= 2383; ++id) {
-        text += (id > 2371 ? "," : "") + std::string("{\"ItemId\": ") + std::to_string(id) + ", \"Name\": \"福利" +
-                std::to_string(id) + "\", \"English\": \"Benefit " + std::to_string(id) + "\"}";
+        text += (id > 2371 ? "," : "") + std::string("{\"ItemId\": ") + std::to_string(id) +
+                ", \"Name\": \"福利" + std::to_string(id) + "\", \"English\": \"Benefit " +
+                std::to_string(id) + "\"}";
     }
     return text + "]";
 }
@@ -82,7 +83,8 @@ TEST(RefVIPList, ChecksLevelsLimitsAndBenefitNames) {
         {"Id": 3, "AdsLimit": 5, "TaskPointLimit": 5, "DailyLimit": -1, "LevelBonus": -2, "ExtraWeaponCount": 3,
          "FightBonus": -1}
     ])");
-    game.Write("RefData/Language.json", R"([{"ItemId": 2371, "Name": "钻石宝箱", "English": "Diamond chests"}])");
+    game.Write("RefData/Language.json",
+               R"([{"ItemId": 2371, "Name": "钻石宝箱", "English": "Diamond chests"}])");
     game::RefLanguageList::Instance().Init();
     RefVIPList::Instance().Init();
     game::TableCheck check("VIP");
@@ -98,7 +100,8 @@ TEST(RefVIPList, ChecksLevelsLimitsAndBenefitNames) {
         prefix + "LevelBonus: is a reward id or 0",
     };
     for (int id = 2372; id <= 2383; ++id) {
-        expected.push_back("RefData/VIP: a benefit name needs the text " + std::to_string(id) + " of Language");
+        expected.push_back("RefData/VIP: a benefit name needs the text " + std::to_string(id) +
+                           " of Language");
     }
     EXPECT_EQ(check.Faults(), expected);
 }
