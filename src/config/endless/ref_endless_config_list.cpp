@@ -61,11 +61,13 @@ std::string RefEndlessConfigList::GetDayDesc(const EndlessConfigData& data) cons
 
 IdRange RefEndlessConfigList::ParsePool(std::string_view monsterPool) {
     const std::vector<IdRange> ranges = ValueParseTool::ToRanges(monsterPool, ';', '_', false, false);
-    if (ranges.size() != 1) throw std::out_of_range(fmt::format("pool \"{}\" is not one range a_b", monsterPool));
+    if (ranges.size() != 1)
+        throw std::out_of_range(fmt::format("pool \"{}\" is not one range a_b", monsterPool));
     return ranges.front();
 }
 
-std::vector<RefEndlessConfigList::RewardEntity> RefEndlessConfigList::ParseRewards(std::string_view dropReward) {
+std::vector<RefEndlessConfigList::RewardEntity> RefEndlessConfigList::ParseRewards(
+    std::string_view dropReward) {
     std::vector<RewardEntity> entries;
     for (const IdRange& range : ValueParseTool::ToRanges(dropReward, ';', '_', true, false))
         entries.push_back({range.Min, range.Max, range.Weight});
@@ -78,13 +80,14 @@ std::vector<RegionId> RefEndlessConfigList::GetRegionByDayTime(const EndlessConf
     return RefMonsterGroupList::Instance().GetRegion(group);
 }
 
-std::optional<std::vector<int>> RefEndlessConfigList::GetRewardsByDay(const EndlessConfigData* configData) const {
+std::optional<std::vector<int>> RefEndlessConfigList::GetRewardsByDay(
+    const EndlessConfigData* configData) const {
     if (!configData) return std::nullopt;
     const std::vector<RewardEntity> entries = ParseRewards(configData->DropReward);
     std::vector<int> rewards;
     for (int draw = 0; draw < kRewardDraws; ++draw) {
-        const std::optional<size_t> picked =
-            WeightedPick(entries, [](const RewardEntity& e) { return e.Rd; }, DrawFrom::SharedGenerator);
+        const std::optional<size_t> picked = WeightedPick(
+            entries, [](const RewardEntity& e) { return e.Rd; }, DrawFrom::SharedGenerator);
         if (!picked) continue;
         const RewardEntity& entry = entries[*picked];
         const int id = engine::World::Current().Random().Range(entry.MinId, entry.MaxId);
@@ -107,9 +110,10 @@ void RefEndlessConfigList::CheckRows(TableCheck& check) {
             check.Fault(i, key, "Level", "must be a stage from 1 to 20");
         if (!stages.emplace(std::pair{row.DayOfWeek, row.Level}, i).second)
             check.Fault(i, key, "Level", "repeats a stage of its challenge");
-        const std::pair<const char*, const std::string*> texts[] = {
-            {"DayName", &row.DayName}, {"DayName_US", &row.DayName_US},
-            {"DayDesc", &row.DayDesc}, {"DayDesc_US", &row.DayDesc_US}};
+        const std::pair<const char*, const std::string*> texts[] = {{"DayName", &row.DayName},
+                                                                    {"DayName_US", &row.DayName_US},
+                                                                    {"DayDesc", &row.DayDesc},
+                                                                    {"DayDesc_US", &row.DayDesc_US}};
         for (const auto& [field, text] : texts)
             if (text->empty()) check.Fault(i, key, field, "is empty, so its players see nothing");
         if (row.TotalHp <= 0) check.Fault(i, key, "TotalHp", "must be above 0, or the stage spawns nothing");
@@ -119,13 +123,15 @@ void RefEndlessConfigList::CheckRows(TableCheck& check) {
             const IdRange pool = ParsePool(row.MonsterPool);
             if (pool.Max < pool.Min) throw std::out_of_range("names no group: its end is below its start");
             for (int group = pool.Min; group <= pool.Max; ++group)
-                if (!groups.Get(group)) throw std::out_of_range(fmt::format("names no monster group {}", group));
+                if (!groups.Get(group))
+                    throw std::out_of_range(fmt::format("names no monster group {}", group));
         });
         check.Cell(i, key, "DropReward", [&] {
             int total = 0;
             for (const RewardEntity& entry : ParseRewards(row.DropReward)) {
                 if (entry.MaxId < entry.MinId)
-                    throw std::out_of_range(fmt::format("range {}_{} ends below its start", entry.MinId, entry.MaxId));
+                    throw std::out_of_range(
+                        fmt::format("range {}_{} ends below its start", entry.MinId, entry.MaxId));
                 if (entry.Rd < 0) throw std::out_of_range(fmt::format("weight {} is negative", entry.Rd));
                 total += entry.Rd;
             }
@@ -134,7 +140,8 @@ void RefEndlessConfigList::CheckRows(TableCheck& check) {
     }
     for (int day = 1; day <= kChallenges; ++day) {
         for (int stage = kFirstStage; stage <= kLastStage; ++stage) {
-            if (!stages.count({day, stage})) check.Fault(fmt::format("has no stage {} of challenge {}", stage, day));
+            if (!stages.count({day, stage}))
+                check.Fault(fmt::format("has no stage {} of challenge {}", stage, day));
         }
         // Rows of one challenge carry consecutive ids, stage by stage.
         const auto first = stages.find({day, kFirstStage});

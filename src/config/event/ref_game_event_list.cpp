@@ -18,8 +18,8 @@ namespace {
 
 // The action kinds of an event's lists, by number; the fight gives them their meaning.
 constexpr std::array<std::string_view, 16> kActionNames = {
-    "Null", "Weapon", "Armor", "Hp",  "HpMax",     "Defense",   "Gold",      "RandomGold",
-    "Skill", "RemoveSkill", "Equip", "Material", "Atk", "AddBlade1", "AddBlade2", "HeroFragment"};
+    "Null",  "Weapon",      "Armor", "Hp",       "HpMax", "Defense",   "Gold",      "RandomGold",
+    "Skill", "RemoveSkill", "Equip", "Material", "Atk",   "AddBlade1", "AddBlade2", "HeroFragment"};
 
 // Checks an action list as the fight reads it: entries split at ';' (none empty), each
 // "kind|value|extra" with the kind a name or number and the other two integers.
@@ -31,7 +31,8 @@ void CheckActionList(std::string_view list) {
         bool known = std::find(kActionNames.begin(), kActionNames.end(), kind) != kActionNames.end();
         if (!known) {
             int number = -1;
-            if (engine::TryParse(kind, number)) known = number >= 0 && number < static_cast<int>(kActionNames.size());
+            if (engine::TryParse(kind, number))
+                known = number >= 0 && number < static_cast<int>(kActionNames.size());
         }
         if (!known) throw std::out_of_range(fmt::format("entry \"{}\" names no action kind", entry));
         for (size_t i = 1; i < fields.size() && i < 3; ++i) ValueParseTool::ToInt(fields[i]);
@@ -71,7 +72,8 @@ void RefGameEventList::CheckRows(TableCheck& check) {
         if (row.IconName.empty()) check.Fault(i, key, "IconName", "is empty, so the panel shows no picture");
         if (row.Title.empty()) check.Fault(i, key, "Title", "is empty");
         if (row.TitleEnglish.empty()) check.Fault(i, key, "TitleEnglish", "is empty");
-        if (row.EventItem1.empty()) check.Fault(i, key, "EventItem1", "is empty: every event offers its first choice");
+        if (row.EventItem1.empty())
+            check.Fault(i, key, "EventItem1", "is empty: every event offers its first choice");
         const std::array<const std::string*, 3> items = {&row.EventItem1, &row.EventItem2, &row.EventItem3};
         const std::array<std::pair<const std::string*, const std::string*>, 3> buttons = {
             std::pair{&row.Choice1, &row.Choice1English}, std::pair{&row.Choice2, &row.Choice2English},
@@ -83,7 +85,8 @@ void RefGameEventList::CheckRows(TableCheck& check) {
             if (buttons[n].first->empty())
                 check.Fault(i, key, fmt::format("Choice{}", n + 1), "is empty although the choice exists");
             if (buttons[n].second->empty())
-                check.Fault(i, key, fmt::format("Choice{}English", n + 1), "is empty although the choice exists");
+                check.Fault(i, key, fmt::format("Choice{}English", n + 1),
+                            "is empty although the choice exists");
         }
     }
     if (!drawable) check.Fault("has no event that a draw may give (UnLockChapter 0 or above)");

@@ -54,7 +54,9 @@ struct GameEventData {
     }
 
     /// Whether a draw in `chapter` may give this event.
-    bool UnlockedIn(int chapter) const { return UnLockChapter == 0 || (UnLockChapter > 0 && UnLockChapter <= chapter); }
+    bool UnlockedIn(int chapter) const {
+        return UnLockChapter == 0 || (UnLockChapter > 0 && UnLockChapter <= chapter);
+    }
 };
 
 class RefGameEventList : public BaseRefDataSingleton<RefGameEventList, GameEventData> {

@@ -31,7 +31,8 @@ std::vector<RefLotteryList::PoolEntry> RefLotteryList::ParsePool(std::string_vie
     std::vector<PoolEntry> entries;
     for (const std::string& entry : ValueParseTool::ToStrs(lotteryPool, '|')) {
         const std::vector<int> numbers = ValueParseTool::ToInts(entry, ';');
-        if (numbers.size() < 2) throw std::out_of_range(fmt::format("pool entry \"{}\" has no weight", entry));
+        if (numbers.size() < 2)
+            throw std::out_of_range(fmt::format("pool entry \"{}\" has no weight", entry));
         entries.push_back({numbers[0], numbers[1]});
     }
     return entries;
@@ -64,7 +65,8 @@ void RefLotteryList::CheckRows(TableCheck& check) {
         check.Cell(i, key, "LotteryPool", [&] {
             int total = 0;
             for (const PoolEntry& entry : ParsePool(row.LotteryPool)) {
-                if (entry.Weight < 0) throw std::out_of_range(fmt::format("weight {} is negative", entry.Weight));
+                if (entry.Weight < 0)
+                    throw std::out_of_range(fmt::format("weight {} is negative", entry.Weight));
                 total += entry.Weight;
             }
             if (total != LotteryData::kShares)
@@ -73,7 +75,8 @@ void RefLotteryList::CheckRows(TableCheck& check) {
     }
     for (int wheel : {LotteryData::kNormalWheel, LotteryData::kVideoWheel}) {
         if (slots[wheel] != kSlotsPerWheel)
-            check.Fault(fmt::format("wheel {} has {} slots; the roulette shows {}", wheel, slots[wheel], kSlotsPerWheel));
+            check.Fault(fmt::format("wheel {} has {} slots; the roulette shows {}", wheel, slots[wheel],
+                                    kSlotsPerWheel));
         if (std::fabs(chances[wheel] - LotteryData::kShares) > 0.01f)
             check.Fault(fmt::format("the chances of wheel {} add up to {}, not 100", wheel, chances[wheel]));
     }

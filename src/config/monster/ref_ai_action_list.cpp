@@ -33,7 +33,8 @@ void RefAIActionList::CheckRows(TableCheck& check) {
             check.Fault(i, key, "ActionType", "is a kind that leaves the monster hanging");
     }
     for (int required : {kFollowAction, kTowerDefenceAction}) {
-        if (!Get(required)) check.Fault(fmt::format("has no action {}, which the tower-defence waves use", required));
+        if (!Get(required))
+            check.Fault(fmt::format("has no action {}, which the tower-defence waves use", required));
     }
 }
 

@@ -68,7 +68,8 @@ void RefMonsterGroupList::CheckRows(TableCheck& check) {
         const std::string key = fmt::format("ID {}", row.ID);
         if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
         if (row.ID < 0 || row.ID / MonsterGroupData::kIdsPerType > kLastType)
-            check.Fault(i, key, "ID", "is of no family: ID / 10000 must be 0 (normal), 1 (TD) or 2 (TD_Follow)");
+            check.Fault(i, key, "ID",
+                        "is of no family: ID / 10000 must be 0 (normal), 1 (TD) or 2 (TD_Follow)");
         if (row.Element < MonsterGroupData::kAnyElement || row.Element > kLastElement)
             check.Fault(i, key, "Element", "must be -1 (any) or an element from 0 to 4");
         if (row.UnlockMin > row.UnlockMax)
@@ -78,11 +79,13 @@ void RefMonsterGroupList::CheckRows(TableCheck& check) {
             if (row.SlotCount(slot) <= 0) continue;
             const int monster = row.SlotMonster(slot);
             const std::string field = fmt::format("Group{}", slot + 1);
-            if (!monsters.Get(monster)) check.Fault(i, key, field, fmt::format("names no monster {}", monster));
+            if (!monsters.Get(monster))
+                check.Fault(i, key, field, fmt::format("names no monster {}", monster));
             if (!listed.insert(monster).second)
                 check.Fault(i, key, field, fmt::format("lists monster {} a second time", monster));
         }
-        if (listed.empty()) check.Fault(i, key, "Group1Count", "no slot has a count above 0, so the wave is empty");
+        if (listed.empty())
+            check.Fault(i, key, "Group1Count", "no slot has a count above 0, so the wave is empty");
     }
 }
 

@@ -174,7 +174,8 @@ int RefMonsterList::GetSubHpTotal(int mid) const {
 
 int RefMonsterList::SubHpTotal(const MonsterData& monster, int depth) const {
     if (depth > kMaxPartDepth)
-        throw std::out_of_range(fmt::format("monster {} has parts nested deeper than {}", monster.ID, kMaxPartDepth));
+        throw std::out_of_range(
+            fmt::format("monster {} has parts nested deeper than {}", monster.ID, kMaxPartDepth));
     int64_t total = 0;
     for (int part : ExtendIds(monster)) {
         const MonsterData* row = Get(part);
@@ -187,7 +188,8 @@ int RefMonsterList::SubHpTotal(const MonsterData& monster, int depth) const {
         const DifficultySettings settings = scaling.Difficulty();
         const float increase =
             level->LevelDifficultyIncrease + settings.LevelDifficulty * static_cast<float>(level->Level - 1);
-        own = engine::CeilToInt(settings.LevelDifficultyPercent * (increase * static_cast<float>(monster.TopHp)));
+        own = engine::CeilToInt(settings.LevelDifficultyPercent *
+                                (increase * static_cast<float>(monster.TopHp)));
     }
     total += own;
     return static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
@@ -201,7 +203,8 @@ void RefMonsterList::CheckRows(TableCheck& check) {
     const std::filesystem::path root = engine::Resources::Current().Root();
     auto modelExists = [&](const std::string& name) {
         for (std::string_view extension : engine::Model::kResourceExtensions) {
-            if (std::filesystem::is_regular_file(root / fmt::format("Models/{}{}", name, extension))) return true;
+            if (std::filesystem::is_regular_file(root / fmt::format("Models/{}{}", name, extension)))
+                return true;
         }
         return false;
     };
@@ -218,7 +221,8 @@ void RefMonsterList::CheckRows(TableCheck& check) {
         if (row.Type == MonsterData::kBossType) bossFamilies.insert(ModelFamily(row.Model));
         if (row.Attribute < 0 || row.Attribute > kLastElement)
             check.Fault(i, key, "Attribute", "must be an element from 0 to 4");
-        if (row.Hp <= 0) check.Fault(i, key, "Hp", "must be above 0: wave budgets count it and shields divide by it");
+        if (row.Hp <= 0)
+            check.Fault(i, key, "Hp", "must be above 0: wave budgets count it and shields divide by it");
         if (row.TopHp < row.Hp) check.Fault(i, key, "TopHp", "is below Hp");
         if (row.Shield < 0) check.Fault(i, key, "Shield", "is negative");
         if (row.MoveSpeed < 0.0f) check.Fault(i, key, "MoveSpeed", "is negative");
@@ -242,7 +246,8 @@ void RefMonsterList::CheckRows(TableCheck& check) {
 
     if (!Get(kFallbackMonster)) check.Fault("has no monster 1, which every wave falls back to");
     if (bossFamilies.size() < 2)
-        check.Fault("needs bosses (Type 1) of at least two model families, so a boss pick can avoid the last one");
+        check.Fault(
+            "needs bosses (Type 1) of at least two model families, so a boss pick can avoid the last one");
 
     // Parts must exist, and following them must never lead back to where it started.
     std::map<int, int> state;  // 1 visiting, 2 done

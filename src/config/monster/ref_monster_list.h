@@ -96,7 +96,8 @@ public:
     template <class Missions = RefMissionConfigList>
     MonsterData& GetRandomBoss2(bool excludeLast) {
         if (!excludeListBuilt) {
-            for (const auto& mission : Missions::Instance().Rows()) AddMissionBoss(mission.MissonType, mission.MissionParam);
+            for (const auto& mission : Missions::Instance().Rows())
+                AddMissionBoss(mission.MissonType, mission.MissionParam);
             excludeListBuilt = true;
         }
         return PickBoss(excludeLast, true);

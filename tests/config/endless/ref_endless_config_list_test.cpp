@@ -23,9 +23,10 @@ std::string IceChallenge() {
     std::string text = R"([{"Id": 1, "Level": 1, "DayOfWeek": 1, "DayName": "火", "DayName_US": "Fire",
         "MonsterPool": "1_1", "DropReward": "100_103_1"})";
     for (int stage = 1; stage <= 20; ++stage) {
-        text += fmt::format(R"(, {{"Id": {}, "Level": {}, "DayOfWeek": 2, "DayName": "冰", "DayName_US": "Ice",
+        text +=
+            fmt::format(R"(, {{"Id": {}, "Level": {}, "DayOfWeek": 2, "DayName": "冰", "DayName_US": "Ice",
             "DayDesc": "寒冷", "DayDesc_US": "Cold", "MonsterPool": "2_4", "DropReward": "5001_5003_0;5010_5010_5"}})",
-                            20 + stage, stage);
+                        20 + stage, stage);
     }
     return text + "]";
 }
@@ -59,7 +60,10 @@ TEST(RefEndlessConfigList, NamesFollowTheLanguageAndAreEmptyForOthers) {
         const char* saved;
         const char* name;
         const char* desc;
-    } cases[] = {{"Chinese", "冰", "寒冷"}, {"Chinese2", "冰", "寒冷"}, {"English", "Ice", "Cold"}, {"French", "", ""}};
+    } cases[] = {{"Chinese", "冰", "寒冷"},
+                 {"Chinese2", "冰", "寒冷"},
+                 {"English", "Ice", "Cold"},
+                 {"French", "", ""}};
     for (const auto& c : cases) {
         game::SystemLanguage.Set(c.saved);
         EXPECT_EQ(endless.GetName(row), c.name) << c.saved;
@@ -124,10 +128,11 @@ TEST(RefEndlessConfigList, ChecksItsRows) {
         for (int stage = 1; stage <= 20; ++stage) {
             int id = (day - 1) * 20 + stage;
             if (day == 3 && stage == 7) id = 150;
-            text += fmt::format(R"({{"Id": {}, "Level": {}, "DayOfWeek": {}, "DayName": "水", "DayName_US": "Water",
+            text += fmt::format(
+                R"({{"Id": {}, "Level": {}, "DayOfWeek": {}, "DayName": "水", "DayName_US": "Water",
                 "DayDesc": "说明", "DayDesc_US": "Text", "TotalHp": 100, "MonsterPool": "2_3",
                 "DropReward": "5001_5004_1;5005_5006_1"}},)",
-                                id, stage, day);
+                id, stage, day);
         }
     }
     text += R"({"Id": 101, "Level": 21, "DayOfWeek": 6, "DayName": "", "DayName_US": "X", "DayDesc": "x",

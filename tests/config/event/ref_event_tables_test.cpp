@@ -104,8 +104,8 @@ TEST(RefLevelRandomizerList, EventIdsByLevel) {
         int result;
         int remembered;
     } cases[] = {
-        {"empty column", 1, 0, 0},     {"event that exists", 2, 3, 3}, {"missing event", 4, 0, 9},
-        {"blank column", 15, 1, 1},    {"no column above 15", 16, 0, 0}, {"no column below 1", 0, 0, 0},
+        {"empty column", 1, 0, 0},  {"event that exists", 2, 3, 3},   {"missing event", 4, 0, 9},
+        {"blank column", 15, 1, 1}, {"no column above 15", 16, 0, 0}, {"no column below 1", 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(row.GetEventId(1, c.level), c.result) << c.name;
@@ -173,7 +173,8 @@ TEST(EventTables, CheckTheirRows) {
     };
     EXPECT_EQ(events.Faults(), expectedEvents);
 
-    game.Write("RefData/LevelRandomizer.json", R"([{"ID": 1, "Chapter": 1, "L1": "1", "L2": "2", "L3": "a"}])");
+    game.Write("RefData/LevelRandomizer.json",
+               R"([{"ID": 1, "Chapter": 1, "L1": "1", "L2": "2", "L3": "a"}])");
     RefLevelRandomizerList::Instance().Init();
     game::TableCheck schedules("LevelRandomizer");
     RefLevelRandomizerList::Instance().CheckRows(schedules);
@@ -187,7 +188,8 @@ TEST(EventTables, CheckTheirRows) {
     std::string slots = R"([{"ID": 1, "LotteryId": 3, "LotteryPool": "5001;100", "Chance": 10},
         {"ID": 2, "LotteryId": 2, "LotteryPool": "5001;50|5002;40", "Chance": 100})";
     for (int id = 10; id < 16; ++id)
-        slots += R"(, {"ID": )" + std::to_string(id) + R"(, "LotteryId": 1, "LotteryPool": "5001;100", "Chance": 16})";
+        slots += R"(, {"ID": )" + std::to_string(id) +
+                 R"(, "LotteryId": 1, "LotteryPool": "5001;100", "Chance": 16})";
     game.Write("RefData/Lottery.json", slots + "]");
     RefLotteryList::Instance().Init();
     game::TableCheck lottery("Lottery");

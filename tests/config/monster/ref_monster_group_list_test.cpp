@@ -83,10 +83,12 @@ TEST(RefMonsterGroupList, ChecksItsRows) {
     game::TableCheck check("MonsterGroup");
     RefMonsterGroupList::Instance().CheckRows(check);
     const std::vector<std::string> expected = {
-        "RefData/MonsterGroup: rows[1] (ID 30001).ID: is of no family: ID / 10000 must be 0 (normal), 1 (TD) or 2 "
+        "RefData/MonsterGroup: rows[1] (ID 30001).ID: is of no family: ID / 10000 must be 0 (normal), 1 (TD) "
+        "or 2 "
         "(TD_Follow)",
         "RefData/MonsterGroup: rows[1] (ID 30001).Element: must be -1 (any) or an element from 0 to 4",
-        "RefData/MonsterGroup: rows[1] (ID 30001).UnlockMax: is below UnlockMin, so the group fits no chapter",
+        "RefData/MonsterGroup: rows[1] (ID 30001).UnlockMax: is below UnlockMin, so the group fits no "
+        "chapter",
         "RefData/MonsterGroup: rows[1] (ID 30001).Group2: names no monster 8",
         "RefData/MonsterGroup: rows[1] (ID 30001).Group3: lists monster 7 a second time",
         "RefData/MonsterGroup: rows[2] (ID 2).Group1Count: no slot has a count above 0, so the wave is empty",

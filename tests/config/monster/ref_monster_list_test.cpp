@@ -276,7 +276,8 @@ TEST(RefMonsterList, ChecksItsRows) {
         "RefData/Monster: rows[2] (ID 3).Radius: must be above 0",
         "RefData/Monster: rows[2] (ID 3).Model: no model \"Models/Slimee\"",
         "RefData/Monster: rows[3] (ID 1).ID: repeats an earlier row, which hides it",
-        "RefData/Monster: needs bosses (Type 1) of at least two model families, so a boss pick can avoid the last one",
+        "RefData/Monster: needs bosses (Type 1) of at least two model families, so a boss pick can avoid the "
+        "last one",
         "RefData/Monster: rows[1] (ID 2).Extend: leads back to this monster through its parts",
         "RefData/Monster: rows[2] (ID 3).Extend: names no monster 77",
         "RefData/Monster: rows[2] (ID 3).Extend: leads back to this monster through its parts",

@@ -21,10 +21,10 @@ TEST(ShippedRows, MonsterWaveEndlessAndEventTablesPassTheirChecks) {
     game.World().Get<engine::Resources>().SetRoot(shipped.Root());
 
     std::vector<game::RefBase*> tables = {
-        &game::RefAIActionList::Instance(),      &game::RefAIConfigList::Instance(),
-        &game::RefEndlessConfigList::Instance(), &game::RefGameEventList::Instance(),
+        &game::RefAIActionList::Instance(),        &game::RefAIConfigList::Instance(),
+        &game::RefEndlessConfigList::Instance(),   &game::RefGameEventList::Instance(),
         &game::RefLevelRandomizerList::Instance(), &game::RefLotteryList::Instance(),
-        &game::RefMonsterList::Instance(),       &game::RefMonsterGroupList::Instance(),
+        &game::RefMonsterList::Instance(),         &game::RefMonsterGroupList::Instance(),
     };
     for (game::RefBase* table : tables) table->Init();
     EXPECT_EQ(game::RefEndlessConfigList::Instance().Rows().size(), 100u);
