@@ -85,6 +85,8 @@ std::optional<std::vector<int>> RefEndlessConfigList::GetRewardsByDay(
     if (!configData) return std::nullopt;
     const std::vector<RewardEntity> entries = ParseRewards(configData->DropReward);
     std::vector<int> rewards;
+    // A roll from 1 to the total, taking the entry after whose weight it reaches 0 or below,
+    // picks exactly as the one weighted pick does with its roll from 0 to the total - 1.
     for (int draw = 0; draw < kRewardDraws; ++draw) {
         const std::optional<size_t> picked = WeightedPick(
             entries, [](const RewardEntity& e) { return e.Rd; }, DrawFrom::SharedGenerator);
