@@ -81,23 +81,20 @@ MonsterData* RefMonsterList::GetByGroup(std::vector<RegionId>& regions) {
 }
 
 MonsterData* RefMonsterList::Get(std::vector<RegionId>& regions) {
-    std::vector<int> candidates;
-    for (const RegionId& region : regions) {
-        if (region.HasSpawnsLeft() && Get(region.MonsterId)) candidates.push_back(region.MonsterId);
-    }
-    if (candidates.empty()) return nullptr;
-    const int pick = RandomTool::Range(0, static_cast<int>(candidates.size()));
-    const int id = candidates[static_cast<size_t>(pick)];
-    ChargeSpawn(regions, id);
-    return Get(id);
+    return DrawFromRegions(regions, [](const MonsterData&) { return true; });
 }
 
 MonsterData* RefMonsterList::GetByHp(int hp, std::vector<RegionId>& regions) {
+    return DrawFromRegions(
+        regions, [hp](const MonsterData& monster) { return monster.Hp <= hp && hp <= monster.TopHp; });
+}
+
+MonsterData* RefMonsterList::DrawFromRegions(std::vector<RegionId>& regions,
+                                             const std::function<bool(const MonsterData&)>& fits) {
     std::vector<int> candidates;
     for (const RegionId& region : regions) {
         const MonsterData* monster = Get(region.MonsterId);
-        if (region.HasSpawnsLeft() && monster && monster->Hp <= hp && hp <= monster->TopHp)
-            candidates.push_back(region.MonsterId);
+        if (region.HasSpawnsLeft() && monster && fits(*monster)) candidates.push_back(region.MonsterId);
     }
     if (candidates.empty()) return nullptr;
     const int pick = RandomTool::Range(0, static_cast<int>(candidates.size()));

@@ -1,6 +1,7 @@
 #pragma once
 /// The monster table: every enemy of a fight, and the picks that fill a wave from its spawn
 /// regions, draw bosses and total a boss made of parts.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,6 +125,10 @@ public:
     void CheckRows(TableCheck& check) override;
 
 private:
+    /// A monster drawn uniformly among the regions with spawns left whose monster exists and
+    /// fits; charges one spawn.
+    MonsterData* DrawFromRegions(std::vector<RegionId>& regions,
+                                 const std::function<bool(const MonsterData&)>& fits);
     void AddMissionBoss(int missionType, std::string_view missionParam);
     MonsterData& PickBoss(bool excludeLast, bool leaveOutMissionBosses);
     int SubHpTotal(const MonsterData& monster, int depth) const;
