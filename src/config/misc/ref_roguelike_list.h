@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/misc/region_id.h"
+#include "config/monster/region_id.h"
 #include "config/ref_base.h"
 #include "engine/core/fields.h"
 
