@@ -69,6 +69,8 @@ public:
     float Time() const { return _time; }
 
     Timer() = default;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
 
 private:
     void Update();
