@@ -55,11 +55,13 @@ void Timer::DelTimer(std::string_view flag) {
 }
 
 void Timer::DelTimer(const Callback<>& completedEvent) {
-    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.EndEvent == completedEvent; })) timer->Stop();
+    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.EndEvent == completedEvent; }))
+        timer->Stop();
 }
 
 void Timer::DelTimer(const Callback<float>& updateEvent) {
-    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.UpdateEvent == updateEvent; })) timer->Stop();
+    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.UpdateEvent == updateEvent; }))
+        timer->Stop();
 }
 
 void Timer::PauseTimer(std::string_view flag) {
