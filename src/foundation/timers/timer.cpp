@@ -139,6 +139,8 @@ void Timer::Update() {
 }
 
 void Timer::Stop() {
+    // The list may hold the last handle to this timer.
+    const std::shared_ptr<Timer> self = weak_from_this().lock();
     std::erase_if(State().timers, [this](const auto& t) { return t.get() == this; });
     _time = -1;
     _isFinish = true;
