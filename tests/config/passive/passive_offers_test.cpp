@@ -97,6 +97,22 @@ TEST(PassiveOffers, ShortStocksGiveTheirSlotsToTheNearestQuality) {
     }
 }
 
+TEST(PassiveOffers, AQualityWithoutStockTakesTheLowerNeighbourFirst) {
+    test::GameWorld game;
+    // No quality 2: its slots (30 in 140) go to quality 1, so quality 3 keeps its own 10 in 140.
+    RefPassiveList& passives =
+        test::LoadPassives(game, {test::Passive("100001", 1), test::Passive("300001", 3)});
+    constexpr int kSingles = 1400;
+    int rare = 0;
+    for (int draw = 0; draw < kSingles; ++draw) {
+        const std::vector<game::PassiveData*> offer = passives.GetNewRandomPassives({}, 1, false);
+        ASSERT_EQ(offer.size(), 1u);
+        rare += offer[0]->Quality == 3 ? 1 : 0;
+    }
+    EXPECT_GT(rare, 50);
+    EXPECT_LT(rare, 200) << "about 100 expected; 400 if quality 2 went to the higher neighbour";
+}
+
 TEST(PassiveOffers, OffersShrinkWhenRowsRunOutAndTheListIsRestored) {
     test::GameWorld game;
     RefPassiveList& passives = test::LoadPassives(
