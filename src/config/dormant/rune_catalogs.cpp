@@ -1,8 +1,22 @@
 #include "config/dormant/rune_catalogs.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 
 namespace game {
+
+namespace {
+
+/// The eight buff columns of one moment, in the order the setters take them.
+constexpr size_t kBuffColumns = 8;
+
+void StoreColumns(std::array<std::string*, kBuffColumns> columns,
+                  std::array<std::string, kBuffColumns> values) {
+    for (size_t i = 0; i < kBuffColumns; ++i) *columns[i] = std::move(values[i]);
+}
+
+}  // namespace
 
 void SpecialRuneData::SetMaxSkillStep(int value) {
     if (maxSkillStep_ == 2) engine::log::Error("{}???????????", value);
@@ -12,27 +26,19 @@ void SpecialRuneData::SetMaxSkillStep(int value) {
 void SpecialRuneData::SetStartBuff(std::string target, std::string type, std::string time,
                                    std::string interval, std::string damageType, std::string value,
                                    std::string fxName, std::string superposition) {
-    Start_BuffTarget = std::move(target);
-    Start_BuffType = std::move(type);
-    Start_BuffTime = std::move(time);
-    Start_BuffInterval = std::move(interval);
-    Start_BuffDamageType = std::move(damageType);
-    Start_BuffValue = std::move(value);
-    Start_FxName = std::move(fxName);
-    Start_Superposition = std::move(superposition);
+    StoreColumns({&Start_BuffTarget, &Start_BuffType, &Start_BuffTime, &Start_BuffInterval,
+                  &Start_BuffDamageType, &Start_BuffValue, &Start_FxName, &Start_Superposition},
+                 {std::move(target), std::move(type), std::move(time), std::move(interval),
+                  std::move(damageType), std::move(value), std::move(fxName), std::move(superposition)});
 }
 
 void SpecialRuneData::SetHitBuff(std::string target, std::string type, std::string time, std::string interval,
                                  std::string damageType, std::string value, std::string fxName,
                                  std::string superposition) {
-    Hit_BuffTarget = std::move(target);
-    Hit_BuffType = std::move(type);
-    Hit_BuffTime = std::move(time);
-    Hit_BuffInterval = std::move(interval);
-    Hit_BuffDamageType = std::move(damageType);
-    Hit_BuffValue = std::move(value);
-    Hit_FxName = std::move(fxName);
-    Hit_Superposition = std::move(superposition);
+    StoreColumns({&Hit_BuffTarget, &Hit_BuffType, &Hit_BuffTime, &Hit_BuffInterval, &Hit_BuffDamageType,
+                  &Hit_BuffValue, &Hit_FxName, &Hit_Superposition},
+                 {std::move(target), std::move(type), std::move(time), std::move(interval),
+                  std::move(damageType), std::move(value), std::move(fxName), std::move(superposition)});
 }
 
 void SpecialRuneData::SetPointer(int pointerType, float pointer_SmallSize, float pointer_CircleSize) {

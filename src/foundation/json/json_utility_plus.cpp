@@ -25,6 +25,13 @@ JsonPtr Member(const JsonPtr& node, std::string_view key) {
     return JsonUtilityPlus::IsNull(member) ? nullptr : member;
 }
 
+/// The member's typed value, or `defaultVal` when it is missing, null or blank.
+template <class T>
+T ValueOr(const JsonPtr& node, std::string_view key, T defaultVal, T (JsonValue::*get)() const) {
+    const JsonPtr member = Member(node, key);
+    return member ? ((*member).*get)() : defaultVal;
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -150,29 +157,23 @@ JsonPtr JsonUtilityPlus::ToObjectFromJS(std::string_view text) {
 bool JsonUtilityPlus::IsNull(const JsonPtr& node) { return !node || node->IsNull(); }
 
 int JsonUtilityPlus::GetInt(const JsonPtr& node, std::string_view key, int defaultVal) {
-    const JsonPtr member = Member(node, key);
-    return member ? member->GetInt() : defaultVal;
+    return ValueOr(node, key, defaultVal, &JsonValue::GetInt);
 }
 float JsonUtilityPlus::GetFloat(const JsonPtr& node, std::string_view key, float defaultVal) {
-    const JsonPtr member = Member(node, key);
-    return member ? member->GetFloat() : defaultVal;
+    return ValueOr(node, key, defaultVal, &JsonValue::GetFloat);
 }
 int64_t JsonUtilityPlus::GetLong(const JsonPtr& node, std::string_view key, int64_t defaultVal) {
-    const JsonPtr member = Member(node, key);
-    return member ? member->GetLong() : defaultVal;
+    return ValueOr(node, key, defaultVal, &JsonValue::GetLong);
 }
 double JsonUtilityPlus::GetDouble(const JsonPtr& node, std::string_view key, double defaultVal) {
-    const JsonPtr member = Member(node, key);
-    return member ? member->GetDouble() : defaultVal;
+    return ValueOr(node, key, defaultVal, &JsonValue::GetDouble);
 }
 std::string JsonUtilityPlus::GetString(const JsonPtr& node, std::string_view key,
                                        std::string_view defaultVal) {
-    const JsonPtr member = Member(node, key);
-    return member ? member->GetString() : std::string(defaultVal);
+    return ValueOr(node, key, std::string(defaultVal), &JsonValue::GetString);
 }
 bool JsonUtilityPlus::GetBoolean(const JsonPtr& node, std::string_view key, bool defaultVal) {
-    const JsonPtr member = Member(node, key);
-    return member ? member->GetBoolean() : defaultVal;
+    return ValueOr(node, key, defaultVal, &JsonValue::GetBoolean);
 }
 
 int JsonUtilityPlus::GetIntOr(const JsonPtr& node, std::string_view key1, std::string_view key2) {

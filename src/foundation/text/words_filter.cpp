@@ -199,13 +199,17 @@ bool WordsFilter::Check(const std::u16string& blackWord) {
     return true;
 }
 
+std::u16string WordsFilter::Begin(std::string_view checktext) {
+    sourctText = checktext;
+    source16 = ToUtf16(checktext);
+    return ToDBC(source16);
+}
+
 bool WordsFilter::IsBadwordHere(std::string_view checktext) { return !GetBadwordHere(checktext).empty(); }
 
 std::string WordsFilter::GetBadwordHere(std::string_view checktext) {
     if (!isInitDone || checktext.empty()) return {};
-    sourctText = checktext;
-    source16 = ToUtf16(checktext);
-    const std::u16string normalised = ToDBC(source16);
+    const std::u16string normalised = Begin(checktext);
     for (int i = 0; i < static_cast<int>(source16.size()); ++i) {
         cursor = i;
         const WordGroup* group = GroupOf(normalised[static_cast<size_t>(i)]);
@@ -222,9 +226,7 @@ std::string WordsFilter::GetBadwordHere(std::string_view checktext) {
 std::string WordsFilter::Filter(std::string_view checktext, char16_t replaceChar) {
     if (!isInitDone) return std::string(checktext);
     if (checktext.empty()) return {};
-    sourctText = checktext;
-    source16 = ToUtf16(checktext);
-    const std::u16string normalised = ToDBC(source16);
+    const std::u16string normalised = Begin(checktext);
     std::u16string masked = source16;
     for (int i = 0; i < static_cast<int>(source16.size()); ++i) {
         cursor = i;

@@ -91,6 +91,8 @@ private:
 
     engine::Routine LoadWords();
     engine::Routine LoadNamePart(std::string filename);
+    /// Takes `checktext` as the text under test; returns its normalised form.
+    std::u16string Begin(std::string_view checktext);
     bool Check(const std::u16string& blackWord);
     WordGroup* GroupOf(char16_t c) const;
 
