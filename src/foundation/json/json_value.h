@@ -56,6 +56,7 @@ struct JsonHeld {
     Variant value;
 
     JsonHeld() = default;
+    JsonHeld(std::string_view text) : value(std::string(text)) {}  // NOLINT: a text is a held value
     template <class T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, JsonHeld>) JsonHeld(T&& v)  // NOLINT: a plain value
         : value(std::forward<T>(v)) {}

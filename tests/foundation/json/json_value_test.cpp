@@ -128,12 +128,14 @@ TEST(JsonValue, TypedGettersConvertOrThrow) {
     EXPECT_EQ(Holding(false)->GetString(), "False");
     EXPECT_EQ(Holding(int64_t{-40})->GetString(), "-40");
     EXPECT_EQ(Holding(0.1)->GetString(), "0.1");
+    EXPECT_EQ(Holding(0.1f)->GetString(), "0.1");
     EXPECT_EQ(Holding(1e20)->GetString(), "1E+20");
 }
 
 TEST(JsonValue, FindsATextAmongTheMembers) {
     JsonPtr object = JsonValue::Object();
-    object->Add("a", "E1").Add("b", 3);
+    const std::string_view id = "E1";
+    object->Add("a", id).Add("b", 3);
     EXPECT_TRUE(object->IsGetValue("E1"));
     EXPECT_FALSE(object->IsGetValue("3"));
     EXPECT_FALSE(JsonValue::Array()->IsGetValue("E1"));
