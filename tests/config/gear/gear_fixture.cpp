@@ -186,13 +186,13 @@ void GearTables::Write(GameWorld& game) const {
         game.Write(fmt::format("Sprite/{}.svg", sprite), "<svg/>");
 }
 
-void GearTables::Load() {
+void GearTables::Load(bool withTexts) {
     // The order of the game's loader: the reward table fills its icons from the items.
     game::RefDropList::Instance().Init();
     game::RefEquipEffectList::Instance().Init();
     game::RefEquipLevelList::Instance().Init();
     game::RefEquipList::Instance().Init();
-    game::RefLanguageList::Instance().Init();
+    if (withTexts) game::RefLanguageList::Instance().Init();
     game::RefRelicGroupList::Instance().Init();
     game::RefRelicList::Instance().Init();
     game::RefRelicRandomPropertyList::Instance().Init();

@@ -31,8 +31,9 @@ struct GearTables {
 
     /// Writes the tables and the art that their rows name.
     void Write(GameWorld& game) const;
-    /// Loads the tables in the game's load order.
-    static void Load();
+    /// Loads the tables in the game's load order; the text table only when asked, since the
+    /// item and reward rows may name no text.
+    static void Load(bool withTexts = true);
     /// The faults of all of them.
     static std::vector<std::string> Check();
 
