@@ -75,55 +75,47 @@ DropData& RefDropList::Pick(const std::vector<int>& weights) {
     return *rewardPool[index.value_or(0)];
 }
 
-DropData& RefDropList::RandomByQuality(int type, int playerLevel, int quality) {
+template <class Joins>
+DropData& RefDropList::DrawWhere(Joins joins) {
     rewardPool.clear();
     randomNumber = 0;
     std::vector<int> weights;
     for (DropData& row : refList) {
-        if (row.Level > playerLevel || row.Type != type) continue;
-        StoreQuality(row, {.relics = true, .fragments = true});
-        if (row.Quality != quality) continue;
+        if (!joins(row)) continue;
         rewardPool.push_back(&row);
         weights.push_back(row.Chance);
         randomNumber += row.Chance;
     }
     return Pick(weights);
+}
+
+DropData& RefDropList::RandomByQuality(int type, int playerLevel, int quality) {
+    return DrawWhere([&](DropData& row) {
+        if (row.Level > playerLevel || row.Type != type) return false;
+        StoreQuality(row, {.relics = true, .fragments = true});
+        return row.Quality == quality;
+    });
 }
 
 DropData& RefDropList::RandomByQuality(int type, int playerLevel, int quality, RewardType ignoreType) {
-    rewardPool.clear();
-    randomNumber = 0;
-    std::vector<int> weights;
-    for (DropData& row : refList) {
-        if (row.Level > playerLevel || row.Type != type) continue;
+    return DrawWhere([&](DropData& row) {
+        if (row.Level > playerLevel || row.Type != type) return false;
         if (row.Quality == 0) {
             const RewardData* reward = RefRewardList::Instance().Get(row.RewardId);
-            if (!reward || reward->RewardType == ignoreType) continue;
+            if (!reward || reward->RewardType == ignoreType) return false;
             StoreQuality(row, {.relics = true, .fragments = true});
         }
-        if (row.Quality != quality) continue;
-        rewardPool.push_back(&row);
-        weights.push_back(row.Chance);
-        randomNumber += row.Chance;
-    }
-    return Pick(weights);
+        return row.Quality == quality;
+    });
 }
 
 DropData& RefDropList::RandomByQualityWithoutType(int playerLevel, int quality) {
-    rewardPool.clear();
-    randomNumber = 0;
-    std::vector<int> weights;
-    for (DropData& row : refList) {
-        if (row.Level > playerLevel) continue;
-        if (row.Type != kEveryFamily) {
-            StoreQuality(row, {});
-            if (row.Quality != quality) continue;
-        }
-        rewardPool.push_back(&row);
-        weights.push_back(row.Chance);
-        randomNumber += row.Chance;
-    }
-    return Pick(weights);
+    return DrawWhere([&](DropData& row) {
+        if (row.Level > playerLevel) return false;
+        if (row.Type == kEveryFamily) return true;
+        StoreQuality(row, {});
+        return row.Quality == quality;
+    });
 }
 
 DropData& RefDropList::Random(int type, int playerLevel) {
@@ -154,17 +146,10 @@ DropData& RefDropList::Random(int type, int playerLevel) {
 
 DropData& RefDropList::RandomWithGuarant(int type, int playerLevel, int minQuality) {
     constexpr int kUnknownQuality = 4;
-    rewardPool.clear();
-    randomNumber = 0;
-    std::vector<int> weights;
-    for (DropData& row : refList) {
-        if (row.Level > playerLevel || row.Type != type) continue;
-        if (minQuality > 0 && EquipQualityOr(row, kUnknownQuality) < minQuality) continue;
-        rewardPool.push_back(&row);
-        weights.push_back(row.Chance);
-        randomNumber += row.Chance;
-    }
-    return Pick(weights);
+    return DrawWhere([&](const DropData& row) {
+        if (row.Level > playerLevel || row.Type != type) return false;
+        return minQuality <= 0 || EquipQualityOr(row, kUnknownQuality) >= minQuality;
+    });
 }
 
 // ---- content rules -------------------------------------------------------------------

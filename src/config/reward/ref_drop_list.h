@@ -68,6 +68,9 @@ public:
     float ratio = 1;
 
 private:
+    /// Fills the pool with the rows that `joins` accepts, in file order, and draws by `Chance`.
+    template <class Joins>
+    DropData& DrawWhere(Joins joins);
     DropData& Pick(const std::vector<int>& weights);
 };
 

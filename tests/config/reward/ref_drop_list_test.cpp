@@ -100,8 +100,7 @@ TEST(RefDropList, TheIgnoringDrawSkipsQualityZeroRowsOfThatKind) {
     test::GameWorld game;
     RefDropList& drops =
         LoadDrops(game, {Drop(1, 3, 5046, 10, 0), Drop(2, 3, 5043, 10, 0), Drop(3, 3, 5046, 10, 3)});
-    for (int i = 0; i < 20; ++i)
-        EXPECT_EQ(drops.RandomByQuality(3, 99, 3, game::RewardType::Relic).Id != 1, true);
+    for (int i = 0; i < 20; ++i) EXPECT_NE(drops.RandomByQuality(3, 99, 3, game::RewardType::Relic).Id, 1);
     EXPECT_EQ(drops.Get(1)->Quality, 0);
 }
 
