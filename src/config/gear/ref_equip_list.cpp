@@ -217,16 +217,36 @@ bool IsWorkingKeyName(std::string_view name) {
     return false;
 }
 
-/// A weapon passive id 2E00NN: its element digit E, or empty for another id.
-std::optional<int> WeaponPassiveElement(std::string_view id) {
-    if (id.size() != 6 || id[0] != '2' || id[2] != '0' || id[3] != '0') return std::nullopt;
-    for (char c : id) {
-        if (c < '0' || c > '9') return std::nullopt;
+bool AllDigits(std::string_view text) {
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
     }
-    const int element = id[1] - '0';
-    if (element > 4) return std::nullopt;
-    return element;
+    return !text.empty();
 }
+
+/// A ring passive 2E00NN: element E and weapon NN.
+struct RingPassive {
+    int element;
+    int weapon;
+};
+
+std::optional<RingPassive> ReadRingPassive(std::string_view id) {
+    if (id.size() != 6 || !AllDigits(id) || id[0] != '2' || id[2] != '0' || id[3] != '0') return std::nullopt;
+    const RingPassive ring{id[1] - '0', (id[4] - '0') * 10 + (id[5] - '0')};
+    if (ring.element >= static_cast<int>(kElementNames.size())) return std::nullopt;
+    return ring;
+}
+
+/// The ring weapons that an item row can carry: pairs 22-29 and 32-39, the fists 42 and 43,
+/// and the gun's outer ring 40 (plain only; its inner ring 41 cannot be built from a row).
+bool IsRingWeapon(const RingPassive& ring) {
+    const int nn = ring.weapon;
+    if (nn == 40) return ring.element == 0;
+    return (nn >= 22 && nn <= 29) || (nn >= 32 && nn <= 39) || nn == 42 || nn == 43;
+}
+
+/// The drones' outer ring fires a laser that the row must give as its active skill.
+constexpr int kDroneRing = 32;
 
 /// The rules of a weapon's skill column: outer ring, inner ring, optional active skill.
 void CheckWeaponSkills(TableCheck& check, size_t i, const std::string& key, const EquipData& row,
@@ -238,22 +258,28 @@ void CheckWeaponSkills(TableCheck& check, size_t i, const std::string& key, cons
         return;
     }
     for (size_t s = 0; s < 2; ++s) {
-        const std::optional<int> element = WeaponPassiveElement(skills[s]);
-        const int ring = element ? (skills[s][5] - '0') % 2 : -1;
-        const char* which = s == 0 ? "outer" : "inner";
-        if (!element || ring != static_cast<int>(s)) {
+        const std::optional<RingPassive> ring = ReadRingPassive(skills[s]);
+        const bool outer = s == 0;
+        if (!ring || !IsRingWeapon(*ring) || (ring->weapon % 2 == 0) != outer) {
             check.Fault(i, key, "SkillId",
-                        fmt::format("\"{}\" is not an {} ring passive (2E00NN, NN {})", skills[s], which,
-                                    s == 0 ? "even" : "odd"));
-        } else if (*element != rowElement) {
-            check.Fault(
-                i, key, "SkillId",
-                fmt::format("\"{}\" hits with element {}, the row is {}", skills[s], *element, row.Element));
+                        fmt::format("\"{}\" is not an {} ring passive (2E00NN, NN {})", skills[s],
+                                    outer ? "outer" : "inner", outer ? "even" : "odd"));
+        } else if (ring->element != rowElement) {
+            check.Fault(i, key, "SkillId",
+                        fmt::format("\"{}\" hits with element {}, the row is {}", skills[s], ring->element,
+                                    row.Element));
         }
     }
-    if (skills.size() == 3 && (skills[2].size() != 8 || engine::Trim(skills[2]) != skills[2])) {
+    if (skills.size() == 3 && (skills[2].size() != 8 || !AllDigits(skills[2]))) {
         check.Fault(i, key, "SkillId",
                     fmt::format("\"{}\" is not an active skill id (eight digits)", skills[2]));
+    }
+    const std::optional<RingPassive> outer = ReadRingPassive(skills[0]);
+    if (outer && outer->weapon == kDroneRing) {
+        const std::string laser = fmt::format("2{}000052", outer->element);
+        if (skills.size() != 3 || skills[2] != laser)
+            check.Fault(i, key, "SkillId",
+                        fmt::format("drones need their laser {} as the third skill", laser));
     }
 }
 

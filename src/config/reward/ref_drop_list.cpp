@@ -9,6 +9,7 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
+#include "engine/core/parse.h"
 #include "engine/core/rounding.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
@@ -187,6 +188,16 @@ void RefDropList::CheckRows(TableCheck& check) {
         if (row.Type == kChestFamily &&
             (reward->RewardType == RewardType::Key_1 || reward->RewardType == RewardType::Chest))
             check.Fault(i, key, "RewardId", "opens chests, which a chest must not hold");
+        if (reward->RewardType == RewardType::Equip) {
+            int itemId = 0;
+            const EquipData* item = engine::TryParse(reward->RewardParam, itemId)
+                                        ? RefEquipList::Instance().Get(itemId)
+                                        : nullptr;
+            if (item && item->TypeString != "Weapon" && item->TypeString != "SubWeapon")
+                check.Fault(
+                    i, key, "RewardId",
+                    fmt::format("drops an item of kind {}, which no bag or chooser lists", item->TypeString));
+        }
         std::optional<int> derived;
         check.Cell(i, key, "RewardId",
                    [&] { derived = QualityOfReward(row, {.relics = true, .fragments = true}); });

@@ -43,6 +43,12 @@ TEST(GearRules, EachBrokenRowIsNamed) {
         {"inner ring in the outer place",
          [](GearTables& t) { Find(t.equip, "Id", 10017).Set("SkillId", Quote("200023|200023")); },
          "(Id 10017).SkillId: \"200023\" is not an outer ring passive"},
+        {"loose ring that no item may carry",
+         [](GearTables& t) { Find(t.equip, "Id", 10017).Set("SkillId", Quote("200030|200023")); },
+         "(Id 10017).SkillId: \"200030\" is not an outer ring passive"},
+        {"drones without their laser",
+         [](GearTables& t) { Find(t.equip, "Id", 10017).Set("SkillId", Quote("200032|200033")); },
+         "(Id 10017).SkillId: drones need their laser 20000052 as the third skill"},
         {"missing merge result",
          [](GearTables& t) { Find(t.equip, "Id", 10049).Set("TypeString", Quote("SubWeapon")); },
          "(Id 10033).Id: merges into 10049, which must be a Weapon of quality 4"},
@@ -135,6 +141,20 @@ TEST(GearRules, EachBrokenRowIsNamed) {
          "(Id 3).Quality: is 0; write 3, which the reward gives"},
         {"quality unlike the reward's", [](GearTables& t) { Find(t.drop, "Id", 2).Set("Quality", 3); },
          "(Id 2).Quality: 3 differs from 2, which the reward gives"},
+        {"armour among the drops",
+         [](GearTables& t) {
+             t.equip.push_back(test::JsonRow{{"Id", "31001"},
+                                             {"TypeString", Quote("Armor")},
+                                             {"IconName", Quote("Blade")},
+                                             {"Element", Quote("None")},
+                                             {"Quality", "2"},
+                                             {"MaxLevel", "10"},
+                                             {"Name", Quote("甲")},
+                                             {"Name_enUS", Quote("Mail")},
+                                             {"KeyName", Quote("DecPer")}});
+             Find(t.reward, "ID", 5042).Set("RewardParam", Quote("31001"));
+         },
+         "(Id 2).RewardId: drops an item of kind Armor, which no bag or chooser lists"},
         {"key inside a chest", [](GearTables& t) { Find(t.drop, "Id", 1).Set("RewardId", 5050); },
          "(Id 1).RewardId: opens chests, which a chest must not hold"},
     };
