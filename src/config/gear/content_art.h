@@ -2,9 +2,8 @@
 /// Whether the art that a table row names is in the content folder, for the tables' content
 /// rules. Looks at the files only, so asking logs nothing.
 ///
-/// Icons of things (weapons, relics, chests, materials) are drawn from models; flat icons
-/// (currencies, keys) are sprites. An icon name therefore names the sprite "Sprite/<name>" or,
-/// when there is none, the model "Models/<name>".
+/// Icons of things (weapons, relics, chests, materials, keys) are drawn from models into the
+/// icon atlas; an icon name names the model "Models/<name>" or a flat sprite "Sprite/<name>".
 #include <string_view>
 
 namespace game::ContentArt {
