@@ -96,6 +96,9 @@ constexpr int kDropBlockFirst = 5001;
 constexpr int kDropBlockLast = 5099;
 /// Every player's first chest drop, after which the tutorial waits for a weapon to wear.
 constexpr int kFirstChestRewardId = 5041;
+/// The sign-in days: the first week, then every later week.
+constexpr int kSignInFirst = 22001;
+constexpr int kSignInLast = 22014;
 constexpr int kHighestChestKind = 2;
 constexpr int kHighestRewardType = static_cast<int>(RewardType::HeroExp);
 constexpr size_t kPassiveIdDigits = 6;
@@ -210,6 +213,17 @@ void RefRewardList::CheckRows(TableCheck& check) {
         if (!seen.contains(id))
             check.Fault(fmt::format("no reward {}: drop ranges name every id from {} to {}", id,
                                     kDropBlockFirst, kDropBlockLast));
+    }
+    for (int id = kSignInFirst; id <= kSignInLast; ++id) {
+        const RewardData* day = First(&RewardData::ID, id);
+        if (!day) {
+            check.Fault(fmt::format("no reward {}: the sign-in pays one of {}-{} each day", id, kSignInFirst,
+                                    kSignInLast));
+        } else if (day->RewardType == RewardType::Energy || day->RewardType == RewardType::Skill ||
+                   day->isRandomParam()) {
+            check.Fault(fmt::format(
+                "reward {} pays the sign-in, which shows no energy, passives or drawn amounts", id));
+        }
     }
     const RewardData* first = First(&RewardData::ID, kFirstChestRewardId);
     const EquipData* weapon =

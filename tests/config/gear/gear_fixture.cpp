@@ -151,6 +151,7 @@ GearTables::GearTables() {
     }
 
     for (int id = 5001; id <= 5099; ++id) reward.push_back(Reward(id, 1, "100"));
+    for (int id = 22001; id <= 22014; ++id) reward.push_back(Reward(id, 2, "10"));
     Find(reward, "ID", 5041) = Reward(5041, 5, "20001");
     Find(reward, "ID", 5042) = Reward(5042, 5, "10017");
     Find(reward, "ID", 5043) = Reward(5043, 5, "10033");

@@ -131,6 +131,10 @@ TEST(GearRules, EachBrokenRowIsNamed) {
              Find(t.reward, "ID", 5041).Set("RewardType", 1).Set("RewardParam", Quote("5"));
          },
          "RefData/Reward: reward 5041 must give a weapon"},
+        {"sign-in day missing", [](GearTables& t) { Find(t.reward, "ID", 22014).Set("ID", 22015); },
+         "RefData/Reward: no reward 22014: the sign-in pays"},
+        {"sign-in day of energy", [](GearTables& t) { Find(t.reward, "ID", 22003).Set("RewardType", 0); },
+         "RefData/Reward: reward 22003 pays the sign-in"},
         {"drop of a missing reward", [](GearTables& t) { Find(t.drop, "Id", 9).Set("RewardId", 6000); },
          "RefData/Drop: rows[8] (Id 9).RewardId: no reward 6000"},
         {"family left without a quality", [](GearTables& t) { Find(t.drop, "Id", 9).Set("Type", 3); },
