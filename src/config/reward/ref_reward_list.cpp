@@ -1,5 +1,7 @@
 #include "config/reward/ref_reward_list.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <vector>
 
@@ -96,6 +98,21 @@ constexpr int kDropBlockFirst = 5001;
 constexpr int kDropBlockLast = 5099;
 /// Every player's first chest drop, after which the tutorial waits for a weapon to wear.
 constexpr int kFirstChestRewardId = 5041;
+/// Blocks that other tables name as ranges, and the kinds their readers can pay.
+struct PaidBlock {
+    int first;
+    int last;
+    std::initializer_list<RewardType> kinds;
+    const char* readers;
+};
+const PaidBlock kPaidBlocks[] = {
+    {5001,
+     5022,
+     {RewardType::Gold, RewardType::Diamond, RewardType::Equip, RewardType::Skill, RewardType::Relic},
+     "endless stages and wheels pay only gold, diamonds, equipment, passives and relics"},
+    {5041, 5089, {RewardType::Equip, RewardType::Relic}, "chapter drop ranges pay only equipment and relics"},
+};
+
 /// The sign-in days: the first week, then every later week.
 constexpr int kSignInFirst = 22001;
 constexpr int kSignInLast = 22014;
@@ -213,6 +230,16 @@ void RefRewardList::CheckRows(TableCheck& check) {
         if (!seen.contains(id))
             check.Fault(fmt::format("no reward {}: drop ranges name every id from {} to {}", id,
                                     kDropBlockFirst, kDropBlockLast));
+    }
+    for (size_t i = 0; i < refList.size(); ++i) {
+        const RewardData& row = refList[i];
+        for (const PaidBlock& block : kPaidBlocks) {
+            if (row.ID < block.first || row.ID > block.last) continue;
+            if (std::find(block.kinds.begin(), block.kinds.end(), row.RewardType) == block.kinds.end())
+                check.Fault(i, fmt::format("ID {}", row.ID), "RewardType",
+                            fmt::format("{} is no kind for {}-{}: {}", static_cast<int>(row.RewardType),
+                                        block.first, block.last, block.readers));
+        }
     }
     for (int id = kSignInFirst; id <= kSignInLast; ++id) {
         const RewardData* day = First(&RewardData::ID, id);

@@ -158,14 +158,15 @@ GearTables::GearTables() {
     Find(reward, "ID", 5044) = Reward(5044, 5, "10049");
     Find(reward, "ID", 5045) = Reward(5045, 5, "10065");
     Find(reward, "ID", 5046) = Reward(5046, 10, "1201");
-    Find(reward, "ID", 5047) = Reward(5047, 9, "11001_3_8");
-    Find(reward, "ID", 5048) = Reward(5048, 8, "3001_5");
-    Find(reward, "ID", 5049) = Reward(5049, 7, "8001_1").Set("Name", 13000);
-    Find(reward, "ID", 5050) = Reward(5050, 3, "1");
+    for (int id = 5047; id <= 5089; ++id) Find(reward, "ID", id) = Reward(id, 5, "10001");
+    Find(reward, "ID", 5090) = Reward(5090, 9, "11001_3_8");
+    Find(reward, "ID", 5091) = Reward(5091, 8, "3001_5");
+    Find(reward, "ID", 5092) = Reward(5092, 7, "8001_1").Set("Name", 13000);
+    Find(reward, "ID", 5093) = Reward(5093, 3, "1");
 
     drop = {Drop(1, 2, 5041, 1), Drop(2, 2, 5042, 2), Drop(3, 2, 5046, 3),
             Drop(4, 2, 5044, 4), Drop(5, 3, 5042, 2), Drop(6, 3, 5043, 3),
-            Drop(7, 3, 5044, 4), Drop(8, 3, 5045, 5), Drop(9, 103, 5047, 5)};
+            Drop(7, 3, 5044, 4), Drop(8, 3, 5045, 5), Drop(9, 103, 5090, 5)};
 
     language.push_back(JsonRow{{"ItemId", "13000"}, {"Name", Quote("宝箱")}, {"English", Quote("Chest")}});
 }

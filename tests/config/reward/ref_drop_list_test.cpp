@@ -77,9 +77,9 @@ TEST(RefDropList, FamilyEveryRowJoinsEveryCrossFamilyDraw) {
 
 TEST(RefDropList, QualityZeroIsWorkedOutFromTheRewardAndKept) {
     test::GameWorld game;
-    // 5042 gives a weapon of quality 2, 5046 a relic of quality 2, 5047 hero fragments.
+    // 5042 gives a weapon of quality 2, 5046 a relic of quality 2, 5090 hero fragments.
     RefDropList& drops =
-        LoadDrops(game, {Drop(1, 3, 5046, 10, 0), Drop(2, 3, 5047, 10, 0), Drop(3, 2, 5042, 10, 0),
+        LoadDrops(game, {Drop(1, 3, 5046, 10, 0), Drop(2, 3, 5090, 10, 0), Drop(3, 2, 5042, 10, 0),
                          Drop(4, 2, 5001, 10, 0), Drop(5, 103, 5042, 10, 9)});
     // Draws across families work out only equipment; relics and fragments wait.
     EXPECT_EQ(drops.RandomByQualityWithoutType(100, 2).Id, 3);

@@ -85,13 +85,13 @@ TEST(RewardData, AParameterThatIsNoNumberRaises) {
 TEST(RefRewardList, FillsMissingIconsAndKeepsGivenOnes) {
     test::GameWorld game;
     GearTables tables;
-    Find(tables.reward, "ID", 5050).Set("RewardType", 4);                                 // Key_2
-    Find(tables.reward, "ID", 5051).Set("RewardType", 3).Set("RewardParam", Quote("1"));  // Key_1
-    Find(tables.reward, "ID", 5052)
+    Find(tables.reward, "ID", 5094).Set("RewardType", 4);                                 // Key_2
+    Find(tables.reward, "ID", 5095).Set("RewardType", 3).Set("RewardParam", Quote("1"));  // Key_1
+    Find(tables.reward, "ID", 5096)
         .Set("RewardType", 5)
         .Set("RewardParam", Quote("10001"))
         .Set("Icon", Quote("Own"));
-    Find(tables.reward, "ID", 5053).Set("RewardType", 8).Set("RewardParam", Quote("4444_2"));
+    Find(tables.reward, "ID", 5097).Set("RewardType", 8).Set("RewardParam", Quote("4444_2"));
     tables.Write(game);
     GearTables::Load();
     RefRewardList& rewards = RefRewardList::Instance();
@@ -100,13 +100,13 @@ TEST(RefRewardList, FillsMissingIconsAndKeepsGivenOnes) {
         const char* icon;
     } cases[] = {
         {5041, "Blade"},                      // equipment: the item's icon
-        {5048, "Item_Ore"},                   // item: the icon of its first field
-        {5049, "Chest"},                      // chest
-        {5050, "Icon_Key_2"},                 // keys: their sprites
-        {5051, "Icon_Key_1"}, {5052, "Own"},  // given in the table: kept
-        {5053, ""},                           // an item without a row
+        {5091, "Item_Ore"},                   // item: the icon of its first field
+        {5092, "Chest"},                      // chest
+        {5094, "Icon_Key_2"},                 // keys: their sprites
+        {5095, "Icon_Key_1"}, {5096, "Own"},  // given in the table: kept
+        {5097, ""},                           // an item without a row
         {5001, ""},                           // currencies: the cell has fixed icons
-        {5047, ""},                           // fragments likewise
+        {5090, ""},                           // fragments likewise
     };
     for (const auto& c : cases) EXPECT_EQ(rewards.Get(c.id)->Icon, c.icon) << c.id;
     EXPECT_EQ(rewards.Get(5001), rewards.Get(5001));
