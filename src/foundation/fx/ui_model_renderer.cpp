@@ -66,7 +66,7 @@ UIModelRenderer* UIModelRenderer::Create(engine::GameObject& target, int width, 
     engine::RawImage& image = target.GetOrAddComponent<engine::RawImage>();
     image.SetRaycastTarget(raycast);
     if (preview.rectTexture) {
-        preview.rectTexture->SetSizeDelta({static_cast<float>(width) * imgScale,
+        preview.rectTexture->SetSize({static_cast<float>(width) * imgScale,
                                            static_cast<float>(height) * imgScale});
     }
     target.Transform().SetLocalScale(engine::Vec3::One());
