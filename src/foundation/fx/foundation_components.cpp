@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/fx/fx_behaviours.h"
+#include "foundation/fx/fx_duration.h"
 #include "foundation/fx/ui_model_renderer.h"
 #include "foundation/pool/game_pool.h"
 
@@ -19,6 +20,7 @@ void RegisterFoundationComponents() {
         engine::RegisterComponent<PlaySound>("PlaySound");
         engine::RegisterComponent<UIModelRenderer>("UIModelRenderer");
         engine::RegisterComponent<MobilePostProcessing>("MobilePostProcessing");
+        engine::RegisterComponent<FxDuration>("FxDuration");
         engine::RegisterComponent<FxScaleChange>("FxScaleChange");
         engine::RegisterComponent<ScaleTween>("ScaleTween");
         engine::RegisterComponent<BoxFxColliderChange>("BoxFxColliderChange");
