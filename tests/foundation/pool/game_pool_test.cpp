@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "foundation/audio/mgr_music.h"
@@ -216,6 +217,17 @@ TEST_F(GamePoolTest, ATextureNameListedTwiceStopsThePreload) {
     test::ExpectError twice("\"Icon\" is listed twice");
     RunUntilLoaded(game, 120);
     EXPECT_FALSE(game.pool->LoadFinish);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MyFxPathAsset, TheShippedAssetLoadsAndLeavesTheSoundsToTheGeneratedList) {
+    engine::World world;
+    const auto* paths = engine::Resources::Current().Load<game::MyFxPath>(game::kMyFxPathResource);
+    ASSERT_TRUE(paths);
+    EXPECT_TRUE(paths->SoundPaths.empty());
 }
 
 }  // namespace
