@@ -132,7 +132,8 @@ void MgrMusic::SoundAllPause() {
 void MgrMusic::BGMPlay(std::string_view clipName, float volume) {
     if (!isPlayBGM()) return;
     BGMStop();
-    if (const engine::AudioClip* clip = GetAudioClip(clipName)) PlayBGMAudioClip(clip, volume, true, kLoopSourceName);
+    if (const engine::AudioClip* clip = GetAudioClip(clipName))
+        PlayBGMAudioClip(clip, volume, true, kLoopSourceName);
 }
 
 void MgrMusic::BGMStop() {
@@ -201,12 +202,14 @@ void SoundDuration::OnDestroy() {
 
 void PlaySound::OnEnable() {
     if (EnableClip.empty()) return;
-    if (MgrMusic* manager = MgrMusic::Instance()) manager->PlayClipByShot(manager->GetAudioClip(EnableClip), 1, 0);
+    if (MgrMusic* manager = MgrMusic::Instance())
+        manager->PlayClipByShot(manager->GetAudioClip(EnableClip), 1, 0);
 }
 
 void PlaySound::OnPointerClick(engine::PointerEventData& /*data*/) {
     if (ClickClip.empty()) return;
-    if (MgrMusic* manager = MgrMusic::Instance()) manager->PlayClipByShot(manager->GetAudioClip(ClickClip), 1, 0);
+    if (MgrMusic* manager = MgrMusic::Instance())
+        manager->PlayClipByShot(manager->GetAudioClip(ClickClip), 1, 0);
 }
 
 }  // namespace game

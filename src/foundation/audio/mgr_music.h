@@ -84,7 +84,8 @@ public:
     void BGMStop();
     void BGMPause();
     void BGMReplay();
-    void PlayBGMAudioClip(const engine::AudioClip* audioClip, float volume, bool isloop, std::string_view name);
+    void PlayBGMAudioClip(const engine::AudioClip* audioClip, float volume, bool isloop,
+                          std::string_view name);
     void PlayLoopBGMAudioClip(const engine::AudioClip* audioClip, float volume, std::string_view name);
     void PlayOnceBGMAudioClip(const engine::AudioClip* audioClip, float volume, std::string_view name);
 

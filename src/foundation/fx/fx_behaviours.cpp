@@ -48,7 +48,8 @@ void ScaleTween::OnEnable() {
 void ScaleTween::Update() {
     if (timeCounter >= tweenerTime) return;
     timeCounter += FrameSeconds();
-    Transform().SetLocalScale(startScale + (endScale - startScale) * std::min(1.0f, timeCounter / tweenerTime));
+    Transform().SetLocalScale(startScale +
+                              (endScale - startScale) * std::min(1.0f, timeCounter / tweenerTime));
 }
 
 void BoxFxColliderChange::Fields(engine::FieldVisitor& v) {
@@ -76,7 +77,7 @@ void BoxFxColliderChange::Update() {
 
 void SphereFxColliderChange::Fields(engine::FieldVisitor& v) {
     v("InitRaudis", InitRaudis)("EndRadius", EndRadius)("ColliderChange", ColliderChange)("SphereCollider",
-                                                                                        SphereCollider);
+                                                                                          SphereCollider);
 }
 
 void SphereFxColliderChange::OnEnable() {
@@ -126,12 +127,18 @@ engine::Color ColorFromHsv(float hue, float saturation, float value) {
     const float q = value * (1 - saturation * f);
     const float t = value * (1 - saturation * (1 - f));
     switch (sector) {
-        case 0: return {value, t, p, 1};
-        case 1: return {q, value, p, 1};
-        case 2: return {p, value, t, 1};
-        case 3: return {p, q, value, 1};
-        case 4: return {t, p, value, 1};
-        default: return {value, p, q, 1};
+        case 0:
+            return {value, t, p, 1};
+        case 1:
+            return {q, value, p, 1};
+        case 2:
+            return {p, value, t, 1};
+        case 3:
+            return {p, q, value, 1};
+        case 4:
+            return {t, p, value, 1};
+        default:
+            return {value, p, q, 1};
     }
 }
 

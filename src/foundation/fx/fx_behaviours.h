@@ -101,7 +101,9 @@ public:
     engine::Vec3 _startPos;
     engine::Ref<engine::Transform> _trans;
 
-    void Fields(engine::FieldVisitor& v) override { v("ShadowTemplate", ShadowTemplate)("MoveDelta", MoveDelta); }
+    void Fields(engine::FieldVisitor& v) override {
+        v("ShadowTemplate", ShadowTemplate)("MoveDelta", MoveDelta);
+    }
 
 protected:
     void Awake() override;

@@ -12,10 +12,10 @@
 namespace game {
 
 void FxDuration::Fields(engine::FieldVisitor& v) {
-    v("DestroyTime", DestroyTime)("IsHide", IsHide)("DestroyObj", DestroyObj)("trailRenderers", trailRenderers)(
-        "FadeOutTime", FadeOutTime)("DelayFadeTime", DelayFadeTime)("Materials", Materials)(
-        "InitMatAlphas", InitMatAlphas)("EndMatAlphas", EndMatAlphas)("UseSelfRotation", UseSelfRotation)(
-        "Euler", Euler);
+    v("DestroyTime", DestroyTime)("IsHide", IsHide)("DestroyObj", DestroyObj)(
+        "trailRenderers", trailRenderers)("FadeOutTime", FadeOutTime)("DelayFadeTime", DelayFadeTime)(
+        "Materials", Materials)("InitMatAlphas", InitMatAlphas)("EndMatAlphas", EndMatAlphas)(
+        "UseSelfRotation", UseSelfRotation)("Euler", Euler);
 }
 
 int FxDuration::LifeMilliseconds() const {
@@ -26,8 +26,8 @@ int FxDuration::LifeMilliseconds() const {
 
 void FxDuration::BindCallBack() {
     if (!_timer) return;
-    _timer->callback = IsHide ? Callback<>::Bind<&FxDuration::Hide>(*this)
-                              : Callback<>::Bind<&FxDuration::Destroy>(*this);
+    _timer->callback =
+        IsHide ? Callback<>::Bind<&FxDuration::Hide>(*this) : Callback<>::Bind<&FxDuration::Destroy>(*this);
 }
 
 void FxDuration::Start() {

@@ -66,8 +66,8 @@ UIModelRenderer* UIModelRenderer::Create(engine::GameObject& target, int width, 
     engine::RawImage& image = target.GetOrAddComponent<engine::RawImage>();
     image.SetRaycastTarget(raycast);
     if (preview.rectTexture) {
-        preview.rectTexture->SetSize({static_cast<float>(width) * imgScale,
-                                           static_cast<float>(height) * imgScale});
+        preview.rectTexture->SetSize(
+            {static_cast<float>(width) * imgScale, static_cast<float>(height) * imgScale});
     }
     target.Transform().SetLocalScale(engine::Vec3::One());
     image.SetTexture(preview.m_texture);
@@ -128,7 +128,8 @@ void UIModelRenderer::SetModel(engine::GameObject* model, float modelHeight, flo
     m_camera->SetEnabled(true);
 }
 
-void UIModelRenderer::SetBloom(float /*threshold*/, float /*intensity*/, float /*blurSize*/, int /*blurIterations*/) {
+void UIModelRenderer::SetBloom(float /*threshold*/, float /*intensity*/, float /*blurSize*/,
+                               int /*blurIterations*/) {
     if (!m_goCamera) return;
     if (!bloom) bloom = &m_goCamera->GetOrAddComponent<MobilePostProcessing>();
     bloom->BlurAmount = kBlurAmount;
@@ -193,7 +194,8 @@ void UIModelRenderer::CheckVisible() {
     if (m_goCamera) m_goCamera->SetActive(IsVisible(*uiCamera, corners.data(), corners.size()));
 }
 
-bool UIModelRenderer::IsVisible(const engine::Camera& camera, const engine::Vec3* worldPositions, size_t count) {
+bool UIModelRenderer::IsVisible(const engine::Camera& camera, const engine::Vec3* worldPositions,
+                                size_t count) {
     const engine::Mat4 culling = camera.CullingMatrix();
     for (size_t i = 0; i < count; ++i) {
         const engine::Vec3& p = worldPositions[i];

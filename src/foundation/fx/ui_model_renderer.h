@@ -58,8 +58,8 @@ public:
     float Gamma = 0;
 
     void Fields(engine::FieldVisitor& v) override {
-        v("BlurAmount", BlurAmount)("ColorFilter", ColorFilter)("Contrast", Contrast)("Brightness", Brightness)(
-            "Saturation", Saturation)("Exposure", Exposure)("Gamma", Gamma);
+        v("BlurAmount", BlurAmount)("ColorFilter", ColorFilter)("Contrast", Contrast)(
+            "Brightness", Brightness)("Saturation", Saturation)("Exposure", Exposure)("Gamma", Gamma);
     }
 };
 

@@ -121,9 +121,9 @@ void GamePool::RecycleGO(std::string_view name, engine::Transform* trans) {
 
 void GamePool::Enqueue(const std::string& key, engine::Transform& trans) {
     auto& queue = _pools[key];
-    const bool waiting = std::any_of(queue.begin(), queue.end(), [&trans](const engine::Ref<engine::Transform>& idle) {
-        return idle.TryGet() == &trans;
-    });
+    const bool waiting =
+        std::any_of(queue.begin(), queue.end(),
+                    [&trans](const engine::Ref<engine::Transform>& idle) { return idle.TryGet() == &trans; });
     if (!waiting) queue.emplace_back(&trans);
 }
 

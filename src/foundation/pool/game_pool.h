@@ -64,7 +64,7 @@ struct MyFxPath {
 
     void Fields(engine::FieldVisitor& v) {
         v("Name", Name)("FxPaths", FxPaths)("SoundPaths", SoundPaths)("ModelPaths", ModelPaths)("Textures",
-                                                                                               Textures);
+                                                                                                Textures);
     }
 };
 

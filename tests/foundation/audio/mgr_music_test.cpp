@@ -9,8 +9,8 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/scene/transform.h"
 #include "engine/audio/loopback.h"
+#include "engine/scene/transform.h"
 #include "foundation/audio/sound_preload.h"
 #include "foundation/fx/foundation_components.h"
 #include "support/game_world.h"
@@ -33,7 +33,8 @@ protected:
     }
 
     float Level(float seconds) {
-        return test::Rms(test::Split(audio.RenderLoopback(int(seconds * engine::Audio::kLoopbackSampleRate))).left);
+        return test::Rms(
+            test::Split(audio.RenderLoopback(int(seconds * engine::Audio::kLoopbackSampleRate))).left);
     }
     void Run(float seconds) { game.World().Run(int(seconds * 60) + 1); }
 
@@ -84,7 +85,8 @@ TEST_F(MgrMusicTest, UnknownNamesEmptyNamesAndTheSwitchPlayNothing) {
 TEST_F(MgrMusicTest, ASourceEndedBeforeItsHandBackFreesItsCapOnce) {
     music->PlaySound({}, "Effect_Combat_Hit", 1, SoundType::Sound3D, 1);
     std::vector<engine::AudioSource*> sources = audio.Sources();
-    auto playing = std::find_if(sources.begin(), sources.end(), [](engine::AudioSource* s) { return s->IsPlaying(); });
+    auto playing =
+        std::find_if(sources.begin(), sources.end(), [](engine::AudioSource* s) { return s->IsPlaying(); });
     ASSERT_NE(playing, sources.end());
     // A scene change takes the source down with the scene.
     engine::Destroy((*playing)->GameObject());
@@ -199,7 +201,8 @@ TEST(SoundPreloadList, NamesTheClipsAContentTreeAsksForAndTheListLacks) {
     button.ClickClip = "Unlisted_Beep";
     engine::Ref<engine::GameObject> again = engine::GameObject::Create("Again", &root->Transform());
     again->AddComponent<engine::AudioSource>().SetClip("Unlisted_Roar");
-    EXPECT_EQ(game::MissingPreloadSounds(*root), (std::vector<std::string>{"Unlisted_Roar", "Unlisted_Beep"}));
+    EXPECT_EQ(game::MissingPreloadSounds(*root),
+              (std::vector<std::string>{"Unlisted_Roar", "Unlisted_Beep"}));
 }
 
 }  // namespace

@@ -11,14 +11,24 @@ namespace {
 TEST(FoundationComponents, EveryOneIsPlacedFromATemplateByName) {
     test::PoolWorld game;
     game::RegisterFoundationComponents();  // a second call changes nothing
-    const char* names[] = {"GamePool",      "MgrMusic",    "SoundDuration",       "PlaySound",
-                           "UIModelRenderer", "MobilePostProcessing", "FxDuration", "FxScaleChange",
-                           "ScaleTween",    "BoxFxColliderChange", "SphereFxColliderChange", "FxMoveShadow",
+    const char* names[] = {"GamePool",
+                           "MgrMusic",
+                           "SoundDuration",
+                           "PlaySound",
+                           "UIModelRenderer",
+                           "MobilePostProcessing",
+                           "FxDuration",
+                           "FxScaleChange",
+                           "ScaleTween",
+                           "BoxFxColliderChange",
+                           "SphereFxColliderChange",
+                           "FxMoveShadow",
                            "FxProperty"};
     std::string children;
     for (const char* name : names) {
         if (!children.empty()) children += ",";
-        children += std::string(R"({"name": ")") + name + R"(", "components": [{"type": ")" + name + R"("}]})";
+        children +=
+            std::string(R"({"name": ")") + name + R"(", "components": [{"type": ")" + name + R"("}]})";
     }
     game.Write("Templates/Everything.json", R"({"active": false, "children": [)" + children + "]}");
     const auto* everything = engine::Resources::Current().Load<engine::Template>("Templates/Everything");

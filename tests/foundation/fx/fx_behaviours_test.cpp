@@ -84,7 +84,8 @@ TEST_F(FxBehavioursTest, ASphereStaysBetweenItsRadii) {
     const struct {
         const char* name;
         float rate, expected;
-    } cases[] = {{"growing stops at the end", 10, 3}, {"a negative rate never shrinks below the start", -10, 1}};
+    } cases[] = {{"growing stops at the end", 10, 3},
+                 {"a negative rate never shrinks below the start", -10, 1}};
     for (const auto& c : cases) {
         engine::Ref<engine::GameObject> object = Inactive("Fx_Ring");
         auto& sphere = object->AddComponent<engine::SphereCollider>();
@@ -156,10 +157,11 @@ struct Finishes : engine::Tracked {
 class FxSceneObjectTest : public FxBehavioursTest {
 protected:
     FxSceneObjectTest() {
-        game::FxSceneObjectMaker::Connect([this](std::string_view name, engine::Transform*, engine::Vec3, bool) {
-            made.emplace_back(name);
-            return engine::GameObject::Create("Obj");
-        });
+        game::FxSceneObjectMaker::Connect(
+            [this](std::string_view name, engine::Transform*, engine::Vec3, bool) {
+                made.emplace_back(name);
+                return engine::GameObject::Create("Obj");
+            });
     }
     std::vector<std::string> made;
     Finishes finishes;

@@ -222,7 +222,8 @@ TEST_F(UIModelRendererPicture, TheSquireIsDrawnIntoItsWindow) {
     for (int y = 200; y < 380; y += 6)
         for (int x = 40; x < 500; x += 6) {
             ++samples;
-            if (engine::test_render::At(drawn, x, y).a > 0.5f && engine::test_render::At(drawn, x, y).r > 0.05f)
+            if (engine::test_render::At(drawn, x, y).a > 0.5f &&
+                engine::test_render::At(drawn, x, y).r > 0.05f)
                 ++covered;
         }
     EXPECT_GT(covered, samples / 20);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
 #include "foundation/audio/mgr_music.h"
@@ -81,9 +81,12 @@ TEST_F(GamePoolTest, KindNamesAndFolders) {
         const char* key;
         const char* folder;
     } cases[] = {
-        {PoolType::Effect, "Effect_X", "KQ_Skill/NewEffect/"}, {PoolType::Audio, "Audio_X", "Audio/"},
-        {PoolType::Model, "Model_X", "Model/"},                {PoolType::Weapon, "Weapon_X", "Model/Weapon/"},
-        {PoolType::Icon, "Icon_X", "Sprite/"},                 {PoolType::Ads, "Ads_X", "Ads/"},
+        {PoolType::Effect, "Effect_X", "KQ_Skill/NewEffect/"},
+        {PoolType::Audio, "Audio_X", "Audio/"},
+        {PoolType::Model, "Model_X", "Model/"},
+        {PoolType::Weapon, "Weapon_X", "Model/Weapon/"},
+        {PoolType::Icon, "Icon_X", "Sprite/"},
+        {PoolType::Ads, "Ads_X", "Ads/"},
         {static_cast<PoolType>(9), "9_X", "KQ_Skill/NewEffect/"},
     };
     for (const auto& c : cases) {
@@ -172,8 +175,9 @@ void RunUntilLoaded(test::PoolWorld& game, int maxSteps = 120) {
 TEST_F(GamePoolTest, ThePreloadFillsThePoolTheTexturesAndTheMusicManager) {
     WriteEverySound(game);
     game.WriteTemplate("KQ_Skill/NewEffect/Fx_A");
-    game.Write("Sprite/Icon_Gold.svg",
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#FFCC00"/></svg>)");
+    game.Write(
+        "Sprite/Icon_Gold.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#FFCC00"/></svg>)");
     game.Write("ScriptableObjectData/MyFxPathScriptableObject.json",
                R"({"Name": "Fx", "FxPaths": ["KQ_Skill/NewEffect/Fx_A", "KQ_Skill/NewEffect/Fx_Gone"],
                    "Textures": ["Sprite/Icon_Gold"]})");
@@ -193,7 +197,8 @@ TEST_F(GamePoolTest, ThePreloadFillsThePoolTheTexturesAndTheMusicManager) {
     ASSERT_TRUE(fx);
     EXPECT_EQ(fx->Transform().Parent(), &game.stay->Transform());
 
-    for (std::string_view name : {game::MgrMusic::Bgm_Main, game::MgrMusic::Sound_Click, game::MgrMusic::Bgm_Combat})
+    for (std::string_view name :
+         {game::MgrMusic::Bgm_Main, game::MgrMusic::Sound_Click, game::MgrMusic::Bgm_Combat})
         EXPECT_TRUE(music.GetAudioClip(name)) << name;
     ASSERT_TRUE(music.BGMAudioSource) << "the lobby music starts as its clip arrives";
     EXPECT_EQ(music.BGMAudioSource->ClipName(), game::MgrMusic::Bgm_Main);
@@ -208,7 +213,8 @@ TEST_F(GamePoolTest, APreloadWithoutItsPathsAssetNeverFinishes) {
 
 TEST_F(GamePoolTest, ATextureNameListedTwiceStopsThePreload) {
     WriteEverySound(game);
-    const char* square = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+    const char* square =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
     game.Write("Sprite/A/Icon.svg", square);
     game.Write("Sprite/B/Icon.svg", square);
     game.Write("ScriptableObjectData/MyFxPathScriptableObject.json",

@@ -23,9 +23,11 @@ engine::Ref<engine::GameObject> FxSceneObjectMaker::Make(std::string_view fxName
     return create ? create(fxName, trans, pos, isFollow) : nullptr;
 }
 
-FxSceneObject::FxSceneObject(std::string name, float startTime) : _fxName(std::move(name)), _startTime(startTime) {}
+FxSceneObject::FxSceneObject(std::string name, float startTime)
+    : _fxName(std::move(name)), _startTime(startTime) {}
 
-void FxSceneObject::CreateFx(engine::Transform* transform, engine::Vec3 pos, bool isFollow, Callback<> callFinish) {
+void FxSceneObject::CreateFx(engine::Transform* transform, engine::Vec3 pos, bool isFollow,
+                             Callback<> callFinish) {
     FxObj = FxSceneObjectMaker::Make(_fxName, transform, pos, isFollow);
     _callFinish = std::move(callFinish);
 }

@@ -21,11 +21,11 @@ namespace game {
 /// skill layer connects it to its `SkillTools.CreateFx`; unconnected, nothing is made.
 class FxSceneObjectMaker final : public engine::Service {
 public:
-    using CreateFx = std::function<engine::Ref<engine::GameObject>(std::string_view fxName, engine::Transform* trans,
-                                                                   engine::Vec3 pos, bool isFollow)>;
+    using CreateFx = std::function<engine::Ref<engine::GameObject>(
+        std::string_view fxName, engine::Transform* trans, engine::Vec3 pos, bool isFollow)>;
     static void Connect(CreateFx create);
-    static engine::Ref<engine::GameObject> Make(std::string_view fxName, engine::Transform* trans, engine::Vec3 pos,
-                                                bool isFollow);
+    static engine::Ref<engine::GameObject> Make(std::string_view fxName, engine::Transform* trans,
+                                                engine::Vec3 pos, bool isFollow);
 
 private:
     CreateFx create_;
