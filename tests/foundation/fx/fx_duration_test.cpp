@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/fx/particle_effect.h"
 #include "engine/model/model_renderer.h"
 #include "engine/scene/transform.h"
 #include "foundation/pool/pool_world.h"
@@ -137,6 +138,34 @@ TEST_F(FxDurationTest, ASelfRotationHoldsAFixedWorldRotation) {
     parent->Transform().SetEulerAngles({0, 45, 0});
     game.World().Step();
     EXPECT_EQ(object->Transform().Rotation(), engine::Quat::Euler({90, 0, 0}));
+}
+
+TEST_F(FxDurationTest, ClearingTrailsSkipsTheOnesThatEnded) {
+    game.Write("Effects/Streak.json", R"({"duration": 1, "loop": true, "trails": [{"lifetime": 1}]})");
+    game.Started();
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Fx_Streak");
+    object->SetActive(false);
+    auto& trail = object->AddComponent<engine::ParticleEffect>();
+    trail.effect = "Effects/Streak";
+    engine::Ref<engine::GameObject> ended = engine::GameObject::Create("Fx_Ended");
+    ended->SetActive(false);
+    auto& endedTrail = ended->AddComponent<engine::ParticleEffect>();
+    endedTrail.effect = "Effects/Streak";
+    auto& fx = object->AddComponent<FxDuration>();
+    fx.trailRenderers = {&endedTrail, &trail};
+    object->SetActive(true);
+    ended->SetActive(true);
+    engine::Destroy(*ended);
+    for (int i = 1; i <= 20; ++i) {
+        object->Transform().SetPosition({0.1f * float(i), 0, 0});
+        game.World().Step();
+    }
+    ASSERT_GT(trail.TrailLength(0), 1.5f);
+    // A skill moves the effect back to its start.
+    object->Transform().SetPosition({});
+    fx.ClearTrailRenderPoint();
+    game.World().Step();
+    EXPECT_LT(trail.TrailLength(0), 0.01f);
 }
 
 }  // namespace
