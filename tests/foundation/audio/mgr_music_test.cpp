@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -203,6 +204,15 @@ TEST(SoundPreloadList, NamesTheClipsAContentTreeAsksForAndTheListLacks) {
     again->AddComponent<engine::AudioSource>().SetClip("Unlisted_Roar");
     EXPECT_EQ(game::MissingPreloadSounds(*root),
               (std::vector<std::string>{"Unlisted_Roar", "Unlisted_Beep"}));
+}
+
+TEST(SoundPreloadList, EveryListedSoundOfTheShippedContentLoads) {
+    engine::World world;
+    for (std::string_view path : game::SoundPreloadList()) {
+        const auto* clip = engine::Resources::Current().Load<engine::AudioClip>(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_GT(clip->Length(), 0) << path;
+    }
 }
 
 }  // namespace
