@@ -50,7 +50,8 @@ void BM_TextLookup(benchmark::State& state) {
     std::string rows = "[";
     for (int id = 1; id <= 400; ++id) {
         if (id > 1) rows += ",";
-        rows += "{\"ItemId\": " + std::to_string(id) + R"(, "Name": "第{0}关的首领", "English": "The boss of level {0} awaits"})";
+        rows += "{\"ItemId\": " + std::to_string(id) +
+                R"(, "Name": "第{0}关的首领", "English": "The boss of level {0} awaits"})";
     }
     game.Write("RefData/Language.json", rows + "]");
     game::RefLanguageList& texts = game::RefLanguageList::Instance();
@@ -73,7 +74,8 @@ void BM_BusBroadcast(benchmark::State& state) {
     std::vector<std::unique_ptr<Listener>> listeners;
     for (int i = 0; i < kListeners; ++i) {
         listeners.push_back(std::make_unique<Listener>());
-        for (uint16_t key = 0; key < 12; ++key) bus.add(key, Callback<int>::Bind<&Listener::OnHit>(*listeners.back()));
+        for (uint16_t key = 0; key < 12; ++key)
+            bus.add(key, Callback<int>::Bind<&Listener::OnHit>(*listeners.back()));
     }
     bus.broadcast<int>(11, 1);
     test::AllocationCounter counter;
@@ -95,8 +97,9 @@ void BM_MessengerBroadcast(benchmark::State& state) {
         listeners.push_back(std::make_unique<Listener>());
         for (std::string_view name : names)
             game::Messenger::AddListener(name, Callback<>::Bind<&Listener::OnRefresh>(*listeners.back()));
-        game::Messenger::AddListener(game::MessengerEvent::RefreshRedDot_Shop,
-                                     Callback<std::string_view>::Bind<&Listener::OnRedDot>(*listeners.back()));
+        game::Messenger::AddListener(
+            game::MessengerEvent::RefreshRedDot_Shop,
+            Callback<std::string_view>::Bind<&Listener::OnRedDot>(*listeners.back()));
     }
     test::AllocationCounter counter;
     for (auto _ : state) {
@@ -128,7 +131,8 @@ void BM_TimerPass(benchmark::State& state) {
     }
     game::Timer::SetShowLog(false);
     for (int i = 0; i < 50; ++i)
-        game::Timer::AddTimer(100'000, "ShopTicker")->OnUpdated(Callback<float>::Bind<&Listener::OnProgress>(listener));
+        game::Timer::AddTimer(100'000, "ShopTicker")
+            ->OnUpdated(Callback<float>::Bind<&Listener::OnProgress>(listener));
     world.Step();
     test::AllocationCounter counter;
     for (auto _ : state) {

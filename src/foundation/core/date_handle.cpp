@@ -44,7 +44,9 @@ int64_t DateHandle::GetTimeStamp1970Usec(int64_t offsetTicks) {
     return (UtcTicks() - offsetTicks - TimeStamp1970()) / kTicksPerMicrosecond;
 }
 
-int64_t DateHandle::GetTimeStampSec(int64_t offsetTicks) { return (UtcTicks() - offsetTicks) / kTicksPerSecond; }
+int64_t DateHandle::GetTimeStampSec(int64_t offsetTicks) {
+    return (UtcTicks() - offsetTicks) / kTicksPerSecond;
+}
 int64_t DateHandle::GetTimeStampMs(int64_t offsetTicks) {
     return (UtcTicks() - offsetTicks) / kTicksPerMillisecond;
 }

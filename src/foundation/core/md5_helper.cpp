@@ -10,7 +10,9 @@
 namespace game {
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Tells inside from outside double-quoted strings, one character at a time.
 class QuoteTracker {
@@ -127,7 +129,10 @@ std::string Md5Helper::GetFileStringMD5(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) return "";
     std::ifstream file(path, std::ios::binary);
     if (!file) return "";
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read as text: a byte-order mark is not part of it.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     return GetStringMD5(Compress(text));
 }
 

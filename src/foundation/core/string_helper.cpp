@@ -24,7 +24,8 @@ bool NoteSecond(int64_t seconds) {
     return true;
 }
 
-constexpr std::array<std::string_view, 10> kDigits = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+constexpr std::array<std::string_view, 10> kDigits = {"",   "一", "二", "三", "四",
+                                                      "五", "六", "七", "八", "九"};
 constexpr std::string_view kTen = "十";
 constexpr std::string_view kHundred = "百";
 constexpr std::string_view kZero = "零";
@@ -65,8 +66,8 @@ std::string StringHelper::GetTimeCountDownString(int64_t& leftSecond, bool& seco
     return engine::Format("{0:D2}:{1:D2}:{2:D2}", h, m, x);
 }
 
-std::string StringHelper::GetTimeCountDownString(engine::DateTime start, engine::DateTime end, int64_t& leftSecond,
-                                                 bool& secondChange) {
+std::string StringHelper::GetTimeCountDownString(engine::DateTime start, engine::DateTime end,
+                                                 int64_t& leftSecond, bool& secondChange) {
     return GetTimeCountDownString(leftSecond, secondChange, TimeSpan(end.Ticks() - start.Ticks()));
 }
 

@@ -28,8 +28,8 @@ public:
     /// a span that has run out.
     static std::string GetTimeCountDownString(int64_t& leftSecond, bool& secondChange, TimeSpan timeSpan);
     /// The same for the span from `start` to `end`.
-    static std::string GetTimeCountDownString(engine::DateTime start, engine::DateTime end, int64_t& leftSecond,
-                                              bool& secondChange);
+    static std::string GetTimeCountDownString(engine::DateTime start, engine::DateTime end,
+                                              int64_t& leftSecond, bool& secondChange);
     /// "hh:mm:ss", or "mm:ss" without `showHour` (whole hours then do not show).
     static std::string GetTimeCountDownString(int leftTime, bool showHour);
 

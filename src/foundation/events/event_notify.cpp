@@ -1,6 +1,7 @@
 #include "foundation/events/event_notify.h"
 
 #include "engine/core/ref.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "foundation/core/scene_search.h"
 
@@ -34,5 +35,7 @@ void EventNotify::OnDestroy() {
     EventNotifyRegistration& registration = Registration();
     if (registration.instance.TryGet() == this) registration.instance = nullptr;
 }
+
+void RegisterEventComponents() { engine::RegisterComponent<EventNotify>("EventNotify"); }
 
 }  // namespace game

@@ -58,4 +58,7 @@ private:
     static EventNotify* Registered();
 };
 
+/// Lets scenes and templates place `EventNotify` by name.
+void RegisterEventComponents();
+
 }  // namespace game

@@ -32,7 +32,8 @@ public:
         static_assert(sizeof...(A) <= 3, "a lobby event carries at most three arguments");
         Messenger& self = Instance();
         auto entry = self.eventTable.find(eventType);
-        if (entry == self.eventTable.end()) entry = self.eventTable.emplace(std::string(eventType), detail::ListenerList{}).first;
+        if (entry == self.eventTable.end())
+            entry = self.eventTable.emplace(std::string(eventType), detail::ListenerList{}).first;
         entry->second.Append(handler, Name(eventType));
     }
 

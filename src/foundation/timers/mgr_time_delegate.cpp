@@ -11,7 +11,8 @@ constexpr double kTickSeconds = static_cast<double>(0.1f);
 
 }  // namespace
 
-void MgrTimeDelegate::Append(int type, TimeDelegateItem::DelegateMethod method, double delayTime, bool isRepeat) {
+void MgrTimeDelegate::Append(int type, TimeDelegateItem::DelegateMethod method, double delayTime,
+                             bool isRepeat) {
     auto item = std::make_shared<TimeDelegateItem>();
     item->delayTime = delayTime;
     item->nextTime = curTime + delayTime;
@@ -21,13 +22,14 @@ void MgrTimeDelegate::Append(int type, TimeDelegateItem::DelegateMethod method, 
     list.push_back(std::move(item));
 }
 
-void MgrTimeDelegate::OnReginTimeDelegate(TimeDelegateType _type, TimeDelegateItem::DelegateMethod _delegateMethod,
-                                          double _delayTime, bool _isRepeat) {
+void MgrTimeDelegate::OnReginTimeDelegate(TimeDelegateType _type,
+                                          TimeDelegateItem::DelegateMethod _delegateMethod, double _delayTime,
+                                          bool _isRepeat) {
     Append(static_cast<int>(_type), std::move(_delegateMethod), _delayTime, _isRepeat);
 }
 
-int MgrTimeDelegate::OnReginCommonTimeDelegate(TimeDelegateItem::DelegateMethod _delegateMethod, double _delayTime,
-                                               bool _isRepeat, int _timeType) {
+int MgrTimeDelegate::OnReginCommonTimeDelegate(TimeDelegateItem::DelegateMethod _delegateMethod,
+                                               double _delayTime, bool _isRepeat, int _timeType) {
     commonTimeType = _timeType == 0 ? commonTimeType + 1 : _timeType;
     Append(commonTimeType, std::move(_delegateMethod), _delayTime, _isRepeat);
     return commonTimeType;

@@ -55,11 +55,13 @@ void Timer::DelTimer(std::string_view flag) {
 }
 
 void Timer::DelTimer(const Callback<>& completedEvent) {
-    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.EndEvent == completedEvent; })) timer->Stop();
+    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.EndEvent == completedEvent; }))
+        timer->Stop();
 }
 
 void Timer::DelTimer(const Callback<float>& updateEvent) {
-    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.UpdateEvent == updateEvent; })) timer->Stop();
+    if (Timer* timer = FirstRunning([&](const Timer& t) { return t.UpdateEvent == updateEvent; }))
+        timer->Stop();
 }
 
 void Timer::PauseTimer(std::string_view flag) {
@@ -137,6 +139,8 @@ void Timer::Update() {
 }
 
 void Timer::Stop() {
+    // The list may hold the last handle to this timer.
+    const std::shared_ptr<Timer> self = weak_from_this().lock();
     std::erase_if(State().timers, [this](const auto& t) { return t.get() == this; });
     _time = -1;
     _isFinish = true;

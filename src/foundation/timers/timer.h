@@ -25,7 +25,7 @@
 
 namespace game {
 
-class Timer {
+class Timer : public std::enable_shared_from_this<Timer> {
 public:
     /// Builds a running timer. An empty flag is replaced by a number of the timer's own.
     static std::shared_ptr<Timer> AddTimer(float time, std::string_view flag = {}, bool loop = false,

@@ -7,9 +7,12 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/rounding.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "foundation/core/date_handle.h"
+#include "foundation/timers/time_scale_anim.h"
+#include "foundation/timers/timer.h"
 
 namespace game {
 namespace {
@@ -70,12 +73,14 @@ void TimerSystem::Timer::OnUpdate() {
     OnComplete();
 }
 
-void TimerSystem::Timer::Interval(int data) {
-    if (!intervalCallback || data - preSec <= interval) return;
+void TimerSystem::TimerBase::Report(int data, int& lastReport) {
+    if (!intervalCallback || data - lastReport <= interval) return;
     const Callback<int> report = intervalCallback;
-    report(data - preSec);
-    preSec = data;
+    report(data - lastReport);
+    lastReport = data;
 }
+
+void TimerSystem::Timer::Interval(int data) { Report(data, preSec); }
 
 void TimerSystem::Timer::Clear() {
     intervalCallback = {};
@@ -90,8 +95,8 @@ void TimerSystem::Timer::OnComplete() {
 
 std::string TimerSystem::Timer::ToString() const {
     const engine::GameObject* bound = go.TryGet();
-    return engine::Format("[Timer: offset={0}, lifeTime={1}, interval={2}, go={3}]", offset, lifeTime, interval,
-                          bound ? engine::FormatArg(bound->Name()) : engine::FormatArg("null"));
+    return engine::Format("[Timer: offset={0}, lifeTime={1}, interval={2}, go={3}]", offset, lifeTime,
+                          interval, bound ? engine::FormatArg(bound->Name()) : engine::FormatArg("null"));
 }
 
 // --- scaled timer ---
@@ -118,12 +123,7 @@ void TimerSystem::Timer_Scale::OnUpdate() {
     Interval(engine::ToInt(ms));
 }
 
-void TimerSystem::Timer_Scale::Interval(int data) {
-    if (!intervalCallback || data - _preRun <= interval) return;
-    const Callback<int> report = intervalCallback;
-    report(data - _preRun);
-    _preRun = data;
-}
+void TimerSystem::Timer_Scale::Interval(int data) { Report(data, _preRun); }
 
 void TimerSystem::Timer_Scale::Clear() {
     intervalCallback = {};
@@ -240,6 +240,12 @@ size_t TimerSystem::Drop(const TimerHandle& timer, size_t position, const char* 
     const auto at = static_cast<size_t>(found - list.begin());
     list.erase(found);
     return at;
+}
+
+void RegisterTimerComponents() {
+    engine::RegisterComponent<TimerSystem>("TimerSystem");
+    engine::RegisterComponent<TimerDriver>("TimerDriver");
+    engine::RegisterComponent<TimeScaleAnim>("TimeScaleAnim");
 }
 
 }  // namespace game

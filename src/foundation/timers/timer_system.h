@@ -59,6 +59,11 @@ public:
         /// Drops the callbacks.
         virtual void Clear() = 0;
         virtual void OnComplete() = 0;
+
+    protected:
+        /// Calls the progress report with the time since `lastReport` when that exceeds the
+        /// period (at most once per update), and moves `lastReport` on.
+        void Report(int data, int& lastReport);
     };
 
     /// A timer on the UTC clock.
@@ -128,7 +133,8 @@ public:
     TimerHandle AddTimer(int lifeTime, Callback<> callback, bool needTimeScale);
     TimerHandle AddModeTimer(int lifeTime, Callback<> callback, bool needTimeScale);
     /// On wall-clock time bound to `go`; on scaled time the object plays no part.
-    TimerHandle AddTimer(engine::Ref<engine::GameObject> go, int lifeTime, Callback<> callback, bool needTimeScale);
+    TimerHandle AddTimer(engine::Ref<engine::GameObject> go, int lifeTime, Callback<> callback,
+                         bool needTimeScale);
     TimerHandle AddTimer(int lifeTime, Callback<> callback, Callback<int> interval, bool needTimeScale);
 
     /// True when the timer was listed and is now taken out. `ModeList` keeps it.
@@ -156,5 +162,8 @@ private:
     // Takes a timer whose update threw out of the list; returns where the pass goes on.
     size_t Drop(const TimerHandle& timer, size_t position, const char* what);
 };
+
+/// Lets scenes and templates place `TimerSystem`, `TimerDriver` and `TimeScaleAnim` by name.
+void RegisterTimerComponents();
 
 }  // namespace game

@@ -14,7 +14,8 @@ using game::DateHandle;
 constexpr int64_t kUnixSeconds = 1'800'000'000;
 
 struct Dates : testing::Test {
-    std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(kUnixSeconds * 1'000'000);
+    std::shared_ptr<engine::ManualClock> clock =
+        std::make_shared<engine::ManualClock>(kUnixSeconds * 1'000'000);
     engine::World world{{.clock = clock, .seed = 1}};
 };
 
@@ -39,7 +40,8 @@ TEST_F(Dates, TimeSince1970) {
 }
 
 TEST(DateHandle, MicrosecondsSince1970CountFrom1970AlsoAsFirstUse) {
-    engine::World world{{.clock = std::make_shared<engine::ManualClock>(kUnixSeconds * 1'000'000), .seed = 1}};
+    engine::World world{
+        {.clock = std::make_shared<engine::ManualClock>(kUnixSeconds * 1'000'000), .seed = 1}};
     EXPECT_EQ(DateHandle::GetTimeStamp1970Usec(0), kUnixSeconds * 1'000'000);
 }
 

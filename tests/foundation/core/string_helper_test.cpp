@@ -28,8 +28,9 @@ TEST(StringHelper, CountDownsReportANewLowestSecond) {
     EXPECT_EQ(StringHelper::GetTimeCountDownString(left, changed, TimeSpan(seconds(3725))), "01:02:05");
     EXPECT_EQ(left, 3725);
     EXPECT_FALSE(changed);
-    EXPECT_EQ(StringHelper::GetTimeCountDownString(left, changed, TimeSpan(std::chrono::milliseconds(3724900))),
-              "01:02:04");
+    EXPECT_EQ(
+        StringHelper::GetTimeCountDownString(left, changed, TimeSpan(std::chrono::milliseconds(3724900))),
+        "01:02:04");
     EXPECT_TRUE(changed);
     EXPECT_EQ(StringHelper::LastSecond(), 3724);
     StringHelper::GetTimeCountDownString(left, changed, TimeSpan(seconds(3724)));
@@ -58,7 +59,8 @@ TEST(StringHelper, IntegerListsFromText) {
         {"-4|", 1, {-4}},
         {"", 2, {0, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(StringHelper::TransStringToIntArray(c.text, c.size), c.values) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(StringHelper::TransStringToIntArray(c.text, c.size), c.values) << c.text;
 }
 
 TEST(StringHelper, ChineseNumerals) {
@@ -66,9 +68,20 @@ TEST(StringHelper, ChineseNumerals) {
         int number;
         const char* text;
     } cases[] = {
-        {0, ""},     {-3, ""},       {7, "七"},         {10, "十"},         {15, "十五"},
-        {20, "二十"}, {99, "九十九"}, {100, "一百"},     {300, "三百"},      {105, "一百零五"},
-        {110, "一百一十"}, {123, "一百二十三"}, {999, "九百九十九"}, {1000, ""},
+        {0, ""},
+        {-3, ""},
+        {7, "七"},
+        {10, "十"},
+        {15, "十五"},
+        {20, "二十"},
+        {99, "九十九"},
+        {100, "一百"},
+        {300, "三百"},
+        {105, "一百零五"},
+        {110, "一百一十"},
+        {123, "一百二十三"},
+        {999, "九百九十九"},
+        {1000, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(StringHelper::GetChineseNumber(c.number), c.text) << c.number;
     EXPECT_EQ(StringHelper::GetChineseSingleNumber(10), "");

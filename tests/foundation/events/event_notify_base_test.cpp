@@ -142,10 +142,10 @@ TEST_F(Bus, AThrowingListenerEndsOnlyThatBroadcast) {
 
 TEST_F(Bus, NestedBroadcastsFollowTheSameRules) {
     bus.add(kDeath, Callback<>::From([&] {
-        heard += "<";
-        bus.broadcast<int>(kHurt, 9);
-        heard += ">";
-    }));
+                heard += "<";
+                bus.broadcast<int>(kHurt, 9);
+                heard += ">";
+            }));
     bus.add(kHurt, Hurt(a));
     bus.broadcast(kDeath);
     EXPECT_EQ(heard, "<a9>");

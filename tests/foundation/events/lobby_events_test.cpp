@@ -83,7 +83,8 @@ TEST_F(LobbyEvents, MismatchedArgumentsAreRefused) {
 }
 
 TEST_F(LobbyEvents, AListenersExceptionReachesTheSender) {
-    Messenger::AddListener(MessengerEvent::RefreshVIP, Callback<>::From([] { throw std::runtime_error("vip"); }));
+    Messenger::AddListener(MessengerEvent::RefreshVIP,
+                           Callback<>::From([] { throw std::runtime_error("vip"); }));
     Messenger::AddListener(MessengerEvent::RefreshVIP, Callback<>::Bind<&Window::OnRefresh>(shop));
     EXPECT_THROW(Messenger::Broadcast(MessengerEvent::RefreshVIP), std::runtime_error);
     EXPECT_EQ(heard, "");

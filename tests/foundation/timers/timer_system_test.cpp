@@ -79,7 +79,8 @@ TEST_F(Timers, ProgressIsReportedAboutOnceASecond) {
 }
 
 TEST_F(Timers, ATimerThatThrowsIsDroppedAndTheOthersGoOn) {
-    auto failing = timers.AddTimer(0, Callback<>::From([] { throw std::runtime_error("summon failed"); }), false);
+    auto failing =
+        timers.AddTimer(0, Callback<>::From([] { throw std::runtime_error("summon failed"); }), false);
     timers.AddTimer(0, Note("behind"), false);
     {
         test::ExpectError logged("summon failed");

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "foundation/timers/mgr_time_delegate.h"
 #include "foundation/timers/time_scale_anim.h"
+#include "foundation/timers/timer_system.h"
 
 namespace {
 
@@ -140,10 +142,10 @@ TEST(MgrTimeDelegate, ATickRunsDueItems) {
     std::string heard;
     manager.OnReginTimeDelegate(game::TimeDelegateType::UIChangeScenceRefreshPlayInfo,
                                 Callback<>::From([&] { heard += "once "; }), 0.1, false);
-    manager.OnReginTimeDelegate(game::TimeDelegateType::UIHintShow, Callback<>::From([&] { heard += "again "; }),
-                                0.2, true);
-    manager.OnReginTimeDelegate(game::TimeDelegateType::UIShopTime, Callback<>::From([&] { heard += "shop "; }),
-                                0, true);
+    manager.OnReginTimeDelegate(game::TimeDelegateType::UIHintShow,
+                                Callback<>::From([&] { heard += "again "; }), 0.2, true);
+    manager.OnReginTimeDelegate(game::TimeDelegateType::UIShopTime,
+                                Callback<>::From([&] { heard += "shop "; }), 0, true);
     manager.OnUnReginTimeDelegate(game::TimeDelegateType::UIShopTime);
     // Nothing drives the manager in the game; registered items wait.
     world.Run(60);
@@ -161,8 +163,11 @@ TEST(MgrTimeDelegate, ATickRunsDueItems) {
 
 TEST(TimeScaleAnim, HoldsTheTimeScale) {
     engine::World world;
+    game::RegisterTimerComponents();
     auto object = engine::GameObject::Create("SlowMotion");
-    auto& holder = object->AddComponent<game::TimeScaleAnim>();
+    auto made = engine::CreateComponent("TimeScaleAnim");
+    ASSERT_NE(made, nullptr);
+    auto& holder = static_cast<game::TimeScaleAnim&>(object->AddComponent(made));
     holder.TimeScale = 0.25f;
     world.Run(2);
     EXPECT_EQ(world.Time().timeScale, 0.25f);
