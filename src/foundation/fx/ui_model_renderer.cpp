@@ -139,6 +139,22 @@ void UIModelRenderer::SetBloom(float /*threshold*/, float /*intensity*/, float /
     bloom->Saturation = kSaturation;
     bloom->Exposure = kExposure;
     bloom->Gamma = kGamma;
+    bloom->Apply();
+}
+
+void MobilePostProcessing::Apply() {
+    auto* camera = GetComponent<engine::Camera>();
+    if (!camera) return;
+    camera->colorGrade = {.enabled = ColorFilter && IsActiveAndEnabled(),
+                          .contrast = Contrast,
+                          .brightness = Brightness,
+                          .saturation = Saturation,
+                          .exposure = Exposure,
+                          .gamma = Gamma};
+}
+
+void MobilePostProcessing::OnDisable() {
+    if (auto* camera = GetComponent<engine::Camera>()) camera->colorGrade.enabled = false;
 }
 
 void UIModelRenderer::Play(std::string_view clip) {

@@ -45,8 +45,8 @@ struct UiModelItem {
     ModelMono* mono = nullptr;
 };
 
-/// The colour grade of a preview camera, as `SetBloom` sets it. The renderer draws no grade
-/// of its own yet; the values are kept here for when it does.
+/// The colour grade of a preview camera: while enabled, the camera on its object draws its
+/// target graded by these values (the colour filter); the blur is too slight to draw.
 class MobilePostProcessing final : public engine::Component {
 public:
     float BlurAmount = 0;
@@ -57,10 +57,17 @@ public:
     float Exposure = 0;
     float Gamma = 0;
 
+    /// Hands the values to the camera; call after changing them.
+    void Apply();
+
     void Fields(engine::FieldVisitor& v) override {
         v("BlurAmount", BlurAmount)("ColorFilter", ColorFilter)("Contrast", Contrast)(
             "Brightness", Brightness)("Saturation", Saturation)("Exposure", Exposure)("Gamma", Gamma);
     }
+
+protected:
+    void OnEnable() override { Apply(); }
+    void OnDisable() override;
 };
 
 class UIModelRenderer final : public engine::Component {

@@ -177,6 +177,17 @@ TEST_F(UIModelRendererTest, TheGradeIsAddedOnceWithItsFixedValues) {
     EXPECT_FLOAT_EQ(grades[0]->Exposure, -0.05f);
     EXPECT_FLOAT_EQ(grades[0]->Gamma, 0.04f);
     EXPECT_TRUE(grades[0]->ColorFilter);
+
+    // The camera draws graded while its object is switched on.
+    world.Run(3);
+    ASSERT_TRUE(preview->m_goCamera->ActiveSelf());
+    const engine::ColorGrade& grade = preview->Camera()->colorGrade;
+    EXPECT_TRUE(grade.enabled);
+    EXPECT_FLOAT_EQ(grade.contrast, 0.33f);
+    EXPECT_FLOAT_EQ(grade.gamma, 0.04f);
+    screen.rect->SetAnchoredPosition({5000, 0});
+    world.Run(2);
+    EXPECT_FALSE(grade.enabled);
 }
 
 TEST(UIModelRendererVisibility, APointIsInsideOnlyStrictlyWithinTheViewVolume) {
@@ -209,6 +220,7 @@ TEST_F(UIModelRendererPicture, TheSquireIsDrawnIntoItsWindow) {
     Screen screen;
     screen.rect->SetAnchoredPosition({0, 200});
     UIModelRenderer* preview = UIModelRenderer::Create(*screen.widget, 512, 384, 2, false);
+    preview->SetBloom(0.7f, 0.75f, 0.25f, 1);
     engine::Ref<engine::GameObject> squire = engine::GameObject::Create("Squire");
     squire->AddComponent<engine::ModelRenderer>().SetModelPath("Models/Squire");
     preview->SetModel(squire.TryGet(), 3, 1, -0.25f, 5);
