@@ -295,6 +295,13 @@ void ParticleEffect::Clear() {
     }
 }
 
+void ParticleEffect::ClearTrails() {
+    for (auto& t : trails_) {
+        t.count = 0;
+        t.head = 0;
+    }
+}
+
 bool ParticleEffect::IsAlive() const {
     if (playing_) return true;
     for (const auto& e : emitters_)

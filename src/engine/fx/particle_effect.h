@@ -47,6 +47,9 @@ public:
     void Stop();
     /// Stops and removes every particle and trail point at once.
     void Clear();
+    /// Removes every trail point and plays on: a trail starts afresh from where it stands
+    /// (an effect moved back to its start, or taken from a pool).
+    void ClearTrails();
     /// Emitting: played, and not yet stopped nor past a single pass.
     bool IsPlaying() const { return playing_; }
     /// Emitting, or anything still showing.

@@ -146,7 +146,7 @@ void Camera::Fields(FieldVisitor& v) {
     v("orthographic", orthographic)("orthographicSize", orthographicSize)("fieldOfView", fieldOfView);
     v("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)("rect", viewport);
     v("cullingMask", cullingMask)("depth", depth)("clearFlags", clearFlags);
-    v("backgroundColor", backgroundColor)("allowMsaa", allowMsaa);
+    v("backgroundColor", backgroundColor)("allowMsaa", allowMsaa)("colorGrade", colorGrade);
 }
 
 void RegisterPlatformComponents() { RegisterComponent<Camera>("Camera"); }

@@ -31,6 +31,27 @@ enum class CameraClear {
     Nothing,
 };
 
+/// A colour grade over what a camera draws into its target texture (model previews). Each
+/// value at 0 leaves the picture as it is; colours are graded before their alpha.
+struct ColorGrade {
+    bool enabled = false;
+    /// Stretches colours away from mid grey: 0.33 is a third more contrast.
+    float contrast = 0;
+    /// Added to every channel.
+    float brightness = 0;
+    /// Moves colours away from (or, below 0, towards) their grey.
+    float saturation = 0;
+    /// In stops: -1 halves the light.
+    float exposure = 0;
+    /// Lifts the mid tones: a channel c becomes c^(1 / (1 + gamma)).
+    float gamma = 0;
+
+    void Fields(FieldVisitor& v) {
+        v("enabled", enabled)("contrast", contrast)("brightness", brightness)("saturation", saturation)(
+            "exposure", exposure)("gamma", gamma);
+    }
+};
+
 class Camera final : public Component {
 public:
     /// Parallel projection (`orthographicSize`) instead of perspective (`fieldOfView`).
@@ -59,6 +80,8 @@ public:
     /// Draws into this render target instead of the screen; the camera then fills the whole
     /// target and its `rect` is ignored.
     std::shared_ptr<Texture> targetTexture;
+    /// Applied to the target texture once the camera has drawn into it; ignored without one.
+    ColorGrade colorGrade;
 
     /// The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"
     /// (the first enabled of them); null when there is none.
