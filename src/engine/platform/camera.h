@@ -59,6 +59,11 @@ public:
     /// Draws into this render target instead of the screen; the camera then fills the whole
     /// target and its `rect` is ignored.
     std::shared_ptr<Texture> targetTexture;
+    /// Draws with front and back faces swapped, as a view through a mirror matrix needs.
+    bool invertCulling = false;
+
+    /// Takes every setting above from `other` (not the target texture, nor the view matrix).
+    void CopyFrom(const Camera& other);
 
     /// The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"
     /// (the first enabled of them); null when there is none.
@@ -82,8 +87,13 @@ public:
     Ray ScreenPointToRay(Vec3 screen) const;
     Ray ViewportPointToRay(Vec3 viewport) const;
 
-    /// World to camera space. Camera space looks down -z, as projections expect.
+    /// World to camera space. Camera space looks down -z, as projections expect. Follows the
+    /// transform unless set.
     Mat4 WorldToCameraMatrix() const;
+    /// Fixes the view matrix (a mirrored view) until reset.
+    void SetWorldToCameraMatrix(const Mat4& matrix);
+    void ResetWorldToCameraMatrix() { customView_ = false; }
+    bool HasCustomWorldToCameraMatrix() const { return customView_; }
     Mat4 ProjectionMatrix() const;
     /// Projection times view: what lies inside the clip cube of this matrix is seen.
     Mat4 CullingMatrix() const;
@@ -93,6 +103,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Mat4 view_;
+    bool customView_ = false;
 };
 
 /// Registers the camera component by name, for scenes and templates written as text.
