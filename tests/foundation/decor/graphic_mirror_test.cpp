@@ -105,9 +105,9 @@ TEST_F(GraphicMirrorTest, DroppingDegenerateTrianglesMovesTheLastOnesForward) {
     image->SetType(ImageType::Sliced);
     mirror->SetMirrorType(Mode::Vertical);
     // Vertical mode compares y with the bottom border (0): every y is squeezed, nothing collapses.
-    std::vector<UiVertex> mesh = {At(-200, -100), At(-100, -100), At(-100, 100),   // kept
-                                  At(0, 0),       At(0, 0),       At(10, 50),      // degenerate
-                                  At(100, -100),  At(200, -100),  At(200, 100)};   // moves forward
+    std::vector<UiVertex> mesh = {At(-200, -100), At(-100, -100), At(-100, 100),  // kept
+                                  At(0, 0),       At(0, 0),       At(10, 50),     // degenerate
+                                  At(100, -100),  At(200, -100),  At(200, 100)};  // moves forward
     mirror->ModifyMesh(*image, mesh);
     ASSERT_EQ(mesh.size(), 12u);
     EXPECT_EQ(mesh[0].position, (Vec2{-200, -100}));

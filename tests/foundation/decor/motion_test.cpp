@@ -18,7 +18,6 @@ using namespace game;
 
 namespace {
 
-
 TEST(FlockEntity, WithoutATargetDoesNothingAtAll) {
     engine::World world({.clock = nullptr, .seed = 5});
     auto object = GameObject::Create("Blade");
