@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/gfx/fx_batch.h"
 #include "engine/gfx/texture.h"
 #include "engine/model/mesh_renderer.h"
 
@@ -71,6 +72,36 @@ void Reflection::RenderRefection() {
     if (!mirror.targetTexture) return;
     mirror.targetTexture->wrap = engine::TextureWrap::Repeat;
     if (RefMat) RefMat->SetTexture("_RefTexture", mirror.targetTexture);
+}
+
+void Reflection::OnEnable() { engine::World::Current().Get<engine::DrawRegistry>().Add(*this); }
+
+void Reflection::OnDisable() { engine::World::Current().Get<engine::DrawRegistry>().Remove(*this); }
+
+const engine::Texture* Reflection::DrawFxTexture() const {
+    return RefCamera ? RefCamera->targetTexture.get() : nullptr;
+}
+
+void Reflection::DrawFx(engine::FxBatch& batch, const engine::FxView&) const {
+    const engine::Camera* main = engine::Camera::Main();
+    const auto* filter = GetComponent<engine::MeshFilter>();
+    if (!main || !filter || !filter->SharedMesh() || !DrawFxTexture()) return;
+    const engine::Mesh& mesh = *filter->SharedMesh();
+    const engine::Mat4& toWorld = Transform().LocalToWorld();
+    // Just above the surface, so that the depth test keeps the image over it.
+    constexpr float kLift = 0.01f;
+    const uint8_t a = uint8_t(kMirrorOpacity * 255.0f + 0.5f);
+    const uint32_t premultiplied = uint32_t(a) | uint32_t(a) << 8 | uint32_t(a) << 16 | uint32_t(a) << 24;
+    auto corner = [&](uint32_t index) {
+        const engine::MeshVertex& v = mesh.vertices[index];
+        const engine::Vec3 p = toWorld.MultiplyPoint(v.position + v.normal * kLift);
+        const engine::Vec3 seen = main->WorldToViewportPoint(p);
+        return engine::FxVertex{p, {seen.x, 1 - seen.y}, premultiplied};
+    };
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const engine::FxVertex c = corner(mesh.indices[t + 2]);
+        batch.AddQuad(corner(mesh.indices[t]), corner(mesh.indices[t + 1]), c, c);
+    }
 }
 
 }  // namespace game

@@ -6,20 +6,25 @@
 ///     {"type": "Reflection", "Panel": "@Water", "PlatDis": 1}
 ///
 /// The mirror camera draws only the "Water" layer (4), in the main camera's settings, before
-/// the main view; its view is set again every frame, after the main camera has moved.
+/// the main view; its view is set again every frame, after the main camera has moved. The
+/// component then lays the texture over its object's mesh, sampled where each point of the
+/// surface lies on the screen, which is where its mirror image was drawn.
 #include <memory>
 #include <string>
 
+#include "engine/gfx/drawables.h"
 #include "engine/gfx/shader_material.h"
 #include "engine/platform/camera.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
-class Reflection final : public engine::Component {
+class Reflection final : public engine::Component, public engine::FxDrawable {
 public:
     static constexpr int kWaterLayer = 4;
     static constexpr float kTextureScale = 0.5f;
+    /// How much of the mirror image shows over the surface.
+    static constexpr float kMirrorOpacity = 0.45f;
 
     /// The reflecting surface: its position lies in the mirror plane, its up is the normal.
     engine::Ref<engine::Transform> Panel;
@@ -42,6 +47,10 @@ public:
     /// Places the mirror camera for this frame and hands its texture to the material.
     void RenderRefection();
 
+    int DrawLayer() const override { return GameObject().Layer(); }
+    void DrawFx(engine::FxBatch& batch, const engine::FxView& view) const override;
+    const engine::Texture* DrawFxTexture() const override;
+
     void Fields(engine::FieldVisitor& v) override {
         v("Panel", Panel)("RefCamera", RefCamera)("RefMat", refMatPath_)("PlatDis", PlatDis)("ExplicitNormal",
                                                                                              ExplicitNormal);
@@ -50,6 +59,8 @@ public:
 protected:
     void Start() override { Init(); }
     void LateUpdate() override { RenderRefection(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The material file named in content, `Materials/...`.

@@ -7,8 +7,13 @@ void DrawMeshBase::SetColor(engine::Color color) {
     if (renderer && renderer->SharedMaterial()) renderer->SharedMaterial()->color = color;
 }
 
-void DrawMeshBase::Start() {
+void DrawMeshBase::Awake() {
+    FindParts();
     if (meshFilter && !meshFilter->SharedMesh()) Build();
+}
+
+void DrawMeshBase::FindParts() {
+    meshFilter = engine::Ref<engine::MeshFilter>(GetComponent<engine::MeshFilter>());
 }
 
 engine::MeshVertex FlatVertex(engine::Vec3 position) {

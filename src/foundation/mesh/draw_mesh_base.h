@@ -1,6 +1,7 @@
 #pragma once
 /// The base of the components that build a flat mesh in code and hand it to their object's
-/// `MeshFilter`. A placed component builds at start, unless its holder already has a mesh.
+/// `MeshFilter`. A placed component builds when it wakes, unless its holder already has a mesh,
+/// so that the mesh is there when other components start (a merge above it).
 #include <memory>
 
 #include "engine/model/mesh_renderer.h"
@@ -22,7 +23,9 @@ public:
     void SetColor(engine::Color color);
 
 protected:
-    void Start() override;
+    /// Looks up the mesh holder (and what else a kind needs), then builds.
+    void Awake() override;
+    virtual void FindParts();
 };
 
 /// A flat vertex facing up, white (the material tints it).

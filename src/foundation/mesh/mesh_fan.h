@@ -50,11 +50,6 @@ public:
         v("radius", radius)("angleDegree", angleDegree)("segments", segments);
         v("angleDegreePrecision", angleDegreePrecision)("radiusPrecision", radiusPrecision);
     }
-
-protected:
-    void Awake() override {
-        meshFilter = engine::Ref<engine::MeshFilter>(GetComponent<engine::MeshFilter>());
-    }
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-void RectMesh::Awake() {
+void RectMesh::FindParts() {
     meshFilter = engine::Ref<engine::MeshFilter>(GetComponent<engine::MeshFilter>());
     mr = engine::Ref<engine::MeshRenderer>(GetComponent<engine::MeshRenderer>());
 }

@@ -25,7 +25,7 @@ public:
     void Fields(engine::FieldVisitor& v) override { v("Width", Width)("Length", Length); }
 
 protected:
-    void Awake() override;
+    void FindParts() override;
 };
 
 }  // namespace game

@@ -62,9 +62,10 @@ TEST(MeshFan, KeepsItsMeshUntilAParameterChangesBeyondItsPrecision) {
     auto& filter = object->AddComponent<engine::MeshFilter>();
     object->AddComponent<engine::MeshRenderer>();
     auto& fan = object->AddComponent<MeshFan>();
-    fan.Build();
     const auto first = filter.SharedMesh();
-    ASSERT_TRUE(first);
+    ASSERT_TRUE(first) << "built when it woke";
+    fan.Build();
+    EXPECT_EQ(filter.SharedMesh(), first);
     fan.Build();
     EXPECT_EQ(filter.SharedMesh(), first) << "same values";
     fan.radius += 0.0005f;
@@ -88,7 +89,7 @@ TEST(RectMesh, SpansWidthAcrossAndLengthForward) {
     auto& rect = object->AddComponent<RectMesh>();
     rect.Width = 2;
     rect.Length = 3;
-    world.Step();  // a placed mesh builds at start
+    rect.Build();
     ASSERT_TRUE(filter.SharedMesh());
     const engine::Mesh& mesh = *filter.SharedMesh();
     EXPECT_EQ(mesh.vertices[0].position, (Vec3{-1, 0, 3}));
