@@ -114,6 +114,7 @@ struct TextEngine::Impl {
     std::vector<std::string> reportedFamilies;
     // Families named "<family>.<variant>" stand in for "<family>" while set.
     std::string variant;
+    uint32_t variantVersion = 0;
     // The font list's file, for messages.
     std::string listName = std::string(FontList::kPath) + ".json";
     // (family, character) -> (font of the family, glyph).
@@ -551,7 +552,13 @@ char32_t TextEngine::DrawnCharacter(char32_t character, std::string_view font) {
     return family ? impl_->Drawn(*family, character) : character;
 }
 
-void TextEngine::SetFontVariant(std::string_view variant) { impl_->variant = std::string(variant); }
+void TextEngine::SetFontVariant(std::string_view variant) {
+    if (variant == impl_->variant) return;
+    impl_->variant = std::string(variant);
+    ++impl_->variantVersion;
+}
+
+uint32_t TextEngine::FontVariantVersion() const { return impl_->variantVersion; }
 
 const std::string& TextEngine::FontVariant() const { return impl_->variant; }
 

@@ -116,6 +116,8 @@ public:
     /// "zhTW"). Empty, the default, asks for the families themselves.
     void SetFontVariant(std::string_view variant);
     const std::string& FontVariant() const;
+    /// Moves on with every change of the variant, so that what caches layouts lays out again.
+    uint32_t FontVariantVersion() const;
     /// The text without its markup, as it is drawn.
     static std::string StripMarkup(std::string_view text);
 

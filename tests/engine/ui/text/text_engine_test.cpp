@@ -10,7 +10,9 @@
 #include "engine/core/text.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text/font_list.h"
+#include "engine/ui/ui_fixture.h"
 #include "support/log_guard.h"
 
 namespace engine {
@@ -327,6 +329,22 @@ TEST_F(TextEngineTest, TheTraditionalVariantDrawsSimplifiedCharactersInTradition
               text.Layout("門", plain, {200, 100}).glyphs[0].uv);
     text.SetFontVariant("");
     EXPECT_EQ(text.DrawnCharacter(U'门'), U'门');
+}
+
+TEST(TextEngineFonts, ALabelDrawsAgainWhenTheFontVariantChanges) {
+    test::UiWorld ui;
+    auto& rect = ui.Box("Title", {0, 0}, {300, 120});
+    auto& label = rect.GameObject().AddComponent<Label>();
+    label.SetText("门");
+    ui.Step();
+    const Vec2 simplified = ui.canvas->DrawUi().vertices.back().uv;
+    TextEngine::Current().SetFontVariant("zhTW");
+    ui.Step();
+    const Vec4 drawn = label.Layout().glyphs.at(0).uv;
+    EXPECT_FALSE(ui.canvas->DrawUi().vertices.back().uv == simplified) << "the canvas drew it again";
+    TextStyle plain;
+    TextEngine::Current().SetFontVariant("");
+    EXPECT_EQ(drawn, TextEngine::Current().Layout("門", plain, {300, 120}).glyphs.at(0).uv);
 }
 
 TEST(TextEngineFonts, ACharacterMapIsReadFromTheContentFolderAndItsFaultsNameTheLine) {
