@@ -15,4 +15,5 @@ python3 tools/check_art.py
 tools/check_headers.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"
+"build/$preset/lab" check
 ctest --preset "$preset" -j "$jobs"

@@ -20,11 +20,22 @@ endif()
 # which fused multiply-adds would change.
 add_compile_options(-ffp-contract=off)
 
-set(WS_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror)
+# -Wshadow=local is GCC's; the fuzz build uses clang.
+set(WS_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
+                -Wimplicit-fallthrough -Werror)
 
 option(WS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(WS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     add_compile_definitions(WS_SANITIZE=1)
+endif()
+
+# The fuzz target (tests/fuzz) with libFuzzer: every target is instrumented for coverage and
+# checked by ASan and UBSan. Needs clang; the `fuzz` preset sets it up.
+option(WS_FUZZ "Build the libFuzzer target with ASan and UBSan" OFF)
+if(WS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
 endif()

@@ -20,6 +20,7 @@
 #include "engine/window/frame_loop.h"
 #include "engine/window/letterbox.h"
 #include "engine/window/window_renderer.h"
+#include "foundation/core/prefs.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     engine::World world({.clock = clock, .seed = options.seed});
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
+    game::PlayerPrefs::Attach(store);
     engine::PrepareWorld(world);
     // Interface art is drawn as sharp as the window shows it.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());

@@ -9,9 +9,9 @@
 
 namespace game::detail {
 
-void InitTable(std::string_view assetPath,
+void InitTable(std::string_view folder, std::string_view assetPath,
                const std::function<void(std::string_view text, std::string_view source)>& load) {
-    const std::string path = fmt::format("RefData/{}", assetPath);
+    const std::string path = fmt::format("{}/{}", folder, assetPath);
     const engine::TextAsset* asset = engine::Resources::Current().Load<engine::TextAsset>(path);
     if (!asset) throw TableMissingError(fmt::format("table {} has no asset \"{}\"", assetPath, path));
     if (asset->Text().empty()) {

@@ -52,9 +52,10 @@ public:
 };
 
 namespace detail {
-/// Reads the asset of a record table and hands its text to `load`; logs, and keeps the rows,
-/// when `load` throws. Throws `TableMissingError` when there is no asset.
-void InitTable(std::string_view assetPath,
+/// Reads the table asset "<folder>/<assetPath>" and hands its text to `load`; notes an empty
+/// text and goes on; logs, with the table's name, and keeps the rows when `load` throws.
+/// Throws `TableMissingError` when there is no asset.
+void InitTable(std::string_view folder, std::string_view assetPath,
                const std::function<void(std::string_view text, std::string_view source)>& load);
 /// Reads a JSON array of rows through the engine's field-name reader; throws when it rejects
 /// the text (having logged each fault with its row and field).
@@ -72,7 +73,7 @@ public:
     static T1& Instance() { return engine::World::Current().Get<T1>(); }
 
     void Init() override {
-        detail::InitTable(AssetPath(),
+        detail::InitTable("RefData", AssetPath(),
                           [this](std::string_view text, std::string_view source) { Load(text, source); });
         isLoaded = true;
     }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "lab/cli.h"
 #include "lab_paths.h"
 #include "support/log_guard.h"
+#include "support/temp_folder.h"
 
 namespace lab {
 namespace {
@@ -57,6 +59,51 @@ TEST(Check, ExitsOneWithTheFaultsAndZeroWithASummary) {
     std::ostringstream goodOut, goodErr;
     EXPECT_EQ(RunLab({"check", "--data", sound}, goodOut, goodErr), 0) << goodOut.str() << goodErr.str();
     EXPECT_EQ(goodOut.str(), "lab check: 2 resources loaded, no faults\n");
+}
+
+// A copy of the shipped content with one table's text replaced.
+class BrokenCopy {
+public:
+    BrokenCopy(const std::string& table, const std::string& from, const std::string& to) {
+        std::filesystem::copy(test_paths::SourceDir() / "data", folder_.Path() / "data",
+                              std::filesystem::copy_options::recursive);
+        const std::string file = (folder_.Path() / "data" / "RefData" / (table + ".json")).string();
+        std::string text = test::ReadBytes(file);
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        test::WriteBytes(file, text);
+    }
+    std::filesystem::path Data() const { return folder_.Path() / "data"; }
+
+private:
+    test::TempFolder folder_;
+};
+
+TEST(Check, TheShippedTablesLoadAndKeepTheirRules) {
+    const CheckReport report = CheckContent(test_paths::SourceDir() / "data");
+    EXPECT_TRUE(report.faults.empty()) << ::testing::PrintToString(report.faults);
+}
+
+TEST(Check, ABrokenRowIsNamedByTableRowAndField) {
+    {
+        BrokenCopy copy("Relic", "\"Type\": 1", "\"Type\": 9");
+        const CheckReport report = CheckContent(copy.Data());
+        const std::string expected =
+            "RefData/Relic: rows[0] (Id 1001).Type: 9 is outside 1-4, the kinds with a slot";
+        EXPECT_NE(std::find(report.faults.begin(), report.faults.end(), expected), report.faults.end())
+            << ::testing::PrintToString(report.faults);
+    }
+    {
+        // A row that does not read stops the table, and the rules wait for it.
+        test::ExpectError unread("RefData/Monster");
+        BrokenCopy copy("Monster", "\"Model\": \"", "\"Model\": 5, \"Spare\": \"");
+        const CheckReport report = CheckContent(copy.Data());
+        ASSERT_EQ(report.faults.size(), 3u) << ::testing::PrintToString(report.faults);
+        EXPECT_EQ(report.faults[0], "RefData/Monster: rows[0].Model: expected text, found 5");
+        EXPECT_NE(report.faults[1].find("Table Monster did not load"), std::string::npos);
+        EXPECT_EQ(report.faults[2], "RefData: the rows' rules run once every table loads");
+    }
 }
 
 TEST(Check, AMissingFolderIsAFault) {

@@ -32,6 +32,7 @@
 #include "layout_checks.h"
 #include "log_capture.h"
 #include "screen_layout.h"
+#include "tables_check.h"
 
 namespace lab {
 namespace {
@@ -51,6 +52,9 @@ template <class T>
 void LoadAs(engine::Resources& resources, const std::string& path) {
     resources.Load<T>(path);
 }
+
+// Tables load together, in the game's order, in the table step after the files.
+void LoadedWithTheTables(engine::Resources&, const std::string&) {}
 
 // A layout is built, laid out on the screen, and its labels checked against their texts.
 void CheckLayout(engine::Resources& resources, const std::string& path) {
@@ -84,6 +88,7 @@ const ContentKind kKinds[] = {
     {"Materials/", kJson, &LoadAs<engine::Material>},
     {"UI/", engine::Theme::kResourceExtensions, &LoadAs<engine::Theme>},
     {"UI/Layouts/", engine::Layout::kResourceExtensions, &CheckLayout},
+    {"RefData/", kJson, &LoadedWithTheTables},
 };
 
 const ContentKind* KindOf(std::string_view relative) {
@@ -160,6 +165,8 @@ CheckReport CheckContent(const fs::path& dataDir) {
         for (std::string& message : capture.Take())
             report.faults.push_back(Located(std::move(message), rootName + "/" + relative, path));
     }
+    // A content folder with tables holds all of them; one without (a fixture of sounds) has none.
+    if (fs::is_directory(root / "RefData", fault)) CheckTables(report.faults, capture);
     for (const auto& [folder, count] : unknownByFolder) report.unknownFolders.push_back(folder);
     return report;
 }

@@ -1,0 +1,86 @@
+#pragma once
+/// What the passive tables read of the layers above them: the running fight's learned
+/// passives, the local player's fighter, and the skill registry. The program connects them
+/// as they come and go; while one is not connected the tables answer as if there were none
+/// (nothing learned, no fighter, no registry to check against).
+#include <string>
+#include <string_view>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/ref.h"
+#include "engine/scene/world.h"
+
+namespace game {
+
+/// The fight's count of learned passives per `PassiveType` number.
+using PassiveKindCounts = engine::OrderedMap<int, int>;
+/// The fight's learned passives: passive id to how often it was learned.
+using LearnedPassives = engine::OrderedMap<std::string, int>;
+
+/// The fight interface's maps of learned passives.
+class FightPassiveMaps {
+public:
+    virtual ~FightPassiveMaps() = default;
+    /// Every learned passive adds 1 to its kind.
+    virtual const PassiveKindCounts& customDic() const = 0;
+    /// A passive removed by a combination leaves this map.
+    virtual const LearnedPassives& LearnDic() const = 0;
+};
+
+/// The local player's fighter, as the passive texts read it.
+class LocalFighterStats {
+public:
+    virtual ~LocalFighterStats() = default;
+    virtual int Attack() const = 0;
+    virtual int Defense() const = 0;
+    /// The fighter record's maximum health, before buffs.
+    virtual int playerMaxHealth() const = 0;
+    /// The flat maximum-health bonus of the fighter's buff totals.
+    virtual int PlayerHpFixed() const = 0;
+};
+
+/// The skill registry, as the content check asks it.
+class PassiveRegistryView {
+public:
+    virtual ~PassiveRegistryView() = default;
+    /// Whether a passive configuration is registered under this id.
+    virtual bool KnowsPassive(std::string_view id) const = 0;
+};
+
+/// A connection to an object of a higher layer that may end before it is disconnected: it
+/// reads as none from then on.
+template <class Interface>
+class UpwardLink {
+public:
+    /// `object` must be a tracked object that implements `Interface`.
+    template <class T>
+    void Connect(T& object) {
+        owner_ = engine::Ref<engine::Tracked>(static_cast<engine::Tracked*>(&object));
+        target_ = &object;
+    }
+    void Disconnect() {
+        owner_ = nullptr;
+        target_ = nullptr;
+    }
+    /// The connected object, or null.
+    const Interface* Get() const { return owner_ ? target_ : nullptr; }
+
+private:
+    engine::Ref<engine::Tracked> owner_;
+    const Interface* target_ = nullptr;
+};
+
+/// The running world's connections of the passive tables.
+class PassiveLinks : public engine::Service {
+public:
+    static PassiveLinks& Current() { return engine::World::Current().Get<PassiveLinks>(); }
+
+    UpwardLink<FightPassiveMaps> fight;
+    UpwardLink<LocalFighterStats> localFighter;
+    UpwardLink<PassiveRegistryView> registry;
+
+    /// Whether the running fight has learned this passive; false without a fight.
+    bool HasLearned(std::string_view passiveId) const;
+};
+
+}  // namespace game

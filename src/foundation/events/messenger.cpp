@@ -1,0 +1,13 @@
+#include "foundation/events/messenger.h"
+
+namespace game {
+
+int Messenger::ListenerCount(std::string_view eventType) {
+    Messenger& self = Instance();
+    const auto entry = self.eventTable.find(eventType);
+    if (entry == self.eventTable.end()) return 0;
+    // Count the list as it stands, whatever its signature.
+    return entry->second.Count();
+}
+
+}  // namespace game
