@@ -1,7 +1,9 @@
 // Motion and decoration components stepping in a world.
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
 #include "engine/platform/camera.h"
+#include "engine/platform/input.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "foundation/decor/delay.h"
@@ -199,6 +201,48 @@ TEST(FollowPathLogic, CollectsTheNumberedChildrenDepthFirst) {
     EXPECT_EQ(logic.List[1].Parent.Get(), &a->Transform());
     EXPECT_EQ(logic.List[1].ParentOffset, (Vec3{0, 0, -1}));
     EXPECT_EQ(logic.List[2].trans.Get(), &c->Transform());
+}
+
+TEST(FollowPathLogic, TheLeaderRunsToTheGroundUnderThePointerAndOrbitsWhenLetGo) {
+    engine::World world({.clock = nullptr, .seed = 5});
+    auto eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->Transform().SetPosition({0, 20, 0});
+    eye->Transform().SetEulerAngles({90, 0, 0});
+    eye->AddComponent<engine::Camera>().orthographicSize = 10;
+    auto ground = GameObject::Create("Ground");
+    ground->SetLayer(18);
+    ground->Transform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>().SetSize({100, 1, 100});
+    auto wall = GameObject::Create("Wall");  // on another layer: the ray passes through
+    wall->SetLayer(16);
+    wall->Transform().SetPosition({0, 5, 0});
+    wall->AddComponent<engine::BoxCollider>().SetSize({100, 1, 100});
+
+    auto centre = GameObject::Create("Centre");
+    auto leader = GameObject::Create("Leader");
+    auto follower = GameObject::Create("p109", &leader->Transform());
+    follower->Transform().SetLocalPosition({0, 0, -1});
+    auto& logic = leader->AddComponent<FollowPathLogic>();
+    logic.Follow = engine::Ref<engine::Transform>(&centre->Transform());
+    logic.GetPoint(leader->Transform());
+    world.Step();
+    EXPECT_EQ(follower->Transform().Parent(), nullptr) << "followers are detached at start";
+    EXPECT_EQ(leader->Transform().Parent(), &centre->Transform()) << "orbiting while the pointer is up";
+
+    // 96 pixels to the unit: 480 right of the centre is world x = 5 (the camera's right is +x).
+    auto& input = world.Get<engine::Input>();
+    input.PushPointerDown(0, {540 + 480, 960});
+    world.Step();
+    EXPECT_EQ(leader->Transform().Parent(), nullptr);
+    EXPECT_NEAR(leader->Transform().Position().x, 5, 0.05f);
+    EXPECT_NEAR(leader->Transform().Position().y, 0.5f, 1e-4f);
+    const Vec3 before = follower->Transform().Position();
+    world.Step();
+    EXPECT_LT(
+        engine::Distance(follower->Transform().Position(), leader->Transform().TransformPoint({0, 0, -1})),
+        engine::Distance(before, leader->Transform().TransformPoint({0, 0, -1})))
+        << "the follower closes in on its place";
 }
 
 TEST(ResourceManager, NamesThePackagedAssets) {
