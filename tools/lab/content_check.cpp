@@ -17,6 +17,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/fx/effect_def.h"
+#include "engine/gfx/shader_material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/model/floor.h"
 #include "engine/model/model.h"
@@ -84,6 +85,7 @@ const ContentKind kKinds[] = {
     {"Motions/", engine::MotionSet::kResourceExtensions, &LoadAs<engine::MotionSet>},
     {"Effects/", engine::EffectDef::kResourceExtensions, &LoadAs<engine::EffectDef>},
     {"Arenas/", engine::Floor::kResourceExtensions, &LoadAs<engine::Floor>},
+    {"Materials/", kJson, &LoadAs<engine::Material>},
     {"UI/", engine::Theme::kResourceExtensions, &LoadAs<engine::Theme>},
     {"UI/Layouts/", engine::Layout::kResourceExtensions, &CheckLayout},
     {"RefData/", kJson, &LoadedWithTheTables},

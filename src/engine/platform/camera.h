@@ -82,6 +82,11 @@ public:
     std::shared_ptr<Texture> targetTexture;
     /// Applied to the target texture once the camera has drawn into it; ignored without one.
     ColorGrade colorGrade;
+    /// Draws with front and back faces swapped, as a view through a mirror matrix needs.
+    bool invertCulling = false;
+
+    /// Takes every setting above from `other` (not the target texture, nor the view matrix).
+    void CopyFrom(const Camera& other);
 
     /// The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"
     /// (the first enabled of them); null when there is none.
@@ -105,8 +110,13 @@ public:
     Ray ScreenPointToRay(Vec3 screen) const;
     Ray ViewportPointToRay(Vec3 viewport) const;
 
-    /// World to camera space. Camera space looks down -z, as projections expect.
+    /// World to camera space. Camera space looks down -z, as projections expect. Follows the
+    /// transform unless set.
     Mat4 WorldToCameraMatrix() const;
+    /// Fixes the view matrix (a mirrored view) until reset.
+    void SetWorldToCameraMatrix(const Mat4& matrix);
+    void ResetWorldToCameraMatrix() { customView_ = false; }
+    bool HasCustomWorldToCameraMatrix() const { return customView_; }
     Mat4 ProjectionMatrix() const;
     /// Projection times view: what lies inside the clip cube of this matrix is seen.
     Mat4 CullingMatrix() const;
@@ -116,6 +126,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Mat4 view_;
+    bool customView_ = false;
 };
 
 /// Registers the camera component by name, for scenes and templates written as text.

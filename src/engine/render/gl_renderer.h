@@ -75,6 +75,8 @@ struct ViewSetup {
     float nearClip = 0.3f;
     float farClip = 1000;
     uint32_t layers = 0xFFFFFFFFu;
+    /// Front and back faces swapped (a view through a mirror matrix).
+    bool invertCulling = false;
     /// The camera, as the key of its cached scenery; null caches nothing.
     const Camera* camera = nullptr;
 };

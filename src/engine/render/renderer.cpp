@@ -36,6 +36,7 @@ ViewSetup ViewOf(const Camera& camera) {
     setup.nearClip = camera.nearClipPlane;
     setup.farClip = camera.farClipPlane;
     setup.layers = uint32_t(camera.cullingMask);
+    setup.invertCulling = camera.invertCulling;
     setup.camera = &camera;
     return setup;
 }

@@ -351,6 +351,25 @@ TEST_F(Effects, InterfaceParticlesLieInTheCanvasPlane) {
     EXPECT_NEAR(maxY, 810, 1e-3f);
 }
 
+TEST_F(Effects, InterfaceParticlesKeepInsideTheClipRectangleOfTheirMaterial) {
+    ParticleEffect& fx = Play(R"({"duration": 1, "emitters": [{"burst": 1, "lifetime": 1, "size": 10}]})");
+    world.Step();
+    const Mat4 toCanvas = Mat4::TRS({500, 800, 0}, Quat::Identity(), {2, 2, 1});
+    const Rect outer{0, 0, 1080, 1920};
+    fx.Material().SetVector("_ClipRect", {-20, -5, 40, 60});
+    DrawList list;
+    AppendToDrawList(fx, toCanvas, list, outer);
+    EXPECT_EQ(list.commands[0].clip, outer) << "unused until switched on";
+
+    fx.Material().SetFloat("_UseClipRect", 1);
+    list.Clear();
+    AppendToDrawList(fx, toCanvas, list, outer);
+    EXPECT_EQ(list.commands[0].clip, (Rect{460, 790, 120, 130})) << "the world rectangle on the screen";
+    list.Clear();
+    AppendToDrawList(fx, toCanvas, list, Rect{0, 0, 500, 1920});
+    EXPECT_EQ(list.commands[0].clip, (Rect{460, 790, 40, 130})) << "and within the clip it was given";
+}
+
 TEST_F(Effects, AWorldSpriteShowsAnAtlasCellWithItsOrder) {
     auto object = GameObject::Create("Marker");
     auto& sprite = object->AddComponent<WorldSprite>();
