@@ -13,7 +13,7 @@
 #include "engine/audio/loopback.h"
 #include "engine/scene/transform.h"
 #include "foundation/audio/sound_preload.h"
-#include "foundation/fx/foundation_components.h"
+#include "foundation/foundation_components.h"
 #include "support/game_world.h"
 
 using game::MgrMusic;

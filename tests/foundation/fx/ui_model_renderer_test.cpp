@@ -16,7 +16,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_setup.h"
-#include "foundation/fx/foundation_components.h"
+#include "foundation/foundation_components.h"
 
 using game::UIModelRenderer;
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/setup/engine_setup.h"
-#include "foundation/fx/foundation_components.h"
+#include "foundation/foundation_components.h"
 #include "foundation/pool/game_pool.h"
 #include "support/game_world.h"
 

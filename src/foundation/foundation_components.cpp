@@ -1,13 +1,16 @@
-#include "foundation/fx/foundation_components.h"
+#include "foundation/foundation_components.h"
 
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
 #include "foundation/audio/mgr_music.h"
+#include "foundation/decor/decor_components.h"
+#include "foundation/events/event_notify.h"
 #include "foundation/fx/fx_behaviours.h"
 #include "foundation/fx/fx_duration.h"
 #include "foundation/fx/ui_model_renderer.h"
 #include "foundation/pool/game_pool.h"
+#include "foundation/timers/timer_system.h"
 
 namespace game {
 
@@ -28,6 +31,9 @@ void RegisterFoundationComponents() {
         engine::RegisterComponent<FxMoveShadow>("FxMoveShadow");
         engine::RegisterComponent<FxProperty>("FxProperty");
     });
+    RegisterEventComponents();
+    RegisterTimerComponents();
+    RegisterDecorComponents();
 }
 
 }  // namespace game

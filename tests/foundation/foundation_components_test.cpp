@@ -1,5 +1,5 @@
 // Every foundation component can be placed from a template by its name.
-#include "foundation/fx/foundation_components.h"
+#include "foundation/foundation_components.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,12 @@ TEST(FoundationComponents, EveryOneIsPlacedFromATemplateByName) {
                            "BoxFxColliderChange",
                            "SphereFxColliderChange",
                            "FxMoveShadow",
-                           "FxProperty"};
+                           "FxProperty",
+                           "EventNotify",
+                           "TimerSystem",
+                           "TimerDriver",
+                           "TimeScaleAnim",
+                           "MeshFan"};
     std::string children;
     for (const char* name : names) {
         if (!children.empty()) children += ",";
