@@ -6,7 +6,6 @@ find_program(WS_FLUIDSYNTH fluidsynth)
 find_file(WS_SOUNDFONT NAMES FluidR3_GM.sf2 default-GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts
           NO_DEFAULT_PATH)
 
-set(WS_RENDERED_DATA_DIR "${PROJECT_BINARY_DIR}/data")
 # Output gain of the synthesiser: loud enough without clipping where the parts pile up.
 set(WS_MUSIC_GAIN 0.9)
 

@@ -17,6 +17,12 @@ const char* const kDefaultRoot = WS_DEFAULT_DATA_DIR;
 const char* const kDefaultRoot = "data";
 #endif
 
+#ifdef WS_BUILT_DATA_DIR
+const char* const kDefaultBuiltRoot = WS_BUILT_DATA_DIR;
+#else
+const char* const kDefaultBuiltRoot = "";
+#endif
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool ReadWholeFile(const std::filesystem::path& location, std::string& out) {
@@ -41,6 +47,11 @@ std::string OtherExtension(const std::filesystem::path& root, std::string_view p
     return {};
 }
 
+// A root's folder name, for messages: "data".
+std::string RootName(const std::filesystem::path& root) {
+    return root.filename().empty() ? root.parent_path().filename().string() : root.filename().string();
+}
+
 std::string Join(std::span<const std::string_view> parts) {
     std::string out;
     for (auto part : parts) {
@@ -56,13 +67,34 @@ std::unique_ptr<TextAsset> TextAsset::ReadResource(const ResourceFile& file, Res
     return std::make_unique<TextAsset>(file.text);
 }
 
-Resources::Resources() : root_(kDefaultRoot) {}
+Resources::Resources() : root_(kDefaultRoot), builtRoot_(kDefaultBuiltRoot) {}
 Resources::~Resources() = default;
 
-void Resources::SetRoot(std::filesystem::path root) {
+void Resources::Forget() {
     for (auto& [key, resource] : cache_) retired_.push_back(std::move(resource));
     cache_.clear();
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    Forget();
     root_ = std::move(root);
+}
+
+void Resources::SetBuiltRoot(std::filesystem::path root) {
+    Forget();
+    builtRoot_ = std::move(root);
+}
+
+std::filesystem::path Resources::Locate(std::string_view file) const {
+    std::string reason;
+    if (!CheckPath(file, reason)) return {};
+    std::error_code error;
+    for (const std::filesystem::path* root : {&root_, &builtRoot_}) {
+        if (root == &builtRoot_ && root->empty()) continue;
+        std::filesystem::path location = *root / std::filesystem::path(file);
+        if (std::filesystem::is_regular_file(location, error)) return location;
+    }
+    return {};
 }
 
 bool Resources::CheckPath(std::string_view path, std::string& reason) {
@@ -103,27 +135,34 @@ bool Resources::ReadFile(std::string_view path, std::string_view kind,
         log::Error("resource \"{}\": {}", path, reason);
         return false;
     }
-    const std::string rootName =
-        root_.filename().empty() ? root_.parent_path().filename().string() : root_.filename().string();
-    for (std::string_view extension : extensions) {
-        std::string relative = std::string(path) + std::string(extension);
-        const std::filesystem::path location = root_ / relative;
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(location, error)) continue;
-        out.path = std::string(path);
-        out.name = rootName.empty() ? relative : rootName + "/" + relative;
-        if (!ReadWholeFile(location, out.text)) {
-            log::Error("{}: cannot be read", out.name);
-            return false;
+    // The whole root first, so that a file of the content is never passed over for what the
+    // build made of it (a tune's rendering).
+    for (const std::filesystem::path* root : {&root_, &builtRoot_}) {
+        if (root == &builtRoot_ && root->empty()) continue;
+        const std::string rootName = RootName(*root);
+        for (std::string_view extension : extensions) {
+            std::string relative = std::string(path) + std::string(extension);
+            const std::filesystem::path location = *root / relative;
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(location, error)) continue;
+            out.path = std::string(path);
+            out.name = rootName.empty() ? relative : rootName + "/" + relative;
+            if (!ReadWholeFile(location, out.text)) {
+                log::Error("{}: cannot be read", out.name);
+                return false;
+            }
+            return true;
         }
-        return true;
     }
-    const std::string other = OtherExtension(root_, path);
-    if (!other.empty()) {
-        log::Error("{}/{}{}: is not a {} (which is {})", rootName, path, other, kind, Join(extensions));
-    } else {
-        log::Error("{}/{}: no such {} (looked for {})", rootName, path, kind, Join(extensions));
+    for (const std::filesystem::path* root : {&root_, &builtRoot_}) {
+        if (root == &builtRoot_ && root->empty()) continue;
+        const std::string other = OtherExtension(*root, path);
+        if (other.empty()) continue;
+        log::Error("{}/{}{}: is not a {} (which is {})", RootName(*root), path, other, kind,
+                   Join(extensions));
+        return false;
     }
+    log::Error("{}/{}: no such {} (looked for {})", RootName(root_), path, kind, Join(extensions));
     return false;
 }
 

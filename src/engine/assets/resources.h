@@ -5,6 +5,11 @@
 /// source tree's `data/` folder unless set otherwise, so a build in the source tree reads its
 /// content in place and a change of content needs no rebuild.
 ///
+/// What the build makes from the content (rendered music, character maps, tables from
+/// formulas) lies in a second root, the build tree's copy of the content folder
+/// (`BuiltRoot()`). A path that the root lacks, in any of its type's extensions, is read from
+/// there; what the root has always wins.
+///
 /// - Each type of resource knows its file extensions and how to read its file. Text assets,
 ///   templates (`template.h`), scene files (`scene_file.h`) and settings assets (any record
 ///   with a field list, read as field-name JSON) are provided.
@@ -12,7 +17,7 @@
 ///   for the life of this object.
 /// - A missing resource, one whose file is of another type, or one that is malformed gives
 ///   null and logs an error naming the file, the entry and the reason.
-/// - A path may not leave the root: absolute paths and `.` or `..` segments are refused with an
+/// - A path may not leave the roots: absolute paths and `.` or `..` segments are refused with an
 ///   error.
 /// - `LoadAsync` returns at once; the load happens, and the request finishes, in the next step
 ///   (at its start, so routines waiting for it resume in that step).
@@ -96,6 +101,17 @@ public:
     void SetRoot(std::filesystem::path root);
     const std::filesystem::path& Root() const { return root_; }
 
+    /// The second root: the build tree's `data/` folder, or empty for none. It stays when the
+    /// root changes, so a copy of the content folder still finds what the build made. Changing
+    /// it forgets the cache as `SetRoot` does.
+    void SetBuiltRoot(std::filesystem::path root);
+    const std::filesystem::path& BuiltRoot() const { return builtRoot_; }
+
+    /// The file of a well-formed path with its extension ("Audio/Theme.wav") under the root,
+    /// else under the built root; empty when neither has it. For files that a resource's
+    /// reader takes beside its own (the rendering of a tune, a character map).
+    std::filesystem::path Locate(std::string_view file) const;
+
     /// The resource, loaded at first use; null (logged) when missing, of another type or malformed.
     template <class T>
     const T* Load(std::string_view path) {
@@ -165,7 +181,10 @@ private:
     void Enqueue(std::shared_ptr<AsyncOperation> request, std::function<void()> load);
     void FinishPending();
 
+    void Forget();
+
     std::filesystem::path root_;
+    std::filesystem::path builtRoot_;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>, std::less<>> cache_;
     // What was loaded before the root changed: kept so that earlier pointers stay valid.
     std::vector<std::shared_ptr<const void>> retired_;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -18,22 +19,11 @@
 namespace engine {
 namespace {
 
-#ifdef WS_RENDERED_MUSIC_DIR
-const char* const kDefaultRenderedRoot = WS_RENDERED_MUSIC_DIR;
-#else
-const char* const kDefaultRenderedRoot = "data";
-#endif
-
 constexpr int kSynthSampleRate = 44100;
 
 uint64_t NextClipId() {
     static std::atomic<uint64_t> counter{0};
     return ++counter;
-}
-
-std::filesystem::path& RenderedRoot() {
-    static std::filesystem::path root = kDefaultRenderedRoot;
-    return root;
 }
 
 // libsndfile reads from a string in memory through these.
@@ -150,17 +140,20 @@ std::unique_ptr<AudioClip> ReadRecipe(const ResourceFile& file) {
     return clip;
 }
 
-std::unique_ptr<AudioClip> ReadMusic(const ResourceFile& file) {
+// The rendering is "<path>.wav" beside the tune or, as the build makes it, in the built root.
+std::unique_ptr<AudioClip> ReadMusic(const ResourceFile& file, const Resources& resources) {
     double seconds = 0;
     std::string error;
     if (!LoopSeconds(file.text, seconds, error)) {
         log::Error("{}: {}", file.name, error);
         return nullptr;
     }
-    const std::filesystem::path rendered = RenderedRoot() / (file.path + ".wav");
+    const std::string wav = file.path + ".wav";
+    const std::filesystem::path rendered = resources.Locate(wav);
     std::ifstream in(rendered, std::ios::binary);
-    if (!in) {
-        log::Error("{}: has not been rendered (no {}); build the music target", file.name, rendered.string());
+    if (rendered.empty() || !in) {
+        log::Error("{}: has not been rendered (no {} in {}); build the music target", file.name, wav,
+                   resources.BuiltRoot().string());
         return nullptr;
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -194,13 +187,10 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
       sampleRate_(sampleRate),
       samples_(std::move(samples)) {}
 
-const std::filesystem::path& AudioClip::RenderedMusicRoot() { return RenderedRoot(); }
-void AudioClip::SetRenderedMusicRoot(std::filesystem::path root) { RenderedRoot() = std::move(root); }
-
-std::unique_ptr<AudioClip> AudioClip::ReadResource(const ResourceFile& file, Resources&) {
+std::unique_ptr<AudioClip> AudioClip::ReadResource(const ResourceFile& file, Resources& resources) {
     const std::string_view extension = ExtensionOf(file.name);
     if (extension == ".json") return ReadRecipe(file);
-    if (extension == ".abc") return ReadMusic(file);
+    if (extension == ".abc") return ReadMusic(file, resources);
     return ReadSoundFile(file);
 }
 

@@ -5,13 +5,13 @@
 /// - `Audio/101_Click.json`, a synthesis recipe (`synth_recipe.h`), rendered at load time;
 /// - `.wav`, `.ogg` or `.flac`, decoded whole;
 /// - `.abc`, music in notation. The build renders it into the build tree's copy of the content
-///   folder (`RenderedMusicRoot()`), and the clip is read from there and made a seamless loop:
+///   folder (the resources' `BuiltRoot()`), and the clip is read from there
+///   (`Resources::Locate`) and made a seamless loop:
 ///   the notation names its loop length with a comment line `% loop: 16 bars`, and what rings
 ///   past the loop's end is mixed back into its start.
 /// Sound effects are mono, so that they can be placed in the world; music may be stereo.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,11 +44,6 @@ public:
     /// How many one-shots of this clip may sound at once; 0 for no limit of its own.
     int MaxVoices() const { return maxVoices_; }
     void SetMaxVoices(int count) { maxVoices_ = count; }
-
-    /// Where the build puts rendered music: the build tree's `data` folder. Set it where the
-    /// game ships its rendered files elsewhere.
-    static const std::filesystem::path& RenderedMusicRoot();
-    static void SetRenderedMusicRoot(std::filesystem::path root);
 
     static constexpr std::string_view kResourceKind = "sound";
     static constexpr std::array<std::string_view, 5> kResourceExtensions = {".json", ".wav", ".ogg", ".flac",

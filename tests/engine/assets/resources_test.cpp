@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "asset_test_root.h"
 #include "support/log_guard.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -19,6 +22,27 @@ struct GlobalParams {
 struct Wallet {
     int32_t Gold = 0;
     void Fields(FieldVisitor& v) { v("Gold", Gold); }
+};
+
+// A content folder and the build tree's copy beside it, with files written into either.
+class TwoRoots {
+public:
+    TwoRoots() {
+        resources.SetRoot(folder.Path() / "data");
+        resources.SetBuiltRoot(folder.Path() / "build/data");
+    }
+    void Content(const std::string& file, const std::string& text) const { Write("data/" + file, text); }
+    void Built(const std::string& file, const std::string& text) const { Write("build/data/" + file, text); }
+
+    test::TempFolder folder;
+    Resources resources;
+
+private:
+    void Write(const std::string& file, const std::string& text) const {
+        const std::filesystem::path path = folder.Path() / file;
+        std::filesystem::create_directories(path.parent_path());
+        test::WriteBytes(path.string(), text);
+    }
 };
 
 class ResourcesTest : public ::testing::Test {
@@ -96,4 +120,58 @@ TEST_F(ResourcesTest, EarlierResourcesOutliveAChangeOfRoot) {
     const TextAsset* again = resources.Load<TextAsset>("Greeting");
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, greeting) << "the new root is read afresh";
+}
+
+TEST(ResourcesBuiltRoot, ReadsWhatTheContentFolderLacksFromTheBuildTree) {
+    TwoRoots roots;
+    roots.Built("RefData/Stages.json", "[1, 2]");
+    roots.Content("RefData/Rules.json", "content");
+    roots.Built("RefData/Rules.json", "built");
+    // The content folder's file wins even where the build tree has an extension read before it.
+    roots.Content("Texts/Notice.json", "content");
+    roots.Built("Texts/Notice.txt", "built");
+    roots.Built("Art/Crest.svg", "<svg/>");
+
+    const TextAsset* stages = roots.resources.Load<TextAsset>("RefData/Stages");
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->Text(), "[1, 2]");
+    ASSERT_NE(roots.resources.Load<TextAsset>("RefData/Rules"), nullptr);
+    EXPECT_EQ(roots.resources.Load<TextAsset>("RefData/Rules")->Text(), "content");
+    ASSERT_NE(roots.resources.Load<TextAsset>("Texts/Notice"), nullptr);
+    EXPECT_EQ(roots.resources.Load<TextAsset>("Texts/Notice")->Text(), "content");
+    {
+        test::ExpectError other("data/Art/Crest.svg: is not a text");
+        EXPECT_EQ(roots.resources.Load<TextAsset>("Art/Crest"), nullptr);
+    }
+    {
+        test::ExpectError missing("data/RefData/Waves: no such text");
+        EXPECT_EQ(roots.resources.Load<TextAsset>("RefData/Waves"), nullptr);
+    }
+
+    // A copy of the content folder still finds what the build made.
+    roots.resources.SetRoot(roots.folder.Path() / "copy");
+    ASSERT_NE(roots.resources.Load<TextAsset>("RefData/Stages"), nullptr);
+    EXPECT_EQ(roots.resources.Load<TextAsset>("RefData/Rules")->Text(), "built");
+
+    // Without a built root only the content folder is read.
+    roots.resources.SetRoot(roots.folder.Path() / "data");
+    roots.resources.SetBuiltRoot({});
+    test::ExpectError gone("data/RefData/Stages: no such text");
+    EXPECT_EQ(roots.resources.Load<TextAsset>("RefData/Stages"), nullptr);
+    EXPECT_NE(stages->Text(), "") << "what was loaded before stays valid";
+}
+
+TEST(ResourcesBuiltRoot, LocatesAFileInTheContentFolderFirst) {
+    TwoRoots roots;
+    roots.Content("Fonts/Own.txt", "a\tb");
+    roots.Built("Fonts/Own.txt", "c\td");
+    roots.Built("Audio/Theme.wav", "RIFF");
+    const std::filesystem::path data = roots.folder.Path() / "data";
+    const std::filesystem::path built = roots.folder.Path() / "build/data";
+    EXPECT_EQ(roots.resources.Locate("Fonts/Own.txt"), data / "Fonts/Own.txt");
+    EXPECT_EQ(roots.resources.Locate("Audio/Theme.wav"), built / "Audio/Theme.wav");
+    EXPECT_EQ(roots.resources.Locate("Audio/Other.wav"), std::filesystem::path());
+    EXPECT_EQ(roots.resources.Locate("Audio"), std::filesystem::path()) << "a folder is no file";
+    EXPECT_EQ(roots.resources.Locate("../data/Fonts/Own.txt"), std::filesystem::path()) << "leaves the roots";
+    EXPECT_EQ(roots.resources.Locate("/etc/hostname"), std::filesystem::path());
 }

@@ -49,11 +49,11 @@ protected:
         std::filesystem::create_directories(folder / "data/Audio");
         std::filesystem::create_directories(folder / "rendered/Audio");
         Resources::Current().SetRoot(folder / "data");
-        previousRendered = AudioClip::RenderedMusicRoot();
-        AudioClip::SetRenderedMusicRoot(folder / "rendered");
+        previousRendered = Resources::Current().BuiltRoot();
+        Resources::Current().SetBuiltRoot(folder / "rendered");
     }
     void TearDown() override {
-        AudioClip::SetRenderedMusicRoot(previousRendered);
+        Resources::Current().SetBuiltRoot(previousRendered);
         std::filesystem::remove_all(folder);
     }
 

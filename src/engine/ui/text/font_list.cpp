@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
@@ -63,17 +64,9 @@ bool ReadCharMap(std::string_view text, std::string_view fileName, CharMap& out)
     return clean;
 }
 
-std::filesystem::path FindCharMapFile(std::string_view name, const std::filesystem::path& contentRoot,
-                                      const std::filesystem::path& builtRoot) {
+std::filesystem::path FindCharMapFile(std::string_view name, const Resources& resources) {
     if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") return {};
-    const std::string file = std::string(name) + ".txt";
-    std::error_code error;
-    for (const auto& root : {contentRoot, builtRoot}) {
-        if (root.empty()) continue;
-        const auto path = root / "Fonts" / file;
-        if (std::filesystem::is_regular_file(path, error)) return path;
-    }
-    return {};
+    return resources.Locate("Fonts/" + std::string(name) + ".txt");
 }
 
 }  // namespace engine

@@ -23,6 +23,8 @@
 
 namespace engine {
 
+class Resources;
+
 struct FontFileEntry {
     /// File name, e.g. "Dosis-ExtraBold.otf".
     std::string file;
@@ -49,10 +51,10 @@ using CharMap = std::unordered_map<char32_t, char32_t>;
 /// Reads a character map's text. A line that is not two characters apart by a tab is an
 /// error naming `fileName` and the line; the other lines are kept.
 bool ReadCharMap(std::string_view text, std::string_view fileName, CharMap& out);
-/// The file of the character map `name`: `Fonts/<name>.txt` under `contentRoot`, else under
-/// `builtRoot`; empty when neither has it.
-std::filesystem::path FindCharMapFile(std::string_view name, const std::filesystem::path& contentRoot,
-                                      const std::filesystem::path& builtRoot);
+/// The file of the character map `name`: `Fonts/<name>.txt` under the content folder, else
+/// under the build tree's copy, where the build makes it (`Resources::Locate`); empty when
+/// neither has it or the name holds a folder.
+std::filesystem::path FindCharMapFile(std::string_view name, const Resources& resources);
 
 struct FontList {
     std::vector<FontFamilyEntry> families;

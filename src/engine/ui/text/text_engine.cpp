@@ -50,12 +50,6 @@ struct Family {
     CharMap map;
 };
 
-#ifdef WS_RENDERED_DATA_DIR
-const char* const kBuiltDataRoot = WS_RENDERED_DATA_DIR;
-#else
-const char* const kBuiltDataRoot = "";
-#endif
-
 // A character as measured: its font within the family, glyph, advance and kerning with the
 // character before, in ems of its own size.
 struct ShapedChar {
@@ -193,7 +187,7 @@ void TextEngine::Impl::Load() {
 }
 
 void TextEngine::Impl::LoadCharMap(Family& family, const FontFamilyEntry& entry, const std::string& where) {
-    const auto path = FindCharMapFile(entry.charMap, Resources::Current().Root(), kBuiltDataRoot);
+    const auto path = FindCharMapFile(entry.charMap, Resources::Current());
     if (path.empty()) {
         log::Error("{}: no character map \"Fonts/{}.txt\"", where, entry.charMap);
         return;
