@@ -1,6 +1,7 @@
 # Tables whose rows follow a formula are made at build time, each by a small generator
 # (tools/tables/<generator>.py), into the build tree's copy of the content folder, where the
-# resources find what data/ lacks. Generated tables are not committed.
+# resources find what data/ lacks. Generated tables are not committed; -B keeps Python from
+# writing its bytecode into the source tree.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(WS_GENERATED_TABLES)
@@ -15,7 +16,7 @@ function(ws_generate_table table generator)
     set(out "${WS_RENDERED_DATA_DIR}/RefData/${table}.json")
     add_custom_command(
         OUTPUT "${out}"
-        COMMAND "${Python3_EXECUTABLE}" "${script}" --out "${out}"
+        COMMAND "${Python3_EXECUTABLE}" -B "${script}" --out "${out}"
         DEPENDS "${script}" "${PROJECT_SOURCE_DIR}/tools/tables/table_rows.py"
         COMMENT "Generating the table ${table}"
         VERBATIM)
