@@ -1,5 +1,7 @@
 #include "config/event/ref_lottery_list.h"
 
+#include "config/reward/ref_reward_list.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -47,6 +49,7 @@ int RefLotteryList::RandomRewardId(const LotteryData& slot) {
 }
 
 void RefLotteryList::CheckRows(TableCheck& check) {
+    RefRewardList& rewards = RefRewardList::Instance();
     constexpr int kSlotsPerWheel = 6;
     std::set<int> seen;
     std::map<int, float> chances;
@@ -54,7 +57,7 @@ void RefLotteryList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const LotteryData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.LotteryId != LotteryData::kNormalWheel && row.LotteryId != LotteryData::kVideoWheel) {
             check.Fault(i, key, "LotteryId", "must be 1 (normal wheel) or 2 (video wheel)");
         } else {
@@ -67,6 +70,8 @@ void RefLotteryList::CheckRows(TableCheck& check) {
             for (const PoolEntry& entry : ParsePool(row.LotteryPool)) {
                 if (entry.Weight < 0)
                     throw std::out_of_range(fmt::format("weight {} is negative", entry.Weight));
+                if (const std::string fault = rewards.NameFault(entry.RewardId, kResultKinds); !fault.empty())
+                    throw std::out_of_range(fault);
                 total += entry.Weight;
             }
             if (total != LotteryData::kShares)
