@@ -21,6 +21,7 @@
 #include "engine/window/letterbox.h"
 #include "engine/window/window_renderer.h"
 #include "foundation/core/prefs.h"
+#include "foundation/foundation_components.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
     game::PlayerPrefs::Attach(store);
+    game::RegisterFoundationComponents();
     engine::PrepareWorld(world);
     // Interface art is drawn as sharp as the window shows it.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());

@@ -106,6 +106,21 @@ TEST(Check, ABrokenRowIsNamedByTableRowAndField) {
     }
 }
 
+TEST(Check, ATemplateThatAsksForASoundOffThePreloadListIsAFault) {
+    test::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    std::filesystem::create_directories(data / "Templates");
+    test::WriteBytes((data / "Templates" / "Bell.json").string(), R"({"name": "Bell", "components": [
+        {"type": "PlaySound", "EnableClip": "No_Such_Chime", "ClickClip": ""}]})");
+    test::ExpectError silent("No_Such_Chime");
+    const CheckReport report = CheckContent(data);
+    ASSERT_EQ(report.faults.size(), 1u) << ::testing::PrintToString(report.faults);
+    EXPECT_EQ(
+        report.faults[0],
+        "data/Templates/Bell.json: asks for the sound \"No_Such_Chime\", which is not under Audio/, so it "
+        "stays silent");
+}
+
 TEST(Check, AMissingFolderIsAFault) {
     const CheckReport report = CheckContent(test_paths::Fixtures() / "no-such-folder");
     ASSERT_EQ(report.faults.size(), 1u);

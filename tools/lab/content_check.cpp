@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "config/level/global_params.h"
 #include "engine/anim/controller.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_file.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/fx/effect_def.h"
+#include "engine/gfx/shader_material.h"
 #include "engine/gfx/sprite.h"
 #include "engine/model/floor.h"
 #include "engine/model/model.h"
@@ -27,6 +29,8 @@
 #include "engine/ui/text/font_list.h"
 #include "engine/ui/text/text_engine.h"
 #include "engine/ui/theme.h"
+#include "foundation/audio/sound_preload.h"
+#include "foundation/pool/game_pool.h"
 #include "lab_world.h"
 #include "layout_checks.h"
 #include "log_capture.h"
@@ -39,6 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 1> kJson = {".json"};
+constexpr std::array<std::string_view, 1> kText = {".txt"};
 
 // A kind of content: the folder it lives in, its files, and its own loader, which is the checker.
 struct ContentKind {
@@ -50,6 +55,36 @@ struct ContentKind {
 template <class T>
 void LoadAs(engine::Resources& resources, const std::string& path) {
     resources.Load<T>(path);
+}
+
+// A template is also built, unwoken under an inactive holder, so that the sounds it asks for
+// can be held to the preload list: a sound that is not on it stays silent.
+void CheckTemplate(engine::Resources& resources, const std::string& path) {
+    const auto* original = resources.Load<engine::Template>(path);
+    if (!original) return;
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("Check");
+    holder->SetActive(false);
+    engine::Ref<engine::GameObject> built = original->Instantiate(&holder->Transform());
+    if (built) {
+        for (const std::string& clip : game::MissingPreloadSounds(*built)) {
+            engine::log::Error(
+                "{}/{}.json: asks for the sound \"{}\", which is not under Audio/, so it stays silent",
+                resources.Root().filename().string(), path, clip);
+        }
+    }
+    engine::DestroyImmediate(*holder);
+}
+
+// A settings asset is read as the record of its name.
+void CheckSettings(engine::Resources& resources, const std::string& path) {
+    if (path == game::GlobalParams::kResourcePath) {
+        resources.Load<game::GlobalParams>(path);
+    } else if (path == game::kMyFxPathResource) {
+        resources.Load<game::MyFxPath>(path);
+    } else {
+        engine::log::Error("{}/{}.json: no settings asset of this name is read by the game",
+                           resources.Root().filename().string(), path);
+    }
 }
 
 // Tables load together, in the game's order, in the table step after the files.
@@ -76,7 +111,7 @@ void CheckLayout(engine::Resources& resources, const std::string& path) {
 const ContentKind kKinds[] = {
     {"Sprite/", engine::Sprite::kResourceExtensions, &LoadAs<engine::Sprite>},
     {"Audio/", engine::AudioClip::kResourceExtensions, &LoadAs<engine::AudioClip>},
-    {"Templates/", engine::Template::kResourceExtensions, &LoadAs<engine::Template>},
+    {"Templates/", engine::Template::kResourceExtensions, &CheckTemplate},
     {"Scenes/", engine::SceneFile::kResourceExtensions, &LoadAs<engine::SceneFile>},
     {"Animators/", kJson, &LoadAs<engine::AnimatorController>},
     {"Fonts/", kJson, &LoadAs<engine::FontList>},
@@ -84,9 +119,16 @@ const ContentKind kKinds[] = {
     {"Motions/", engine::MotionSet::kResourceExtensions, &LoadAs<engine::MotionSet>},
     {"Effects/", engine::EffectDef::kResourceExtensions, &LoadAs<engine::EffectDef>},
     {"Arenas/", engine::Floor::kResourceExtensions, &LoadAs<engine::Floor>},
+    {"Materials/", kJson, &LoadAs<engine::Material>},
     {"UI/", engine::Theme::kResourceExtensions, &LoadAs<engine::Theme>},
     {"UI/Layouts/", engine::Layout::kResourceExtensions, &CheckLayout},
     {"RefData/", kJson, &LoadedWithTheTables},
+    {"ScriptableObjectData/", kJson, &CheckSettings},
+    // The word lists of the name filter and the random names.
+    {"badwords.txt", kText, &LoadAs<engine::TextAsset>},
+    {"part1.txt", kText, &LoadAs<engine::TextAsset>},
+    {"part2.txt", kText, &LoadAs<engine::TextAsset>},
+    {"part3.txt", kText, &LoadAs<engine::TextAsset>},
 };
 
 const ContentKind* KindOf(std::string_view relative) {

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "config/reward/ref_reward_list.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 
@@ -38,6 +39,11 @@ std::vector<RefLotteryList::PoolEntry> RefLotteryList::ParsePool(std::string_vie
         entries.push_back({numbers[0], numbers[1]});
     }
     return entries;
+}
+
+RewardData* RefLotteryList::Random(const LotteryData& slot) const {
+    const int rewardId = RandomRewardId(slot);
+    return RefRewardList::Instance().Get(rewardId);
 }
 
 int RefLotteryList::RandomRewardId(const LotteryData& slot) {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class RefRewardList;
+struct RewardData;
 
 struct LotteryData {
     /// The wheels: the normal one and the one offered with an advertisement.
@@ -46,11 +46,7 @@ public:
     std::vector<const LotteryData*> GetByLotteryId(int lotteryId) const;
     /// The reward row drawn from the slot's pool, or null when the reward table lacks it. A
     /// pool entry without its weight throws `std::out_of_range`.
-    template <class Rewards = RefRewardList>
-    auto* Random(const LotteryData& slot) const {
-        const int rewardId = RandomRewardId(slot);
-        return Rewards::Instance().Get(rewardId);
-    }
+    RewardData* Random(const LotteryData& slot) const;
     /// The reward id that `Random` draws: a roll from 1 to 101 against the running sums of
     /// the weights, the first entry when the roll falls past them all.
     static int RandomRewardId(const LotteryData& slot);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "config/passive/ref_passive_list.h"
 #include "config/text/system_language.h"
 #include "engine/core/format.h"
 #include "engine/core/parse.h"
@@ -14,8 +15,8 @@ namespace game {
 
 std::vector<std::string> EquipEffectData::GetValue() const {
     if (Type == EquipEffectType::PassiveData) {
-        std::optional<std::string> name = PassiveNameSource::Current().DisplayName(Value);
-        if (name) return {std::move(*name)};
+        RefPassiveList& passives = RefPassiveList::Instance();
+        if (const PassiveData* passive = passives.Get(Value)) return {passives.GetName(*passive)};
     }
     return ValueParseTool::ToStrs(Value, '|');
 }

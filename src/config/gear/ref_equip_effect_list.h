@@ -31,23 +31,6 @@ enum class EquipEffectType : int32_t {
     Division = 14,                  // no numbers
 };
 
-/// The display name of a passive by its id, from the passive table, which lives beside this
-/// one and is connected by the program. With nothing connected, or for an id without a row,
-/// there is no name.
-class PassiveNameSource : public engine::Service {
-public:
-    using Lookup = std::function<std::optional<std::string>(std::string_view passiveId)>;
-
-    static PassiveNameSource& Current() { return engine::World::Current().Get<PassiveNameSource>(); }
-    void Connect(Lookup lookup) { lookup_ = std::move(lookup); }
-    std::optional<std::string> DisplayName(std::string_view passiveId) const {
-        return lookup_ ? lookup_(passiveId) : std::nullopt;
-    }
-
-private:
-    Lookup lookup_;
-};
-
 struct EquipEffectData {
     /// The key; owned items list these ids.
     int Id = 0;

@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "config/level/ref_level_list.h"
 #include "config/monster/ref_monster_list.h"
 #include "engine/scene/world.h"
 
@@ -39,6 +40,11 @@ const MonsterGroupData* RefMonsterGroupList::Get(int ID) const {
 std::vector<RegionId> RefMonsterGroupList::GetRegion(int monsterGrounpId) const {
     const MonsterGroupData* group = Get(monsterGrounpId);
     return group ? group->Regions() : std::vector<RegionId>{};
+}
+
+std::vector<RegionId> RefMonsterGroupList::GetRegionByChapter(const LevelData& level,
+                                                              MonsterGroupType groupType) const {
+    return GetRegionByChapter(level.Chapter, level.Element, groupType);
 }
 
 std::vector<RegionId> RefMonsterGroupList::GetRegionByChapter(int chapter, int element,

@@ -11,6 +11,8 @@
 
 namespace game {
 
+struct LevelData;
+
 /// The family of a group, its `ID` / 10000.
 enum class MonsterGroupType {
     Normal = 0,
@@ -71,11 +73,8 @@ public:
     /// `kLastWaveChapter`) and the element, of the given family. Throws `std::out_of_range`
     /// when no group fits: the table must serve every chapter, element and family asked for.
     std::vector<RegionId> GetRegionByChapter(int chapter, int element, MonsterGroupType groupType) const;
-    /// The same for a level row (anything with `Chapter` and `Element`).
-    template <class Level>
-    std::vector<RegionId> GetRegionByChapter(const Level& level, MonsterGroupType groupType) const {
-        return GetRegionByChapter(level.Chapter, level.Element, groupType);
-    }
+    /// The same for a level's chapter and element.
+    std::vector<RegionId> GetRegionByChapter(const LevelData& level, MonsterGroupType groupType) const;
 
     void CheckRows(TableCheck& check) override;
 };

@@ -11,6 +11,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "config/level/ref_mission_config_list.h"
 #include "config/monster/monster_scaling.h"
 #include "config/monster/ref_ai_action_list.h"
 #include "engine/assets/resources.h"
@@ -118,6 +119,15 @@ std::string RefMonsterList::ModelFamily(std::string_view model) {
         if (!std::isdigit(static_cast<unsigned char>(c))) family += c;
     }
     return family;
+}
+
+MonsterData& RefMonsterList::GetRandomBoss2(bool excludeLast) {
+    if (!excludeListBuilt) {
+        for (const MissionConfigData& mission : RefMissionConfigList::Instance().Rows())
+            AddMissionBoss(mission.MissonType, mission.MissionParam);
+        excludeListBuilt = true;
+    }
+    return PickBoss(excludeLast, true);
 }
 
 MonsterData& RefMonsterList::GetRandomBoss(bool excludeLast) { return PickBoss(excludeLast, false); }

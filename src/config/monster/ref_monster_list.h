@@ -94,15 +94,7 @@ public:
     /// left to draw.
     MonsterData& GetRandomBoss(bool excludeLast);
     /// `GetRandomBoss`, leaving out the bosses that the boss missions name.
-    template <class Missions = RefMissionConfigList>
-    MonsterData& GetRandomBoss2(bool excludeLast) {
-        if (!excludeListBuilt) {
-            for (const auto& mission : Missions::Instance().Rows())
-                AddMissionBoss(mission.MissonType, mission.MissionParam);
-            excludeListBuilt = true;
-        }
-        return PickBoss(excludeLast, true);
-    }
+    MonsterData& GetRandomBoss2(bool excludeLast);
     /// Makes monster `id`'s model family the one the boss picks avoid. Throws
     /// `std::out_of_range` when there is no such monster.
     void SetExcludeModel(int id);

@@ -12,6 +12,7 @@
 #include "engine/core/format.h"
 #include "engine/core/rounding.h"
 #include "engine/core/text.h"
+#include "foundation/json/json_helper.h"
 
 namespace game {
 
@@ -171,9 +172,14 @@ std::vector<std::string> RefPassiveList::GetDescValue(PassiveType type, float va
 bool RefPassiveList::GetHasLearn(std::string_view passiveId) const {
     const std::string saved = HasLearnSkill.Get();
     if (saved.empty()) return false;
-    SkillJsonList list;
-    if (!engine::ReadJson(saved, list, HasLearnSkill.key)) return false;
-    return std::any_of(list.array.begin(), list.array.end(),
+    std::vector<SkillJson> learned;
+    try {
+        learned = JsonHelper::getJsonArray<SkillJson>(saved, false, HasLearnSkill.key);
+    } catch (const JsonTypedError&) {
+        // A damaged entry has been logged; it teaches nothing.
+        return false;
+    }
+    return std::any_of(learned.begin(), learned.end(),
                        [&](const SkillJson& entry) { return entry.SkillId == passiveId; });
 }
 

@@ -19,7 +19,7 @@ namespace game {
 
 /// The run's room type: 12 chapter run, 13 endless run.
 inline constexpr Pref<int> gameDataRoomType{"GameData_RoomType", 12};
-/// Every passive ever learned, for the codex: a `SkillJsonList` as field-name JSON.
+/// Every passive ever learned, for the codex: `{"array": [SkillJson, …]}` as field-name JSON.
 inline constexpr TextPref HasLearnSkill{"HasLearnSkill", ""};
 
 /// One entry of the saved list of learned passives.
@@ -27,11 +27,6 @@ struct SkillJson {
     std::string SkillId;
     bool IsCombineSkill = false;
     void Fields(engine::FieldVisitor& v) { v("SkillId", SkillId)("IsCombineSkill", IsCombineSkill); }
-};
-
-struct SkillJsonList {
-    std::vector<SkillJson> array;
-    void Fields(engine::FieldVisitor& v) { v("array", array); }
 };
 
 /// How a passive's name shows its value.

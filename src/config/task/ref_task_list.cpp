@@ -13,6 +13,7 @@
 #include "engine/core/format.h"
 #include "engine/core/parse.h"
 #include "engine/core/text.h"
+#include "foundation/json/json_utility_plus.h"
 
 namespace game {
 
@@ -139,23 +140,24 @@ std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group) {
     return tasks;
 }
 
-std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group,
-                                                    const std::map<std::string, SavedTaskState>& taskList,
-                                                    const std::map<std::string, int>& allHadCounts) {
+std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group, const JsonPtr& taskList,
+                                                    const JsonPtr& records) {
     std::vector<TaskData*> tasks = GetTasksByGroup(group);
     for (TaskData* task : tasks) {
-        const auto saved = taskList.find(std::to_string(task->Id));
-        if (saved == taskList.end() || saved->second.TaskStatus == kClaimedStatus) {
+        const JsonPtr saved = taskList->Get(std::to_string(task->Id));
+        if (JsonUtilityPlus::IsNull(saved) ||
+            JsonUtilityPlus::GetInt(saved, "TaskStatus") == kClaimedStatus) {
             task->sortNum = kUntouchedBase - task->Id;
             continue;
         }
         bool running = true;
         if (group == TaskGroup::SeasonPass) {
-            const int progress = saved->second.TaskType == kSynthesisTaskType ? PlayerDaliySynthesisNum.Get()
-                                                                              : PlayerDaliyAdsNum.Get();
+            const int progress = JsonUtilityPlus::GetInt(saved, "TaskType") == kSynthesisTaskType
+                                     ? PlayerDaliySynthesisNum.Get()
+                                     : PlayerDaliyAdsNum.Get();
             running = progress < engine::Parse<int32_t>(task->Value);
-        } else if (const auto record = allHadCounts.find(task->Value); record != allHadCounts.end()) {
-            running = record->second < engine::Parse<int32_t>(task->Value);
+        } else if (const JsonPtr record = records->Get(task->Value); !JsonUtilityPlus::IsNull(record)) {
+            running = JsonUtilityPlus::GetInt(record, "AllHadCount") < engine::Parse<int32_t>(task->Value);
         }
         task->sortNum = running ? kRunningBase - task->Id : task->Id + kFinishedOffset;
     }

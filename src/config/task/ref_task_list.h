@@ -10,6 +10,7 @@
 #include "config/ref_base.h"
 #include "engine/core/fields.h"
 #include "foundation/core/prefs.h"
+#include "foundation/json/json_value.h"
 
 namespace game {
 
@@ -75,11 +76,6 @@ private:
 };
 
 /// One task's entry of the legacy saved task list.
-struct SavedTaskState {
-    int TaskStatus = 0;
-    int TaskType = 0;
-};
-
 class RefTaskList : public BaseRefDataSingleton<RefTaskList, TaskData> {
 public:
     /// The six daily tasks, read by id.
@@ -97,12 +93,12 @@ public:
     /// The rows of a group, in table order.
     std::vector<TaskData*> GetTasksByGroup(int group);
     /// The same rows, each with `sortNum` set from the legacy saved progress: `taskList` maps
-    /// the task id in decimal to its entry, `allHadCounts` a record key to its "AllHadCount".
+    /// the task id in decimal to an object with "TaskStatus" and "TaskType", `records` a record
+    /// key to an object with "AllHadCount".
     /// Rows still running get 2000 − Id, rows without an entry or of status 1 get 1000 − Id,
     /// finished rows Id + 10000. Compares the progress with the whole `Value` as an
     /// integer, so a saved row whose `Value` holds a condition throws `engine::ParseError`.
-    std::vector<TaskData*> GetTasksByGroup(int group, const std::map<std::string, SavedTaskState>& taskList,
-                                           const std::map<std::string, int>& allHadCounts);
+    std::vector<TaskData*> GetTasksByGroup(int group, const JsonPtr& taskList, const JsonPtr& records);
 
     void CheckRows(TableCheck& check) override;
 };

@@ -295,6 +295,13 @@ void ParticleEffect::Clear() {
     }
 }
 
+void ParticleEffect::ClearTrails() {
+    for (auto& t : trails_) {
+        t.count = 0;
+        t.head = 0;
+    }
+}
+
 bool ParticleEffect::IsAlive() const {
     if (playing_) return true;
     for (const auto& e : emitters_)
@@ -503,7 +510,18 @@ void ParticleEffect::Update() {
 void AppendToDrawList(const ParticleEffect& effect, const Mat4& canvasTransform, DrawList& list,
                       const Rect& clip) {
     if (!effect.atlas_) return;
-    list.SetState(&effect.atlas_->Texture(), UiShading::Image, false, clip);
+    Rect shown = clip;
+    if (effect.material_.GetFloat("_UseClipRect") != 0) {
+        const Vec4 r = effect.material_.GetVector("_ClipRect");
+        const Vec3 a = canvasTransform.MultiplyPoint({r.x, r.y, 0});
+        const Vec3 b = canvasTransform.MultiplyPoint({r.z, r.w, 0});
+        const float x0 = std::fmax(shown.x, std::fmin(a.x, b.x));
+        const float y0 = std::fmax(shown.y, std::fmin(a.y, b.y));
+        const float x1 = std::fmin(shown.x + shown.width, std::fmax(a.x, b.x));
+        const float y1 = std::fmin(shown.y + shown.height, std::fmax(a.y, b.y));
+        shown = {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
+    }
+    list.SetState(&effect.atlas_->Texture(), UiShading::Image, false, shown);
     // The canvas faces the viewer: billboards lie in its plane.
     const FxView view{Vec3::Right(), Vec3::Up(), Vec3::Back(), Vec3::Zero()};
     DrawListSink sink{canvasTransform, list};

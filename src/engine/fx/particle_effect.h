@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "engine/fx/effect_def.h"
 #include "engine/gfx/drawables.h"
+#include "engine/gfx/shader_material.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -47,6 +48,9 @@ public:
     void Stop();
     /// Stops and removes every particle and trail point at once.
     void Clear();
+    /// Removes every trail point and plays on: a trail starts afresh from where it stands
+    /// (an effect moved back to its start, or taken from a pool).
+    void ClearTrails();
     /// Emitting: played, and not yet stopped nor past a single pass.
     bool IsPlaying() const { return playing_; }
     /// Emitting, or anything still showing.
@@ -64,6 +68,12 @@ public:
     Vec3 TrailPoint(int trail, int index) const;
     /// Length along a trail from its head to its tail, in world units.
     float TrailLength(int trail) const;
+
+    /// The effect's own material. While its "_UseClipRect" is not 0, the effect drawn among
+    /// widgets shows only inside "_ClipRect" (x0, y0, x1, y1 in world space; see
+    /// `AppendToDrawList`).
+    engine::Material& Material() { return material_; }
+    const engine::Material& Material() const { return material_; }
 
     /// Appends the effect's quads, in world space, as seen from `view`.
     void AppendQuads(FxBatch& batch, const FxView& view) const;
@@ -122,6 +132,7 @@ private:
 
     const EffectDef* def_ = nullptr;
     const ShapeAtlas* atlas_ = nullptr;
+    engine::Material material_;
     std::vector<EmitterState> emitters_;
     std::vector<TrailState> trails_;
     Random random_;
@@ -134,7 +145,8 @@ private:
 
 /// Appends an effect's quads to an interface draw list, for particles among widgets: the
 /// effect's world space is taken as the canvas's plane (x right, y up, facing the viewer),
-/// and `canvasTransform` maps it to logical screen pixels. Nothing outside `clip` is drawn.
+/// and `canvasTransform` maps it to logical screen pixels. Nothing outside `clip` is drawn, nor,
+/// while the effect's material asks for it, outside its clip rectangle.
 void AppendToDrawList(const ParticleEffect& effect, const Mat4& canvasTransform, DrawList& list,
                       const Rect& clip = Rect{0, 0, 1e9f, 1e9f});
 

@@ -24,6 +24,7 @@ Mesh::Mesh(const Mesh& other)
       indices(other.indices),
       hullVertices(other.hullVertices),
       hullIndices(other.hullIndices),
+      uvs(other.uvs),
       bounds(other.bounds),
       id_(nextMeshId++) {}
 
@@ -32,6 +33,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     indices = other.indices;
     hullVertices = other.hullVertices;
     hullIndices = other.hullIndices;
+    uvs = other.uvs;
     bounds = other.bounds;
     Changed();
     return *this;

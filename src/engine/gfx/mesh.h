@@ -51,6 +51,9 @@ public:
     std::vector<uint32_t> indices;
     std::vector<HullVertex> hullVertices;
     std::vector<uint32_t> hullIndices;
+    /// Texture coordinates, one per vertex, for meshes built in code that a material places a
+    /// texture on; empty when the mesh has none. The toon shading does not read them.
+    std::vector<Vec2> uvs;
     /// In model space, over all bones at rest.
     Bounds bounds;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/texture.h"
+#include "engine/platform/projector.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/transform.h"
@@ -126,6 +127,7 @@ Ray Camera::ViewportPointToRay(Vec3 viewport) const {
 Ray Camera::ScreenPointToRay(Vec3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 Mat4 Camera::WorldToCameraMatrix() const {
+    if (customView_) return view_;
     Mat4 flipZ;
     flipZ.At(2, 2) = -1.0f;
     return flipZ * Mat4::TRS(Transform().Position(), Transform().Rotation(), Vec3::One()).Inverse();
@@ -139,6 +141,27 @@ Mat4 Camera::ProjectionMatrix() const {
                        farClipPlane);
 }
 
+void Camera::SetWorldToCameraMatrix(const Mat4& matrix) {
+    view_ = matrix;
+    customView_ = true;
+}
+
+void Camera::CopyFrom(const Camera& other) {
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    fieldOfView = other.fieldOfView;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    rect = other.rect;
+    cullingMask = other.cullingMask;
+    depth = other.depth;
+    clearFlags = other.clearFlags;
+    backgroundColor = other.backgroundColor;
+    allowMsaa = other.allowMsaa;
+    invertCulling = other.invertCulling;
+    colorGrade = other.colorGrade;
+}
+
 Mat4 Camera::CullingMatrix() const { return ProjectionMatrix() * WorldToCameraMatrix(); }
 
 void Camera::Fields(FieldVisitor& v) {
@@ -146,9 +169,13 @@ void Camera::Fields(FieldVisitor& v) {
     v("orthographic", orthographic)("orthographicSize", orthographicSize)("fieldOfView", fieldOfView);
     v("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)("rect", viewport);
     v("cullingMask", cullingMask)("depth", depth)("clearFlags", clearFlags);
-    v("backgroundColor", backgroundColor)("allowMsaa", allowMsaa);
+    v("backgroundColor", backgroundColor)("allowMsaa", allowMsaa)("colorGrade", colorGrade);
+    v("invertCulling", invertCulling);
 }
 
-void RegisterPlatformComponents() { RegisterComponent<Camera>("Camera"); }
+void RegisterPlatformComponents() {
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<Projector>("Projector");
+}
 
 }  // namespace engine

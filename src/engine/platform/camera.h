@@ -31,6 +31,27 @@ enum class CameraClear {
     Nothing,
 };
 
+/// A colour grade over what a camera draws into its target texture (model previews). Each
+/// value at 0 leaves the picture as it is; colours are graded before their alpha.
+struct ColorGrade {
+    bool enabled = false;
+    /// Stretches colours away from mid grey: 0.33 is a third more contrast.
+    float contrast = 0;
+    /// Added to every channel.
+    float brightness = 0;
+    /// Moves colours away from (or, below 0, towards) their grey.
+    float saturation = 0;
+    /// In stops: -1 halves the light.
+    float exposure = 0;
+    /// Lifts the mid tones: a channel c becomes c^(1 / (1 + gamma)).
+    float gamma = 0;
+
+    void Fields(FieldVisitor& v) {
+        v("enabled", enabled)("contrast", contrast)("brightness", brightness)("saturation", saturation)(
+            "exposure", exposure)("gamma", gamma);
+    }
+};
+
 class Camera final : public Component {
 public:
     /// Parallel projection (`orthographicSize`) instead of perspective (`fieldOfView`).
@@ -59,6 +80,13 @@ public:
     /// Draws into this render target instead of the screen; the camera then fills the whole
     /// target and its `rect` is ignored.
     std::shared_ptr<Texture> targetTexture;
+    /// Applied to the target texture once the camera has drawn into it; ignored without one.
+    ColorGrade colorGrade;
+    /// Draws with front and back faces swapped, as a view through a mirror matrix needs.
+    bool invertCulling = false;
+
+    /// Takes every setting above from `other` (not the target texture, nor the view matrix).
+    void CopyFrom(const Camera& other);
 
     /// The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"
     /// (the first enabled of them); null when there is none.
@@ -82,8 +110,13 @@ public:
     Ray ScreenPointToRay(Vec3 screen) const;
     Ray ViewportPointToRay(Vec3 viewport) const;
 
-    /// World to camera space. Camera space looks down -z, as projections expect.
+    /// World to camera space. Camera space looks down -z, as projections expect. Follows the
+    /// transform unless set.
     Mat4 WorldToCameraMatrix() const;
+    /// Fixes the view matrix (a mirrored view) until reset.
+    void SetWorldToCameraMatrix(const Mat4& matrix);
+    void ResetWorldToCameraMatrix() { customView_ = false; }
+    bool HasCustomWorldToCameraMatrix() const { return customView_; }
     Mat4 ProjectionMatrix() const;
     /// Projection times view: what lies inside the clip cube of this matrix is seen.
     Mat4 CullingMatrix() const;
@@ -93,6 +126,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Mat4 view_;
+    bool customView_ = false;
 };
 
 /// Registers the camera component by name, for scenes and templates written as text.

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+struct ColorGrade;
 
 /// A framebuffer with depth and stencil, and optionally a multisampled one that resolves
 /// into it.
@@ -74,6 +75,8 @@ struct ViewSetup {
     float nearClip = 0.3f;
     float farClip = 1000;
     uint32_t layers = 0xFFFFFFFFu;
+    /// Front and back faces swapped (a view through a mirror matrix).
+    bool invertCulling = false;
     /// The camera, as the key of its cached scenery; null caches nothing.
     const Camera* camera = nullptr;
 };
@@ -126,6 +129,8 @@ public:
 private:
     // Frame (renderer.cpp)
     void DrawCameraTargets(World& world, const std::vector<Camera*>& cameras);
+    /// Grades what a camera drew into its target, through a copy beside it.
+    void GradeTarget(const RenderTarget& target, const ColorGrade& grade);
     void DrawIcons(World& world);
     void ClearPass(const PassTarget& target, const Camera& camera);
 
@@ -159,11 +164,12 @@ private:
     MsaaGovernor governor_;
     int lastSamples_ = 0;
     std::unique_ptr<GpuCache> cache_;
-    GlProgram toon_, hull_, shadow_, blob_, fx_, ui_, blit_;
+    GlProgram toon_, hull_, shadow_, blob_, fx_, ui_, blit_, grade_;
 
     RenderTarget screenTarget_;
     RenderTarget imageTarget_;
     RenderTarget iconTarget_;
+    RenderTarget gradeScratch_;
     std::unordered_map<uint64_t, RenderTarget> textureTargets_;
     std::unordered_map<const Camera*, SceneryCache> scenery_;
     int frame_ = 0;

@@ -36,6 +36,7 @@ ViewSetup ViewOf(const Camera& camera) {
     setup.nearClip = camera.nearClipPlane;
     setup.farClip = camera.farClipPlane;
     setup.layers = uint32_t(camera.cullingMask);
+    setup.invertCulling = camera.invertCulling;
     setup.camera = &camera;
     return setup;
 }
@@ -168,6 +169,7 @@ GlRenderer::~GlRenderer() {
     screenTarget_.Release();
     imageTarget_.Release();
     iconTarget_.Release();
+    gradeScratch_.Release();
     for (auto& [id, target] : textureTargets_) target.Release();
     for (auto& [camera, scenery] : scenery_) scenery.target.Release();
     if (bonesTexture_) glDeleteTextures(1, &bonesTexture_);
@@ -191,6 +193,7 @@ bool GlRenderer::Initialise(std::string& error) {
         {fx_, shaders::kFxVertex, shaders::kFxFragment, ""},
         {ui_, shaders::kUiVertex, shaders::kUiFragment, ""},
         {blit_, shaders::kBlitVertex, shaders::kBlitFragment, ""},
+        {grade_, shaders::kBlitVertex, shaders::kGradeFragment, ""},
     };
     for (const auto& p : programs)
         if (!p.program.Build(p.vertex, p.fragment, p.defines, error)) return false;
@@ -285,7 +288,30 @@ void GlRenderer::DrawCameraTargets(World& world, const std::vector<Camera*>& cam
         ClearPass(pass, *camera);
         DrawWorld(ViewOf(*camera), registry, pass);
         target.Resolve(0, 0, gpu.width, gpu.height);
+        if (camera->colorGrade.enabled) GradeTarget(target, camera->colorGrade);
     }
+}
+
+void GlRenderer::GradeTarget(const RenderTarget& target, const ColorGrade& grade) {
+    const int w = target.width, h = target.height;
+    gradeScratch_.Ensure(w, h, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gradeScratch_.framebuffer);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, w, h);
+    SetDrawState(false, false, false);
+    glDisable(GL_CULL_FACE);
+    grade_.Use();
+    grade_.Set("uTexture", 0);
+    grade_.Set("uUvRect", Vec4{0, 0, 1, 1});
+    grade_.Set("uGrade", Vec4{grade.contrast, grade.brightness, grade.saturation, grade.exposure});
+    grade_.Set("uGamma", grade.gamma);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gradeScratch_.color);
+    glBindVertexArray(blitArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    Count(6);
 }
 
 void GlRenderer::DrawIcons(World& world) {

@@ -244,4 +244,30 @@ out vec4 outColor;
 void main() { outColor = texture(uTexture, vUv); }
 )";
 
+const char* const kGradeFragment = R"(
+precision highp float;
+uniform sampler2D uTexture;
+// contrast, brightness, saturation, exposure
+uniform vec4 uGrade;
+uniform float uGamma;
+in vec2 vUv;
+out vec4 outColor;
+void main() {
+    vec4 c = texture(uTexture, vUv);
+    if (c.a <= 0.0) {
+        outColor = c;
+        return;
+    }
+    // Targets hold colours times their alpha: grade the colour itself.
+    vec3 rgb = c.rgb / c.a;
+    rgb *= exp2(uGrade.w);
+    rgb += uGrade.y;
+    rgb = (rgb - 0.5) * (1.0 + uGrade.x) + 0.5;
+    float grey = dot(rgb, vec3(0.2126, 0.7152, 0.0722));
+    rgb = mix(vec3(grey), rgb, 1.0 + uGrade.z);
+    rgb = pow(clamp(rgb, 0.0, 1.0), vec3(1.0 / (1.0 + uGamma)));
+    outColor = vec4(rgb * c.a, c.a);
+}
+)";
+
 }  // namespace engine::shaders

@@ -17,5 +17,7 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kBlitVertex;
 extern const char* const kBlitFragment;
+/// Grades a camera's target texture, copied beside it, back into it.
+extern const char* const kGradeFragment;
 
 }  // namespace engine::shaders

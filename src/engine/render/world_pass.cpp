@@ -176,7 +176,8 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
                                const PassTarget& target) {
     if (items.empty()) return;
     glEnable(GL_CULL_FACE);
-    glFrontFace(target.flipY ? GL_CW : GL_CCW);
+    // A mirrored view turns every triangle's winding round, as does a flipped target.
+    glFrontFace(target.flipY != setup.invertCulling ? GL_CW : GL_CCW);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, bonesTexture_);
     glActiveTexture(GL_TEXTURE0);

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/fx/fx_components.h"
 #include "engine/model/floor_renderer.h"
+#include "engine/model/mesh_renderer.h"
 #include "engine/model/model_renderer.h"
 #include "engine/nav/path_follower.h"
 #include "engine/physics/physics_world.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
         RegisterFxComponents();
         RegisterModelComponents();
         RegisterFloorComponents();
+        RegisterMeshComponents();
         RegisterUiComponents();
         RegisterRenderComponents();
     });

@@ -118,6 +118,7 @@ uint64_t Canvas::Signature() const {
     uint64_t hash = 0xCBF29CE484222325ull;
     // Labels draw their glyphs anew at another raster scale.
     hash = Mix(hash, Bits(TextEngine::Current().RasterScale()));
+    hash = Mix(hash, TextEngine::Current().FontVariantVersion());
     auto visit = [&hash](const engine::GameObject& object, const Walk& walk) {
         hash = Mix(hash, uint64_t(object.InstanceId()));
         hash = Mix(hash, object.Transform().Version());

@@ -7,6 +7,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
+#include "engine/ui/mesh_modifier.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -77,7 +78,46 @@ uint32_t Graphic::PackedColor(float alpha) const {
 void Graphic::Paint(UiPaint& paint) const {
     const RectTransform* rect = Rect();
     if (!rect) return;
+    for (const auto& component : GameObject().Components()) {
+        if (component->IsAlive() && component->Enabled() && dynamic_cast<UiMeshModifier*>(component.get())) {
+            PaintModified(paint, rect->Rect());
+            return;
+        }
+    }
     Populate(paint, rect->Rect());
+}
+
+void Graphic::PaintModified(UiPaint& paint, const engine::Rect& rect) const {
+    // Painted first in the object's own space, so that modifiers see the rectangle's
+    // coordinates; kept between paints so that a steady rebuild allocates nothing.
+    static DrawList local;
+    static std::vector<UiVertex> triangles;
+    static std::vector<uint32_t> order;
+    local.Clear();
+    const Mat4 identity = Mat4::Identity();
+    UiPaint own{local, identity, paint.alpha};
+    Populate(own, rect);
+    for (const UiDrawCommand& command : local.commands) {
+        if (command.indexCount == 0) continue;
+        triangles.clear();
+        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i)
+            triangles.push_back(local.vertices[local.indices[i]]);
+        for (const auto& component : GameObject().Components()) {
+            auto* modifier = dynamic_cast<UiMeshModifier*>(component.get());
+            if (modifier && component->IsAlive() && component->Enabled())
+                modifier->ModifyMesh(*this, triangles);
+        }
+        for (UiVertex& v : triangles) {
+            const Vec3 p = paint.toCanvas.MultiplyPoint({v.position.x, v.position.y, 0});
+            v.position = {p.x, p.y};
+        }
+        const bool text = command.text && !command.images;
+        paint.list.SetState(text ? command.glyphPage : command.texture,
+                            text ? UiShading::Text : UiShading::Image, command.grey, paint.clip);
+        order.resize(triangles.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = uint32_t(i);
+        paint.list.AddTriangles(triangles.data(), int(triangles.size()), order.data(), int(order.size()));
+    }
 }
 
 bool Graphic::Raycast(Vec2 point) const {

@@ -66,6 +66,9 @@ protected:
     uint32_t PackedColor(float alpha) const;
 
 private:
+    // Paints through the object's mesh modifiers (`mesh_modifier.h`).
+    void PaintModified(UiPaint& paint, const engine::Rect& rect) const;
+
     engine::Color color_ = engine::Color::White();
     bool raycastTarget_ = true;
     bool grey_ = false;

@@ -54,13 +54,15 @@ const TextLayout& Label::Layout() const {
     const RectTransform* rect = Rect();
     const Vec2 box = rect ? rect->Size() : Vec2{};
     TextEngine& text = TextEngine::Current();
-    if (laidOutVersion_ != Version() || !(box == laidOutBox_) || laidOutScale_ != text.RasterScale()) {
+    if (laidOutVersion_ != Version() || !(box == laidOutBox_) || laidOutScale_ != text.RasterScale() ||
+        laidOutVariant_ != text.FontVariantVersion()) {
         TextStyle style = style_;
         style.color = Color();
         layout_ = text.Layout(text_, style, box);
         laidOutBox_ = box;
         laidOutVersion_ = Version();
         laidOutScale_ = text.RasterScale();
+        laidOutVariant_ = text.FontVariantVersion();
     }
     return layout_;
 }

@@ -54,6 +54,7 @@ private:
     mutable Vec2 laidOutBox_{-1, -1};
     mutable uint32_t laidOutVersion_ = 0;
     mutable float laidOutScale_ = 0;
+    mutable uint32_t laidOutVariant_ = 0;
 };
 
 }  // namespace engine

@@ -30,3 +30,31 @@ public:
 };
 
 }  // namespace game
+
+namespace game {
+
+/// The registered instance of a scene component (the object pool, the music manager), kept in
+/// the running world rather than in a static, so that it ends with the world. Reads null once
+/// its component has been destroyed.
+template <class T>
+class ComponentInstance : public engine::Service {
+public:
+    /// The live registered component, or null.
+    static T* Get() {
+        if (!engine::World::Exists()) return nullptr;
+        auto* slot = engine::World::Current().Find<ComponentInstance<T>>();
+        return slot ? slot->instance_.TryGet() : nullptr;
+    }
+    /// Registers `component` unless a live one is registered already (the first one wins).
+    /// True when `component` is the instance afterwards.
+    static bool RegisterFirst(T& component) {
+        auto& slot = engine::World::Current().Get<ComponentInstance<T>>();
+        if (!slot.instance_) slot.instance_ = engine::Ref<T>(&component);
+        return slot.instance_.TryGet() == &component;
+    }
+
+private:
+    engine::Ref<T> instance_;
+};
+
+}  // namespace game

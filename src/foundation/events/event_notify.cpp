@@ -1,5 +1,7 @@
 #include "foundation/events/event_notify.h"
 
+#include <mutex>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
@@ -36,6 +38,9 @@ void EventNotify::OnDestroy() {
     if (registration.instance.TryGet() == this) registration.instance = nullptr;
 }
 
-void RegisterEventComponents() { engine::RegisterComponent<EventNotify>("EventNotify"); }
+void RegisterEventComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] { engine::RegisterComponent<EventNotify>("EventNotify"); });
+}
 
 }  // namespace game

@@ -59,6 +59,7 @@ private:
 };
 
 /// Lets scenes and templates place `EventNotify` by name.
+/// Registers the event components by name; safe to call more than once.
 void RegisterEventComponents();
 
 }  // namespace game

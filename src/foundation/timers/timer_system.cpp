@@ -1,5 +1,7 @@
 #include "foundation/timers/timer_system.h"
 
+#include <mutex>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -243,9 +245,12 @@ size_t TimerSystem::Drop(const TimerHandle& timer, size_t position, const char* 
 }
 
 void RegisterTimerComponents() {
-    engine::RegisterComponent<TimerSystem>("TimerSystem");
-    engine::RegisterComponent<TimerDriver>("TimerDriver");
-    engine::RegisterComponent<TimeScaleAnim>("TimeScaleAnim");
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::RegisterComponent<TimerSystem>("TimerSystem");
+        engine::RegisterComponent<TimerDriver>("TimerDriver");
+        engine::RegisterComponent<TimeScaleAnim>("TimeScaleAnim");
+    });
 }
 
 }  // namespace game

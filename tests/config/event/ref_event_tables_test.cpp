@@ -8,6 +8,7 @@
 #include "config/event/ref_game_event_list.h"
 #include "config/event/ref_level_randomizer_list.h"
 #include "config/event/ref_lottery_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "support/game_world.h"
 
 using game::LevelRandomizerData;
@@ -41,23 +42,6 @@ std::set<int> RandomEvents(int chapter) {
     for (int i = 0; i < 60; ++i) seen.insert(RefGameEventList::Instance().Random(chapter));
     return seen;
 }
-
-struct Reward {
-    int ID = 0;
-};
-
-struct FakeRewards {
-    std::vector<Reward> rows{{5001}, {5002}};
-    static FakeRewards& Instance() {
-        static FakeRewards rewards;
-        return rewards;
-    }
-    const Reward* Get(int id) const {
-        for (const Reward& row : rows)
-            if (row.ID == id) return &row;
-        return nullptr;
-    }
-};
 
 }  // namespace
 
@@ -127,6 +111,9 @@ TEST(RefLotteryList, SlotsByWheelAndRewardDraws) {
         {"ID": 2, "LotteryId": 2, "LotteryPool": "5003;100", "Chance": 100},
         {"ID": 3, "LotteryId": 1, "LotteryPool": "5002;60|5001", "Chance": 50}
     ])");
+    game.Write("RefData/Reward.json", R"([{"ID": 5001, "RewardType": 1, "RewardParam": "10"},
+                                           {"ID": 5002, "RewardType": 1, "RewardParam": "20"}])");
+    game::RefRewardList::Instance().Init();
     RefLotteryList& lottery = RefLotteryList::Instance();
     lottery.Init();
     const std::vector<const LotteryData*> wheel = lottery.GetByLotteryId(1);
@@ -138,15 +125,15 @@ TEST(RefLotteryList, SlotsByWheelAndRewardDraws) {
     int first = 0;
     constexpr int kDraws = 2000;
     for (int i = 0; i < kDraws; ++i) {
-        const Reward* reward = lottery.Random<FakeRewards>(*lottery.Get(1));
+        const game::RewardData* reward = lottery.Random(*lottery.Get(1));
         ASSERT_NE(reward, nullptr);
         if (reward->ID == 5001) ++first;
     }
     // About 30 in 100; the roll of 101 past both shares also goes to the first entry.
     EXPECT_NEAR(first, kDraws * 0.30, kDraws * 0.05);
 
-    EXPECT_EQ(lottery.Random<FakeRewards>(*lottery.Get(2)), nullptr);
-    EXPECT_THROW(lottery.Random<FakeRewards>(*lottery.Get(3)), std::out_of_range);
+    EXPECT_EQ(lottery.Random(*lottery.Get(2)), nullptr);
+    EXPECT_THROW(lottery.Random(*lottery.Get(3)), std::out_of_range);
 }
 
 TEST(EventTables, CheckTheirRows) {

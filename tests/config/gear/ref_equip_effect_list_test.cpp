@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "config/gear/ref_equip_level_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/text/system_language.h"
 #include "engine/core/format.h"
 #include "support/game_world.h"
 
-using game::PassiveNameSource;
 using game::RefEquipEffectList;
 
 namespace {
@@ -27,13 +27,12 @@ TEST(EquipEffectData, APassiveEffectShowsThePassiveNameWhenThereIsOne) {
     game.Write("RefData/EquipEffect.json", kEffects);
     RefEquipEffectList& effects = RefEquipEffectList::Instance();
     effects.Init();
-    // Nothing connected: the id itself is the argument.
+    // No such passive: the id itself is the argument.
     EXPECT_EQ(effects.Get(1)->GetValue(), (std::vector<std::string>{"100004"}));
 
-    PassiveNameSource::Current().Connect([](std::string_view id) -> std::optional<std::string> {
-        if (id == "100004") return std::string("Keen Edge");
-        return std::nullopt;
-    });
+    game.Write("RefData/Passive.json",
+               R"([{"Id": "100004", "Type": 40, "Name": "锋刃", "English": "Keen Edge", "Quality": 1}])");
+    game::RefPassiveList::Instance().Init();
     game::SystemLanguage.Set("English");
     EXPECT_EQ(effects.Get(1)->GetDesc(), "Gain Keen Edge");
     EXPECT_EQ(effects.Get(2)->GetDesc(), "Gain 999999");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/level/ref_level_list.h"
 #include "config/monster/ref_monster_list.h"
 #include "support/game_world.h"
 
@@ -25,10 +26,12 @@ constexpr const char* kGroups = R"([
     {"ID": 10001, "Element": -1, "UnlockMin": 1, "UnlockMax": 9, "Group5": 7, "Group5Count": 5}
 ])";
 
-struct Level {
-    int Chapter = 0;
-    int Element = 0;
-};
+game::LevelData Level(int chapter, int element) {
+    game::LevelData level;
+    level.Chapter = chapter;
+    level.Element = element;
+    return level;
+}
 
 RefMonsterGroupList& LoadGroups(test::GameWorld& game, const char* text = kGroups) {
     game.Write("RefData/MonsterGroup.json", text);
@@ -36,7 +39,8 @@ RefMonsterGroupList& LoadGroups(test::GameWorld& game, const char* text = kGroup
     return RefMonsterGroupList::Instance();
 }
 
-std::set<int> FirstMonsters(RefMonsterGroupList& groups, const Level& level, MonsterGroupType type) {
+std::set<int> FirstMonsters(RefMonsterGroupList& groups, const game::LevelData& level,
+                            MonsterGroupType type) {
     std::set<int> seen;
     for (int i = 0; i < 40; ++i) seen.insert(groups.GetRegionByChapter(level, type).front().MonsterId);
     return seen;
@@ -62,11 +66,11 @@ TEST(RefMonsterGroupList, ChapterDrawsFitTheChapterTheElementAndTheFamily) {
     test::GameWorld game;
     RefMonsterGroupList& groups = LoadGroups(game);
     // Chapter 9 draws from the groups of chapter 7; element -1 fits every level.
-    EXPECT_EQ(FirstMonsters(groups, {9, 1}, MonsterGroupType::Normal), (std::set<int>{7, 8}));
-    EXPECT_EQ(FirstMonsters(groups, {5, 3}, MonsterGroupType::Normal), (std::set<int>{7}));
-    EXPECT_EQ(FirstMonsters(groups, {2, 3}, MonsterGroupType::Normal), (std::set<int>{9}));
-    EXPECT_EQ(FirstMonsters(groups, {2, 3}, MonsterGroupType::TD), (std::set<int>{7}));
-    EXPECT_THROW(groups.GetRegionByChapter(Level{5, 1}, MonsterGroupType::TD_Follow), std::out_of_range);
+    EXPECT_EQ(FirstMonsters(groups, Level(9, 1), MonsterGroupType::Normal), (std::set<int>{7, 8}));
+    EXPECT_EQ(FirstMonsters(groups, Level(5, 3), MonsterGroupType::Normal), (std::set<int>{7}));
+    EXPECT_EQ(FirstMonsters(groups, Level(2, 3), MonsterGroupType::Normal), (std::set<int>{9}));
+    EXPECT_EQ(FirstMonsters(groups, Level(2, 3), MonsterGroupType::TD), (std::set<int>{7}));
+    EXPECT_THROW(groups.GetRegionByChapter(Level(5, 1), MonsterGroupType::TD_Follow), std::out_of_range);
 }
 
 TEST(RefMonsterGroupList, ChecksItsRows) {

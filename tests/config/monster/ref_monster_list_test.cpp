@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/level/ref_mission_config_list.h"
 #include "config/monster/monster_scaling.h"
 #include "config/monster/ref_ai_action_list.h"
 #include "support/game_world.h"
@@ -52,20 +53,6 @@ public:
     game::DifficultySettings settings;
     std::optional<game::ScalingLevel> CurrentLevel() const override { return level; }
     game::DifficultySettings Difficulty() const override { return settings; }
-};
-
-struct MissionRow {
-    int MissonType = 0;
-    std::string MissionParam;
-};
-
-struct FakeMissions {
-    std::vector<MissionRow> rows;
-    static FakeMissions& Instance() {
-        static FakeMissions missions;
-        return missions;
-    }
-    const std::vector<MissionRow>& Rows() const { return rows; }
 };
 
 }  // namespace
@@ -184,17 +171,24 @@ TEST(RefMonsterList, BossPicksAvoidTheLastModelFamily) {
 TEST(RefMonsterList, TheSecondBossPickLeavesOutBossesThatMissionsName) {
     test::GameWorld game;
     RefMonsterList& monsters = LoadMonsters(game);
-    FakeMissions::Instance().rows = {{4, "101|0:0:0"}, {0, "103"}, {4, "0|1:1:1"}, {4, "104"}, {4, "101"}};
+    game.Write("RefData/MissionConfig.json", R"([
+        {"Id": 1011, "MissonType": 4, "MissionParam": "101|0:0:0"},
+        {"Id": 1012, "MissonType": 0, "MissionParam": "103"},
+        {"Id": 1013, "MissonType": 4, "MissionParam": "0|1:1:1"},
+        {"Id": 1014, "MissonType": 4, "MissionParam": "104"},
+        {"Id": 1015, "MissonType": 4, "MissionParam": "101"}
+    ])");
+    game::RefMissionConfigList::Instance().Init();
     std::set<int> seen;
-    for (int i = 0; i < 40; ++i) seen.insert(monsters.GetRandomBoss2<FakeMissions>(false).ID);
+    for (int i = 0; i < 40; ++i) seen.insert(monsters.GetRandomBoss2(false).ID);
     EXPECT_EQ(seen, (std::set<int>{102, 103}));
     EXPECT_EQ(monsters.ExcludeList(), (std::vector<int>{101, 104}));
 
     // The list is built once; and with excludeLast the family is avoided as well.
-    FakeMissions::Instance().rows = {};
+    game::RefMissionConfigList::Instance().InitLogout();
     monsters.SetExcludeModel(102);
-    EXPECT_EQ(monsters.GetRandomBoss2<FakeMissions>(true).ID, 103);
-    EXPECT_EQ(monsters.GetRandomBoss2<FakeMissions>(true).ID, 102);
+    EXPECT_EQ(monsters.GetRandomBoss2(true).ID, 103);
+    EXPECT_EQ(monsters.GetRandomBoss2(true).ID, 102);
 }
 
 TEST(RefMonsterList, NoBossRaisesAnError) {

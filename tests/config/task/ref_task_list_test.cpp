@@ -8,6 +8,7 @@
 #include "config/text/system_language.h"
 #include "engine/core/format.h"
 #include "engine/core/parse.h"
+#include "foundation/json/json_utility_plus.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 
@@ -133,10 +134,10 @@ TEST(RefTaskList, SortsTheLegacyListBySavedProgress) {
                               Task(21, 5, 11, "4", "5001"), Task(22, 5, 11, "5", "5001")}));
     game::PlayerDaliySynthesisNum.Set(3);
     game::PlayerDaliyAdsNum.Set(1);
-    const std::map<std::string, game::SavedTaskState> saved = {
-        {"10", {0, 1}}, {"11", {0, 2}}, {"12", {1, 1}}, {"20", {0, 0}}, {"21", {0, 0}}, {"22", {0, 0}},
-    };
-    const std::map<std::string, int> records = {{"4", 4}};
+    const game::JsonPtr saved = game::JsonUtilityPlus::ToObject(
+        R"({"10":{"TaskStatus":0,"TaskType":1},"11":{"TaskStatus":0,"TaskType":2},"12":{"TaskStatus":1,"TaskType":1},)"
+        R"("20":{"TaskStatus":0,"TaskType":0},"21":{"TaskStatus":0,"TaskType":0},"22":{"TaskStatus":0,"TaskType":0}})");
+    const game::JsonPtr records = game::JsonUtilityPlus::ToObject(R"({"4":{"AllHadCount":4}})");
     tasks.GetTasksByGroup(1, saved, records);
     EXPECT_EQ(tasks.Get(10)->sortNum, 10010);  // merges done: 3 of 3
     EXPECT_EQ(tasks.Get(11)->sortNum, 1989);   // videos: 1 of 3

@@ -213,6 +213,28 @@ TEST_F(Effects, ATrailIsAsLongAsItsLifetimeOfMotion) {
     EXPECT_LT(fx.TrailLength(0), 0.01f);
 }
 
+TEST_F(Effects, ClearingTrailsStartsThemAfreshAndPlaysOn) {
+    ParticleEffect& fx = Play(R"({"duration": 1, "loop": true, "emitters": [{"rate": 30, "lifetime": 1}],
+                                  "trails": [{"lifetime": 1, "minDistance": 0.05}]})");
+    for (int i = 1; i <= 30; ++i) {
+        fx.Transform().SetPosition({0.1f * float(i), 0, 0});
+        world.Step();
+    }
+    ASSERT_GT(fx.TrailLength(0), 2.5f);
+    const int particles = fx.ParticleCount();
+    ASSERT_GT(particles, 0);
+    // Moved back to its start, the effect must not draw a ribbon across the jump.
+    fx.Transform().SetPosition({});
+    fx.ClearTrails();
+    world.Step();
+    EXPECT_LT(fx.TrailLength(0), 0.01f);
+    EXPECT_TRUE(fx.IsPlaying());
+    EXPECT_GE(fx.ParticleCount(), particles) << "particles are left alone";
+    fx.Transform().SetPosition({1, 0, 0});
+    world.Run(2);
+    EXPECT_NEAR(fx.TrailLength(0), 1, 0.01f) << "the trail grows again from where it stands";
+}
+
 TEST_F(Effects, ABeamSpansItsZScaleInRepeatsOfItsCell) {
     ParticleEffect& fx =
         Play(R"({"duration": 1, "loop": true, "beams": [{"width": 0.5, "tile": 2, "scroll": 0}]})");
@@ -327,6 +349,25 @@ TEST_F(Effects, InterfaceParticlesLieInTheCanvasPlane) {
     EXPECT_NEAR(maxX, 510, 1e-3f);
     EXPECT_NEAR(minY, 790, 1e-3f);
     EXPECT_NEAR(maxY, 810, 1e-3f);
+}
+
+TEST_F(Effects, InterfaceParticlesKeepInsideTheClipRectangleOfTheirMaterial) {
+    ParticleEffect& fx = Play(R"({"duration": 1, "emitters": [{"burst": 1, "lifetime": 1, "size": 10}]})");
+    world.Step();
+    const Mat4 toCanvas = Mat4::TRS({500, 800, 0}, Quat::Identity(), {2, 2, 1});
+    const Rect outer{0, 0, 1080, 1920};
+    fx.Material().SetVector("_ClipRect", {-20, -5, 40, 60});
+    DrawList list;
+    AppendToDrawList(fx, toCanvas, list, outer);
+    EXPECT_EQ(list.commands[0].clip, outer) << "unused until switched on";
+
+    fx.Material().SetFloat("_UseClipRect", 1);
+    list.Clear();
+    AppendToDrawList(fx, toCanvas, list, outer);
+    EXPECT_EQ(list.commands[0].clip, (Rect{460, 790, 120, 130})) << "the world rectangle on the screen";
+    list.Clear();
+    AppendToDrawList(fx, toCanvas, list, Rect{0, 0, 500, 1920});
+    EXPECT_EQ(list.commands[0].clip, (Rect{460, 790, 40, 130})) << "and within the clip it was given";
 }
 
 TEST_F(Effects, AWorldSpriteShowsAnAtlasCellWithItsOrder) {

@@ -190,3 +190,31 @@ TEST(Camera, MainIsTheEnabledCameraTaggedMainCamera) {
     second.GameObject().SetActive(true);
     EXPECT_EQ(Camera::Main(), &second);
 }
+
+TEST(Camera, AFixedViewMatrixOverridesTheTransformUntilReset) {
+    engine::World world({.clock = nullptr, .seed = 1});
+    auto object = engine::GameObject::Create("Mirror");
+    object->Transform().SetPosition({0, 5, 0});
+    auto& camera = object->AddComponent<engine::Camera>();
+    const engine::Mat4 follows = camera.WorldToCameraMatrix();
+    engine::Mat4 fixed;
+    fixed.At(1, 1) = -1;
+    camera.SetWorldToCameraMatrix(fixed);
+    EXPECT_TRUE(camera.HasCustomWorldToCameraMatrix());
+    EXPECT_EQ(camera.WorldToCameraMatrix().MultiplyPoint({0, 2, 0}), (engine::Vec3{0, -2, 0}));
+    EXPECT_EQ(camera.CullingMatrix().MultiplyPoint({0, 2, 0}),
+              camera.ProjectionMatrix().MultiplyPoint({0, -2, 0}));
+    camera.ResetWorldToCameraMatrix();
+    EXPECT_EQ(camera.WorldToCameraMatrix().MultiplyPoint({0, 2, 0}), follows.MultiplyPoint({0, 2, 0}));
+
+    auto other = engine::GameObject::Create("Copy");
+    auto& copy = other->AddComponent<engine::Camera>();
+    camera.orthographicSize = 17;
+    camera.cullingMask = 16;
+    camera.invertCulling = true;
+    copy.CopyFrom(camera);
+    EXPECT_EQ(copy.orthographicSize, 17);
+    EXPECT_EQ(copy.cullingMask, 16);
+    EXPECT_TRUE(copy.invertCulling);
+    EXPECT_FALSE(copy.HasCustomWorldToCameraMatrix());
+}

@@ -43,6 +43,38 @@ TEST_F(RenderTest, ModelPreviewDrawsIntoATransparentTargetTheRightWayUp) {
     EXPECT_LT(bottom.r + bottom.g + bottom.b, 0.05f) << "the preview's clear is transparent";
 }
 
+TEST_F(RenderTest, AGradedTargetShowsItsColoursGraded) {
+    // The preview clears to one colour; the grade acts on what it drew.
+    const Color clear{0.4f, 0.3f, 0.2f, 1};
+    const float grey = 0.2126f * 0.4f + 0.7152f * 0.3f + 0.0722f * 0.2f;
+    const struct {
+        const char* name;
+        ColorGrade grade;
+        Color expected;
+    } cases[] = {
+        {"off", {}, clear},
+        {"brightness", {.enabled = true, .brightness = 0.2f}, {0.6f, 0.5f, 0.4f, 1}},
+        {"contrast", {.enabled = true, .contrast = 1}, {0.3f, 0.1f, 0, 1}},
+        {"no saturation", {.enabled = true, .saturation = -1}, {grey, grey, grey, 1}},
+        {"one stop up", {.enabled = true, .exposure = 1}, {0.8f, 0.6f, 0.4f, 1}},
+        {"gamma", {.enabled = true, .gamma = 1}, {0.632f, 0.548f, 0.447f, 1}},
+    };
+    for (const auto& c : cases) {
+        world = std::make_unique<World>();
+        Camera& preview = AddCamera({0, 0, -10}, {0, 0, 0}, 1, clear);
+        preview.targetTexture = std::make_shared<Texture>(Texture::RenderTarget(32, 32));
+        preview.colorGrade = c.grade;
+        const Sprite sprite(preview.targetTexture, {0, 0, 32, 32}, {}, 1);
+        Canvas canvas;
+        ShowSprite(canvas, sprite);
+        world->Get<DrawRegistry>().Add(canvas);
+        const Color seen = At(Draw(18, 32), 9, 16);
+        EXPECT_NEAR(seen.r, c.expected.r, 0.02f) << c.name;
+        EXPECT_NEAR(seen.g, c.expected.g, 0.02f) << c.name;
+        EXPECT_NEAR(seen.b, c.expected.b, 0.02f) << c.name;
+    }
+}
+
 // The window's buffer may differ in format from the renderer's own; the multisampled world
 // must still reach it whole, the same as an offscreen picture of the frame.
 TEST_F(RenderTest, MultisampledWorldResolvesIntoTheWindowsOwnBuffer) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -44,7 +46,15 @@ struct FamilyFont {
 struct Family {
     std::string name;
     std::vector<FamilyFont> fonts;
+    // Characters drawn as others (a traditional-Chinese variant); empty for most families.
+    CharMap map;
 };
+
+#ifdef WS_RENDERED_DATA_DIR
+const char* const kBuiltDataRoot = WS_RENDERED_DATA_DIR;
+#else
+const char* const kBuiltDataRoot = "";
+#endif
 
 // A character as measured: its font within the family, glyph, advance and kerning with the
 // character before, in ems of its own size.
@@ -102,6 +112,9 @@ struct TextEngine::Impl {
     bool loaded = false;
     std::vector<Family> families;
     std::vector<std::string> reportedFamilies;
+    // Families named "<family>.<variant>" stand in for "<family>" while set.
+    std::string variant;
+    uint32_t variantVersion = 0;
     // The font list's file, for messages.
     std::string listName = std::string(FontList::kPath) + ".json";
     // (family, character) -> (font of the family, glyph).
@@ -111,6 +124,9 @@ struct TextEngine::Impl {
     void Load();
     const Family* FindFamily(std::string_view name);
     std::pair<int, uint32_t> Resolve(const Family& family, char32_t c);
+    // The character that the family draws for `c`: its map's, when the chain has that one.
+    char32_t Drawn(const Family& family, char32_t c);
+    void LoadCharMap(Family& family, const FontFamilyEntry& entry, const std::string& where);
     Shaped Shape(std::string_view text, const TextStyle& style);
     float CharWidth(const ShapedChar& c, bool lineStart, float fontSize) const {
         return (c.advance + c.embolden + (lineStart ? 0 : c.kerning)) * c.scale * fontSize;
@@ -139,7 +155,17 @@ void TextEngine::Impl::Load() {
     std::unordered_map<std::string, int> opened;
     for (size_t f = 0; f < list.families.size(); ++f) {
         const FontFamilyEntry& entry = list.families[f];
-        Family family{entry.name, {}};
+        Family family{entry.name, {}, {}};
+        if (!entry.base.empty()) {
+            const auto base = std::find_if(families.begin(), families.end(),
+                                           [&](const Family& known) { return known.name == entry.base; });
+            if (base == families.end())
+                log::Error("{}: families[{}]: base \"{}\" is not a family listed before it", file.name, f,
+                           entry.base);
+            else
+                family.fonts = base->fonts;
+        }
+        if (!entry.charMap.empty()) LoadCharMap(family, entry, fmt::format("{}: families[{}]", file.name, f));
         for (size_t i = 0; i < entry.fonts.size(); ++i) {
             const FontFileEntry& font = entry.fonts[i];
             const std::string where = fmt::format("{}: families[{}].fonts[{}]", file.name, f, i);
@@ -166,8 +192,34 @@ void TextEngine::Impl::Load() {
     }
 }
 
+void TextEngine::Impl::LoadCharMap(Family& family, const FontFamilyEntry& entry, const std::string& where) {
+    const auto path = FindCharMapFile(entry.charMap, Resources::Current().Root(), kBuiltDataRoot);
+    if (path.empty()) {
+        log::Error("{}: no character map \"Fonts/{}.txt\"", where, entry.charMap);
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ReadCharMap(text, path.string(), family.map);
+}
+
+char32_t TextEngine::Impl::Drawn(const Family& family, char32_t c) {
+    if (family.map.empty()) return c;
+    const auto mapped = family.map.find(c);
+    if (mapped == family.map.end()) return c;
+    // A mapped character that no font of the chain draws keeps the original.
+    for (const FamilyFont& font : family.fonts)
+        if (atlas.GlyphIndex(font.face, mapped->second) != 0) return mapped->second;
+    return c;
+}
+
 const Family* TextEngine::Impl::FindFamily(std::string_view name) {
     if (!loaded) Load();
+    if (!variant.empty()) {
+        const std::string wanted = fmt::format("{}.{}", name, variant);
+        for (const auto& family : families)
+            if (family.name == wanted && !family.fonts.empty()) return &family;
+    }
     for (const auto& family : families)
         if (family.name == name && !family.fonts.empty()) return &family;
     if (std::find(reportedFamilies.begin(), reportedFamilies.end(), name) == reportedFamilies.end()) {
@@ -184,8 +236,9 @@ std::pair<int, uint32_t> TextEngine::Impl::Resolve(const Family& family, char32_
     auto it = glyphOf.find(key);
     if (it != glyphOf.end()) return it->second;
     std::pair<int, uint32_t> found{-1, 0};
+    const char32_t drawn = Drawn(family, c);
     for (size_t i = 0; i < family.fonts.size() && found.first < 0; ++i) {
-        const uint32_t glyph = atlas.GlyphIndex(family.fonts[i].face, c);
+        const uint32_t glyph = atlas.GlyphIndex(family.fonts[i].face, drawn);
         if (glyph != 0) found = {static_cast<int>(i), glyph};
     }
     glyphOf.emplace(key, found);
@@ -493,6 +546,21 @@ std::string TextEngine::FontFileFor(char32_t character, std::string_view font) {
     const int index = impl_->Resolve(*family, character).first;
     return index < 0 ? std::string() : family->fonts[index].file;
 }
+
+char32_t TextEngine::DrawnCharacter(char32_t character, std::string_view font) {
+    const Family* family = impl_->FindFamily(font);
+    return family ? impl_->Drawn(*family, character) : character;
+}
+
+void TextEngine::SetFontVariant(std::string_view variant) {
+    if (variant == impl_->variant) return;
+    impl_->variant = std::string(variant);
+    ++impl_->variantVersion;
+}
+
+uint32_t TextEngine::FontVariantVersion() const { return impl_->variantVersion; }
+
+const std::string& TextEngine::FontVariant() const { return impl_->variant; }
 
 std::string TextEngine::StripMarkup(std::string_view text) {
     const MarkedText marked = ParseMarkup(text, true);

@@ -108,6 +108,16 @@ public:
     bool HasGlyph(char32_t character, std::string_view font = "Display");
     /// The file name of the font of the chain that draws this character; empty when none does.
     std::string FontFileFor(char32_t character, std::string_view font = "Display");
+    /// The character whose glyph stands for `character` in the family: the one its character
+    /// map gives (when the chain draws it), else the character itself.
+    char32_t DrawnCharacter(char32_t character, std::string_view font = "Display");
+    /// While set, a family "<name>.<variant>" of the font list, where there is one, draws in
+    /// place of the family "<name>" that styles ask for (the traditional-Chinese forms with
+    /// "zhTW"). Empty, the default, asks for the families themselves.
+    void SetFontVariant(std::string_view variant);
+    const std::string& FontVariant() const;
+    /// Moves on with every change of the variant, so that what caches layouts lays out again.
+    uint32_t FontVariantVersion() const;
     /// The text without its markup, as it is drawn.
     static std::string StripMarkup(std::string_view text);
 

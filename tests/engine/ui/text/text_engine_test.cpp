@@ -10,7 +10,9 @@
 #include "engine/core/text.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text/font_list.h"
+#include "engine/ui/ui_fixture.h"
 #include "support/log_guard.h"
 
 namespace engine {
@@ -293,6 +295,79 @@ TEST(TextEngineFonts, AMissingFontIsAnErrorNamingItAndTheChainGoesOn) {
     test::ExpectError expected("fonts[0]: font \"NoSuchFont-Bold.otf\" is not in the system font folders");
     EXPECT_EQ(TextEngine::Current().FontFileFor(U'A'), "wqy-microhei.ttc");
     EXPECT_EQ(expected.Count(), 1);
+}
+
+TEST_F(TextEngineTest, TheTraditionalVariantDrawsSimplifiedCharactersInTraditionalForms) {
+    // The game's own map, made at build time from the fonts' coverage.
+    const struct {
+        char32_t simplified;
+        char32_t traditional;
+    } cases[] = {{U'门', U'門'}, {U'发', U'發'}, {U'剑', U'劍'}, {U'经', U'經'}, {U'龙', U'龍'}};
+    TextStyle plain, mapped;
+    mapped.font = "Display.zhTW";
+    for (const auto& c : cases) {
+        EXPECT_EQ(text.DrawnCharacter(c.simplified, "Display.zhTW"), c.traditional) << uint32_t(c.simplified);
+        EXPECT_EQ(text.DrawnCharacter(c.simplified, "Display"), c.simplified);
+        // The very glyph of the traditional character, at the same place on the same page.
+        std::string simplified, traditional;
+        AppendUtf8(simplified, c.simplified);
+        AppendUtf8(traditional, c.traditional);
+        const TextLayout drawn = text.Layout(simplified, mapped, {200, 100});
+        const TextLayout expected = text.Layout(traditional, plain, {200, 100});
+        ASSERT_EQ(drawn.glyphs.size(), 1u);
+        EXPECT_EQ(drawn.glyphs[0].uv, expected.glyphs[0].uv) << uint32_t(c.simplified);
+        EXPECT_EQ(drawn.glyphs[0].rect, expected.glyphs[0].rect) << uint32_t(c.simplified);
+    }
+    EXPECT_EQ(text.DrawnCharacter(U'天', "Display.zhTW"), U'天') << "the same in both scripts";
+    EXPECT_EQ(text.DrawnCharacter(U'A', "Body.zhTW"), U'A');
+    EXPECT_EQ(text.FontFileFor(U'A', "Body.zhTW"), "Dosis-ExtraBold.otf") << "the chain of its base";
+
+    // The variant switch makes every style that asks for "Display" draw the mapped family.
+    text.SetFontVariant("zhTW");
+    EXPECT_EQ(text.DrawnCharacter(U'门'), U'門');
+    EXPECT_EQ(text.Layout("门", plain, {200, 100}).glyphs[0].uv,
+              text.Layout("門", plain, {200, 100}).glyphs[0].uv);
+    text.SetFontVariant("");
+    EXPECT_EQ(text.DrawnCharacter(U'门'), U'门');
+}
+
+TEST(TextEngineFonts, ALabelDrawsAgainWhenTheFontVariantChanges) {
+    test::UiWorld ui;
+    auto& rect = ui.Box("Title", {0, 0}, {300, 120});
+    auto& label = rect.GameObject().AddComponent<Label>();
+    label.SetText("门");
+    ui.Step();
+    const Vec2 simplified = ui.canvas->DrawUi().vertices.back().uv;
+    TextEngine::Current().SetFontVariant("zhTW");
+    ui.Step();
+    const Vec4 drawn = label.Layout().glyphs.at(0).uv;
+    EXPECT_FALSE(ui.canvas->DrawUi().vertices.back().uv == simplified) << "the canvas drew it again";
+    TextStyle plain;
+    TextEngine::Current().SetFontVariant("");
+    EXPECT_EQ(drawn, TextEngine::Current().Layout("門", plain, {300, 120}).glyphs.at(0).uv);
+}
+
+TEST(TextEngineFonts, ACharacterMapIsReadFromTheContentFolderAndItsFaultsNameTheLine) {
+    const auto root = std::filesystem::path(::testing::TempDir()) / "text_char_map";
+    std::filesystem::create_directories(root / "Fonts");
+    std::ofstream(root / "Fonts" / "Fonts.json") << R"({"families": [
+        {"name": "Display", "fonts": [{"file": "wqy-microhei.ttc"}]},
+        {"name": "Display.test", "base": "Display", "charMap": "Test"},
+        {"name": "Lost", "base": "Display", "charMap": "Nowhere"}]})";
+    // A to B; a line without a tab; the ideograph for "one" to one no font draws.
+    std::ofstream(root / "Fonts" / "Test.txt") << "# test map\nA\tB\nCD\n\u4e00\t\U00013000\n";
+    World world;
+    Resources::Current().SetRoot(root);
+    test::ExpectError badLine("Test.txt: line 3: expected two characters apart by a tab");
+    test::ExpectError missing("families[2]: no character map \"Fonts/Nowhere.txt\"");
+    TextEngine& text = TextEngine::Current();
+    EXPECT_EQ(text.DrawnCharacter(U'A', "Display.test"), U'B');
+    EXPECT_EQ(text.DrawnCharacter(U'C', "Display.test"), U'C');
+    EXPECT_EQ(text.DrawnCharacter(U'\u4e00', "Display.test"), U'\u4e00')
+        << "a target no font draws keeps the original";
+    EXPECT_EQ(text.DrawnCharacter(U'A', "Lost"), U'A');
+    EXPECT_EQ(badLine.Count(), 1);
+    EXPECT_EQ(missing.Count(), 1);
 }
 
 TEST(TextEngineFonts, FontFoldersFollowTheDataDirectories) {
