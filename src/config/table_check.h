@@ -32,8 +32,8 @@ public:
     /// Notes a row's key in `seen` and reports the row when an earlier row holds the same key:
     /// lookups take the first match, so a repeat is never found. True for the first row of a key.
     template <class K>
-    bool FirstOfKey(std::set<K>& seen, size_t row, std::string_view key, std::string_view field, const K& value,
-                    std::string_view reason = "repeats an earlier row, which hides it") {
+    bool FirstOfKey(std::set<K>& seen, size_t row, std::string_view key, std::string_view field,
+                    const K& value, std::string_view reason = "repeats an earlier row, which hides it") {
         if (seen.insert(value).second) return true;
         Fault(row, key, field, reason);
         return false;

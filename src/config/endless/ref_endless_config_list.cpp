@@ -140,7 +140,8 @@ void RefEndlessConfigList::CheckRows(TableCheck& check) {
                 total += entry.Rd;
                 // The draw leaves the end out, unless the range holds its start alone.
                 const int last = entry.MaxId == entry.MinId ? entry.MinId : entry.MaxId - 1;
-                if (const std::string fault = rewards.RangeFault(entry.MinId, last, kResultKinds); !fault.empty())
+                if (const std::string fault = rewards.RangeFault(entry.MinId, last, kResultKinds);
+                    !fault.empty())
                     throw std::out_of_range(fmt::format("range {}_{} {}", entry.MinId, entry.MaxId, fault));
             }
             if (total <= 0) throw std::out_of_range("weights add up to 0, so the stage pays no reward");

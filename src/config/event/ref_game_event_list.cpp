@@ -55,8 +55,8 @@ void CheckActionList(std::string_view list) {
         if (kind == kWeaponAction && numbers[2] != 0) {
             const EquipData* weapon = RefEquipList::Instance().Get(numbers[2]);
             if (!weapon || EquipTypeByName(weapon->TypeString) != EquipType::Weapon)
-                throw std::out_of_range(fmt::format("entry \"{}\" lends {}, which is no Weapon item", entry,
-                                                    numbers[2]));
+                throw std::out_of_range(
+                    fmt::format("entry \"{}\" lends {}, which is no Weapon item", entry, numbers[2]));
         }
     }
 }

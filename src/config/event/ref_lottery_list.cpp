@@ -1,13 +1,12 @@
 #include "config/event/ref_lottery_list.h"
 
-#include "config/reward/ref_reward_list.h"
-
 #include <fmt/format.h>
 
 #include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "config/reward/ref_reward_list.h"
 #include "foundation/core/random_tool.h"
@@ -71,18 +70,23 @@ void RefLotteryList::CheckRows(TableCheck& check) {
             ++slots[row.LotteryId];
         }
         if (row.Chance < 0.0f) check.Fault(i, key, "Chance", "is negative");
+        std::vector<PoolEntry> pool;
         check.Cell(i, key, "LotteryPool", [&] {
+            pool = ParsePool(row.LotteryPool);
             int total = 0;
-            for (const PoolEntry& entry : ParsePool(row.LotteryPool)) {
+            for (const PoolEntry& entry : pool) {
                 if (entry.Weight < 0)
                     throw std::out_of_range(fmt::format("weight {} is negative", entry.Weight));
-                if (const std::string fault = rewards.NameFault(entry.RewardId, kResultKinds); !fault.empty())
-                    throw std::out_of_range(fault);
                 total += entry.Weight;
             }
             if (total != LotteryData::kShares)
                 throw std::out_of_range(fmt::format("weights add up to {}, not 100", total));
         });
+        // The wheel pays its reward through the result panel's grant.
+        for (const PoolEntry& entry : pool) {
+            if (const std::string fault = rewards.NameFault(entry.RewardId, kResultKinds); !fault.empty())
+                check.Fault(i, key, "LotteryPool", fault);
+        }
     }
     for (int wheel : {LotteryData::kNormalWheel, LotteryData::kVideoWheel}) {
         if (slots[wheel] != kSlotsPerWheel)

@@ -24,8 +24,8 @@ void RefChapterList::CheckRows(TableCheck& check) {
                 throw std::out_of_range("must be \"itemId|count\": the card flip pays that many shards");
             const EquipData* item = RefEquipList::Instance().Get(fields[0]);
             if (!item || EquipTypeByName(item->TypeString) != EquipType::HeroFragment)
-                throw std::out_of_range(fmt::format(
-                    "names no HeroFragment item {}, so the card flip closes at once", fields[0]));
+                throw std::out_of_range(
+                    fmt::format("names no HeroFragment item {}, so the card flip closes at once", fields[0]));
             if (fields[1] <= 0) throw std::out_of_range("pays no shards: the count must be above 0");
         });
     }

@@ -265,7 +265,8 @@ void RefLevelList::CheckRows(TableCheck& check) {
             if (row.PassReward.empty()) return;
             // The chapter-clear window pays these in the lobby.
             for (int id : ValueParseTool::ToInts(row.PassReward, ';')) {
-                if (const std::string fault = RefRewardList::Instance().NameFault(id, kLobbyKinds); !fault.empty())
+                if (const std::string fault = RefRewardList::Instance().NameFault(id, kLobbyKinds);
+                    !fault.empty())
                     throw std::out_of_range(fault);
             }
         });

@@ -129,7 +129,8 @@ void RefMissionConfigList::CheckRows(TableCheck& check) {
         if (!blankGroups) {
             check.Cell(i, key, "MonsterIds", [&] {
                 for (int group : ValueParseTool::ToInts(row.MonsterIds, '|'))
-                    if (!groups.Get(group)) throw std::out_of_range(fmt::format("names no monster group {}", group));
+                    if (!groups.Get(group))
+                        throw std::out_of_range(fmt::format("names no monster group {}", group));
             });
         }
         if (blankGroups && chapter >= kFirstChapterDrawingWaves) {

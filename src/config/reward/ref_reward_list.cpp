@@ -1,8 +1,8 @@
 #include "config/reward/ref_reward_list.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <set>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
@@ -108,7 +108,8 @@ struct PaidBlock {
 };
 constexpr std::array kTimedTaskKinds = {RewardType::Gold, RewardType::Item};
 const PaidBlock kPaidBlocks[] = {
-    {5001, 5022, kResultKinds, "endless stages and wheels pay only gold, diamonds, equipment, passives and relics"},
+    {5001, 5022, kResultKinds,
+     "endless stages and wheels pay only gold, diamonds, equipment, passives and relics"},
     {5041, 5089, kItemDropKinds, "chapter drop ranges pay only equipment and relics"},
     {RefRewardList::kTimedTaskFirst, RefRewardList::kTimedTaskLast, kTimedTaskKinds,
      "the timed-task window rewrites the amounts of gold and item rows only"},
@@ -205,17 +206,16 @@ std::string ParamFault(const RewardData& row) {
 }
 
 constexpr std::array<std::string_view, kHighestRewardType + 1> kKindNames = {
-    "energy", "gold",    "diamonds", "first keys", "second keys", "equipment",
-    "a passive", "a chest", "items",   "hero shards", "a relic", "hero experience"};
+    "energy",    "gold",    "diamonds", "first keys",  "second keys", "equipment",
+    "a passive", "a chest", "items",    "hero shards", "a relic",     "hero experience"};
 
 std::string_view KindName(RewardType type) {
     const int kind = static_cast<int>(type);
     return kind >= 0 && kind <= kHighestRewardType ? kKindNames[static_cast<size_t>(kind)] : "no known kind";
 }
 
-}  // namespace
-
-std::string RefRewardList::KindNames(std::span<const RewardType> kinds) {
+// A reader's kinds as a list of names ("gold, diamonds or a relic").
+std::string KindNames(std::span<const RewardType> kinds) {
     std::string names;
     for (size_t i = 0; i < kinds.size(); ++i) {
         if (i > 0) names += i + 1 == kinds.size() ? " or " : ", ";
@@ -224,11 +224,14 @@ std::string RefRewardList::KindNames(std::span<const RewardType> kinds) {
     return names;
 }
 
+}  // namespace
+
 std::string RefRewardList::NameFault(int id, std::span<const RewardType> kinds) {
     const RewardData* row = Get(id);
     if (!row) return fmt::format("names no reward {}", id);
     if (IsTimedTaskRow(id))
-        return fmt::format("names reward {}, a timed task's row, which the task window rewrites in place", id);
+        return fmt::format("names reward {}, a timed task's row, which the task window rewrites in place",
+                           id);
     if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), row->RewardType) == kinds.end())
         return fmt::format("names reward {}, which pays {}; this reader pays only {}", id,
                            KindName(row->RewardType), KindNames(kinds));

@@ -36,10 +36,10 @@ inline constexpr std::array kResultKinds = {RewardType::Gold, RewardType::Diamon
 /// What a monster's drop shows and pays: an item or a relic, whose id is its parameter.
 inline constexpr std::array kItemDropKinds = {RewardType::Equip, RewardType::Relic};
 /// What the lobby pays: every kind but the passive, which counts only in a fight.
-inline constexpr std::array kLobbyKinds = {
-    RewardType::Energy, RewardType::Gold,         RewardType::Diamond, RewardType::Key_1,
-    RewardType::Key_2,  RewardType::Equip,        RewardType::Chest,   RewardType::Item,
-    RewardType::HeroFragment, RewardType::Relic, RewardType::HeroExp};
+inline constexpr std::array kLobbyKinds = {RewardType::Energy, RewardType::Gold,   RewardType::Diamond,
+                                           RewardType::Key_1,  RewardType::Key_2,  RewardType::Equip,
+                                           RewardType::Chest,  RewardType::Item,   RewardType::HeroFragment,
+                                           RewardType::Relic,  RewardType::HeroExp};
 
 struct RewardData {
     /// The key; 0 in records built by code.
@@ -106,8 +106,6 @@ public:
     std::string NameFault(int id, std::span<const RewardType> kinds = {});
     /// The first `NameFault` of the ids from `first` to `last`, both included.
     std::string RangeFault(int first, int last, std::span<const RewardType> kinds = {});
-    /// A reader's kinds as a list of names ("gold, diamonds or a relic").
-    static std::string KindNames(std::span<const RewardType> kinds);
 
     void CheckRows(TableCheck& check) override;
 

@@ -25,7 +25,8 @@ void RefSeasonPassList::CheckRows(TableCheck& check) {
                         fmt::format("must be {}: the levels run gapless from 0 in file order", i));
         }
         if (row.Points < 0) check.Fault(i, key, "Points", "is below 0");
-        for (const auto& [field, reward] : {std::pair{"FreeReward", row.FreeReward}, {"Reward", row.Reward}}) {
+        for (const auto& [field, reward] :
+             {std::pair{"FreeReward", row.FreeReward}, {"Reward", row.Reward}}) {
             if (const std::string fault = rewards.NameFault(reward, kLobbyKinds); !fault.empty())
                 check.Fault(i, key, field, fault);
         }

@@ -135,9 +135,10 @@ void RefVIPList::CheckRows(TableCheck& check) {
         }
     }
     if (bonuses != kBonusSlots) {
-        check.Fault(fmt::format("{} levels pay a LevelBonus; the VIP window has exactly {} bonus slots, shows "
-                                "none with fewer and never pays a later one",
-                                bonuses, kBonusSlots));
+        check.Fault(
+            fmt::format("{} levels pay a LevelBonus; the VIP window has exactly {} bonus slots, shows "
+                        "none with fewer and never pays a later one",
+                        bonuses, kBonusSlots));
     }
     if (refList.empty()) check.Fault("has no row for level 0, where every player starts");
     RefLanguageList& texts = RefLanguageList::Instance();
