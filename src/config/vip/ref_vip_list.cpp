@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "config/reward/ref_reward_list.h"
 #include "config/role/ref_role_list.h"
 #include "config/text/ref_language_list.h"
-#include "foundation/core/value_parse_tool.h"
+#include "engine/core/parse.h"
+#include "engine/core/text.h"
 
 namespace game {
 
@@ -40,10 +42,13 @@ std::string BonusFault(int id) {
     RefRewardList& rewards = RefRewardList::Instance();
     if (std::string fault = rewards.NameFault(id, kBonusKinds); !fault.empty()) return fault;
     const RewardData& reward = *rewards.Get(id);
-    const std::vector<int> fields = ValueParseTool::ToInts(reward.RewardParam, '_');
     if (reward.isRandomParam())
         return fmt::format("names reward {}, whose count is drawn, but the window shows a fixed count", id);
-    if (fields.empty() || !RefRoleList::Instance().Get(RefRoleList::HeroOfFragment(fields[0])))
+    // A parameter that does not read is the reward table's fault to report.
+    const std::vector<std::string_view> fields = engine::Split(reward.RewardParam, '_');
+    int item = 0;
+    if (fields.empty() || !engine::TryParse(fields.front(), item)) return "";
+    if (!RefRoleList::Instance().Get(RefRoleList::HeroOfFragment(item)))
         return fmt::format("names reward {}, whose shards belong to no hero of RefData/Role", id);
     return "";
 }
