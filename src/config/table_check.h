@@ -5,6 +5,7 @@
 ///
 ///     RefData/Monster: rows[44] (ID 12).Model: no model "Models/Slimee"
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,16 @@ public:
     }
     /// A fault of the table as a whole (a row that must exist, a total over rows).
     void Fault(std::string_view reason) { faults_.push_back(fmt::format("{}: {}", table_, reason)); }
+
+    /// Notes a row's key in `seen` and reports the row when an earlier row holds the same key:
+    /// lookups take the first match, so a repeat is never found. True for the first row of a key.
+    template <class K>
+    bool FirstOfKey(std::set<K>& seen, size_t row, std::string_view key, std::string_view field,
+                    const K& value, std::string_view reason = "repeats an earlier row, which hides it") {
+        if (seen.insert(value).second) return true;
+        Fault(row, key, field, reason);
+        return false;
+    }
 
     /// Runs a cell's parser and reports what it throws as a fault of that field.
     void Cell(size_t row, std::string_view key, std::string_view field, const std::function<void()>& parse) {

@@ -95,6 +95,14 @@ TEST(Check, ABrokenRowIsNamedByTableRowAndField) {
             << ::testing::PrintToString(report.faults);
     }
     {
+        // A timed task that names a reward of another use.
+        BrokenCopy copy("Task", "\"Rewards\": \"23001|23002\"", "\"Rewards\": \"23001|5002\"");
+        const CheckReport report = CheckContent(copy.Data());
+        EXPECT_EQ(report.faults,
+                  std::vector<std::string>{"RefData/Task: rows[11] (Id 3000).Rewards: names reward "
+                                           "5002; timed tasks pay only their own rows 23001-23006"});
+    }
+    {
         // A row that does not read stops the table, and the rules wait for it.
         test::ExpectError unread("RefData/Monster");
         BrokenCopy copy("Monster", "\"Model\": \"", "\"Model\": 5, \"Spare\": \"");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "config/monster/ref_monster_group_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "config/text/system_language.h"
 #include "engine/scene/world.h"
 #include "foundation/core/random_tool.h"
@@ -99,13 +100,14 @@ std::optional<std::vector<int>> RefEndlessConfigList::GetRewardsByDay(
 }
 
 void RefEndlessConfigList::CheckRows(TableCheck& check) {
+    RefRewardList& rewards = RefRewardList::Instance();
     const RefMonsterGroupList& groups = RefMonsterGroupList::Instance();
     std::set<int> seen;
     std::map<std::pair<int, int>, size_t> stages;
     for (size_t i = 0; i < refList.size(); ++i) {
         const EndlessConfigData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.DayOfWeek < 1 || row.DayOfWeek > kChallenges)
             check.Fault(i, key, "DayOfWeek", "must be a challenge from 1 to 5");
         if (row.Level < kFirstStage || row.Level > kLastStage)
@@ -136,6 +138,11 @@ void RefEndlessConfigList::CheckRows(TableCheck& check) {
                         fmt::format("range {}_{} ends below its start", entry.MinId, entry.MaxId));
                 if (entry.Rd < 0) throw std::out_of_range(fmt::format("weight {} is negative", entry.Rd));
                 total += entry.Rd;
+                // The draw leaves the end out, unless the range holds its start alone.
+                const int last = entry.MaxId == entry.MinId ? entry.MinId : entry.MaxId - 1;
+                if (const std::string fault = rewards.RangeFault(entry.MinId, last, kResultKinds);
+                    !fault.empty())
+                    throw std::out_of_range(fmt::format("range {}_{} {}", entry.MinId, entry.MaxId, fault));
             }
             if (total <= 0) throw std::out_of_range("weights add up to 0, so the stage pays no reward");
         });

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "config/gear/ref_equip_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "engine/core/parse.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
@@ -21,21 +23,41 @@ constexpr std::array<std::string_view, 16> kActionNames = {
     "Null",  "Weapon",      "Armor", "Hp",       "HpMax", "Defense",   "Gold",      "RandomGold",
     "Skill", "RemoveSkill", "Equip", "Material", "Atk",   "AddBlade1", "AddBlade2", "HeroFragment"};
 
+constexpr int kWeaponAction = 1;
+constexpr int kSkillAction = 8;
+constexpr int kRemoveSkillAction = 9;
+
+// The number of an action kind given by name or number, or -1.
+int ActionKind(std::string_view kind) {
+    const auto named = std::find(kActionNames.begin(), kActionNames.end(), kind);
+    if (named != kActionNames.end()) return static_cast<int>(named - kActionNames.begin());
+    int number = -1;
+    if (engine::TryParse(kind, number) && number >= 0 && number < static_cast<int>(kActionNames.size()))
+        return number;
+    return -1;
+}
+
 // Checks an action list as the fight reads it: entries split at ';' (none empty), each
-// "kind|value|extra" with the kind a name or number and the other two integers.
+// "kind|value|extra" with the kind a name or number and the other two integers. A passive to
+// learn or remove, and a fixed weapon to lend, must have their rows (0 draws one).
 void CheckActionList(std::string_view list) {
     for (const std::string& entry : ValueParseTool::ToStrs(list, ';')) {
         if (entry.empty()) throw std::out_of_range("holds an empty entry");
         const std::vector<std::string> fields = ValueParseTool::ToStrs(entry, '|');
-        const std::string& kind = fields.front();
-        bool known = std::find(kActionNames.begin(), kActionNames.end(), kind) != kActionNames.end();
-        if (!known) {
-            int number = -1;
-            if (engine::TryParse(kind, number))
-                known = number >= 0 && number < static_cast<int>(kActionNames.size());
+        const int kind = ActionKind(fields.front());
+        if (kind < 0) throw std::out_of_range(fmt::format("entry \"{}\" names no action kind", entry));
+        std::array<int, 3> numbers{};
+        for (size_t i = 1; i < fields.size() && i < numbers.size(); ++i)
+            numbers[i] = ValueParseTool::ToInt(fields[i]);
+        if ((kind == kSkillAction || kind == kRemoveSkillAction) && numbers[1] != 0 &&
+            !RefPassiveList::Instance().Get(std::to_string(numbers[1])))
+            throw std::out_of_range(fmt::format("entry \"{}\" names no passive {}", entry, numbers[1]));
+        if (kind == kWeaponAction && numbers[2] != 0) {
+            const EquipData* weapon = RefEquipList::Instance().Get(numbers[2]);
+            if (!weapon || EquipTypeByName(weapon->TypeString) != EquipType::Weapon)
+                throw std::out_of_range(
+                    fmt::format("entry \"{}\" lends {}, which is no Weapon item", entry, numbers[2]));
         }
-        if (!known) throw std::out_of_range(fmt::format("entry \"{}\" names no action kind", entry));
-        for (size_t i = 1; i < fields.size() && i < 3; ++i) ValueParseTool::ToInt(fields[i]);
     }
 }
 
@@ -64,7 +86,7 @@ void RefGameEventList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const GameEventData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.ID <= 0) check.Fault(i, key, "ID", "must be above 0: 0 means no event");
         if (row.Type != GameEventData::kChoiceType && row.Type != GameEventData::kShopType)
             check.Fault(i, key, "Type", "must be 1 (choices) or 2 (shop)");

@@ -67,7 +67,7 @@ void RefLevelRandomizerList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const LevelRandomizerData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.Chapter < 0) check.Fault(i, key, "Chapter", "is negative");
         for (int level = 1; level <= LevelRandomizerData::kLevels; ++level) {
             const std::string& column = *row.Column(level);

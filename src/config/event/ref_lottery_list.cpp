@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "config/reward/ref_reward_list.h"
 #include "foundation/core/random_tool.h"
@@ -53,6 +54,7 @@ int RefLotteryList::RandomRewardId(const LotteryData& slot) {
 }
 
 void RefLotteryList::CheckRows(TableCheck& check) {
+    RefRewardList& rewards = RefRewardList::Instance();
     constexpr int kSlotsPerWheel = 6;
     std::set<int> seen;
     std::map<int, float> chances;
@@ -60,7 +62,7 @@ void RefLotteryList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const LotteryData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.LotteryId != LotteryData::kNormalWheel && row.LotteryId != LotteryData::kVideoWheel) {
             check.Fault(i, key, "LotteryId", "must be 1 (normal wheel) or 2 (video wheel)");
         } else {
@@ -68,9 +70,11 @@ void RefLotteryList::CheckRows(TableCheck& check) {
             ++slots[row.LotteryId];
         }
         if (row.Chance < 0.0f) check.Fault(i, key, "Chance", "is negative");
+        std::vector<PoolEntry> pool;
         check.Cell(i, key, "LotteryPool", [&] {
+            pool = ParsePool(row.LotteryPool);
             int total = 0;
-            for (const PoolEntry& entry : ParsePool(row.LotteryPool)) {
+            for (const PoolEntry& entry : pool) {
                 if (entry.Weight < 0)
                     throw std::out_of_range(fmt::format("weight {} is negative", entry.Weight));
                 total += entry.Weight;
@@ -78,6 +82,11 @@ void RefLotteryList::CheckRows(TableCheck& check) {
             if (total != LotteryData::kShares)
                 throw std::out_of_range(fmt::format("weights add up to {}, not 100", total));
         });
+        // The wheel pays its reward through the result panel's grant.
+        for (const PoolEntry& entry : pool) {
+            if (const std::string fault = rewards.NameFault(entry.RewardId, kResultKinds); !fault.empty())
+                check.Fault(i, key, "LotteryPool", fault);
+        }
     }
     for (int wheel : {LotteryData::kNormalWheel, LotteryData::kVideoWheel}) {
         if (slots[wheel] != kSlotsPerWheel)

@@ -115,7 +115,7 @@ void RefEquipEffectList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const EquipEffectData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         CheckValue(check, i, key, row);
         const size_t arguments =
             row.Type == EquipEffectType::PassiveData ? 1 : engine::Split(row.Value, '|').size();

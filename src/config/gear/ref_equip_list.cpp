@@ -295,7 +295,7 @@ void RefEquipList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const EquipData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
 
         const std::optional<game::EquipType> type = EquipTypeByName(row.TypeString);
         if (!type || *type == EquipType::None) {

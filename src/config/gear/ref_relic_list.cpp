@@ -65,7 +65,7 @@ void RefRelicList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const RelicData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.Id % 10 == kRepairedDigit)
             check.Fault(i, key, "Id", "ends in 5, and the save repair deletes such relics");
         if (RefEquipList::Instance().Get(row.Id))

@@ -69,7 +69,7 @@ void RefRelicRandomPropertyList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const RelicRandomPropertyData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         CheckName(check, i, key, "Name", row.Name);
         CheckName(check, i, key, "Name_enUS", row.Name_enUS);
         const bool whole = row.RandomType == "int";

@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <set>
+#include <stdexcept>
+#include <vector>
 
+#include "config/gear/ref_equip_list.h"
 #include "config/level/ref_level_list.h"
 #include "foundation/core/value_parse_tool.h"
 
@@ -14,9 +17,16 @@ void RefChapterList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const ChapterData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         check.Cell(i, key, "ChapterHeroFragment", [&] {
-            if (!row.ChapterHeroFragment.empty()) ValueParseTool::ToInts(row.ChapterHeroFragment, '|');
+            const std::vector<int> fields = ValueParseTool::ToInts(row.ChapterHeroFragment, '|');
+            if (fields.size() != 2)
+                throw std::out_of_range("must be \"itemId|count\": the card flip pays that many shards");
+            const EquipData* item = RefEquipList::Instance().Get(fields[0]);
+            if (!item || EquipTypeByName(item->TypeString) != EquipType::HeroFragment)
+                throw std::out_of_range(
+                    fmt::format("names no HeroFragment item {}, so the card flip closes at once", fields[0]));
+            if (fields[1] <= 0) throw std::out_of_range("pays no shards: the count must be above 0");
         });
     }
     for (const auto& entry : RefLevelList::Instance().ChapterIndex()) {

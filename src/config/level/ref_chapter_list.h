@@ -17,7 +17,8 @@ struct ChapterData {
     int ChapterDropMatMax = 0;
     /// Carried with the row; nothing reads it.
     int ChapterExpReward = 0;
-    /// Hero fragment ids joined by "|", for the lobby's lottery window.
+    /// The hero shards of the chapter's card flip: a HeroFragment item id and the count that
+    /// the last card pays, joined by "|".
     std::string ChapterHeroFragment;
     /// Factor of the chapter's time-based and result rewards.
     float ChapterRewardRate = 0;
@@ -35,7 +36,8 @@ public:
 
     ChapterData* Get(int Id) { return First(&ChapterData::Id, Id); }
 
-    /// Every chapter of the level table has one row; ids are unique; fragment ids are numbers.
+    /// Every chapter of the level table has one row; ids are unique; the card flip's shards
+    /// name a HeroFragment item and a count.
     void CheckRows(TableCheck& check) override;
 };
 

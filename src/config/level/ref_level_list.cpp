@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "config/level/global_params.h"
+#include "config/reward/ref_reward_list.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "foundation/core/debug_game.h"
@@ -51,6 +53,18 @@ const IdRange* PickRange(const std::vector<IdRange>& ranges) {
 int PickId(const IdRange& range) { return range.Min + RandomTool::Range(0, range.Count()); }
 
 std::string RowKey(const LevelData& row) { return fmt::format("Id {}", row.Id); }
+
+// Throws the first fault of a reward range list whose reader pays only `kinds` (any kind when
+// empty).
+void CheckRewardRanges(const std::vector<IdRange>& ranges, std::span<const RewardType> kinds) {
+    for (const IdRange& range : ranges) {
+        if (range.Count() == 0)
+            throw std::out_of_range(fmt::format("range {}_{} holds no id", range.Min, range.Max));
+        if (const std::string fault = RefRewardList::Instance().RangeFault(range.Min, range.Max, kinds);
+            !fault.empty())
+            throw std::out_of_range(fmt::format("range {}_{} {}", range.Min, range.Max, fault));
+    }
+}
 
 }  // namespace
 
@@ -170,6 +184,12 @@ std::vector<int> RefLevelList::GetChapterRewardsNormal(int chapter) {
     return ChapterIds(chapter, {&LevelData::DropReward});
 }
 
+bool RefLevelList::LastOfChapter(const LevelData& row) const {
+    if (row.Id <= 0) return false;
+    const std::vector<LevelData*>* levels = m_dic.Find(row.Chapter);
+    return levels && !levels->empty() && levels->back() == &row;
+}
+
 void RefLevelList::CheckRows(TableCheck& check) {
     constexpr int kHighestLevelNumber = 98;
     constexpr int kHighestElement = 4;
@@ -182,7 +202,7 @@ void RefLevelList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const LevelData& row = refList[i];
         const std::string key = RowKey(row);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (i > 0 && row.Id <= previousId) check.Fault(i, key, "Id", "does not rise in file order");
         previousId = row.Id;
         if (row.Id > 0) {
@@ -231,12 +251,24 @@ void RefLevelList::CheckRows(TableCheck& check) {
              {std::tuple{"DropReward", &row.DropReward, "DropCount", &row.DropCount},
               {"BossDropReward", &row.BossDropReward, "BossDropCount", &row.BossDropCount}}) {
             if (range->empty()) continue;
-            check.Cell(i, key, rangeField, [&] { ToWeightedRanges(*range); });
+            // The result panel pays what the drops and the boss give; a monster's drop, drawn
+            // from the chapter's last level, shows the item or relic whose id the reward holds.
+            const bool monsterDrops = range == &row.DropReward && LastOfChapter(row);
+            const std::span<const RewardType> kinds =
+                monsterDrops ? std::span<const RewardType>(kItemDropKinds) : kResultKinds;
+            check.Cell(i, key, rangeField, [&] { CheckRewardRanges(ToWeightedRanges(*range), kinds); });
             check.Cell(i, key, countField, [&] { ToDrawCounts(*count); });
         }
-        check.Cell(i, key, "ShowReward", [&] { ValueParseTool::ToRanges(row.ShowReward, ';', '_', false); });
+        check.Cell(i, key, "ShowReward",
+                   [&] { CheckRewardRanges(ValueParseTool::ToRanges(row.ShowReward, ';', '_', false), {}); });
         check.Cell(i, key, "PassReward", [&] {
-            if (!row.PassReward.empty()) ValueParseTool::ToInts(row.PassReward, ';');
+            if (row.PassReward.empty()) return;
+            // The chapter-clear window pays these in the lobby.
+            for (int id : ValueParseTool::ToInts(row.PassReward, ';')) {
+                if (const std::string fault = RefRewardList::Instance().NameFault(id, kLobbyKinds);
+                    !fault.empty())
+                    throw std::out_of_range(fault);
+            }
         });
     }
     if (!tutorial) check.Fault("has no row of Id 0, the tutorial and endless level");

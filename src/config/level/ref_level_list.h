@@ -117,6 +117,8 @@ public:
     void CheckRows(TableCheck& check) override;
 
 private:
+    /// Whether the row is the last of its chapter's list.
+    bool LastOfChapter(const LevelData& row) const;
     std::vector<int> Draw(int levelId, std::string LevelData::*counts, std::string LevelData::*ranges);
     std::vector<int> ChapterIds(int chapter, std::initializer_list<std::string LevelData::*> columns);
 

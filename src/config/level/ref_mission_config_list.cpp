@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "config/event/ref_game_event_list.h"
 #include "config/level/ref_level_list.h"
+#include "config/monster/ref_monster_group_list.h"
+#include "config/monster/ref_monster_list.h"
 #include "engine/core/text.h"
 #include "foundation/core/value_parse_tool.h"
 
@@ -52,6 +55,22 @@ void CheckParam(const MissionConfigData& row) {
     }
 }
 
+// The boss and the events that a well-formed parameter names; 0 draws one at random.
+void CheckParamIds(const MissionConfigData& row) {
+    const std::string& param = row.MissionParam;
+    if (row.MissonType == static_cast<int>(MissionKind::Boss)) {
+        const int boss = ValueParseTool::ToInt(ValueParseTool::ToStrs(param, '|')[0]);
+        const MonsterData* monster = RefMonsterList::Instance().Get(boss);
+        if (boss != 0 && !monster) throw std::out_of_range(fmt::format("names no monster {}", boss));
+        if (monster && monster->Type != MonsterData::kBossType)
+            throw std::out_of_range(fmt::format("names monster {}, which is no boss (Type 1)", boss));
+    } else if (row.MissonType == static_cast<int>(MissionKind::Event)) {
+        for (int event : ValueParseTool::ToInts(param, '|'))
+            if (event != 0 && !RefGameEventList::Instance().Get(event))
+                throw std::out_of_range(fmt::format("names no event {}", event));
+    }
+}
+
 bool IsBuiltKind(int kind) {
     switch (static_cast<MissionKind>(kind)) {
         case MissionKind::None:
@@ -78,13 +97,14 @@ int RefMissionConfigList::GetChapterGold(int chapter) const {
 
 void RefMissionConfigList::CheckRows(TableCheck& check) {
     RefLevelList& levels = RefLevelList::Instance();
+    const RefMonsterGroupList& groups = RefMonsterGroupList::Instance();
     std::set<int> seen;
     // The levels (chapter, number) met so far: an event row must be its level's first.
     std::set<std::pair<int, int>> levelsMet;
     for (size_t i = 0; i < refList.size(); ++i) {
         const MissionConfigData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
 
         const int chapter = row.Id / kChapterIdStep;
         const int rest = row.Id % kChapterIdStep;
@@ -100,11 +120,19 @@ void RefMissionConfigList::CheckRows(TableCheck& check) {
         if (!IsBuiltKind(row.MissonType)) {
             check.Fault(i, key, "MissonType", "must be -1, 0, 1, 2, 3, 4 or 8");
         } else {
-            check.Cell(i, key, "MissionParam", [&] { CheckParam(row); });
+            check.Cell(i, key, "MissionParam", [&] {
+                CheckParam(row);
+                CheckParamIds(row);
+            });
         }
         const bool blankGroups = engine::Trim(row.MonsterIds).empty();
-        if (!blankGroups)
-            check.Cell(i, key, "MonsterIds", [&] { ValueParseTool::ToInts(row.MonsterIds, '|'); });
+        if (!blankGroups) {
+            check.Cell(i, key, "MonsterIds", [&] {
+                for (int group : ValueParseTool::ToInts(row.MonsterIds, '|'))
+                    if (!groups.Get(group))
+                        throw std::out_of_range(fmt::format("names no monster group {}", group));
+            });
+        }
         if (blankGroups && chapter >= kFirstChapterDrawingWaves) {
             check.Fault(i, key, "MonsterIds", "must not be blank from chapter 4 on");
         }

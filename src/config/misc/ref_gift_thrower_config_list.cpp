@@ -20,10 +20,8 @@ void RefGiftThrowerConfigList::CheckRows(TableCheck& check) {
     std::set<int> seen;
     for (size_t i = 0; i < refList.size(); ++i) {
         const GiftThrowerConfigData& row = refList[i];
-        if (!seen.insert(row.UnlockLevel).second) {
-            check.Fault(i, fmt::format("UnlockLevel {}", row.UnlockLevel), "UnlockLevel",
-                        "repeats an earlier row, which stops the load");
-        }
+        check.FirstOfKey(seen, i, fmt::format("UnlockLevel {}", row.UnlockLevel), "UnlockLevel",
+                         row.UnlockLevel, "repeats an earlier row, which stops the load");
     }
 }
 

@@ -91,7 +91,7 @@ void RefRoguelikeList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const RoguelikeData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         int spawned = 0;
         int drawable = 0;
         for (size_t k = 0; k < row.Monster.size(); ++k) {

@@ -22,7 +22,7 @@ void RefAIActionList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const AIActionData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.Priority < 1) check.Fault(i, key, "Priority", "must be at least 1");
         if (row.Probability < 1 || row.Probability > 100)
             check.Fault(i, key, "Probability", "must be a percent from 1 to 100");

@@ -21,9 +21,7 @@ void RefAIConfigList::ResetAIConfig() {
 void RefAIConfigList::CheckRows(TableCheck& check) {
     std::set<int> seen;
     for (size_t i = 0; i < refList.size(); ++i) {
-        if (!seen.insert(refList[i].ID).second)
-            check.Fault(i, fmt::format("ID {}", refList[i].ID), "ID",
-                        "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, fmt::format("ID {}", refList[i].ID), "ID", refList[i].ID);
     }
 }
 

@@ -72,7 +72,7 @@ void RefMonsterGroupList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const MonsterGroupData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.ID < 0 || row.ID / MonsterGroupData::kIdsPerType > kLastType)
             check.Fault(i, key, "ID",
                         "is of no family: ID / 10000 must be 0 (normal), 1 (TD) or 2 (TD_Follow)");

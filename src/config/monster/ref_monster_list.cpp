@@ -222,7 +222,7 @@ void RefMonsterList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const MonsterData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.Type < kLowestType || row.Type > kHighestType)
             check.Fault(i, key, "Type", "is no character kind (-2 to 5; 1 boss, 5 boss part)");
         if (row.Type == MonsterData::kBossType) bossFamilies.insert(ModelFamily(row.Model));

@@ -132,7 +132,7 @@ void RefCombinePassiveList::CheckRows(TableCheck& check) {
         const CombinePassiveData& row = refList[i];
         const std::string key = "Id " + row.Id;
         if (engine::Trim(row.Id).empty()) check.Fault(i, key, "Id", "is blank");
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.UnlockChapter < 1) check.Fault(i, key, "UnlockChapter", "must be 1 or more");
 
         const std::vector<std::string> learn = Ids(row.LearnSkill);

@@ -240,7 +240,7 @@ void RefPassiveList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const PassiveData& row = refList[i];
         const std::string key = "Id " + row.Id;
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         const bool digits =
             row.Id.size() == kIdDigits &&
             std::all_of(row.Id.begin(), row.Id.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -175,16 +175,16 @@ void RefDropList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const DropData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.Level > kHighestDrawLevel)
             check.Fault(i, key, "Level",
                         fmt::format("{} is above 99, the level the fight's draws ask with", row.Level));
         if (row.Chance <= 0) check.Fault(i, key, "Chance", "must be above 0, or the row never drops");
-        const RewardData* reward = RefRewardList::Instance().Get(row.RewardId);
-        if (!reward) {
-            check.Fault(i, key, "RewardId", fmt::format("no reward {}", row.RewardId));
+        if (const std::string fault = RefRewardList::Instance().NameFault(row.RewardId); !fault.empty()) {
+            check.Fault(i, key, "RewardId", fault);
             continue;
         }
+        const RewardData* reward = RefRewardList::Instance().Get(row.RewardId);
         if (row.Type == kChestFamily &&
             (reward->RewardType == RewardType::Key_1 || reward->RewardType == RewardType::Chest))
             check.Fault(i, key, "RewardId", "opens chests, which a chest must not hold");

@@ -1,8 +1,8 @@
 #include "config/reward/ref_reward_list.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <set>
+#include <span>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +10,7 @@
 #include "config/gear/content_art.h"
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/text/ref_language_list.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -102,15 +103,16 @@ constexpr int kFirstChestRewardId = 5041;
 struct PaidBlock {
     int first;
     int last;
-    std::initializer_list<RewardType> kinds;
+    std::span<const RewardType> kinds;
     const char* readers;
 };
+constexpr std::array kTimedTaskKinds = {RewardType::Gold, RewardType::Item};
 const PaidBlock kPaidBlocks[] = {
-    {5001,
-     5022,
-     {RewardType::Gold, RewardType::Diamond, RewardType::Equip, RewardType::Skill, RewardType::Relic},
+    {5001, 5022, kResultKinds,
      "endless stages and wheels pay only gold, diamonds, equipment, passives and relics"},
-    {5041, 5089, {RewardType::Equip, RewardType::Relic}, "chapter drop ranges pay only equipment and relics"},
+    {5041, 5089, kItemDropKinds, "chapter drop ranges pay only equipment and relics"},
+    {RefRewardList::kTimedTaskFirst, RefRewardList::kTimedTaskLast, kTimedTaskKinds,
+     "the timed-task window rewrites the amounts of gold and item rows only"},
 };
 
 /// The sign-in days: the first week, then every later week.
@@ -181,9 +183,9 @@ std::string ParamFault(const RewardData& row) {
             if (p.size() != 1) return fmt::format("\"{}\" must be an item id", param);
             return IsWearable(items.Get(p[0])) ? "" : fmt::format("{} is no wearable item", p[0]);
         case RewardType::Skill:
-            return p.size() == 1 && param.size() == kPassiveIdDigits
-                       ? ""
-                       : fmt::format("\"{}\" is no passive id", param);
+            if (p.size() != 1 || param.size() != kPassiveIdDigits)
+                return fmt::format("\"{}\" is no passive id", param);
+            return RefPassiveList::Instance().Get(param) ? "" : fmt::format("no passive {}", param);
         case RewardType::Chest:
             return ChestFault(param);
         case RewardType::Item:
@@ -203,7 +205,45 @@ std::string ParamFault(const RewardData& row) {
     return "";
 }
 
+constexpr std::array<std::string_view, kHighestRewardType + 1> kKindNames = {
+    "energy",    "gold",    "diamonds", "first keys",  "second keys", "equipment",
+    "a passive", "a chest", "items",    "hero shards", "a relic",     "hero experience"};
+
+std::string_view KindName(RewardType type) {
+    const int kind = static_cast<int>(type);
+    return kind >= 0 && kind <= kHighestRewardType ? kKindNames[static_cast<size_t>(kind)] : "no known kind";
+}
+
+// A reader's kinds as a list of names ("gold, diamonds or a relic").
+std::string KindNames(std::span<const RewardType> kinds) {
+    std::string names;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (i > 0) names += i + 1 == kinds.size() ? " or " : ", ";
+        names += KindName(kinds[i]);
+    }
+    return names;
+}
+
 }  // namespace
+
+std::string RefRewardList::NameFault(int id, std::span<const RewardType> kinds) {
+    const RewardData* row = Get(id);
+    if (!row) return fmt::format("names no reward {}", id);
+    if (IsTimedTaskRow(id))
+        return fmt::format("names reward {}, a timed task's row, which the task window rewrites in place",
+                           id);
+    if (!kinds.empty() && std::find(kinds.begin(), kinds.end(), row->RewardType) == kinds.end())
+        return fmt::format("names reward {}, which pays {}; this reader pays only {}", id,
+                           KindName(row->RewardType), KindNames(kinds));
+    return "";
+}
+
+std::string RefRewardList::RangeFault(int first, int last, std::span<const RewardType> kinds) {
+    for (int id = first; id <= last; ++id) {
+        if (std::string fault = NameFault(id, kinds); !fault.empty()) return fault;
+    }
+    return "";
+}
 
 void RefRewardList::CheckRows(TableCheck& check) {
     std::set<int> seen;
@@ -211,7 +251,7 @@ void RefRewardList::CheckRows(TableCheck& check) {
         const RewardData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
         if (row.ID <= 0) check.Fault(i, key, "ID", "must be above 0: code-built records use 0");
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         const int type = static_cast<int>(row.RewardType);
         if (type < 0 || type > kHighestRewardType) {
             check.Fault(i, key, "RewardType", fmt::format("{} is no reward kind (0-11)", type));

@@ -2,6 +2,8 @@
 /// The reward table: every designed gain of the meta game under a numeric id. Drops, tasks,
 /// season-pass levels, VIP bonuses, lotteries and levels name rewards by these ids; windows
 /// and fight panels build records of the same form on the spot, with id 0.
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,18 @@ enum class RewardType : int32_t {
     Relic = 10,        // relic id
     HeroExp = 11,      // amount
 };
+
+/// What the fight's result panel and wheels can pay: gold, diamonds, equipment, passives
+/// and relics.
+inline constexpr std::array kResultKinds = {RewardType::Gold, RewardType::Diamond, RewardType::Equip,
+                                            RewardType::Skill, RewardType::Relic};
+/// What a monster's drop shows and pays: an item or a relic, whose id is its parameter.
+inline constexpr std::array kItemDropKinds = {RewardType::Equip, RewardType::Relic};
+/// What the lobby pays: every kind but the passive, which counts only in a fight.
+inline constexpr std::array kLobbyKinds = {RewardType::Energy, RewardType::Gold,   RewardType::Diamond,
+                                           RewardType::Key_1,  RewardType::Key_2,  RewardType::Equip,
+                                           RewardType::Chest,  RewardType::Item,   RewardType::HeroFragment,
+                                           RewardType::Relic,  RewardType::HeroExp};
 
 struct RewardData {
     /// The key; 0 in records built by code.
@@ -79,6 +93,19 @@ public:
     /// sprites, or the icon of the item that an equipment, chest or item reward names.
     void Init() override;
     RewardData* Get(int ID) { return First(&RewardData::ID, ID); }
+
+    /// The rows of the timed tasks, whose window rewrites their amounts in place: no other
+    /// table may name them.
+    static constexpr int kTimedTaskFirst = 23001;
+    static constexpr int kTimedTaskLast = 23006;
+    static bool IsTimedTaskRow(int id) { return id >= kTimedTaskFirst && id <= kTimedTaskLast; }
+
+    /// Why another table's row cannot name reward `id` where its reader pays only `kinds` (any
+    /// kind when empty): no such row, a timed task's row, or a kind the reader cannot pay.
+    /// Empty when it may.
+    std::string NameFault(int id, std::span<const RewardType> kinds = {});
+    /// The first `NameFault` of the ids from `first` to `last`, both included.
+    std::string RangeFault(int first, int last, std::span<const RewardType> kinds = {});
 
     void CheckRows(TableCheck& check) override;
 

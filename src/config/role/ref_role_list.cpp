@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "config/gear/ref_equip_list.h"
 #include "config/text/system_language.h"
 #include "engine/assets/resources.h"
 #include "engine/core/parse.h"
@@ -73,7 +74,7 @@ void RefRoleList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const RoleData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.Name.empty()) check.Fault(i, key, "Name", "is empty, so Chinese players see no name");
         if (row.Name_enUS.empty())
             check.Fault(i, key, "Name_enUS", "is empty, so English players see no name");
@@ -101,7 +102,19 @@ void RefRoleList::CheckRows(TableCheck& check) {
             CheckModel(check, i, key, row.Model);
         }
         if (row.Icon.empty()) check.Fault(i, key, "Icon", "is empty");
-        if (row.FragmentID <= 0) check.Fault(i, key, "FragmentID", "names no fragment item");
+        const EquipData* fragment = RefEquipList::Instance().Get(row.FragmentID);
+        if (!fragment) {
+            check.Fault(i, key, "FragmentID", fmt::format("names no item {}", row.FragmentID));
+        } else if (EquipTypeByName(fragment->TypeString) != EquipType::HeroFragment) {
+            check.Fault(i, key, "FragmentID",
+                        fmt::format("names item {} of kind {}, not HeroFragment", row.FragmentID,
+                                    fragment->TypeString));
+        } else if (HeroOfFragment(row.FragmentID) != row.Id) {
+            check.Fault(i, key, "FragmentID",
+                        fmt::format("names item {}, whose id modulo {} is not the hero's, so shard rewards "
+                                    "show another hero",
+                                    row.FragmentID, kFragmentIdStep));
+        }
         if (row.Upgrade <= 0) check.Fault(i, key, "Upgrade", "must be above 0, or levels cost nothing");
         if (row.Improve <= 0) check.Fault(i, key, "Improve", "must be above 0, or improving costs nothing");
         if (row.UnlockCost < 0) check.Fault(i, key, "UnlockCost", "is below 0");

@@ -76,6 +76,10 @@ class RefRoleList : public BaseRefDataSingleton<RefRoleList, RoleData> {
 public:
     /// The hero that every new player owns.
     static constexpr int kStarterId = 1001;
+    /// A hero's shards are the item row of the hero's id plus a multiple of this: windows
+    /// that show a shard reward find its hero by the item id modulo this.
+    static constexpr int kFragmentIdStep = 10000;
+    static int HeroOfFragment(int itemId) { return itemId % kFragmentIdStep; }
 
     std::string_view AssetPath() const override { return "Role"; }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "config/level/ref_level_list.h"
 #include "config/text/system_language.h"
 
 namespace game {
@@ -44,16 +45,23 @@ std::string TalentEffectData::GetDescriptionByLevel(int level) const {
 }
 
 void RefTalentEffectList::CheckRows(TableCheck& check) {
+    RefLevelList& levels = RefLevelList::Instance();
     std::set<int> seen;
     for (size_t i = 0; i < refList.size(); ++i) {
         const TalentEffectData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
-        if (!seen.insert(row.ID).second) check.Fault(i, key, "ID", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ID", row.ID);
         if (row.ID < kFirstKind || row.ID > kLastKind)
             check.Fault(i, key, "ID", fmt::format("is no talent kind ({} to {})", kFirstKind, kLastKind));
         if (row.Quality < 1 || row.Quality > kHighestQuality)
             check.Fault(i, key, "Quality", fmt::format("is outside 1 to {}", kHighestQuality));
         if (row.Cost <= 0) check.Fault(i, key, "Cost", "must be above 0, or upgrades cost nothing");
+        // A level beyond the last one belongs to a chapter still to come: the talent waits for it.
+        if (row.UnlockLv > 0 && row.UnlockLv <= levels.LastLevel() && !levels.Get(row.UnlockLv))
+            check.Fault(i, key, "UnlockLv",
+                        fmt::format("names no level {}: a talent unlocks on a level of RefData/Level, or on "
+                                    "one beyond the last for the chapters to come",
+                                    row.UnlockLv));
         if (row.Title.empty()) check.Fault(i, key, "Title", "is empty, so Chinese players see no name");
         if (row.Title_enUS.empty())
             check.Fault(i, key, "Title_enUS", "is empty, so English players see no name");

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
+
+#include "config/reward/ref_reward_list.h"
 
 namespace game {
 
@@ -13,6 +16,7 @@ void RefSeasonPassList::OnLoaded() {
 }
 
 void RefSeasonPassList::CheckRows(TableCheck& check) {
+    RefRewardList& rewards = RefRewardList::Instance();
     for (size_t i = 0; i < refList.size(); ++i) {
         const SeasonPassData& row = refList[i];
         const std::string key = fmt::format("ID {}", row.ID);
@@ -21,8 +25,11 @@ void RefSeasonPassList::CheckRows(TableCheck& check) {
                         fmt::format("must be {}: the levels run gapless from 0 in file order", i));
         }
         if (row.Points < 0) check.Fault(i, key, "Points", "is below 0");
-        if (row.FreeReward <= 0) check.Fault(i, key, "FreeReward", "names no reward");
-        if (row.Reward <= 0) check.Fault(i, key, "Reward", "names no reward");
+        for (const auto& [field, reward] :
+             {std::pair{"FreeReward", row.FreeReward}, {"Reward", row.Reward}}) {
+            if (const std::string fault = rewards.NameFault(reward, kLobbyKinds); !fault.empty())
+                check.Fault(i, key, field, fault);
+        }
     }
     if (refList.size() % kLevelsPerPage != 1) {
         check.Fault(fmt::format("holds {} levels; the pages need 5n + 1", refList.size()));

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
+#include <stdexcept>
 
+#include "config/reward/ref_reward_list.h"
 #include "config/text/system_language.h"
 #include "engine/core/format.h"
 #include "engine/core/parse.h"
@@ -75,6 +78,15 @@ void CheckCondition(TableCheck& check, size_t row, const std::string& key, const
                     fmt::format("type {} is counted without a condition, so \"{}\" never matches", task.Type,
                                 condition));
     }
+}
+
+// A timed task pays only rows of its own, which its window rewrites in place.
+void CheckTimedReward(int id) {
+    RefRewardList& rewards = RefRewardList::Instance();
+    if (!RefRewardList::IsTimedTaskRow(id))
+        throw std::out_of_range(fmt::format("names reward {}; timed tasks pay only their own rows {}-{}", id,
+                                            RefRewardList::kTimedTaskFirst, RefRewardList::kTimedTaskLast));
+    if (!rewards.Get(id)) throw std::out_of_range(fmt::format("names no reward {}", id));
 }
 
 void CheckIntegerCell(TableCheck& check, size_t row, const std::string& key, std::string_view field,
@@ -153,14 +165,17 @@ std::vector<TaskData*> RefTaskList::GetTasksByGroup(int group, const JsonPtr& ta
 }
 
 void RefTaskList::CheckRows(TableCheck& check) {
+    RefRewardList& rewards = RefRewardList::Instance();
     std::set<int> seen;
+    // Each timed task's rows, which its window rewrites, by reward id.
+    std::map<int, int> timedRewardOwner;
     int specialTasks = 0;
     // The last timed task that gets a slot of its own.
     const TaskData* lastTimed = nullptr;
     for (size_t i = 0; i < refList.size(); ++i) {
         const TaskData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
-        if (!seen.insert(row.Id).second) check.Fault(i, key, "Id", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "Id", row.Id);
         if (row.Name.empty()) check.Fault(i, key, "Name", "is empty, so Chinese players see no name");
         if (row.English.empty()) check.Fault(i, key, "English", "is empty, so English players see no name");
 
@@ -190,16 +205,29 @@ void RefTaskList::CheckRows(TableCheck& check) {
                 CheckIntegerCell(check, i, key, "Rewards", row.Rewards);
                 CheckCondition(check, i, key, row);
                 break;
-            case TaskGroup::Achievement:
+            case TaskGroup::Achievement: {
                 CheckIntegerCell(check, i, key, "Rewards", row.Rewards);
-                if (engine::Trim(row.Rewards) == "0") check.Fault(i, key, "Rewards", "names no reward");
+                int reward = 0;
+                if (engine::TryParse(row.Rewards, reward)) {
+                    if (const std::string fault = rewards.NameFault(reward, kLobbyKinds); !fault.empty())
+                        check.Fault(i, key, "Rewards", fault);
+                }
                 CheckCondition(check, i, key, row);
                 break;
+            }
             case TaskGroup::Timed:
                 CheckIntegerCell(check, i, key, "Value", row.Condition());
                 check.Cell(i, key, "Rewards", [&] {
-                    for (std::string_view id : engine::Split(row.Rewards, kSeparator))
-                        engine::Parse<int32_t>(id);
+                    for (std::string_view text : engine::Split(row.Rewards, kSeparator)) {
+                        const int id = engine::Parse<int32_t>(text);
+                        CheckTimedReward(id);
+                        const auto [at, first] = timedRewardOwner.try_emplace(id, row.Id);
+                        if (!first)
+                            throw std::out_of_range(
+                                fmt::format("names reward {}, which the timed task {} names already, and the "
+                                            "window rewrites it for each",
+                                            id, at->second));
+                    }
                 });
                 if (lastTimed && row.Id - lastTimed->Id < kTimedIdSpacing) {
                     check.Fault(i, key, "Id",

@@ -39,8 +39,7 @@ void RefLanguageList::CheckRows(TableCheck& check) {
     for (size_t i = 0; i < refList.size(); ++i) {
         const LanguageData& row = refList[i];
         const std::string key = "ItemId " + std::to_string(row.ItemId);
-        if (!seen.insert(row.ItemId).second)
-            check.Fault(i, key, "ItemId", "repeats an earlier row, which hides it");
+        check.FirstOfKey(seen, i, key, "ItemId", row.ItemId);
         if (row.Name.empty()) check.Fault(i, key, "Name", "is empty, so Chinese players see nothing");
         if (row.English.empty()) check.Fault(i, key, "English", "is empty, so English players see nothing");
     }

@@ -3,8 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "config/reward/ref_reward_list.h"
+#include "config/role/ref_role_list.h"
 #include "config/text/ref_language_list.h"
+#include "engine/core/parse.h"
+#include "engine/core/text.h"
 
 namespace game {
 
@@ -26,6 +32,26 @@ constexpr int kExtraWeaponCountText = 2382;
 constexpr int kDailyRelicBattleTimesText = 2383;
 
 constexpr int kMostExtraWeapons = 2;
+// The VIP window's bonus slots, filled by the levels with a bonus in rising order.
+constexpr int kBonusSlots = 3;
+constexpr std::array kBonusKinds = {RewardType::HeroFragment};
+
+// Why a level cannot pay reward `id` as its bonus: the window shows the hero of the shards
+// and the count of a fixed shard reward.
+std::string BonusFault(int id) {
+    RefRewardList& rewards = RefRewardList::Instance();
+    if (std::string fault = rewards.NameFault(id, kBonusKinds); !fault.empty()) return fault;
+    const RewardData& reward = *rewards.Get(id);
+    if (reward.isRandomParam())
+        return fmt::format("names reward {}, whose count is drawn, but the window shows a fixed count", id);
+    // A parameter that does not read is the reward table's fault to report.
+    const std::vector<std::string_view> fields = engine::Split(reward.RewardParam, '_');
+    int item = 0;
+    if (fields.empty() || !engine::TryParse(fields.front(), item)) return "";
+    if (!RefRoleList::Instance().Get(RefRoleList::HeroOfFragment(item)))
+        return fmt::format("names reward {}, whose shards belong to no hero of RefData/Role", id);
+    return "";
+}
 
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
 
@@ -85,6 +111,7 @@ std::string RefVIPList::ExtraWeaponCount_Name() { return Text(kExtraWeaponCountT
 std::string RefVIPList::DailyRelicBattleTimes_Name() { return Text(kDailyRelicBattleTimesText); }
 
 void RefVIPList::CheckRows(TableCheck& check) {
+    int bonuses = 0;
     for (size_t i = 0; i < refList.size(); ++i) {
         const VIPData& row = refList[i];
         const std::string key = fmt::format("Id {}", row.Id);
@@ -106,6 +133,17 @@ void RefVIPList::CheckRows(TableCheck& check) {
             check.Fault(i, key, "ExtraWeaponCount", fmt::format("opens at most {} slots", kMostExtraWeapons));
         }
         if (row.LevelBonus < 0) check.Fault(i, key, "LevelBonus", "is a reward id or 0");
+        if (row.LevelBonus > 0) {
+            ++bonuses;
+            if (const std::string fault = BonusFault(row.LevelBonus); !fault.empty())
+                check.Fault(i, key, "LevelBonus", fault);
+        }
+    }
+    if (bonuses != kBonusSlots) {
+        check.Fault(
+            fmt::format("{} levels pay a LevelBonus; the VIP window has exactly {} bonus slots, shows "
+                        "none with fewer and never pays a later one",
+                        bonuses, kBonusSlots));
     }
     if (refList.empty()) check.Fault("has no row for level 0, where every player starts");
     RefLanguageList& texts = RefLanguageList::Instance();

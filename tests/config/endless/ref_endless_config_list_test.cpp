@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/monster/ref_monster_group_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "config/text/system_language.h"
 #include "support/game_world.h"
 
@@ -123,16 +124,26 @@ TEST(RefEndlessConfigList, ChecksItsRows) {
     test::GameWorld game;
     game.Write("RefData/MonsterGroup.json", R"([{"ID": 2}, {"ID": 3}])");
     game::RefMonsterGroupList::Instance().Init();
+    // Gold 5001-5005 and energy 5007, which the endless result cannot pay; no 5008.
+    game.Write("RefData/Reward.json", R"([
+        {"ID": 5001, "RewardType": 1, "RewardParam": "10"}, {"ID": 5002, "RewardType": 1, "RewardParam": "20"},
+        {"ID": 5003, "RewardType": 1, "RewardParam": "30"}, {"ID": 5004, "RewardType": 1, "RewardParam": "40"},
+        {"ID": 5005, "RewardType": 1, "RewardParam": "50"}, {"ID": 5007, "RewardType": 0, "RewardParam": "5"}])");
+    game::RefRewardList::Instance().Init();
     std::string text = "[";
     for (int day = 1; day <= 5; ++day) {
         for (int stage = 1; stage <= 20; ++stage) {
             int id = (day - 1) * 20 + stage;
             if (day == 3 && stage == 7) id = 150;
+            // The end of a range is left out of the draw: 5005_5006 names 5005 alone.
+            std::string drops = "5001_5004_1;5005_5006_1";
+            if (id == 21) drops = "5001_5004_1;5007_5008_1";
+            if (id == 22) drops = "5001_5004_1;5008_5008_1";
             text += fmt::format(
                 R"({{"Id": {}, "Level": {}, "DayOfWeek": {}, "DayName": "水", "DayName_US": "Water",
                 "DayDesc": "说明", "DayDesc_US": "Text", "TotalHp": 100, "MonsterPool": "2_3",
-                "DropReward": "5001_5004_1;5005_5006_1"}},)",
-                id, stage, day);
+                "DropReward": "{}"}},)",
+                id, stage, day, drops);
         }
     }
     text += R"({"Id": 101, "Level": 21, "DayOfWeek": 6, "DayName": "", "DayName_US": "X", "DayDesc": "x",
@@ -143,6 +154,9 @@ TEST(RefEndlessConfigList, ChecksItsRows) {
     game::TableCheck check("EndlessConfig");
     endless.CheckRows(check);
     const std::vector<std::string> expected = {
+        "RefData/EndlessConfig: rows[20] (Id 21).DropReward: range 5007_5008 names reward 5007, which pays "
+        "energy; this reader pays only gold, diamonds, equipment, a passive or a relic",
+        "RefData/EndlessConfig: rows[21] (Id 22).DropReward: range 5008_5008 names no reward 5008",
         "RefData/EndlessConfig: rows[100] (Id 101).DayOfWeek: must be a challenge from 1 to 5",
         "RefData/EndlessConfig: rows[100] (Id 101).Level: must be a stage from 1 to 20",
         "RefData/EndlessConfig: rows[100] (Id 101).DayName: is empty, so its players see nothing",

@@ -8,6 +8,8 @@
 #include "config/event/ref_game_event_list.h"
 #include "config/event/ref_level_randomizer_list.h"
 #include "config/event/ref_lottery_list.h"
+#include "config/gear/ref_equip_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "support/game_world.h"
 
@@ -138,11 +140,25 @@ TEST(RefLotteryList, SlotsByWheelAndRewardDraws) {
 
 TEST(EventTables, CheckTheirRows) {
     test::GameWorld game;
+    // The rows that actions and wheels may name: a passive, a weapon, an off-hand weapon, and
+    // the rewards gold and energy.
+    game.Write("RefData/Passive.json", R"([{"Id": "100049", "Type": 3, "Quality": 1}])");
+    game::RefPassiveList::Instance().Init();
+    game.Write("RefData/Equip.json",
+               R"([{"Id": 10001, "TypeString": "Weapon"}, {"Id": 20001, "TypeString": "SubWeapon"}])");
+    game::RefEquipList::Instance().Init();
+    game.Write("RefData/Reward.json", R"([{"ID": 5001, "RewardType": 1, "RewardParam": "100"},
+        {"ID": 5003, "RewardType": 0, "RewardParam": "5"}])");
+    game::RefRewardList::Instance().Init();
     LoadEvents(game, R"([
         {"ID": 1, "Type": 1, "IconName": "Event_Chest", "Title": "宝箱", "TitleEnglish": "Chest",
          "EventItem1": "Gold|-30|30;Hp|50", "Choice1": "拿", "Choice1English": "Take",
          "EventItem2": "Weapon|3;;", "Choice2": "换", "Choice2English": "Swap", "EventItem3": "Fly|2"},
-        {"ID": 0, "Type": 3, "UnLockChapter": -1, "Title": "x", "TitleEnglish": "x", "EventItem1": "7|x"}
+        {"ID": 0, "Type": 3, "UnLockChapter": -1, "Title": "x", "TitleEnglish": "x", "EventItem1": "7|x"},
+        {"ID": 5, "Type": 1, "IconName": "Event_Chest", "Title": "书", "TitleEnglish": "Book",
+         "EventItem1": "Skill|100048;RemoveSkill|0", "Choice1": "学", "Choice1English": "Learn",
+         "EventItem2": "Weapon|3|20001", "Choice2": "借", "Choice2English": "Borrow",
+         "EventItem3": "8|100049;Weapon|2|10001;RemoveSkill|100050", "Choice3": "换", "Choice3English": "Swap"}
     ])");
     game::TableCheck events("GameEvent");
     RefGameEventList::Instance().CheckRows(events);
@@ -157,6 +173,11 @@ TEST(EventTables, CheckTheirRows) {
         "RefData/GameEvent: rows[1] (ID 0).EventItem1: \"x\" is not a valid int",
         "RefData/GameEvent: rows[1] (ID 0).Choice1: is empty although the choice exists",
         "RefData/GameEvent: rows[1] (ID 0).Choice1English: is empty although the choice exists",
+        "RefData/GameEvent: rows[2] (ID 5).EventItem1: entry \"Skill|100048\" names no passive 100048",
+        "RefData/GameEvent: rows[2] (ID 5).EventItem2: entry \"Weapon|3|20001\" lends 20001, which is no "
+        "Weapon "
+        "item",
+        "RefData/GameEvent: rows[2] (ID 5).EventItem3: entry \"RemoveSkill|100050\" names no passive 100050",
     };
     EXPECT_EQ(events.Faults(), expectedEvents);
 
@@ -175,8 +196,8 @@ TEST(EventTables, CheckTheirRows) {
     std::string slots = R"([{"ID": 1, "LotteryId": 3, "LotteryPool": "5001;100", "Chance": 10},
         {"ID": 2, "LotteryId": 2, "LotteryPool": "5001;50|5002;40", "Chance": 100})";
     for (int id = 10; id < 16; ++id)
-        slots += R"(, {"ID": )" + std::to_string(id) +
-                 R"(, "LotteryId": 1, "LotteryPool": "5001;100", "Chance": 16})";
+        slots += R"(, {"ID": )" + std::to_string(id) + R"(, "LotteryId": 1, "LotteryPool": ")" +
+                 (id == 10 ? "5003;100" : "5001;100") + R"(", "Chance": 16})";
     game.Write("RefData/Lottery.json", slots + "]");
     RefLotteryList::Instance().Init();
     game::TableCheck lottery("Lottery");
@@ -184,6 +205,10 @@ TEST(EventTables, CheckTheirRows) {
     const std::vector<std::string> expectedLottery = {
         "RefData/Lottery: rows[0] (ID 1).LotteryId: must be 1 (normal wheel) or 2 (video wheel)",
         "RefData/Lottery: rows[1] (ID 2).LotteryPool: weights add up to 90, not 100",
+        "RefData/Lottery: rows[1] (ID 2).LotteryPool: names no reward 5002",
+        "RefData/Lottery: rows[2] (ID 10).LotteryPool: names reward 5003, which pays energy; this reader "
+        "pays "
+        "only gold, diamonds, equipment, a passive or a relic",
         "RefData/Lottery: the chances of wheel 1 add up to 96, not 100",
         "RefData/Lottery: wheel 2 has 1 slots; the roulette shows 6",
     };

@@ -50,6 +50,14 @@ JsonRow& Find(std::vector<JsonRow>& rows, const std::string& key, int value) {
     throw std::out_of_range(fmt::format("no row with {} {}", key, value));
 }
 
+JsonRow Reward(int id, int type, const std::string& param) {
+    return JsonRow{{"ID", std::to_string(id)},
+                   {"RewardType", std::to_string(type)},
+                   {"RewardParam", Quote(param)},
+                   {"Name", "0"},
+                   {"Icon", Quote("")}};
+}
+
 namespace {
 
 JsonRow Item(int id, const char* type, int quality, const char* icon) {
@@ -61,14 +69,6 @@ JsonRow Item(int id, const char* type, int quality, const char* icon) {
                    {"Name", Quote("物品")},      {"Name_enUS", Quote("Thing")},
                    {"SkillId", Quote("")},       {"KeyName", Quote("AtkPer")},
                    {"KeyNameBase", "500"},       {"KeyNameLevelAdd", "10"}};
-}
-
-JsonRow Reward(int id, int type, const std::string& param) {
-    return JsonRow{{"ID", std::to_string(id)},
-                   {"RewardType", std::to_string(type)},
-                   {"RewardParam", Quote(param)},
-                   {"Name", "0"},
-                   {"Icon", Quote("")}};
 }
 
 JsonRow Drop(int id, int type, int rewardId, int quality) {

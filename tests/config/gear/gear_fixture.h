@@ -43,5 +43,7 @@ struct GearTables {
 
 /// The first row whose member `key` is `value`.
 JsonRow& Find(std::vector<JsonRow>& rows, const std::string& key, int value);
+/// A reward row of a kind and its parameter, without name or icon.
+JsonRow Reward(int id, int type, const std::string& param);
 
 }  // namespace test

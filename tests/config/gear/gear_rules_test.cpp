@@ -140,7 +140,22 @@ TEST(GearRules, EachBrokenRowIsNamed) {
         {"sign-in day of energy", [](GearTables& t) { Find(t.reward, "ID", 22003).Set("RewardType", 0); },
          "RefData/Reward: reward 22003 pays the sign-in"},
         {"drop of a missing reward", [](GearTables& t) { Find(t.drop, "Id", 9).Set("RewardId", 6000); },
-         "RefData/Drop: rows[8] (Id 9).RewardId: no reward 6000"},
+         "RefData/Drop: rows[8] (Id 9).RewardId: names no reward 6000"},
+        {"drop of a timed task's row",
+         [](GearTables& t) {
+             t.reward.push_back(test::Reward(23001, 1, "500"));
+             Find(t.drop, "Id", 9).Set("RewardId", 23001);
+         },
+         "RefData/Drop: rows[8] (Id 9).RewardId: names reward 23001, a timed task's row, which the task "
+         "window "
+         "rewrites in place"},
+        {"timed task row of diamonds",
+         [](GearTables& t) { t.reward.push_back(test::Reward(23002, 2, "10")); },
+         "(ID 23002).RewardType: 2 is no kind for 23001-23006: the timed-task window rewrites the amounts of "
+         "gold and item rows only"},
+        {"passive reward of no passive",
+         [](GearTables& t) { Find(t.reward, "ID", 5011) = test::Reward(5011, 6, "100099"); },
+         "(ID 5011).RewardParam: no passive 100099"},
         {"family left without a quality", [](GearTables& t) { Find(t.drop, "Id", 9).Set("Type", 3); },
          "RefData/Drop: no row of family 103 and quality 5"},
         {"drop that never drops", [](GearTables& t) { Find(t.drop, "Id", 4).Set("Chance", 0); },

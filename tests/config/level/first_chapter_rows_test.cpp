@@ -5,6 +5,7 @@
 #include "config/level/ref_level_list.h"
 #include "config/level/ref_level_up_list.h"
 #include "config/level/ref_mission_config_list.h"
+#include "config/mgr_ref_data.h"
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "engine/assets/resources.h"
@@ -25,12 +26,8 @@ TEST(FirstChapterRows, PassTheirChecks) {
     test::GameWorld game;
     // The project's own content folder: a fresh resource root points there.
     game.World().Get<engine::Resources>().SetRoot(engine::Resources().Root());
-    game::RefLevelList::Instance().Init();
-    game::RefChapterList::Instance().Init();
-    game::RefLevelUpList::Instance().Init();
-    game::RefMissionConfigList::Instance().Init();
-    game::RefPassiveList::Instance().Init();
-    game::RefCombinePassiveList::Instance().Init();
+    // Every table, since the rules follow references into the others.
+    for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
     ASSERT_GT(game::RefLevelList::Instance().GetLevelCount(1), 0);
     ASSERT_FALSE(game::RefPassiveList::Instance().Rows().empty());
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "config/reward/ref_reward_list.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 
@@ -179,6 +180,7 @@ TEST(RefLevelList, ChecksReportBrokenRows) {
         "RefData/Level: rows[1] (Id 1).DropCount: count entry \"1\" has no weight after ';'",
         "RefData/Level: rows[2] (Id 2).RoleStartPos: vector \"0|0\" has 2 of its 3 components",
         "RefData/Level: rows[2] (Id 2).DropEquip_New: rate must be from 0 to 1 per kill",
+        "RefData/Level: rows[2] (Id 2).DropReward: range 1_2 names no reward 1",
         "RefData/Level: rows[3] (Id 4).Id: should be 3: the next level is the id + 1",
         "RefData/Level: rows[3] (Id 4).Exceed: is a percentage: at most 100",
         "RefData/Level: chapters must run from 1 without gaps: chapter 3 stands where 2 belongs",
@@ -186,6 +188,46 @@ TEST(RefLevelList, ChecksReportBrokenRows) {
         "RefData/Level: rows[3] (Id 4).DropReward: is empty on the chapter's last level, which supplies its "
         "drops",
         "RefData/Level: ScriptableObjectData/global: UnlockEndLess 40 names no level",
+    };
+    EXPECT_EQ(check.Faults(), expected);
+}
+
+TEST(RefLevelList, ChecksTheRewardsItsRangesAndListsName) {
+    test::GameWorld game;
+    game.Write("ScriptableObjectData/global.json", R"({"UnlockEndLess": 1})");
+    // Gold, energy, a passive, a weapon, a relic and a timed task's row.
+    game.Write("RefData/Reward.json", R"([
+        {"ID": 5001, "RewardType": 1, "RewardParam": "50"}, {"ID": 5023, "RewardType": 0, "RewardParam": "5"},
+        {"ID": 5006, "RewardType": 6, "RewardParam": "100048"}, {"ID": 5041, "RewardType": 5, "RewardParam": "10001"},
+        {"ID": 5066, "RewardType": 10, "RewardParam": "1001"}, {"ID": 23001, "RewardType": 1, "RewardParam": "500"}])");
+    game::RefRewardList::Instance().Init();
+    RefLevelList& levels = LoadLevels(
+        game, "[" + Row(R"("Id": 0, "Chapter": 1, "ResName": "Meadow_Guide", "LevelDifficultyIncrease": 0.5,
+                         "LevelDifficultyIncreaseDmg": 1)") +
+                  "," + Row(R"("Id": 1, "Chapter": 1, "Level": 1, "DropReward": "5001_5001_1;5041_5041_1",
+                         "DropCount": "1;1", "BossDropReward": "5023_5023_1", "BossDropCount": "1;1",
+                         "ShowReward": "5001_5002", "PassReward": "5001;5006")") +
+                  "," + Row(R"("Id": 2, "Chapter": 1, "Level": 2, "DropReward": "5041_5041_1;5001_5001_1",
+                         "DropCount": "1;1", "ShowReward": "5066_5066;5041_5039", "PassReward": "5066;23001")") +
+                  "]");
+    game::TableCheck check("Level");
+    levels.CheckRows(check);
+    const std::vector<std::string> expected = {
+        // The result panel pays gold, but neither energy nor a range's missing reward.
+        "RefData/Level: rows[1] (Id 1).BossDropReward: range 5023_5023 names reward 5023, which pays energy; "
+        "this reader pays only gold, diamonds, equipment, a passive or a relic",
+        "RefData/Level: rows[1] (Id 1).ShowReward: range 5001_5002 names no reward 5002",
+        // The chapter-clear window pays in the lobby, where a passive counts for nothing.
+        "RefData/Level: rows[1] (Id 1).PassReward: names reward 5006, which pays a passive; this reader pays "
+        "only energy, gold, diamonds, first keys, second keys, equipment, a chest, items, hero shards, a "
+        "relic "
+        "or hero experience",
+        // A monster's drop comes from the chapter's last level: an item or a relic.
+        "RefData/Level: rows[2] (Id 2).DropReward: range 5001_5001 names reward 5001, which pays gold; this "
+        "reader pays only equipment or a relic",
+        "RefData/Level: rows[2] (Id 2).ShowReward: range 5041_5039 holds no id",
+        "RefData/Level: rows[2] (Id 2).PassReward: names reward 23001, a timed task's row, which the task "
+        "window rewrites in place",
     };
     EXPECT_EQ(check.Faults(), expected);
 }

@@ -8,6 +8,7 @@
 #include "config/event/ref_game_event_list.h"
 #include "config/event/ref_level_randomizer_list.h"
 #include "config/event/ref_lottery_list.h"
+#include "config/mgr_ref_data.h"
 #include "config/monster/ref_ai_action_list.h"
 #include "config/monster/ref_ai_config_list.h"
 #include "config/monster/ref_monster_group_list.h"
@@ -26,7 +27,8 @@ TEST(ShippedRows, MonsterWaveEndlessAndEventTablesPassTheirChecks) {
         &game::RefLevelRandomizerList::Instance(), &game::RefLotteryList::Instance(),
         &game::RefMonsterList::Instance(),         &game::RefMonsterGroupList::Instance(),
     };
-    for (game::RefBase* table : tables) table->Init();
+    // Every table, since the rules follow references into the others.
+    for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
     EXPECT_EQ(game::RefEndlessConfigList::Instance().Rows().size(), 100u);
     for (game::RefBase* table : tables) {
         game::TableCheck check(table->AssetPath());

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <fmt/format.h>
 
+#include <string>
+#include <utility>
+
+#include "config/gear/ref_equip_list.h"
+#include "config/level/ref_level_list.h"
 #include "config/role/ref_talent_effect_list.h"
 #include "config/text/system_language.h"
 #include "engine/core/format.h"
@@ -20,17 +25,20 @@ constexpr const char* kModel = R"({"parts": [{"shape": "ball", "color": "#ffffff
 constexpr const char* kHeroes = R"([
     {"Id": 1001, "Name": "铁卫", "Name_enUS": "Warden", "Desc": "守护者", "Desc_enUS": "A guard",
      "PassiveSkill_IDs": "100001|100002", "PassiveSkill_UnlockImprove": "0|2", "Icon": "Hero_Warden",
-     "Model": "Warden", "FragmentID": 8001, "Upgrade": 100, "UnlockCost": 0, "Improve": 10,
+     "Model": "Warden", "FragmentID": 11001, "Upgrade": 100, "UnlockCost": 0, "Improve": 10,
      "ImproveLimit": "10|20", "Attack": 100, "Attack_Add": 5.5, "Defence": 20, "Defence_Add": 1,
      "HP": 500, "HP_Add": 25, "CritDamage": 150, "Crit": 5, "StrongProperty_Name": "Attack",
      "StrongProperty_Value_Add": 0.015},
     {"Id": 1002, "Name": "无名", "Name_enUS": "Nobody", "Desc": "无", "Desc_enUS": "None",
-     "Icon": "Hero_Nobody", "Model": "Warden", "FragmentID": 8002, "Upgrade": 100, "Improve": 10,
+     "Icon": "Hero_Nobody", "Model": "Warden", "FragmentID": 3001, "Upgrade": 100, "Improve": 10,
      "StrongProperty_Name": "NULL"},
     {"Id": 1001, "Name": "重复", "Name_enUS": "Again", "Desc": "重复", "Desc_enUS": "Again",
      "PassiveSkill_IDs": "100001", "PassiveSkill_UnlockImprove": "0|x", "Icon": "", "Model": "Ghost",
      "FragmentID": 0, "Upgrade": 0, "Improve": 10, "ImproveLimit": "10|y", "Crit": 120,
-     "StrongProperty_Name": "Speed"}
+     "StrongProperty_Name": "Speed"},
+    {"Id": 1003, "Name": "借影", "Name_enUS": "Borrower", "Desc": "无", "Desc_enUS": "None",
+     "Icon": "Hero_Nobody", "Model": "Warden", "FragmentID": 11001, "Upgrade": 100, "Improve": 10,
+     "StrongProperty_Name": "NULL"}
 ])";
 
 void WriteHeroes(test::GameWorld& game) {
@@ -46,7 +54,7 @@ TEST(RefRoleList, LooksUpTheFirstRowAndPicksItsTexts) {
     test::GameWorld game;
     WriteHeroes(game);
     RefRoleList& heroes = RefRoleList::Instance();
-    ASSERT_EQ(heroes.Rows().size(), 3u);
+    ASSERT_EQ(heroes.Rows().size(), 4u);
     ASSERT_NE(heroes.Get(1001), nullptr);
     EXPECT_EQ(heroes.Get(1001), &heroes.Rows()[0]);
     EXPECT_EQ(heroes.Get(42), nullptr);
@@ -90,6 +98,9 @@ TEST(RefRoleList, StrongPropertyMatchesOnlyItsOwnCode) {
 
 TEST(RefRoleList, ChecksReportEveryBrokenCellOfARow) {
     test::GameWorld game;
+    game.Write("RefData/Equip.json", R"([{"Id": 11001, "TypeString": "HeroFragment"},
+        {"Id": 3001, "TypeString": "Material"}])");
+    game::RefEquipList::Instance().Init();
     WriteHeroes(game);
     game::TableCheck check("Role");
     {
@@ -98,6 +109,7 @@ TEST(RefRoleList, ChecksReportEveryBrokenCellOfARow) {
     }
     const std::string prefix = "RefData/Role: rows[2] (Id 1001).";
     const std::vector<std::string> expected = {
+        "RefData/Role: rows[1] (Id 1002).FragmentID: names item 3001 of kind Material, not HeroFragment",
         prefix + "Id: repeats an earlier row, which hides it",
         prefix + "PassiveSkill_UnlockImprove: \"x\" is not a valid int",
         prefix + "PassiveSkill_UnlockImprove: has 2 entries for the 1 passives of PassiveSkill_IDs",
@@ -105,10 +117,13 @@ TEST(RefRoleList, ChecksReportEveryBrokenCellOfARow) {
         prefix + "Model: no model \"Models/Ghost\"",
         prefix + "Model: no model \"Models/Ghost_UI\"",
         prefix + "Icon: is empty",
-        prefix + "FragmentID: names no fragment item",
+        prefix + "FragmentID: names no item 0",
         prefix + "Upgrade: must be above 0, or levels cost nothing",
         prefix + "Crit: is a percentage, from 0 to 100",
         prefix + "StrongProperty_Name: \"Speed\" is none of Attack, HP, Defence, Crit, CritDamage, NULL",
+        // Windows find the hero of a shard by its id modulo 10000.
+        "RefData/Role: rows[3] (Id 1003).FragmentID: names item 11001, whose id modulo 10000 is not the "
+        "hero's, so shard rewards show another hero",
     };
     EXPECT_EQ(check.Faults(), expected);
 }
@@ -190,4 +205,26 @@ TEST(RefTalentEffectList, ChecksKindsCostsAndDescriptions) {
         "RefData/TalentEffect: rows[2] (ID 16).Description: is empty",
     };
     EXPECT_EQ(check.Faults(), expected);
+}
+
+TEST(RefTalentEffectList, UnlocksOnALevelOfTheTableOrBeyondItsLast) {
+    test::GameWorld game;
+    game.Write("RefData/Level.json",
+               R"([{"Id": 1, "Chapter": 1}, {"Id": 2, "Chapter": 1}, {"Id": 4, "Chapter": 1}])");
+    game::RefLevelList::Instance().Init();
+    std::string talents = "[";
+    for (const auto& [id, unlock] : {std::pair{1, 0}, {2, 2}, {3, 3}, {4, 41}}) {
+        talents += fmt::format(R"({}{{"ID": {}, "UnlockLv": {}, "Quality": 1, "Cost": 10, "Icon": "Talent",
+            "Title": "天赋", "Title_enUS": "Talent", "Description": "+{{0}}", "Description_enUS": "+{{0}}"}})",
+                               id > 1 ? "," : "", id, unlock);
+    }
+    game.Write("RefData/TalentEffect.json", talents + "]");
+    RefTalentEffectList::Instance().Init();
+    game::TableCheck check("TalentEffect");
+    RefTalentEffectList::Instance().CheckRows(check);
+    // 0 hides the talent; 41 waits for chapters to come.
+    EXPECT_EQ(check.Faults(), std::vector<std::string>{
+                                  "RefData/TalentEffect: rows[2] (ID 3).UnlockLv: names no level 3: a talent "
+                                  "unlocks on a level of RefData/Level, or on one beyond the last for the "
+                                  "chapters to come"});
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/reward/ref_reward_list.h"
 #include "config/task/ref_season_pass_list.h"
 #include "config/text/system_language.h"
 #include "engine/core/format.h"
@@ -150,6 +151,12 @@ TEST(RefTaskList, SortsTheLegacyListBySavedProgress) {
 
 TEST(RefTaskList, ChecksGroupsTypesConditionsAndTexts) {
     test::GameWorld game;
+    // Gold, a passive, and three rows of the timed tasks' own.
+    game.Write("RefData/Reward.json", R"([
+        {"ID": 5001, "RewardType": 1, "RewardParam": "50"}, {"ID": 5002, "RewardType": 6, "RewardParam": "100048"},
+        {"ID": 23001, "RewardType": 1, "RewardParam": "500"}, {"ID": 23002, "RewardType": 8, "RewardParam": "3001_5"},
+        {"ID": 23003, "RewardType": 1, "RewardParam": "800"}])");
+    game::RefRewardList::Instance().Init();
     RefTaskList& tasks = LoadTasks(game, Rows({
                                              Task(1, 1, 8, "3|2", "10"),
                                              Task(2, 1, 8, "3", "10"),
@@ -157,9 +164,12 @@ TEST(RefTaskList, ChecksGroupsTypesConditionsAndTexts) {
                                              Task(4, 2, 5, "3", "10"),
                                              Task(5, 2, 14, "1|100099", "10"),
                                              Task(6, 5, 11, "3", "5001", "{2}"),
-                                             Task(100, 3, 0, "60|1", "5010|5011"),
-                                             Task(105, 3, 0, "60|x", "5010|y"),
-                                             Task(110, 3, 0, "60|1", "5012"),
+                                             Task(7, 5, 11, "3", "5002"),
+                                             Task(8, 5, 11, "3", "23003"),
+                                             Task(100, 3, 0, "60|1", "23001|23002"),
+                                             Task(105, 3, 0, "60|x", "y"),
+                                             Task(110, 3, 0, "60|1", "23002"),
+                                             Task(120, 3, 0, "60|1", "23004|5001"),
                                              Task(4000, 4, 11, "1", "10"),
                                              Task(4001, 4, 2, "1", "10"),
                                              Task(4002, 4, 2, "1", "10"),
@@ -177,12 +187,24 @@ TEST(RefTaskList, ChecksGroupsTypesConditionsAndTexts) {
         "RefData/Task: rows[4] (Id 5).Value: type 14 needs one of the skills 100013, 100041, 100042, 100049, "
         "100052 as its condition",
         "RefData/Task: rows[5] (Id 6).Desc: format \"{2}\": index 2 but 1 argument(s)",
-        "RefData/Task: rows[7] (Id 105).Value: \"x\" is not a valid int",
-        "RefData/Task: rows[7] (Id 105).Rewards: \"y\" is not a valid int",
-        "RefData/Task: rows[7] (Id 105).Id: lies within 10 of the timed task 100, so it gets no slot",
-        "RefData/Task: rows[14] (Id 4006).Group: group 4 holds exactly the daily tasks 4000 to 4005",
-        "RefData/Task: rows[14] (Id 4006).Rewards: \"ten\" is not a valid int",
-        "RefData/Task: rows[15] (Id 9).Group: 6 is no task list (1 to 5)",
+        // An achievement pays in the lobby, and never a timed task's row.
+        "RefData/Task: rows[6] (Id 7).Rewards: names reward 5002, which pays a passive; this reader pays "
+        "only "
+        "energy, gold, diamonds, first keys, second keys, equipment, a chest, items, hero shards, a relic or "
+        "hero experience",
+        "RefData/Task: rows[7] (Id 8).Rewards: names reward 23003, a timed task's row, which the task window "
+        "rewrites in place",
+        "RefData/Task: rows[9] (Id 105).Value: \"x\" is not a valid int",
+        "RefData/Task: rows[9] (Id 105).Rewards: \"y\" is not a valid int",
+        "RefData/Task: rows[9] (Id 105).Id: lies within 10 of the timed task 100, so it gets no slot",
+        // A timed task pays rows of its own, which its window rewrites.
+        "RefData/Task: rows[10] (Id 110).Rewards: names reward 23002, which the timed task 100 names "
+        "already, "
+        "and the window rewrites it for each",
+        "RefData/Task: rows[11] (Id 120).Rewards: names no reward 23004",
+        "RefData/Task: rows[17] (Id 4006).Group: group 4 holds exactly the daily tasks 4000 to 4005",
+        "RefData/Task: rows[17] (Id 4006).Rewards: \"ten\" is not a valid int",
+        "RefData/Task: rows[18] (Id 9).Group: 6 is no task list (1 to 5)",
         "RefData/Task: no row for the daily task 4005",
     };
     EXPECT_EQ(check.Faults(), expected);
@@ -213,9 +235,13 @@ TEST(RefSeasonPassList, CountsThePagesAfterTheFirstLevel) {
 
 TEST(RefSeasonPassList, ChecksGaplessLevelsAndRewards) {
     test::GameWorld game;
+    game.Write("RefData/Reward.json", R"([
+        {"ID": 5001, "RewardType": 1, "RewardParam": "50"}, {"ID": 5002, "RewardType": 2, "RewardParam": "5"},
+        {"ID": 5003, "RewardType": 6, "RewardParam": "100048"}])");
+    game::RefRewardList::Instance().Init();
     game.Write("RefData/SeasonPass.json", R"([
         {"ID": 0, "Points": 0, "FreeReward": 5001, "Reward": 5002, "Tip": ""},
-        {"ID": 2, "Points": -5, "FreeReward": 0, "Reward": 5002, "Tip": "1"}
+        {"ID": 2, "Points": -5, "FreeReward": 0, "Reward": 5003, "Tip": "1"}
     ])");
     RefSeasonPassList& pass = RefSeasonPassList::Instance();
     pass.Init();
@@ -226,7 +252,13 @@ TEST(RefSeasonPassList, ChecksGaplessLevelsAndRewards) {
     const std::vector<std::string> expected = {
         "RefData/SeasonPass: rows[1] (ID 2).ID: must be 1: the levels run gapless from 0 in file order",
         "RefData/SeasonPass: rows[1] (ID 2).Points: is below 0",
-        "RefData/SeasonPass: rows[1] (ID 2).FreeReward: names no reward",
+        "RefData/SeasonPass: rows[1] (ID 2).FreeReward: names no reward 0",
+        // The pass pays in the lobby, where a passive counts for nothing.
+        "RefData/SeasonPass: rows[1] (ID 2).Reward: names reward 5003, which pays a passive; this reader "
+        "pays "
+        "only energy, gold, diamonds, first keys, second keys, equipment, a chest, items, hero shards, a "
+        "relic "
+        "or hero experience",
         "RefData/SeasonPass: holds 2 levels; the pages need 5n + 1",
     };
     EXPECT_EQ(check.Faults(), expected);

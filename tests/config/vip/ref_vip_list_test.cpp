@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "config/reward/ref_reward_list.h"
+#include "config/role/ref_role_list.h"
 #include "config/text/ref_language_list.h"
 #include "config/text/system_language.h"
 #include "support/game_world.h"
@@ -98,10 +102,52 @@ TEST(RefVIPList, ChecksLevelsLimitsAndBenefitNames) {
         prefix + "FightBonus: is below 0",
         prefix + "ExtraWeaponCount: opens at most 2 slots",
         prefix + "LevelBonus: is a reward id or 0",
+        "RefData/VIP: 0 levels pay a LevelBonus; the VIP window has exactly 3 bonus slots, shows none with "
+        "fewer and never pays a later one",
     };
     for (int id = 2372; id <= 2383; ++id) {
         expected.push_back("RefData/VIP: a benefit name needs the text " + std::to_string(id) +
                            " of Language");
     }
     EXPECT_EQ(check.Faults(), expected);
+}
+
+TEST(RefVIPList, ChecksThatEachBonusPaysAFixedCountOfAHerosShards) {
+    test::GameWorld game;
+    game.Write("RefData/Role.json", R"([{"Id": 1001}, {"Id": 1002}, {"Id": 1003}])");
+    game::RefRoleList::Instance().Init();
+    game.Write("RefData/Reward.json", R"([
+        {"ID": 5090, "RewardType": 9, "RewardParam": "11001_5"}, {"ID": 5092, "RewardType": 9, "RewardParam": "11002_3_8"},
+        {"ID": 5093, "RewardType": 9, "RewardParam": "11009_5"}, {"ID": 5003, "RewardType": 1, "RewardParam": "200"},
+        {"ID": 5094, "RewardType": 9, "RewardParam": "11003_10"}])");
+    game::RefRewardList::Instance().Init();
+    std::string levels = "[";
+    for (const auto& [level, bonus] :
+         {std::pair{0, 0}, {1, 5090}, {2, 5092}, {3, 5093}, {4, 5003}, {5, 5094}, {6, 5999}})
+        levels += (level ? "," : "") + std::string(R"({"Id": )") + std::to_string(level) +
+                  R"(, "LevelBonus": )" + std::to_string(bonus) + "}";
+    game.Write("RefData/VIP.json", levels + "]");
+    RefVIPList::Instance().Init();
+    game::TableCheck check("VIP");
+    RefVIPList::Instance().CheckRows(check);
+    // The window shows the hero whose shards a bonus pays, and their count.
+    const std::vector<std::string> expected = {
+        "RefData/VIP: rows[2] (Id 2).LevelBonus: names reward 5092, whose count is drawn, but the window "
+        "shows a "
+        "fixed count",
+        "RefData/VIP: rows[3] (Id 3).LevelBonus: names reward 5093, whose shards belong to no hero of "
+        "RefData/Role",
+        "RefData/VIP: rows[4] (Id 4).LevelBonus: names reward 5003, which pays gold; this reader pays only "
+        "hero "
+        "shards",
+        "RefData/VIP: rows[6] (Id 6).LevelBonus: names no reward 5999",
+        "RefData/VIP: 6 levels pay a LevelBonus; the VIP window has exactly 3 bonus slots, shows none with "
+        "fewer "
+        "and never pays a later one",
+    };
+    std::vector<std::string> faults = check.Faults();
+    // The benefit names are another rule's.
+    std::erase_if(faults,
+                  [](const std::string& line) { return line.find("benefit name") != std::string::npos; });
+    EXPECT_EQ(faults, expected);
 }
