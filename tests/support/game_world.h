@@ -1,6 +1,7 @@
 #pragma once
 /// A running game for tests of the game's layers: a world with its own preference store in a
-/// fresh folder, and content read from a folder of the test's own (`Write` puts files there).
+/// fresh folder, and content read only from a folder of the test's own (`Write` puts files
+/// there).
 ///
 ///     test::GameWorld game;
 ///     game.Write("RefData/Language.json", R"([{"ItemId": 1, "Name": "剑", "English": "Blade"}])");
@@ -25,7 +26,19 @@ public:
         store_ = std::move(opened.store);
         game::PlayerPrefs::Attach(*store_);
         std::filesystem::create_directories(Data());
-        world_.Get<engine::Resources>().SetRoot(Data());
+        engine::Resources& resources = world_.Get<engine::Resources>();
+        resources.SetRoot(Data());
+        // Only the test's own files: no content made by the build.
+        resources.SetBuiltRoot({});
+    }
+
+    /// Reads the project's own content instead, with what the build makes of it (generated
+    /// tables, rendered music), as the game does.
+    void UseShippedContent() {
+        const engine::Resources shipped;
+        engine::Resources& resources = world_.Get<engine::Resources>();
+        resources.SetRoot(shipped.Root());
+        resources.SetBuiltRoot(shipped.BuiltRoot());
     }
 
     engine::World& World() { return world_; }

@@ -16,10 +16,9 @@ namespace {
 
 /// Points the game at the shipped content and loads the tables (the text table when there is one).
 void LoadShippedData(test::GameWorld& game) {
-    const char* source = std::getenv("WS_SOURCE_DIR");
-    const std::filesystem::path root = std::filesystem::path(source ? source : ".") / "data";
-    game.World().Get<engine::Resources>().SetRoot(root);
-    test::GearTables::Load(std::filesystem::exists(root / "RefData/Language.json"));
+    game.UseShippedContent();
+    test::GearTables::Load(
+        std::filesystem::exists(game.World().Get<engine::Resources>().Root() / "RefData/Language.json"));
 }
 
 }  // namespace

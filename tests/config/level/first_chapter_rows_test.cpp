@@ -24,8 +24,7 @@ std::vector<std::string> Faults() {
 
 TEST(FirstChapterRows, PassTheirChecks) {
     test::GameWorld game;
-    // The project's own content folder: a fresh resource root points there.
-    game.World().Get<engine::Resources>().SetRoot(engine::Resources().Root());
+    game.UseShippedContent();
     // Every table, since the rules follow references into the others.
     for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
     ASSERT_GT(game::RefLevelList::Instance().GetLevelCount(1), 0);

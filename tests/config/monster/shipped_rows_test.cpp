@@ -18,8 +18,7 @@
 
 TEST(ShippedRows, MonsterWaveEndlessAndEventTablesPassTheirChecks) {
     test::GameWorld game;
-    const engine::Resources shipped;
-    game.World().Get<engine::Resources>().SetRoot(shipped.Root());
+    game.UseShippedContent();
 
     std::vector<game::RefBase*> tables = {
         &game::RefAIActionList::Instance(),        &game::RefAIConfigList::Instance(),
