@@ -13,8 +13,7 @@ void SetTreeActive(engine::Transform& root, bool active) {
 
 // Hides the tree now and calls `DelayFunc` after `seconds` of game time. A tween runs whether
 // its target's object is active or not, and dies quietly with the component.
-template <class T>
-void HideFor(T& owner, float seconds) {
+void HideFor(Delay& owner, float seconds) {
     SetTreeActive(owner.Transform(), false);
     engine::tween::NewSequence()
         .AppendInterval(seconds)
@@ -27,14 +26,6 @@ void HideFor(T& owner, float seconds) {
 void Delay::Start() { HideFor(*this, delayTime); }
 
 void Delay::DelayFunc() { SetTreeActive(Transform(), true); }
-
-namespace XXX {
-
-void Delay::Start() { HideFor(*this, delayTime); }
-
-void Delay::DelayFunc() { SetTreeActive(Transform(), true); }
-
-}  // namespace XXX
 
 void DestroySelf::DestroyParent() {
     if (engine::Transform* parent = Transform().Parent()) engine::Destroy(parent->GameObject());

@@ -8,7 +8,7 @@ namespace game {
 /// Hides the object and everything below it on its first frame, and shows them again after
 /// `delayTime` seconds of game time. The wait does not belong to the hidden object, so it runs
 /// on while the object is switched off.
-class Delay final : public engine::Component {
+class Delay : public engine::Component {
 public:
     float delayTime = 1;
 
@@ -24,17 +24,7 @@ protected:
 namespace XXX {
 
 /// The same delayed appearance under a second name, for the objects that ask for it.
-class Delay final : public engine::Component {
-public:
-    float delayTime = 1;
-
-    void DelayFunc();
-
-    void Fields(engine::FieldVisitor& v) override { v("delayTime", delayTime); }
-
-protected:
-    void Start() override;
-};
+class Delay final : public game::Delay {};
 
 }  // namespace XXX
 
