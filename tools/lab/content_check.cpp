@@ -126,9 +126,9 @@ const ContentKind kKinds[] = {
     {"ScriptableObjectData/", kJson, &CheckSettings},
     // The word lists of the name filter and the random names.
     {"badwords.txt", kText, &LoadAs<engine::TextAsset>},
-    {"part1.txt", kText, &LoadAs<engine::TextAsset>},
-    {"part2.txt", kText, &LoadAs<engine::TextAsset>},
-    {"part3.txt", kText, &LoadAs<engine::TextAsset>},
+    {"name_lead.txt", kText, &LoadAs<engine::TextAsset>},
+    {"name_core.txt", kText, &LoadAs<engine::TextAsset>},
+    {"name_tail.txt", kText, &LoadAs<engine::TextAsset>},
 };
 
 const ContentKind* KindOf(std::string_view relative) {

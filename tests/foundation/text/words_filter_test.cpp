@@ -99,13 +99,13 @@ TEST_F(WordsFilterTest, LetsEverythingThroughWithoutAList) {
 }
 
 TEST_F(WordsFilterTest, BuildsNamesFromOneLineOfEachPart) {
-    game.Write("part1.txt", "Swift\n");
-    game.Write("part2.txt", "Blade\nSpark\n");
-    game.Write("part3.txt", "");
+    game.Write("name_lead.txt", "Swift\n");
+    game.Write("name_core.txt", "Blade\nSpark\n");
+    game.Write("name_tail.txt", "");
     WordsFilter& filter = Loaded("bad\n");
     for (std::string_view part : WordsFilter::kNameParts) filter.LoadTxt(part);
     game.World().Run(90);
-    test::ExpectError empty("part3.txt随机名字库无内容");
+    test::ExpectError empty("name_tail.txt随机名字库无内容");
     const std::string name = filter.GetRandomName();
     EXPECT_TRUE(name == "SwiftBlade" || name == "SwiftSpark") << name;
 }
