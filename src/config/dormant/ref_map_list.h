@@ -7,13 +7,10 @@
 
 #include "config/ref_base.h"
 #include "config/row_list.h"
+#include "config/table_keys.h"
 #include "engine/core/fields.h"
-#include "foundation/core/prefs.h"
 
 namespace game {
-
-/// The tutorial step; the map draw takes the first kind of map before step 2.
-inline constexpr Pref<int> HandGuideLevel{"gameDataHandGuideLevel", 0};
 
 struct RefMap {
     int id = 0;

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "config/ref_base.h"
+#include "config/table_keys.h"
 #include "engine/core/fields.h"
 #include "engine/core/ordered_map.h"
-#include "foundation/core/prefs.h"
 
 namespace game {
-
-/// The highest level id the player reached.
-inline constexpr Pref<int> PrefKey_CurrentLevel{"CurrentLevel", 1};
-/// Every chapter cleared; a stored value above 0 is true.
-inline constexpr Pref<int> PrefKey_GameClear{"GameClear", 0};
 
 struct LevelData {
     /// Level id; rows of id 0 or below are in no chapter's list.

@@ -9,6 +9,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/ref.h"
 #include "engine/scene/world.h"
+#include "foundation/core/upward_link.h"
 
 namespace game {
 
@@ -47,37 +48,14 @@ public:
     virtual bool KnowsPassive(std::string_view id) const = 0;
 };
 
-/// A connection to an object of a higher layer that may end before it is disconnected: it
-/// reads as none from then on.
-template <class Interface>
-class UpwardLink {
-public:
-    /// `object` must be a tracked object that implements `Interface`.
-    template <class T>
-    void Connect(T& object) {
-        owner_ = engine::Ref<engine::Tracked>(static_cast<engine::Tracked*>(&object));
-        target_ = &object;
-    }
-    void Disconnect() {
-        owner_ = nullptr;
-        target_ = nullptr;
-    }
-    /// The connected object, or null.
-    const Interface* Get() const { return owner_ ? target_ : nullptr; }
-
-private:
-    engine::Ref<engine::Tracked> owner_;
-    const Interface* target_ = nullptr;
-};
-
 /// The running world's connections of the passive tables.
 class PassiveLinks : public engine::Service {
 public:
     static PassiveLinks& Current() { return engine::World::Current().Get<PassiveLinks>(); }
 
-    UpwardLink<FightPassiveMaps> fight;
-    UpwardLink<LocalFighterStats> localFighter;
-    UpwardLink<PassiveRegistryView> registry;
+    UpwardLink<const FightPassiveMaps> fight;
+    UpwardLink<const LocalFighterStats> localFighter;
+    UpwardLink<const PassiveRegistryView> registry;
 
     /// Whether the running fight has learned this passive; false without a fight.
     bool HasLearned(std::string_view passiveId) const;

@@ -11,16 +11,11 @@
 
 #include "config/passive/passive_links.h"
 #include "config/ref_base.h"
+#include "config/table_keys.h"
 #include "engine/core/fields.h"
 #include "engine/core/ordered_map.h"
-#include "foundation/core/prefs.h"
 
 namespace game {
-
-/// The run's room type: 12 chapter run, 13 endless run.
-inline constexpr Pref<int> gameDataRoomType{"GameData_RoomType", 12};
-/// Every passive ever learned, for the codex: `{"array": [SkillJson, …]}` as field-name JSON.
-inline constexpr TextPref HasLearnSkill{"HasLearnSkill", ""};
 
 /// One entry of the saved list of learned passives.
 struct SkillJson {

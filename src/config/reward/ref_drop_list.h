@@ -11,13 +11,10 @@
 
 #include "config/ref_base.h"
 #include "config/reward/ref_reward_list.h"
+#include "config/table_keys.h"
 #include "engine/core/fields.h"
-#include "foundation/core/prefs.h"
 
 namespace game {
-
-/// The pity counter of the chest draw `Random`: chests since the last one above quality 2.
-inline constexpr Pref<int> ChestRatio{"ChestRatio", 0};
 
 struct DropData {
     int Id = 0;

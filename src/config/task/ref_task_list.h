@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "config/ref_base.h"
+#include "config/table_keys.h"
 #include "engine/core/fields.h"
-#include "foundation/core/prefs.h"
 #include "foundation/json/json_value.h"
 
 namespace game {
-
-/// The older daily counters that the legacy quest list sorts by.
-inline constexpr Pref<int> PlayerDaliySynthesisNum{"GameData_PlayerDaliySynthesisNum", 0};
-inline constexpr Pref<int> PlayerDaliyAdsNum{"GameData_PlayerDaliyAdsNum", 0};
 
 /// The lists that tasks belong to, by `Group`.
 namespace TaskGroup {

@@ -1,0 +1,18 @@
+#pragma once
+/// Reading a JSON record that the save keeps as text. A text that does not parse is a damaged
+/// value, not a reason to stop: its key and text go to the error log, and the record reads as
+/// absent, so that the caller starts it afresh.
+#include <string_view>
+
+#include "foundation/json/json_value.h"
+
+namespace game {
+
+/// The record stored under `key` (read with `fallback` while absent), or a null node when the
+/// text is empty or does not parse.
+JsonPtr ReadSavedJson(std::string_view key, std::string_view fallback = "");
+
+/// Logs a stored value that does not parse, naming its key.
+void LogDamagedValue(std::string_view key, std::string_view text, std::string_view why);
+
+}  // namespace game
