@@ -1,0 +1,45 @@
+#pragma once
+/// The common base of the owned pieces that have their own identity and progress: equipment
+/// and relics. Each is saved once under its unique id; name, icon and quality come from its
+/// table row.
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+enum class BaseItemType : int32_t {
+    /// Every equipment piece, whatever its slot.
+    Weapon = 0,
+    Relic = 1,
+};
+
+class BaseItemInfo {
+public:
+    virtual ~BaseItemInfo() = default;
+
+    /// Whether `other` can be merged with this piece.
+    virtual bool CanCombine(const BaseItemInfo& other) const;
+    /// Adds the dismantle yield (or, without `resolve`, what the levels gained have cost) to
+    /// the running totals.
+    virtual void GetResolveMatsNum(int& gold, int& mat, bool resolve);
+    /// The upgrade material item of the piece.
+    virtual int MaterialId() const;
+    /// The piece's table row id.
+    virtual int ItemID() const;
+    virtual bool IsMaxLevel() const;
+
+    /// The piece's unique id, the member name of its saved record.
+    std::string UniID;
+    BaseItemType ItemType = BaseItemType::Weapon;
+    int Level = 1;
+    int Quality = 0;
+    std::string ItemName;
+    std::string ItemIcon;
+};
+
+/// A level-up cost: floor((surcharge in percent × 0.01 + 1) × base), in single precision.
+int LevelCost(int surchargePercent, int base);
+/// Halves a running total, halves of odd totals going to the even neighbour.
+int HalfToEven(int total);
+
+}  // namespace game
