@@ -5,6 +5,7 @@
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
 #include "engine/core/calendar.h"
+#include "engine/core/log.h"
 #include "foundation/core/debug_game.h"
 #include "foundation/core/string_helper.h"
 #include "foundation/core/value_parse_tool.h"
@@ -143,15 +144,12 @@ void AddNewEquip(const std::string& id, const std::string& equipId, int lvl, boo
     if (row != nullptr) CountNewEquip(*row);
     if (!newFlag) return;
     SetNewEquipFlag(id, true);
-    if (row == nullptr) return;
+    if (row == nullptr || row->Quality < 3 || row->Quality > 5) return;
     EventReportManager* reports = EventReportManager::Ins();
     if (reports == nullptr) return;
-    switch (row->Quality) {
-        case 5: reports->Report(ReportType::Equip_Legendary_Count, "1"); break;
-        case 4: reports->Report(ReportType::Equip_Epic_Count, "1"); break;
-        case 3: reports->Report(ReportType::Equip_Uncommon_Count, "1"); break;
-        default: break;
-    }
+    static constexpr ReportType kByQuality[] = {ReportType::Equip_Uncommon_Count, ReportType::Equip_Epic_Count,
+                                                ReportType::Equip_Legendary_Count};
+    reports->Report(kByQuality[row->Quality - 3], "1");
 }
 
 std::unique_ptr<EquipInfo> EquipUpgrade(const std::string& id) {
@@ -162,7 +160,7 @@ std::unique_ptr<EquipInfo> EquipUpgrade(const std::string& id) {
     const int improve = JsonUtilityPlus::GetInt(record, "EquipImproveLvl", 1);
     const EquipData* row = EquipRow(JsonUtilityPlus::GetString(record, "EquipId"));
     if (row == nullptr) {
-        DebugGame::LogError("owned equipment " + id + " has no equipment row and cannot be upgraded");
+        engine::log::Error("owned equipment {} has no equipment row and cannot be upgraded", id);
         return nullptr;
     }
     if (level >= row->MaxLevel) {

@@ -6,7 +6,7 @@
 #include "config/role/ref_role_list.h"
 #include "engine/core/math.h"
 #include "engine/core/rounding.h"
-#include "foundation/core/debug_game.h"
+#include "engine/core/log.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -143,7 +143,7 @@ int GetRoleUpdateCostMax() {
     }
     const RoleData* row = RefRoleList::Instance().Get(ValueParseTool::ToInt(heroId));
     if (row == nullptr) {
-        DebugGame::LogError("no hero row for hero " + heroId);
+        engine::log::Error("no hero row for hero {}", heroId);
         return 0;
     }
     const RoleInfo info(*row, record);

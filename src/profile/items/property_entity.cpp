@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/format.h"
-#include "foundation/core/debug_game.h"
+#include "engine/core/log.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/json/json_utility_plus.h"
@@ -26,7 +26,7 @@ PropertyEntity::PropertyEntity(const RelicRandomPropertyData& rrpData, int Quali
     } else if (randomType == "int") {
         Value = std::to_string(RandomTool::Range(static_cast<int>(min), static_cast<int>(max) + 1));
     } else {
-        DebugGame::LogError("副词条初始化出错！参数属性不明");
+        engine::log::Error("副词条初始化出错！参数属性不明");
     }
 }
 
@@ -55,7 +55,7 @@ std::string PropertyEntity::ToString() const { return engine::Format(Des, Value)
 
 std::optional<PropertyEntity> operator+(const PropertyEntity& a, const PropertyEntity& b) {
     if (a.ID != b.ID) {
-        DebugGame::LogError("不同类型词条不可相加！");
+        engine::log::Error("不同类型词条不可相加！");
         return std::nullopt;
     }
     PropertyEntity sum(a.ID, "0");
@@ -68,7 +68,7 @@ std::optional<PropertyEntity> operator+(const PropertyEntity& a, const PropertyE
             }
         }
     } catch (const std::exception& error) {
-        DebugGame::LogError(std::string("随机属性运算出错：") + error.what());
+        engine::log::Error("随机属性运算出错：{}", error.what());
     }
     return sum;
 }

@@ -5,7 +5,6 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "foundation/core/debug_game.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/json/json_utility_plus.h"
@@ -86,8 +85,7 @@ std::string RelicInfo::GetMainPropertyValue() const {
             return engine::Format("{0:F1}", value);
         }
     } catch (const std::exception& error) {
-        DebugGame::LogError("relic property " + std::to_string(FirstPropertyID) + " has a value that is not a number: " +
-                            error.what());
+        engine::log::Error("relic property {} has a value that is not a number: {}", FirstPropertyID, error.what());
     }
     return FirstPropertyValue;
 }
@@ -151,8 +149,7 @@ void RelicInfo::Upgrade(int addExp) {
     Level += i;
     if (Level >= length) Exp = 0;
     const std::string need = Level < length ? std::to_string(table[Level]) : std::string("max");
-    DebugGame::Log("圣遗物提升了" + std::to_string(i) + "级; 当前剩余经验:" + std::to_string(Exp) +
-                   "; 当前升级需要总经验:" + need);
+    engine::log::Info("圣遗物提升了{}级; 当前剩余经验:{}; 当前升级需要总经验:{}", i, Exp, need);
 }
 
 bool RelicInfo::NewUpgrade() {

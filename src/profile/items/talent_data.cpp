@@ -7,7 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/core/rounding.h"
-#include "foundation/core/debug_game.h"
+#include "engine/core/log.h"
 #include "foundation/core/prefs.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_time.h"
@@ -81,7 +81,7 @@ void TalentData::Unlock(int id) {
 void TalentData::Upgrade(int Id) {
     Info* info = GetInfo(Id);
     if (info == nullptr) {
-        DebugGame::LogError("talent " + std::to_string(Id) + " is not unlocked and cannot be upgraded");
+        engine::log::Error("talent {} is not unlocked and cannot be upgraded", Id);
         return;
     }
     info->Level += 1;
@@ -110,7 +110,7 @@ int TalentData::GetValue(TalentEffectType type) {
     const TalentEffectData* row = RefTalentEffectList::Instance().Get(info->Id);
     if (row == nullptr) return 0;
     if (row->ID >= 10 && row->ID <= 15) {
-        DebugGame::LogError("属性取值出错！应调用GetValueFloat");
+        engine::log::Error("属性取值出错！应调用GetValueFloat");
         return 0;
     }
     return info->GetValue(*row);
