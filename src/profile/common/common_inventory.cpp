@@ -102,7 +102,7 @@ bool ProcessCount(JsonPtr& cache, const TextPref& pref, const std::string& id, i
 void FlyItemIcon(const std::string& id, const Callback<>& landed) {
     InventoryLobby* lobby = Lobby();
     if (lobby == nullptr) return;
-    if (const EquipData* row = EquipRow(id)) lobby->ItemFlyToBottom(row->IconName, kEquipTab, landed);
+    if (const EquipData* row = EquipRow(id)) lobby->PlayFx_ItemFlyToBottom(row->IconName, kEquipTab, landed);
 }
 
 std::vector<std::string>& NewEquipMarks() {
@@ -248,7 +248,7 @@ void ClearNewEquipFlag() {
 void AddRelicNewOrUpdate(const RelicInfo& relicInfo, bool ignoreEffect) {
     JsonPtr bag = ReadMap(GDM::PlayerRelicBagData);
     if (!bag->HasKey(relicInfo.UniID) && !ignoreEffect) {
-        if (InventoryLobby* lobby = Lobby()) lobby->ItemFlyToBottom(relicInfo.Data->Icon, kEquipTab, {});
+        if (InventoryLobby* lobby = Lobby()) lobby->PlayFx_ItemFlyToBottom(relicInfo.Data->Icon, kEquipTab, {});
     }
     bag->Add(relicInfo.UniID, relicInfo.ToJsonValue());
     SaveMap(GDM::PlayerRelicBagData, bag);

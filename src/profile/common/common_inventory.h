@@ -29,7 +29,7 @@ public:
     virtual ~InventoryLobby() = default;
     /// Flies `icon` from the middle of the screen to the lobby tab `tab`; `landed` (may be
     /// empty) runs when it arrives.
-    virtual void ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) = 0;
+    virtual void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) = 0;
     /// Whether the lobby's main window is bound to its scene object.
     virtual bool IsMainWindowBound() = 0;
 };

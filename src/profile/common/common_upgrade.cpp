@@ -124,7 +124,7 @@ int GetBagEquipsCostMatMax() {
 
 int GetRoleUpdateCostMax() {
     std::vector<RoleMsg> owned;
-    if (HeroPanelRoles* panel = UpgradeLinks::Current().heroPanel.Get()) owned = panel->OwnedRoles();
+    if (HeroPanelRoles* panel = UpgradeLinks::Current().heroPanel.Get()) owned = panel->rolesDic();
     std::string heroId = std::to_string(GameDataManager::PlayerCurrentRole.Get());
     int bar = 1;
     for (const RoleMsg& role : owned) {

@@ -21,7 +21,7 @@ class HeroPanelRoles {
 public:
     virtual ~HeroPanelRoles() = default;
     /// The panel's owned heroes in its map order.
-    virtual std::vector<RoleMsg> OwnedRoles() = 0;
+    virtual std::vector<RoleMsg> rolesDic() = 0;
 };
 
 /// The running world's connection to the hero panel; while none is connected the panel owns

@@ -25,7 +25,7 @@ namespace GDM = GameDataManager;
 /// Records what the inventory asks of the lobby; flights land at once.
 class RecordedLobby final : public engine::Tracked, public InventoryLobby {
 public:
-    void ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) override {
+    void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) override {
         flights.push_back(std::string(icon) + "->" + std::string(tab));
         if (landed) landed();
     }

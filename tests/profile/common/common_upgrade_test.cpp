@@ -120,7 +120,7 @@ TEST_F(ScaledCosts, TheMaterialRewardFollowsTheCostliestWeapon) {
 
 class RecordedPanel final : public engine::Tracked, public HeroPanelRoles {
 public:
-    std::vector<RoleMsg> OwnedRoles() override { return roles; }
+    std::vector<RoleMsg> rolesDic() override { return roles; }
     std::vector<RoleMsg> roles;
 };
 
