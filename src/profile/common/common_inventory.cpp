@@ -15,10 +15,10 @@
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
 #include "profile/items/equip_info.h"
-#include "profile/items/item_progress.h"
 #include "profile/items/relic_info.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
+#include "profile/tasks/mgr_season_pass.h"
 #include "services/report/event_report_manager.h"
 
 namespace game::CommonFunction {
@@ -47,15 +47,16 @@ bool MainWindowBound() {
 }
 
 void CountNewEquip(const EquipData& row) {
-    ItemDeed deed = ItemDeed::GetWeapon;
+    using TaskType = MgrSeasonPass::TaskType;
+    TaskType deed = TaskType::GetWeapon;
     switch (row.EquipType()) {
         case EquipType::Ring:
         case EquipType::Necklace:
-        case EquipType::Bracelet: deed = ItemDeed::GetRing; break;
-        case EquipType::Armor: deed = ItemDeed::GetArmor; break;
+        case EquipType::Bracelet: deed = TaskType::GetRing; break;
+        case EquipType::Armor: deed = TaskType::GetArmor; break;
         default: break;
     }
-    CountItemDeed(deed, std::to_string(row.Quality), 1);
+    MgrSeasonPass::Broadcast(deed, std::to_string(row.Quality), 1);
 }
 
 const EquipData* EquipRow(std::string_view equipId) {
@@ -117,11 +118,6 @@ std::vector<std::string>& NewEquipMarks() {
 }
 
 }  // namespace
-
-std::string NewUniqueID() {
-    const int64_t millis = engine::UnixMillisNow(engine::World::Current().Clock());
-    return std::to_string(millis) + "_" + std::to_string(InventoryCache::Current().uniqueIdCounter++);
-}
 
 JsonPtr AddNewOrUpdateEquip(const std::string& id, const std::string& equipId, int lvl, int exp, int improveLvl) {
     JsonPtr bag = ReadMap(GDM::PlayerEquipData);
@@ -207,7 +203,7 @@ void TakeOffEquipFromUniID(const std::string& equipUniID) {
 bool HasEquiped(std::string_view id) { return ReadMap(GDM::PlayerEquips)->IsGetValue(id); }
 
 bool CanUseExtWeapon(std::string_view partIndexName) {
-    const int64_t now = NowUnixSeconds();
+    const int now = NowIntTime();
     if (partIndexName == "Weapon_2") return now < GDM::PlayerExtWeapon_OutSide_UseDate.Get();
     if (partIndexName == "SubWeapon_2") return now < GDM::PlayerExtWeapon_Inside_UseDate.Get();
     return true;
@@ -341,8 +337,7 @@ void AddOrUpdateRole(const RoleMsg& roleMsg) {
     roles->Add(roleMsg.roleID, entry);
     SaveMap(GDM::PlayerRoles, roles);
     if (roleMsg.Level % 10 == 0) {
-        const int64_t end = NowUnixSeconds() + GetUpgradeCDTime(roleMsg.Level);
-        GDM::SetInt(GDM::PrefKey_PlayerRolesUpgradeCD(), static_cast<int>(end));
+        GDM::SetInt(GDM::PrefKey_PlayerRolesUpgradeCD(), NowIntTime() + GetUpgradeCDTime(roleMsg.Level));
     }
     if (MainWindowBound()) Send(MessengerEvent::RefreshRoleWhenUpdate);
 }

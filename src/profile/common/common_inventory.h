@@ -35,8 +35,7 @@ public:
 };
 
 /// The inventory state of the running world: the maps kept in memory after their first read
-/// (every write goes through them), the running counter of relic ids, and the connection to
-/// the lobby. While no lobby is connected nothing flies, and the events that wait for the main
+/// (every write goes through them) and the connection to the lobby. While no lobby is connected nothing flies, and the events that wait for the main
 /// window are not sent.
 class InventoryCache : public engine::Service {
 public:
@@ -51,13 +50,9 @@ public:
     /// The unique ids marked new, in the saved order.
     std::vector<std::string> newEquipFlag;
     bool newEquipFlagLoaded = false;
-    int uniqueIdCounter = 0;
 };
 
 namespace CommonFunction {
-
-/// The current Unix time in milliseconds, "_" and the next value of a running counter.
-std::string NewUniqueID();
 
 // Equipment.
 /// Writes the piece's record under `id` (replacing one of that id) and saves. A new piece (an

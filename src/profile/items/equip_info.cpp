@@ -10,7 +10,7 @@
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_upgrade.h"
-#include "profile/items/item_progress.h"
+#include "profile/tasks/mgr_season_pass.h"
 
 namespace game {
 namespace {
@@ -105,13 +105,13 @@ void EquipInfo::Upgrade(int addExp) {
     Exp = e + a;
     Level += i;
     if (Level >= length) Exp = 0;
-    CountItemDeed(ItemDeed::EquipUpgrade, "", 1);
+    MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::EquipUpgrade, "", 1);
 }
 
 void EquipInfo::NewUpgrade() {
     Exp = 0;
     Level = engine::Clamp(Level + 1, 0, Data->MaxLevel);
-    CountItemDeed(ItemDeed::EquipUpgrade, "", 1);
+    MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::EquipUpgrade, "", 1);
 }
 
 void EquipInfo::Improve(int add) { ImproveLvl = engine::Clamp(ImproveLvl + add, 1, 5); }

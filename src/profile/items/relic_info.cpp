@@ -8,7 +8,7 @@
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/json/json_utility_plus.h"
-#include "profile/common/common_inventory.h"
+#include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
 
 namespace game {

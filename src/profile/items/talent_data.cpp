@@ -3,16 +3,15 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/assets/json_fields.h"
+#include "engine/core/calendar.h"
 #include "engine/core/format.h"
 #include "engine/core/math.h"
 #include "engine/core/rounding.h"
 #include "engine/core/log.h"
-#include "foundation/core/prefs.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
-#include "profile/save/saved_json.h"
+#include "engine/scene/world.h"
 
 namespace game {
 namespace {
@@ -45,26 +44,6 @@ int TalentData::Info::GetUpgradeCost(const TalentEffectData& data) const {
     return engine::CeilToInt(std::pow(1.05f, static_cast<float>(e)) * static_cast<float>(data.Cost));
 }
 
-TalentData& TalentData::Instance() {
-    TalentData& record = BaseMgrSingleton<TalentData>::Instance();
-    if (!record.loaded_) record.Load();
-    return record;
-}
-
-void TalentData::Load() {
-    loaded_ = true;
-    Data.clear();
-    Level = 0;
-    const std::string text = PlayerPrefs::Store().GetString(kSaveKey, "{}");
-    if (!engine::ReadJson(text, *this, kSaveKey)) {
-        LogDamagedValue(kSaveKey, text, "not a talent record");
-        Data.clear();
-        Level = 0;
-    }
-}
-
-void TalentData::Save() const { PlayerPrefs::Store().SetString(kSaveKey, engine::WriteJson(*this)); }
-
 TalentData::Info* TalentData::GetInfo(int Id) {
     for (Info& info : Data) {
         if (info.Id == Id) return &info;
@@ -85,9 +64,12 @@ void TalentData::Upgrade(int Id) {
         return;
     }
     info->Level += 1;
-    info->ADTime = info->Level % AdUpgradeEachLevel == 0
-                       ? CommonFunction::NowUnixSeconds() + CommonFunction::GetUpgradeCDTime(info->Level)
-                       : 0;
+    if (info->Level % AdUpgradeEachLevel == 0) {
+        const engine::DateTime now = engine::LocalNow(engine::World::Current().Clock());
+        info->ADTime = CommonFunction::GetLongTime(now) + CommonFunction::GetUpgradeCDTime(info->Level);
+    } else {
+        info->ADTime = 0;
+    }
     Save();
 }
 

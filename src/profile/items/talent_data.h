@@ -9,11 +9,11 @@
 
 #include "config/role/ref_talent_effect_list.h"
 #include "engine/core/fields.h"
-#include "foundation/core/singleton.h"
+#include "profile/save/base_pref_data.h"
 
 namespace game {
 
-class TalentData : public BaseMgrSingleton<TalentData> {
+class TalentData : public BasePrefData<TalentData> {
 public:
     /// One unlocked talent.
     struct Info {
@@ -40,14 +40,11 @@ public:
         int GetImproveCost() const { return Quality * ImproveEachLevel; }
     };
 
-    /// The save key of the whole record, named after its type.
-    static constexpr std::string_view kSaveKey = "TalentData";
+    /// The record's type name, its key in the save.
+    static constexpr std::string_view kTypeName = "TalentData";
     static constexpr int ImproveEachLevel = 40;
     static constexpr int AdUpgradeEachLevel = 10;
     static constexpr int AdUpgradeWaitSec = 3600;
-
-    /// The record as saved; read from the save the first time the running world asks for it.
-    static TalentData& Instance();
 
     /// Adds the talent at level 1, quality 1, and saves, unless it is unlocked already.
     void Unlock(int id);
@@ -66,19 +63,10 @@ public:
     /// The talent's value to one decimal, 0 while it is locked or has no row.
     float GetValueFloat(TalentEffectType type);
 
-    /// Writes the whole record under its key.
-    void Save() const;
-    /// Reads the record from the save; a text that does not parse is logged and read as
-    /// absent.
-    void Load();
-
     void Fields(engine::FieldVisitor& v) { v("Data", Data)("Level", Level); }
 
     std::vector<Info> Data;
     int Level = 0;
-
-private:
-    bool loaded_ = false;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "foundation/json/json_utility_plus.h"
 #include "profile/items/item_fixtures.h"
 #include "profile/items/equip_info.h"
-#include "profile/items/item_progress.h"
 #include "profile/items/relic_info.h"
 #include "profile/save/game_data_manager.h"
 #include "support/game_world.h"
@@ -62,10 +61,10 @@ TEST_F(InventoryTest, SavingANewPieceCountsItsSlotAndQuality) {
     EXPECT_EQ(JsonUtilityPlus::ToString(record),
               R"({"Id":"1800000000000","EquipId":"301","EquipLvl":1,"EquipExp":0,"EquipImproveLvl":1})");
     ASSERT_EQ(recorder.deeds.size(), 3u);
-    EXPECT_EQ(recorder.deeds[0].type, static_cast<int32_t>(ItemDeed::GetRing));
+    EXPECT_EQ(recorder.deeds[0].type, MgrSeasonPass::TaskType::GetRing);
     EXPECT_EQ(recorder.deeds[0].condition, "5");
-    EXPECT_EQ(recorder.deeds[1].type, static_cast<int32_t>(ItemDeed::GetArmor));
-    EXPECT_EQ(recorder.deeds[2].type, static_cast<int32_t>(ItemDeed::GetWeapon));
+    EXPECT_EQ(recorder.deeds[1].type, MgrSeasonPass::TaskType::GetArmor);
+    EXPECT_EQ(recorder.deeds[2].type, MgrSeasonPass::TaskType::GetWeapon);
     EXPECT_EQ(refresh.count, 5);
     const JsonPtr bag = JsonUtilityPlus::ToObject(GDM::PlayerEquipData.Get());
     EXPECT_EQ(bag->GetLength(), 5);

@@ -9,7 +9,6 @@
 #include "foundation/json/json_utility_plus.h"
 #include "profile/items/item_fixtures.h"
 #include "profile/common/common_upgrade.h"
-#include "profile/items/item_progress.h"
 #include "profile/items/relic_info.h"
 #include "support/game_world.h"
 
@@ -81,7 +80,7 @@ TEST_F(EquipInfoTest, FeedingExperienceWalksTheQualityTable) {
     EXPECT_EQ(piece->Level, 2) << "experience already covering the step gains it";
     EXPECT_EQ(piece->Exp, 100);
     ASSERT_EQ(recorder.deeds.size(), 1u);
-    EXPECT_EQ(recorder.deeds[0].type, static_cast<int32_t>(ItemDeed::EquipUpgrade));
+    EXPECT_EQ(recorder.deeds[0].type, MgrSeasonPass::TaskType::EquipUpgrade);
     EXPECT_EQ(recorder.deeds[0].condition, "");
 
     piece->Upgrade(50);

@@ -6,27 +6,25 @@
 
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
+#include "profile/tasks/mgr_season_pass.h"
 
 namespace test {
 
 /// Records every "TaskRecord" while it lives.
 struct DeedRecorder {
+    using TaskType = game::MgrSeasonPass::TaskType;
+    using Listener = game::Callback<TaskType, std::string_view, int64_t>;
     struct Deed {
-        int32_t type;
+        TaskType type;
         std::string condition;
         int64_t num;
     };
-    DeedRecorder() {
-        game::Messenger::AddListener<int32_t, std::string, int64_t>(game::MessengerEvent::TaskRecord, listener);
-    }
-    ~DeedRecorder() {
-        game::Messenger::RemoveListener<int32_t, std::string, int64_t>(game::MessengerEvent::TaskRecord, listener);
-    }
+    DeedRecorder() { game::Messenger::AddListener(game::MessengerEvent::TaskRecord, listener); }
+    ~DeedRecorder() { game::Messenger::RemoveListener(game::MessengerEvent::TaskRecord, listener); }
     std::vector<Deed> deeds;
-    game::Callback<int32_t, std::string, int64_t> listener =
-        game::Callback<int32_t, std::string, int64_t>::From([this](int32_t type, std::string condition, int64_t num) {
-            deeds.push_back({type, std::move(condition), num});
-        });
+    Listener listener = Listener::From([this](TaskType type, std::string_view condition, int64_t num) {
+        deeds.push_back({type, std::string(condition), num});
+    });
 };
 
 /// Counts one argument-less lobby event while it lives.

@@ -25,7 +25,7 @@ protected:
         clock().SetUtcMicros(int64_t{1'800'000'000} * 1'000'000);
     }
     engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(game.World().Clock()); }
-    std::string Saved() { return game.Store().GetString(TalentData::kSaveKey, ""); }
+    std::string Saved() { return game.Store().GetString(TalentData::kTypeName, ""); }
 
     test::GameWorld game;
 };
@@ -90,16 +90,18 @@ TEST_F(TalentDataTest, UpgradingALockedTalentIsRefused) {
 }
 
 TEST_F(TalentDataTest, TheRecordReadsBackInANewWorldAndSurvivesDamage) {
-    game.Store().SetString(TalentData::kSaveKey, R"({"Data":[{"Id":2,"Level":4,"Quality":2,"ADTime":7}],"Level":0})");
+    game.Store().SetString(TalentData::kTypeName, R"({"Data":[{"Id":2,"Level":4,"Quality":2,"ADTime":7}],"Level":0})");
     TalentData& talents = TalentData::Instance();
     ASSERT_NE(talents.GetInfo(2), nullptr);
     EXPECT_EQ(talents.GetInfo(2)->Level, 4);
     EXPECT_EQ(talents.GetInfo(2)->ADTime, 7);
 
-    game.Store().SetString(TalentData::kSaveKey, "{\"Data\":[{");
+    test::GameWorld restarted;
+    restarted.Store().SetString(TalentData::kTypeName, "{\"Data\":[{");
     const test::ExpectError expected("TalentData");
-    talents.Load();
-    EXPECT_TRUE(talents.Data.empty());
+    EXPECT_TRUE(TalentData::Instance().Data.empty());
+    TalentData::Instance().Unlock(1);
+    EXPECT_EQ(TalentData::Instance().Data.size(), 1u) << "the damaged record starts afresh";
 }
 
 TEST_F(TalentDataTest, ValuesByKindAnswerZeroForLockedAndMisreadTalents) {
