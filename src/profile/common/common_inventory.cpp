@@ -52,9 +52,14 @@ void CountNewEquip(const EquipData& row) {
     switch (row.EquipType()) {
         case EquipType::Ring:
         case EquipType::Necklace:
-        case EquipType::Bracelet: deed = TaskType::GetRing; break;
-        case EquipType::Armor: deed = TaskType::GetArmor; break;
-        default: break;
+        case EquipType::Bracelet:
+            deed = TaskType::GetRing;
+            break;
+        case EquipType::Armor:
+            deed = TaskType::GetArmor;
+            break;
+        default:
+            break;
     }
     MgrSeasonPass::Broadcast(deed, std::to_string(row.Quality), 1);
 }
@@ -119,7 +124,8 @@ std::vector<std::string>& NewEquipMarks() {
 
 }  // namespace
 
-JsonPtr AddNewOrUpdateEquip(const std::string& id, const std::string& equipId, int lvl, int exp, int improveLvl) {
+JsonPtr AddNewOrUpdateEquip(const std::string& id, const std::string& equipId, int lvl, int exp,
+                            int improveLvl) {
     JsonPtr bag = ReadMap(GDM::PlayerEquipData);
     JsonPtr record = EquipRecord(id, equipId, lvl, exp, improveLvl);
     bag->Add(id, record);
@@ -143,8 +149,8 @@ void AddNewEquip(const std::string& id, const std::string& equipId, int lvl, boo
     if (row == nullptr || row->Quality < 3 || row->Quality > 5) return;
     EventReportManager* reports = EventReportManager::Ins();
     if (reports == nullptr) return;
-    static constexpr ReportType kByQuality[] = {ReportType::Equip_Uncommon_Count, ReportType::Equip_Epic_Count,
-                                                ReportType::Equip_Legendary_Count};
+    static constexpr ReportType kByQuality[] = {
+        ReportType::Equip_Uncommon_Count, ReportType::Equip_Epic_Count, ReportType::Equip_Legendary_Count};
     reports->Report(kByQuality[row->Quality - 3], "1");
 }
 
@@ -244,7 +250,8 @@ void ClearNewEquipFlag() {
 void AddRelicNewOrUpdate(const RelicInfo& relicInfo, bool ignoreEffect) {
     JsonPtr bag = ReadMap(GDM::PlayerRelicBagData);
     if (!bag->HasKey(relicInfo.UniID) && !ignoreEffect) {
-        if (InventoryLobby* lobby = Lobby()) lobby->PlayFx_ItemFlyToBottom(relicInfo.Data->Icon, kEquipTab, {});
+        if (InventoryLobby* lobby = Lobby())
+            lobby->PlayFx_ItemFlyToBottom(relicInfo.Data->Icon, kEquipTab, {});
     }
     bag->Add(relicInfo.UniID, relicInfo.ToJsonValue());
     SaveMap(GDM::PlayerRelicBagData, bag);
@@ -290,7 +297,8 @@ void ProcessingPlayerItem(const std::string& _id, int _num, bool isAdd, const Ca
     if (_ac) _ac();
 }
 
-void ProcessingPlayerHeroFragment(const std::string& _id, int _num, bool isAdd, const Callback<>& _ac, bool playFx) {
+void ProcessingPlayerHeroFragment(const std::string& _id, int _num, bool isAdd, const Callback<>& _ac,
+                                  bool playFx) {
     InventoryCache& cache = InventoryCache::Current();
     if (!ProcessCount(cache.PlayerHeroFragmentData, GDM::PlayerHeroFragments, _id, _num, isAdd)) return;
     if (isAdd && playFx) FlyItemIcon(_id, {});

@@ -29,14 +29,15 @@ public:
     virtual ~InventoryLobby() = default;
     /// Flies `icon` from the middle of the screen to the lobby tab `tab`; `landed` (may be
     /// empty) runs when it arrives.
-    virtual void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) = 0;
+    virtual void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab,
+                                        const Callback<>& landed) = 0;
     /// Whether the lobby's main window is bound to its scene object.
     virtual bool IsMainWindowBound() = 0;
 };
 
 /// The inventory state of the running world: the maps kept in memory after their first read
-/// (every write goes through them) and the connection to the lobby. While no lobby is connected nothing flies, and the events that wait for the main
-/// window are not sent.
+/// (every write goes through them) and the connection to the lobby. While no lobby is connected nothing
+/// flies, and the events that wait for the main window are not sent.
 class InventoryCache : public engine::Service {
 public:
     static InventoryCache& Current() { return engine::World::Current().Get<InventoryCache>(); }
@@ -58,7 +59,8 @@ namespace CommonFunction {
 /// Writes the piece's record under `id` (replacing one of that id) and saves. A new piece (an
 /// id longer than 9 characters) whose row exists counts as a deed by its slot. Sends
 /// "RefreshEquipWhenUpdate" and returns the record.
-JsonPtr AddNewOrUpdateEquip(const std::string& id, const std::string& equipId, int lvl, int exp, int improveLvl);
+JsonPtr AddNewOrUpdateEquip(const std::string& id, const std::string& equipId, int lvl, int exp,
+                            int improveLvl);
 /// Adds a piece at experience 0 and improve level 1 unless one of `id` exists; with
 /// `newFlag` it is marked new and its quality (3 to 5) reported.
 void AddNewEquip(const std::string& id, const std::string& equipId, int lvl, bool newFlag);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "config/role/ref_role_list.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/rounding.h"
-#include "engine/core/log.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -36,7 +36,8 @@ std::vector<int> GetRelicUpgradeExp(int _quality) {
     static constexpr float kRates[] = {1.05f, 1.10f, 1.15f, 1.20f, 1.25f};
     if (_quality < 0 || _quality > 4) return {};
     std::vector<int> table(4 + 4 * _quality);
-    for (int i = 0; i < static_cast<int>(table.size()); ++i) table[i] = PowerCeil(kRates[_quality], i, 1000.0f);
+    for (int i = 0; i < static_cast<int>(table.size()); ++i)
+        table[i] = PowerCeil(kRates[_quality], i, 1000.0f);
     return table;
 }
 
@@ -45,11 +46,21 @@ std::vector<int> GetEquipUpgradeExp(int _quality) {
     std::vector<int> table(90);
     for (int i = 0; i < 90; ++i) {
         switch (_quality) {
-            case 1: table[i] = 1000 + 200 * i; break;
-            case 2: table[i] = 1500 + 250 * i; break;
-            case 3: table[i] = 2000 + PowerCeil(1.06f, i, 500.0f); break;
-            case 4: table[i] = 2500 + PowerCeil(1.06f, i, 550.0f); break;
-            default: table[i] = 3000 + PowerCeil(1.06f, i, 600.0f); break;
+            case 1:
+                table[i] = 1000 + 200 * i;
+                break;
+            case 2:
+                table[i] = 1500 + 250 * i;
+                break;
+            case 3:
+                table[i] = 2000 + PowerCeil(1.06f, i, 500.0f);
+                break;
+            case 4:
+                table[i] = 2500 + PowerCeil(1.06f, i, 550.0f);
+                break;
+            default:
+                table[i] = 3000 + PowerCeil(1.06f, i, 600.0f);
+                break;
         }
     }
     return table;
@@ -57,10 +68,14 @@ std::vector<int> GetEquipUpgradeExp(int _quality) {
 
 int GetUpgradeCDTime(int tarLvl) {
     switch (tarLvl / 10) {
-        case 1: return 300;
-        case 2: return 600;
-        case 3: return 1800;
-        default: return 3600;
+        case 1:
+            return 300;
+        case 2:
+            return 600;
+        case 3:
+            return 1800;
+        default:
+            return 3600;
     }
 }
 
@@ -95,7 +110,8 @@ int GetEquipEatExp(const EquipInfo& equip) {
 int GetBagEquipsUpgradeCostMax(int& maxLevel) {
     maxLevel = 1;
     int best = 500;
-    const JsonPtr bag = ReadSavedJson(GameDataManager::PlayerEquipData.key, GameDataManager::PlayerEquipData.fallback);
+    const JsonPtr bag =
+        ReadSavedJson(GameDataManager::PlayerEquipData.key, GameDataManager::PlayerEquipData.fallback);
     if (!bag || !bag->IsObject()) return best;
     for (const std::string& uniId : bag->GetKeys()) {
         const JsonPtr record = bag->Get(uniId);

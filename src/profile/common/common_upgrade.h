@@ -7,8 +7,8 @@
 /// products are taken in single precision and rounded up.
 #include <vector>
 
-#include "foundation/core/upward_link.h"
 #include "engine/scene/world.h"
+#include "foundation/core/upward_link.h"
 #include "profile/items/role_msg.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include "config/text/ref_language_list.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/rounding.h"
-#include "engine/core/log.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_upgrade.h"
@@ -128,7 +128,9 @@ int EquipInfo::CompareTo(const EquipInfo& next, int type) const {
     const bool bothWeapons = mine.TypeString.find("Weapon") != std::string::npos &&
                              theirs.TypeString.find("Weapon") != std::string::npos;
     if (type == 2 && mine.TypeString != theirs.TypeString && !bothWeapons) {
-        return mine.EquipTypeInt() < theirs.EquipTypeInt() ? -1 : (mine.EquipTypeInt() > theirs.EquipTypeInt() ? 1 : 0);
+        return mine.EquipTypeInt() < theirs.EquipTypeInt()
+                   ? -1
+                   : (mine.EquipTypeInt() > theirs.EquipTypeInt() ? 1 : 0);
     }
     if (mine.Quality != theirs.Quality) return mine.Quality > theirs.Quality ? -1 : 1;
     if (Level != next.Level) return Level > next.Level ? -1 : 1;

@@ -64,7 +64,8 @@ std::optional<PropertyEntity> operator+(const PropertyEntity& a, const PropertyE
             if (a.randomType == "int") {
                 sum.Value = std::to_string(ValueParseTool::ToInt(a.Value) + ValueParseTool::ToInt(b.Value));
             } else if (a.randomType == "float") {
-                sum.Value = engine::Format("{0:F1}", ValueParseTool::ToFloat(a.Value) + ValueParseTool::ToFloat(b.Value));
+                sum.Value = engine::Format(
+                    "{0:F1}", ValueParseTool::ToFloat(a.Value) + ValueParseTool::ToFloat(b.Value));
             }
         }
     } catch (const std::exception& error) {

@@ -52,8 +52,8 @@ std::unique_ptr<RelicInfo> RelicInfo::Create(const JsonPtr& json) {
     const int relicId = JsonUtilityPlus::GetInt(json, "RelicID");
     const RelicData* row = RefRelicList::Instance().Get(relicId);
     if (row == nullptr) {
-        engine::log::Warning("owned relic {} names no relic row {}; left out", JsonUtilityPlus::GetString(json, "UniID"),
-                             relicId);
+        engine::log::Warning("owned relic {} names no relic row {}; left out",
+                             JsonUtilityPlus::GetString(json, "UniID"), relicId);
         return nullptr;
     }
     std::unique_ptr<RelicInfo> relic(new RelicInfo());
@@ -64,10 +64,15 @@ std::unique_ptr<RelicInfo> RelicInfo::Create(const JsonPtr& json) {
     relic->GroupId = JsonUtilityPlus::GetInt(json, "GroupId");
     switch (row->Type) {
         case RelicType::Flower:
-        case RelicType::Plume: relic->FirstPropertyID = 201; break;
+        case RelicType::Plume:
+            relic->FirstPropertyID = 201;
+            break;
         case RelicType::Time:
-        case RelicType::Cup: relic->FirstPropertyID = 301; break;
-        default: break;
+        case RelicType::Cup:
+            relic->FirstPropertyID = 301;
+            break;
+        default:
+            break;
     }
     if (!relic->TakeRows(*row)) return nullptr;
     return relic;
@@ -77,15 +82,17 @@ std::string RelicInfo::GetMainPropertyValue() const {
     const std::string add = Element(mainRRPData->Quality_Main_Add, Data->Quality);
     try {
         if (mainRRPData->RandomType == "int") {
-            return std::to_string(ValueParseTool::ToInt(FirstPropertyValue) + ValueParseTool::ToInt(add) * (Level - 1));
+            return std::to_string(ValueParseTool::ToInt(FirstPropertyValue) +
+                                  ValueParseTool::ToInt(add) * (Level - 1));
         }
         if (mainRRPData->RandomType == "float") {
-            const float value =
-                ValueParseTool::ToFloat(FirstPropertyValue) + ValueParseTool::ToFloat(add) * static_cast<float>(Level - 1);
+            const float value = ValueParseTool::ToFloat(FirstPropertyValue) +
+                                ValueParseTool::ToFloat(add) * static_cast<float>(Level - 1);
             return engine::Format("{0:F1}", value);
         }
     } catch (const std::exception& error) {
-        engine::log::Error("relic property {} has a value that is not a number: {}", FirstPropertyID, error.what());
+        engine::log::Error("relic property {} has a value that is not a number: {}", FirstPropertyID,
+                           error.what());
     }
     return FirstPropertyValue;
 }
@@ -113,7 +120,8 @@ JsonPtr RelicInfo::ToJsonValue() const {
     node->Add("FirstPropertyID", JsonHeld(static_cast<int32_t>(FirstPropertyID)));
     node->Add("GroupId", JsonHeld(static_cast<int32_t>(GroupId)));
     JsonPtr entities = JsonValue::Object();
-    for (const PropertyEntity& entity : propertyEntities) entities->Add(std::to_string(entity.ID), entity.ToJsonValue());
+    for (const PropertyEntity& entity : propertyEntities)
+        entities->Add(std::to_string(entity.ID), entity.ToJsonValue());
     node->Add("propertyEntities", entities);
     return node;
 }

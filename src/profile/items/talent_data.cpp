@@ -5,13 +5,13 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/rounding.h"
-#include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
-#include "engine/scene/world.h"
 
 namespace game {
 namespace {
@@ -25,7 +25,9 @@ float OneDecimal(float value) { return ValueParseTool::ToFloat(engine::Format("{
 
 }  // namespace
 
-int TalentData::Info::GetValue(const TalentEffectData& data) const { return GetValueOnTarget(data, Level, Quality); }
+int TalentData::Info::GetValue(const TalentEffectData& data) const {
+    return GetValueOnTarget(data, Level, Quality);
+}
 
 int TalentData::Info::GetValueOnTarget(const TalentEffectData& data, int tarlevel, int tarQuality) const {
     return engine::FloorToInt(EffectValue(data, tarlevel, tarQuality));
@@ -35,7 +37,8 @@ float TalentData::Info::GetValueFloat(const TalentEffectData& data) const {
     return GetValueFloatOnTarget(data, Level, Quality);
 }
 
-float TalentData::Info::GetValueFloatOnTarget(const TalentEffectData& data, int tarlevel, int tarQuality) const {
+float TalentData::Info::GetValueFloatOnTarget(const TalentEffectData& data, int tarlevel,
+                                              int tarQuality) const {
     return OneDecimal(EffectValue(data, tarlevel, tarQuality));
 }
 

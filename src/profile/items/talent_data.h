@@ -25,7 +25,9 @@ public:
         /// Unix seconds until which the free upgrade at a ten-level step waits; 0 otherwise.
         int64_t ADTime = 0;
 
-        void Fields(engine::FieldVisitor& v) { v("Id", Id)("Level", Level)("Quality", Quality)("ADTime", ADTime); }
+        void Fields(engine::FieldVisitor& v) {
+            v("Id", Id)("Level", Level)("Quality", Quality)("ADTime", ADTime);
+        }
 
         /// floor(V(level, quality)), with V = 1.2^(quality − 1) × (`Upgarde` × (level − 1) +
         /// `BaseValue`) in single precision.

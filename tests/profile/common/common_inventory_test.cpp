@@ -8,8 +8,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/ref.h"
 #include "foundation/json/json_utility_plus.h"
-#include "profile/items/item_fixtures.h"
 #include "profile/items/equip_info.h"
+#include "profile/items/item_fixtures.h"
 #include "profile/items/relic_info.h"
 #include "profile/save/game_data_manager.h"
 #include "support/game_world.h"
@@ -24,7 +24,8 @@ namespace GDM = GameDataManager;
 /// Records what the inventory asks of the lobby; flights land at once.
 class RecordedLobby final : public engine::Tracked, public InventoryLobby {
 public:
-    void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) override {
+    void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab,
+                                const Callback<>& landed) override {
         flights.push_back(std::string(icon) + "->" + std::string(tab));
         if (landed) landed();
     }
@@ -232,8 +233,10 @@ class RelicBagTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        RefRelicList::Instance().Load(R"([{"Id": 1001, "Quality": 0, "Type": 2, "Icon": "RelicPlume", "FirstPropertyRange": "201"}])");
-        RefRelicRandomPropertyList::Instance().Load(R"([{"Id": 201, "RandomType": "float", "Quality_Main": "4|5"}])");
+        RefRelicList::Instance().Load(
+            R"([{"Id": 1001, "Quality": 0, "Type": 2, "Icon": "RelicPlume", "FirstPropertyRange": "201"}])");
+        RefRelicRandomPropertyList::Instance().Load(
+            R"([{"Id": 201, "RandomType": "float", "Quality_Main": "4|5"}])");
     }
 };
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include <cmath>
 #include "config/gear/ref_equip_list.h"
 #include "config/role/ref_role_list.h"
 #include "engine/core/ref.h"
 #include "foundation/json/json_utility_plus.h"
-#include <cmath>
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_upgrade.h"
 #include "profile/items/equip_info.h"
@@ -23,10 +23,10 @@ using namespace CommonFunction;
 TEST(UpgradeTables, RelicTablesFollowTheRuleInSinglePrecision) {
     EXPECT_EQ(GetRelicUpgradeExp(0), (std::vector<int>{1000, 1050, 1103, 1158}));
     EXPECT_EQ(GetRelicUpgradeExp(1), (std::vector<int>{1000, 1100, 1210, 1332, 1465, 1611, 1772, 1949}));
-    EXPECT_EQ(GetRelicUpgradeExp(2), (std::vector<int>{1000, 1150, 1323, 1521, 1750, 2012, 2314, 2661, 3060, 3518,
-                                                       4046, 4653}));
-    EXPECT_EQ(GetRelicUpgradeExp(3), (std::vector<int>{1000, 1200, 1440, 1729, 2074, 2489, 2986, 3584, 4300, 5160,
-                                                       6192, 7431, 8917, 10700, 12840, 15408}));
+    EXPECT_EQ(GetRelicUpgradeExp(2),
+              (std::vector<int>{1000, 1150, 1323, 1521, 1750, 2012, 2314, 2661, 3060, 3518, 4046, 4653}));
+    EXPECT_EQ(GetRelicUpgradeExp(3), (std::vector<int>{1000, 1200, 1440, 1729, 2074, 2489, 2986, 3584, 4300,
+                                                       5160, 6192, 7431, 8917, 10700, 12840, 15408}));
     const std::vector<int> best = GetRelicUpgradeExp(4);
     ASSERT_EQ(best.size(), 20u);
     EXPECT_EQ(std::vector<int>(best.begin(), best.begin() + 10),
@@ -42,8 +42,8 @@ TEST(UpgradeTables, EquipmentTablesHaveNinetyEntriesPerQuality) {
         int last;
     };
     const Case cases[] = {
-        {1, {1000, 1200, 1400}, 18800},      {2, {1500, 1750, 2000}, 23750},
-        {3, {2500, 2530, 2562, 2596}, 91370}, {4, {3050, 3083, 3118, 3156}, 100807},
+        {1, {1000, 1200, 1400}, 18800},        {2, {1500, 1750, 2000}, 23750},
+        {3, {2500, 2530, 2562, 2596}, 91370},  {4, {3050, 3083, 3118, 3156}, 100807},
         {5, {3600, 3636, 3675, 3715}, 110244},
     };
     for (const Case& c : cases) {
@@ -57,7 +57,8 @@ TEST(UpgradeTables, EquipmentTablesHaveNinetyEntriesPerQuality) {
 }
 
 TEST(UpgradeTables, TenLevelStepsWaitLongerAsTheyClimb) {
-    const std::pair<int, int> cases[] = {{9, 3600}, {10, 300}, {19, 300}, {20, 600}, {30, 1800}, {40, 3600}, {90, 3600}};
+    const std::pair<int, int> cases[] = {{9, 3600},  {10, 300},  {19, 300}, {20, 600},
+                                         {30, 1800}, {40, 3600}, {90, 3600}};
     for (auto [level, wait] : cases) EXPECT_EQ(GetUpgradeCDTime(level), wait) << level;
 }
 
@@ -93,10 +94,12 @@ protected:
 
 TEST_F(ScaledCosts, AFedItemIsWorthThreeQuartersOfWhatItGatheredPlusItsBonus) {
     RefEquipList::Instance().Load(R"([{"Id": 104, "TypeString": "Weapon", "Quality": 4, "MaxLevel": 90}])");
-    const auto fresh = EquipInfo::Create(JsonUtilityPlus::ToObject(R"({"Id":"a","EquipId":"104","EquipLvl":1,"EquipExp":1000})"));
+    const auto fresh = EquipInfo::Create(
+        JsonUtilityPlus::ToObject(R"({"Id":"a","EquipId":"104","EquipLvl":1,"EquipExp":1000})"));
     ASSERT_TRUE(fresh);
     EXPECT_EQ(GetEquipEatExp(*fresh), 15750);
-    const auto grown = EquipInfo::Create(JsonUtilityPlus::ToObject(R"({"Id":"b","EquipId":"104","EquipLvl":3,"EquipExp":0})"));
+    const auto grown = EquipInfo::Create(
+        JsonUtilityPlus::ToObject(R"({"Id":"b","EquipId":"104","EquipLvl":3,"EquipExp":0})"));
     EXPECT_EQ(GetEquipEatExp(*grown), static_cast<int>(std::ceil(0.75 * (3083 + 3118))) + 15000);
 }
 

@@ -7,8 +7,8 @@
 #include "config/gear/ref_relic_list.h"
 #include "config/text/ref_language_list.h"
 #include "foundation/json/json_utility_plus.h"
-#include "profile/items/item_fixtures.h"
 #include "profile/common/common_upgrade.h"
+#include "profile/items/item_fixtures.h"
 #include "profile/items/relic_info.h"
 #include "support/game_world.h"
 
@@ -126,7 +126,8 @@ TEST_F(EquipInfoTest, MergingNeedsTheSameRowBelowQualityFive) {
     EXPECT_FALSE(top->CanCombine(*topTwin));
 
     RefRelicList::Instance().Load(R"([{"Id": 101, "Quality": 1, "Type": 1, "FirstPropertyRange": "201"}])");
-    RefRelicRandomPropertyList::Instance().Load(R"([{"Id": 201, "RandomType": "float", "Quality_Main": "1|2"}])");
+    RefRelicRandomPropertyList::Instance().Load(
+        R"([{"Id": 201, "RandomType": "float", "Quality_Main": "1|2"}])");
     const auto relic = RelicInfo::Create(*RefRelicList::Instance().Get(101));
     ASSERT_TRUE(relic);
     EXPECT_FALSE(a->CanCombine(*relic)) << "a relic of the same row id is still a relic";
@@ -139,8 +140,9 @@ TEST_F(EquipInfoTest, DismantlingHalvesWhatTheLevelsCostHalvesToEven) {
         int wantGold, wantMat;
     } cases[] = {{5, 7, 2, 4}, {6, 9, 3, 4}, {3, 1, 2, 0}};
     for (const auto& c : cases) {
-        RefEquipList::Instance().Load(R"([{"Id": 101, "TypeString": "Weapon", "Quality": 1, "MaxLevel": 9, "UpgradeGD": )" +
-                                      std::to_string(c.gold) + R"(, "UpgradeMat": )" + std::to_string(c.mat) + "}]");
+        RefEquipList::Instance().Load(
+            R"([{"Id": 101, "TypeString": "Weapon", "Quality": 1, "MaxLevel": 9, "UpgradeGD": )" +
+            std::to_string(c.gold) + R"(, "UpgradeMat": )" + std::to_string(c.mat) + "}]");
         auto piece = Piece(R"({"Id":"1","EquipId":"101","EquipLvl":1})");
         int gold = 0, mat = 0;
         piece->GetResolveMatsNum(gold, mat, true);
@@ -148,7 +150,8 @@ TEST_F(EquipInfoTest, DismantlingHalvesWhatTheLevelsCostHalvesToEven) {
         EXPECT_EQ(mat, c.wantMat) << c.mat;
     }
     // Levels 1 and 2 paid: 5 + floor(1.1 × 5) = 10 gold; 7 + floor(1.05 × 7) = 14 materials.
-    RefEquipList::Instance().Load(R"([{"Id": 101, "TypeString": "Weapon", "Quality": 1, "MaxLevel": 9, "UpgradeGD": 5, "UpgradeMat": 7}])");
+    RefEquipList::Instance().Load(
+        R"([{"Id": 101, "TypeString": "Weapon", "Quality": 1, "MaxLevel": 9, "UpgradeGD": 5, "UpgradeMat": 7}])");
     auto grown = Piece(R"({"Id":"1","EquipId":"101","EquipLvl":3})");
     int gold = 0, mat = 0;
     grown->GetResolveMatsNum(gold, mat, false);
@@ -170,7 +173,8 @@ TEST_F(EquipInfoTest, TheListOrderGoesBySlotQualityLevelAndId) {
 }
 
 TEST_F(EquipInfoTest, TheAttributeLineShowsTheNextLevelsGain) {
-    game.Write("RefData/Language.json", R"([{"ItemId": 2264, "Name": "攻击 +{0}%", "English": "Attack +{0}%"}])");
+    game.Write("RefData/Language.json",
+               R"([{"ItemId": 2264, "Name": "攻击 +{0}%", "English": "Attack +{0}%"}])");
     RefLanguageList::Instance().Init();
     auto piece = Piece(R"({"Id":"1","EquipId":"101","EquipLvl":3})");
     EXPECT_EQ(piece->GetAttrStr(), "攻击 +11.00%(<color=#35FFABFF>↑+0.50%</color>) \n");

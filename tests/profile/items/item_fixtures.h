@@ -29,7 +29,9 @@ struct DeedRecorder {
 
 /// Counts one argument-less lobby event while it lives.
 struct EventCounter {
-    explicit EventCounter(std::string_view name) : name(name) { game::Messenger::AddListener<>(name, listener); }
+    explicit EventCounter(std::string_view name) : name(name) {
+        game::Messenger::AddListener<>(name, listener);
+    }
     ~EventCounter() { game::Messenger::RemoveListener<>(name, listener); }
     std::string name;
     int count = 0;

@@ -54,14 +54,16 @@ TEST_F(RelicInfoTest, ReadingForcesTheMainPropertyByTypeAndDropsSubProperties) {
     EXPECT_EQ(relic->FirstPropertyID, 301);
     EXPECT_EQ(relic->FirstPropertyValue, "6") << "restarts from the row's level-1 value of quality 3";
     EXPECT_TRUE(relic->propertyEntities.empty());
-    EXPECT_EQ(JsonUtilityPlus::ToString(relic->ToJsonValue()),
-              R"({"UniID":"17_0","RelicID":1003,"Level":2,"Exp":5,"FirstPropertyID":301,"GroupId":2,"propertyEntities":{}})");
+    EXPECT_EQ(
+        JsonUtilityPlus::ToString(relic->ToJsonValue()),
+        R"({"UniID":"17_0","RelicID":1003,"Level":2,"Exp":5,"FirstPropertyID":301,"GroupId":2,"propertyEntities":{}})");
     EXPECT_EQ(relic->GetMainPropertyDes(), "防御+7.0%");
 }
 
 TEST_F(RelicInfoTest, ARecordThatCannotBeModelledIsLeftOut) {
     EXPECT_FALSE(RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"1_0","RelicID":4242,"Level":1})")));
-    EXPECT_FALSE(RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"1_0","RelicID":1006,"FirstPropertyID":999})")))
+    EXPECT_FALSE(RelicInfo::Create(
+        JsonUtilityPlus::ToObject(R"({"UniID":"1_0","RelicID":1006,"FirstPropertyID":999})")))
         << "type 5 keeps its stored property, which has no row";
     EXPECT_FALSE(RelicInfo::Create(*RefRelicList::Instance().Get(1006)));
 }
@@ -70,7 +72,8 @@ TEST_F(RelicInfoTest, TheMainValueGrowsWithTheLevel) {
     auto flower = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"a","RelicID":1001,"Level":4})"));
     EXPECT_EQ(flower->FirstPropertyID, 201);
     EXPECT_EQ(flower->GetMainPropertyValue(), "2.1");
-    auto crown = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"b","RelicID":1005,"Level":5,"FirstPropertyID":401})"));
+    auto crown = RelicInfo::Create(
+        JsonUtilityPlus::ToObject(R"({"UniID":"b","RelicID":1005,"Level":5,"FirstPropertyID":401})"));
     EXPECT_EQ(crown->GetMainPropertyValue(), "22");
     const PropertyEntity main = crown->mainPropertyEntity();
     EXPECT_EQ(main.ID, 401);
@@ -86,12 +89,14 @@ TEST_F(RelicInfoTest, LevelsStopAtTheQualityTable) {
     EXPECT_TRUE(relic->NewUpgrade()) << "the cap holds at 4";
     EXPECT_EQ(relic->Level, 4);
 
-    auto best = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"b","RelicID":1005,"Level":7,"FirstPropertyID":401})"));
+    auto best = RelicInfo::Create(
+        JsonUtilityPlus::ToObject(R"({"UniID":"b","RelicID":1005,"Level":7,"FirstPropertyID":401})"));
     EXPECT_TRUE(best->NewUpgrade());
     best->Level = 5;
     EXPECT_FALSE(best->NewUpgrade());
 
-    auto fed = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"c","RelicID":1001,"Level":1,"Exp":0})"));
+    auto fed =
+        RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"c","RelicID":1001,"Level":1,"Exp":0})"));
     fed->Upgrade(2200);
     EXPECT_EQ(fed->Level, 3);
     EXPECT_EQ(fed->Exp, 47);
@@ -110,10 +115,14 @@ TEST_F(RelicInfoTest, CostsAndMergingGoByQuality) {
     EXPECT_EQ(gold, 50);
     EXPECT_EQ(mat, 10);
 
-    const auto three = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"b","RelicID":1003,"Level":1})"));
-    const auto threeTwin = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"c","RelicID":1003,"Level":2})"));
-    const auto four = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"d","RelicID":1005,"FirstPropertyID":401})"));
-    const auto fourTwin = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"e","RelicID":1005,"FirstPropertyID":401})"));
+    const auto three =
+        RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"b","RelicID":1003,"Level":1})"));
+    const auto threeTwin =
+        RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"c","RelicID":1003,"Level":2})"));
+    const auto four =
+        RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"d","RelicID":1005,"FirstPropertyID":401})"));
+    const auto fourTwin =
+        RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"e","RelicID":1005,"FirstPropertyID":401})"));
     EXPECT_TRUE(three->CanCombine(*threeTwin));
     EXPECT_FALSE(three->CanCombine(*low));
     EXPECT_FALSE(four->CanCombine(*fourTwin));

@@ -39,8 +39,10 @@ TEST(RoleInfo, StatsGrowInSinglePrecision) {
 
 TEST(RoleInfo, TheLevelCostStopsGrowingAfterLevelOneHundredAndOne) {
     EXPECT_GT(RoleInfo(Row(), RoleMsg{"1001", 2, 0}).Upgrade(), 300);
-    EXPECT_EQ(RoleInfo(Row(), RoleMsg{"1001", 150, 0}).Upgrade(), RoleInfo(Row(), RoleMsg{"1001", 101, 0}).Upgrade());
-    EXPECT_GT(RoleInfo(Row(), RoleMsg{"1001", 101, 0}).Upgrade(), RoleInfo(Row(), RoleMsg{"1001", 100, 0}).Upgrade());
+    EXPECT_EQ(RoleInfo(Row(), RoleMsg{"1001", 150, 0}).Upgrade(),
+              RoleInfo(Row(), RoleMsg{"1001", 101, 0}).Upgrade());
+    EXPECT_GT(RoleInfo(Row(), RoleMsg{"1001", 101, 0}).Upgrade(),
+              RoleInfo(Row(), RoleMsg{"1001", 100, 0}).Upgrade());
 }
 
 TEST(RoleInfo, TheStrongValueRoundsTheSinglePrecisionProduct) {

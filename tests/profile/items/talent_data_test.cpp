@@ -90,7 +90,8 @@ TEST_F(TalentDataTest, UpgradingALockedTalentIsRefused) {
 }
 
 TEST_F(TalentDataTest, TheRecordReadsBackInANewWorldAndSurvivesDamage) {
-    game.Store().SetString(TalentData::kTypeName, R"({"Data":[{"Id":2,"Level":4,"Quality":2,"ADTime":7}],"Level":0})");
+    game.Store().SetString(TalentData::kTypeName,
+                           R"({"Data":[{"Id":2,"Level":4,"Quality":2,"ADTime":7}],"Level":0})");
     TalentData& talents = TalentData::Instance();
     ASSERT_NE(talents.GetInfo(2), nullptr);
     EXPECT_EQ(talents.GetInfo(2)->Level, 4);
@@ -123,7 +124,8 @@ TEST_F(TalentDataTest, ValuesByKindAnswerZeroForLockedAndMisreadTalents) {
 
 TEST_F(TalentDataTest, TheReferenceGoldUnlocksFirstAndHasAFloor) {
     GameDataManager::CurrentLevel.Set(1);
-    EXPECT_EQ(TalentReferenceGold(), 1440) << "two cheap talents: ceil(1.487 × 100) + ceil(1.487 × 300) = 595";
+    EXPECT_EQ(TalentReferenceGold(), 1440)
+        << "two cheap talents: ceil(1.487 × 100) + ceil(1.487 × 300) = 595";
     EXPECT_NE(TalentData::Instance().GetInfo(1), nullptr);
     EXPECT_NE(TalentData::Instance().GetInfo(10), nullptr);
     EXPECT_EQ(TalentData::Instance().GetInfo(2), nullptr) << "below its unlock level";
@@ -135,7 +137,8 @@ TEST_F(TalentDataTest, TheReferenceGoldUnlocksFirstAndHasAFloor) {
     GameDataManager::CurrentLevel.Set(5);
     const int cost1 = static_cast<int>(std::ceil(std::pow(1.05f, 99.0f) * 100.0f));
     const int cost10 = static_cast<int>(std::ceil(std::pow(1.05f, 100.0f) * 300.0f));
-    const int expected = static_cast<int>(std::ceil((1.5f - 1.3f) * static_cast<float>(cost1))) + static_cast<int>(std::ceil((1.5f - 1.3f) * static_cast<float>(cost10))) +
+    const int expected = static_cast<int>(std::ceil((1.5f - 1.3f) * static_cast<float>(cost1))) +
+                         static_cast<int>(std::ceil((1.5f - 1.3f) * static_cast<float>(cost10))) +
                          static_cast<int>(std::ceil(1.487f * 200.0f));
     ASSERT_GT(expected, 1440);
     EXPECT_EQ(TalentReferenceGold(), expected) << "the never-offered talent does not count";
