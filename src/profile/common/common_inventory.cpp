@@ -223,7 +223,7 @@ bool CheckNewEquipFlag(std::string_view id) {
 void SetNewEquipFlag(const std::string& id, bool add) {
     if (!GDM::IsUnLockEquip.Get()) {
         GDM::IsUnLockEquip.Set(true);
-        Messenger::Broadcast<std::string>(MessengerEvent::UnlockScrollButton, "Equip");
+        Messenger::Broadcast<std::string_view>(MessengerEvent::UnlockScrollButton, "Equip");
     }
     std::vector<std::string>& marks = NewEquipMarks();
     const auto found = std::find(marks.begin(), marks.end(), id);
@@ -237,7 +237,7 @@ void SetNewEquipFlag(const std::string& id, bool add) {
     std::string saved;
     for (size_t i = 0; i < marks.size(); ++i) saved += (i ? ";" : "") + marks[i];
     GDM::NewEquipFlag.Set(saved);
-    Messenger::Broadcast<std::string>(MessengerEvent::RefreshRedDot_Equip, saved.empty() ? "" : "New");
+    Messenger::Broadcast<std::string_view>(MessengerEvent::RefreshRedDot_Equip, saved.empty() ? "" : "New");
 }
 
 void ClearNewEquipFlag() {

@@ -25,7 +25,6 @@ std::string Element(std::string_view text, int index) {
 bool RelicInfo::TakeRows(const RelicData& row) {
     Data = &row;
     RelicID = row.Id;
-    GroupId = row.GroupID;
     Quality = row.Quality;
     ItemName = row.Name_Local();
     ItemIcon = row.Icon;
@@ -42,6 +41,7 @@ std::unique_ptr<RelicInfo> RelicInfo::Create(const RelicData& relicData) {
     std::unique_ptr<RelicInfo> relic(new RelicInfo());
     relic->UniID = CommonFunction::NewUniqueID();
     relic->Level = 1;
+    relic->GroupId = relicData.GroupID;
     const std::vector<int> range = ValueParseTool::ToInts(relicData.FirstPropertyRange, '|');
     if (!range.empty()) relic->FirstPropertyID = range[RandomTool::Range(0, static_cast<int>(range.size()))];
     if (!relic->TakeRows(relicData)) return nullptr;

@@ -127,13 +127,14 @@ TEST_F(InventoryTest, NewMarksUnlockTheEquipmentPageFirst) {
     EXPECT_FALSE(game.Store().HasKey(GDM::NewEquipFlag.key)) << "no change, nothing saved";
 
     std::vector<std::string> shown;
-    const auto listener = Callback<std::string>::From([&](std::string text) { shown.push_back(text); });
-    Messenger::AddListener<std::string>(MessengerEvent::RefreshRedDot_Equip, listener);
+    const auto listener =
+        Callback<std::string_view>::From([&](std::string_view text) { shown.emplace_back(text); });
+    Messenger::AddListener<std::string_view>(MessengerEvent::RefreshRedDot_Equip, listener);
     SetNewEquipFlag("1", true);
     SetNewEquipFlag("2", true);
     SetNewEquipFlag("1", false);
     SetNewEquipFlag("2", false);
-    Messenger::RemoveListener<std::string>(MessengerEvent::RefreshRedDot_Equip, listener);
+    Messenger::RemoveListener<std::string_view>(MessengerEvent::RefreshRedDot_Equip, listener);
     EXPECT_EQ(shown, (std::vector<std::string>{"New", "New", "New", ""}));
     SetNewEquipFlag("3", true);
     ClearNewEquipFlag();
