@@ -4,6 +4,9 @@
 /// table row.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "config/gear/ref_equip_level_list.h"
 
 namespace game {
 
@@ -39,7 +42,15 @@ public:
 
 /// A level-up cost: floor((surcharge in percent × 0.01 + 1) × base), in single precision.
 int LevelCost(int surchargePercent, int base);
-/// Halves a running total, halves of odd totals going to the even neighbour.
-int HalfToEven(int total);
+/// The level-table row of `level`, or an empty row when the table has none.
+EquipLevelData LevelRow(int level);
+/// Feeds `addExp` into an item of `level` and `exp` over its experience table (entry L takes
+/// level L to L + 1): whole steps are paid while the experience covers them, and at the
+/// table's end what is left is dropped. The levels gained, or -1 when the item is already at
+/// or past the end (nothing changes).
+int FeedExperience(const std::vector<int>& table, int& level, int& exp, int addExp);
+/// Adds to the running totals what the levels 1 … `level` − 1 have cost over the bases; with
+/// `resolve` adds one more level at the bases and halves both totals, halves to even.
+void AddLevelsCost(int level, int goldBase, int matBase, int& gold, int& mat, bool resolve);
 
 }  // namespace game

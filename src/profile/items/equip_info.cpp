@@ -69,10 +69,7 @@ float EquipInfo::Ele_Thunder() const { return LevelValue(Level, EquipProperty::E
 float EquipInfo::Ele_Ice() const { return LevelValue(Level, EquipProperty::EleIce); }
 
 const EquipLevelData& EquipInfo::LevelData() {
-    if (lvlData.Id != Level) {
-        const EquipLevelData* row = RefEquipLevelList::Instance().GetLevelData(Level);
-        lvlData = row ? *row : EquipLevelData{};
-    }
+    if (lvlData.Id != Level) lvlData = LevelRow(Level);
     return lvlData;
 }
 
@@ -89,22 +86,7 @@ int EquipInfo::GetExpToMax() const {
 }
 
 void EquipInfo::Upgrade(int addExp) {
-    const std::vector<int> table = CommonFunction::GetEquipUpgradeExp(Data->Quality);
-    const int length = static_cast<int>(table.size());
-    if (Level >= length || Level < 0) return;
-    int e = Exp;
-    int a = addExp;
-    int i = 0;
-    while (e + a >= table[Level + i]) {
-        a = e + a - table[Level + i];
-        e = 0;
-        Exp = 0;
-        ++i;
-        if (Level + i >= length) break;
-    }
-    Exp = e + a;
-    Level += i;
-    if (Level >= length) Exp = 0;
+    if (FeedExperience(CommonFunction::GetEquipUpgradeExp(Data->Quality), Level, Exp, addExp) < 0) return;
     MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::EquipUpgrade, "", 1);
 }
 
@@ -189,16 +171,7 @@ std::string EquipInfo::GetAttrStr() {
 }
 
 void EquipInfo::GetResolveMatsNum(int& gold, int& mat, bool resolve) {
-    for (int level = 1; level < Level; ++level) {
-        const EquipLevelData* row = RefEquipLevelList::Instance().GetLevelData(level);
-        const EquipLevelData levelRow = row ? *row : EquipLevelData{};
-        gold += LevelCost(levelRow.CostGD, Data->UpgradeGD);
-        mat += LevelCost(levelRow.CostMat, Data->UpgradeMat);
-    }
-    if (resolve) {
-        gold = HalfToEven(gold + Data->UpgradeGD);
-        mat = HalfToEven(mat + Data->UpgradeMat);
-    }
+    AddLevelsCost(Level, Data->UpgradeGD, Data->UpgradeMat, gold, mat, resolve);
 }
 
 }  // namespace game

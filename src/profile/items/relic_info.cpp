@@ -142,20 +142,8 @@ std::string RelicInfo::ToString() const {
 void RelicInfo::Upgrade(int addExp) {
     const std::vector<int> table = CommonFunction::GetRelicUpgradeExp(Quality);
     const int length = static_cast<int>(table.size());
-    if (Level >= length || Level < 0) return;
-    int e = Exp;
-    int a = addExp;
-    int i = 0;
-    while (e + a >= table[Level + i]) {
-        a = e + a - table[Level + i];
-        e = 0;
-        Exp = 0;
-        ++i;
-        if (Level + i >= length) break;
-    }
-    Exp = e + a;
-    Level += i;
-    if (Level >= length) Exp = 0;
+    const int i = FeedExperience(table, Level, Exp, addExp);
+    if (i < 0) return;
     const std::string need = Level < length ? std::to_string(table[Level]) : std::string("max");
     engine::log::Info("圣遗物提升了{}级; 当前剩余经验:{}; 当前升级需要总经验:{}", i, Exp, need);
 }
@@ -172,10 +160,7 @@ bool RelicInfo::IsMaxLevel() const {
 }
 
 const EquipLevelData& RelicInfo::LevelData() {
-    if (lvlData.Id != Level) {
-        const EquipLevelData* row = RefEquipLevelList::Instance().GetLevelData(Level);
-        lvlData = row ? *row : EquipLevelData{};
-    }
+    if (lvlData.Id != Level) lvlData = LevelRow(Level);
     return lvlData;
 }
 
@@ -199,16 +184,7 @@ bool RelicInfo::CanCombine(const BaseItemInfo& other) const {
 }
 
 void RelicInfo::GetResolveMatsNum(int& gold, int& mat, bool resolve) {
-    for (int level = 1; level < Level; ++level) {
-        const EquipLevelData* row = RefEquipLevelList::Instance().GetLevelData(level);
-        const EquipLevelData levelRow = row ? *row : EquipLevelData{};
-        gold += LevelCost(levelRow.CostGD, BaseGoldCost());
-        mat += LevelCost(levelRow.CostMat, BaseMatCost());
-    }
-    if (resolve) {
-        gold = HalfToEven(gold + BaseGoldCost());
-        mat = HalfToEven(mat + BaseMatCost());
-    }
+    AddLevelsCost(Level, BaseGoldCost(), BaseMatCost(), gold, mat, resolve);
 }
 
 }  // namespace game
