@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/resources.h"
+#include "engine/gfx/sprite.h"
+#include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/widgets.h"
 #include "foundation/core/debug_game.h"
 #include "foundation/decor/motion_helpers.h"
 
@@ -21,6 +25,20 @@ engine::GameObject* Place(engine::GameObject& item, engine::GameObject& parent) 
     return &item;
 }
 
+std::string SpriteFile(std::string_view name, std::string_view extension) {
+    return "Sprite/" + std::string(name) + std::string(extension);
+}
+
+bool HasSpriteFile(std::string_view name) {
+    const engine::Resources& resources = engine::Resources::Current();
+    return !resources.Locate(SpriteFile(name, ".svg")).empty() ||
+           !resources.Locate(SpriteFile(name, ".png")).empty();
+}
+
+bool HasModelFile(std::string_view name) {
+    return !engine::Resources::Current().Locate("Models/" + std::string(name) + ".json").empty();
+}
+
 void LogMissing(const engine::GameObject* parent, const engine::GameObject* other) {
     DebugGame::Log(
         fmt::format("{}  Or    {} Not Found", parent ? parent->Name() : "", other ? other->Name() : ""));
@@ -34,6 +52,41 @@ void SetText(engine::Label* label, std::string _content) {
 
 void SetObjActive(engine::GameObject* obj, bool _active) {
     if (obj) obj->SetActive(_active);
+}
+
+void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback) {
+    if (!obj) return;
+    engine::Button& button = obj->GetOrAddComponent<engine::Button>();
+    engine::Ref<engine::GameObject> clicked(obj);
+    button.SetClickHandler(engine::Delegate<void()>::From([clicked, callback = std::move(_callback)] {
+        if (clicked) callback(clicked.Get());
+    }));
+}
+
+const engine::Sprite* loadSprite(std::string_view spriteName) {
+    if (spriteName.empty() || !HasSpriteFile(spriteName)) return nullptr;
+    return engine::Resources::Current().Load<engine::Sprite>("Sprite/" + std::string(spriteName));
+}
+
+void SetIcon(engine::UiImage* image, std::string_view _imageName) {
+    if (!image) return;
+    // A model icon set earlier would draw over the new picture: it goes first.
+    auto* model = image->GetComponent<engine::ModelImage>();
+    if (model && !model->ModelPath().empty()) model->SetModelPath("");
+    if (loadSprite(_imageName)) {
+        image->SetSpritePath("Sprite/" + std::string(_imageName));
+        image->SetEnabled(true);
+        return;
+    }
+    image->SetSprite(nullptr);
+    if (!_imageName.empty() && HasModelFile(_imageName)) {
+        if (!model) model = &image->GameObject().AddComponent<engine::ModelImage>();
+        model->SetModelPath("Models/" + std::string(_imageName));
+        image->SetEnabled(true);
+        return;
+    }
+    if (!_imageName.empty()) DebugGame::Log(fmt::format("Sprite/{} 没有obj预制  ", _imageName));
+    image->SetEnabled(false);
 }
 
 void SetEnable(engine::Component* component, bool value) {

@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "foundation/events/callback.h"
 
 namespace engine {
 class Graphic;
@@ -36,6 +37,21 @@ void SetText(engine::Label* label, int _langId, A&&... _arg) {
 }
 
 void SetObjActive(engine::GameObject* obj, bool _active);
+
+/// A button handler: receives the object that was clicked.
+using VoidDelegate = Callback<engine::GameObject*>;
+/// Binds the object's click: the one handler of that object, replacing any earlier one. The
+/// object becomes pressable (a button is added when it has none). The standard way windows
+/// bind their buttons.
+void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback);
+
+/// The picture of an icon name: the flat sprite "Sprite/<name>"; null for an empty name or
+/// one without a sprite file.
+const engine::Sprite* loadSprite(std::string_view spriteName);
+/// Shows the icon of that name on the image and enables the image only when there is one: a
+/// flat sprite, or the atlas picture of the model "Models/<name>" (items, currencies and keys
+/// are models).
+void SetIcon(engine::UiImage* image, std::string_view _imageName);
 void SetEnable(engine::Component* component, bool value);
 void SetColor(engine::Graphic* graphic, engine::Color color);
 
