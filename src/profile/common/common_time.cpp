@@ -73,7 +73,8 @@ int GetDays(int64_t _nowTime, int64_t _LastTime) {
 }
 
 int DateDiff(engine::DateTime dateStart, engine::DateTime dateEnd) {
-    return static_cast<int>((dateEnd.Date().Ticks() - dateStart.Date().Ticks()) / engine::DateTime::kTicksPerDay);
+    return static_cast<int>((dateEnd.Date().Ticks() - dateStart.Date().Ticks()) /
+                            engine::DateTime::kTicksPerDay);
 }
 
 engine::DateTime ConvertStringToDateTime(int timeStamp) { return engine::ToLocal(WorldClock(), timeStamp); }

@@ -16,7 +16,9 @@ int64_t Utc(int year, int month, int day, int hour, int minute, int second = 0) 
     return DateTime::FromParts(year, month, day, hour, minute, second).UnixSeconds();
 }
 
-engine::ManualClock& ClockOf(test::GameWorld& game) { return static_cast<engine::ManualClock&>(game.World().Clock()); }
+engine::ManualClock& ClockOf(test::GameWorld& game) {
+    return static_cast<engine::ManualClock&>(game.World().Clock());
+}
 
 // A zone one hour east of UTC in winter and two hours in summer, from the end of March 2027.
 void UseSummerTime(engine::ManualClock& clock) {
@@ -52,7 +54,8 @@ TEST(CommonTime, DaysBetweenStamps) {
         int days;
     };
     const Case cases[] = {
-        {"a minute across midnight in summer time", Utc(2027, 7, 1, 22, 0, 30), Utc(2027, 7, 1, 21, 59, 30), 1},
+        {"a minute across midnight in summer time", Utc(2027, 7, 1, 22, 0, 30), Utc(2027, 7, 1, 21, 59, 30),
+         1},
         {"the same summer day", Utc(2027, 7, 1, 21, 0), Utc(2027, 7, 1, 0, 0), 0},
         {"day 366 to day 1, a minute apart", Utc(2028, 12, 31, 22, 0, 30), Utc(2028, 12, 31, 21, 59, 30), 1},
         {"31 December to 2 January", Utc(2028, 1, 2, 11, 0), Utc(2027, 12, 31, 11, 0), 2},
@@ -101,9 +104,15 @@ TEST(CommonTime, TheThrottleRunsFirstAndThenOnlyAfterItsPause) {
 
 TEST(CommonFormat, ShortGoldTexts) {
     const std::pair<int64_t, const char*> cases[] = {
-        {-5, "-5"},        {999, "999"},         {1000, "1K"},          {1050, "1.05K"},
-        {1500, "1.5K"},    {1234567, "1.23M"},   {2000, "2K"},          {999'999'999, "1000M"},
-        {1'999'000'000, "1.99B"}, // The cap taken in single precision is 9.900001, cut to two decimals.
+        {-5, "-5"},
+        {999, "999"},
+        {1000, "1K"},
+        {1050, "1.05K"},
+        {1500, "1.5K"},
+        {1234567, "1.23M"},
+        {2000, "2K"},
+        {999'999'999, "1000M"},
+        {1'999'000'000, "1.99B"},  // The cap taken in single precision is 9.900001, cut to two decimals.
         {12'345'678'901, "9.90B"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(GetGoldValueToNewFormat(value), text) << value;

@@ -65,11 +65,13 @@ TEST(CommonVip, TheLevelUpLinesHandOutTheGrowth) {
     ProfileLinks::Current().windows.Connect(windows);
     DiamondChestCount.Set(0);
     GoldChestCount.Set(0);
-    const std::vector<std::string> only = CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(2));
+    const std::vector<std::string> only =
+        CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(2));
     EXPECT_EQ(only, (std::vector<std::string>{"结算: 3<color=green>(+2)</color>\n"}));
     EXPECT_EQ(DiamondChestCount.Get(), 0);
 
-    const std::vector<std::string> grown = CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(1));
+    const std::vector<std::string> grown =
+        CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(1));
     EXPECT_EQ(grown.size(), 4u);
     EXPECT_EQ(DiamondChestCount.Get(), 2);
     EXPECT_EQ(GoldChestCount.Get(), 1);

@@ -3,14 +3,14 @@
 #include <map>
 #include <string>
 
+#include "config/vip/ref_vip_list.h"
 #include "engine/core/clock.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "profile/save/base_pref_data.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/version_data_manager.h"
-#include "config/vip/ref_vip_list.h"
-#include "engine/scene/game_object.h"
 #include "services/report/event_report_manager.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
@@ -21,7 +21,9 @@ namespace {
 
 using namespace GameDataManager;
 
-engine::ManualClock& ClockOf(test::GameWorld& game) { return static_cast<engine::ManualClock&>(game.World().Clock()); }
+engine::ManualClock& ClockOf(test::GameWorld& game) {
+    return static_cast<engine::ManualClock&>(game.World().Clock());
+}
 
 std::map<std::string, std::string> ReadEveryRow() {
     std::map<std::string, std::string> values;
@@ -33,11 +35,21 @@ std::map<std::string, std::string> ReadEveryRow() {
 // A good value of each kind, distinct from every default.
 void WriteGood(engine::PreferenceStore& store, const SavedRow& row) {
     switch (row.kind) {
-        case SavedKind::Int: store.SetInt(row.key, 7); break;
-        case SavedKind::Float: store.SetFloat(row.key, 7.5f); break;
-        case SavedKind::Text: store.SetString(row.key, "kept"); break;
-        case SavedKind::Long: store.SetString(row.key, "123456789012"); break;
-        case SavedKind::Json: store.SetString(row.key, R"({"Level":3})"); break;
+        case SavedKind::Int:
+            store.SetInt(row.key, 7);
+            break;
+        case SavedKind::Float:
+            store.SetFloat(row.key, 7.5f);
+            break;
+        case SavedKind::Text:
+            store.SetString(row.key, "kept");
+            break;
+        case SavedKind::Long:
+            store.SetString(row.key, "123456789012");
+            break;
+        case SavedKind::Json:
+            store.SetString(row.key, R"({"Level":3})");
+            break;
     }
 }
 
@@ -63,9 +75,11 @@ TEST(SaveStore, RubbishUnderOneKeyLeavesEveryOtherKeyAndReadsAsAbsent) {
         void (*write)(engine::PreferenceStore&, std::string_view key);
     };
     const Rubbish texts[] = {
-        {"a text where a number belongs", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "rubbish"); }},
+        {"a text where a number belongs",
+         [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "rubbish"); }},
         {"an unparsable long", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "12x"); }},
-        {"broken JSON", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, R"({"Level":)"); }},
+        {"broken JSON",
+         [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, R"({"Level":)"); }},
     };
     const Rubbish number{"a number where a text belongs",
                          [](engine::PreferenceStore& s, std::string_view k) { s.SetInt(k, 42); }};
