@@ -64,4 +64,9 @@ std::string ColorToHex(const engine::Color& color) {
     return text;
 }
 
+engine::Color HexToColor(std::string_view hex) {
+    if (hex.size() != 8) return engine::Color::Clear();
+    return engine::ParseHexColor("#" + std::string(hex)).value_or(engine::Color::Clear());
+}
+
 }  // namespace game::CommonFunction

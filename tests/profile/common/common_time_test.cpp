@@ -79,6 +79,15 @@ TEST(CommonTime, DurationTexts) {
     EXPECT_EQ(left, -5);
 }
 
+TEST(CommonTime, TheNextDayCountdownEndsEightHoursBeforeMidnight) {
+    test::GameWorld game;
+    // The running time starts at 0, so the countdown reckons from 1970-01-01 00:00.
+    EXPECT_EQ(GetNextDayNewCoungTime2(0), 16 * 3600);
+    EXPECT_EQ(GetNextDayCountTime(1), "16:00:00");
+    EXPECT_EQ(GetNextDayCountTime(0), "16小时00分钟00秒");
+    EXPECT_EQ(GetNextDayNewCoungTime(90061), "25:01:01");
+}
+
 TEST(CommonTime, UniqueIdsOfOneMillisecondDiffer) {
     test::GameWorld game;
     ClockOf(game).SetUtcMicros(int64_t{1'700'000'000'000} * 1000);
@@ -125,6 +134,8 @@ TEST(CommonFormat, TextsAndColours) {
     EXPECT_EQ(digits.size(), 12u);
     EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(ColorToHex(engine::Color::Rgba(0x12AB00FF)), "12AB00FF");
+    EXPECT_EQ(ColorToHex(HexToColor("12AB00FF")), "12AB00FF");
+    EXPECT_EQ(HexToColor("12AB"), engine::Color::Clear());
 }
 
 }  // namespace
