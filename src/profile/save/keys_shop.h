@@ -3,6 +3,7 @@
 /// Encodings and the rules that all keys share are in `pref_kinds.h`.
 #include "profile/save/pref_kinds.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -131,5 +132,42 @@ inline constexpr Watched<Pref<int>> VIP_TaskTotalNum{Pref<int>{"PrefKey_VIP_Task
 /// setter runs the VIP upgrade check.
 inline constexpr Watched<Pref<int>> VIP_AdsCount{Pref<int>{"PrefKey_VIP_AdsCount", 0}, nullptr,
                                                  &CheckVipAfterWrite};
+
+/// Every row above, for checks over the whole save.
+inline constexpr SavedRow kShopRows[] = {
+    Listed<DiamondChestCount>(),
+    Listed<DiamondChestTime>(),
+    Listed<GoldChestCount>(),
+    Listed<GoldChestTime>(),
+    Listed<ItemChestCount>(),
+    Listed<ItemChestTime>(),
+    Listed<ExpChestCount>(),
+    Listed<ExpChestTime>(),
+    Listed<FreeGoldChestCount>(),
+    Listed<FreeGoldChestTime>(),
+    Listed<FreeBigChestCount>(),
+    Listed<EpicChestCount>(),
+    Listed<EpicChestTime>(),
+    Listed<EpicChestGuarant>(),
+    Listed<ChestKey_1>(),
+    Listed<ChestKey_2>(),
+    Listed<IsUnLockChest>(),
+    Listed<PlayerAdsRewardCount>(),
+    Listed<PlayerAdsRewardTime>(),
+    Listed<FightLotteryNineCount>(),
+    Listed<LotteryVersion2_GuaranteeValue_Low>(),
+    Listed<LotteryVersion2_GuaranteeValue_High>(),
+    Listed<DailyFastLevelRewardCount>(),
+    Listed<DailyFastLevelRewardAdsMax>(),
+    Listed<TimerTaskExtraAdsCount>(),
+    Listed<SystemGiftBuyTime1>(),
+    Listed<SystemGiftBuyTime2>(),
+    Listed<SystemGiftBuyTime3>(),
+    Listed<GameDataGiftHadBuy999>(),
+    Listed<VIP_Level>(),
+    Listed<VIP_DailyLogin>(),
+    Listed<VIP_TaskTotalNum>(),
+    Listed<VIP_AdsCount>(),
+};
 
 }  // namespace game::GameDataManager
