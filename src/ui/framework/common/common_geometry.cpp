@@ -34,7 +34,7 @@ engine::Vec3 GetGroundPoint(engine::Vec3 startPoint) {
     return hit.point;
 }
 
-const engine::RaycastHit& LastGroundHit() { return engine::World::Current().Get<GroundHit>().hit; }
+const engine::RaycastHit& hitInfo() { return engine::World::Current().Get<GroundHit>().hit; }
 
 engine::Vec3 WorldPositionLimitedToScreen(engine::Vec3 point) {
     engine::Camera* camera = engine::Camera::Main();

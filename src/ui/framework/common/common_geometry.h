@@ -10,10 +10,10 @@ struct RaycastHit;
 namespace game::CommonFunction {
 
 /// The ground under (x, z): a ray from height 500 straight down over 1000 units, against
-/// every layer; (x, 500, z) when it hits nothing. The hit is kept for `LastGroundHit`.
+/// every layer; (x, 500, z) when it hits nothing. The hit is kept for `hitInfo`.
 engine::Vec3 GetGroundPoint(engine::Vec3 startPoint);
 /// The hit of the last `GetGroundPoint` that found ground.
-const engine::RaycastHit& LastGroundHit();
+const engine::RaycastHit& hitInfo();
 
 /// The point itself when the main camera sees it inside the screen; otherwise the screen
 /// point clamped into the screen and taken back to the world at the same depth, with the

@@ -1,6 +1,9 @@
 #include "ui/framework/common/common_text.h"
 
+#include "config/table_keys.h"
+#include "config/task/ref_task_list.h"
 #include "config/text/system_language.h"
+#include "engine/platform/device.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
 
@@ -25,6 +28,50 @@ std::string GetMovieGuideString(int /*_step*/) { return ""; }
 std::string GetBattleTips_1() { return ""; }
 std::string GetBattleTips_2() { return ""; }
 std::string GetBattleTips_3() { return ""; }
+
+std::string GetDeviceLanguage() {
+    switch (engine::DeviceLanguage()) {
+        case engine::SystemLanguage::ChineseSimplified:
+            return std::string(Language::Chinese);
+        case engine::SystemLanguage::ChineseTraditional:
+            return std::string(Language::Chinese2);
+        default:
+            return std::string(Language::English);
+    }
+}
+
+namespace {
+
+// The open entries of a saved quest map, with their task rows.
+template <class Visit>
+void ForOpenQuests(std::string_view key, Visit&& visit) {
+    const JsonPtr quests = ReadSavedJson(key);
+    if (!quests || !quests->IsObject()) return;
+    for (const std::string& name : quests->GetKeys()) {
+        const JsonPtr quest = quests->Get(name);
+        if (!quest || quest->Get("TaskStatus")->GetInt() != 0) continue;
+        if (const TaskData* row = RefTaskList::Instance().Get(quest->Get("TaskId")->GetInt()))
+            visit(*quest, *row);
+    }
+}
+
+}  // namespace
+
+void GetTaskRedDot(bool& _redDot1, bool& _redDot2) {
+    constexpr int kMergeQuest = 1;
+    constexpr int kVideoQuest = 2;
+    _redDot1 = false;
+    _redDot2 = false;
+    ForOpenQuests(GameDataManager::PlayerDaliyTasks.key, [&](const JsonValue& quest, const TaskData& row) {
+        const int type = quest.Get("TaskType")->GetInt();
+        if (type == kMergeQuest && PlayerDaliySynthesisNum.Get() >= row.Num()) _redDot1 = true;
+        if (type == kVideoQuest && PlayerDaliyAdsNum.Get() >= row.Num()) _redDot1 = true;
+    });
+    ForOpenQuests(GameDataManager::PlayerTasks.key, [&](const JsonValue&, const TaskData& row) {
+        const JsonPtr record = GetModelJsonByModelId(row.Value);
+        if (record && !record->IsNull() && record->Get("AllHadCount")->GetInt() >= row.Num()) _redDot2 = true;
+    });
+}
 
 JsonPtr GetModelJsonByModelId(std::string_view _modelId) {
     const JsonPtr records = ReadSavedJson(GameDataManager::PlayerModelRecords.key);

@@ -70,8 +70,7 @@ public:
     engine::Rect lastSafeArea{0, 0, 0, 0};
 
     void Fields(engine::FieldVisitor& v) override;
-
-protected:
+    /// Applies the safe area when it differs from the last one applied.
     void OnRectSizeChanged() override;
 
 private:
