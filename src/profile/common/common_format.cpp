@@ -47,7 +47,8 @@ std::vector<std::string> ParseString(std::string_view param) {
     size_t start = 0;
     while (true) {
         const size_t bar = param.find('|', start);
-        parts.emplace_back(param.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+        parts.emplace_back(
+            param.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
         if (bar == std::string_view::npos) return parts;
         start = bar + 1;
     }
@@ -58,8 +59,14 @@ std::string ColorToHex(const engine::Color& color) {
         return static_cast<unsigned>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
     };
     char text[9];
-    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b),
+                  byte(color.a));
     return text;
+}
+
+engine::Color HexToColor(std::string_view hex) {
+    if (hex.size() != 8) return engine::Color::Clear();
+    return engine::ParseHexColor("#" + std::string(hex)).value_or(engine::Color::Clear());
 }
 
 }  // namespace game::CommonFunction

@@ -4,8 +4,8 @@
 /// Encodings and the rules that all keys share are in `pref_kinds.h`.
 #include "config/text/system_language.h"
 #include "profile/save/pref_kinds.h"
-#include "profile/save/saved_rows.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 

@@ -2,8 +2,8 @@
 /// Save keys: shop chests, lotteries, VIP and daily counters.
 /// Encodings and the rules that all keys share are in `pref_kinds.h`.
 #include "profile/save/pref_kinds.h"
-#include "profile/save/saved_rows.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
