@@ -15,6 +15,14 @@ public:
     /// The shop's epic chest cell shows its VIP hint anew, after a VIP level raised the
     /// daily ad openings of the epic chest.
     virtual void RefreshEpicChestVipHint() {}
+    /// The energy purchase window, after a run was refused for too little energy.
+    virtual void OpenAddEnergy() {}
+    /// The chest window with one draw of a chest kind from the high drop table; `banAgain`
+    /// offers no second opening.
+    virtual void OpenChest(int /*chestType*/, int /*cost*/, int /*count*/, bool /*banAgain*/) {}
+    /// The chest window with `count` draws rolled at once (a level above 1 draws from the high
+    /// drop table), each granted as a reward.
+    virtual void OpenChest_Custom(int /*chestType*/, int /*count*/, int /*chestLevel*/) {}
 };
 
 /// The running world's connections to the windows above the profile.
