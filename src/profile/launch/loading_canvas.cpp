@@ -60,6 +60,9 @@ bool LoadingCanvas::Build() {
                            layout);
         return false;
     }
+    // The layout shows the overlay open; it starts closed.
+    Panel->SetActive(false);
+    HideLoading();
     return true;
 }
 
