@@ -151,6 +151,7 @@ void LaunchManager::GameStateUpdate() {
     const int seconds = static_cast<int>(gameStateTimeCounter);
     if (LaunchFight* fight = LaunchLinks::Current().fight.Get()) fight->SetTextInfo(fmt::format("{}", seconds));
     if (gameRoomState != GameRoomState::WaitingPlayer || !DrelmNetwork::IsMasterClient) return;
+    // The first whole second of waiting as the room's master starts the run.
     if (seconds != secondsBefore && SavedTypeIsRun()) {
         gameRoomState = GameRoomState::PrepareData;
         StartLevel();

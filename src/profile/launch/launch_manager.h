@@ -66,8 +66,6 @@ public:
     static constexpr std::string_view kFightSceneName = "Fight";
     /// The energy a run costs when it is paid for.
     static constexpr int kRunEnergyCost = 5;
-    /// Seconds of waiting as master before the fight scene loads.
-    static constexpr int kLaunchWaitSeconds = 1;
     /// Seconds after which a launch that never started gives the room up.
     static constexpr float kGiveUpWaitingSeconds = 30;
     static constexpr std::string_view kRoomEntryPrefix = "ID_";
