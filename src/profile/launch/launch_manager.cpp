@@ -117,8 +117,8 @@ void LaunchManager::OnJoinedRoom() {
     if (!SavedTypeIsRun()) return;
     if (LoadingCanvas* loading = LoadingCanvas::Instance()) loading->OnOpen();
     const std::string playerId = GameDataManager::PlayerID.Get();
-    SendPPDataToRoomData(playerId, DrelmNetwork::NickName(), 0, false, GameDataManager::PlayerCurrModelId.Get(), 0,
-                         "", "", "", 0, 1, true);
+    SendPPDataToRoomData(playerId, DrelmNetwork::NickName(), 0, false,
+                         GameDataManager::PlayerCurrModelId.Get(), 0, "", "", "", 0, 1, true);
     DrelmNetwork::CurrentRoom().SetCustomProperties(std::string(kPartnerEntryPrefix) + playerId, "0");
 }
 
@@ -126,8 +126,8 @@ LaunchFighterRecord LaunchManager::SendPPDataToRoomData(std::string_view playerI
                                                         int /*worldRankScore*/, bool isRobot, int modelId,
                                                         int skillId, std::string_view runeSkillId1,
                                                         std::string_view runeSkillId2,
-                                                        std::string_view runeSkillId3, int /*ping*/, int teamId,
-                                                        bool needSend) {
+                                                        std::string_view runeSkillId3, int /*ping*/,
+                                                        int teamId, bool needSend) {
     LaunchFighterRecord record;
     record.NickName = std::string(nickName);
     record.PlayerID = std::string(playerId);
@@ -135,10 +135,12 @@ LaunchFighterRecord LaunchManager::SendPPDataToRoomData(std::string_view playerI
     record.ModelId = modelId;
     record.TeamID = teamId;
     record.SkillIDList.push_back(skillId);
-    record.RuneSkillIDList = {std::string(runeSkillId1), std::string(runeSkillId2), std::string(runeSkillId3)};
+    record.RuneSkillIDList = {std::string(runeSkillId1), std::string(runeSkillId2),
+                              std::string(runeSkillId3)};
     if (needSend) {
         const std::string text = JsonUtilityPlus::ToString(record.ToJson());
-        RoomDataExtensions::SetJson(DrelmNetwork::CurrentRoom(), std::string(kRoomEntryPrefix) + record.PlayerID,
+        RoomDataExtensions::SetJson(DrelmNetwork::CurrentRoom(),
+                                    std::string(kRoomEntryPrefix) + record.PlayerID,
                                     JsonUtilityPlus::EscapeJavascriptString(text));
     }
     return record;
@@ -149,7 +151,8 @@ void LaunchManager::GameStateUpdate() {
     const int secondsBefore = static_cast<int>(gameStateTimeCounter);
     gameStateTimeCounter += engine::World::Current().Time().deltaTime;
     const int seconds = static_cast<int>(gameStateTimeCounter);
-    if (LaunchFight* fight = LaunchLinks::Current().fight.Get()) fight->SetTextInfo(fmt::format("{}", seconds));
+    if (LaunchFight* fight = LaunchLinks::Current().fight.Get())
+        fight->SetTextInfo(fmt::format("{}", seconds));
     if (gameRoomState != GameRoomState::WaitingPlayer || !DrelmNetwork::IsMasterClient) return;
     // The first whole second of waiting as the room's master starts the run.
     if (seconds != secondsBefore && SavedTypeIsRun()) {
@@ -259,7 +262,8 @@ engine::Routine LaunchManager::gameTimeCountDown() {
         const int whole = static_cast<int>(std::floor(gameTimeFloat));
         if (whole == gameTimeInt) continue;
         gameTimeInt = whole;
-        if (LaunchFight* fight = LaunchLinks::Current().fight.Get()) fight->GameModeCountDownEverySec(gameTimeInt);
+        if (LaunchFight* fight = LaunchLinks::Current().fight.Get())
+            fight->GameModeCountDownEverySec(gameTimeInt);
     }
 }
 

@@ -119,7 +119,8 @@ public:
     LaunchFighterRecord SendPPDataToRoomData(std::string_view playerId, std::string_view nickName,
                                              int worldRankScore, bool isRobot, int modelId, int skillId,
                                              std::string_view runeSkillId1, std::string_view runeSkillId2,
-                                             std::string_view runeSkillId3, int ping, int teamId, bool needSend);
+                                             std::string_view runeSkillId3, int ping, int teamId,
+                                             bool needSend);
     void StartLevel();
     void EnterGameRoom();
     /// Back to idle once the room is left.

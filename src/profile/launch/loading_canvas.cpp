@@ -55,9 +55,10 @@ bool LoadingCanvas::Build() {
     LoadingBinder binder(*this);
     if (!file->Instantiate(&Transform(), &binder)) return false;
     if (!Panel || !Image || !text) {
-        engine::log::Error("{}: the loading overlay needs the nodes \"Panel\", \"Image\" (an image) and \"text\" (a "
-                           "label)",
-                           layout);
+        engine::log::Error(
+            "{}: the loading overlay needs the nodes \"Panel\", \"Image\" (an image) and \"text\" (a "
+            "label)",
+            layout);
         return false;
     }
     // The layout shows the overlay open; it starts closed.

@@ -57,7 +57,9 @@ void RoomDataExtensions::SetRoomMapName(Room& room, std::string mapName) {
     room.SetCustomProperties(std::string(RoomMap), std::move(mapName));
 }
 
-std::string RoomDataExtensions::GetJson(const Room& room, std::string_view id) { return ReadProperty(room, id); }
+std::string RoomDataExtensions::GetJson(const Room& room, std::string_view id) {
+    return ReadProperty(room, id);
+}
 
 void RoomDataExtensions::SetJson(Room& room, std::string_view id, std::string text) {
     room.SetCustomProperties(std::string(id), std::move(text));
@@ -85,8 +87,9 @@ void DrelmNetwork::LeaveRoom() {
     if (LaunchManager* launcher = LaunchManager::Instance()) launcher->OnLeftRoom();
 }
 
-engine::Ref<engine::GameObject> DrelmNetwork::Instantiate(std::string_view resourceName, engine::Vec3 position,
-                                                          engine::Quat rotation, int /*type*/) {
+engine::Ref<engine::GameObject> DrelmNetwork::Instantiate(std::string_view resourceName,
+                                                          engine::Vec3 position, engine::Quat rotation,
+                                                          int /*type*/) {
     const auto* original = engine::Resources::Current().Load<engine::Template>(resourceName);
     engine::Ref<engine::GameObject> made;
     if (original) made = original->Instantiate(position, rotation);
@@ -95,8 +98,8 @@ engine::Ref<engine::GameObject> DrelmNetwork::Instantiate(std::string_view resou
 }
 
 engine::Ref<engine::GameObject> DrelmNetwork::InstantiateSceneObject(std::string_view resourceName,
-                                                                     engine::Vec3 position, engine::Quat rotation,
-                                                                     int type) {
+                                                                     engine::Vec3 position,
+                                                                     engine::Quat rotation, int type) {
     return Instantiate(resourceName, position, rotation, type);
 }
 

@@ -155,8 +155,8 @@ public:
     static engine::Ref<engine::GameObject> Instantiate(std::string_view resourceName, engine::Vec3 position,
                                                        engine::Quat rotation, int type = 0);
     static engine::Ref<engine::GameObject> InstantiateSceneObject(std::string_view resourceName,
-                                                                  engine::Vec3 position, engine::Quat rotation,
-                                                                  int type = 0);
+                                                                  engine::Vec3 position,
+                                                                  engine::Quat rotation, int type = 0);
     static void Destroy(engine::GameObject* go);
 };
 

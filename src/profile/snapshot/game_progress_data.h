@@ -53,10 +53,10 @@ struct GameProgressData {
     std::string SoloRewardStrs;
 
     void Fields(engine::FieldVisitor& v) {
-        v("GameMode", GameMode)("PlayerLevel", PlayerLevel)("FightExpPercent", FightExpPercent)("GameExp", GameExp)(
-            "Mats", Mats)("Gold", Gold)("PassiveSkill", PassiveSkill)("LearnSkill", LearnSkill)("Health", Health)(
-            "MaxHealth", MaxHealth)("LevelId", LevelId)("Equip", Equip)("ReviveCount", ReviveCount)(
-            "SoloRewardStrs", SoloRewardStrs);
+        v("GameMode", GameMode)("PlayerLevel", PlayerLevel)("FightExpPercent", FightExpPercent)(
+            "GameExp", GameExp)("Mats", Mats)("Gold", Gold)("PassiveSkill", PassiveSkill)(
+            "LearnSkill", LearnSkill)("Health", Health)("MaxHealth", MaxHealth)("LevelId", LevelId)(
+            "Equip", Equip)("ReviveCount", ReviveCount)("SoloRewardStrs", SoloRewardStrs);
     }
 
     /// Fills the record from the running fight, in this order. Without a fight the record

@@ -122,7 +122,8 @@ TEST(LaunchManager, APaidRunSpendsEnergyWritesTheRoomAndLoadsTheFightAfterOneSec
     const int steps = run.StepUntilEntered();
     LaunchManager& launcher = run.Launcher();
     EXPECT_GE(launcher.gameStateTimeCounter, 1.0f);
-    EXPECT_LT(launcher.gameStateTimeCounter - engine::kStepSeconds, 1.0f) << "entered on the first frame past 1 s";
+    EXPECT_LT(launcher.gameStateTimeCounter - engine::kStepSeconds, 1.0f)
+        << "entered on the first frame past 1 s";
     EXPECT_GE(steps, 59);
     EXPECT_EQ(run.ActiveScene(), "Scene_Ui_New") << "the fight loads asynchronously";
     EXPECT_EQ(LaunchManager::gameStartTime(), GameDataManager::LocalServerTime());

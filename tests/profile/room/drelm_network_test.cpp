@@ -37,7 +37,8 @@ TEST(DrelmNetwork, TheRoomKeepsOneEntryPerFighterAcrossLaunches) {
     EXPECT_EQ(fighters, 1);
     EXPECT_EQ(RoomDataExtensions::GetJson(room, "ID_p1"), "");
     launcher.SendPPDataToRoomData("p2", "Nick", 0, false, 1, 0, "", "", "", 0, 1, false);
-    EXPECT_FALSE(room.CustomProperties.Contains("ID_p2")) << "a record that is not sent stays out of the room";
+    EXPECT_FALSE(room.CustomProperties.Contains("ID_p2"))
+        << "a record that is not sent stays out of the room";
 }
 
 TEST(DrelmNetwork, TheRoomAccessorsReadAndWriteItsFields) {

@@ -71,15 +71,17 @@ TEST(GameProgressData, AChapterSnapshotTakesTheFightAsItStands) {
     GameProgressData snapshot;
     snapshot.SaveData();
     snapshot.Save();
-    EXPECT_EQ(GameDataManager::GameProgressData.Get(),
-              R"({"GameMode":12,"PlayerLevel":7,"FightExpPercent":0.25,"GameExp":95,"Mats":"3001_1|3001_1",)"
-              R"("Gold":340,"PassiveSkill":"100048|100004","LearnSkill":"100048;2|100004;1","Health":180,)"
-              R"("MaxHealth":250,"LevelId":23,"Equip":"1;9;3|3;10;2","ReviveCount":1,"SoloRewardStrs":"5001|5002"})")
+    EXPECT_EQ(
+        GameDataManager::GameProgressData.Get(),
+        R"({"GameMode":12,"PlayerLevel":7,"FightExpPercent":0.25,"GameExp":95,"Mats":"3001_1|3001_1",)"
+        R"("Gold":340,"PassiveSkill":"100048|100004","LearnSkill":"100048;2|100004;1","Health":180,)"
+        R"("MaxHealth":250,"LevelId":23,"Equip":"1;9;3|3;10;2","ReviveCount":1,"SoloRewardStrs":"5001|5002"})")
         << "members in field order; a passive without a row is left out; only kill effects are kept";
 
     const std::optional<GameProgressData> saved = GameProgressData::ReadSaved();
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(engine::WriteJson(*saved), GameDataManager::GameProgressData.Get()) << "Equip reads back with the rest";
+    EXPECT_EQ(engine::WriteJson(*saved), GameDataManager::GameProgressData.Get())
+        << "Equip reads back with the rest";
 }
 
 TEST(GameProgressData, AnEndlessSnapshotHoldsItsConfigurationAndAnEmptyRunHoldsEmptyLists) {
