@@ -16,15 +16,15 @@ class LaunchLobby {
 public:
     virtual ~LaunchLobby() = default;
     /// The main window's advertisement switch (no visible effect).
-    virtual void ShowAds(bool show) = 0;
+    virtual void OnShowAds(bool show) = 0;
     /// Empties the window manager's list of open windows without closing any.
-    virtual void ClearOpenWindows() = 0;
+    virtual void ClearBaseWnd() = 0;
     /// True once the lobby scene's windows are bound.
-    virtual bool WindowsBound() const = 0;
+    virtual bool InitDown() const = 0;
     /// Switches on the audio listener of the lobby's window root.
-    virtual void EnableAudioListener() = 0;
+    virtual void EnableUIListener() = 0;
     /// Posts the player's rank to the leaderboard.
-    virtual void UploadPlayerRank() = 0;
+    virtual void OnUpdatePlayerRankData() = 0;
     /// Drops the saved run and the run's choice keys.
     virtual void ClearProgressData() = 0;
 };

@@ -102,9 +102,9 @@ void LaunchManager::GameStartButton(RoomType type, bool castEnergy) {
 void LaunchManager::ContinueStart(RoomType type) {
     GameDataManager::RoomType.Set(type);
     LaunchLobby* lobby = LaunchLinks::Current().lobby.Get();
-    if (lobby) lobby->ShowAds(false);
+    if (lobby) lobby->OnShowAds(false);
     gameRoomState = GameRoomState::WaitingPlayer;
-    if (lobby) lobby->ClearOpenWindows();
+    if (lobby) lobby->ClearBaseWnd();
     CreateRoomWithMyOptions(type);
 }
 
@@ -205,7 +205,7 @@ void LaunchManager::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode /*
     Statics().nowLevel = scene.BuildIndex();
     const bool inLobby = scene.BuildIndex() == kLobbyBuildIndex;
     if (inLobby) {
-        if (LaunchLobby* lobby = LaunchLinks::Current().lobby.Get()) lobby->EnableAudioListener();
+        if (LaunchLobby* lobby = LaunchLinks::Current().lobby.Get()) lobby->EnableUIListener();
         if (GameOverDelegate) {
             // Cleared first: the action may arm the next one.
             Callback<> action = std::move(GameOverDelegate);
@@ -231,8 +231,8 @@ engine::Routine LaunchManager::WaitingForMainInitCallBack() {
     while (true) {
         co_await engine::WaitEndOfFrame{};
         LaunchLobby* lobby = LaunchLinks::Current().lobby.Get();
-        if (!lobby || !lobby->WindowsBound()) continue;
-        if (SavedTypeIsRun()) lobby->UploadPlayerRank();
+        if (!lobby || !lobby->InitDown()) continue;
+        if (SavedTypeIsRun()) lobby->OnUpdatePlayerRankData();
         co_return;
     }
 }

@@ -27,11 +27,11 @@ constexpr const char* kPlayerId = "device-7";
 // The lobby and the fight above the launcher, as the tests meet them.
 class LobbyRecorder final : public engine::Tracked, public LaunchLobby {
 public:
-    void ShowAds(bool show) override { shownAds.push_back(show); }
-    void ClearOpenWindows() override { ++windowListsCleared; }
-    bool WindowsBound() const override { return bound; }
-    void EnableAudioListener() override { ++listenersEnabled; }
-    void UploadPlayerRank() override { ++rankUploads; }
+    void OnShowAds(bool show) override { shownAds.push_back(show); }
+    void ClearBaseWnd() override { ++windowListsCleared; }
+    bool InitDown() const override { return bound; }
+    void EnableUIListener() override { ++listenersEnabled; }
+    void OnUpdatePlayerRankData() override { ++rankUploads; }
     void ClearProgressData() override { ++progressCleared; }
 
     std::vector<bool> shownAds;
