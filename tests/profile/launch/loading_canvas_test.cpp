@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "profile/launch/launch_manager.h"
 #include "profile/save/keys_profile.h"
 #include "support/game_world.h"
 
@@ -43,6 +44,19 @@ TEST(LoadingCanvas, TheFirstOverlayBuildsClosedAndOpensWithTheLoadingText) {
     game.World().Step();
     EXPECT_FALSE(copy);
     EXPECT_EQ(LoadingCanvas::Instance(), &overlay);
+}
+
+TEST(LoadingCanvas, ALaunchedRunOpensTheOverlay) {
+    test::GameWorld game;
+    game.UseShippedContent();
+    RefLanguageList::Instance().Init();
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("LoadingCanvas");
+    LoadingCanvas& overlay = holder->AddComponent<LoadingCanvas>();
+    engine::Ref<engine::GameObject> launcher = engine::GameObject::Create("LaunchManager");
+    launcher->AddComponent<LaunchManager>().GameStartButton(RoomType::BlateEndless, false);
+    ASSERT_TRUE(overlay.Panel);
+    EXPECT_TRUE(overlay.Panel->ActiveSelf());
+    EXPECT_EQ(overlay.text->Text(), "加载中…") << "the saved language is simplified Chinese by default";
 }
 
 }  // namespace
