@@ -2,6 +2,7 @@
 
 #include "config/text/ref_language_list.h"
 #include "config/vip/ref_vip_list.h"
+#include "engine/scene/scene.h"
 #include "profile/common/common_vip.h"
 #include "profile/links/lobby_windows.h"
 #include "profile/save/game_data_manager.h"
@@ -46,6 +47,19 @@ TEST(CommonVip, OneCheckRaisesOneLevelAndTheTopStays) {
     VIP_AdsCount.Set(12);
     EXPECT_EQ(VIP_Level.Get(), 2) << "the top level";
     EXPECT_EQ(windows.opened, (std::vector<int>{1, 2}));
+}
+
+TEST(CommonVip, NoLevelIsRaisedDuringAFight) {
+    test::GameWorld game;
+    WriteVipTable(game);
+    engine::SceneManager& scenes = game.World().Scenes();
+    scenes.SetBuildList({"Lobby", "Fight"});
+    scenes.SetBuilder([](engine::Scene&) { return true; });
+    scenes.LoadScene("Fight");
+    game.World().Step();
+    VIP_TaskTotalNum.Set(10);
+    VIP_AdsCount.Set(10);
+    EXPECT_EQ(VIP_Level.Get(), 0);
 }
 
 TEST(CommonVip, TheSheetShowsGrowthOnlyWhereALevelGrew) {
