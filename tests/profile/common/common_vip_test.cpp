@@ -106,7 +106,8 @@ TEST(CommonVip, ALevelBonusLeadsTheLinesAndIsNotGranted) {
     RefVIPList::Instance().Init();
     EXPECT_EQ(CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(1)),
               (std::vector<std::string>{"等级奖励<color=yellow>赤刃x2</color>"}));
-    EXPECT_EQ(CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(0)), std::vector<std::string>{});
+    EXPECT_EQ(CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(0)),
+              std::vector<std::string>{});
 }
 
 }  // namespace
