@@ -23,5 +23,7 @@ std::string GetRandomString2(int iLength);
 std::vector<std::string> ParseString(std::string_view param);
 /// Red, green, blue and alpha as two upper-case hex digits each: RRGGBBAA.
 std::string ColorToHex(const engine::Color& color);
+/// The colour of an RRGGBBAA hex text; clear for a text that is not one.
+engine::Color HexToColor(std::string_view hex);
 
 }  // namespace game::CommonFunction

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "config/text/ref_language_list.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "foundation/core/prefs.h"
 #include "profile/save/game_data_manager.h"
 
@@ -35,6 +38,16 @@ std::string ChineseDuration(int seconds) {
     text += TwoDigits(seconds % 3600 / 60) + "分钟";
     text += TwoDigits(seconds % 60) + "秒";
     return text;
+}
+
+// Seconds from the running time to the next day's boundary (8 hours before local midnight).
+int64_t SecondsToNextDay() {
+    const int64_t now = GameDataManager::LocalServerTime();
+    const engine::DateTime local = engine::ToLocal(WorldClock(), now);
+    const int64_t midnightAsUtc = local.Date().UnixSeconds();
+    const engine::DateTime boundary =
+        engine::ToLocal(WorldClock(), midnightAsUtc).AddSeconds(-8 * 3600).AddDays(1);
+    return std::llabs(boundary.UnixSeconds() - local.UnixSeconds());
 }
 
 }  // namespace
@@ -73,7 +86,8 @@ int GetDays(int64_t _nowTime, int64_t _LastTime) {
 }
 
 int DateDiff(engine::DateTime dateStart, engine::DateTime dateEnd) {
-    return static_cast<int>((dateEnd.Date().Ticks() - dateStart.Date().Ticks()) / engine::DateTime::kTicksPerDay);
+    return static_cast<int>((dateEnd.Date().Ticks() - dateStart.Date().Ticks()) /
+                            engine::DateTime::kTicksPerDay);
 }
 
 engine::DateTime ConvertStringToDateTime(int timeStamp) { return engine::ToLocal(WorldClock(), timeStamp); }
@@ -127,6 +141,33 @@ std::string ParseSecondsToString(int sec) {
     if (hours > 0) return texts.GetNewLanguage(2115, std::to_string(hours), std::to_string(minutes));
     std::string text = minutes > 0 ? texts.GetNewLanguage(2132, std::to_string(minutes)) : "";
     return text + texts.GetNewLanguage(2133, std::to_string(sec % 60));
+}
+
+std::string GetNextDayCountTime(int TimeTyp) {
+    const int64_t left = SecondsToNextDay();
+    const int64_t hours = left % kSecondsPerDay / 3600;
+    const int64_t minutes = left % 3600 / 60;
+    const int64_t seconds = left % 60;
+    if (TimeTyp == 1) return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+    return TwoDigits(hours) + "小时" + TwoDigits(minutes) + "分钟" + TwoDigits(seconds) + "秒";
+}
+
+int GetNextDayNewCoungTime2(int) { return static_cast<int>(SecondsToNextDay()); }
+
+std::string GetNextDayNewCoungTime(int ticks) { return GetTimeToStr_xx_xx_xx(ticks); }
+
+void SlowTimeToDo(float slowTime, const Callback<>& act) {
+    auto scale = std::make_shared<float>(1.0f);
+    engine::tween::To<float>([scale] { return *scale; },
+                             [scale](const float& value) {
+                                 *scale = value;
+                                 engine::World::Current().SetTimeScale(value);
+                             },
+                             0.0f, slowTime)
+        .SetUnscaled()
+        .OnComplete([act] {
+            if (act) act();
+        });
 }
 
 }  // namespace game::CommonFunction

@@ -60,4 +60,18 @@ std::string GetTimeEndTwoTime(int _LastTime, int& TimeSecond);
 /// seconds; "" for a negative duration.
 std::string ParseSecondsToString(int sec);
 
+/// The time to the next day's boundary, reckoned from the running time
+/// (`GameDataManager::LocalServerTime` seconds after 1970) with the boundary 8 hours before
+/// local midnight: type 1 gives "HH:mm:ss", any other type 01小时01分钟01秒.
+std::string GetNextDayCountTime(int TimeTyp);
+/// The same duration in whole seconds; the type is not used.
+int GetNextDayNewCoungTime2(int TimeTyp);
+/// A duration of `ticks` seconds as total hours, minutes and seconds, "hh:mm:ss", hours not
+/// wrapped at 24.
+std::string GetNextDayNewCoungTime(int ticks);
+
+/// Eases the game's time scale from 1 to 0 over `slowTime` seconds of real time, then runs
+/// `act`; the time scale stays 0 until something restores it.
+void SlowTimeToDo(float slowTime, const Callback<>& act);
+
 }  // namespace game::CommonFunction

@@ -36,7 +36,8 @@ void Raise(int growth) {
 // In the order of the sheet.
 const std::array<Privilege, 11>& Privileges() {
     static const std::array<Privilege, 11> list{{
-        {&VIPData::DailyGiftDiamond, &RefVIPList::DailyGiftDiamond_Name, &Raise<GameDataManager::DiamondChestCount>},
+        {&VIPData::DailyGiftDiamond, &RefVIPList::DailyGiftDiamond_Name,
+         &Raise<GameDataManager::DiamondChestCount>},
         {&VIPData::ExtraWeaponCount, &RefVIPList::ExtraWeaponCount_Name,
          [](int) { Messenger::Broadcast(MessengerEvent::RefreshMaxWeaponUI); }},
         {&VIPData::DailyRelicBattleTimes, &RefVIPList::DailyRelicBattleTimes_Name,
@@ -49,7 +50,8 @@ const std::array<Privilege, 11>& Privileges() {
         {&VIPData::ShopBigChest, &RefVIPList::ShopBigChest_Name,
          [](int growth) {
              Raise<GameDataManager::FreeBigChestCount>(growth);
-             if (LobbyWindows* windows = ProfileLinks::Current().windows.Get()) windows->RefreshEpicChestVipHint();
+             if (LobbyWindows* windows = ProfileLinks::Current().windows.Get())
+                 windows->RefreshEpicChestVipHint();
          }},
         {&VIPData::VIPBankLimit, &RefVIPList::VIPBankLimit_Name, nullptr},
         {&VIPData::DailyGiftGold, &RefVIPList::DailyGiftGold_Name, &Raise<GameDataManager::GoldChestCount>},
@@ -70,7 +72,8 @@ std::string LevelBonusLine(const VIPData& vdata) {
     const std::string& param = reward->RewardParam;
     const size_t cut = param.find('_');
     const std::string first = param.substr(0, cut);
-    const std::string second = cut == std::string::npos ? "" : param.substr(cut + 1, param.find('_', cut + 1) - cut - 1);
+    const std::string second =
+        cut == std::string::npos ? "" : param.substr(cut + 1, param.find('_', cut + 1) - cut - 1);
     int itemId = 0;
     try {
         itemId = std::stoi(first);
@@ -79,8 +82,8 @@ std::string LevelBonusLine(const VIPData& vdata) {
     }
     const EquipData* item = RefEquipList::Instance().Get(itemId);
     if (!item) return {};
-    return RefLanguageList::Instance().GetNewLanguage(kLevelBonusText,
-                                                      "<color=yellow>" + item->Name_Local() + "x" + second + "</color>");
+    return RefLanguageList::Instance().GetNewLanguage(
+        kLevelBonusText, "<color=yellow>" + item->Name_Local() + "x" + second + "</color>");
 }
 
 }  // namespace

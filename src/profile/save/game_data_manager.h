@@ -59,6 +59,9 @@ void CleanAllKey();
 std::string GetPayItemPriceString(std::string_view key, std::string_view fallback);
 void SetPayItemPriceString(std::string_view key, std::string_view value);
 
+/// Seconds since the program started at which the last run was entered, as the run launcher
+/// stores it; 0 at start.
+float& GameTime();
 /// Whole seconds since the program started.
 int LocalServerTime();
 /// The key under which the current hero's upgrade cool-down end (Unix seconds) is kept:

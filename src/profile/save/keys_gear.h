@@ -3,8 +3,8 @@
 /// Encodings and the rules that all keys share are in `pref_kinds.h`.
 #include "config/table_keys.h"
 #include "profile/save/pref_kinds.h"
-#include "profile/save/saved_rows.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -70,7 +70,7 @@ inline constexpr Pref<int> GameDataLevelUpCardNum{"GameDataLevelUpCardNum", 0};
 /// Every passive learned in any run, for the ability codex: the text of a `SkillJsonList`, an
 /// object whose member "array" lists `SkillJson` records (`SkillId` text, `IsCombineSkill` bool);
 /// the fight interface appends new passives, the codex and the passive table read it (read with
-/// `JsonHelper.getJsonArray`).
+/// `JsonHelper::getJsonArray`).
 using game::HasLearnSkill;
 
 /// 1 while the ability codex has something new: the result panel writes 1 when a chapter's last

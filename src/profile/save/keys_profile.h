@@ -4,8 +4,8 @@
 /// Encodings and the rules that all keys share are in `pref_kinds.h`.
 #include "config/text/system_language.h"
 #include "profile/save/pref_kinds.h"
-#include "profile/save/saved_rows.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -99,7 +99,7 @@ inline constexpr Pref<int> Energy{"Energy", 40};
 inline constexpr LongPref EnergyCounter{"EnergyCounter", 0};
 
 /// Stamina refills by rewarded ad left today; the refill window writes 3 again when the common
-/// functions' day count (`CommonFunction.GetDays`) from "EnergyAdCounter" to now is above
+/// functions' day count (`CommonFunction::GetDays`) from "EnergyAdCounter" to now is above
 /// 0.
 inline constexpr Pref<int> Energy_AdCount{"EnergyAd", 3};
 

@@ -25,7 +25,8 @@ int RelicIdOf(const JsonPtr& entry) {
 }
 
 void RemoveWornRelicOfType(int type) {
-    JsonPtr worn = ReadSavedJson(GameDataManager::PlayerRelicData.key, GameDataManager::PlayerRelicData.fallback);
+    JsonPtr worn =
+        ReadSavedJson(GameDataManager::PlayerRelicData.key, GameDataManager::PlayerRelicData.fallback);
     if (worn && worn->IsObject()) {
         worn->Remove(std::to_string(type));
         GameDataManager::PlayerRelicData.Set(JsonUtilityPlus::ToString(worn));
@@ -50,7 +51,8 @@ void VersionDataManager::DataFixed_Ver_1_0_8() {
         std::vector<std::string> removed;
         for (const std::string& key : bag->GetKeys()) {
             const JsonPtr entry = bag->Get(key);
-            if (!JsonUtilityPlus::IsNull(entry) && RelicIdOf(entry) % 10 == kRemovedRelicType) removed.push_back(key);
+            if (!JsonUtilityPlus::IsNull(entry) && RelicIdOf(entry) % 10 == kRemovedRelicType)
+                removed.push_back(key);
         }
         for (const std::string& key : removed) bag->Remove(key);
     }
