@@ -70,7 +70,7 @@ void DailyShopData::Refresh() {
         if (row.Quality > 0) relicPool.push_back(&row);
 
     for (int i = 0; i < ItemCount; ++i) {
-        const int r = RandomTool::Range(0, 100);
+        const int r = engine::World::Current().Random().Range(0, 100);
         bool equip = r >= 50;
         if (equip && equipPool.empty()) equip = false;
         if (!equip && relicPool.empty()) equip = true;
