@@ -39,7 +39,7 @@ public:
     UpwardLink<DailyTaskWindow> dailyTaskWindow;
     /// The save migration's one-time flag that the daily shop redraws once after an update;
     /// false while unset.
-    Function<bool> newVersionMiniShopRefresh;
+    Function<bool> NewVersionMiniShopRefresh;
 };
 
 }  // namespace game

@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kLeftOutKinds = {"Material", "Item", "Armor", "Ring", "Necklace", "Bracelet"};
+constexpr std::array<std::string_view, 6> kLeftOutKinds = {"Material", "Item",     "Armor",
+                                                           "Ring",     "Necklace", "Bracelet"};
 
 /// Takes a random entry out of `pool`.
 template <class T>
@@ -49,7 +50,7 @@ void DailyShopData::Save() const { WriteTaskRecord(Key, Instance()); }
 void DailyShopData::OnLoad() { IsTimeOut(CommonFunction::NowUnixSeconds()); }
 
 bool DailyShopData::IsTimeOut(int64_t now) {
-    const Function<bool>& newVersion = TaskLinks::Current().newVersionMiniShopRefresh;
+    const Function<bool>& newVersion = TaskLinks::Current().NewVersionMiniShopRefresh;
     const bool afterUpdate = newVersion && newVersion();
     if (!afterUpdate && DeviceDaysBetween(now, Timespan) <= 0) return false;
     Timespan = now;
@@ -62,7 +63,8 @@ void DailyShopData::Refresh() {
     Data.clear();
     std::vector<EquipData*> equipPool;
     for (EquipData& row : RefEquipList::Instance().Rows()) {
-        const bool leftOut = std::find(kLeftOutKinds.begin(), kLeftOutKinds.end(), row.TypeString) != kLeftOutKinds.end();
+        const bool leftOut =
+            std::find(kLeftOutKinds.begin(), kLeftOutKinds.end(), row.TypeString) != kLeftOutKinds.end();
         if (!leftOut && row.Quality > 1) equipPool.push_back(&row);
     }
     std::vector<RelicData*> relicPool;
@@ -103,7 +105,8 @@ void DailyShopData::Refresh() {
 }
 
 void DailyShopData::Purchased(int id) {
-    const auto offer = std::find_if(Data.begin(), Data.end(), [id](const Info& info) { return info.Uid == id; });
+    const auto offer =
+        std::find_if(Data.begin(), Data.end(), [id](const Info& info) { return info.Uid == id; });
     if (offer == Data.end()) return;
     offer->Purchased = true;
     Save();

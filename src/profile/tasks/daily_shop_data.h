@@ -29,7 +29,8 @@ public:
 
         void Fields(engine::FieldVisitor& v) {
             v("Uid", Uid)("Id", Id)("Num", Num)("Discount", Discount)("IsMaterial", IsMaterial);
-            v("IsHeroFragment", IsHeroFragment)("IsRelic", IsRelic)("UseGold", UseGold)("Purchased", Purchased);
+            v("IsHeroFragment", IsHeroFragment)("IsRelic", IsRelic)("UseGold", UseGold)("Purchased",
+                                                                                        Purchased);
         }
     };
 

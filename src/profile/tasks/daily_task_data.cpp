@@ -54,7 +54,8 @@ bool DailyTaskData::CheckOpen() {
 }
 
 bool DailyTaskData::CanRecv() const {
-    if (std::any_of(Data.begin(), Data.end(), [](const SeasonTask& task) { return task.Status == 1; })) return true;
+    if (std::any_of(Data.begin(), Data.end(), [](const SeasonTask& task) { return task.Status == 1; }))
+        return true;
     if (DailyTaskWindow* window = TaskLinks::Current().dailyTaskWindow.Get()) return window->BonusCanRecv();
     return false;
 }
@@ -81,7 +82,8 @@ bool DailyTaskData::GetReward() {
 }
 
 bool DailyTaskData::GetTaskReward(int id) {
-    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    const auto task =
+        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
     if (task == Data.end() || task->Status != 1) return false;
     task->Status = 2;
     ++Count;
@@ -91,7 +93,8 @@ bool DailyTaskData::GetTaskReward(int id) {
 }
 
 bool DailyTaskData::CanGetTaskReward(int id) const {
-    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    const auto task =
+        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
     return task != Data.end() && task->Status == 1;
 }
 

@@ -47,7 +47,9 @@ public:
     bool GetTaskReward(int id);
     bool CanGetTaskReward(int id) const;
 
-    void Fields(engine::FieldVisitor& v) { v("Data", Data)("Timespan", Timespan)("Count", Count)("Recved", Recved); }
+    void Fields(engine::FieldVisitor& v) {
+        v("Data", Data)("Timespan", Timespan)("Count", Count)("Recved", Recved);
+    }
 };
 
 }  // namespace game

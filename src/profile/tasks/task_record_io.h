@@ -1,7 +1,7 @@
 #pragma once
 /// Task records saved whole as field-name JSON under one key of the save store.
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/json_fields.h"

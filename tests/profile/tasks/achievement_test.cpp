@@ -37,8 +37,9 @@ TEST_F(AchievementTest, TheFirstLoginBuildsTheListOnceAndLaterLoginsKeepIt) {
     EXPECT_NE(game.Store().GetString(MgrAchievement::Key).find("5003"), std::string::npos);
 
     MgrSeasonPass::Broadcast(TaskType::EquipUpgrade, "", 2);
-    test::LoadTasks(game, {{5001, 5, 11, "10", "9"}, {5002, 5, 11, "50", "9"}, {5003, 5, 6, "4", "9"},
-                           {5004, 5, 3, "1", "9"}});
+    test::LoadTasks(
+        game,
+        {{5001, 5, 11, "10", "9"}, {5002, 5, 11, "50", "9"}, {5003, 5, 6, "4", "9"}, {5004, 5, 3, "1", "9"}});
     achievements().Init();
     EXPECT_EQ(achievements().Data.size(), 3u) << "a new row does not join a built list";
     EXPECT_EQ(achievements().Data[2].Num, 2);

@@ -22,8 +22,8 @@ std::string EquipRows(int drawable) {
         {"Id": 2, "TypeString": "Armor", "Quality": 3}, {"Id": 3, "TypeString": "Material", "Quality": 3},
         {"Id": 4, "TypeString": "Ring", "Quality": 4})";
     for (int i = 0; i < drawable; ++i)
-        text += ",{\"Id\": " + std::to_string(100 + i) + ", \"TypeString\": \"" + (i % 2 ? "HeroFragment" : "Weapon") +
-                "\", \"Quality\": 2}";
+        text += ",{\"Id\": " + std::to_string(100 + i) + ", \"TypeString\": \"" +
+                (i % 2 ? "HeroFragment" : "Weapon") + "\", \"Quality\": 2}";
     return text + "]";
 }
 
@@ -117,7 +117,8 @@ TEST_F(DailyShopTest, AnUpdateOfTheGameRedrawsOnTheSameDay) {
     Load(6, 6);
     shop().Count = 0;
     bool first = true;
-    TaskLinks::Current().newVersionMiniShopRefresh = Function<bool>::From([&] { return std::exchange(first, false); });
+    TaskLinks::Current().NewVersionMiniShopRefresh =
+        Function<bool>::From([&] { return std::exchange(first, false); });
     EXPECT_TRUE(shop().IsTimeOut(kNoon));
     EXPECT_EQ(shop().Count, 3);
     EXPECT_FALSE(shop().IsTimeOut(kNoon));

@@ -55,7 +55,8 @@ TEST_F(DailyTaskTest, ANewCalendarDayStartsOverAndAnEarlierOneDoesNot) {
     } cases[] = {
         {"yesterday", kNoon - kDay, kNoon, true},
         {"same day", kNoon - 11 * 3600, kNoon, false},
-        {"across the year", 1'798'675'200 + 23 * 3600, 1'798'761'600 + 3600, true},  // 31 Dec 23:00, 1 Jan 01:00
+        {"across the year", 1'798'675'200 + 23 * 3600, 1'798'761'600 + 3600,
+         true},  // 31 Dec 23:00, 1 Jan 01:00
         {"clock set back", kNoon + kDay, kNoon, false},
     };
     for (const auto& c : cases) {

@@ -10,8 +10,8 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
-#include "profile/lobby/lobby_actions.h"
 #include "profile/links/task_links.h"
+#include "profile/lobby/lobby_actions.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/tasks/mgr_achievement.h"
 #include "services/report/event_report_manager.h"
@@ -28,11 +28,14 @@ using SeasonTask = MgrSeasonPass::SeasonTask;
 
 constexpr int64_t kDay = 86400;
 
-engine::ManualClock& ClockOf(test::GameWorld& game) { return static_cast<engine::ManualClock&>(game.World().Clock()); }
+engine::ManualClock& ClockOf(test::GameWorld& game) {
+    return static_cast<engine::ManualClock&>(game.World().Clock());
+}
 
 /// Network time as if a server had answered with `unix`.
 void AnswerNetworkTime(int64_t unix) {
-    NetworkTime::Instance().UpdateTimestamp(static_cast<uint64_t>(unix * 1000 + NetworkTime::kNtpToUnixMillis));
+    NetworkTime::Instance().UpdateTimestamp(
+        static_cast<uint64_t>(unix * 1000 + NetworkTime::kNtpToUnixMillis));
 }
 
 struct Granted : engine::Tracked, RewardGranter {
@@ -91,7 +94,8 @@ TEST_F(SeasonPassTest, EventsCountForTheTasksTheyMatch) {
     pass().Init();
     pass().isOpen = true;
     int claimable = -1;
-    Messenger::AddListener(MessengerEvent::RefreshSeasonTask, Callback<int>::From([&](int n) { claimable = n; }));
+    Messenger::AddListener(MessengerEvent::RefreshSeasonTask,
+                           Callback<int>::From([&](int n) { claimable = n; }));
 
     MgrSeasonPass::Broadcast(TaskType::SkillToKill, "100041", 3);  // any skill counts for a kill task
     EXPECT_EQ(Task(1001)->Num, 3);
@@ -213,7 +217,8 @@ TEST_F(SeasonPassTest, TheFirstEndDateOfAFreshRecordStartsNoCountdown) {
 
 TEST_F(SeasonPassTest, ALaterLoginStartsTheCountdownThroughTheLobbyQueue) {
     game.Store().SetString(GameDataManager::SeasonPass.key,
-                           "{\"Lv\": 3, \"SpecialTask\": {\"Id\": 2002}, \"Tasks\": [{\"Id\": 1001, \"Num\": 2, \"Status\": 0}], \"EndDate\": " +
+                           "{\"Lv\": 3, \"SpecialTask\": {\"Id\": 2002}, \"Tasks\": [{\"Id\": 1001, \"Num\": "
+                           "2, \"Status\": 0}], \"EndDate\": " +
                                std::to_string(MgrSeasonPass::StartDate + 14 * kDay) + "}");
     LobbyActions& lobby = LobbyActions::Current();
     pass().Init();

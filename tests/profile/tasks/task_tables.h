@@ -22,14 +22,16 @@ inline std::string TaskRows(const std::vector<TaskRow>& rows) {
     for (const TaskRow& row : rows) {
         if (text.size() > 1) text += ",";
         text += "{\"Id\": " + std::to_string(row.id) + ", \"Group\": " + std::to_string(row.group) +
-                ", \"Type\": " + std::to_string(row.type) + ", \"Value\": \"" + row.value + "\", \"Rewards\": \"" +
-                row.rewards + "\"}";
+                ", \"Type\": " + std::to_string(row.type) + ", \"Value\": \"" + row.value +
+                "\", \"Rewards\": \"" + row.rewards + "\"}";
     }
     return text + "]";
 }
 
 /// Replaces the task table's rows.
-inline void LoadTasks(GameWorld&, const std::vector<TaskRow>& rows) { game::RefTaskList::Instance().Load(TaskRows(rows)); }
+inline void LoadTasks(GameWorld&, const std::vector<TaskRow>& rows) {
+    game::RefTaskList::Instance().Load(TaskRows(rows));
+}
 
 /// Level rows from 0, each with the points needed to reach it and rewards 100 + level (free)
 /// and 200 + level (second track).
@@ -38,7 +40,8 @@ inline void LoadLevels(GameWorld&, const std::vector<int>& points) {
     for (size_t level = 0; level < points.size(); ++level) {
         if (text.size() > 1) text += ",";
         text += "{\"ID\": " + std::to_string(level) + ", \"Points\": " + std::to_string(points[level]) +
-                ", \"FreeReward\": " + std::to_string(100 + level) + ", \"Reward\": " + std::to_string(200 + level) + "}";
+                ", \"FreeReward\": " + std::to_string(100 + level) +
+                ", \"Reward\": " + std::to_string(200 + level) + "}";
     }
     game::RefSeasonPassList::Instance().Load(text + "]");
 }

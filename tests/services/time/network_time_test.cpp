@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 /// A UTC midnight, in Unix and in the protocol's seconds.
-constexpr int64_t kUnixMidnight = 1'800'057'600;       // 2027-01-16 00:00:00 UTC
+constexpr int64_t kUnixMidnight = 1'800'057'600;  // 2027-01-16 00:00:00 UTC
 constexpr uint32_t kNtpMidnight = static_cast<uint32_t>(kUnixMidnight + 2'208'988'800LL);
 
 /// A time server on loopback that answers each request the way it is told to.
@@ -62,7 +62,8 @@ private:
             uint8_t buffer[512];
             sockaddr_in from{};
             socklen_t size = sizeof from;
-            const ssize_t got = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
+            const ssize_t got =
+                ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size);
             if (got < 0) continue;
             {
                 const std::lock_guard<std::mutex> guard(lock_);
@@ -71,7 +72,8 @@ private:
             std::vector<uint8_t> answer(48, 0);
             answer[0] = 0x1C;  // version 3, server
             if (mode_ != Mode::ZeroStamp) {
-                for (int i = 0; i < 4; ++i) answer[40 + i] = static_cast<uint8_t>(kNtpMidnight >> (24 - 8 * i));
+                for (int i = 0; i < 4; ++i)
+                    answer[40 + i] = static_cast<uint8_t>(kNtpMidnight >> (24 - 8 * i));
                 answer[44] = 0x80;  // half a second
             }
             if (mode_ == Mode::Short) answer.resize(40);
@@ -89,6 +91,19 @@ private:
     std::thread thread_;
 };
 
+/// A loopback port with nothing listening on it.
+uint16_t ClosedPort() {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
 /// Steps the world until `done` or a bound of real time passes.
 template <class F>
 void StepUntil(test::GameWorld& game, F done, double boundSeconds = 10) {
@@ -99,7 +114,9 @@ void StepUntil(test::GameWorld& game, F done, double boundSeconds = 10) {
     }
 }
 
-engine::ManualClock& ClockOf(test::GameWorld& game) { return static_cast<engine::ManualClock&>(game.World().Clock()); }
+engine::ManualClock& ClockOf(test::GameWorld& game) {
+    return static_cast<engine::ManualClock&>(game.World().Clock());
+}
 
 struct Heard : engine::Tracked {
     std::vector<engine::DateTime> times;
@@ -155,7 +172,8 @@ TEST(NetworkTime, AnAnswerGivesLocalTimeAndCallsEveryReceiver) {
     const double exchange = ClockOf(game).MonotonicSeconds() - askedAt;
     EXPECT_NEAR(time.GetSeconds(kUnixMidnight + 3600), 3599.5 - exchange, 1e-6);
     ClockOf(game).Advance(10);
-    EXPECT_NEAR(time.GetSeconds(kUnixMidnight + 3600), 3589.5 - exchange, 1e-6) << "runs on with the real-time counter";
+    EXPECT_NEAR(time.GetSeconds(kUnixMidnight + 3600), 3589.5 - exchange, 1e-6)
+        << "runs on with the real-time counter";
 }
 
 TEST(NetworkTime, RubbishAndSilenceMoveOnToTheNextServer) {
@@ -165,14 +183,20 @@ TEST(NetworkTime, RubbishAndSilenceMoveOnToTheNextServer) {
     LoopbackTimeServer silent(LoopbackTimeServer::Mode::Silent);
     LoopbackTimeServer good(LoopbackTimeServer::Mode::Good);
     NetworkTime& time = NetworkTime::Instance();
-    time.TimeServerHost = {"no-such-host.invalid", shortAnswer.Host(), zeroStamp.Host(), silent.Host(), good.Host()};
+    time.TimeServerHost = {"no-such-host.invalid", "127.0.0.1:" + std::to_string(ClosedPort()),
+                           shortAnswer.Host(),     zeroStamp.Host(),
+                           silent.Host(),          good.Host()};
     time.silenceSeconds = 0.3f;
     const test::ExpectError unresolved("GetHostEntryAsync");
+    const test::ExpectError refused("ConnectAsync");
     const test::ExpectError timedOut("ReceiveCallBack");
     Heard heard;
 
     time.GetNetworkTime(heard.Receiver());
     StepUntil(game, [&] { return !heard.times.empty(); });
+    EXPECT_EQ(unresolved.Count(), 1);
+    EXPECT_EQ(refused.Count(), 1);
+    EXPECT_EQ(timedOut.Count(), 1);
 
     ASSERT_EQ(heard.times.size(), 1u);
     EXPECT_EQ(time.ntpTimestamp, int64_t{kNtpMidnight} * 1000 + 500);
