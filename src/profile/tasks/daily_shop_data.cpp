@@ -8,8 +8,7 @@
 #include "config/gear/ref_relic_list.h"
 #include "foundation/core/random_tool.h"
 #include "profile/common/common_time.h"
-#include "profile/links/task_links.h"
-#include "profile/tasks/task_days.h"
+#include "profile/save/version_data_manager.h"
 #include "profile/tasks/task_record_io.h"
 
 namespace game {
@@ -35,24 +34,11 @@ float RandomDiscount() { return kDiscounts[RandomTool::Range(1, 5) - 1]; }
 
 }  // namespace
 
-DailyShopData& DailyShopData::Instance() {
-    auto& slot = engine::World::Current().Get<LoadedTaskRecord<DailyShopData>>();
-    if (!slot.record) {
-        slot.record.emplace();
-        ReadTaskRecord(Key, *slot.record);
-        slot.record->OnLoad();
-    }
-    return *slot.record;
-}
-
-void DailyShopData::Save() const { WriteTaskRecord(Key, Instance()); }
-
 void DailyShopData::OnLoad() { IsTimeOut(CommonFunction::NowUnixSeconds()); }
 
 bool DailyShopData::IsTimeOut(int64_t now) {
-    const Function<bool>& newVersion = TaskLinks::Current().NewVersionMiniShopRefresh;
-    const bool afterUpdate = newVersion && newVersion();
-    if (!afterUpdate && DeviceDaysBetween(now, Timespan) <= 0) return false;
+    if (!VersionDataManager::NewVersionMiniShopRefresh() && CommonFunction::GetDays(now, Timespan) <= 0)
+        return false;
     Timespan = now;
     Count = RefreshCount;
     Refresh();

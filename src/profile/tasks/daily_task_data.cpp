@@ -6,32 +6,16 @@
 #include "foundation/events/messenger_event.h"
 #include "profile/common/common_time.h"
 #include "profile/links/task_links.h"
-#include "profile/tasks/task_days.h"
 #include "profile/tasks/task_record_io.h"
 
 namespace game {
 
-DailyTaskData& DailyTaskData::Instance() {
-    auto& slot = engine::World::Current().Get<LoadedTaskRecord<DailyTaskData>>();
-    if (!slot.record) {
-        slot.record.emplace();
-        ReadTaskRecord(Key, *slot.record);
-        Messenger::AddListener(MessengerEvent::TaskRecord,
-                               Callback<TaskType, std::string_view, int64_t>::Owned(
-                                   slot, [](TaskType type, std::string_view condition, int64_t num) {
-                                       Instance().Record(type, condition, num);
-                                   }));
-        slot.record->OnLoad();
-    }
-    return *slot.record;
-}
-
-void DailyTaskData::Save() const { WriteTaskRecord(Key, Instance()); }
+DailyTaskData::DailyTaskData() { TaskRecordListener<DailyTaskData>::AddOnce(); }
 
 void DailyTaskData::OnLoad() { IsTimeOut(CommonFunction::NowUnixSeconds()); }
 
 bool DailyTaskData::IsTimeOut(int64_t now) {
-    if (DeviceDaysBetween(now, Timespan) <= 0) {
+    if (CommonFunction::GetDays(now, Timespan) <= 0) {
         for (SeasonTask& task : Data) task.LoadData();
         return false;
     }

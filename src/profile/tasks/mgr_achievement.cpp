@@ -9,22 +9,7 @@
 
 namespace game {
 
-MgrAchievement& MgrAchievement::Instance() {
-    auto& slot = engine::World::Current().Get<LoadedTaskRecord<MgrAchievement>>();
-    if (!slot.record) {
-        slot.record.emplace();
-        ReadTaskRecord(Key, *slot.record);
-        Messenger::AddListener(MessengerEvent::TaskRecord,
-                               Callback<TaskType, std::string_view, int64_t>::Owned(
-                                   slot, [](TaskType type, std::string_view condition, int64_t num) {
-                                       Instance().Record(type, condition, num);
-                                   }));
-        slot.record->OnLoad();
-    }
-    return *slot.record;
-}
-
-void MgrAchievement::Save() const { WriteTaskRecord(Key, Instance()); }
+MgrAchievement::MgrAchievement() { TaskRecordListener<MgrAchievement>::AddOnce(); }
 
 void MgrAchievement::Init() {
     if (GameDataManager::AchievementInit.Get() == 0) {

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-using TaskRecordListener = Callback<MgrSeasonPass::TaskType, std::string_view, int64_t>;
+using TaskRecordCallback = Callback<MgrSeasonPass::TaskType, std::string_view, int64_t>;
 
 void Report(ReportType type, std::string_view value) {
     if (EventReportManager* reports = EventReportManager::Ins()) reports->Report(type, value);
@@ -85,7 +85,7 @@ float MgrSeasonPass::SeasonTask::GetCompletePercent() const {
 
 MgrSeasonPass::MgrSeasonPass() {
     Messenger::AddListener(MessengerEvent::TaskRecord,
-                           TaskRecordListener::Bind<&MgrSeasonPass::OnTaskRecord>(*this));
+                           TaskRecordCallback::Bind<&MgrSeasonPass::OnTaskRecord>(*this));
 }
 
 MgrSeasonPass::EventScope::EventScope() {

@@ -43,8 +43,6 @@ uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
            uint32_t{bytes[at + 3]};
 }
 
-}  // namespace
-
 int CalendarDaysBetween(engine::DateTime from, engine::DateTime to) {
     if (from.Year() < to.Year()) {
         const double days = static_cast<double>(to.Ticks() - from.Ticks()) / engine::DateTime::kTicksPerDay;
@@ -53,6 +51,8 @@ int CalendarDaysBetween(engine::DateTime from, engine::DateTime to) {
     }
     return to.DayOfYear() - from.DayOfYear();
 }
+
+}  // namespace
 
 std::vector<uint8_t> NetworkTime::Request() {
     std::vector<uint8_t> request(kPacketSize, 0);

@@ -57,7 +57,9 @@ public:
 
     /// An answer has arrived.
     bool IsConnected() const { return ntpTimestamp > 0; }
-    /// Advances the network time, then gives the calendar days from `dt` to it.
+    /// Advances the network time, then gives the calendar days from `dt` to it: within one year
+    /// the difference of the days of the year; when `dt` lies in an earlier year, the whole span
+    /// in days rounded to the nearest (halves to even), at least 1.
     int GetDays(engine::DateTime dt);
     /// −1 before any answer; otherwise advances the network time and gives the seconds from it
     /// to the local time of the Unix instant `timestamp` (positive for the future).
@@ -85,10 +87,5 @@ private:
     std::vector<Callback<engine::DateTime>> ntpRecv;
     int pending_ = 0;
 };
-
-/// Calendar days from `from` to `to`, both local dates: within one year the difference of the
-/// days of the year; when `from` lies in an earlier year, the whole span in days rounded to the
-/// nearest (halves to even), at least 1.
-int CalendarDaysBetween(engine::DateTime from, engine::DateTime to);
 
 }  // namespace game

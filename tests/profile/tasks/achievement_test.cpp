@@ -34,7 +34,7 @@ TEST_F(AchievementTest, TheFirstLoginBuildsTheListOnceAndLaterLoginsKeepIt) {
     achievements().Init();
     ASSERT_EQ(achievements().Data.size(), 3u);
     EXPECT_EQ(GameDataManager::AchievementInit.Get(), 1);
-    EXPECT_NE(game.Store().GetString(MgrAchievement::Key).find("5003"), std::string::npos);
+    EXPECT_NE(game.Store().GetString(MgrAchievement::Key()).find("5003"), std::string::npos);
 
     MgrSeasonPass::Broadcast(TaskType::EquipUpgrade, "", 2);
     test::LoadTasks(
@@ -69,11 +69,11 @@ TEST_F(AchievementTest, OnlyAClaimableEntryCanBeClaimed) {
     EXPECT_FALSE(achievements().GetTaskReward(5001)) << "running";
     for (int i = 0; i < 10; ++i) MgrSeasonPass::Broadcast(TaskType::Kill, "", 1);
     EXPECT_TRUE(achievements().CanGetTaskReward(5001));
-    const std::string saved = game.Store().GetString(MgrAchievement::Key);
+    const std::string saved = game.Store().GetString(MgrAchievement::Key());
     EXPECT_TRUE(achievements().GetTaskReward(5001));
     EXPECT_FALSE(achievements().GetTaskReward(5001)) << "claimed";
     EXPECT_FALSE(achievements().CanGetTaskReward(5001));
-    EXPECT_NE(game.Store().GetString(MgrAchievement::Key), saved);
+    EXPECT_NE(game.Store().GetString(MgrAchievement::Key()), saved);
 }
 
 TEST_F(AchievementTest, TheTopTaskIsTheClaimableOrTheMostAdvancedOne) {
@@ -88,7 +88,7 @@ TEST_F(AchievementTest, TheTopTaskIsTheClaimableOrTheMostAdvancedOne) {
 }
 
 TEST_F(AchievementTest, ADamagedRecordIsLoggedAndReadsAsEmpty) {
-    game.Store().SetString(MgrAchievement::Key, "{\"Data\": [{\"Id\": \"x\"}]}");
+    game.Store().SetString(MgrAchievement::Key(), "{\"Data\": [{\"Id\": \"x\"}]}");
     const test::ExpectError expected("MgrAchievement");
     EXPECT_TRUE(achievements().Data.empty());
 }

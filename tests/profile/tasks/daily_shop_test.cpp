@@ -7,7 +7,7 @@
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
 #include "engine/core/clock.h"
-#include "profile/links/task_links.h"
+#include "profile/save/version_data_manager.h"
 #include "support/game_world.h"
 
 namespace game {
@@ -53,12 +53,12 @@ TEST_F(DailyShopTest, TheFirstCheckDrawsAndTheSameDayKeepsTheOffers) {
     EXPECT_EQ(shop().Timespan, kNoon);
     shop().Purchased(1);
     shop().Count = 1;
-    const std::string saved = game.Store().GetString(DailyShopData::Key);
+    const std::string saved = game.Store().GetString(DailyShopData::Key());
 
     EXPECT_FALSE(shop().IsTimeOut(kNoon + 6 * 3600));
     EXPECT_TRUE(shop().Data[1].Purchased);
     shop().Purchased(7);
-    EXPECT_EQ(game.Store().GetString(DailyShopData::Key), saved) << "no such offer: nothing saved";
+    EXPECT_EQ(game.Store().GetString(DailyShopData::Key()), saved) << "no such offer: nothing saved";
 
     EXPECT_TRUE(shop().IsTimeOut(kNoon + kDay));
     EXPECT_EQ(shop().Count, 3);
@@ -116,9 +116,7 @@ TEST(DailyShop, AnEmptyPoolGivesItsSlotsToTheOtherAndBothEmptyLeaveThemOut) {
 TEST_F(DailyShopTest, AnUpdateOfTheGameRedrawsOnTheSameDay) {
     Load(6, 6);
     shop().Count = 0;
-    bool first = true;
-    TaskLinks::Current().NewVersionMiniShopRefresh =
-        Function<bool>::From([&] { return std::exchange(first, false); });
+    VersionDataManager::MiniShopRefreshDone.Set(0);  // as on the first start after the update
     EXPECT_TRUE(shop().IsTimeOut(kNoon));
     EXPECT_EQ(shop().Count, 3);
     EXPECT_FALSE(shop().IsTimeOut(kNoon));

@@ -43,7 +43,7 @@ TEST_F(DailyTaskTest, ANeverSavedRecordStartsTheDayAtOnce) {
     ASSERT_EQ(daily().Data.size(), 6u);
     EXPECT_EQ(daily().Data[5].Id, 4005);
     EXPECT_EQ(daily().Timespan, kNoon);
-    EXPECT_NE(game.Store().GetString(DailyTaskData::Key), "");
+    EXPECT_NE(game.Store().GetString(DailyTaskData::Key()), "");
 }
 
 TEST_F(DailyTaskTest, ANewCalendarDayStartsOverAndAnEarlierOneDoesNot) {

@@ -262,7 +262,13 @@ TEST(NetworkTime, DaysCountCalendarDays) {
         {DateTime::FromParts(2026, 12, 31, 23), DateTime::FromParts(2027, 1, 1, 1), 1},
         {DateTime::FromParts(2027, 3, 2), DateTime::FromParts(2027, 3, 1), -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(CalendarDaysBetween(c.from, c.to), c.days) << c.from.DateInt();
+    test::GameWorld game;
+    NetworkTime& time = NetworkTime::Instance();
+    for (const auto& c : cases) {
+        time.UpdateTimestamp(
+            static_cast<uint64_t>(c.to.UnixSeconds() * 1000 + NetworkTime::kNtpToUnixMillis));
+        EXPECT_EQ(time.GetDays(c.from), c.days) << c.from.DateInt();
+    }
 }
 
 }  // namespace
