@@ -51,8 +51,9 @@ public:
 
     /// Notes the real-time counter, adds `callback` (when given) to the receivers for the rest of
     /// the run, then asks the servers from the first one: asynchronously (the answer arrives in a
-    /// later step), or on the calling thread. With no servers, sets the local time and asks
-    /// nobody.
+    /// later step), or on the calling thread, which then waits for each server in turn and
+    /// delivers the world's other finished exchanges meanwhile (so not from inside one of their
+    /// callbacks). With no servers, the local clock answers at once and nobody is asked.
     void GetNetworkTime(const Callback<engine::DateTime>& callback = {}, bool isAsync = true);
 
     /// An answer has arrived.
