@@ -169,8 +169,13 @@ void TolvanePlugin::Update() {
 bool TolvanePlugin::StartPerDayLogic(std::string_view flag) {
     std::vector<std::string> flags;
     const std::string stored = EveryDayFlag.Get();
-    for (std::string_view piece : engine::Split(stored, '\n')) flags.emplace_back(piece);
-    if (State().lastLoginDay != LocalNow().DayOfYear()) return false;
+    for (std::string_view piece : engine::Split(stored, '\n')) {
+        if (!piece.empty()) flags.emplace_back(piece);
+    }
+    // The login day is the one stored at start-up (the previous one is kept in
+    // `LastLoginDay`); a session that has run past midnight gets no new flags until the next
+    // start.
+    if (TLLastLoginDay.Get() != LocalNow().DayOfYear()) return false;
     if (std::find(flags.begin(), flags.end(), flag) != flags.end()) return false;
     flags.emplace_back(flag);
     std::string joined;
