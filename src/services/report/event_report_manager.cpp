@@ -18,7 +18,7 @@ struct ReportInstance : engine::Service {
 EventReportManager* EventReportManager::Ins() {
     ReportInstance& instance = engine::World::Current().Get<ReportInstance>();
     if (!instance.ins) instance.ins = FindInScenes<EventReportManager>();
-    return instance.ins.Get();
+    return instance.ins ? instance.ins.Get() : nullptr;
 }
 
 void EventReportManager::Awake() { engine::World::Current().Get<ReportInstance>().ins = this; }
