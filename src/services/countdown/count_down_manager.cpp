@@ -22,7 +22,9 @@ CountDownInstance& Slot() { return engine::World::Current().Get<CountDownInstanc
 
 }  // namespace
 
-std::string_view EnumName(CountDownType type) { return type == CountDownType::LocalUTC ? "LocalUTC" : "Local"; }
+std::string_view EnumName(CountDownType type) {
+    return type == CountDownType::LocalUTC ? "LocalUTC" : "Local";
+}
 
 CountDownManager::CountDownManager() {
     CountDownInstance& slot = Slot();
@@ -32,7 +34,8 @@ CountDownManager::CountDownManager() {
 
 CountDownManager::~CountDownManager() {
     if (!engine::World::Exists()) return;
-    if (CountDownInstance* slot = engine::World::Current().Find<CountDownInstance>(); slot && slot->manager == this) {
+    if (CountDownInstance* slot = engine::World::Current().Find<CountDownInstance>();
+        slot && slot->manager == this) {
         slot->manager = nullptr;
     }
 }
@@ -135,7 +138,8 @@ void CountDownManager::Update() {
     for (const std::string& composite : ended) {
         m_removeKeys.push_back(composite);
         // The action may be replaced while it runs: call a copy.
-        if (const auto action = m_onCountDownCompleteMap.find(composite); action != m_onCountDownCompleteMap.end()) {
+        if (const auto action = m_onCountDownCompleteMap.find(composite);
+            action != m_onCountDownCompleteMap.end()) {
             const std::function<void()> callback = action->second;
             if (callback) callback();
         }
@@ -144,7 +148,8 @@ void CountDownManager::Update() {
         const std::vector<std::string> removing = std::move(m_removeKeys);
         m_removeKeys.clear();
         std::erase_if(m_countDownDatas.values, [&](const CountDownItem& item) {
-            return std::find(removing.begin(), removing.end(), CompositeKey(item.key, item.type)) != removing.end();
+            return std::find(removing.begin(), removing.end(), CompositeKey(item.key, item.type)) !=
+                   removing.end();
         });
         m_coundDownMaps.clear();
         for (size_t i = 0; i < m_countDownDatas.values.size(); ++i) {

@@ -84,13 +84,14 @@ void CloudRemoteFlag::StartFetch() {
         std::shared_ptr<RemoteConfigKit> kit = m_kit;
         kit->Fetch(0, [this, kit] {
             kit->Activate([this, kit](bool result) {
-                GameDebug::Log(kFlagTag,
-                               fmt::format("RemoteConfig:{}  result = {}", kit->Values().size(), result ? "True" : "False"));
+                GameDebug::Log(kFlagTag, fmt::format("RemoteConfig:{}  result = {}", kit->Values().size(),
+                                                     result ? "True" : "False"));
                 m_state = State::FetchComplete;
             });
         });
     } catch (const std::exception& error) {
-        GameDebug::LogError(kFlagTag, fmt::format("remote configuration fetch did not start: {}", error.what()));
+        GameDebug::LogError(kFlagTag,
+                            fmt::format("remote configuration fetch did not start: {}", error.what()));
         m_state = State::None;
     }
 }
@@ -121,7 +122,8 @@ void CloudRemoteFlag::Update() {
         if (engine::Trim(value).empty()) {
             Store().DeleteKey(stored);
         } else if (engine::TryParse(value, number)) {
-            Store().SetInt(stored, static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(number))));
+            Store().SetInt(stored,
+                           static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(number))));
         } else if (Store().GetString(stored) != value) {
             Store().SetString(stored, value);
         } else {

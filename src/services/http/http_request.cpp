@@ -22,7 +22,9 @@ bool HttpReachability::Reachable() const { return reachable ? reachable() : engi
 
 HttpState::HttpState() : HttpState(1024) {}
 
-HttpState::HttpState(int bufferSize) : buffer(static_cast<size_t>(std::max(bufferSize, 1))) { ++LiveStates(); }
+HttpState::HttpState(int bufferSize) : buffer(static_cast<size_t>(std::max(bufferSize, 1))) {
+    ++LiveStates();
+}
 
 HttpState::~HttpState() {
     if (!engine::World::Exists()) return;

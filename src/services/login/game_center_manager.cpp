@@ -20,9 +20,12 @@ std::string_view Result(bool success) { return success ? "True" : "False"; }
 
 std::string_view EnumName(GameCenterID id) {
     switch (id) {
-        case GameCenterID::PlayerRank: return "PlayerRank";
-        case GameCenterID::Magic_Diamond: return "Magic_Diamond";
-        case GameCenterID::Magic_Gold: return "Magic_Gold";
+        case GameCenterID::PlayerRank:
+            return "PlayerRank";
+        case GameCenterID::Magic_Diamond:
+            return "Magic_Diamond";
+        case GameCenterID::Magic_Gold:
+            return "Magic_Gold";
     }
     return "";
 }
@@ -56,8 +59,8 @@ void GameCenterManager::HandleAuthenticated(bool success) {
     DebugGame::Log("苹果游戏中心初始化成功！", DebugColor::Green);
     GameService* service = Service();
     if (service == nullptr) return;
-    userInfo = fmt::format("Username: {}\nUser ID: {}\nIsUnderage: {}", service->PlayerName(), service->PlayerId(),
-                           Result(service->Underage()));
+    userInfo = fmt::format("Username: {}\nUser ID: {}\nIsUnderage: {}", service->PlayerName(),
+                           service->PlayerId(), Result(service->Underage()));
     DebugGame::Log(userInfo);
     engine::Ref<GameCenterManager> self(this);
     service->LoadScores(EnumName(GameCenterID::Magic_Diamond), [self](std::vector<GameCenterScore> scores) {
@@ -111,13 +114,15 @@ void GameCenterManager::HandleProgressReported(bool success) {
 void GameCenterManager::HandleFriendsLoaded(bool success) {
     DebugGame::Log(fmt::format("*** HandleFriendsLoaded: success = {}", Result(success)));
     if (GameService* service = Service()) {
-        for (const std::string& friendName : service->Friends()) DebugGame::Log(fmt::format("* friend = {}", friendName));
+        for (const std::string& friendName : service->Friends())
+            DebugGame::Log(fmt::format("* friend = {}", friendName));
     }
 }
 
 void GameCenterManager::HandleAchievementsLoaded(const std::vector<std::string>& list) {
     DebugGame::Log("* HandleAchievementsLoaded");
-    for (const std::string& achievement : list) DebugGame::Log(fmt::format("* achievement = {}", achievement));
+    for (const std::string& achievement : list)
+        DebugGame::Log(fmt::format("* achievement = {}", achievement));
 }
 
 void GameCenterManager::HandleAchievementDescriptionsLoaded(const std::vector<std::string>& list) {

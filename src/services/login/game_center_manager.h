@@ -38,8 +38,10 @@ public:
     virtual std::string PlayerId() = 0;
     virtual bool Underage() = 0;
     virtual std::vector<std::string> Friends() = 0;
-    virtual void LoadScores(std::string_view leaderboardID, std::function<void(std::vector<GameCenterScore>)> done) = 0;
-    virtual void ReportScore(std::string_view leaderboardID, int64_t score, std::function<void(bool)> done) = 0;
+    virtual void LoadScores(std::string_view leaderboardID,
+                            std::function<void(std::vector<GameCenterScore>)> done) = 0;
+    virtual void ReportScore(std::string_view leaderboardID, int64_t score,
+                             std::function<void(bool)> done) = 0;
     virtual void ShowLeaderboardUI() = 0;
 };
 

@@ -32,14 +32,16 @@ engine::Routine EventReportManager::StartReports() {
         Report(ReportType::Init_Game, "Game");
         ReportType_Init_Game.Set(1);
     }
-    if (ReportProfile* profile = ReportLinks::Current().profile.Get()) LoginDays.Set(profile->DaysSinceRegistration());
+    if (ReportProfile* profile = ReportLinks::Current().profile.Get())
+        LoginDays.Set(profile->DaysSinceRegistration());
 }
 
 // The reports are delivered to no service.
 void EventReportManager::Report(ReportType, std::string_view) {}
 void EventReportManager::Report(ReportType, int64_t) {}
 void EventReportManager::Report(ReportType, std::string_view, const ReportValue&) {}
-void EventReportManager::ReportTapDB(std::string_view, const std::vector<std::pair<std::string, ReportValue>>&) {}
+void EventReportManager::ReportTapDB(std::string_view,
+                                     const std::vector<std::pair<std::string, ReportValue>>&) {}
 void EventReportManager::ReportForReYun(ReportType_Ver2, const std::map<std::string, ReportValue>&) {}
 void EventReportManager::ReportUser(std::string_view) {}
 

@@ -104,10 +104,8 @@ public:
     /// Counts one view of a placement under the placement's name (an `ADType` by its
     /// `EnumName`).
     template <class AdType>
-        requires std::is_enum_v<AdType>
-    void ReportAdsCountByType(AdType type) {
-        ReportAdsCountByName(EnumName(type));
-    }
+    requires std::is_enum_v<AdType>
+    void ReportAdsCountByType(AdType type) { ReportAdsCountByName(EnumName(type)); }
     void ReportAdsCountByName(std::string_view placement);
     void ReportLevel(int64_t lvl) { Report(ReportType::NULL_, lvl); }
     void ReportUser(std::string_view id);

@@ -28,7 +28,9 @@ void DesignStats::Init() {
                          TolvanePluginSetting::GetGameVersion());
 }
 
-void DesignStats::LogEvent(std::string_view eventId) { m_gaEvents.push_back({std::string(eventId), std::nullopt}); }
+void DesignStats::LogEvent(std::string_view eventId) {
+    m_gaEvents.push_back({std::string(eventId), std::nullopt});
+}
 
 void DesignStats::LogEvent(std::string_view eventId, double value) {
     m_gaEvents.push_back({std::string(eventId), value});
@@ -52,12 +54,13 @@ void DesignStats::Dimension3(std::string_view d) {
     Kits().design->SetCustomDimension(3, d);
 }
 
-void DesignStats::LogResource(int flowType, std::string_view currency, float amount, std::string_view itemType,
-                              std::string_view itemId) {
+void DesignStats::LogResource(int flowType, std::string_view currency, float amount,
+                              std::string_view itemType, std::string_view itemId) {
     Kits().design->SendResource(flowType, currency, amount, itemType, itemId);
 }
 
-void DesignStats::LogStage(int progressionStatus, std::string_view p1, std::string_view p2, std::string_view p3) {
+void DesignStats::LogStage(int progressionStatus, std::string_view p1, std::string_view p2,
+                           std::string_view p3) {
     Kits().design->SendProgression(progressionStatus, p1, p2, p3);
 }
 
@@ -85,7 +88,8 @@ void CloudDimension::Init(std::function<void()> onSuccess) {
     // The check answers on a worker thread in the real kit: only state is recorded there.
     kit->CheckDependencies([this, kit, userId, lt, onSuccess = std::move(onSuccess)](int result) {
         if (result != AnalyticsKit::kAvailable) {
-            GameDebug::LogError("CloudDimension", fmt::format("Could not resolve all dependencies: {}", result));
+            GameDebug::LogError("CloudDimension",
+                                fmt::format("Could not resolve all dependencies: {}", result));
             return;
         }
         kit->SetCollectionEnabled(true);
@@ -105,8 +109,8 @@ void CloudDimension::LogEvent(std::string_view name, std::vector<CloudParameter>
     std::replace(eventName.begin(), eventName.end(), ':', '_');
     const size_t limit = IsLevelEvent(eventName) ? 9 : 8;
     if (parameters.size() > limit) {
-        GameDebug::LogError("CloudDimension",
-                            fmt::format("{}: too many parameters ({}, at most {}); dropped", eventName, parameters.size(), limit));
+        GameDebug::LogError("CloudDimension", fmt::format("{}: too many parameters ({}, at most {}); dropped",
+                                                          eventName, parameters.size(), limit));
         return;
     }
     m_logEvents.push_back({std::move(eventName), std::move(parameters), 0, TolvanePlugin::ABUser()});
@@ -143,7 +147,8 @@ void CloudDimension::SumbitEvent(const CloudEventItem& item) {
     try {
         Kits().analytics->LogEvent(item.eventName, parameters);
     } catch (const std::exception& error) {
-        GameDebug::LogError("CloudDimension", fmt::format("{} was not sent: {}", item.eventName, error.what()));
+        GameDebug::LogError("CloudDimension",
+                            fmt::format("{} was not sent: {}", item.eventName, error.what()));
     }
 }
 
@@ -165,7 +170,8 @@ void CloudDimension::Update() {
         try {
             kit->Fetch(0, [kit] {
                 kit->Activate([](bool result) {
-                    GameDebug::Log("CloudDimension", fmt::format("RemoteConfig:{}", result ? "True" : "False"));
+                    GameDebug::Log("CloudDimension",
+                                   fmt::format("RemoteConfig:{}", result ? "True" : "False"));
                 });
             });
         } catch (const std::exception& error) {
@@ -181,7 +187,9 @@ void CloudDimension::Update() {
                     const std::lock_guard lock(m_tokens);
                     messageToken = std::move(token);
                 },
-                [](std::string message) { GameDebug::Log("CloudDimension", fmt::format("Received a new message: {}", message)); });
+                [](std::string message) {
+                    GameDebug::Log("CloudDimension", fmt::format("Received a new message: {}", message));
+                });
         } catch (const std::exception& error) {
             GameDebug::LogError("CloudDimension", fmt::format("messaging: {}", error.what()));
         }

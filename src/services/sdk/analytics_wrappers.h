@@ -39,7 +39,8 @@ public:
     /// Sent at once.
     void LogResource(int flowType, std::string_view currency, float amount, std::string_view itemType,
                      std::string_view itemId);
-    void LogStage(int progressionStatus, std::string_view p1, std::string_view p2 = {}, std::string_view p3 = {});
+    void LogStage(int progressionStatus, std::string_view p1, std::string_view p2 = {},
+                  std::string_view p3 = {});
     void Update();
 
     size_t Queued() const { return m_gaEvents.size(); }

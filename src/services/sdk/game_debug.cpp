@@ -24,7 +24,6 @@ void ToCrashReporter(CrashLogLevel level, std::string_view line) {
 
 }  // namespace
 
-
 void GameDebug::Log(std::string_view tag, std::string_view message) {
     if (CloseLog || !TolvanePlugin::DevelopMode()) return;
     engine::log::Info("{}", Line(tag, message));

@@ -57,7 +57,8 @@ private:
 class InstallKit {
 public:
     virtual ~InstallKit() = default;
-    virtual void Start(std::string_view /*devKey*/, std::string_view /*appId*/, bool /*debug*/, bool /*conversionData*/) {}
+    virtual void Start(std::string_view /*devKey*/, std::string_view /*appId*/, bool /*debug*/,
+                       bool /*conversionData*/) {}
     virtual void SendEvent(std::string_view /*name*/, const std::map<std::string, std::string>& /*paras*/) {}
 };
 
@@ -93,7 +94,8 @@ public:
     virtual void SetUserProperty(std::string_view /*key*/, std::string_view /*value*/) {}
     virtual void LogEvent(std::string_view /*name*/, const std::vector<CloudParameter>& /*parameters*/) {}
     /// Registers for messaging; the token and message callbacks may come on any thread.
-    virtual void EnableMessaging(std::function<void(std::string)> /*onToken*/, std::function<void(std::string)> /*onMessage*/) {}
+    virtual void EnableMessaging(std::function<void(std::string)> /*onToken*/,
+                                 std::function<void(std::string)> /*onMessage*/) {}
     /// Asks for a fresh installation token.
     virtual void RequestInstallationToken(std::function<void(std::string)> /*onToken*/) {}
 
@@ -111,12 +113,14 @@ public:
 class DesignKit {
 public:
     virtual ~DesignKit() = default;
-    virtual void Start(std::string_view /*gameKey*/, std::string_view /*secretKey*/, std::string_view /*version*/) {}
+    virtual void Start(std::string_view /*gameKey*/, std::string_view /*secretKey*/,
+                       std::string_view /*version*/) {}
     virtual void SendDesignEvent(std::string_view /*eventId*/, std::optional<double> /*value*/) {}
     virtual void SetCustomDimension(int /*index*/, std::string_view /*value*/) {}
     virtual void SendResource(int /*flowType*/, std::string_view /*currency*/, float /*amount*/,
                               std::string_view /*itemType*/, std::string_view /*itemId*/) {}
-    virtual void SendProgression(int /*status*/, std::string_view /*p1*/, std::string_view /*p2*/, std::string_view /*p3*/) {}
+    virtual void SendProgression(int /*status*/, std::string_view /*p1*/, std::string_view /*p2*/,
+                                 std::string_view /*p3*/) {}
 };
 
 /// The running world's kits; each is the local one until something replaces it.

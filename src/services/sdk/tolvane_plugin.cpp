@@ -44,7 +44,8 @@ engine::DateTime RegistrationMoment() {
     if (RegDay.Has()) {
         const std::string text = RegDay.Get();
         int64_t ticks = 0;
-        if (engine::TryParse(engine::Trim(text), ticks) && ticks >= 0 && ticks <= engine::DateTime::kMaxTicks) {
+        if (engine::TryParse(engine::Trim(text), ticks) && ticks >= 0 &&
+            ticks <= engine::DateTime::kMaxTicks) {
             return engine::DateTime::FromTicks(ticks);
         }
         engine::log::Error("{}: \"{}\" is no moment; the registration starts now", RegDay.key, text);
@@ -58,7 +59,8 @@ engine::DateTime RegistrationMoment() {
 void TolvanePluginSetting::Load() {
     TolvanePluginSetting& setting = Current();
     TolvanePluginAndroidSetting read;
-    if (const auto* asset = engine::World::Current().Get<engine::Resources>().Load<engine::TextAsset>(kAsset)) {
+    if (const auto* asset =
+            engine::World::Current().Get<engine::Resources>().Load<engine::TextAsset>(kAsset)) {
         if (!engine::ReadJson(asset->Text(), read, kAsset)) read = TolvanePluginAndroidSetting{};
     }
     setting.Android = std::move(read);
@@ -152,7 +154,8 @@ void TolvanePlugin::InitPlugins() {
 void TolvanePlugin::InitAdsAdapter() {
     const AdsAdapterHook& hook = AdsAdapterHook::Current();
     if (!hook.install) return;
-    hook.install(State().loginSpace, TolvanePluginSetting::GetAdUnitInsertId(), TolvanePluginSetting::GetAdUnitVideoId());
+    hook.install(State().loginSpace, TolvanePluginSetting::GetAdUnitInsertId(),
+                 TolvanePluginSetting::GetAdUnitVideoId());
 }
 
 void TolvanePlugin::Update() {

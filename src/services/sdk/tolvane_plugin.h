@@ -85,7 +85,8 @@ struct AdsAdapterHook : engine::Service {
 
     /// Makes the facade with its placement rules (reset for a new login day when
     /// `loginSpace` is not 0) and the two unit ids; does nothing when it exists.
-    std::function<void(int loginSpace, const std::string& insertUnitId, const std::string& videoUnitId)> install;
+    std::function<void(int loginSpace, const std::string& insertUnitId, const std::string& videoUnitId)>
+        install;
     /// The facade's timed actions, every frame.
     std::function<void()> update;
 };

@@ -99,7 +99,9 @@ void OnlineSettings::ReadText(std::string_view text, std::string_view source) {
     const bool addressRead = ReadMemberText(root, kLeaderboardAddress, address);
     const bool saltRead = ReadMemberText(root, kLeaderboardSalt, salt);
     if (!wellFormed || !addressRead || !saltRead) {
-        const std::string_view member = !wellFormed ? kTimeServers : !addressRead ? kLeaderboardAddress : kLeaderboardSalt;
+        const std::string_view member = !wellFormed    ? kTimeServers
+                                        : !addressRead ? kLeaderboardAddress
+                                                       : kLeaderboardSalt;
         engine::log::Error("{}: \"{}\" has the wrong kind of value; the online settings stay empty", source,
                            member);
         return;

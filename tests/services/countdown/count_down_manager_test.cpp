@@ -69,8 +69,10 @@ TEST(CountDownManager, TheDisplayTextDependsOnTheLargestUnit) {
     const struct {
         int64_t seconds;
         const char* text;
-    } cases[] = {{27 * 3600, "1d 3h"}, {2 * 3600 + 5 * 60, "2h 5m"}, {59, "00:59"}, {61, "01:01"}, {0, "00:00"}};
-    for (const auto& c : cases) EXPECT_EQ(CountDownManager::FormatTimeSpan(c.seconds * kSecond), c.text) << c.seconds;
+    } cases[] = {
+        {27 * 3600, "1d 3h"}, {2 * 3600 + 5 * 60, "2h 5m"}, {59, "00:59"}, {61, "01:01"}, {0, "00:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CountDownManager::FormatTimeSpan(c.seconds * kSecond), c.text) << c.seconds;
 }
 
 TEST(CountDownManager, KeysWithUnderscoresAreRefusedAndNothingWorksBeforeLoading) {
@@ -99,9 +101,12 @@ TEST(CountDownManager, TheTwoClocksRunApartAndARestartMovesTheEnd) {
     cd.Step();
     EXPECT_NEAR(secondsLeft(CountDownType::LocalUTC), 60, 0.1);
     cd.Step(70);  // the save waits a second after the request
-    EXPECT_EQ(COUNT_DOWN_KKEY.Get().find("Chest", COUNT_DOWN_KKEY.Get().find("Chest") + 1) != std::string::npos, true)
+    EXPECT_EQ(
+        COUNT_DOWN_KKEY.Get().find("Chest", COUNT_DOWN_KKEY.Get().find("Chest") + 1) != std::string::npos,
+        true)
         << COUNT_DOWN_KKEY.Get();
-    EXPECT_EQ(COUNT_DOWN_KKEY.Get().find("Chest", COUNT_DOWN_KKEY.Get().rfind("Chest") + 1), std::string::npos)
+    EXPECT_EQ(COUNT_DOWN_KKEY.Get().find("Chest", COUNT_DOWN_KKEY.Get().rfind("Chest") + 1),
+              std::string::npos)
         << "restarting keeps one item per clock";
 }
 

@@ -48,7 +48,8 @@ TEST(CloudRemoteFlag, FetchedValuesAreCachedByKindAndBlanksRemoveThem) {
     FlagGame f;
     EXPECT_EQ(f.flags.GetIntFlag("ADS_I_GCD", 300), 300);
     f.game.Store().SetString("FirebaseFlagOld", "stale");
-    f.kits.analytics->values = {{"ADS_I_GCD", "120"}, {"VideoTest", R"({"cd": 30})"}, {"Old", " "}, {"Big", "4294967297"}};
+    f.kits.analytics->values = {
+        {"ADS_I_GCD", "120"}, {"VideoTest", R"({"cd": 30})"}, {"Old", " "}, {"Big", "4294967297"}};
     f.flags.LoadServerFlag("ignored", {});
     f.Tick();
     EXPECT_EQ(f.flags.GetIntFlag("ADS_I_GCD", 300), 120);

@@ -53,7 +53,8 @@ TEST(GameCenterManager, OnlyTheDiamondAndRankBoardsAreReported) {
     manager.ReportScore(GameCenterID::Magic_Gold, 10);
     manager.ReportScore(GameCenterID::Magic_Diamond, 20);
     manager.ReportScore(GameCenterID::PlayerRank, 30);
-    EXPECT_EQ(service.reported, (std::vector<std::pair<std::string, int64_t>>{{"Magic_Diamond", 20}, {"PlayerRank", 30}}));
+    EXPECT_EQ(service.reported,
+              (std::vector<std::pair<std::string, int64_t>>{{"Magic_Diamond", 20}, {"PlayerRank", 30}}));
 
     service.authenticated = false;
     manager.ReportScore(GameCenterID::PlayerRank, 40);

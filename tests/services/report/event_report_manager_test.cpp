@@ -65,8 +65,9 @@ TEST(EventReportManager, ViewsAreCountedPerPlacementAndReportsChangeNothing) {
     reports.Report(ReportType::Data_CombatLevel, int64_t{12});
     reports.Report(ReportType::Pass_Level, "level", int64_t{3});
     reports.ReportTapDB("CombatLevel_Day3", {{"level", int64_t{4}}});
-    reports.ReportForReYun(ReportType_Ver2::gt_get_coins,
-                           {{"coin_type", std::string("金币")}, {"method", std::string("宝箱")}, {"coin_num", int64_t{50}}});
+    reports.ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string("金币")}, {"method", std::string("宝箱")}, {"coin_num", int64_t{50}}});
     reports.ReportLevel(8);
     reports.ReportUser("player-1");
     EXPECT_FALSE(game.Store().HasUnsavedChanges()) << "a report writes nothing";

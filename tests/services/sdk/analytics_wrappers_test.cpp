@@ -46,7 +46,8 @@ TEST(CloudDimension, NamesAreCleanedAndTheCommonParametersAdded) {
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].name, "ad_show_end");
     EXPECT_EQ(sent[0].parameters,
-              (std::vector<CloudParameter>{{"placement", std::string("Revive")}, {"LT", int64_t{1}}, {"Lv", int64_t{0}}}));
+              (std::vector<CloudParameter>{
+                  {"placement", std::string("Revive")}, {"LT", int64_t{1}}, {"Lv", int64_t{0}}}));
     EXPECT_EQ(sent[1].name, "level_end");
     EXPECT_EQ(sent[1].parameters.size(), 10u) << "a level event carries LT but no Lv";
     EXPECT_EQ(sent[1].parameters.back(), (CloudParameter{"LT", int64_t{1}}));

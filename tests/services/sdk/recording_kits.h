@@ -20,7 +20,9 @@ struct RecordingCrashKit : game::TLPlugin::CrashReporterKit {
     void SetReportLevelErrors() override { errorsOnly = true; }
     void EnableUncaughtExceptionHandler() override { handler = true; }
     void SetUserId(std::string_view id) override { userId = id; }
-    void Log(game::TLPlugin::CrashLogLevel level, std::string_view line) override { lines.emplace_back(level, line); }
+    void Log(game::TLPlugin::CrashLogLevel level, std::string_view line) override {
+        lines.emplace_back(level, line);
+    }
 };
 
 struct RecordingAnalyticsKit : game::TLPlugin::AnalyticsKit {
@@ -54,8 +56,11 @@ struct RecordingAnalyticsKit : game::TLPlugin::AnalyticsKit {
         if (pendingCheck) std::exchange(pendingCheck, nullptr)(readiness);
     }
     void SetUserId(std::string_view id) override { userId = id; }
-    void SetUserProperty(std::string_view key, std::string_view value) override { properties.emplace_back(key, value); }
-    void LogEvent(std::string_view name, const std::vector<game::TLPlugin::CloudParameter>& parameters) override {
+    void SetUserProperty(std::string_view key, std::string_view value) override {
+        properties.emplace_back(key, value);
+    }
+    void LogEvent(std::string_view name,
+                  const std::vector<game::TLPlugin::CloudParameter>& parameters) override {
         sent.push_back({std::string(name), parameters, engine::World::Current().Time().time});
     }
     void Fetch(int, std::function<void()> done) override {
@@ -87,7 +92,9 @@ struct RecordingDesignKit : game::TLPlugin::DesignKit {
         events.emplace_back(id, engine::World::Current().Time().time);
         (void)value;
     }
-    void SetCustomDimension(int index, std::string_view value) override { dimensions.emplace_back(index, value); }
+    void SetCustomDimension(int index, std::string_view value) override {
+        dimensions.emplace_back(index, value);
+    }
 };
 
 struct RecordingSocialKit : game::TLPlugin::SocialKit {

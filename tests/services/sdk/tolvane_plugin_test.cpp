@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "services/flags/cloud_flag.h"
 #include "services/sdk/game_debug.h"
+#include "services/sdk/recording_kits.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
-#include "services/sdk/recording_kits.h"
 
 namespace game::TLPlugin {
 namespace {
@@ -21,7 +21,8 @@ struct SdkGame {
     test::GameWorld game;
     test::RecordingKits kits;
 
-    explicit SdkGame(std::string settings = R"({"BuglyId": "crash-id", "GA_AppId": "ga", "GA_AppSecret": "secret",
+    explicit SdkGame(
+        std::string settings = R"({"BuglyId": "crash-id", "GA_AppId": "ga", "GA_AppSecret": "secret",
         "AppsFlyerKey": "af", "AdjustToken": "adj", "adUnitInsertId": "ins-1", "adUnitVideoId": "vid-1"})") {
         game.Write("TolvanePluginAndroid.json", settings);
         SetDate(2027, 3, 10, 12);
@@ -57,7 +58,8 @@ TEST(TolvanePlugin, AFirstRunRegistersNowAndStoresItsBookkeeping) {
 TEST(TolvanePlugin, TheLifetimeBucketFollowsWholeDaysAndFallsBackAfter720) {
     const struct {
         int minutes, lt;
-    } cases[] = {{0, 1}, {1439, 1}, {1440, 2}, {2160, 2}, {2880, 2}, {3600, 3}, {720 * 1440, 720}, {721 * 1440, 1}};
+    } cases[] = {{0, 1},    {1439, 1}, {1440, 2},         {2160, 2},
+                 {2880, 2}, {3600, 3}, {720 * 1440, 720}, {721 * 1440, 1}};
     for (const auto& c : cases) EXPECT_EQ(TolvanePlugin::GetLT(c.minutes), c.lt) << c.minutes;
 
     SdkGame sdk;
@@ -190,7 +192,8 @@ TEST(TolvanePlugin, ASettingsTextWithoutKeysKeepsTheDefaultsAndStillStarts) {
 TEST(TolvanePlugin, TheLoggerWritesToTheEngineLogOnlyInDevelopMode) {
     SdkGame sdk;
     std::vector<std::string> lines;
-    const int sink = engine::log::AddSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+    const int sink =
+        engine::log::AddSink([&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
     GameDebug::Log("Tag", "quiet");
     TolvanePlugin::SetDevelopMode(true);
     GameDebug::Log("Tag", "loud");
@@ -203,7 +206,26 @@ TEST(TolvanePlugin, TheLoggerWritesToTheEngineLogOnlyInDevelopMode) {
     GameDebug::DebugTrace("Tag", "trace");
     ASSERT_EQ(sdk.kits.crash->lines.size(), 2u);
     EXPECT_EQ(sdk.kits.crash->lines[0].second, "<TolvaneApp><Tag>---bad");
-    EXPECT_EQ(sdk.kits.crash->lines[1], (std::pair{CrashLogLevel::Info, std::string("<TolvaneApp><Tag>---[0]---trace")}));
+    EXPECT_EQ(sdk.kits.crash->lines[1],
+              (std::pair{CrashLogLevel::Info, std::string("<TolvaneApp><Tag>---[0]---trace")}));
+}
+
+}  // namespace
+}  // namespace game::TLPlugin
+
+namespace game::TLPlugin {
+namespace {
+
+TEST(TolvanePluginSetting, TheShippedSettingsHaveAVideoUnitAndNoServiceKeys) {
+    test::GameWorld game;
+    game.UseShippedContent();
+    TolvanePluginSetting::Load();
+    EXPECT_FALSE(TolvanePluginSetting::GetAdUnitVideoId().empty());
+    for (const std::string* key : {&TolvanePluginSetting::GetAppsFlyerKey(), &TolvanePluginSetting::GetAdjustToken(),
+                                   &TolvanePluginSetting::GetGA_AppId(), &TolvanePluginSetting::GetGA_AppSecret(),
+                                   &TolvanePluginSetting::GetBuglyId()}) {
+        EXPECT_TRUE(key->empty()) << *key;
+    }
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ private:
 /// Everything logged while it lives.
 class LogRecorder {
 public:
-    LogRecorder() : id_(engine::log::AddSink([this](engine::log::Level, std::string_view line) {
-                        lines_.emplace_back(line);
-                    })) {}
+    LogRecorder()
+        : id_(engine::log::AddSink(
+              [this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); })) {}
     ~LogRecorder() { engine::log::RemoveSink(id_); }
     bool Mentions(std::string_view text) const {
         for (const std::string& line : lines_) {
