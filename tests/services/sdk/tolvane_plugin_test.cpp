@@ -221,9 +221,10 @@ TEST(TolvanePluginSetting, TheShippedSettingsHaveAVideoUnitAndNoServiceKeys) {
     game.UseShippedContent();
     TolvanePluginSetting::Load();
     EXPECT_FALSE(TolvanePluginSetting::GetAdUnitVideoId().empty());
-    for (const std::string* key : {&TolvanePluginSetting::GetAppsFlyerKey(), &TolvanePluginSetting::GetAdjustToken(),
-                                   &TolvanePluginSetting::GetGA_AppId(), &TolvanePluginSetting::GetGA_AppSecret(),
-                                   &TolvanePluginSetting::GetBuglyId()}) {
+    for (const std::string* key :
+         {&TolvanePluginSetting::GetAppsFlyerKey(), &TolvanePluginSetting::GetAdjustToken(),
+          &TolvanePluginSetting::GetGA_AppId(), &TolvanePluginSetting::GetGA_AppSecret(),
+          &TolvanePluginSetting::GetBuglyId()}) {
         EXPECT_TRUE(key->empty()) << *key;
     }
 }
