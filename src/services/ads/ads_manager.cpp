@@ -63,7 +63,7 @@ AdPlacementTexts PlacementTexts(ADType type) {
     return index < kPlacements.size() ? kPlacements[index] : AdPlacementTexts{};
 }
 
-AdsManager* AdsManager::Instance() { return Registered().instance.Get(); }
+AdsManager* AdsManager::Instance() { return Registered().instance.TryGet(); }
 
 void AdsManager::Awake() {
     AdsManagerInstance& registered = Registered();
