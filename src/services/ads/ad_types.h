@@ -13,7 +13,16 @@ enum class AdPlatform { none = 0, applovin = 1, admob = 2, Max = 3 };
 enum class AdType { Insert = 0, Banner = 1, Video = 2, Native = 3 };
 
 /// The states of one ad unit. A unit only ever takes None, Requesting, Loaded, Error and Cancel.
-enum class AdState { None = 0, Loaded = 1, Click = 2, Played = 3, Cancel = 4, Error = 5, Reward = 6, Requesting = 7 };
+enum class AdState {
+    None = 0,
+    Loaded = 1,
+    Click = 2,
+    Played = 3,
+    Cancel = 4,
+    Error = 5,
+    Reward = 6,
+    Requesting = 7
+};
 
 /// The placement rules' verdict on a logic point.
 enum class ShowResult {

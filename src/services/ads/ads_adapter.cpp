@@ -171,7 +171,9 @@ void TolvaneAdapter::Init(std::function<void()> callback) {
         }
     }
     bridge.Init();
-    bridge.OnInitGdpr = [](AdPlatform) { AdsLog::Log("TolvaneAdapter", "TolvaneAds OnInitGdpr:PopGdprWindow"); };
+    bridge.OnInitGdpr = [](AdPlatform) {
+        AdsLog::Log("TolvaneAdapter", "TolvaneAds OnInitGdpr:PopGdprWindow");
+    };
 }
 
 void TolvaneAdapter::ShowVideo(const std::string& id, std::function<void()> callBack) {
@@ -188,11 +190,13 @@ void TolvaneAdapter::HideBanner() { TolvaneADS::Instance().HideBannerAd(); }
 // Only a platform that has started can show, so a unit loaded on another one must not pass
 // the rules: the request would be handed on and dropped without a word.
 bool TolvaneAdapter::IsVedioLoaded(const std::string& adunitId) {
-    return !IsBlank(adunitId) && TolvaneADS::Instance().FindStateOnStarted(AdType::Video, AdState::Loaded, adunitId);
+    return !IsBlank(adunitId) &&
+           TolvaneADS::Instance().FindStateOnStarted(AdType::Video, AdState::Loaded, adunitId);
 }
 
 bool TolvaneAdapter::IsInsertLoaded(const std::string& adunitId) {
-    return !IsBlank(adunitId) && TolvaneADS::Instance().FindStateOnStarted(AdType::Insert, AdState::Loaded, adunitId);
+    return !IsBlank(adunitId) &&
+           TolvaneADS::Instance().FindStateOnStarted(AdType::Insert, AdState::Loaded, adunitId);
 }
 
 void TolvaneAdapter::LoadAds() { TolvaneADS::Instance().LoadAllAds(Setting.AdsPlatform.platform); }
@@ -206,8 +210,9 @@ AdsAdapter& InstallAdsAdapter(int loginSpace, const std::string& insertId, const
     ads.Setting.AdsPlatform = {AdPlatform::applovin, "", ""};
     ads.Setting.adInsertId = insertId;
     ads.Setting.adVideoId = videoId;
-    AdsLog::Log("TolvanePlugin", fmt::format("Create Ads Adapter:TolvaneAdapter insert unit id = {}  video unit id = {}",
-                                             insertId, videoId));
+    AdsLog::Log("TolvanePlugin",
+                fmt::format("Create Ads Adapter:TolvaneAdapter insert unit id = {}  video unit id = {}",
+                            insertId, videoId));
     return ads;
 }
 

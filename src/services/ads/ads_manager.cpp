@@ -80,10 +80,9 @@ void AdsManager::ShowRewardVideo(ADType type, Callback<> cb, Callback<> failedCb
     RewardFailedCallback = std::move(failedCb);
     AdsAdapter* ads = AdsAdapter::Instance();
     const engine::Ref<AdsManager> self(this);
-    const bool shown =
-        ads && ads->ShowAds(kLogicPoint, Callback<>::From([self] {
-                                if (self) self->OnVideoPaid();
-                            }));
+    const bool shown = ads && ads->ShowAds(kLogicPoint, Callback<>::From([self] {
+                                               if (self) self->OnVideoPaid();
+                                           }));
     if (shown) {
         ReportADEvent_Ver2(type, gt_ad_button_click);
         return;

@@ -95,7 +95,8 @@ ShowResult AdLogicUnit::Validate() {
     AdPlayData& data = AdsPlaySetting::GetAdPlayData(logicPoint);
     const int64_t memory = engine::SystemMemoryMegabytes();
     // An unknown size (0) is not taken for a small one.
-    if (memory > 0 && memory <= kLowMemoryMegabytes && type == AdType::Insert) watchCD = kLowMemoryInsertCdSeconds;
+    if (memory > 0 && memory <= kLowMemoryMegabytes && type == AdType::Insert)
+        watchCD = kLowMemoryInsertCdSeconds;
     if (perDayCount >= 1 && data.perDayPlayCount >= perDayCount) {
         Log(fmt::format("{} 每日只能播放:{}", logicPoint, perDayCount));
         return ShowResult::CountErr;
@@ -125,7 +126,8 @@ ShowResult AdLogicUnit::Validate() {
     ShowResult pending = ShowResult::Success;
     if (type == AdType::Insert) {
         const AdsPlayState& state = AdsPlayState::Current();
-        const int gcd = sdk ? sdk->GetIntFlag("ADS_I_GCD", kDefaultInsertGcdSeconds) : kDefaultInsertGcdSeconds;
+        const int gcd =
+            sdk ? sdk->GetIntFlag("ADS_I_GCD", kDefaultInsertGcdSeconds) : kDefaultInsertGcdSeconds;
         const float now = Now();
         const float left = state.m_lastAdTime + static_cast<float>(gcd) - now;
         // The start's cool-down includes its end, the one after a video does not.
@@ -139,7 +141,8 @@ ShowResult AdLogicUnit::Validate() {
     }
     AdsAdapter* ads = AdsAdapter::Instance();
     const std::string unitId = GetAdUnitId();
-    const bool loaded = ads && (type == AdType::Insert ? ads->IsInsertLoaded(unitId) : ads->IsVedioLoaded(unitId));
+    const bool loaded =
+        ads && (type == AdType::Insert ? ads->IsInsertLoaded(unitId) : ads->IsVedioLoaded(unitId));
     return loaded ? pending : ShowResult::AdsNotFill;
 }
 

@@ -45,8 +45,9 @@ struct AdLogicUnit {
 
     void Fields(engine::FieldVisitor& v) {
         v("type", type)("nickName", nickName)("logicPoint", logicPoint)("stageStart", stageStart)(
-            "stageEnd", stageEnd)("watchCD", watchCD)("perDayCount", perDayCount)("perOpenCount", perOpenCount)(
-            "perStageCount", perStageCount)("showSpace", showSpace)("extendData", extendData);
+            "stageEnd", stageEnd)("watchCD", watchCD)("perDayCount", perDayCount)(
+            "perOpenCount", perOpenCount)("perStageCount", perStageCount)("showSpace", showSpace)(
+            "extendData", extendData);
     }
 
     /// The verdict for a show now; the first failing check decides.

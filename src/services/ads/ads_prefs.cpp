@@ -27,8 +27,8 @@ int64_t ReadRegDayTicks() {
         int64_t ticks = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
         if (error == std::errc{} && end == text.data() + text.size() && !text.empty()) return ticks;
-        engine::log::Error("saved key \"{}\" does not read as a tick count: \"{}\"; counting from now", RegDay.key,
-                           text);
+        engine::log::Error("saved key \"{}\" does not read as a tick count: \"{}\"; counting from now",
+                           RegDay.key, text);
     }
     const engine::Clock& clock = engine::World::Current().Clock();
     const int64_t now = clock.UtcMicros();

@@ -53,7 +53,8 @@ AdsVideoCard& AdsVideoCard::Open(const std::string& platform, int adType, const 
     shade.SetColor(kShade);
     shade.SetRaycastTarget(true);
 
-    engine::Transform& card = Image("Card", shadeObject->Transform(), "Sprite/UI/Panel_Dark", kCardSize, {}).Transform();
+    engine::Transform& card =
+        Image("Card", shadeObject->Transform(), "Sprite/UI/Panel_Dark", kCardSize, {}).Transform();
     Image("Glow", card, "Sprite/UI/Starburst", kGlowSize, {0, kIconY});
     Image("Icon", card, "Sprite/UI/Icon_Coin", kIconSize, {0, kIconY});
     Image("BarBack", card, "Sprite/UI/Bar_Back", kBarSize, {0, kBarY});

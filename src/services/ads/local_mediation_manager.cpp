@@ -23,11 +23,13 @@ constexpr std::string_view kClosed = "10005";
 constexpr std::string_view kRewarded = "10007";
 
 void Post(std::string_view receiver, const std::string& text) {
-    engine::World::Current().PostMessage(std::string(TolvaneADS::kObjectName), MediationMessage(receiver, text));
+    engine::World::Current().PostMessage(std::string(TolvaneADS::kObjectName),
+                                         MediationMessage(receiver, text));
 }
 
 void PostAd(const std::string& platform, int adType, std::string_view code, const std::string& unitId) {
-    Post("AdCallback", fmt::format("{}|{}|{}|{}|{}", platform, adType, code, unitId, LocalMediationManager::kNetwork));
+    Post("AdCallback",
+         fmt::format("{}|{}|{}|{}|{}", platform, adType, code, unitId, LocalMediationManager::kNetwork));
 }
 
 // The start-up text names a platform in lower case; its messages spell it as the bridge does.
@@ -57,8 +59,10 @@ void LocalMediationManager::Call(std::string_view method, const std::vector<std:
             return;
         }
         for (const nlohmann::json& entry : platforms) {
-            const std::string platform = entry.is_object() ? PlatformOf(entry.value("sdk", "")) : std::string{};
-            if (!platform.empty()) Post("InitCallback", fmt::format("{}|{}|{}", platform, kStarted, kNetwork));
+            const std::string platform =
+                entry.is_object() ? PlatformOf(entry.value("sdk", "")) : std::string{};
+            if (!platform.empty())
+                Post("InitCallback", fmt::format("{}|{}|{}", platform, kStarted, kNetwork));
         }
     } else if (method == "LoadVideo" || method == "LoadInterstitial") {
         const int type = static_cast<int>(method == "LoadVideo" ? AdType::Video : AdType::Insert);

@@ -62,7 +62,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     size_t start = 0;
     while (true) {
         const size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -110,7 +111,8 @@ TolvaneADS& TolvaneADS::Instance() {
 
 void TolvaneADS::SetAppId(AdPlatform sdk, const std::string& appId, const std::string& appkey) {
     if (std::find(m_sdklist.begin(), m_sdklist.end(), sdk) == m_sdklist.end()) m_sdklist.push_back(sdk);
-    if (!m_sdkParameters.Contains(sdk)) m_sdkParameters.InsertOrAssign(sdk, SdkParameter{sdk, appId, appkey, false});
+    if (!m_sdkParameters.Contains(sdk))
+        m_sdkParameters.InsertOrAssign(sdk, SdkParameter{sdk, appId, appkey, false});
 }
 
 void TolvaneADS::SetAdvertisementId(AdPlatform sdk, AdType type, const std::string& id) {
@@ -214,10 +216,18 @@ void TolvaneADS::LoadAd(AdPlatform sdk, AdType adtype, const std::string& id) {
     unit->state = AdState::Requesting;
     const std::string platform = TextOf(sdk);
     switch (adtype) {
-        case AdType::Insert: Call("LoadInterstitial", {platform, id}); break;
-        case AdType::Video: Call("LoadVideo", {platform, id}); break;
-        case AdType::Banner: Call("LoadBanner", {platform}); break;
-        case AdType::Native: Call("LoadNative", {platform}); break;
+        case AdType::Insert:
+            Call("LoadInterstitial", {platform, id});
+            break;
+        case AdType::Video:
+            Call("LoadVideo", {platform, id});
+            break;
+        case AdType::Banner:
+            Call("LoadBanner", {platform});
+            break;
+        case AdType::Native:
+            Call("LoadNative", {platform});
+            break;
     }
 }
 
@@ -382,7 +392,8 @@ void TolvaneADS::AdCallback(const std::string& message) {
         if (network.empty()) Log("sdk " + name + " 的" + typeName + " 消息没有传递network!");
         AdParameter* unit = FindUnit(platform, type, id);
         if (!unit) {
-            AdsLog::LogError("ADS", "the ads parameter is error! sdk:" + name + " adtype:" + typeName + " unitid:" + id);
+            AdsLog::LogError(
+                "ADS", "the ads parameter is error! sdk:" + name + " adtype:" + typeName + " unitid:" + id);
             return;
         }
         const std::string typeText = TextOf(type);
@@ -439,8 +450,9 @@ void TolvaneADS::OnAdFailed(AdPlatform platform, AdType type, AdParameter& unit)
     unit.nextRequestTime = Now() + std::pow(kRetryBase, unit.errorCount);
     if (OnError) OnError(platform, type, unit.id);
     const std::string id = unit.id;
-    AdsAdapter::AddTimerAction(
-        {unit.nextRequestTime, [platform, type, id] { TolvaneADS::Instance().LoadAd(platform, type, id); }, nullptr});
+    AdsAdapter::AddTimerAction({unit.nextRequestTime,
+                                [platform, type, id] { TolvaneADS::Instance().LoadAd(platform, type, id); },
+                                nullptr});
 }
 
 void TolvaneADS::OnAdClosed(AdPlatform platform, AdType type, AdParameter& unit) {
@@ -482,8 +494,8 @@ void TolvaneADS::AdRevenueCallback(const std::string& message) {
             Log(message);
             std::vector<std::string> parts = Split(fields[2], '&');
             parts.resize(7);
-            static constexpr const char* kNames[] = {"Revenue",   "Country",   "Network",   "UnitId",
-                                                     "Format",    "Placement", "CreativeId"};
+            static constexpr const char* kNames[] = {"Revenue", "Country",   "Network",   "UnitId",
+                                                     "Format",  "Placement", "CreativeId"};
             AdsEventParams parameters;
             for (size_t i = 0; i < parts.size(); ++i) parameters.emplace_back(kNames[i], parts[i]);
             AnalyticsEvent("tlad_revenue", parameters);
@@ -494,7 +506,8 @@ void TolvaneADS::AdRevenueCallback(const std::string& message) {
                                              {"ad_format", parts[4]},
                                              {"value", fmt::format("{}", revenue)},
                                              {"currency", "USD"}});
-            AdsPrefs::ApplovinRevenueTotal.Set(AdsPrefs::ApplovinRevenueTotal.Get() + static_cast<float>(revenue));
+            AdsPrefs::ApplovinRevenueTotal.Set(AdsPrefs::ApplovinRevenueTotal.Get() +
+                                               static_cast<float>(revenue));
             const float sum = AdsPrefs::ApplovinRevenue.Get() + static_cast<float>(revenue);
             if (sum >= kReportedRevenueDollars) {
                 const AdsEventParams purchase = {

@@ -101,8 +101,8 @@ public:
     bool Started() const { return m_plugin != nullptr; }
 
     std::function<void(AdPlatform)> OnInitSuccess, OnInitError, OnInitGdpr;
-    std::function<void(AdPlatform, AdType, const std::string&)> OnLoaded, OnPlayed, OnError, OnCancel, OnClick,
-        OnReward;
+    std::function<void(AdPlatform, AdType, const std::string&)> OnLoaded, OnPlayed, OnError, OnCancel,
+        OnClick, OnReward;
 
 private:
     void Call(std::string_view method, const std::vector<std::string>& arguments = {});

@@ -80,10 +80,12 @@ struct AdsWorld {
         links.windows.Connect(recorder);
         links.progress.Connect(recorder);
         if (!localManager) {
-            game.World().Get<game::MediationManagerSlot>().manager = std::make_unique<SilentManager>(&managerCalls);
+            game.World().Get<game::MediationManagerSlot>().manager =
+                std::make_unique<SilentManager>(&managerCalls);
         }
         engine::GameObject::Create("EventReportManager")->AddComponent<game::EventReportManager>();
-        entry = engine::Ref<game::AdsManager>(&engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>());
+        entry = engine::Ref<game::AdsManager>(
+            &engine::GameObject::Create("AdsManager")->AddComponent<game::AdsManager>());
         game::InstallAdsAdapter(0, "", videoId).Init({});
     }
 

@@ -7,10 +7,10 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
+#include "services/ads/ads_fixture.h"
 #include "services/ads/ads_prefs.h"
 #include "services/ads/ads_video_card.h"
 #include "support/log_guard.h"
-#include "services/ads/ads_fixture.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,8 @@ TEST(RewardedVideo, PaysExactlyOnceThroughTheWholeBridge) {
     EXPECT_EQ(ads.recorder.adPlayTasks, 1);
     ASSERT_EQ(ads.recorder.reports.size(), 2u);
     EXPECT_EQ(ads.recorder.reports[1].first, AdsManager::gt_ad_show_end);
-    const AdsEventParams expected = {{"ad_type", "激励视频"}, {"ad_position_type", "商城资源"}, {"ad_position", "商城钻石"}};
+    const AdsEventParams expected = {
+        {"ad_type", "激励视频"}, {"ad_position_type", "商城资源"}, {"ad_position", "商城钻石"}};
     EXPECT_EQ(ads.recorder.reports[1].second, expected);
 
     // The closed unit loads again and a second video can follow; the first pays no more.

@@ -13,7 +13,8 @@ namespace {
 TEST(TolvaneADS, AStartedPlatformLoadsItsVideoAndAShortStartResultIsRefused) {
     test::AdsWorld ads(false);
     ASSERT_FALSE(ads.managerCalls.empty());
-    EXPECT_EQ(ads.managerCalls.back().rfind("Init [{\"appid\":\"\",\"appkey\":\"\",\"sdk\":\"applovin\"", 0), 0u)
+    EXPECT_EQ(ads.managerCalls.back().rfind("Init [{\"appid\":\"\",\"appkey\":\"\",\"sdk\":\"applovin\"", 0),
+              0u)
         << ads.managerCalls.back();
     EXPECT_NE(ads.managerCalls.back().find("\"video\":[\"local\"]"), std::string::npos);
 
@@ -108,7 +109,8 @@ TEST(AdsAdapter, TheTenthPaidVideoSendsItsMilestoneOnce) {
         ads.Step(90);
     }
     EXPECT_EQ(AdsPrefs::ADS_V_COUNT.Get(), 11);
-    EXPECT_EQ(std::count(ads.recorder.attributionEvents.begin(), ads.recorder.attributionEvents.end(), "ADS_V_COUNT_10"),
+    EXPECT_EQ(std::count(ads.recorder.attributionEvents.begin(), ads.recorder.attributionEvents.end(),
+                         "ADS_V_COUNT_10"),
               1);
 }
 
