@@ -1,7 +1,8 @@
 #pragma once
 /// The card that the local mediation manager shows for one advert: an overlay of its own above
-/// every window, which takes every touch while it stands and fills a bar over one second of
-/// real time (the injected clock's), then ends the show and removes itself.
+/// every window (layout "UI/Layouts/AdsVideoCard"), which takes every touch while it stands and
+/// fills a bar over one second of real time (the injected clock's), then ends the show and
+/// removes itself.
 #include <string>
 
 #include "engine/core/ref.h"
@@ -16,11 +17,11 @@ namespace game {
 class AdsVideoCard final : public engine::Component {
 public:
     static constexpr double kShowSeconds = 1.0;
-    static constexpr int kSortOrder = 32000;
     static constexpr const char* kObjectName = "AdsVideoCard";
 
-    /// Builds the overlay and starts its second.
-    static AdsVideoCard& Open(const std::string& platform, int adType, const std::string& unitId);
+    /// Builds the overlay and starts its second. Without its layout (logged) the show ends at
+    /// once and the result is null.
+    static AdsVideoCard* Open(const std::string& platform, int adType, const std::string& unitId);
 
 protected:
     void Update() override;
