@@ -158,10 +158,14 @@ void TolvaneADS::Init() {
         return;
     }
     Log(fmt::format("sdk count {}", m_sdkParameters.Size()));
-    m_plugin = &engine::World::Current().Get<MediationManagerSlot>().Manager();
-    Call("SetRunOnUiThread", {"false"});
-    if (AdsSdk* sdk = Sdk(); sdk && sdk->DevelopMode()) Call("SetDebug", {"true"});
-    Call("Init", {StartupJson()});
+    try {
+        m_plugin = &engine::World::Current().Get<MediationManagerSlot>().Manager();
+        Call("SetRunOnUiThread", {"false"});
+        if (AdsSdk* sdk = Sdk(); sdk && sdk->DevelopMode()) Call("SetDebug", {"true"});
+        Call("Init", {StartupJson()});
+    } catch (const std::exception& error) {
+        LogError(std::string("TolvaneAds Init Error!") + error.what());
+    }
 }
 
 std::string TolvaneADS::StartupJson() const {

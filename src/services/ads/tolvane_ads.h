@@ -58,6 +58,8 @@ class TolvaneADS final : public engine::Component, public engine::MessageReceive
 public:
     static constexpr std::string_view kObjectName = "TolvaneADS";
     static constexpr std::string_view ClickAD = "Track_ClickAD";
+    /// Not used.
+    static constexpr std::string_view ViewVideoAd = "Track_ViewVideoAd";
     /// Play time after which a closed video counts as watched without the reward message.
     static constexpr float kPaidPlaySeconds = 15.0f;
     static constexpr int kMaxRetries = 5;
