@@ -1,7 +1,5 @@
 #pragma once
 /// The keys that the advertisement plug-in keeps in the preference store for itself.
-#include <cstdint>
-
 #include "foundation/core/prefs.h"
 
 namespace game::AdsPrefs {
@@ -23,16 +21,5 @@ inline constexpr Pref<float> ApplovinRevenue{"ApplovinRevenue", 0.0f};
 /// Revenue in millionths of a dollar from the second form: not yet reported, and all-time.
 inline constexpr Pref<int> adRevenue_Value{"adRevenue_Value", 0};
 inline constexpr Pref<int> TotalAdRevenue_Value{"TotalAdRevenue_Value", 0};
-/// The installation's first-run moment in local-clock ticks (100 ns since 1 January of year 1),
-/// as decimal text. The SDK start-up owns it; read it through `ReadRegDayTicks`.
-inline constexpr TextPref RegDay{"RegDay", ""};
-
-/// The first-run moment in ticks. Stores now, as on a first run, when the key is missing; a
-/// text that is not a decimal tick count is logged with its key and replaced the same way, so
-/// that a damaged key never stops the start.
-int64_t ReadRegDayTicks();
-
-/// Ticks (100 ns since 1 January of year 1) of the local moment of a UTC instant in microseconds.
-int64_t LocalTicksOf(int64_t utcMicros, int32_t utcOffsetSeconds);
 
 }  // namespace game::AdsPrefs

@@ -150,24 +150,5 @@ TEST(AdsPlaySetting, ALogicPointWithoutARuleIsNotFound) {
     EXPECT_TRUE(rules.recorder.designEvents.empty());
 }
 
-TEST(RegDay, ADamagedOrMissingRegistrationCountsFromNow) {
-    test::GameWorld game;
-    auto& clock = static_cast<engine::ManualClock&>(game.World().Clock());
-    clock.SetUtcMicros(1'700'000'000'000'000);
-    clock.SetUtcOffsetSeconds(3600);
-    const int64_t now = AdsPrefs::LocalTicksOf(1'700'000'000'000'000, 3600);
-
-    EXPECT_EQ(AdsPrefs::ReadRegDayTicks(), now) << "first run";
-    EXPECT_EQ(AdsPrefs::RegDay.Get(), std::to_string(now));
-
-    AdsPrefs::RegDay.Set("638000000000000000");
-    EXPECT_EQ(AdsPrefs::ReadRegDayTicks(), 638000000000000000);
-
-    AdsPrefs::RegDay.Set("12.5.2023");
-    test::ExpectError expected("RegDay");
-    EXPECT_EQ(AdsPrefs::ReadRegDayTicks(), now);
-    EXPECT_EQ(AdsPrefs::RegDay.Get(), std::to_string(now));
-}
-
 }  // namespace
 }  // namespace game
