@@ -5,11 +5,14 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/component_registry.h"
 #include "engine/ui/label.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 #include "ui/framework/base_wnd_singleton.h"
+#include "ui/framework/button_feedback.h"
 #include "ui/framework/mgr_new_ui.h"
+#include "ui/framework/ui_framework_components.h"
 #include "ui_screen.h"
 
 namespace game {
@@ -70,6 +73,15 @@ TEST(BuildView, AMissingLayoutBuildsNothing) {
     test::GameWorld game;
     const test::ExpectError expected("UI/Layouts/Nowhere");
     EXPECT_EQ(BuildView<WndFrameMono>("UI/Layouts/Nowhere", nullptr), nullptr);
+}
+
+TEST(RegisterUiFrameworkComponents, ContentCanNameTheFrameworksComponents) {
+    RegisterUiFrameworkComponents();
+    RegisterUiFrameworkComponents();
+    auto made = engine::CreateComponent("BtnScaleMono");
+    EXPECT_NE(dynamic_cast<BtnScaleMono*>(made.get()), nullptr);
+    EXPECT_NE(engine::CreateComponent("PanelTweenPlus"), nullptr);
+    EXPECT_NE(engine::CreateComponent("PlaySound"), nullptr) << "with the foundation's";
 }
 
 }  // namespace
