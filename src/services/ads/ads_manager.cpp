@@ -108,8 +108,7 @@ void AdsManager::OnVideoPaid() {
         progress->AddVipAdsCount();
         progress->BroadcastAdPlay();
     }
-    if (EventReportManager* reports = EventReportManager::Ins())
-        reports->Report(ReportType::Ads_Finish, int64_t{1});
+    if (EventReportManager* reports = EventReportManager::Ins()) reports->Report(ReportType::Ads_Finish, "1");
 }
 
 void AdsManager::ReportADEvent_Ver2(ADType type, int reportType) {
