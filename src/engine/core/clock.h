@@ -26,18 +26,31 @@ public:
     double MonotonicSeconds() const override;
 };
 
-/// A clock that moves only when told to, in a fixed time zone.
+/// A clock that moves only when told to, in a fixed time zone, or in one whose offset changes
+/// once (as at the start or end of summer time): see `SetUtcOffsetFrom`.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(int64_t utcMicros = 0, int32_t utcOffsetSeconds = 0)
         : utcMicros_(utcMicros), offset_(utcOffsetSeconds) {}
 
     int64_t UtcMicros() const override { return utcMicros_; }
-    int32_t UtcOffsetSeconds(int64_t) const override { return offset_; }
+    int32_t UtcOffsetSeconds(int64_t utcMicros) const override {
+        return utcMicros >= changeMicros_ ? changedOffset_ : offset_;
+    }
     double MonotonicSeconds() const override { return monotonic_; }
 
     void SetUtcMicros(int64_t micros) { utcMicros_ = micros; }
-    void SetUtcOffsetSeconds(int32_t offset) { offset_ = offset; }
+    /// One offset at every instant.
+    void SetUtcOffsetSeconds(int32_t offset) {
+        offset_ = offset;
+        changedOffset_ = offset;
+    }
+    /// From the instant `utcSeconds` on, the zone is `offset` seconds east of UTC; before it,
+    /// the offset set by `SetUtcOffsetSeconds` stays.
+    void SetUtcOffsetFrom(int64_t utcSeconds, int32_t offset) {
+        changeMicros_ = utcSeconds * 1'000'000;
+        changedOffset_ = offset;
+    }
     /// Moves both the wall and the monotonic clock forward.
     void Advance(double seconds) {
         utcMicros_ += static_cast<int64_t>(seconds * 1e6);
@@ -49,6 +62,8 @@ public:
 private:
     int64_t utcMicros_;
     int32_t offset_;
+    int64_t changeMicros_ = 0;
+    int32_t changedOffset_ = offset_;
     double monotonic_ = 0;
 };
 

@@ -12,6 +12,9 @@ public:
     virtual ~LobbyWindows() = default;
     /// The VIP upgrade window for a level just reached.
     virtual void OpenVipUpgrade(int level) = 0;
+    /// The shop's epic chest cell shows its VIP hint anew, after a VIP level raised the
+    /// daily ad openings of the epic chest.
+    virtual void RefreshEpicChestVipHint() {}
 };
 
 /// The running world's connections to the windows above the profile.

@@ -150,6 +150,14 @@ void SetPayItemPriceString(std::string_view key, std::string_view value) {
     Store().SetString(Joined(key, "_Price_ID"), value);
 }
 
+namespace {
+struct RunClock : engine::Service {
+    float GameTime = 0;
+};
+}  // namespace
+
+float& GameTime() { return engine::World::Current().Get<RunClock>().GameTime; }
+
 int LocalServerTime() { return static_cast<int>(engine::World::Current().Time().realtimeSinceStartup); }
 
 std::string PrefKey_PlayerRolesUpgradeCD() {

@@ -6,7 +6,9 @@
 ///
 /// Nothing is cached: every read goes to the preference store, which the world commits
 /// once a step and when the game quits.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +44,24 @@ void SetFloatArray(std::string_view key, const std::vector<float>& values);
 std::vector<std::string> GetStringArray(std::string_view key);
 void SetStringArray(std::string_view key, const std::vector<std::string>& values);
 
+/// Every row of the save, as listed beside the rows.
+inline constexpr std::array<std::span<const SavedRow>, 4> AllSavedRows{
+    std::span<const SavedRow>(kProfileRows), std::span<const SavedRow>(kGearRows),
+    std::span<const SavedRow>(kShopRows), std::span<const SavedRow>(kProgressRows)};
+
 bool HasGetKey(std::string_view key);
-/// Deletes every key of the store, also those of other users of it.
+/// Deletes every key of the store, also those of other users of it. The login's one-time wipe
+/// follows it with `VersionDataManager::RunOnceAfterWipe`, so that the save repair's flag
+/// reads 1 on the new profile.
 void CleanAllKey();
 
 /// A price text under key + "_Price_ID".
 std::string GetPayItemPriceString(std::string_view key, std::string_view fallback);
 void SetPayItemPriceString(std::string_view key, std::string_view value);
 
+/// Seconds since the program started at which the last run was entered, as the run launcher
+/// stores it; 0 at start.
+float& GameTime();
 /// Whole seconds since the program started.
 int LocalServerTime();
 /// The key under which the current hero's upgrade cool-down end (Unix seconds) is kept:

@@ -4,6 +4,7 @@
 #include "config/table_keys.h"
 #include "profile/save/pref_kinds.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -69,11 +70,32 @@ inline constexpr Pref<int> GameDataLevelUpCardNum{"GameDataLevelUpCardNum", 0};
 /// Every passive learned in any run, for the ability codex: the text of a `SkillJsonList`, an
 /// object whose member "array" lists `SkillJson` records (`SkillId` text, `IsCombineSkill` bool);
 /// the fight interface appends new passives, the codex and the passive table read it (read with
-/// `JsonHelper.getJsonArray`).
+/// `JsonHelper::getJsonArray`).
 using game::HasLearnSkill;
 
 /// 1 while the ability codex has something new: the result panel writes 1 when a chapter's last
 /// level is cleared, the codex writes 0 when opened.
 inline constexpr Pref<int> NewSkillFlag{"NewSkillFlag", 0};
+
+/// Every row above, for checks over the whole save.
+inline constexpr SavedRow kGearRows[] = {
+    ListedJson<PlayerEquipData>(),
+    ListedJson<PlayerEquips>(),
+    ListedJson<PlayerRelicBagData>(),
+    ListedJson<PlayerRelicData>(),
+    Listed<NewEquipFlag>(),
+    Listed<IsUnLockEquip>(),
+    Listed<PlayerExtWeapon_Inside_UseDate>(),
+    Listed<PlayerExtWeapon_OutSide_UseDate>(),
+    ListedJson<PlayerRoles>(),
+    ListedJson<PlayerHeroFragments>(),
+    ListedJson<PlayerModelData>(),
+    Listed<PlayerModelRecords>(),
+    ListedJson<PlayerItems>(),
+    Listed<GameDataReviveCardNum>(),
+    Listed<GameDataLevelUpCardNum>(),
+    ListedJson<HasLearnSkill>(),
+    Listed<NewSkillFlag>(),
+};
 
 }  // namespace game::GameDataManager

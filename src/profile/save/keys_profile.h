@@ -5,6 +5,7 @@
 #include "config/text/system_language.h"
 #include "profile/save/pref_kinds.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -98,7 +99,7 @@ inline constexpr Pref<int> Energy{"Energy", 40};
 inline constexpr LongPref EnergyCounter{"EnergyCounter", 0};
 
 /// Stamina refills by rewarded ad left today; the refill window writes 3 again when the common
-/// functions' day count (`CommonFunction.GetDays`) from "EnergyAdCounter" to now is above
+/// functions' day count (`CommonFunction::GetDays`) from "EnergyAdCounter" to now is above
 /// 0.
 inline constexpr Pref<int> Energy_AdCount{"EnergyAd", 3};
 
@@ -157,8 +158,51 @@ inline constexpr Pref<int> LastOnlineTime{"key_LastOnlineTime", 0};
 /// profile writes the current time, the window writes it again when it pays out.
 inline constexpr LongPref LastOnlineTimeForBonus{"PrefKey_LastOnlineTimeForBonus", 0};
 
-/// Data-version marker of the one-time wipe: while it reads 1, login deletes every key and writes 0
-///.
+/// Data-version marker of the one-time wipe: while it reads 1, login deletes every key and writes
+/// 0.
 inline constexpr Pref<int> RetryInitData{"GameData_RetryInitData_5", 1};
+
+/// Every row above, for checks over the whole save.
+inline constexpr SavedRow kProfileRows[] = {
+    Listed<PlayerID>(),
+    Listed<PlayerNickname>(),
+    Listed<IsTempData>(),
+    Listed<PlayerRank>(),
+    Listed<RankLevel>(),
+    Listed<MaxRankLevel>(),
+    Listed<PlayerRecordsMax>(),
+    Listed<PlayerAliveTimeMax>(),
+    Listed<PlayerKillNum>(),
+    Listed<PlayerBattleNum>(),
+    Listed<PlayerKillsNum>(),
+    Listed<PlayerOnesNum>(),
+    Listed<PlayerAdssNum>(),
+    ListedJson<PlayerLevelUpData>(),
+    Listed<PlayerCurrentRole>(),
+    Listed<PlayerCurrModelId>(),
+    Listed<PlayerMaxModelId>(),
+    Listed<PlayerCurrencyGD>(),
+    Listed<PlayerCurrencyCT>(),
+    Listed<PlayerCurrencyEXP>(),
+    ListedJson<PlayerGDData>(),
+    Listed<PlayerLastIncomeTimeStamp>(),
+    Listed<Energy>(),
+    Listed<EnergyCounter>(),
+    Listed<Energy_AdCount>(),
+    Listed<Energy_DiamondCount>(),
+    Listed<EnergyAdCounter>(),
+    Listed<SystemLanguage>(),
+    Listed<SystemSoundFx>(),
+    Listed<SystemBGM>(),
+    Listed<SystemRegisterDate>(),
+    Listed<SystemLoginDate>(),
+    Listed<PlayerLoginNum>(),
+    Listed<DailyBonusTicks>(),
+    Listed<SystemLoginNum>(),
+    Listed<SystemAdsRewardDate>(),
+    Listed<LastOnlineTime>(),
+    Listed<LastOnlineTimeForBonus>(),
+    Listed<RetryInitData>(),
+};
 
 }  // namespace game::GameDataManager

@@ -4,6 +4,7 @@
 #include "config/table_keys.h"
 #include "profile/save/pref_kinds.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -86,11 +87,8 @@ inline constexpr VipFallbackPref EndlessCount{"EndlessCount", &DailyRelicBattleM
 inline constexpr Pref<int> EndlessDailyFreeCount{"PrefKey_EndlessDailyFreeCount", 1};
 
 /// Unix time (seconds) from which the endless day count runs, written when an endless run is
-/// started; the key is the same as that of `EpicChestTime`, so
-/// starting an endless run also restarts the free epic chest's 86400-second wait, and opening that
-/// chest moves the endless day base.
-// Its own key: sharing the epic chest's "EpicChestTime" made each endless start restart the
-// free chest's wait.
+/// started. It has a key of its own: sharing the epic chest's "EpicChestTime" made every
+/// endless start restart the free chest's wait, and every chest opening move the endless day.
 inline constexpr LongPref EndlessTime{"PrefKey_EndlessTime", 0};
 
 /// Best endless stage reached with the fire element, raised by the endless result panel, shown by
@@ -223,5 +221,69 @@ inline constexpr Pref<int> PlayerGainLevel{"GameDataPlayerGainLevel", 0};
 
 /// No reader or writer.
 inline constexpr Pref<int> PlayerDiscountLevel{"GameDataPlayerDiscountLevel", 0};
+
+/// Every row above, for checks over the whole save.
+inline constexpr SavedRow kProgressRows[] = {
+    Listed<CurrentLevel>(),
+    Listed<CurrentMaxChapter>(),
+    Listed<GameClear>(),
+    Listed<LastReward>(),
+    Listed<Chapter>(),
+    Listed<BlateLevel>(),
+    Listed<RoomType>(),
+    ListedJson<GameProgressData>(),
+    Listed<HasLottery>(),
+    Listed<DieWaitForAds>(),
+    Listed<SkillPanelChoosen>(),
+    Listed<SkillPanel2Choosen>(),
+    Listed<SkillPanel2ChoosenHasUsed>(),
+    Listed<EndlessChoosen>(),
+    Listed<EndlessHaveChoosen>(),
+    Listed<EndlessBossId>(),
+    Listed<CurrentEcId>(),
+    Listed<EndlessCount>(),
+    Listed<EndlessDailyFreeCount>(),
+    Listed<EndlessTime>(),
+    Listed<Endless_FireId>(),
+    Listed<Endless_IceId>(),
+    Listed<Endless_WaterId>(),
+    Listed<Endless_LightningId>(),
+    Listed<Endless_UnEleId>(),
+    Listed<HandGuideLevel>(),
+    Listed<GuideLevel>(),
+    Listed<IsOpenGuide>(),
+    Listed<GuideElement_IsOver>(),
+    Listed<ReviveFree>(),
+    Listed<ReviveFirst>(),
+    Listed<TalentFirst>(),
+    Listed<LearnTrialFirst>(),
+    Listed<UseExtraWeaponFirst>(),
+    Listed<GuideChooseSkillTimes>(),
+    Listed<GuideChooseAdsWeaponFirst>(),
+    Listed<GetAllFrist>(),
+    Listed<GetSkillDoubleFrist>(),
+    Listed<DailyTaskRecardDay>(),
+    Listed<DailyTaskBonus_StarNum>(),
+    Listed<DailyTaskBonus_1>(),
+    Listed<DailyTaskBonus_2>(),
+    Listed<DailyTaskBonus_3>(),
+    ListedJson<SeasonPass>(),
+    Listed<Achievement>(),
+    ListedJson<PlayerTasks>(),
+    ListedJson<PlayerDaliyTasks>(),
+    Listed<PlayerDaliySynthesisNum>(),
+    Listed<PlayerDaliyAdsNum>(),
+    Listed<PlayerRecordsCount>(),
+    Listed<PlayerSeasonAiLevel>(),
+    Listed<PlayerSeasonCanBattle>(),
+    Listed<PlayerSeasonGetReward5>(),
+    Listed<PlayerSeasonGetReward4>(),
+    Listed<PlayerSeasonGetReward3>(),
+    Listed<PlayerSeasonTime>(),
+    Listed<BattleWinningStreak>(),
+    Listed<BattleLevel>(),
+    Listed<PlayerGainLevel>(),
+    Listed<PlayerDiscountLevel>(),
+};
 
 }  // namespace game::GameDataManager

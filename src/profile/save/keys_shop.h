@@ -3,6 +3,7 @@
 /// Encodings and the rules that all keys share are in `pref_kinds.h`.
 #include "profile/save/pref_kinds.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_rows.h"
 
 namespace game::GameDataManager {
 
@@ -49,7 +50,7 @@ inline constexpr DailyCounterPref FreeBigChestCount{"PrefKey_FreeBigChestCount",
 /// (`EpicChestCoolTime`) have passed since "EpicChestTime".
 inline constexpr Pref<int> EpicChestCount{"EpicChestCount", 1};
 
-/// Last free epic chest opening; the same key also backs `EndlessTime` with default 0.
+/// Last free epic chest opening; absent, the chest's first wait has already passed.
 inline constexpr LongPref EpicChestTime{"EpicChestTime", 86400};
 
 /// Epic chest guarantee counter, shown by the ad shop; never written.
@@ -115,7 +116,7 @@ inline constexpr LongPref SystemGiftBuyTime3{"GameData_GiftBuyTime_3", 0};
 inline constexpr Pref<int> GameDataGiftHadBuy999{"GameData_GiftHadBuy_999", 0};
 
 /// VIP level; selects the VIP table row behind the VIP-row values; written only by
-/// `CommonFunction.CheckVipUpgrade`, one level at a time.
+/// `CommonFunction::CheckVipUpgrade`, one level at a time.
 inline constexpr Pref<int> VIP_Level{"PrefKey_VIP_Level", 0};
 
 /// Days on which the game was played, counted by the getter once per calendar day via
@@ -131,5 +132,42 @@ inline constexpr Watched<Pref<int>> VIP_TaskTotalNum{Pref<int>{"PrefKey_VIP_Task
 /// setter runs the VIP upgrade check.
 inline constexpr Watched<Pref<int>> VIP_AdsCount{Pref<int>{"PrefKey_VIP_AdsCount", 0}, nullptr,
                                                  &CheckVipAfterWrite};
+
+/// Every row above, for checks over the whole save.
+inline constexpr SavedRow kShopRows[] = {
+    Listed<DiamondChestCount>(),
+    Listed<DiamondChestTime>(),
+    Listed<GoldChestCount>(),
+    Listed<GoldChestTime>(),
+    Listed<ItemChestCount>(),
+    Listed<ItemChestTime>(),
+    Listed<ExpChestCount>(),
+    Listed<ExpChestTime>(),
+    Listed<FreeGoldChestCount>(),
+    Listed<FreeGoldChestTime>(),
+    Listed<FreeBigChestCount>(),
+    Listed<EpicChestCount>(),
+    Listed<EpicChestTime>(),
+    Listed<EpicChestGuarant>(),
+    Listed<ChestKey_1>(),
+    Listed<ChestKey_2>(),
+    Listed<IsUnLockChest>(),
+    Listed<PlayerAdsRewardCount>(),
+    Listed<PlayerAdsRewardTime>(),
+    Listed<FightLotteryNineCount>(),
+    Listed<LotteryVersion2_GuaranteeValue_Low>(),
+    Listed<LotteryVersion2_GuaranteeValue_High>(),
+    Listed<DailyFastLevelRewardCount>(),
+    Listed<DailyFastLevelRewardAdsMax>(),
+    Listed<TimerTaskExtraAdsCount>(),
+    Listed<SystemGiftBuyTime1>(),
+    Listed<SystemGiftBuyTime2>(),
+    Listed<SystemGiftBuyTime3>(),
+    Listed<GameDataGiftHadBuy999>(),
+    Listed<VIP_Level>(),
+    Listed<VIP_DailyLogin>(),
+    Listed<VIP_TaskTotalNum>(),
+    Listed<VIP_AdsCount>(),
+};
 
 }  // namespace game::GameDataManager

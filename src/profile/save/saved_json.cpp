@@ -19,6 +19,12 @@ JsonPtr ReadSavedJson(std::string_view key, std::string_view fallback) {
         return JsonUtilityPlus::ToObject(text);
     } catch (const std::exception& error) {
         LogDamagedValue(key, text, error.what());
+    }
+    // Read as absent: the fallback's record (a fallback is the game's own text and parses).
+    if (fallback.empty() || text == fallback) return nullptr;
+    try {
+        return JsonUtilityPlus::ToObject(fallback);
+    } catch (const std::exception&) {
         return nullptr;
     }
 }

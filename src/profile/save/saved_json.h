@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// The record stored under `key` (read with `fallback` while absent), or a null node when the
-/// text is empty or does not parse.
+/// The record stored under `key`, read as `fallback` while the key is absent and also when
+/// its text does not parse (that text is logged); a null node for an empty text.
 JsonPtr ReadSavedJson(std::string_view key, std::string_view fallback = "");
 
 /// Logs a stored value that does not parse, naming its key.
