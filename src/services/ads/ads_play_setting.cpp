@@ -49,11 +49,16 @@ void Log(const std::string& message) { TLPlugin::GameDebug::Log(AdsPlaySetting::
 
 }  // namespace
 
-AdsPlaySetting AdsPlaySetting::RuntimeLoad(int loginSpace) {
+AdsPlaySetting AdsPlaySetting::LoadAsset() {
     AdsPlaySetting setting;
     if (const auto* asset = engine::Resources::Current().Load<engine::TextAsset>(kAssetPath)) {
         if (!engine::ReadJson(asset->Text(), setting, kAssetPath)) setting.logicUnits.clear();
     }
+    return setting;
+}
+
+AdsPlaySetting AdsPlaySetting::RuntimeLoad(int loginSpace) {
+    AdsPlaySetting setting = LoadAsset();
     AdsPlayState& state = AdsPlayState::Current();
     state.playDatas = {};
     if (AdsPrefs::LocalAdsPlayDatas.Has()) {
