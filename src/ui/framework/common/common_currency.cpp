@@ -99,7 +99,8 @@ bool HasIcon(std::string_view iconName) {
     return !engine::Resources::Current().Locate("Models/" + std::string(iconName) + ".json").empty();
 }
 
-void FlyItem(std::string_view iconName, engine::Transform* from, std::string_view to, const Callback<>& landed) {
+void FlyItem(std::string_view iconName, engine::Transform* from, std::string_view to,
+             const Callback<>& landed) {
     LobbyFlyPlaces* page = MainPage();
     if (!page || !page->IsBound()) return;
     engine::Transform* tab = page->GetBtnTransform(to);
@@ -124,7 +125,8 @@ void FlyItem(std::string_view iconName, engine::Transform* from, std::string_vie
 
 }  // namespace
 
-void CurrencyLinks::PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) {
+void CurrencyLinks::PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab,
+                                           const Callback<>& landed) {
     CommonFunction::PlayFx_ItemFlyToBottom(icon, tab, landed);
 }
 
@@ -194,7 +196,8 @@ void ProcessingPlayerCT(int value, bool isAdd, const Callback<>& ac) {
         const bool inFight = Fight() != nullptr;
         const FlyPlaces places = GoldPlaces(true);
         PlayCurrencyAnim(kDiamondFly, places.parent, places.to, Callback<>::From([value, inFight] {
-                             if (!inFight) MgrBroadCast::SendBroadCast(BroadCastType::UIRefreshCommonCurrency2);
+                             if (!inFight)
+                                 MgrBroadCast::SendBroadCast(BroadCastType::UIRefreshCommonCurrency2);
                              GDM::PlayerCurrencyCT.Set(GDM::PlayerCurrencyCT.Get() + value);
                              RefreshCurrency();
                          }));
@@ -214,8 +217,8 @@ void ProcessingPlayerCT(int value, bool isAdd, const Callback<>& ac) {
 void ProcessingPlayerEnergy(int value, bool isAdd, const Callback<>& ac) {
     if (isAdd) {
         LobbyFlyPlaces* page = MainPage();
-        PlayCurrencyAnim(kEnergyFly, page ? page->objParentFly() : nullptr, page ? page->txtEnergy() : nullptr,
-                         Callback<>::From([value] {
+        PlayCurrencyAnim(kEnergyFly, page ? page->objParentFly() : nullptr,
+                         page ? page->txtEnergy() : nullptr, Callback<>::From([value] {
                              GDM::Energy.Set(GDM::Energy.Get() + value);
                              RefreshCurrency();
                          }));
@@ -230,7 +233,8 @@ void ProcessingPlayerEnergy(int value, bool isAdd, const Callback<>& ac) {
         return;
     }
     GDM::Energy.Set(energy - value);
-    if (energy >= GDM::Energy_Max && energy - value < GDM::Energy_Max) GDM::EnergyCounter.Set(NowUnixSeconds());
+    if (energy >= GDM::Energy_Max && energy - value < GDM::Energy_Max)
+        GDM::EnergyCounter.Set(NowUnixSeconds());
     RefreshCurrency();
     ac();
 }
@@ -248,11 +252,11 @@ void ProcessingPlayerEXP(int num, bool isAdd, const Callback<>& ac, bool playFx)
         GDM::PlayerCurrencyEXP.Set(exp - num);
     }
     ac();
-    if (CurrencyLinks::Current().IsMainWindowBound()) Messenger::Broadcast(MessengerEvent::RefreshEXPWhenUpdate);
+    if (CurrencyLinks::Current().IsMainWindowBound())
+        Messenger::Broadcast(MessengerEvent::RefreshEXPWhenUpdate);
 }
 
 bool CanBuyByGD(int64_t use) { return GDM::PlayerCurrencyGD.Get() >= use; }
-
 
 }  // namespace CommonFunction
 
@@ -386,7 +390,9 @@ std::string GoldDecimal::ToString() const {
     return units < 0 ? "-" + digits : digits;
 }
 
-double GoldDecimal::ToDouble() const { return static_cast<double>(units) / static_cast<double>(Pow10(scale)); }
+double GoldDecimal::ToDouble() const {
+    return static_cast<double>(units) / static_cast<double>(Pow10(scale));
+}
 
 bool GoldDecimal::operator<(const GoldDecimal& other) const {
     const int scale = std::max(this->scale, other.scale);
@@ -483,7 +489,9 @@ std::string GoldParams(std::string_view price, int multiple) {
 bool AToBCanLarger(std::string_view A, int ALvl, std::string_view B, int BLvl) {
     const UnitText a = ParseUnitText(A);
     const UnitText b = ParseUnitText(B);
-    auto order = [](const std::string& unit) { return unit.empty() ? 0 : std::max(0, LowerUnitIndex(Lower(unit))); };
+    auto order = [](const std::string& unit) {
+        return unit.empty() ? 0 : std::max(0, LowerUnitIndex(Lower(unit)));
+    };
     int bUnit = order(b.unit);
     double bAmount = b.amount.ToDouble();
     const int steps = BLvl - ALvl;

@@ -64,7 +64,8 @@ public:
     UpwardLink<LobbyFlyPlaces> mainPage;
     UpwardLink<FightFlyPlaces> fight;
 
-    void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab, const Callback<>& landed) override;
+    void PlayFx_ItemFlyToBottom(std::string_view icon, std::string_view tab,
+                                const Callback<>& landed) override;
     bool IsMainWindowBound() override;
 };
 

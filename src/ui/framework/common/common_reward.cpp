@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/gear/ref_relic_list.h"
-#include "foundation/core/debug_game.h"
+#include "engine/core/log.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
@@ -49,11 +49,12 @@ LobbyWindows* Windows() { return ProfileLinks::Current().windows.Get(); }
 void AddRelic(int relicId, std::string_view shownId, int count) {
     RelicData* row = RefRelicList::Instance().Get(relicId);
     if (!row) {
-        DebugGame::LogError(std::string(kBadRelic) + std::string(shownId));
+        engine::log::Error("{}{}", kBadRelic, shownId);
         return;
     }
     for (int i = 0; i < count; ++i) {
-        if (std::unique_ptr<RelicInfo> relic = RelicInfo::Create(*row)) CommonFunction::AddRelicNewOrUpdate(*relic, false);
+        if (std::unique_ptr<RelicInfo> relic = RelicInfo::Create(*row))
+            CommonFunction::AddRelicNewOrUpdate(*relic, false);
     }
 }
 
@@ -82,7 +83,8 @@ void AddNewReward(RewardData* data, float multiple) {
             break;
         case RewardType::Key_1: {
             const int draws = static_cast<int>(std::ceil(static_cast<float>(kDrawsPerKey) * multiple));
-            if (LobbyWindows* windows = Windows()) windows->OpenChest_Custom(kKeyChestType, draws, multiple == 1.0f ? 1 : 2);
+            if (LobbyWindows* windows = Windows())
+                windows->OpenChest_Custom(kKeyChestType, draws, multiple == 1.0f ? 1 : 2);
             break;
         }
         case RewardType::Key_2:
@@ -105,7 +107,8 @@ void AddNewReward(RewardData* data, float multiple) {
             ProcessingPlayerItem(std::to_string(p0), Scaled(p1, multiple), true, {}, true);
             break;
         case RewardType::HeroFragment:
-            ProcessingPlayerHeroFragment(std::to_string(p0), Scaled(data->FragmentCount(), multiple), true, {}, true);
+            ProcessingPlayerHeroFragment(std::to_string(p0), Scaled(data->FragmentCount(), multiple), true,
+                                         {}, true);
             break;
         case RewardType::Relic:
             AddRelic(p0, std::to_string(p0), WholeObjects(multiple));

@@ -109,6 +109,7 @@ TEST_F(CurrencyTest, AFlightPendingWhenTheProgramEndsIsCreditedOnce) {
         engine::World program({.clock = nullptr, .seed = 2});
         program.Get<engine::Resources>().SetRoot(game.Data());
         program.Get<engine::Resources>().SetBuiltRoot({});
+        PlayerPrefs::Attach(game.Store());
         MainPage lobby;
         CurrencyLinks::Current().mainPage.Connect(lobby);
         ProcessingPlayerGold(100, true);
@@ -243,7 +244,7 @@ TEST_F(CurrencyTest, AnIconFlightThatCannotPlayIsSkippedWithoutItsCallback) {
     ConnectLobby();
     int landed = 0;
     const Callback<> count = Callback<>::From([&] { ++landed; });
-    PlayFx_ItemFlyToBottom("Icon_EXP", "bag", count);       // no such tab
+    PlayFx_ItemFlyToBottom("Icon_EXP", "bag", count);        // no such tab
     PlayFx_ItemFlyToBottom("Icon_Missing", "equip", count);  // no such icon
     page.bound = false;
     PlayFx_ItemFlyToBottom("Icon_EXP", "equip", count);
@@ -306,10 +307,11 @@ TEST_F(CurrencyTest, UnitTextsReadAndPrintAsExactDecimals) {
         int multiple;
         const char* text;
     } prices[] = {
-        {"1.5k", 2, "3.0k"},   {"999", 2, "2.00k"},  {"1200", 1, "1.2k"}, {"", 3, "0"},
-        {"12.345k", 1, "12.34k"}, {"500", 3, "1.5k"}, {"40", 2, "80"},    {"999.9ag", 2, "2.00ag"},
+        {"1.5k", 2, "3.0k"},      {"999", 2, "2.00k"}, {"1200", 1, "1.2k"}, {"", 3, "0"},
+        {"12.345k", 1, "12.34k"}, {"500", 3, "1.5k"},  {"40", 2, "80"},     {"999.9ag", 2, "2.00ag"},
     };
-    for (const auto& p : prices) EXPECT_EQ(GoldParams(p.price, p.multiple), p.text) << p.price << " x" << p.multiple;
+    for (const auto& p : prices)
+        EXPECT_EQ(GoldParams(p.price, p.multiple), p.text) << p.price << " x" << p.multiple;
 
     int a = 0;
     int b = 0;
@@ -325,7 +327,8 @@ TEST_F(CurrencyTest, UnitTextsReadAndPrintAsExactDecimals) {
     EXPECT_EQ(GetTheGDByEnum("").ToString(), "1011500") << "M is two units above A";
     EXPECT_EQ(GetTheGDByEnum("x").ToString(), "0");
     SetBuckets({{"A", 5}, {"K", 1}, {"T", 1}});
-    EXPECT_EQ(GetTheGDByEnum("k").ToString(), "999001.00") << "a far bucket adds 999000; 0.005 rounds to even";
+    EXPECT_EQ(GetTheGDByEnum("k").ToString(), "999001.00")
+        << "a far bucket adds 999000; 0.005 rounds to even";
     EXPECT_TRUE(CanBuyByGD(std::string_view("999k")));
     EXPECT_FALSE(CanBuyByGD(std::string_view("2ag")));
 

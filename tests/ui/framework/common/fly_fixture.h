@@ -25,13 +25,16 @@ inline void WriteFlights(test::GameWorld& game) {
         game.Write(std::string("Effect/UI/") + name + ".json", std::string(R"({"name": ")") + name + R"("})");
     game.Write("Effect/UI/Item_fly.json", R"({"name": "Item_fly", "children": [
         {"name": "icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
-    game.Write("Sprite/Icon_EXP.svg",
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
-    game.Write("Sprite/Icon_Key_2.svg",
-               R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    game.Write(
+        "Sprite/Icon_EXP.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    game.Write(
+        "Sprite/Icon_Key_2.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
 }
 
-inline engine::Ref<engine::GameObject> Node(const char* name, engine::Vec3 at, engine::Transform* parent = nullptr) {
+inline engine::Ref<engine::GameObject> Node(const char* name, engine::Vec3 at,
+                                            engine::Transform* parent = nullptr) {
     engine::Ref<engine::GameObject> node = engine::GameObject::Create(name, parent);
     node->Transform().SetPosition(at);
     return node;
@@ -82,8 +85,8 @@ struct Windows : engine::Tracked, LobbyWindows {
     void OpenVipUpgrade(int level) override { opened.push_back("vip " + std::to_string(level)); }
     void OpenAddEnergy() override { opened.push_back("energy"); }
     void OpenChest(int type, int cost, int count, bool banAgain) override {
-        opened.push_back("chest " + std::to_string(type) + " " + std::to_string(cost) + " " + std::to_string(count) +
-                         (banAgain ? " once" : " again"));
+        opened.push_back("chest " + std::to_string(type) + " " + std::to_string(cost) + " " +
+                         std::to_string(count) + (banAgain ? " once" : " again"));
     }
     void OpenChest_Custom(int type, int count, int level) override {
         opened.push_back("draws " + std::to_string(type) + " x" + std::to_string(count) + " level " +
@@ -102,7 +105,9 @@ struct EventCounter {
 
 /// Records a lobby event with one integer while it lives.
 struct IntEventRecorder {
-    explicit IntEventRecorder(std::string_view name) : name(name) { Messenger::AddListener<int>(name, listener); }
+    explicit IntEventRecorder(std::string_view name) : name(name) {
+        Messenger::AddListener<int>(name, listener);
+    }
     ~IntEventRecorder() { Messenger::RemoveListener<int>(name, listener); }
     std::string name;
     std::vector<int> args;
