@@ -5,8 +5,11 @@
 #include <span>
 
 #include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "engine/setup/engine_setup.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_setup.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/events/mgr_broad_cast.h"
@@ -354,6 +357,23 @@ TEST(CurrencyFlight, ADamagedBucketRecordIsLoggedAndStartsAfresh) {
     ProcessingPlayerGD("3", true);
     EXPECT_EQ(Bucket("A"), 3);
     EXPECT_GE(logged.Count(), 1);
+}
+
+TEST(CurrencyFlight, TheShippedFlightsLoadAndTheIconFlightHoldsItsImageFirst) {
+    engine::RegisterEngineComponents();
+    test::GameWorld game;
+    game.UseShippedContent();
+    for (const char* name : {"Gold_fly", "Diamond_fly", "Energy_fly", "Item_fly"})
+        EXPECT_NE(engine::Resources::Current().Load<engine::Template>(std::string("Effect/UI/") + name),
+                  nullptr)
+            << name;
+    engine::Ref<engine::GameObject> item =
+        engine::Resources::Current().Load<engine::Template>("Effect/UI/Item_fly")->Instantiate();
+    std::vector<engine::UiImage*> images;
+    item->GetComponentsInChildren(images, true);
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(images.front()->GameObject().Name(), "icon");
+    EXPECT_TRUE(images.front()->SpritePath().empty()) << "the code puts the icon there";
 }
 
 }  // namespace
