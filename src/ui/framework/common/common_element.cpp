@@ -120,23 +120,23 @@ bool GetElementBuff(const ElementAddition& shoterAdd, ElementCombo eleNum, const
     switch (eleNum) {
         case ElementCombo::Overload:
             made.skillId = std::string(kReactionSkillPrefix) + "Overload";
-            made.effectType = ElementBuffEffect::kElementBuff_Overload;
+            made.effectType = ElementBuffEffect::SkillEffectType::ElementBuff_Overload;
             made.effectValue = shoterAdd.AddReactionDmg_Fire + 0.25f;
-            made.damageType = ElementBuffEffect::kAttackPercent;
+            made.damageType = ElementBuffEffect::DamageType::AttackPercent;
             made.effectTime = 1;
             break;
         case ElementCombo::Conductivity:
             made.skillId = std::string(kReactionSkillPrefix) + "Conductivity";
-            made.effectType = ElementBuffEffect::kDecreaseDef;
+            made.effectType = ElementBuffEffect::SkillEffectType::DecreaseDef;
             made.effectValue = 0.3f;
-            made.damageType = ElementBuffEffect::kFixed;
+            made.damageType = ElementBuffEffect::DamageType::Fixed;
             made.effectTime = 2;
             break;
         case ElementCombo::Freeze:
             made.skillId = std::string(kReactionSkillPrefix) + "Freeze";
-            made.effectType = ElementBuffEffect::kFreeze;
+            made.effectType = ElementBuffEffect::SkillEffectType::Freeze;
             made.effectValue = 0;
-            made.damageType = ElementBuffEffect::kFixed;
+            made.damageType = ElementBuffEffect::DamageType::Fixed;
             made.effectTime = 2;
             break;
         default:
@@ -144,7 +144,7 @@ bool GetElementBuff(const ElementAddition& shoterAdd, ElementCombo eleNum, const
     }
     made.effectInterval = -1;
     made.shoterID = heroOwnerId;
-    made.onBeattacker = true;
+    made.buffTarget = ElementBuffEffect::BuffTargetType::Beattacker;
     made.buffProbability = 100;
     made.SuperpositionMax = 1;
     made.FxName.clear();

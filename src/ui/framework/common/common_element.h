@@ -41,29 +41,38 @@ struct ElementAddition {
     float Ele_ThunderPer = 0;
 };
 
-/// The fields of a reaction buff's effect entry, with the entry's numbering of effect types,
-/// damage types and targets.
+/// The fields of a reaction buff's effect entry (`SkillEffect`), with the entry's numbering
+/// of effect types, damage types and targets.
 struct ElementBuffEffect {
-    /// Effect types (`SkillEffectType`).
-    static constexpr int kFreeze = 4;
-    static constexpr int kElementBuff_Overload = 95;
-    static constexpr int kDecreaseDef = 99;
-    /// Damage types (`DamageType`).
-    static constexpr int kFixed = 0;
-    static constexpr int kAttackPercent = 10;
+    /// The numbers of the effect types used here (`SkillEffectType`).
+    struct SkillEffectType {
+        static constexpr int Freeze = 4;
+        static constexpr int ElementBuff_Overload = 95;
+        static constexpr int DecreaseDef = 99;
+    };
+    /// The numbers of the damage types used here (`DamageType`).
+    struct DamageType {
+        static constexpr int Fixed = 0;
+        static constexpr int AttackPercent = 10;
+    };
+    /// The numbers of the buff targets (`BuffTargetType`).
+    struct BuffTargetType {
+        static constexpr int Atker = 0;
+        static constexpr int Beattacker = 1;
+        static constexpr int All = 2;
+    };
 
     std::string skillId;
     int effectType = 0;
     float effectValue = 0;
-    int damageType = kFixed;
+    int damageType = DamageType::Fixed;
     /// Seconds; -1 would be endless.
     float effectTime = 0;
     /// -1: never ticks.
     float effectInterval = -1;
     /// The owner id of the hero, whose hit it came from.
     std::string shoterID;
-    /// The buff goes on the struck fighter (`Beattacker`).
-    bool onBeattacker = true;
+    int buffTarget = BuffTargetType::Beattacker;
     int buffProbability = 100;
     int SuperpositionMax = 1;
     std::string FxName;

@@ -99,6 +99,7 @@ TEST(ElementRules, ReactionBuffsAreMadeForTheHeroOnTheStruckFighter) {
     ElementAddition add;
     add.AddReactionDmg_Fire = 0.5f;
     ElementBuffEffect effect;
+    effect.buffTarget = -1;
     ASSERT_TRUE(GetElementBuff(add, C::Overload, "hero-1", effect));
     EXPECT_EQ(effect.skillId, "9000000Overload");
     EXPECT_EQ(effect.effectType, 95);
@@ -107,7 +108,7 @@ TEST(ElementRules, ReactionBuffsAreMadeForTheHeroOnTheStruckFighter) {
     EXPECT_EQ(effect.effectTime, 1);
     EXPECT_EQ(effect.effectInterval, -1);
     EXPECT_EQ(effect.shoterID, "hero-1");
-    EXPECT_TRUE(effect.onBeattacker);
+    EXPECT_EQ(effect.buffTarget, 1) << "on the struck fighter";
     EXPECT_EQ(effect.buffProbability, 100);
     EXPECT_EQ(effect.SuperpositionMax, 1);
     EXPECT_EQ(effect.FxName, "");
