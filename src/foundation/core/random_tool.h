@@ -42,14 +42,10 @@ enum class DrawFrom {
 /// the entries' weights are subtracted in order and the first entry that drives r below 0 is
 /// the result. Nothing is drawn, and the result is empty, when the total is 0 (also for no
 /// entries): each caller says what it takes then. Negative weights count as 0.
+/// The walk of the weighted pick for a number already drawn: the first entry whose running
+/// sum of weights exceeds `r`, or empty when none does. Negative weights count as 0.
 template <class Entries, class WeightOf>
-std::optional<size_t> WeightedPick(const Entries& entries, WeightOf weightOf, DrawFrom from) {
-    int64_t total = 0;
-    for (const auto& entry : entries) total += std::max<int64_t>(0, weightOf(entry));
-    if (total <= 0) return std::nullopt;
-    const int top = static_cast<int>(std::min<int64_t>(total, INT32_MAX));
-    int64_t r = from == DrawFrom::RandomTool ? RandomTool::Range(0, top)
-                                             : engine::World::Current().Random().Range(0, top);
+std::optional<size_t> WeightedIndexAt(const Entries& entries, WeightOf weightOf, int64_t r) {
     size_t index = 0;
     for (const auto& entry : entries) {
         r -= std::max<int64_t>(0, weightOf(entry));
@@ -57,6 +53,17 @@ std::optional<size_t> WeightedPick(const Entries& entries, WeightOf weightOf, Dr
         ++index;
     }
     return std::nullopt;
+}
+
+template <class Entries, class WeightOf>
+std::optional<size_t> WeightedPick(const Entries& entries, WeightOf weightOf, DrawFrom from) {
+    int64_t total = 0;
+    for (const auto& entry : entries) total += std::max<int64_t>(0, weightOf(entry));
+    if (total <= 0) return std::nullopt;
+    const int top = static_cast<int>(std::min<int64_t>(total, INT32_MAX));
+    const int64_t r = from == DrawFrom::RandomTool ? RandomTool::Range(0, top)
+                                                   : engine::World::Current().Random().Range(0, top);
+    return WeightedIndexAt(entries, weightOf, r);
 }
 
 /// Random decimal ids.

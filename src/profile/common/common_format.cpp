@@ -12,16 +12,17 @@ std::string GetGoldValueToNewFormat(int64_t _value) {
     constexpr int64_t kShownMost = 9'900'000'000;
     const int64_t value = std::min(_value, kShownMost);
     if (value < 1000) return std::to_string(value);
-    float divisor = 1e9f;
+    double divisor = 1e9;
     char letter = 'B';
     if (value < 1'000'000) {
-        divisor = 1e3f;
+        divisor = 1e3;
         letter = 'K';
     } else if (value < 1'000'000'000) {
-        divisor = 1e6f;
+        divisor = 1e6;
         letter = 'M';
     }
-    const float quotient = static_cast<float>(value) / divisor;
+    // The quotient is kept in single precision, printed to seven significant digits.
+    const float quotient = static_cast<float>(static_cast<double>(value) / divisor);
     char buffer[32];
     const int length = std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(quotient));
     if (length <= 0 || length >= static_cast<int>(sizeof buffer)) return std::to_string(value);

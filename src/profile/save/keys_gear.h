@@ -70,7 +70,7 @@ inline constexpr Pref<int> GameDataLevelUpCardNum{"GameDataLevelUpCardNum", 0};
 /// Every passive learned in any run, for the ability codex: the text of a `SkillJsonList`, an
 /// object whose member "array" lists `SkillJson` records (`SkillId` text, `IsCombineSkill` bool);
 /// the fight interface appends new passives, the codex and the passive table read it (read with
-/// `JsonHelper.getJsonArray`).
+/// `JsonHelper::getJsonArray`).
 using game::HasLearnSkill;
 
 /// 1 while the ability codex has something new: the result panel writes 1 when a chapter's last

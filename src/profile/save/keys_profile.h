@@ -99,7 +99,7 @@ inline constexpr Pref<int> Energy{"Energy", 40};
 inline constexpr LongPref EnergyCounter{"EnergyCounter", 0};
 
 /// Stamina refills by rewarded ad left today; the refill window writes 3 again when the common
-/// functions' day count (`CommonFunction.GetDays`) from "EnergyAdCounter" to now is above
+/// functions' day count (`CommonFunction::GetDays`) from "EnergyAdCounter" to now is above
 /// 0.
 inline constexpr Pref<int> Energy_AdCount{"EnergyAd", 3};
 

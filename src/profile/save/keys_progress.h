@@ -87,11 +87,8 @@ inline constexpr VipFallbackPref EndlessCount{"EndlessCount", &DailyRelicBattleM
 inline constexpr Pref<int> EndlessDailyFreeCount{"PrefKey_EndlessDailyFreeCount", 1};
 
 /// Unix time (seconds) from which the endless day count runs, written when an endless run is
-/// started; the key is the same as that of `EpicChestTime`, so
-/// starting an endless run also restarts the free epic chest's 86400-second wait, and opening that
-/// chest moves the endless day base.
-// Its own key: sharing the epic chest's "EpicChestTime" made each endless start restart the
-// free chest's wait.
+/// started. It has a key of its own: sharing the epic chest's "EpicChestTime" made every
+/// endless start restart the free chest's wait, and every chest opening move the endless day.
 inline constexpr LongPref EndlessTime{"PrefKey_EndlessTime", 0};
 
 /// Best endless stage reached with the fire element, raised by the endless result panel, shown by

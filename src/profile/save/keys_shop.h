@@ -50,7 +50,7 @@ inline constexpr DailyCounterPref FreeBigChestCount{"PrefKey_FreeBigChestCount",
 /// (`EpicChestCoolTime`) have passed since "EpicChestTime".
 inline constexpr Pref<int> EpicChestCount{"EpicChestCount", 1};
 
-/// Last free epic chest opening; the same key also backs `EndlessTime` with default 0.
+/// Last free epic chest opening; absent, the chest's first wait has already passed.
 inline constexpr LongPref EpicChestTime{"EpicChestTime", 86400};
 
 /// Epic chest guarantee counter, shown by the ad shop; never written.
@@ -116,7 +116,7 @@ inline constexpr LongPref SystemGiftBuyTime3{"GameData_GiftBuyTime_3", 0};
 inline constexpr Pref<int> GameDataGiftHadBuy999{"GameData_GiftHadBuy_999", 0};
 
 /// VIP level; selects the VIP table row behind the VIP-row values; written only by
-/// `CommonFunction.CheckVipUpgrade`, one level at a time.
+/// `CommonFunction::CheckVipUpgrade`, one level at a time.
 inline constexpr Pref<int> VIP_Level{"PrefKey_VIP_Level", 0};
 
 /// Days on which the game was played, counted by the getter once per calendar day via

@@ -121,8 +121,10 @@ TEST(CommonFormat, ShortGoldTexts) {
         {1234567, "1.23M"},
         {2000, "2K"},
         {999'999'999, "1000M"},
-        {1'999'000'000, "1.99B"},  // The cap taken in single precision is 9.900001, cut to two decimals.
-        {12'345'678'901, "9.90B"},
+        {1'999'000'000, "1.99B"},
+        {12'345'678'901, "9.9B"},
+        {9'899'999'999, "9.9B"},
+        {123'456, "123.45K"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(GetGoldValueToNewFormat(value), text) << value;
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "config/gear/ref_equip_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "config/text/ref_language_list.h"
 #include "config/vip/ref_vip_list.h"
+#include "engine/scene/scene.h"
 #include "profile/common/common_vip.h"
 #include "profile/links/lobby_windows.h"
 #include "profile/save/game_data_manager.h"
@@ -48,6 +51,19 @@ TEST(CommonVip, OneCheckRaisesOneLevelAndTheTopStays) {
     EXPECT_EQ(windows.opened, (std::vector<int>{1, 2}));
 }
 
+TEST(CommonVip, NoLevelIsRaisedDuringAFight) {
+    test::GameWorld game;
+    WriteVipTable(game);
+    engine::SceneManager& scenes = game.World().Scenes();
+    scenes.SetBuildList({"Lobby", "Fight"});
+    scenes.SetBuilder([](engine::Scene&) { return true; });
+    scenes.LoadScene("Fight");
+    game.World().Step();
+    VIP_TaskTotalNum.Set(10);
+    VIP_AdsCount.Set(10);
+    EXPECT_EQ(VIP_Level.Get(), 0);
+}
+
 TEST(CommonVip, TheSheetShowsGrowthOnlyWhereALevelGrew) {
     test::GameWorld game;
     WriteVipTable(game);
@@ -76,6 +92,22 @@ TEST(CommonVip, TheLevelUpLinesHandOutTheGrowth) {
     EXPECT_EQ(DiamondChestCount.Get(), 2);
     EXPECT_EQ(GoldChestCount.Get(), 1);
     EXPECT_EQ(windows.hints, 1);
+}
+
+TEST(CommonVip, ALevelBonusLeadsTheLinesAndIsNotGranted) {
+    test::GameWorld game;
+    game.Write("RefData/VIP.json", R"([{"Id":0},{"Id":1,"LevelBonus":77}])");
+    game.Write("RefData/Reward.json", R"([{"ID":77,"RewardType":1,"RewardParam":"3001_2"}])");
+    game.Write("RefData/Equip.json", R"([{"Id":3001,"Name":"赤刃","Name_enUS":"Red Edge"}])");
+    game.Write("RefData/Language.json", R"([{"ItemId":2281,"Name":"等级奖励{0}"}])");
+    RefLanguageList::Instance().Init();
+    RefRewardList::Instance().Init();
+    RefEquipList::Instance().Init();
+    RefVIPList::Instance().Init();
+    EXPECT_EQ(CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(1)),
+              (std::vector<std::string>{"等级奖励<color=yellow>赤刃x2</color>"}));
+    EXPECT_EQ(CommonFunction::GetDifferentVipMainDes(*RefVIPList::Instance().Get(0)),
+              std::vector<std::string>{});
 }
 
 }  // namespace

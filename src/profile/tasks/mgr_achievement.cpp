@@ -1,0 +1,90 @@
+#include "profile/tasks/mgr_achievement.h"
+
+#include <algorithm>
+
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_event.h"
+#include "profile/links/task_links.h"
+#include "profile/tasks/task_record_io.h"
+
+namespace game {
+
+MgrAchievement& MgrAchievement::Instance() {
+    auto& slot = engine::World::Current().Get<LoadedTaskRecord<MgrAchievement>>();
+    if (!slot.record) {
+        slot.record.emplace();
+        ReadTaskRecord(Key, *slot.record);
+        Messenger::AddListener(MessengerEvent::TaskRecord,
+                               Callback<TaskType, std::string_view, int64_t>::Owned(
+                                   slot, [](TaskType type, std::string_view condition, int64_t num) {
+                                       Instance().Record(type, condition, num);
+                                   }));
+        slot.record->OnLoad();
+    }
+    return *slot.record;
+}
+
+void MgrAchievement::Save() const { WriteTaskRecord(Key, Instance()); }
+
+void MgrAchievement::Init() {
+    if (GameDataManager::AchievementInit.Get() == 0) {
+        GameDataManager::AchievementInit.Set(1);
+        ResetData();
+    }
+    for (SeasonTask& task : Data) task.LoadData();
+}
+
+void MgrAchievement::ResetData() {
+    Data.clear();
+    for (TaskData* row : RefTaskList::Instance().GetTasksByGroup(TaskGroup::Achievement)) Data.emplace_back(row->Id);
+    Save();
+}
+
+bool MgrAchievement::CanRecv() const {
+    return std::any_of(Data.begin(), Data.end(), [](const SeasonTask& task) { return task.Status == 1; });
+}
+
+MgrAchievement::SeasonTask* MgrAchievement::GetTopTask() {
+    SeasonTask* top = nullptr;
+    auto percent = [](const SeasonTask& task) { return task.IsNull() ? 0.0f : task.GetCompletePercent(); };
+    for (SeasonTask& task : Data) {
+        if (task.Status >= 2) continue;
+        if (!top || task.Status > top->Status || (task.Status == top->Status && percent(task) > percent(*top)))
+            top = &task;
+    }
+    return top;
+}
+
+void MgrAchievement::Record(TaskType type, std::string_view condition, int64_t num) {
+    // One continuous-opening answer serves the choice and the try.
+    const MgrSeasonPass::EventScope event;
+    SeasonTask* chosen = nullptr;
+    for (SeasonTask& task : Data) {
+        if (task.Status > 1 || !task.Contains(type, condition)) continue;
+        if (!chosen || task.Id < chosen->Id) chosen = &task;
+    }
+    if (!chosen) return;
+    isComplete = false;
+    if (chosen->Status == 0 && chosen->Contains(type, condition)) {
+        chosen->UpdateNum(num);
+        Save();
+        if (chosen->Status == 1) isComplete = true;
+    }
+    if (TaskLinks::Current().mainWindow.Get()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
+}
+
+bool MgrAchievement::GetTaskReward(int id) {
+    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    if (task == Data.end() || task->Status != 1) return false;
+    task->Status = 2;
+    Save();
+    if (TaskLinks::Current().mainWindow.Get()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
+    return true;
+}
+
+bool MgrAchievement::CanGetTaskReward(int id) const {
+    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    return task != Data.end() && task->Status == 1;
+}
+
+}  // namespace game
