@@ -6,10 +6,10 @@
 #include "support/game_world.h"
 #include "ui/framework/dialogs/dialog_links.h"
 #include "ui/framework/dialogs/fight_dialogs.h"
-#include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/dialogs/wnd_common_info.h"
 #include "ui/framework/dialogs/wnd_new_confirmation.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
+#include "ui/framework/view_builder.h"
 #include "ui/framework/view_fixture.h"
 
 namespace game {
@@ -210,7 +210,7 @@ TEST(ShippedDialogLayouts, TheYesCancelQuestionBindsItsLayoutAndBuysOnYes) {
     engine::RegisterUiComponents();
     RefLanguageList::Instance().Init();
     SystemLanguage.Set("English");
-    auto* view = view_binding::Build<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", nullptr);
+    auto* view = BuildView<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", nullptr);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->btnYes && view->btnCancel && view->txtMessage && view->txtYes_Language);
     WndNewConfirmation3& dialog = WndNewConfirmation3::Instance();

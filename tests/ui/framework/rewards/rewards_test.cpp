@@ -9,10 +9,10 @@
 #include "support/game_world.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/dialogs/dialog_windows.h"
-#include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/rewards/reward_links.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 #include "ui/framework/rewards/wnd_reward_info.h"
+#include "ui/framework/view_builder.h"
 #include "ui/framework/view_fixture.h"
 
 namespace game {
@@ -253,7 +253,7 @@ TEST(ShippedRewardLayout, ThePopupFindsItsCellsAndFillsShippedRewards) {
     RefRelicList::Instance().Init();
     RefRewardList::Instance().Init();
     SystemLanguage.Set("English");
-    auto* view = view_binding::Build<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", nullptr);
+    auto* view = BuildView<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", nullptr);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->wndItemReward && view->goBtn && view->btnRecv && view->txtTitle);
     WndRewardInfo& popup = WndRewardInfo::Instance();
