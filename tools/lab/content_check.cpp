@@ -124,6 +124,8 @@ const ContentKind kKinds[] = {
     {"Sprite/", engine::Sprite::kResourceExtensions, &LoadAs<engine::Sprite>},
     {"Audio/", engine::AudioClip::kResourceExtensions, &LoadAs<engine::AudioClip>},
     {"Templates/", engine::Template::kResourceExtensions, &CheckTemplate},
+    // The interface flights and glows are templates under the path the pool loads them from.
+    {"Effect/UI/", engine::Template::kResourceExtensions, &CheckTemplate},
     {"Scenes/", engine::SceneFile::kResourceExtensions, &LoadAs<engine::SceneFile>},
     {"Animators/", kJson, &LoadAs<engine::AnimatorController>},
     {"Fonts/", kJson, &LoadAs<engine::FontList>},
