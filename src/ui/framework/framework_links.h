@@ -1,6 +1,7 @@
 #pragma once
 /// The window framework's answers to the layers below it: the toast that the advertisement
-/// code shows, and the rewarded video that the reward popup asks for. The program connects
+/// code shows, the rewarded video that the reward popup asks for, the energy that a run costs,
+/// the inventory's icon flights and the task rewards. The program connects
 /// them once the world is prepared.
 namespace game {
 
