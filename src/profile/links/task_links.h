@@ -5,7 +5,6 @@
 /// count as absent.
 #include "engine/scene/world.h"
 #include "foundation/core/upward_link.h"
-#include "foundation/events/callback.h"
 
 namespace game {
 
@@ -37,9 +36,6 @@ public:
     UpwardLink<RewardGranter> rewards;
     UpwardLink<LobbyMainWindow> mainWindow;
     UpwardLink<DailyTaskWindow> dailyTaskWindow;
-    /// The save migration's one-time flag that the daily shop redraws once after an update;
-    /// false while unset.
-    Function<bool> newVersionMiniShopRefresh;
 };
 
 }  // namespace game

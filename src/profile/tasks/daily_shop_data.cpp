@@ -8,15 +8,15 @@
 #include "config/gear/ref_relic_list.h"
 #include "foundation/core/random_tool.h"
 #include "profile/common/common_time.h"
-#include "profile/links/task_links.h"
-#include "profile/tasks/task_days.h"
+#include "profile/save/version_data_manager.h"
 #include "profile/tasks/task_record_io.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kLeftOutKinds = {"Material", "Item", "Armor", "Ring", "Necklace", "Bracelet"};
+constexpr std::array<std::string_view, 6> kLeftOutKinds = {"Material", "Item",     "Armor",
+                                                           "Ring",     "Necklace", "Bracelet"};
 
 /// Takes a random entry out of `pool`.
 template <class T>
@@ -34,24 +34,11 @@ float RandomDiscount() { return kDiscounts[RandomTool::Range(1, 5) - 1]; }
 
 }  // namespace
 
-DailyShopData& DailyShopData::Instance() {
-    auto& slot = engine::World::Current().Get<LoadedTaskRecord<DailyShopData>>();
-    if (!slot.record) {
-        slot.record.emplace();
-        ReadTaskRecord(Key, *slot.record);
-        slot.record->OnLoad();
-    }
-    return *slot.record;
-}
-
-void DailyShopData::Save() const { WriteTaskRecord(Key, Instance()); }
-
 void DailyShopData::OnLoad() { IsTimeOut(CommonFunction::NowUnixSeconds()); }
 
 bool DailyShopData::IsTimeOut(int64_t now) {
-    const Function<bool>& newVersion = TaskLinks::Current().newVersionMiniShopRefresh;
-    const bool afterUpdate = newVersion && newVersion();
-    if (!afterUpdate && DeviceDaysBetween(now, Timespan) <= 0) return false;
+    if (!VersionDataManager::NewVersionMiniShopRefresh() && CommonFunction::GetDays(now, Timespan) <= 0)
+        return false;
     Timespan = now;
     Count = RefreshCount;
     Refresh();
@@ -62,7 +49,8 @@ void DailyShopData::Refresh() {
     Data.clear();
     std::vector<EquipData*> equipPool;
     for (EquipData& row : RefEquipList::Instance().Rows()) {
-        const bool leftOut = std::find(kLeftOutKinds.begin(), kLeftOutKinds.end(), row.TypeString) != kLeftOutKinds.end();
+        const bool leftOut =
+            std::find(kLeftOutKinds.begin(), kLeftOutKinds.end(), row.TypeString) != kLeftOutKinds.end();
         if (!leftOut && row.Quality > 1) equipPool.push_back(&row);
     }
     std::vector<RelicData*> relicPool;
@@ -70,7 +58,7 @@ void DailyShopData::Refresh() {
         if (row.Quality > 0) relicPool.push_back(&row);
 
     for (int i = 0; i < ItemCount; ++i) {
-        const int r = RandomTool::Range(0, 100);
+        const int r = engine::World::Current().Random().Range(0, 100);
         bool equip = r >= 50;
         if (equip && equipPool.empty()) equip = false;
         if (!equip && relicPool.empty()) equip = true;
@@ -103,7 +91,8 @@ void DailyShopData::Refresh() {
 }
 
 void DailyShopData::Purchased(int id) {
-    const auto offer = std::find_if(Data.begin(), Data.end(), [id](const Info& info) { return info.Uid == id; });
+    const auto offer =
+        std::find_if(Data.begin(), Data.end(), [id](const Info& info) { return info.Uid == id; });
     if (offer == Data.end()) return;
     offer->Purchased = true;
     Save();

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "profile/save/base_pref_data.h"
 
 namespace game {
 
-class DailyShopData {
+class DailyShopData : public BasePrefData<DailyShopData> {
 public:
     struct Info {
         /// Slot number, 0 to 2.
@@ -29,17 +30,14 @@ public:
 
         void Fields(engine::FieldVisitor& v) {
             v("Uid", Uid)("Id", Id)("Num", Num)("Discount", Discount)("IsMaterial", IsMaterial);
-            v("IsHeroFragment", IsHeroFragment)("IsRelic", IsRelic)("UseGold", UseGold)("Purchased", Purchased);
+            v("IsHeroFragment", IsHeroFragment)("IsRelic", IsRelic)("UseGold", UseGold)("Purchased",
+                                                                                        Purchased);
         }
     };
 
-    static constexpr std::string_view Key = "DailyShopData";
+    static constexpr std::string_view kTypeName = "DailyShopData";
     static constexpr int RefreshCount = 3;
     static constexpr int ItemCount = 3;
-
-    /// The loaded record: read from the save at first use, which runs `OnLoad`.
-    static DailyShopData& Instance();
-    void Save() const;
 
     std::vector<Info> Data;
     /// Unix seconds (device clock) of the last daily draw.
@@ -48,7 +46,7 @@ public:
     int Count = 0;
 
     /// Checks for a new day with the time now.
-    void OnLoad();
+    void OnLoad() override;
     /// Draws afresh (with `RefreshCount` redraws) on a later calendar day than `Timespan`, or
     /// once after an update of the game; true when it drew.
     bool IsTimeOut(int64_t now);

@@ -6,32 +6,16 @@
 #include "foundation/events/messenger_event.h"
 #include "profile/common/common_time.h"
 #include "profile/links/task_links.h"
-#include "profile/tasks/task_days.h"
 #include "profile/tasks/task_record_io.h"
 
 namespace game {
 
-DailyTaskData& DailyTaskData::Instance() {
-    auto& slot = engine::World::Current().Get<LoadedTaskRecord<DailyTaskData>>();
-    if (!slot.record) {
-        slot.record.emplace();
-        ReadTaskRecord(Key, *slot.record);
-        Messenger::AddListener(MessengerEvent::TaskRecord,
-                               Callback<TaskType, std::string_view, int64_t>::Owned(
-                                   slot, [](TaskType type, std::string_view condition, int64_t num) {
-                                       Instance().Record(type, condition, num);
-                                   }));
-        slot.record->OnLoad();
-    }
-    return *slot.record;
-}
-
-void DailyTaskData::Save() const { WriteTaskRecord(Key, Instance()); }
+DailyTaskData::DailyTaskData() { TaskRecordListener<DailyTaskData>::AddOnce(); }
 
 void DailyTaskData::OnLoad() { IsTimeOut(CommonFunction::NowUnixSeconds()); }
 
 bool DailyTaskData::IsTimeOut(int64_t now) {
-    if (DeviceDaysBetween(now, Timespan) <= 0) {
+    if (CommonFunction::GetDays(now, Timespan) <= 0) {
         for (SeasonTask& task : Data) task.LoadData();
         return false;
     }
@@ -54,7 +38,8 @@ bool DailyTaskData::CheckOpen() {
 }
 
 bool DailyTaskData::CanRecv() const {
-    if (std::any_of(Data.begin(), Data.end(), [](const SeasonTask& task) { return task.Status == 1; })) return true;
+    if (std::any_of(Data.begin(), Data.end(), [](const SeasonTask& task) { return task.Status == 1; }))
+        return true;
     if (DailyTaskWindow* window = TaskLinks::Current().dailyTaskWindow.Get()) return window->BonusCanRecv();
     return false;
 }
@@ -81,7 +66,8 @@ bool DailyTaskData::GetReward() {
 }
 
 bool DailyTaskData::GetTaskReward(int id) {
-    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    const auto task =
+        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
     if (task == Data.end() || task->Status != 1) return false;
     task->Status = 2;
     ++Count;
@@ -91,7 +77,8 @@ bool DailyTaskData::GetTaskReward(int id) {
 }
 
 bool DailyTaskData::CanGetTaskReward(int id) const {
-    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    const auto task =
+        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
     return task != Data.end() && task->Status == 1;
 }
 

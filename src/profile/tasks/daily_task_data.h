@@ -8,21 +8,17 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "profile/save/base_pref_data.h"
 #include "profile/tasks/mgr_season_pass.h"
 
 namespace game {
 
-class DailyTaskData {
+class DailyTaskData : public BasePrefData<DailyTaskData> {
 public:
     using SeasonTask = MgrSeasonPass::SeasonTask;
     using TaskType = MgrSeasonPass::TaskType;
 
-    static constexpr std::string_view Key = "DailyTaskData";
-
-    /// The loaded record: read from the save at first use, which adds the "TaskRecord" listener
-    /// and runs `OnLoad`.
-    static DailyTaskData& Instance();
-    void Save() const;
+    static constexpr std::string_view kTypeName = "DailyTaskData";
 
     bool isOpen = false;
     std::vector<SeasonTask> Data;
@@ -35,7 +31,10 @@ public:
     bool isComplete = false;
 
     /// Checks for a new day with the time now.
-    void OnLoad();
+    /// Adds the "TaskRecord" listener (once per running game).
+    DailyTaskData();
+
+    void OnLoad() override;
     /// On a later calendar day than `Timespan`: starts the day afresh (saved) and answers true;
     /// otherwise binds the rows again and answers false.
     bool IsTimeOut(int64_t now);
@@ -47,7 +46,9 @@ public:
     bool GetTaskReward(int id);
     bool CanGetTaskReward(int id) const;
 
-    void Fields(engine::FieldVisitor& v) { v("Data", Data)("Timespan", Timespan)("Count", Count)("Recved", Recved); }
+    void Fields(engine::FieldVisitor& v) {
+        v("Data", Data)("Timespan", Timespan)("Count", Count)("Recved", Recved);
+    }
 };
 
 }  // namespace game

@@ -9,22 +9,7 @@
 
 namespace game {
 
-MgrAchievement& MgrAchievement::Instance() {
-    auto& slot = engine::World::Current().Get<LoadedTaskRecord<MgrAchievement>>();
-    if (!slot.record) {
-        slot.record.emplace();
-        ReadTaskRecord(Key, *slot.record);
-        Messenger::AddListener(MessengerEvent::TaskRecord,
-                               Callback<TaskType, std::string_view, int64_t>::Owned(
-                                   slot, [](TaskType type, std::string_view condition, int64_t num) {
-                                       Instance().Record(type, condition, num);
-                                   }));
-        slot.record->OnLoad();
-    }
-    return *slot.record;
-}
-
-void MgrAchievement::Save() const { WriteTaskRecord(Key, Instance()); }
+MgrAchievement::MgrAchievement() { TaskRecordListener<MgrAchievement>::AddOnce(); }
 
 void MgrAchievement::Init() {
     if (GameDataManager::AchievementInit.Get() == 0) {
@@ -36,7 +21,8 @@ void MgrAchievement::Init() {
 
 void MgrAchievement::ResetData() {
     Data.clear();
-    for (TaskData* row : RefTaskList::Instance().GetTasksByGroup(TaskGroup::Achievement)) Data.emplace_back(row->Id);
+    for (TaskData* row : RefTaskList::Instance().GetTasksByGroup(TaskGroup::Achievement))
+        Data.emplace_back(row->Id);
     Save();
 }
 
@@ -49,7 +35,8 @@ MgrAchievement::SeasonTask* MgrAchievement::GetTopTask() {
     auto percent = [](const SeasonTask& task) { return task.IsNull() ? 0.0f : task.GetCompletePercent(); };
     for (SeasonTask& task : Data) {
         if (task.Status >= 2) continue;
-        if (!top || task.Status > top->Status || (task.Status == top->Status && percent(task) > percent(*top)))
+        if (!top || task.Status > top->Status ||
+            (task.Status == top->Status && percent(task) > percent(*top)))
             top = &task;
     }
     return top;
@@ -74,7 +61,8 @@ void MgrAchievement::Record(TaskType type, std::string_view condition, int64_t n
 }
 
 bool MgrAchievement::GetTaskReward(int id) {
-    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    const auto task =
+        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
     if (task == Data.end() || task->Status != 1) return false;
     task->Status = 2;
     Save();
@@ -83,7 +71,8 @@ bool MgrAchievement::GetTaskReward(int id) {
 }
 
 bool MgrAchievement::CanGetTaskReward(int id) const {
-    const auto task = std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    const auto task =
+        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
     return task != Data.end() && task->Status == 1;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/fields.h"
 #include "foundation/core/prefs.h"
+#include "profile/save/base_pref_data.h"
 #include "profile/tasks/mgr_season_pass.h"
 
 namespace game {
@@ -19,18 +20,13 @@ namespace GameDataManager {
 inline constexpr Pref<int> AchievementInit{"Key_AchievementInit", 0};
 }  // namespace GameDataManager
 
-class MgrAchievement {
+class MgrAchievement : public BasePrefData<MgrAchievement> {
 public:
     using SeasonTask = MgrSeasonPass::SeasonTask;
     using TaskType = MgrSeasonPass::TaskType;
 
-    static constexpr std::string_view Key = "MgrAchievement";
+    static constexpr std::string_view kTypeName = "MgrAchievement";
     static constexpr std::string_view AchievementInitKey = GameDataManager::AchievementInit.key;
-
-    /// The loaded record (read from the save at first use, which also adds the "TaskRecord"
-    /// listener).
-    static MgrAchievement& Instance();
-    void Save() const;
 
     bool isOpen = false;
     std::vector<SeasonTask> Data;
@@ -41,7 +37,10 @@ public:
     /// At login: builds the list once per installation, then binds every entry's row.
     void Init();
     void ResetData();
-    void OnLoad() {}
+    /// Adds the "TaskRecord" listener (once per running game).
+    MgrAchievement();
+
+    void OnLoad() override {}
     bool CheckOpen() const { return true; }
     bool CanRecv() const;
     /// The unclaimed entry closest to done (claimable first), or null when all are claimed.

@@ -10,8 +10,8 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
-#include "profile/lobby/lobby_actions.h"
 #include "profile/links/task_links.h"
+#include "profile/lobby/lobby_actions.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/tasks/task_record_io.h"
 #include "services/report/event_report_manager.h"
@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-using TaskRecordListener = Callback<MgrSeasonPass::TaskType, std::string_view, int64_t>;
+using TaskRecordCallback = Callback<MgrSeasonPass::TaskType, std::string_view, int64_t>;
 
 void Report(ReportType type, std::string_view value) {
     if (EventReportManager* reports = EventReportManager::Ins()) reports->Report(type, value);
@@ -84,7 +84,8 @@ float MgrSeasonPass::SeasonTask::GetCompletePercent() const {
 // ---- MgrSeasonPass ----
 
 MgrSeasonPass::MgrSeasonPass() {
-    Messenger::AddListener(MessengerEvent::TaskRecord, TaskRecordListener::Bind<&MgrSeasonPass::OnTaskRecord>(*this));
+    Messenger::AddListener(MessengerEvent::TaskRecord,
+                           TaskRecordCallback::Bind<&MgrSeasonPass::OnTaskRecord>(*this));
 }
 
 MgrSeasonPass::EventScope::EventScope() {
@@ -106,7 +107,8 @@ MgrSeasonPass::EventScope::~EventScope() {
 void MgrSeasonPass::Broadcast(TaskType type, std::string_view condition, int64_t num) {
     // One event, one continuous-opening answer, whichever listener asks first.
     const EventScope event;
-    Messenger::Broadcast<TaskType, std::string_view, int64_t>(MessengerEvent::TaskRecord, type, condition, num);
+    Messenger::Broadcast<TaskType, std::string_view, int64_t>(MessengerEvent::TaskRecord, type, condition,
+                                                              num);
 }
 
 void MgrSeasonPass::OnTaskRecord(TaskType type, std::string_view condition, int64_t num) {
@@ -120,7 +122,8 @@ void MgrSeasonPass::Init() {
         data_.SpecialTask.LoadData();
         for (SeasonTask& task : data_.Tasks) task.LoadData();
     }
-    NetworkTime::Instance().GetNetworkTime(Callback<engine::DateTime>::Bind<&MgrSeasonPass::OnNetworkTime>(*this));
+    NetworkTime::Instance().GetNetworkTime(
+        Callback<engine::DateTime>::Bind<&MgrSeasonPass::OnNetworkTime>(*this));
 }
 
 void MgrSeasonPass::OnNetworkTime(engine::DateTime time) {
@@ -191,8 +194,10 @@ void MgrSeasonPass::SetSpecialTask(bool reset) {
         const int current = data_.SpecialTask.Id;
         std::erase_if(rows, [current](const TaskData* row) { return row->Id == current; });
         // With no other row left, the current one comes round again.
-        if (rows.empty()) chosen = data_.SpecialTask.Data();
-        else chosen = rows[RandomTool::Range(0, static_cast<int>(rows.size()))];
+        if (rows.empty())
+            chosen = data_.SpecialTask.Data();
+        else
+            chosen = rows[RandomTool::Range(0, static_cast<int>(rows.size()))];
     }
     data_.SpecialTask = chosen ? SeasonTask(chosen) : SeasonTask{};
 }
@@ -215,7 +220,8 @@ void MgrSeasonPass::CheckSeasonState() {
     }
     LobbyActions::Current().Dispatch(Callback<>::Owned(*this, [this] {
         Timer::DelTimer(kCountdownTimer);
-        Timer::AddTimer(1, kCountdownTimer, true)->OnCompleted(Callback<>::Bind<&MgrSeasonPass::SeasonCountdown>(*this));
+        Timer::AddTimer(1, kCountdownTimer, true)
+            ->OnCompleted(Callback<>::Bind<&MgrSeasonPass::SeasonCountdown>(*this));
     }));
 }
 
@@ -285,7 +291,9 @@ void MgrSeasonPass::GetSeasonReward(int lv, bool adv) {
     CheckSeasonRewardState();
 }
 
-bool MgrSeasonPass::IsRewardRecved(int id, bool adv) const { return Holds(adv ? data_.RewardRcv : data_.FreeRcv, id); }
+bool MgrSeasonPass::IsRewardRecved(int id, bool adv) const {
+    return Holds(adv ? data_.RewardRcv : data_.FreeRcv, id);
+}
 
 void MgrSeasonPass::PurchaseForUnLock() {
     data_.UnLock = true;

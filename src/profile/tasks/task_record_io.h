@@ -1,14 +1,17 @@
 #pragma once
-/// Task records saved whole as field-name JSON under one key of the save store.
+/// The season pass's and the timed tasks' records, saved whole as field-name JSON under a key of
+/// their own, and the progress listener of the records saved as `BasePrefData`.
 #include <string>
-#include <optional>
 #include <string_view>
 
 #include "engine/assets/json_fields.h"
 #include "engine/scene/world.h"
 #include "foundation/core/prefs.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/save/saved_json.h"
+#include "profile/tasks/mgr_season_pass.h"
 
 namespace game {
 
@@ -36,11 +39,23 @@ void WriteTaskRecord(std::string_view key, const T& record) {
 
 namespace game {
 
-/// The running game's one loaded copy of a whole record of type T; empty until first read.
+/// Adds, once per running game, the "TaskRecord" listener of the whole record T, which passes
+/// each event to the shared record's `Record`.
 template <class T>
-class LoadedTaskRecord : public engine::Service {
+class TaskRecordListener : public engine::Service {
 public:
-    std::optional<T> record;
+    static void AddOnce() {
+        TaskRecordListener& self = engine::World::Current().Get<TaskRecordListener>();
+        if (self.added_) return;
+        self.added_ = true;
+        Messenger::AddListener(MessengerEvent::TaskRecord,
+                               Callback<MgrSeasonPass::TaskType, std::string_view, int64_t>::Owned(
+                                   self, [](MgrSeasonPass::TaskType type, std::string_view condition,
+                                            int64_t num) { T::Instance().Record(type, condition, num); }));
+    }
+
+private:
+    bool added_ = false;
 };
 
 }  // namespace game

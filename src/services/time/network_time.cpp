@@ -26,7 +26,8 @@ std::pair<std::string, uint16_t> SplitHost(const std::string& entry) {
     const std::string port = entry.substr(colon + 1);
     char* end = nullptr;
     const unsigned long value = std::strtoul(port.c_str(), &end, 10);
-    if (port.empty() || *end != '\0' || value == 0 || value > 65535) return {entry, NetworkTime::kDefaultPort};
+    if (port.empty() || *end != '\0' || value == 0 || value > 65535)
+        return {entry, NetworkTime::kDefaultPort};
     return {entry.substr(0, colon), static_cast<uint16_t>(value)};
 }
 
@@ -42,8 +43,6 @@ uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
            uint32_t{bytes[at + 3]};
 }
 
-}  // namespace
-
 int CalendarDaysBetween(engine::DateTime from, engine::DateTime to) {
     if (from.Year() < to.Year()) {
         const double days = static_cast<double>(to.Ticks() - from.Ticks()) / engine::DateTime::kTicksPerDay;
@@ -52,6 +51,8 @@ int CalendarDaysBetween(engine::DateTime from, engine::DateTime to) {
     }
     return to.DayOfYear() - from.DayOfYear();
 }
+
+}  // namespace
 
 std::vector<uint8_t> NetworkTime::Request() {
     std::vector<uint8_t> request(kPacketSize, 0);
@@ -97,8 +98,10 @@ void NetworkTime::OnAnswer(size_t host, const engine::UdpCall& call) {
         // Unresolved names, refusals and silence alike move on to the next server.
         if (result.address.empty())
             engine::log::Error("GetHostEntryAsync {}", result.error);
-        else
+        else if (result.error.find("timed out") != std::string::npos)
             engine::log::Error("ReceiveCallBack {}", result.error);
+        else
+            engine::log::Error("ConnectAsync {}", result.error);
         AskAsync(host + 1);
         return;
     }
@@ -121,7 +124,8 @@ void NetworkTime::AskSync() {
             udp.Poll();
             if (!call->IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        const std::optional<uint64_t> ms = call->Result().Succeeded() ? ParseAnswer(call->Result().answer) : std::nullopt;
+        const std::optional<uint64_t> ms =
+            call->Result().Succeeded() ? ParseAnswer(call->Result().answer) : std::nullopt;
         if (ms) {
             UpdateTimestamp(*ms);
             return;

@@ -51,13 +51,16 @@ public:
 
     /// Notes the real-time counter, adds `callback` (when given) to the receivers for the rest of
     /// the run, then asks the servers from the first one: asynchronously (the answer arrives in a
-    /// later step), or on the calling thread. With no servers, sets the local time and asks
-    /// nobody.
+    /// later step), or on the calling thread, which then waits for each server in turn and
+    /// delivers the world's other finished exchanges meanwhile (so not from inside one of their
+    /// callbacks). With no servers, the local clock answers at once and nobody is asked.
     void GetNetworkTime(const Callback<engine::DateTime>& callback = {}, bool isAsync = true);
 
     /// An answer has arrived.
     bool IsConnected() const { return ntpTimestamp > 0; }
-    /// Advances the network time, then gives the calendar days from `dt` to it.
+    /// Advances the network time, then gives the calendar days from `dt` to it: within one year
+    /// the difference of the days of the year; when `dt` lies in an earlier year, the whole span
+    /// in days rounded to the nearest (halves to even), at least 1.
     int GetDays(engine::DateTime dt);
     /// −1 before any answer; otherwise advances the network time and gives the seconds from it
     /// to the local time of the Unix instant `timestamp` (positive for the future).
@@ -85,10 +88,5 @@ private:
     std::vector<Callback<engine::DateTime>> ntpRecv;
     int pending_ = 0;
 };
-
-/// Calendar days from `from` to `to`, both local dates: within one year the difference of the
-/// days of the year; when `from` lies in an earlier year, the whole span in days rounded to the
-/// nearest (halves to even), at least 1.
-int CalendarDaysBetween(engine::DateTime from, engine::DateTime to);
 
 }  // namespace game
