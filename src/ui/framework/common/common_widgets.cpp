@@ -1,0 +1,155 @@
+#include "ui/framework/common/common_widgets.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/gfx/sprite.h"
+#include "engine/render/model_image.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/widgets.h"
+#include "foundation/core/debug_game.h"
+#include "foundation/decor/motion_helpers.h"
+
+namespace game::CommonFunction {
+namespace {
+
+// The tint of a greyed image; the grey look itself comes from the graphic's grey drawing.
+constexpr engine::Color kGreyTint{0, 1, 1, 1};
+
+engine::GameObject* Place(engine::GameObject& item, engine::GameObject& parent) {
+    engine::Transform& t = item.Transform();
+    t.SetParent(&parent.Transform(), true);
+    t.SetLocalScale(engine::Vec3::One());
+    const engine::Vec3 p = t.LocalPosition();
+    t.SetLocalPosition({p.x, p.y, 0});
+    return &item;
+}
+
+std::string SpriteFile(std::string_view name, std::string_view extension) {
+    return "Sprite/" + std::string(name) + std::string(extension);
+}
+
+bool HasSpriteFile(std::string_view name) {
+    const engine::Resources& resources = engine::Resources::Current();
+    return !resources.Locate(SpriteFile(name, ".svg")).empty() ||
+           !resources.Locate(SpriteFile(name, ".png")).empty();
+}
+
+bool HasModelFile(std::string_view name) {
+    return !engine::Resources::Current().Locate("Models/" + std::string(name) + ".json").empty();
+}
+
+void LogMissing(const engine::GameObject* parent, const engine::GameObject* other) {
+    DebugGame::Log(
+        fmt::format("{}  Or    {} Not Found", parent ? parent->Name() : "", other ? other->Name() : ""));
+}
+
+}  // namespace
+
+void SetText(engine::Label* label, std::string _content) {
+    if (label) label->SetText(std::move(_content));
+}
+
+void SetObjActive(engine::GameObject* obj, bool _active) {
+    if (obj) obj->SetActive(_active);
+}
+
+void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback) {
+    if (!obj) return;
+    engine::Button& button = obj->GetOrAddComponent<engine::Button>();
+    engine::Ref<engine::GameObject> clicked(obj);
+    button.SetClickHandler(engine::Delegate<void()>::From([clicked, callback = std::move(_callback)] {
+        if (clicked) callback(clicked.Get());
+    }));
+}
+
+const engine::Sprite* loadSprite(std::string_view spriteName) {
+    if (spriteName.empty() || !HasSpriteFile(spriteName)) return nullptr;
+    return engine::Resources::Current().Load<engine::Sprite>("Sprite/" + std::string(spriteName));
+}
+
+void SetIcon(engine::UiImage* image, std::string_view _imageName) {
+    if (!image) return;
+    // A model icon set earlier would draw over the new picture: it goes first.
+    auto* model = image->GetComponent<engine::ModelImage>();
+    if (model && !model->ModelPath().empty()) model->SetModelPath("");
+    if (loadSprite(_imageName)) {
+        image->SetSpritePath("Sprite/" + std::string(_imageName));
+        image->SetEnabled(true);
+        return;
+    }
+    image->SetSprite(nullptr);
+    if (!_imageName.empty() && HasModelFile(_imageName)) {
+        if (!model) model = &image->GameObject().AddComponent<engine::ModelImage>();
+        model->SetModelPath("Models/" + std::string(_imageName));
+        image->SetEnabled(true);
+        return;
+    }
+    if (!_imageName.empty()) DebugGame::Log(fmt::format("Sprite/{} 没有obj预制  ", _imageName));
+    image->SetEnabled(false);
+}
+
+void SetEnable(engine::Component* component, bool value) {
+    if (component) component->SetEnabled(value);
+}
+
+void SetColor(engine::Graphic* graphic, engine::Color color) {
+    if (graphic) graphic->SetColor(color);
+}
+
+void SetGray(engine::UiImage* image, bool isGray) {
+    if (!image) return;
+    image->SetColor(isGray ? kGreyTint : engine::Color::White());
+    image->SetGrey(isGray);
+}
+
+void SetGray(engine::GameObject* obj, bool enable, bool child) {
+    if (!obj) return;
+    if (auto* image = obj->GetComponent<engine::UiImage>()) {
+        image->SetRaycastTarget(!enable);
+        image->SetGrey(enable);
+    }
+    if (!child) return;
+    std::vector<engine::UiImage*> images;
+    obj->GetComponentsInChildren<engine::UiImage>(images);
+    for (engine::UiImage* image : images) image->SetGrey(enable);
+}
+
+engine::GameObject* GetItemWnd(engine::GameObject* parent, engine::GameObject* prefab) {
+    if (!parent || !prefab) {
+        LogMissing(parent, prefab);
+        return nullptr;
+    }
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(*prefab);
+    return Place(*copy, *parent);
+}
+
+engine::GameObject* ResetItemWnd(engine::GameObject* parent, engine::GameObject* existing) {
+    if (!parent || !existing) {
+        LogMissing(parent, existing);
+        return nullptr;
+    }
+    existing->Transform().SetParent(nullptr, true);
+    return Place(*existing, *parent);
+}
+
+namespace detail {
+engine::GameObject& CloneCell(const engine::GameObject& first, engine::Transform& parent) {
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(first, &parent);
+    copy->Transform().SetLocalScale(engine::Vec3::One());
+    copy->Transform().SetLocalPosition({});
+    return *copy;
+}
+}  // namespace detail
+
+engine::Transform* CreateGuideButton(engine::Transform* target, engine::Transform* parent) {
+    if (!target) return nullptr;
+    engine::Ref<engine::GameObject> copy = engine::Instantiate(target->GameObject(), parent);
+    engine::Transform& t = copy->Transform();
+    t.SetPosition(target->Position());
+    t.SetLocalScale(engine::Vec3::One());
+    copy->AddComponent<KeepPosition>().Target = engine::Ref<engine::Transform>(*target);
+    return &t;
+}
+
+}  // namespace game::CommonFunction

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "config/gear/ref_equip_list.h"
+#include "config/gear/ref_relic_list.h"
+#include "config/reward/ref_reward_list.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_setup.h"
+#include "support/game_world.h"
+#include "ui/framework/common/common_quality.h"
+#include "ui/framework/dialogs/dialog_windows.h"
+#include "ui/framework/rewards/reward_links.h"
+#include "ui/framework/rewards/wnd_item_reward_mono.h"
+#include "ui/framework/rewards/wnd_reward_info.h"
+#include "ui/framework/view_fixture.h"
+
+namespace game {
+namespace {
+
+using namespace view_fixture;
+
+constexpr const char* kTexts = R"([
+    {"ItemId": 2045, "Name": "体力", "English": "Energy"},
+    {"ItemId": 2013, "Name": "金币", "English": "Gold"},
+    {"ItemId": 2046, "Name": "银钥匙", "English": "Silver key"},
+    {"ItemId": 1016, "Name": "领取", "English": "Claim"},
+    {"ItemId": 1019, "Name": "双倍", "English": "Claim x2"},
+    {"ItemId": 2118, "Name": "奖励", "English": "Rewards"},
+    {"ItemId": 2009, "Name": "剩余{0}", "English": "Left: {0}"},
+    {"ItemId": 2179, "Name": "额外", "English": "Bonus"},
+    {"ItemId": 30, "Name": "宝箱", "English": "Big chest"}
+])";
+
+// A world with a few rows of each table the cell reads.
+class Rewards : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Lists clone their first cell: the cell's kinds must be known by name.
+        engine::RegisterUiComponents();
+        RegisterDialogComponents();
+        WriteTexts(game, kTexts);
+        game.Write("RefData/Equip.json", R"([
+            {"Id": 3001, "TypeString": "Material", "IconName": "Item_Whetstone", "Quality": 2,
+             "Name": "磨刀石", "Name_enUS": "Whetstone", "Desc_enUS": "Upgrades weapons."},
+            {"Id": 10017, "TypeString": "Weapon", "IconName": "Sword", "Quality": 4,
+             "Name": "剑", "Name_enUS": "Sword", "Desc_enUS": "A blade."}])");
+        game.Write("RefData/Relic.json", R"([
+            {"Id": 1101, "Name": "花", "Name_enUS": "Bloom", "Quality": 1, "Type": 2, "Icon": "RelicBloom"}])");
+        game.Write("RefData/Reward.json", R"([
+            {"ID": 1, "RewardType": 1, "RewardParam": "12345678"},
+            {"ID": 2, "RewardType": 0, "RewardParam": "1"},
+            {"ID": 3, "RewardType": 8, "RewardParam": "3001_3"},
+            {"ID": 4, "RewardType": 8, "RewardParam": "3001_1"},
+            {"ID": 5, "RewardType": 5, "RewardParam": "10017"},
+            {"ID": 6, "RewardType": 5, "RewardParam": "99999"},
+            {"ID": 7, "RewardType": 10, "RewardParam": "1101"},
+            {"ID": 8, "RewardType": 3, "RewardParam": "2"},
+            {"ID": 9, "RewardType": 7, "RewardParam": "3001_1", "Name": 30}])");
+        RefEquipList::Instance().Init();
+        RefRelicList::Instance().Init();
+        RefRewardList::Instance().Init();
+    }
+
+    static RewardData& Row(int id) { return *RefRewardList::Instance().Get(id); }
+
+    // A cell with every part, under `parent`.
+    static WndItemRewardMono& MakeCell(engine::Transform* parent, const char* name = "cell") {
+        engine::Ref<engine::GameObject> cell = engine::GameObject::Create(name, parent);
+        for (const char* image : {"imgQuality", "imgIcon", "imgType"})
+            engine::GameObject::Create(image, &cell->Transform())->AddComponent<engine::UiImage>();
+        for (const char* label : {"txtName", "txtNum", "txtDesc", "txtLv"})
+            engine::GameObject::Create(label, &cell->Transform())->AddComponent<engine::Label>();
+        return WndItemRewardMono::AttachTo(*cell);
+    }
+
+    test::GameWorld game;
+};
+
+TEST_F(Rewards, CountsAndNamesFollowTheKindAndTheList) {
+    WndItemRewardMono& cell = MakeCell(nullptr);
+    const struct {
+        const char* name;
+        int row;
+        bool unlockList;
+        const char* count;
+        const char* title;
+        // `GetName` names a chest by its item row, not by the row's own text.
+        const char* getName = nullptr;
+    } cases[] = {
+        {"gold in a reward list, short", 1, false, "x12.34M", "Gold"},
+        {"gold in the result's unlock list, plain", 1, true, "x12345678", "Gold"},
+        {"energy of one", 2, false, "x1", "Energy"},
+        {"three pieces", 3, false, "x3", "Whetstone"},
+        {"one piece shows no count", 4, false, "", "Whetstone"},
+        {"equipment", 5, false, "", "Sword"},
+        {"relic", 7, false, "", "Bloom"},
+        {"key", 8, false, "x2", "Silver key"},
+        {"chest named by its text", 9, false, "", "Big chest", "Whetstone"},
+    };
+    for (const auto& c : cases) {
+        if (c.unlockList)
+            cell.SetDataResultUnLock(Row(c.row), true, 0);
+        else
+            cell.SetData(Row(c.row), true, 0);
+        EXPECT_EQ(cell.txtNum->Text(), c.count) << c.name;
+        EXPECT_EQ(cell.txtName->Text(), c.title) << c.name;
+        EXPECT_EQ(WndItemRewardMono::GetName(Row(c.row)), c.getName ? c.getName : c.title) << c.name;
+    }
+    EXPECT_TRUE(cell.HasData);
+}
+
+TEST_F(Rewards, QualitiesColoursAndLevelsOfItemsAndRelics) {
+    WndItemRewardMono& cell = MakeCell(nullptr);
+    cell.SetData(Row(5), false, 0);
+    EXPECT_EQ(cell.m_quality, 4);
+    EXPECT_EQ(cell.txtLv->Text(), "Lv.1") << "the plain form shows the level";
+    EXPECT_EQ(cell.txtDesc->Text(), "A blade.");
+    cell.SetData(Row(5), true, 0);
+    EXPECT_EQ(cell.txtLv->Text(), "");
+    cell.SetData(Row(7), true, 0);
+    EXPECT_EQ(cell.m_quality, 2) << "relics count one quality higher";
+    EXPECT_EQ(cell.txtName->Color(), CommonFunction::GetRelicQualityColor(1));
+    cell.SetData(Row(8), true, 0);
+    EXPECT_EQ(cell.m_quality, 0);
+    EXPECT_EQ(cell.imgIcon->Transform().LocalPosition(), engine::Vec3(0, 0, 0)) << "keys are not raised";
+    cell.SetData(Row(2), true, 0);
+    EXPECT_EQ(cell.imgIcon->Transform().LocalPosition(), WndItemRewardMono::kRaisedIcon);
+}
+
+TEST_F(Rewards, AnEquipmentRewardWithoutItsRowHidesTheCell) {
+    WndItemRewardMono& cell = MakeCell(nullptr);
+    cell.SetData(Row(5), true, 0);
+    cell.SetData(Row(6), true, 0);
+    EXPECT_FALSE(cell.GameObject().ActiveSelf());
+    EXPECT_EQ(cell.txtName->Text(), "Sword") << "nothing else changes";
+}
+
+TEST_F(Rewards, AFreshCellGlowsInTheCurrencyGlow) {
+    game.Write("Effect/UI/Quality_glow_Currency.json", R"({"name": "Quality_glow_Currency"})");
+    WndItemRewardMono& cell = MakeCell(nullptr);
+    EXPECT_EQ(cell.m_quality, -1);
+    cell.AttachFx(0);
+    ASSERT_TRUE(cell.m_goFx);
+    EXPECT_EQ(cell.m_goFx->Name(), "Quality_glow_Currency");
+    EXPECT_EQ(cell.m_goFx->Transform().SiblingIndex(), 0) << "behind the cell's content";
+    cell.SetData(Row(5), true, 0);
+    EXPECT_FALSE(cell.m_goFx) << "a fill drops the glow";
+    cell.AttachFx(0);
+    EXPECT_FALSE(cell.m_goFx) << "no purple glow in this game: no glow, no error";
+}
+
+struct VideoRecorder : engine::Tracked, RewardVideo {
+    int placement = -1;
+    Callback<> success;
+    void ShowRewardVideo(int p, Callback<> onSuccess, Callback<> /*failure*/) override {
+        placement = p;
+        success = std::move(onSuccess);
+    }
+};
+
+class RewardPopup : public Rewards {
+protected:
+    void SetUp() override {
+        Rewards::SetUp();
+        view = &MakeView<WndRewardInfoMono>(
+            "RewardInfo", {"txtTitle", "btnClose", "txtTip", "goBtn", "btnAdRecv", "txtAdRecv", "btnRecv",
+                           "txtRecv", "goSpace", "Rewards"});
+        engine::Transform& list = view->Transform().Find("Rewards")->GameObject().Transform();
+        view->wndItemReward = engine::Ref<WndItemRewardMono>(MakeCell(&list));
+        popup = &WndRewardInfo::Instance();
+        popup->OnInit(view);
+    }
+    WndItemRewardMono& Cell(int i) const { return *popup->lstReward.at(i); }
+
+    WndRewardInfoMono* view = nullptr;
+    WndRewardInfo* popup = nullptr;
+};
+
+TEST_F(RewardPopup, ADoubledClaimScalesCountsAboveOne) {
+    std::vector<float> claims;
+    popup->ShowTimerTaskReward("2|3", 2, Callback<float>::From([&](float m) { claims.push_back(m); }));
+    EXPECT_EQ(Cell(0).txtNum->Text(), "x1") << "counts of one are not multiplied";
+    EXPECT_EQ(Cell(1).txtNum->Text(), "x6");
+    EXPECT_EQ(view->txtTitle->Text(), "Rewards");
+    EXPECT_EQ(view->txtAdRecv->Text(), "Claim x2");
+    EXPECT_EQ(view->txtRecv->Text(), "Claim");
+    EXPECT_TRUE(view->goBtn->ActiveSelf());
+    EXPECT_FALSE(view->goSpace->ActiveSelf());
+
+    Tap(view->btnClose.Get());
+    EXPECT_TRUE(claims.empty()) << "the close button claims nothing";
+
+    VideoRecorder video;
+    RewardLinks::Current().video.Connect(video);
+    popup->OnOpen();
+    Tap(view->btnAdRecv.Get());
+    EXPECT_EQ(video.placement, WndRewardInfo::Ads_TimerTask_DoubleReward);
+    EXPECT_TRUE(popup->isOpen) << "nothing is claimed before the video ends";
+    video.success();
+    EXPECT_FALSE(popup->isOpen);
+    EXPECT_EQ(claims, std::vector<float>{2});
+    video.success();
+    EXPECT_EQ(claims.size(), 1u) << "a claim runs once";
+}
+
+TEST_F(RewardPopup, TheListOfCellsOnlyGrowsAndShorterFillsHideTheRest) {
+    popup->ShowTimerTaskReward("1|2|3|4|5", 1, {});
+    ASSERT_EQ(popup->lstReward.size(), 5u);
+    popup->ShowTimerTaskReward("1|2|3", 1, {});
+    EXPECT_EQ(popup->lstReward.size(), 5u);
+    EXPECT_TRUE(Cell(2).GameObject().ActiveSelf());
+    EXPECT_FALSE(Cell(3).GameObject().ActiveSelf());
+    EXPECT_FALSE(Cell(4).GameObject().ActiveSelf());
+    popup->ShowTimerTaskReward("1|2|3|4|5|2", 1, {});
+    EXPECT_EQ(popup->lstReward.size(), 6u);
+    EXPECT_TRUE(Cell(3).GameObject().ActiveSelf());
+    EXPECT_TRUE(Cell(4).GameObject().ActiveSelf());
+}
+
+TEST_F(RewardPopup, APreviewMovesTheNameIntoTheTitleAndAnExtraRewardRunsItsCloseOnce) {
+    popup->Show(5, 0);
+    EXPECT_EQ(view->txtTitle->Text(), "Sword");
+    EXPECT_EQ(Cell(0).txtName->Text(), "");
+    EXPECT_FALSE(view->goBtn->ActiveSelf());
+    EXPECT_TRUE(view->goSpace->ActiveSelf());
+
+    int closes = 0;
+    popup->ShowExtraReward("3", 1, {}, Callback<>::From([&] { ++closes; }));
+    EXPECT_EQ(view->txtTip->Text(), "Left: 0");
+    EXPECT_EQ(view->txtTitle->Text(), "Bonus");
+    EXPECT_EQ(Cell(0).txtName->Text(), "");
+    EXPECT_FALSE(view->btnRecv->ActiveSelf());
+    popup->OnClose();
+    popup->OnClose();
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace game
