@@ -13,7 +13,6 @@
 #include "foundation/core/singleton.h"
 #include "foundation/json/json_utility_plus.h"
 #include "foundation/timers/mgr_time_delegate.h"
-#include "profile/launch/game_time.h"
 #include "profile/launch/launch_links.h"
 #include "profile/launch/loading_canvas.h"
 #include "profile/room/drelm_network.h"
@@ -189,7 +188,7 @@ void LaunchManager::EnterGameRoom() {
         return;
     }
     engine::World& world = engine::World::Current();
-    GameDataManager::SetGameTime(static_cast<float>(world.Time().realtimeSinceStartup));
+    GameDataManager::GameTime() = static_cast<float>(world.Time().realtimeSinceStartup);
     StartRoutine(DrelmNetwork::LoadLevel(std::string(kFightSceneName)));
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
+#include "profile/common/common_inventory.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
 
@@ -24,16 +25,6 @@ int RelicIdOf(const JsonPtr& entry) {
     }
 }
 
-void RemoveWornRelicOfType(int type) {
-    JsonPtr worn =
-        ReadSavedJson(GameDataManager::PlayerRelicData.key, GameDataManager::PlayerRelicData.fallback);
-    if (worn && worn->IsObject()) {
-        worn->Remove(std::to_string(type));
-        GameDataManager::PlayerRelicData.Set(JsonUtilityPlus::ToString(worn));
-    }
-    Messenger::Broadcast(MessengerEvent::RefreshRelicWhenUpdate);
-}
-
 }  // namespace
 
 void VersionDataManager::Awake() {
@@ -43,7 +34,7 @@ void VersionDataManager::Awake() {
 }
 
 void VersionDataManager::DataFixed_Ver_1_0_8() {
-    RemoveWornRelicOfType(kRemovedRelicType);
+    CommonFunction::RemoveEquipedRelic(kRemovedRelicType);
 
     const TextPref& bagRow = GameDataManager::PlayerRelicBagData;
     JsonPtr bag = ReadSavedJson(bagRow.key, bagRow.fallback);

@@ -12,6 +12,9 @@
 ///     };
 ///     WndBag::Instance().OnOpen();
 ///
+/// The pop-in is skipped while the lobby tutorial is open: the window that fills the binding
+/// table's "WndToutorial" row (none filled: no tutorial).
+///
 /// Open and closed are told by `isOpen`; the root object's active flag (`IsShow`) can differ,
 /// because the window stack hides and re-shows stacked windows without touching `isOpen`.
 #include <memory>

@@ -29,6 +29,11 @@ engine::Routine ReopenHits(engine::Ref<engine::CanvasGroup> group) {
 
 }  // namespace
 
+WndNewMono* WndNewMono::Find() {
+    engine::GameObject* object = engine::GameObject::Find(kScenePath);
+    return object ? object->GetComponent<WndNewMono>() : nullptr;
+}
+
 BaseMono* WndNewMono::View(std::string_view viewField) const {
     const int index = FieldIndex(viewField);
     return index < 0 ? nullptr : views_[index].TryGet();

@@ -17,6 +17,11 @@ namespace game {
 
 class WndNewMono final : public engine::Component {
 public:
+    /// Where the lobby scene holds its root view.
+    static constexpr std::string_view kScenePath = "Canvas/Ui_Offline";
+    /// The root view under `kScenePath` in the loaded scenes, or null.
+    static WndNewMono* Find();
+
     /// The view held under a field name of the table, or null (an empty or unknown field).
     BaseMono* View(std::string_view viewField) const;
     /// Puts a view under a field name of the table; false for a name the table lacks.

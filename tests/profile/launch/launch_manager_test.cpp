@@ -10,7 +10,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen_sleep.h"
-#include "profile/launch/game_time.h"
 #include "profile/launch/launch_links.h"
 #include "profile/room/drelm_network.h"
 #include "profile/save/game_data_manager.h"

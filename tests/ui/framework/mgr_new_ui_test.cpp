@@ -107,6 +107,7 @@ TEST(MgrNewUI, InitBindsTheFilledRowsAndPutsTheMainPageAtTheBottom) {
 
     EXPECT_TRUE(ui.InitDown);
     EXPECT_EQ(ui.RootView(), lobby.root);
+    EXPECT_EQ(WndNewMono::Find(), lobby.root) << "found where the lobby scene holds it";
     EXPECT_EQ(Main::Instance().mono.TryGet(), &mainView);
     EXPECT_EQ(Bag::Instance().wnd.TryGet(), &bagView.GameObject());
     EXPECT_EQ(Bag::Instance().mono.TryGet(), &bagView);

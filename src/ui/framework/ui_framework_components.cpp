@@ -1,0 +1,38 @@
+#include "ui/framework/ui_framework_components.h"
+
+#include <mutex>
+
+#include "engine/scene/component_registry.h"
+#include "foundation/foundation_components.h"
+#include "ui/framework/button_feedback.h"
+#include "ui/framework/click_event_listener.h"
+#include "ui/framework/event_trigger_listener.h"
+#include "ui/framework/text_components.h"
+#include "ui/framework/tween_extensions.h"
+#include "ui/framework/wnd_new_mono.h"
+
+namespace game {
+
+void RegisterUiFrameworkComponents() {
+    RegisterFoundationComponents();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::RegisterComponent<WndNewMono>("WndNewMono");
+        engine::RegisterComponent<ClickEventListener>("ClickEventListener");
+        engine::RegisterComponent<EventTriggerListener>("EventTriggerListener");
+        engine::RegisterComponent<BtnScaleMono>("BtnScaleMono");
+        engine::RegisterComponent<MusicButtonMono>("MusicButtonMono");
+        engine::RegisterComponent<ToggleItemBase>("ToggleItemBase");
+        engine::RegisterComponent<UI_Penetrate>("UI_Penetrate");
+        engine::RegisterComponent<MgrUIText>("MgrUIText");
+        engine::RegisterComponent<UITextCollecter>("UITextCollecter");
+        engine::RegisterComponent<TextTranslation>("TextTranslation");
+        engine::RegisterComponent<TextFieldAdapte>("TextFieldAdapte");
+        engine::RegisterComponent<TextDataCache>("TextDataCache");
+        engine::RegisterComponent<PanelTweenMarker>("PanelTweenMarker");
+        engine::RegisterComponent<PanelTweenPlus>("PanelTweenPlus");
+        engine::RegisterComponent<ActivateOnEnable>("ActivateOnEnable");
+    });
+}
+
+}  // namespace game
