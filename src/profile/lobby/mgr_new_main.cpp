@@ -299,7 +299,7 @@ void MgrNewMain::RefreshDailyTaskAndRecordsCount(int64_t time, bool isSendMes) {
             JsonPtr entry = tasks->Get(id);
             if (JsonUtilityPlus::GetInt(entry, "TaskDate") >= day) continue;
             entry->Add("TaskDate", day);
-            entry->Add("TaskStatus", 0);
+            entry->Add("TaskStatus", JsonHeld(0));
             const int type = JsonUtilityPlus::GetInt(entry, "TaskType");
             if (type == 1) PlayerDaliySynthesisNum.Set(0);
             if (type == 2) PlayerDaliyAdsNum.Set(0);

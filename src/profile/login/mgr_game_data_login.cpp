@@ -131,7 +131,7 @@ void MgrGameDataLogin::OnInitData() {
     PlayerEquips.Set(Object({{kSubWeaponSlot, "1"}, {kWeaponSlot, "2"}}));
     JsonPtr firstHero = JsonValue::Object();
     firstHero->Add("Level", 1);
-    firstHero->Add("ImproveLevel", 0);
+    firstHero->Add("ImproveLevel", JsonHeld(0));
     JsonPtr roles = JsonValue::Object();
     roles->Add("1001", firstHero);
     PlayerRoles.Set(JsonWriter::Write(roles));
@@ -168,8 +168,8 @@ void MgrGameDataLogin::OnInitTaskData() {
     for (const TaskData* task : RefTaskList::Instance().GetTasksByGroup(1)) {
         JsonPtr entry = JsonValue::Object();
         entry->Add("TaskId", std::to_string(task->Id));
-        entry->Add("TaskDate", 0);
-        entry->Add("TaskStatus", 0);
+        entry->Add("TaskDate", JsonHeld(0));
+        entry->Add("TaskStatus", JsonHeld(0));
         daily->Add(std::to_string(task->Id), entry);
     }
     PlayerDaliyTasks.Set(JsonWriter::Write(daily));
@@ -177,7 +177,7 @@ void MgrGameDataLogin::OnInitTaskData() {
     for (const TaskData* task : RefTaskList::Instance().GetTasksByGroup(2)) {
         JsonPtr entry = JsonValue::Object();
         entry->Add("TaskId", std::to_string(task->Id));
-        entry->Add("TaskStatus", 0);
+        entry->Add("TaskStatus", JsonHeld(0));
         tasks->Add(std::to_string(task->Id), entry);
     }
     PlayerTasks.Set(JsonWriter::Write(tasks));
