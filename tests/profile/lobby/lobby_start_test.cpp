@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 
 #include "engine/core/clock.h"
+#include "engine/net/local_servers.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/setup/engine_setup.h"
@@ -14,6 +18,7 @@
 #include "foundation/json/json_utility_plus.h"
 #include "profile/launch/launch_components.h"
 #include "profile/launch/launch_links.h"
+#include "profile/common/common_web.h"
 #include "profile/lobby/lobby_actions.h"
 #include "profile/lobby/lobby_start_links.h"
 #include "profile/lobby/mgr_new_main.h"
@@ -22,6 +27,8 @@
 #include "profile/save/game_data_manager.h"
 #include "profile/save/version_data_manager.h"
 #include "profile/tasks/mgr_season_pass.h"
+#include "services/sdk/tolvane_plugin.h"
+#include "services/settings/online_settings.h"
 #include "support/log_guard.h"
 #include "support/temp_folder.h"
 
@@ -31,7 +38,7 @@ namespace {
 namespace GDM = GameDataManager;
 
 /// 2027-03-14 09:30 UTC.
-constexpr int64_t kNowMicros = 1'805'621'400'000'000;
+constexpr int64_t kNowMicros = 1'805'016'600'000'000;
 
 /// The window layer's components of the lobby scene, which this layer's tests do not link:
 /// empty stand-ins under their names, so that the scene file loads.
@@ -71,6 +78,20 @@ public:
         store_->Commit();
     }
 
+    /// Steps until `done` holds; the bound only keeps a broken build from hanging.
+    void StepUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            world_->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    /// Steps for a while of real time.
+    void StepFor(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+
     /// Loads the lobby and runs its first frames.
     void OpenLobby() {
         world_->Scenes().SetBuildList({"Scene_Ui_New"});
@@ -82,6 +103,7 @@ public:
     }
     engine::World& World() { return *world_; }
     engine::PreferenceStore& Store() { return *store_; }
+    engine::ManualClock& Clock() { return *clock_; }
 
 private:
     std::unique_ptr<engine::PreferenceStore> store_;
@@ -262,6 +284,102 @@ TEST(LobbyStart, ClearingWithoutASavedRunStillResetsTheRunChoices) {
     MgrNewMain::instance()->OnGetNetWebTimeStamp(Callback<int64_t>::From([&told](int64_t t) { told = t; }), false);
     EXPECT_EQ(told, kNowMicros / 1'000'000);
     MgrNewMain::instance()->OnGetNetWebTimeStamp({}, false);
+}
+
+// --- The leaderboard upload ------------------------------------------------------------------
+
+/// 46 characters, as the leaderboard's salt is.
+constexpr std::string_view kSalt = "leaderboard-salt-of-the-tests-0123456789abcdef";
+
+/// A lobby whose player has a fixed identity, at 14:30:00.123 local time (UTC+5).
+struct LeaderboardLobby {
+    test::TempFolder folder;
+    ProgramStart start{folder.File("save.db")};
+    LeaderboardLobby() {
+        start.OpenLobby();
+        TLPlugin::TLDeviceId.Set("dev-42");
+        GDM::PlayerNickname.Set(R"(Pl"ay\er)");
+        GDM::PlayerRank.Set(7);
+        GDM::PlayerRecordsMax.Set("");
+        start.Clock().SetUtcMicros(kNowMicros + 123'000);
+        start.Clock().SetUtcOffsetSeconds(5 * 3600);
+    }
+    void UseBoard(const std::string& address) {
+        OnlineSettings::Current().ReadText(
+            R"({"leaderboardAddress": ")" + address + R"(", "leaderboardSalt": ")" + std::string(kSalt) + R"("})",
+            "the test's settings");
+    }
+};
+
+TEST(LeaderboardUpload, PostsTheRankWithBothSignaturesToTheBoard) {
+    LeaderboardLobby lobby;
+    const test::HttpResponder board(test::HttpResponder::Reply(200, "ok"));
+    lobby.UseBoard(board.Url(""));
+    MgrNewMain::instance()->OnUpdatePlayerRankData();
+    lobby.start.StepUntil([&] { return !board.Requests().empty(); });
+    lobby.start.StepFor(0.05);
+
+    const std::vector<test::HttpResponder::Seen> seen = board.Requests();
+    ASSERT_EQ(seen.size(), 1u);
+    const test::HttpResponder::Seen& upload = seen[0];
+    EXPECT_EQ(upload.method, "Post");
+    EXPECT_EQ(upload.target, "/Offine/SetLeaderboard5.ashx");
+    // The hour of the day and then of the twelve-hour clock: 14 and 2.
+    const std::string timestamp = "202703141423000123";
+    // MD5 of "dev-42" "7" "0", the timestamp and the salt; and of the timestamp and the salt.
+    const std::string bodySign = "493EF090587DF76FF555FBC6D4E43431";
+    const std::string headerSign = "22D9AD9A04F3017F5E03346679F7FE7D";
+    EXPECT_EQ(upload.body, R"({"DeviceUniqueId":"dev-42","PlayerName":"Pl\"ay\\er","PlayerRank":7,)"
+                           R"("PlayerKillNum":"0","Timestamp":")" +
+                               timestamp + R"(","SignatureVerify":")" + bodySign + R"("})");
+    EXPECT_EQ(upload.Header("Content-Type"), "application/json");
+    EXPECT_EQ(upload.Header("charset"), "utf-8");
+    EXPECT_EQ(upload.Header("SignatureVerify"), headerSign);
+    // The nickname's quote stays inside its text: the body reads back with the same members.
+    const JsonPtr read = JsonUtilityPlus::ToObject(upload.body);
+    EXPECT_EQ(read->GetKeys(), (std::vector<std::string>{"DeviceUniqueId", "PlayerName", "PlayerRank",
+                                                         "PlayerKillNum", "Timestamp", "SignatureVerify"}));
+    EXPECT_EQ(upload.body.find(kSalt), std::string::npos) << "the salt itself is never sent";
+}
+
+TEST(LeaderboardUpload, WithoutABoardAddressNothingIsPosted) {
+    LeaderboardLobby lobby;
+    const test::HttpResponder board(test::HttpResponder::Reply(200, "ok"));
+    lobby.UseBoard("");
+    MgrNewMain::instance()->OnUpdatePlayerRankData();
+    lobby.start.StepFor(0.2);
+    EXPECT_EQ(board.Connections(), 0);
+}
+
+TEST(LeaderboardUpload, PostCallsBackOnlyForA200WithABody) {
+    LeaderboardLobby lobby;
+    struct Case {
+        int status;
+        std::string body;
+        bool answered;
+    };
+    for (const Case& c : {Case{200, "ranked", true}, Case{200, "", false}, Case{500, "broken", false}}) {
+        const test::HttpResponder board(test::HttpResponder::Reply(c.status, c.body));
+        int calls = 0;
+        std::string answer;
+        MgrNewMain::instance()->StartRoutine(CommonFunction::Post(board.Url("/x"), std::string("{}"), {},
+                                                                  [&](const std::string& text) {
+                                                                      ++calls;
+                                                                      answer = text;
+                                                                  }));
+        lobby.start.StepUntil([&] { return !board.Requests().empty(); });
+        lobby.start.StepFor(0.1);
+        EXPECT_EQ(calls, c.answered ? 1 : 0) << c.status << " " << c.body;
+        if (c.answered) {
+            EXPECT_EQ(answer, c.body);
+        }
+    }
+}
+
+TEST(LeaderboardUpload, TheDigestIsUpperCaseAndTheSwapTakesTheLowWord) {
+    EXPECT_EQ(CommonFunction::UserMd5(""), "D41D8CD98F00B204E9800998ECF8427E");
+    EXPECT_EQ(CommonFunction::UserMd5("Whirlsteel"), "42CEDB18E814555821E054D740146B7B");
+    EXPECT_EQ(CommonFunction::swapEndian(0xAABBCCDD11223344ull), 0x44332211u);
 }
 
 }  // namespace
