@@ -4,8 +4,8 @@
 #include "foundation/foundation_components.h"
 #include "profile/launch/launch_components.h"
 #include "profile/lobby/startup_components.h"
-#include "ui/framework/ui_framework_components.h"
 #include "screen_layout.h"
+#include "ui/framework/ui_framework_components.h"
 
 namespace lab {
 

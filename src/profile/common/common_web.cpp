@@ -19,8 +19,8 @@ struct WebCall {
     float timeoutSeconds;
 };
 
-std::shared_ptr<engine::HttpCall> Send(const WebCall& kind, std::string url, std::optional<std::string> postData,
-                                       WebHeaders headers) {
+std::shared_ptr<engine::HttpCall> Send(const WebCall& kind, std::string url,
+                                       std::optional<std::string> postData, WebHeaders headers) {
     engine::HttpRequest request;
     request.method = kind.method;
     request.url = std::move(url);
@@ -48,8 +48,8 @@ const std::string& md5Sign() { return OnlineSettings::Current().LeaderboardSalt(
 
 engine::Routine Post(std::string url, std::optional<std::string> postData, WebHeaders headers,
                      std::function<void(const std::string&)> _ac) {
-    std::shared_ptr<engine::HttpCall> call =
-        Send({.method = "Post", .timeoutSeconds = 5}, std::move(url), std::move(postData), std::move(headers));
+    std::shared_ptr<engine::HttpCall> call = Send({.method = "Post", .timeoutSeconds = 5}, std::move(url),
+                                                  std::move(postData), std::move(headers));
     co_await engine::WaitUntil([call] { return call->IsDone(); });
     const engine::HttpResponse& response = call->Response();
     if (!response.error.empty()) {

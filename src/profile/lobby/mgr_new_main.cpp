@@ -39,8 +39,8 @@ LobbyStart* Windows() { return LobbyStartLinks::Current().lobby.Get(); }
 std::string UploadTimestamp() {
     const engine::DateTime now = engine::LocalNow(engine::World::Current().Clock());
     const int hour12 = now.Hour() % 12 == 0 ? 12 : now.Hour() % 12;
-    return fmt::format("{:04}{:02}{:02}{}{}{:02}{:02}{:03}", now.Year(), now.Month(), now.Day(), now.Hour(), hour12,
-                       now.Minute(), now.Second(), now.Millisecond());
+    return fmt::format("{:04}{:02}{:02}{}{}{:02}{:02}{:03}", now.Year(), now.Month(), now.Day(), now.Hour(),
+                       hour12, now.Minute(), now.Second(), now.Millisecond());
 }
 
 /// A text value for the body, escaped as a JSON string holds it: the game's writer writes texts
@@ -165,7 +165,8 @@ void SendUpload(MgrNewMain& owner, std::string_view path, const JsonPtr& body, c
     std::string url = address;
     while (!url.empty() && url.back() == '/') url.pop_back();
     url += path;
-    owner.StartRoutine(CommonFunction::Post(std::move(url), JsonWriter::Write(body), UploadHeaders(timestamp), {}));
+    owner.StartRoutine(
+        CommonFunction::Post(std::move(url), JsonWriter::Write(body), UploadHeaders(timestamp), {}));
 }
 
 }  // namespace
@@ -213,8 +214,8 @@ void MgrNewMain::OnUpdatePlayerParamsData(int paramsType, int paramsValue) {
     body->Add("ParamsValue", paramsValue);
     body->Add("PlayerCurrencyGold", gold);
     body->Add("Timestamp", Text(timestamp));
-    body->Add("SignatureVerify", Text(Sign(deviceId + std::to_string(paramsType) + std::to_string(paramsValue) +
-                                           std::to_string(gold) + timestamp)));
+    body->Add("SignatureVerify", Text(Sign(deviceId + std::to_string(paramsType) +
+                                           std::to_string(paramsValue) + std::to_string(gold) + timestamp)));
     // The older design stops once the body is built.
     (void)JsonWriter::Write(body);
 }

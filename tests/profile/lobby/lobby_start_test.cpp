@@ -3,8 +3,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "engine/core/clock.h"
 #include "engine/net/local_servers.h"
@@ -16,9 +16,9 @@
 #include "foundation/events/callback.h"
 #include "foundation/foundation_components.h"
 #include "foundation/json/json_utility_plus.h"
+#include "profile/common/common_web.h"
 #include "profile/launch/launch_components.h"
 #include "profile/launch/launch_links.h"
-#include "profile/common/common_web.h"
 #include "profile/lobby/lobby_actions.h"
 #include "profile/lobby/lobby_start_links.h"
 #include "profile/lobby/mgr_new_main.h"
@@ -281,7 +281,8 @@ TEST(LobbyStart, ClearingWithoutASavedRunStillResetsTheRunChoices) {
     EXPECT_FALSE(MgrNewMain::GameProgressData().has_value());
 
     int64_t told = -1;
-    MgrNewMain::instance()->OnGetNetWebTimeStamp(Callback<int64_t>::From([&told](int64_t t) { told = t; }), false);
+    MgrNewMain::instance()->OnGetNetWebTimeStamp(Callback<int64_t>::From([&told](int64_t t) { told = t; }),
+                                                 false);
     EXPECT_EQ(told, kNowMicros / 1'000'000);
     MgrNewMain::instance()->OnGetNetWebTimeStamp({}, false);
 }
@@ -305,9 +306,9 @@ struct LeaderboardLobby {
         start.Clock().SetUtcOffsetSeconds(5 * 3600);
     }
     void UseBoard(const std::string& address) {
-        OnlineSettings::Current().ReadText(
-            R"({"leaderboardAddress": ")" + address + R"(", "leaderboardSalt": ")" + std::string(kSalt) + R"("})",
-            "the test's settings");
+        OnlineSettings::Current().ReadText(R"({"leaderboardAddress": ")" + address +
+                                               R"(", "leaderboardSalt": ")" + std::string(kSalt) + R"("})",
+                                           "the test's settings");
     }
 };
 
@@ -362,11 +363,11 @@ TEST(LeaderboardUpload, PostCallsBackOnlyForA200WithABody) {
         const test::HttpResponder board(test::HttpResponder::Reply(c.status, c.body));
         int calls = 0;
         std::string answer;
-        MgrNewMain::instance()->StartRoutine(CommonFunction::Post(board.Url("/x"), std::string("{}"), {},
-                                                                  [&](const std::string& text) {
-                                                                      ++calls;
-                                                                      answer = text;
-                                                                  }));
+        MgrNewMain::instance()->StartRoutine(
+            CommonFunction::Post(board.Url("/x"), std::string("{}"), {}, [&](const std::string& text) {
+                ++calls;
+                answer = text;
+            }));
         lobby.start.StepUntil([&] { return !board.Requests().empty(); });
         lobby.start.StepFor(0.1);
         EXPECT_EQ(calls, c.answered ? 1 : 0) << c.status << " " << c.body;
