@@ -34,8 +34,8 @@ struct LobbySnapshot : engine::Service {
 
 LobbyStart* Windows() { return LobbyStartLinks::Current().lobby.Get(); }
 
-/// The local time of building, as the leaderboard takes it: "yyyyMMddHhmmssfff", that is the
-/// hour of the day and then the hour of the twelve-hour clock, both without a leading zero.
+/// The local time of building, as the leaderboard takes it, in the form "yyyyMMddHhmmssfff":
+/// the hour of the day and then the hour of the twelve-hour clock, both without a leading zero.
 std::string UploadTimestamp() {
     const engine::DateTime now = engine::LocalNow(engine::World::Current().Clock());
     const int hour12 = now.Hour() % 12 == 0 ? 12 : now.Hour() % 12;

@@ -13,6 +13,7 @@
 #include "profile/common/common_format.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/save_rules.h"
 #include "profile/save/version_data_manager.h"
@@ -79,7 +80,10 @@ std::string MgrGameDataLogin::DeviceUniqueId() {
         case LoginPlatform::Tourist:
             break;
     }
-    return TLPlugin::TolvanePlugin::GetDeviceId();
+    std::string id = TLPlugin::TolvanePlugin::GetDeviceId();
+    // An editor's copy would tell itself apart; the game never runs in one.
+    if (engine::IsEditor()) id += "editor";
+    return id;
 }
 
 void MgrGameDataLogin::Init(const Callback<>& ac) {
@@ -201,7 +205,15 @@ void MgrGameDataLogin::OnRefreshAddNum(int currType, int currCount) {
         default:
             break;
     }
-    // The matching record uploads of the older design were built here and never sent.
+    // The matching record upload of the older design; it is built and never sent.
+    MgrNewMain* lobby = MgrNewMain::instance();
+    if (lobby == nullptr) return;
+    if (currType == 1) {
+        lobby->OnUpdatePlayerRecordsData(1, currCount);
+        lobby->OnUpdatePlayerRecordsData(6, currCount);
+    } else {
+        lobby->OnUpdatePlayerRecordsData(currType, currCount);
+    }
 }
 
 }  // namespace game

@@ -41,8 +41,9 @@ public:
     void OnInitTaskData();
     void OnRefreshAddNum(int currType, int currCount);
     void OnInitRefreshTasks() {}
-    void AddRewardNewInfo(int /*rewardType*/, int /*rewardId*/) {}
-    void OnRefreshTaskData(int /*taskType*/, int /*taskParam*/, int /*count*/) {}
+    void AddRewardNewInfo([[maybe_unused]] int rewardType, [[maybe_unused]] int rewardId) {}
+    void OnRefreshTaskData([[maybe_unused]] int taskType, [[maybe_unused]] int taskParam,
+                           [[maybe_unused]] int count) {}
 
     Callback<> loginSuccess;
 };
