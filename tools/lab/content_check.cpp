@@ -35,6 +35,8 @@
 #include "layout_checks.h"
 #include "log_capture.h"
 #include "screen_layout.h"
+#include "services/ads/ads_play_setting.h"
+#include "services/sdk/tolvane_plugin.h"
 #include "tables_check.h"
 
 namespace lab {
@@ -87,6 +89,16 @@ void CheckSettings(engine::Resources& resources, const std::string& path) {
     }
 }
 
+// The SDK layer's settings and the advertisement rules are read as the services read them at
+// start-up; what they cannot read is logged under the file's name.
+void CheckServiceSettings(engine::Resources&, const std::string& path) {
+    if (path == game::TLPlugin::TolvanePluginSetting::kAsset) {
+        game::TLPlugin::TolvanePluginSetting::Load();
+    } else if (path == game::AdsPlaySetting::kAssetPath) {
+        game::AdsPlaySetting::LoadAsset();
+    }
+}
+
 // Tables load together, in the game's order, in the table step after the files.
 void LoadedWithTheTables(engine::Resources&, const std::string&) {}
 
@@ -124,6 +136,8 @@ const ContentKind kKinds[] = {
     {"UI/Layouts/", engine::Layout::kResourceExtensions, &CheckLayout},
     {"RefData/", kJson, &LoadedWithTheTables},
     {"ScriptableObjectData/", kJson, &CheckSettings},
+    {"TolvanePluginAndroid.json", kJson, &CheckServiceSettings},
+    {"AdsPlaySetting.json", kJson, &CheckServiceSettings},
     // The word lists of the name filter and the random names.
     {"badwords.txt", kText, &LoadAs<engine::TextAsset>},
     {"name_lead.txt", kText, &LoadAs<engine::TextAsset>},

@@ -66,9 +66,8 @@ bool DailyTaskData::GetReward() {
 }
 
 bool DailyTaskData::GetTaskReward(int id) {
-    const auto task =
-        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
-    if (task == Data.end() || task->Status != 1) return false;
+    SeasonTask* task = SeasonTask::Find(Data, id);
+    if (!task || task->Status != 1) return false;
     task->Status = 2;
     ++Count;
     Save();
@@ -77,9 +76,8 @@ bool DailyTaskData::GetTaskReward(int id) {
 }
 
 bool DailyTaskData::CanGetTaskReward(int id) const {
-    const auto task =
-        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
-    return task != Data.end() && task->Status == 1;
+    const SeasonTask* task = SeasonTask::Find(Data, id);
+    return task && task->Status == 1;
 }
 
 }  // namespace game

@@ -61,9 +61,8 @@ void MgrAchievement::Record(TaskType type, std::string_view condition, int64_t n
 }
 
 bool MgrAchievement::GetTaskReward(int id) {
-    const auto task =
-        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
-    if (task == Data.end() || task->Status != 1) return false;
+    SeasonTask* task = SeasonTask::Find(Data, id);
+    if (!task || task->Status != 1) return false;
     task->Status = 2;
     Save();
     if (TaskLinks::Current().mainWindow.Get()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
@@ -71,9 +70,8 @@ bool MgrAchievement::GetTaskReward(int id) {
 }
 
 bool MgrAchievement::CanGetTaskReward(int id) const {
-    const auto task =
-        std::find_if(Data.begin(), Data.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
-    return task != Data.end() && task->Status == 1;
+    const SeasonTask* task = SeasonTask::Find(Data, id);
+    return task && task->Status == 1;
 }
 
 }  // namespace game

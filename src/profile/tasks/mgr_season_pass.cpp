@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "config/level/global_params.h"
 #include "config/task/ref_season_pass_list.h"
@@ -61,6 +62,17 @@ bool MgrSeasonPass::SeasonTask::Contains(TaskType type, std::string_view conditi
         return true;
     if (type == TaskType::SkillToKill && rowType == TaskType::Kill) return true;
     return rowType == type && data_->Condition() == condition;
+}
+
+MgrSeasonPass::SeasonTask* MgrSeasonPass::SeasonTask::Find(std::vector<SeasonTask>& tasks, int id) {
+    return const_cast<SeasonTask*>(Find(std::as_const(tasks), id));
+}
+
+const MgrSeasonPass::SeasonTask* MgrSeasonPass::SeasonTask::Find(const std::vector<SeasonTask>& tasks,
+                                                                 int id) {
+    const auto task =
+        std::find_if(tasks.begin(), tasks.end(), [id](const SeasonTask& entry) { return entry.Id == id; });
+    return task == tasks.end() ? nullptr : &*task;
 }
 
 void MgrSeasonPass::SeasonTask::UpdateNum(int64_t num) {
@@ -269,9 +281,7 @@ void MgrSeasonPass::GetTaskReward(int id) {
         ClaimTask(data_.SpecialTask);
         SetSpecialTask(false);
     } else {
-        const auto task = std::find_if(data_.Tasks.begin(), data_.Tasks.end(),
-                                       [id](const SeasonTask& entry) { return entry.Id == id; });
-        if (task != data_.Tasks.end()) ClaimTask(*task);
+        if (SeasonTask* task = SeasonTask::Find(data_.Tasks, id)) ClaimTask(*task);
     }
     Save();
     Messenger::Broadcast(MessengerEvent::RefreshSeasonInfo);

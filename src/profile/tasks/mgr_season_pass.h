@@ -75,6 +75,10 @@ public:
         void Reset();
         float GetCompletePercent() const;
 
+        /// The first task of `id` in `tasks`, or null.
+        static SeasonTask* Find(std::vector<SeasonTask>& tasks, int id);
+        static const SeasonTask* Find(const std::vector<SeasonTask>& tasks, int id);
+
         void Fields(engine::FieldVisitor& v) { v("Id", Id)("Num", Num)("Status", Status); }
 
     private:

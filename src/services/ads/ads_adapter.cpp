@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "services/ads/ads_links.h"
-#include "services/ads/ads_log.h"
 #include "services/ads/ads_prefs.h"
 #include "services/ads/tolvane_ads.h"
+#include "services/sdk/game_debug.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ bool AdsAdapter::ShowAds(std::string_view point, Callback<> onComplete) {
         default:
             return false;
     }
-    AdsLog::Log(ClassName(), "Try Show ADS:" + logicPoint);
+    TLPlugin::GameDebug::DebugTrace(ClassName(), "Try Show ADS:" + logicPoint);
     if (OnBeforeShowAds) OnBeforeShowAds();
     const std::string unitId = unit->GetAdUnitId();
     if (unit->type != AdType::Insert) {
@@ -90,7 +90,7 @@ void AdsAdapter::CompleteVideo(const std::string& logicPoint, Callback<> onCompl
         AttributionEvent("ADS_V_COUNT_10");
     }
     if (onComplete) onComplete();
-    AdsLog::Log(ClassName(), "End Show ADS:" + logicPoint);
+    TLPlugin::GameDebug::DebugTrace(ClassName(), "End Show ADS:" + logicPoint);
 }
 
 void AdsAdapter::CompleteInsert(const std::string& logicPoint, Callback<> onComplete) {
@@ -102,7 +102,7 @@ void AdsAdapter::CompleteInsert(const std::string& logicPoint, Callback<> onComp
     }
     Setting.Record(logicPoint);
     if (onComplete) onComplete();
-    AdsLog::Log(ClassName(), "End Show ADS:" + logicPoint);
+    TLPlugin::GameDebug::DebugTrace(ClassName(), "End Show ADS:" + logicPoint);
 }
 
 bool AdsAdapter::IsActive(std::string_view point, bool track) {
@@ -161,7 +161,7 @@ void AdsAdapter::LoadAds() {}
 
 void TolvaneAdapter::Init(std::function<void()> callback) {
     AdsAdapter::Init(std::move(callback));
-    AdsLog::Log(ClassName(), "Tolvane Ads Start Init");
+    TLPlugin::GameDebug::Log(ClassName(), "Tolvane Ads Start Init");
     TolvaneADS& bridge = TolvaneADS::Instance();
     const AdParameters& platform = Setting.AdsPlatform;
     bridge.SetAppId(platform.platform, platform.appId, platform.appKey);
@@ -172,7 +172,7 @@ void TolvaneAdapter::Init(std::function<void()> callback) {
     }
     bridge.Init();
     bridge.OnInitGdpr = [](AdPlatform) {
-        AdsLog::Log("TolvaneAdapter", "TolvaneAds OnInitGdpr:PopGdprWindow");
+        TLPlugin::GameDebug::Log("TolvaneAdapter", "TolvaneAds OnInitGdpr:PopGdprWindow");
     };
 }
 
@@ -210,9 +210,10 @@ AdsAdapter& InstallAdsAdapter(int loginSpace, const std::string& insertId, const
     ads.Setting.AdsPlatform = {AdPlatform::applovin, "", ""};
     ads.Setting.adInsertId = insertId;
     ads.Setting.adVideoId = videoId;
-    AdsLog::Log("TolvanePlugin",
-                fmt::format("Create Ads Adapter:TolvaneAdapter insert unit id = {}  video unit id = {}",
-                            insertId, videoId));
+    TLPlugin::GameDebug::Log(
+        "TolvanePlugin",
+        fmt::format("Create Ads Adapter:TolvaneAdapter insert unit id = {}  video unit id = {}", insertId,
+                    videoId));
     return ads;
 }
 

@@ -7,12 +7,13 @@
 
 #include "engine/assets/json_fields.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "services/ads/ads_adapter.h"
 #include "services/ads/ads_links.h"
-#include "services/ads/ads_log.h"
 #include "services/ads/ads_prefs.h"
+#include "services/sdk/game_debug.h"
 
 namespace game {
 
@@ -44,15 +45,20 @@ AdPlayData* FindPlayData(std::string_view logicPoint) {
     return nullptr;
 }
 
-void Log(const std::string& message) { AdsLog::Log(AdsPlaySetting::Tag, message); }
+void Log(const std::string& message) { TLPlugin::GameDebug::Log(AdsPlaySetting::Tag, message); }
 
 }  // namespace
 
-AdsPlaySetting AdsPlaySetting::RuntimeLoad(int loginSpace) {
+AdsPlaySetting AdsPlaySetting::LoadAsset() {
     AdsPlaySetting setting;
     if (const auto* asset = engine::Resources::Current().Load<engine::TextAsset>(kAssetPath)) {
         if (!engine::ReadJson(asset->Text(), setting, kAssetPath)) setting.logicUnits.clear();
     }
+    return setting;
+}
+
+AdsPlaySetting AdsPlaySetting::RuntimeLoad(int loginSpace) {
+    AdsPlaySetting setting = LoadAsset();
     AdsPlayState& state = AdsPlayState::Current();
     state.playDatas = {};
     if (AdsPrefs::LocalAdsPlayDatas.Has()) {
@@ -150,7 +156,7 @@ std::string AdLogicUnit::GetAdUnitId() const {
     AdsAdapter* ads = AdsAdapter::Instance();
     if (type == AdType::Video) return ads ? ads->Setting.adVideoId : std::string{};
     if (type == AdType::Insert) return ads ? ads->Setting.adInsertId : std::string{};
-    AdsLog::LogError(AdsPlaySetting::Tag, fmt::format("Error Ads type :{}", AdTypeName(type)));
+    engine::log::Error("[{}] {}", AdsPlaySetting::Tag, fmt::format("Error Ads type :{}", AdTypeName(type)));
     return {};
 }
 

@@ -99,6 +99,8 @@ public:
     /// counts from now. A counter text that does not parse is logged and read as no records. The
     /// rules missing or malformed: logged, and the result has none.
     static AdsPlaySetting RuntimeLoad(int loginSpace);
+    /// The shipped rules alone; a text that does not read is logged and gives no rules.
+    static AdsPlaySetting LoadAsset();
 
     /// The rule of a logic point: a remote one (the flag named like the logic point, parsed once
     /// and kept for the process) or the text's first of that name; null when there is none.

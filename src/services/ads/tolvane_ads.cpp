@@ -15,9 +15,9 @@
 #include "foundation/core/scene_search.h"
 #include "services/ads/ads_adapter.h"
 #include "services/ads/ads_links.h"
-#include "services/ads/ads_log.h"
 #include "services/ads/ads_prefs.h"
 #include "services/ads/mediation_manager.h"
+#include "services/sdk/game_debug.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ constexpr double kMicrosPerDollar = 1000000.0;
 
 float Now() { return static_cast<float>(engine::World::Current().Time().time); }
 
-void Log(const std::string& message) { AdsLog::Log(kTag, message); }
-void LogError(const std::string& message) { AdsLog::LogError(kTag, message); }
+void Log(const std::string& message) { TLPlugin::GameDebug::Log(kTag, message); }
+void LogError(const std::string& message) { engine::log::Error("[{}] {}", kTag, message); }
 
 AdsSdk* Sdk() { return AdsLinks::Current().sdk.Get(); }
 void DesignEvent(const std::string& name) {
@@ -396,8 +396,8 @@ void TolvaneADS::AdCallback(const std::string& message) {
         if (network.empty()) Log("sdk " + name + " 的" + typeName + " 消息没有传递network!");
         AdParameter* unit = FindUnit(platform, type, id);
         if (!unit) {
-            AdsLog::LogError(
-                "ADS", "the ads parameter is error! sdk:" + name + " adtype:" + typeName + " unitid:" + id);
+            engine::log::Error("[ADS] the ads parameter is error! sdk:{} adtype:{} unitid:{}", name, typeName,
+                               id);
             return;
         }
         const std::string typeText = TextOf(type);

@@ -11,8 +11,11 @@
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/text.h"
+#include "services/ads/ads_adapter.h"
+#include "services/ads/ads_links.h"
 #include "services/flags/cloud_flag.h"
 #include "services/sdk/game_debug.h"
+#include "services/sdk/sdk_ads_bridge.h"
 
 namespace game::TLPlugin {
 
@@ -32,6 +35,7 @@ struct PluginState : engine::Service {
     std::unique_ptr<CloudDimension> cloudDimension;
     std::unique_ptr<InstallTracker> installTracker;
     std::unique_ptr<TLInstallTracker> tlInstallTracker;
+    std::unique_ptr<SdkAdsBridge> adsBridge;
 };
 
 PluginState& State() { return engine::World::Current().Get<PluginState>(); }
@@ -152,10 +156,11 @@ void TolvanePlugin::InitPlugins() {
 }
 
 void TolvanePlugin::InitAdsAdapter() {
-    const AdsAdapterHook& hook = AdsAdapterHook::Current();
-    if (!hook.install) return;
-    hook.install(State().loginSpace, TolvanePluginSetting::GetAdUnitInsertId(),
-                 TolvanePluginSetting::GetAdUnitVideoId());
+    PluginState& state = State();
+    if (!state.adsBridge) state.adsBridge = std::make_unique<SdkAdsBridge>();
+    AdsLinks::Current().sdk.Connect(*state.adsBridge);
+    InstallAdsAdapter(state.loginSpace, TolvanePluginSetting::GetAdUnitInsertId(),
+                      TolvanePluginSetting::GetAdUnitVideoId());
 }
 
 void TolvanePlugin::Update() {
@@ -166,7 +171,7 @@ void TolvanePlugin::Update() {
     if (state.cloudDimension) state.cloudDimension->Update();
     if (state.installTracker) state.installTracker->Update();
     if (state.tlInstallTracker) state.tlInstallTracker->Update();
-    if (const AdsAdapterHook& hook = AdsAdapterHook::Current(); hook.update) hook.update();
+    if (AdsAdapter* ads = AdsAdapter::Instance()) ads->Update();
 }
 
 bool TolvanePlugin::StartPerDayLogic(std::string_view flag) {

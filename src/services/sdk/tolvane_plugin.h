@@ -5,7 +5,8 @@
 /// The start-up reads the layer's settings, keeps the installation's first-run and login-day
 /// bookkeeping, works out the lifetime-day bucket `LT`, makes the named countdowns and the
 /// remote-flag source, starts the outside kits (`SdkKits`) in a fixed order and finally has
-/// the advertisement facade made (`AdsAdapterHook`). Its state lives in the running world.
+/// the advertisement facade made (`InstallAdsAdapter`), to which it lends its analytics,
+/// countdowns and flags (`AdsLinks::sdk`). Its state lives in the running world.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,19 +77,6 @@ public:
     static const std::string& GetAdUnitVideoId() { return Current().Android.adUnitVideoId; }
 
     TolvanePluginAndroidSetting Android;
-};
-
-/// How the layer has the advertisement facade made and ticked; the advertisement code sets
-/// both. Unset, there is no facade: no adverts and nothing to tick.
-struct AdsAdapterHook : engine::Service {
-    static AdsAdapterHook& Current() { return engine::World::Current().Get<AdsAdapterHook>(); }
-
-    /// Makes the facade with its placement rules (reset for a new login day when
-    /// `loginSpace` is not 0) and the two unit ids; does nothing when it exists.
-    std::function<void(int loginSpace, const std::string& insertUnitId, const std::string& videoUnitId)>
-        install;
-    /// The facade's timed actions, every frame.
-    std::function<void()> update;
 };
 
 class TolvanePlugin {

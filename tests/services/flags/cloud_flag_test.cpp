@@ -114,6 +114,7 @@ TEST(CloudFlag, TheFallbackServesUntilTheStartUpSetsTheRemoteSource) {
     test::GameWorld game;
     test::RecordingKits kits;
     game.Write("TolvanePluginAndroid.json", "{}");
+    game.Write("AdsPlaySetting.json", R"({"logicUnits": []})");
     EXPECT_NE(dynamic_cast<TolvaneFlag*>(&CloudFlag::Instance()), nullptr);
     TolvanePlugin::InitPlugins();
     EXPECT_NE(dynamic_cast<CloudRemoteFlag*>(&CloudFlag::Instance()), nullptr);

@@ -16,6 +16,7 @@ struct WrapperGame {
 
     WrapperGame() {
         game.Write("TolvanePluginAndroid.json", "{}");
+        game.Write("AdsPlaySetting.json", R"({"logicUnits": []})");
         TolvanePlugin::InitPlugins();
     }
     void StepFor(double seconds) {

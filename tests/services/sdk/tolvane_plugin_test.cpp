@@ -5,6 +5,8 @@
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "services/ads/ads_adapter.h"
+#include "services/ads/ads_links.h"
 #include "services/flags/cloud_flag.h"
 #include "services/sdk/game_debug.h"
 #include "services/sdk/recording_kits.h"
@@ -25,6 +27,7 @@ struct SdkGame {
         std::string settings = R"({"BuglyId": "crash-id", "GA_AppId": "ga", "GA_AppSecret": "secret",
         "AppsFlyerKey": "af", "AdjustToken": "adj", "adUnitInsertId": "ins-1", "adUnitVideoId": "vid-1"})") {
         game.Write("TolvanePluginAndroid.json", settings);
+        game.Write("AdsPlaySetting.json", R"({"logicUnits": [{"type": 2, "logicPoint": "VideoTest"}]})");
         SetDate(2027, 3, 10, 12);
     }
     engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(game.World().Clock()); }
@@ -169,24 +172,43 @@ TEST(TolvanePlugin, AnAnalyticsServiceThatIsNotReadyKeepsEverythingOff) {
 
 TEST(TolvanePlugin, ASettingsTextWithoutKeysKeepsTheDefaultsAndStillStarts) {
     SdkGame sdk(R"({"BuglyId": "crash-id"})");
-    struct Installed {
-        int loginSpace = -1;
-        std::string insert = "unset", video = "unset";
-        int ticks = 0;
-    } installed;
-    AdsAdapterHook& hook = AdsAdapterHook::Current();
-    hook.install = [&](int loginSpace, const std::string& insert, const std::string& video) {
-        installed = {loginSpace, insert, video, installed.ticks};
-    };
-    hook.update = [&] { ++installed.ticks; };
     TolvanePlugin::InitPlugins();
     sdk.Step();
     EXPECT_EQ(TolvanePluginSetting::GetGameVersion(), "1.0.0");
     EXPECT_EQ(sdk.kits.design->version, "1.0.0");
-    EXPECT_EQ(installed.loginSpace, 0);
-    EXPECT_EQ(installed.insert, "");
-    EXPECT_EQ(installed.video, "");
-    EXPECT_EQ(installed.ticks, 1);
+    AdsAdapter* ads = AdsAdapter::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->Setting.adInsertId, "");
+    EXPECT_EQ(ads->Setting.adVideoId, "");
+}
+
+TEST(TolvanePlugin, TheAdvertisementFacadeGetsTheUnitIdsAndTheLayersServices) {
+    SdkGame sdk;
+    sdk.kits.analytics->values = {{"ADS_I_GCD", "120"}};
+    TolvanePlugin::InitPlugins();
+    sdk.Step();
+    AdsAdapter* ads = AdsAdapter::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->Setting.adInsertId, "ins-1");
+    EXPECT_EQ(ads->Setting.adVideoId, "vid-1");
+
+    AdsSdk* layer = AdsLinks::Current().sdk.Get();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetIntFlag("ADS_I_GCD", 300), 120);
+    layer->StartCountDown("VideoTest", 90);
+    EXPECT_TRUE(layer->HasCountDown("VideoTest"));
+    EXPECT_EQ(layer->GetCountDownStr("VideoTest"), "01:30");
+    layer->AnalyticsEvent("ad:show", {{"placement", "Revive"}});
+    layer->DesignEvent("Ads:Show");
+    layer->AttributionEvent("af_ad_show");
+    EXPECT_EQ(sdk.kits.install->events.size(), 1u) << "sent straight to the kit";
+    for (int i = 0; i < 7 * 60; ++i) sdk.Step();
+    ASSERT_EQ(sdk.kits.analytics->sent.size(), 1u);
+    EXPECT_EQ(sdk.kits.analytics->sent[0].name, "ad_show");
+    EXPECT_EQ(sdk.kits.analytics->sent[0].parameters.front(),
+              (CloudParameter{"placement", std::string("Revive")}));
+    ASSERT_EQ(sdk.kits.design->events.size(), 1u);
+    EXPECT_EQ(sdk.kits.design->events[0].first, "Ads:Show");
 }
 
 TEST(TolvanePlugin, TheLoggerWritesToTheEngineLogOnlyInDevelopMode) {

@@ -26,6 +26,17 @@ namespace {
 constexpr int64_t kUnixMidnight = 1'800'057'600;  // 2027-01-16 00:00:00 UTC
 constexpr uint32_t kNtpMidnight = static_cast<uint32_t>(kUnixMidnight + 2'208'988'800LL);
 
+/// Binds a UDP socket to a free loopback port and gives the port.
+uint16_t BindLoopback(int socket) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 /// A time server on loopback that answers each request the way it is told to.
 class LoopbackTimeServer {
 public:
@@ -33,13 +44,7 @@ public:
 
     explicit LoopbackTimeServer(Mode mode) : mode_(mode) {
         socket_ = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        port_ = BindLoopback(socket_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~LoopbackTimeServer() {
@@ -94,14 +99,9 @@ private:
 /// A loopback port with nothing listening on it.
 uint16_t ClosedPort() {
     const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    const uint16_t port = BindLoopback(socket);
     ::close(socket);
-    return ntohs(address.sin_port);
+    return port;
 }
 
 /// Steps the world until `done` or a bound of real time passes.

@@ -9,8 +9,9 @@
 #include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
-#include "engine/ui/widgets.h"
+#include "engine/ui/pointer_events.h"
 #include "support/game_world.h"
+#include "ui/framework/click_event_listener.h"
 
 namespace game::view_fixture {
 
@@ -30,9 +31,10 @@ V& MakeView(const std::string& name, std::initializer_list<const char*> nodes) {
 /// Clicks a bound object as the player would.
 inline void Tap(engine::GameObject* object) {
     ASSERT_NE(object, nullptr);
-    auto* button = object->GetComponent<engine::Button>();
-    ASSERT_NE(button, nullptr) << object->Name() << " has no click bound";
-    button->Click();
+    auto* listener = object->GetComponent<ClickEventListener>();
+    ASSERT_NE(listener, nullptr) << object->Name() << " has no click bound";
+    engine::PointerEventData data;
+    listener->OnPointerClick(data);
 }
 
 /// English texts for the given ids, each "<id>" unless named.

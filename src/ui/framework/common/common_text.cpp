@@ -3,7 +3,6 @@
 #include "config/table_keys.h"
 #include "config/task/ref_task_list.h"
 #include "config/text/system_language.h"
-#include "engine/platform/device.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
 
@@ -28,17 +27,6 @@ std::string GetMovieGuideString(int /*_step*/) { return ""; }
 std::string GetBattleTips_1() { return ""; }
 std::string GetBattleTips_2() { return ""; }
 std::string GetBattleTips_3() { return ""; }
-
-std::string GetDeviceLanguage() {
-    switch (engine::DeviceLanguage()) {
-        case engine::SystemLanguage::ChineseSimplified:
-            return std::string(Language::Chinese);
-        case engine::SystemLanguage::ChineseTraditional:
-            return std::string(Language::Chinese2);
-        default:
-            return std::string(Language::English);
-    }
-}
 
 namespace {
 

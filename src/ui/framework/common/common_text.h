@@ -18,10 +18,6 @@ std::string GetBattleTips_1();
 std::string GetBattleTips_2();
 std::string GetBattleTips_3();
 
-/// The interface language that a first run stores: "Chinese" for simplified Chinese,
-/// "Chinese2" for traditional Chinese, "English" for any other device language.
-std::string GetDeviceLanguage();
-
 /// The red dots of the legacy quest window: `_redDot1` when an open daily quest has reached
 /// its count of merges (type 1) or videos (type 2) today, `_redDot2` when an open task's model
 /// record has reached its count. Nothing shows them.

@@ -6,9 +6,10 @@
 #include "engine/gfx/sprite.h"
 #include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/widgets.h"
 #include "foundation/core/debug_game.h"
 #include "foundation/decor/motion_helpers.h"
+#include "ui/framework/click_event_listener.h"
+#include "ui/framework/ui_cache.h"
 
 namespace game::CommonFunction {
 namespace {
@@ -55,17 +56,12 @@ void SetObjActive(engine::GameObject* obj, bool _active) {
 }
 
 void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback) {
-    if (!obj) return;
-    engine::Button& button = obj->GetOrAddComponent<engine::Button>();
-    engine::Ref<engine::GameObject> clicked(obj);
-    button.SetClickHandler(engine::Delegate<void()>::From([clicked, callback = std::move(_callback)] {
-        if (clicked) callback(clicked.Get());
-    }));
+    if (obj) ClickEventListener::Get(*obj).onClick = std::move(_callback);
 }
 
 const engine::Sprite* loadSprite(std::string_view spriteName) {
-    if (spriteName.empty() || !HasSpriteFile(spriteName)) return nullptr;
-    return engine::Resources::Current().Load<engine::Sprite>("Sprite/" + std::string(spriteName));
+    if (spriteName.empty()) return nullptr;
+    return MgrSprite::Instance().GetSprite(spriteName);
 }
 
 void SetIcon(engine::UiImage* image, std::string_view _imageName) {
@@ -73,20 +69,22 @@ void SetIcon(engine::UiImage* image, std::string_view _imageName) {
     // A model icon set earlier would draw over the new picture: it goes first.
     auto* model = image->GetComponent<engine::ModelImage>();
     if (model && !model->ModelPath().empty()) model->SetModelPath("");
-    if (loadSprite(_imageName)) {
-        image->SetSpritePath("Sprite/" + std::string(_imageName));
-        image->SetEnabled(true);
-        return;
-    }
-    image->SetSprite(nullptr);
-    if (!_imageName.empty() && HasModelFile(_imageName)) {
+    // Items, currencies and keys are models: their pictures come from the icon atlas.
+    if (!_imageName.empty() && !HasSpriteFile(_imageName) && HasModelFile(_imageName)) {
+        image->SetSprite(nullptr);
         if (!model) model = &image->GameObject().AddComponent<engine::ModelImage>();
         model->SetModelPath("Models/" + std::string(_imageName));
         image->SetEnabled(true);
         return;
     }
-    if (!_imageName.empty()) DebugGame::Log(fmt::format("Sprite/{} 没有obj预制  ", _imageName));
-    image->SetEnabled(false);
+    if (!loadSprite(_imageName)) {
+        image->SetSprite(nullptr);
+        image->SetEnabled(false);
+        return;
+    }
+    // By path, so that a copy of the cell shows it too.
+    image->SetSpritePath("Sprite/" + std::string(_imageName));
+    image->SetEnabled(true);
 }
 
 void SetEnable(engine::Component* component, bool value) {

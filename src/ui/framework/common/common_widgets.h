@@ -15,6 +15,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "foundation/events/callback.h"
+#include "ui/framework/event_trigger_listener.h"
 
 namespace engine {
 class Graphic;
@@ -39,14 +40,13 @@ void SetText(engine::Label* label, int _langId, A&&... _arg) {
 void SetObjActive(engine::GameObject* obj, bool _active);
 
 /// A button handler: receives the object that was clicked.
-using VoidDelegate = Callback<engine::GameObject*>;
-/// Binds the object's click: the one handler of that object, replacing any earlier one. The
-/// object becomes pressable (a button is added when it has none). The standard way windows
-/// bind their buttons.
+using VoidDelegate = EventTriggerListener::VoidDelegate;
+/// Binds the object's click through its click listener (added when missing): the one handler
+/// of that object, replacing any earlier one. The standard way windows bind their buttons.
 void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback);
 
-/// The picture of an icon name: the flat sprite "Sprite/<name>"; null for an empty name or
-/// one without a sprite file.
+/// The picture of an icon name from the sprite cache; null for an empty name (without asking
+/// the cache) or one that has no sprite.
 const engine::Sprite* loadSprite(std::string_view spriteName);
 /// Shows the icon of that name on the image and enables the image only when there is one: a
 /// flat sprite, or the atlas picture of the model "Models/<name>" (items, currencies and keys

@@ -1,21 +1,14 @@
 #pragma once
-/// How the framework's views keep the nodes of their layouts, and how a view is built from a
-/// layout file.
-///
-/// A view object carries the view; the layout is built under it with the view as its binder,
-/// so each named node reaches the view's `BindNode` and each "click" its `ClickMethod`.
-#include <string>
+/// How the framework's views keep the named nodes of their layouts (`BindNode`).
 #include <string_view>
+#include <type_traits>
 
-#include "engine/assets/resources.h"
-#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/layout_file.h"
-#include "engine/ui/rect_transform.h"
 
 namespace game::view_binding {
 
-/// Keeps `object` (or its component `T`) in `field` when `name` is the field's name.
+/// Keeps `object` (or its component `T`) in `field` when `name` is the field's name. A node
+/// with a picture carries its text on a child, so a component is looked for below it too.
 template <class T>
 bool Keep(std::string_view name, engine::GameObject& object, std::string_view fieldName,
           engine::Ref<T>& field) {
@@ -23,24 +16,8 @@ bool Keep(std::string_view name, engine::GameObject& object, std::string_view fi
     if constexpr (std::is_same_v<T, engine::GameObject>)
         field = engine::Ref<engine::GameObject>(&object);
     else
-        field = engine::Ref<T>(object.GetComponent<T>());
+        field = engine::Ref<T>(object.GetComponentInChildren<T>(true));
     return true;
-}
-
-/// A view of type `V` on a new object named like the layout's root under `parent`, with the
-/// layout built inside it; null (logged) when the layout cannot be loaded.
-template <class V>
-V* Build(std::string_view layoutPath, engine::Transform* parent) {
-    const engine::Layout* layout = engine::Resources::Current().Load<engine::Layout>(layoutPath);
-    if (!layout) return nullptr;
-    engine::Ref<engine::GameObject> host = engine::GameObject::Create(std::string(layoutPath), parent);
-    auto& rect = host->AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    V& view = host->AddComponent<V>();
-    layout->Instantiate(&host->Transform(), &view);
-    return &view;
 }
 
 }  // namespace game::view_binding

@@ -8,6 +8,9 @@ namespace game {
 
 class WndCommonInfoMono : public BaseMono {
 public:
+    /// Overlays: opening it hides no window below.
+    WndCommonInfoMono() { isALLWnd = false; }
+
     engine::Ref<engine::GameObject> btnClose;
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::Label> txtContent;

@@ -20,6 +20,9 @@ namespace game {
 
 class WndNewConfirmationMono : public BaseMono {
 public:
+    /// Overlays: opening it hides no window below.
+    WndNewConfirmationMono() { isALLWnd = false; }
+
     engine::Ref<engine::GameObject> btnClose;
     engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtMessage;
@@ -32,6 +35,9 @@ protected:
 
 class WndNewConfirmation3Mono : public BaseMono {
 public:
+    /// Overlays: opening it hides no window below.
+    WndNewConfirmation3Mono() { isALLWnd = false; }
+
     engine::Ref<engine::Label> txtMessage;
     engine::Ref<engine::GameObject> btnYes;
     engine::Ref<engine::GameObject> btnCancel;

@@ -14,6 +14,9 @@ namespace game {
 
 class WneNewHintMono : public BaseMono {
 public:
+    /// Overlays: opening it hides no window below.
+    WneNewHintMono() { isALLWnd = false; }
+
     engine::Ref<engine::Label> txtMessage;
     /// Authored, never bound: a tap on the backdrop does not close the toast.
     engine::Ref<engine::GameObject> objCloseBg;

@@ -79,10 +79,24 @@ std::string Count(int n) { return "x" + std::to_string(n); }
 engine::Label* LabelOf(const engine::Ref<engine::Label>& ref) { return ref.TryGet(); }
 engine::UiImage* ImageOf(const engine::Ref<engine::UiImage>& ref) { return ref.TryGet(); }
 
-template <class T>
-void FindChild(engine::Transform& root, std::string_view name, engine::Ref<T>& field) {
+// A label part may carry its text on a child.
+void FindChild(engine::Transform& root, std::string_view name, engine::Ref<engine::Label>& field) {
     if (engine::Transform* child = root.Find(name))
-        field = engine::Ref<T>(child->GameObject().GetComponent<T>());
+        field = engine::Ref<engine::Label>(child->GameObject().GetComponentInChildren<engine::Label>(true));
+}
+
+// An image part that was authored without a picture gets an image that shows nothing until an
+// icon is set (an image without a sprite would draw a plain rectangle).
+void FindChild(engine::Transform& root, std::string_view name, engine::Ref<engine::UiImage>& field) {
+    engine::Transform* child = root.Find(name);
+    if (!child) return;
+    engine::UiImage* image = child->GameObject().GetComponent<engine::UiImage>();
+    if (!image) {
+        image = &child->GameObject().AddComponent<engine::UiImage>();
+        image->SetRaycastTarget(false);
+        image->SetEnabled(false);
+    }
+    field = engine::Ref<engine::UiImage>(image);
 }
 
 }  // namespace

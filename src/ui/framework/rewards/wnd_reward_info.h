@@ -20,6 +20,9 @@ class WndItemRewardMono;
 
 class WndRewardInfoMono : public BaseMono {
 public:
+    /// Overlays: opening it hides no window below.
+    WndRewardInfoMono() { isALLWnd = false; }
+
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::GameObject> btnClose;
     engine::Ref<engine::Label> txtTip;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/ui/ui_setup.h"
 #include "foundation/timers/timer_system.h"
 #include "support/game_world.h"
 #include "ui/framework/dialogs/dialog_links.h"
@@ -8,6 +9,7 @@
 #include "ui/framework/dialogs/wnd_common_info.h"
 #include "ui/framework/dialogs/wnd_new_confirmation.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
+#include "ui/framework/view_builder.h"
 #include "ui/framework/view_fixture.h"
 
 namespace game {
@@ -194,6 +196,32 @@ TEST(LeaveFightQuestion, CancelOnlyHidesItAndOkLeavesTheRun) {
     confirm.Active(true);
     Tap(confirm.BtnOk.Get());
     EXPECT_EQ(exit.exits, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ShippedDialogLayouts, TheYesCancelQuestionBindsItsLayoutAndBuysOnYes) {
+    test::GameWorld game;
+    game.UseShippedContent();
+    engine::RegisterUiComponents();
+    RefLanguageList::Instance().Init();
+    SystemLanguage.Set("English");
+    auto* view = BuildView<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->btnYes && view->btnCancel && view->txtMessage && view->txtYes_Language);
+    WndNewConfirmation3& dialog = WndNewConfirmation3::Instance();
+    dialog.OnInit(&view->GameObject());
+    int bought = 0;
+    dialog.Show("Buy?", Callback<>::From([&] { ++bought; }));
+    EXPECT_EQ(view->txtYes_Language->Text(), "Yes");
+    EXPECT_EQ(view->txtCancel_Language->Text(), "Cancel");
+    view_fixture::Tap(view->btnYes.Get());
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(dialog.isOpen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
 #include "config/reward/ref_reward_list.h"
+#include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_setup.h"
 #include "support/game_world.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/rewards/reward_links.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 #include "ui/framework/rewards/wnd_reward_info.h"
+#include "ui/framework/view_builder.h"
 #include "ui/framework/view_fixture.h"
 
 namespace game {
@@ -232,6 +234,36 @@ TEST_F(RewardPopup, APreviewMovesTheNameIntoTheTitleAndAnExtraRewardRunsItsClose
     popup->OnClose();
     popup->OnClose();
     EXPECT_EQ(closes, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ShippedRewardLayout, ThePopupFindsItsCellsAndFillsShippedRewards) {
+    test::GameWorld game;
+    game.UseShippedContent();
+    engine::RegisterUiComponents();
+    engine::RegisterRenderComponents();
+    RegisterDialogComponents();
+    RefLanguageList::Instance().Init();
+    RefEquipList::Instance().Init();
+    RefRelicList::Instance().Init();
+    RefRewardList::Instance().Init();
+    SystemLanguage.Set("English");
+    auto* view = BuildView<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->wndItemReward && view->goBtn && view->btnRecv && view->txtTitle);
+    WndRewardInfo& popup = WndRewardInfo::Instance();
+    popup.OnInit(view);
+    popup.ShowTimerTaskReward("5001|5023|5001", 1, {});
+    ASSERT_EQ(popup.lstReward.size(), 3u) << "two authored cells and one clone";
+    EXPECT_EQ(popup.lstReward[0]->txtName->Text(), "Gold");
+    EXPECT_EQ(popup.lstReward[1]->txtName->Text(), "Energy");
+    EXPECT_TRUE(popup.lstReward[0]->imgQuality->Enabled()) << "the gold frame is a shipped sprite";
+    EXPECT_TRUE(popup.lstReward[0]->imgIcon->Enabled()) << "the coin is a shipped model";
 }
 
 }  // namespace
