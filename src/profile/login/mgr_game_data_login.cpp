@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "foundation/json/json_value.h"
 #include "foundation/json/json_writer.h"
+#include "profile/common/common_device.h"
 #include "profile/common/common_format.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
@@ -34,18 +35,6 @@ struct LoginHolder : engine::Service {
 /// A worn slot's member: the equipment type's name and "_1".
 constexpr std::string_view kSubWeaponSlot = "SubWeapon_1";
 constexpr std::string_view kWeaponSlot = "Weapon_1";
-
-/// The device language as the language setting names it.
-std::string_view FirstLanguage() {
-    switch (engine::DeviceLanguage()) {
-        case engine::SystemLanguage::ChineseSimplified:
-            return Language::Chinese;
-        case engine::SystemLanguage::ChineseTraditional:
-            return Language::Chinese2;
-        default:
-            return Language::English;
-    }
-}
 
 std::string Object(std::initializer_list<std::pair<std::string_view, JsonHeld>> members) {
     JsonPtr node = JsonValue::Object();
@@ -155,7 +144,7 @@ void MgrGameDataLogin::OnInitData() {
     PlayerAdsRewardCount.Set(LotteryAdsTimes());
     PlayerAdsRewardTime.Set(0);
     PlayerNickname.Set("Player" + CommonFunction::GetRandomString2(4));
-    SystemLanguage.Set(std::string(FirstLanguage()));
+    SystemLanguage.Set(CommonFunction::GetDeviceLanguage());
     SystemGiftBuyTime1.Set(0);
     SystemGiftBuyTime2.Set(0);
     SystemGiftBuyTime3.Set(0);
