@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/net/local_servers.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
@@ -16,6 +17,7 @@
 #include "foundation/events/callback.h"
 #include "foundation/foundation_components.h"
 #include "foundation/json/json_utility_plus.h"
+#include "profile/bridge/android2vantry.h"
 #include "profile/common/common_web.h"
 #include "profile/launch/launch_components.h"
 #include "profile/launch/launch_links.h"
@@ -285,6 +287,32 @@ TEST(LobbyStart, ClearingWithoutASavedRunStillResetsTheRunChoices) {
                                                  false);
     EXPECT_EQ(told, kNowMicros / 1'000'000);
     MgrNewMain::instance()->OnGetNetWebTimeStamp({}, false);
+}
+
+TEST(LobbyStart, ALaterLobbyKeepsTheFirstApplicationObjectAndQuittingSavesTheSeasonPass) {
+    test::TempFolder folder;
+    ProgramStart start(folder.File("save.db"));
+    start.OpenLobby();
+    Android2Vantry* application = Android2Vantry::instance();
+    ASSERT_NE(application, nullptr);
+    start.OpenLobby();
+    EXPECT_EQ(Android2Vantry::instance(), application);
+    int copies = 0;
+    engine::SceneManager& scenes = start.World().Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (const auto& root : scenes.SceneAt(i).Roots()) {
+            if (root->GetComponent<Android2Vantry>() != nullptr) ++copies;
+        }
+    }
+    EXPECT_EQ(copies, 0) << "the reloaded lobby's copy removed itself";
+    ASSERT_NE(MyAndroidTools::Ins(), nullptr);
+    EXPECT_EQ(MyAndroidTools::Ins()->GetCountryCode(), "US");
+
+    const std::string before = GDM::SeasonPass.Get();
+    MgrSeasonPass::Instance().Data().Point = 4321;
+    EXPECT_EQ(GDM::SeasonPass.Get(), before);
+    start.World().Quit();
+    EXPECT_NE(GDM::SeasonPass.Get().find("4321"), std::string::npos) << GDM::SeasonPass.Get();
 }
 
 // --- The leaderboard upload ------------------------------------------------------------------
