@@ -22,12 +22,15 @@
 #include "engine/window/window_renderer.h"
 #include "foundation/core/prefs.h"
 #include "foundation/foundation_components.h"
+#include "profile/launch/launch_components.h"
+#include "profile/lobby/startup_components.h"
+#include "ui/framework/ui_framework_components.h"
 
 namespace {
 
 constexpr const char* kVersion = "whirlsteel 0.1.0";
 constexpr const char* kTitle = "Whirlsteel";
-constexpr const char* kFirstScene = "Arena_Meadow";
+constexpr const char* kFirstScene = "Scene_Ui_New";
 // A command line that cannot be read; 1 is for a game that cannot start.
 constexpr int kBadCommandLine = 2;
 
@@ -106,10 +109,13 @@ int main(int argc, char** argv) {
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
     game::PlayerPrefs::Attach(store);
     game::RegisterFoundationComponents();
+    game::RegisterUiFrameworkComponents();
+    game::RegisterLaunchComponents();
+    game::RegisterStartupComponents();
     engine::PrepareWorld(world);
     // Interface art is drawn as sharp as the window shows it.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
-    // Until the game has its own scenes, the window shows the meadow arena.
+    // The lobby is the first scene; it logs the player in.
     world.Scenes().SetBuildList({kFirstScene});
     world.Scenes().LoadScene(kFirstScene);
 

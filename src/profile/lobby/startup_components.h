@@ -1,0 +1,10 @@
+#pragma once
+/// Registers the lobby scene's start-up components by name, so that the scene file can place
+/// them: the application object (`Android2Vantry`), the platform tools (`MyAndroidTools`), the
+/// lobby controller (`MgrNewMain`) and the report component (`EventReportManager`). Safe to call
+/// more than once.
+namespace game {
+
+void RegisterStartupComponents();
+
+}  // namespace game
