@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/setup/game_setup.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -21,10 +22,6 @@
 #include "engine/window/letterbox.h"
 #include "engine/window/window_renderer.h"
 #include "foundation/core/prefs.h"
-#include "foundation/foundation_components.h"
-#include "profile/launch/launch_components.h"
-#include "profile/lobby/startup_components.h"
-#include "ui/framework/ui_framework_components.h"
 
 namespace {
 
@@ -108,11 +105,9 @@ int main(int argc, char** argv) {
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
     game::PlayerPrefs::Attach(store);
-    game::RegisterFoundationComponents();
-    game::RegisterUiFrameworkComponents();
-    game::RegisterLaunchComponents();
-    game::RegisterStartupComponents();
+    game::RegisterGameComponents();
     engine::PrepareWorld(world);
+    game::ConnectGame();
     // Interface art is drawn as sharp as the window shows it.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
     // The lobby is the first scene; it logs the player in.

@@ -126,6 +126,7 @@ const ContentKind kKinds[] = {
     {"Templates/", engine::Template::kResourceExtensions, &CheckTemplate},
     // The interface flights and glows are templates under the path the pool loads them from.
     {"Effect/UI/", engine::Template::kResourceExtensions, &CheckTemplate},
+    {"Canvas_OnConnecting.json", engine::Template::kResourceExtensions, &CheckTemplate},
     {"Scenes/", engine::SceneFile::kResourceExtensions, &LoadAs<engine::SceneFile>},
     {"Animators/", kJson, &LoadAs<engine::AnimatorController>},
     {"Fonts/", kJson, &LoadAs<engine::FontList>},

@@ -6,6 +6,7 @@
 #include "foundation/foundation_components.h"
 #include "ui/framework/button_feedback.h"
 #include "ui/framework/click_event_listener.h"
+#include "ui/framework/dialogs/dialog_windows.h"
 #include "ui/framework/event_trigger_listener.h"
 #include "ui/framework/text_components.h"
 #include "ui/framework/tween_extensions.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void RegisterUiFrameworkComponents() {
     RegisterFoundationComponents();
+    RegisterDialogComponents();
     static std::once_flag once;
     std::call_once(once, [] {
         engine::RegisterComponent<WndNewMono>("WndNewMono");

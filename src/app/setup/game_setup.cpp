@@ -1,0 +1,27 @@
+#include "app/setup/game_setup.h"
+
+#include "profile/launch/launch_components.h"
+#include "profile/links/service_bridge.h"
+#include "profile/lobby/startup_components.h"
+#include "services/settings/online_settings.h"
+#include "services/time/network_time.h"
+#include "ui/framework/dialogs/dialog_windows.h"
+#include "ui/framework/framework_links.h"
+#include "ui/framework/ui_framework_components.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    RegisterUiFrameworkComponents();
+    RegisterLaunchComponents();
+    RegisterStartupComponents();
+}
+
+void ConnectGame() {
+    NetworkTime::Instance().TimeServerHost = OnlineSettings::Current().TimeServers();
+    ConnectServicesToProfile();
+    ConnectFrameworkLinks();
+    BindDialogWindows();
+}
+
+}  // namespace game
