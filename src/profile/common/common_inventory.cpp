@@ -143,7 +143,7 @@ void AddNewEquip(const std::string& id, const std::string& equipId, int lvl, boo
     bag->Add(id, EquipRecord(id, equipId, lvl, 0, 1));
     SaveMap(GDM::PlayerEquipData, bag);
     const EquipData* row = EquipRow(equipId);
-    if (row != nullptr) CountNewEquip(*row);
+    if (row != nullptr && id.size() > 9) CountNewEquip(*row);
     if (!newFlag) return;
     SetNewEquipFlag(id, true);
     if (row == nullptr || row->Quality < 3 || row->Quality > 5) return;

@@ -61,8 +61,8 @@ namespace CommonFunction {
 /// "RefreshEquipWhenUpdate" and returns the record.
 JsonPtr AddNewOrUpdateEquip(const std::string& id, const std::string& equipId, int lvl, int exp,
                             int improveLvl);
-/// Adds a piece at experience 0 and improve level 1 unless one of `id` exists; with
-/// `newFlag` it is marked new and its quality (3 to 5) reported.
+/// Adds a piece at experience 0 and improve level 1 unless one of `id` exists, counted as a
+/// deed as above; with `newFlag` it is marked new and its quality (3 to 5) reported.
 void AddNewEquip(const std::string& id, const std::string& equipId, int lvl, bool newFlag);
 /// One level more for the saved piece; null when there is none, when its row is missing or
 /// when it is at its row's `MaxLevel`.

@@ -64,7 +64,8 @@ std::optional<uint64_t> NetworkTime::ParseAnswer(std::span<const uint8_t> answer
     if (answer.size() < kPacketSize) return std::nullopt;
     const uint64_t seconds = ReadBigEndian(answer, 40);
     const uint64_t fraction = ReadBigEndian(answer, 44);
-    if (seconds == 0 && fraction == 0) return std::nullopt;
+    // Whole seconds of zero are no time: a server that is not synchronised sends them.
+    if (seconds == 0) return std::nullopt;
     return seconds * 1000 + ((fraction * 1000) >> 32);
 }
 

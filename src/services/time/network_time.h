@@ -72,7 +72,7 @@ public:
     /// The 48-byte request: 0x1B, then zeros.
     static std::vector<uint8_t> Request();
     /// The transmit time stamp of an answer in milliseconds since 1900; none for an answer that
-    /// is shorter than 48 bytes or whose stamp is zero.
+    /// is shorter than 48 bytes or whose stamp has zero whole seconds.
     static std::optional<uint64_t> ParseAnswer(std::span<const uint8_t> answer);
 
     /// Requests sent and not yet finished, for tests.

@@ -82,6 +82,15 @@ TEST_F(InventoryTest, AddNewEquipKeepsAnExistingPieceAndMarksNewOnes) {
     EXPECT_EQ(GDM::NewEquipFlag.Get(), "6");
 }
 
+TEST_F(InventoryTest, AddNewEquipCountsOnlyNewlyMadePieces) {
+    test::DeedRecorder recorder;
+    AddNewEquip("6", "102", 1, false);  // a starting piece's short id: not counted
+    AddNewEquip("1800000000004", "201", 1, false);
+    ASSERT_EQ(recorder.deeds.size(), 1u);
+    EXPECT_EQ(recorder.deeds[0].type, MgrSeasonPass::TaskType::GetArmor);
+    EXPECT_EQ(recorder.deeds[0].condition, "4");
+}
+
 TEST_F(InventoryTest, EquipUpgradeRaisesTheSavedLevelUntilTheCap) {
     AddNewOrUpdateEquip("5", "101", 2, 30, 2);
     AddNewOrUpdateEquip("6", "999", 1, 0, 1);

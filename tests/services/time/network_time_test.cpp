@@ -142,6 +142,10 @@ TEST(NetworkTime, TheWireFormatIsTheClientExchange) {
     std::vector<uint8_t> zero(48, 0);
     zero[0] = 0x1C;
     EXPECT_FALSE(NetworkTime::ParseAnswer(zero));
+    zero[47] = 0x01;  // a fraction alone would read as 0 ms: applied, yet "not connected"
+    EXPECT_FALSE(NetworkTime::ParseAnswer(zero));
+    zero[44] = 0x80;
+    EXPECT_FALSE(NetworkTime::ParseAnswer(zero)) << "half a second after 1900 is no time";
 }
 
 TEST(NetworkTime, AnAnswerGivesLocalTimeAndCallsEveryReceiver) {
