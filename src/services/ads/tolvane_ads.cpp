@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "foundation/core/scene_search.h"
@@ -18,6 +17,7 @@
 #include "services/ads/ads_prefs.h"
 #include "services/ads/mediation_manager.h"
 #include "services/sdk/game_debug.h"
+#include "services/sdk/tolvane_plugin.h"
 
 namespace game {
 
@@ -179,7 +179,7 @@ std::string TolvaneADS::StartupJson() const {
                                         {"appkey", parameters->appkey},
                                         {"sdk", Lower(AdPlatformName(platform))},
                                         {"debug", debug},
-                                        {"deviceId", engine::DeviceUniqueId()}};
+                                        {"deviceId", TLPlugin::TolvanePlugin::GetDeviceId()}};
         for (const auto& [type, ids] : *units) {
             nlohmann::ordered_json list = nlohmann::ordered_json::array();
             for (const auto& [id, unit] : ids) list.push_back(id);

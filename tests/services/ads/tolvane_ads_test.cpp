@@ -5,6 +5,7 @@
 #include "services/ads/ads_adapter.h"
 #include "services/ads/ads_fixture.h"
 #include "services/ads/ads_prefs.h"
+#include "services/sdk/tolvane_plugin.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -17,6 +18,10 @@ TEST(TolvaneADS, AStartedPlatformLoadsItsVideoAndAShortStartResultIsRefused) {
               0u)
         << ads.managerCalls.back();
     EXPECT_NE(ads.managerCalls.back().find("\"video\":[\"local\"]"), std::string::npos);
+    // The manager gets the installation's own id, the one every outside kit is given.
+    EXPECT_NE(ads.managerCalls.back().find("\"deviceId\":\"" + TLPlugin::TolvanePlugin::GetDeviceId() + "\""),
+              std::string::npos)
+        << ads.managerCalls.back();
 
     const size_t before = ads.managerCalls.size();
     {
