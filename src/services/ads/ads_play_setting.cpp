@@ -7,7 +7,6 @@
 
 #include "engine/assets/json_fields.h"
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "services/ads/ads_adapter.h"
@@ -156,7 +155,7 @@ std::string AdLogicUnit::GetAdUnitId() const {
     AdsAdapter* ads = AdsAdapter::Instance();
     if (type == AdType::Video) return ads ? ads->Setting.adVideoId : std::string{};
     if (type == AdType::Insert) return ads ? ads->Setting.adInsertId : std::string{};
-    engine::log::Error("[{}] {}", AdsPlaySetting::Tag, fmt::format("Error Ads type :{}", AdTypeName(type)));
+    TLPlugin::GameDebug::LogError(AdsPlaySetting::Tag, fmt::format("Error Ads type :{}", AdTypeName(type)));
     return {};
 }
 
