@@ -87,6 +87,29 @@ TEST(TolvaneADS, MalformedAndUnknownResultsAreLoggedWithoutChange) {
     }
 }
 
+TEST(TolvaneADS, RevenueIsReportedAsAPurchaseOnceItReachesADollar) {
+    test::AdsWorld ads(false);
+    const auto purchases = [&] {
+        return std::count(ads.recorder.analyticsEvents.begin(), ads.recorder.analyticsEvents.end(),
+                          "purchase");
+    };
+    ads.Post("AdRevenueCallback", "x|y|0.6&US&net&local&REWARDED&VideoTest&c1");
+    ads.Step();
+    EXPECT_EQ(purchases(), 0);
+    EXPECT_FLOAT_EQ(AdsPrefs::ApplovinRevenue.Get(), 0.6f);
+    ads.Post("AdRevenueCallback", "x|y|0.6&US&net&local&REWARDED&VideoTest&c2");
+    ads.Step();
+    EXPECT_EQ(purchases(), 1);
+    EXPECT_EQ(
+        std::count(ads.recorder.analyticsEvents.begin(), ads.recorder.analyticsEvents.end(), "HighValueUser"),
+        1);
+    EXPECT_FLOAT_EQ(AdsPrefs::ApplovinRevenue.Get(), 0.0f);
+    EXPECT_FLOAT_EQ(AdsPrefs::ApplovinRevenueTotal.Get(), 1.2f);
+    EXPECT_EQ(
+        std::count(ads.recorder.analyticsEvents.begin(), ads.recorder.analyticsEvents.end(), "tlad_revenue"),
+        2);
+}
+
 TEST(AdsAdapter, TimedActionsRunWhenDueAndTheirConditionHolds) {
     test::GameWorld game;
     AdsAdapter adapter;
