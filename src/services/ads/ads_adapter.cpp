@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "services/ads/ads_links.h"
 #include "services/ads/ads_prefs.h"
 #include "services/ads/tolvane_ads.h"
@@ -27,8 +28,6 @@ void AnalyticsEvent(const std::string& name, const AdsEventParams& parameters = 
 void AttributionEvent(const std::string& name) {
     if (AdsSdk* sdk = AdsLinks::Current().sdk.Get()) sdk->AttributionEvent(name);
 }
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 }  // namespace
 
@@ -190,12 +189,12 @@ void TolvaneAdapter::HideBanner() { TolvaneADS::Instance().HideBannerAd(); }
 // Only a platform that has started can show, so a unit loaded on another one must not pass
 // the rules: the request would be handed on and dropped without a word.
 bool TolvaneAdapter::IsVedioLoaded(const std::string& adunitId) {
-    return !IsBlank(adunitId) &&
+    return !engine::Trim(adunitId).empty() &&
            TolvaneADS::Instance().FindStateOnStarted(AdType::Video, AdState::Loaded, adunitId);
 }
 
 bool TolvaneAdapter::IsInsertLoaded(const std::string& adunitId) {
-    return !IsBlank(adunitId) &&
+    return !engine::Trim(adunitId).empty() &&
            TolvaneADS::Instance().FindStateOnStarted(AdType::Insert, AdState::Loaded, adunitId);
 }
 

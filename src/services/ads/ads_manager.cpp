@@ -54,6 +54,43 @@ constexpr std::array<AdPlacementTexts, 34> kPlacements = {{
     {"资源多倍", "挂机1.5H"},
 }};
 
+constexpr std::array<std::string_view, 34> kPlacementNames = {{
+    "NULL",
+    "Ads_Combat_DoubleStats",
+    "Ads_Combat_Revive",
+    "Ads_Endless_StartingAbilityExtra",
+    "Ads_Common_Energy",
+    "Ads_Common_StageReward",
+    "Ads_Shop_FreeDiamond",
+    "Ads_Shop_FreeChestSilver",
+    "Ads_Shop_FreeChestGlory",
+    "Ads_LevelUp",
+    "Ads_Talent_ReduceCD",
+    "Ads_RefreshDaliyShop",
+    "Ads_GameEvent",
+    "Ads_Endless_Double",
+    "Ads_Solo_Double",
+    "Ads_DailyBonus_Double",
+    "Ads_DailyTask_Triple",
+    "Ads_TimerTask_ReduceCD",
+    "Ads_Combat_GetAllSkill",
+    "Ads_Combat_GetCombineAll",
+    "Ads_TimerTask_DoubleReward",
+    "Ads_Shop_FreeRelic",
+    "Ads_Shop_FreeGold",
+    "Ads_Shop_FreeExp",
+    "Ads_Shop_ChestExtra",
+    "Ads_Combat_LotteryNine",
+    "Ads_Combat_EndlessExtraTimes",
+    "Ads_MainUI_VipBank",
+    "Ads_MainUI_FastLevelReward_Multiple",
+    "Ads_MainUI_FastLevelReward_AddTimes",
+    "Ads_MainUI_ExtraWeapon",
+    "Ads_MainUI_ReduceRoleCD",
+    "Ads_MainUI_AchievementRewardMultiple",
+    "Ads_MainUI_OfflineReward",
+}};
+
 AdsManagerInstance& Registered() { return engine::World::Current().Get<AdsManagerInstance>(); }
 
 }  // namespace
@@ -61,6 +98,11 @@ AdsManagerInstance& Registered() { return engine::World::Current().Get<AdsManage
 AdPlacementTexts PlacementTexts(ADType type) {
     const auto index = static_cast<size_t>(type);
     return index < kPlacements.size() ? kPlacements[index] : AdPlacementTexts{};
+}
+
+std::string_view EnumName(ADType type) {
+    const auto index = static_cast<size_t>(type);
+    return index < kPlacementNames.size() ? kPlacementNames[index] : std::string_view{};
 }
 
 AdsManager* AdsManager::Instance() { return Registered().instance.TryGet(); }

@@ -50,6 +50,10 @@ enum class ADType {
     Ads_MainUI_OfflineReward = 33,
 };
 
+/// The placement's enumeration name ("NULL" for `NULL_`), the key of its view count; empty for
+/// values outside the list.
+std::string_view EnumName(ADType type);
+
 /// The two report texts of a placement; empty for `NULL_` and values outside the list.
 struct AdPlacementTexts {
     std::string_view ad_position_type;

@@ -2,12 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/assets/json_fields.h"
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/platform/device.h"
 #include "services/ads/ads_adapter.h"
@@ -26,10 +22,6 @@ constexpr int kLowMemoryInsertCdSeconds = 600;
 constexpr int kDefaultInsertGcdSeconds = 300;
 
 float Now() { return static_cast<float>(engine::World::Current().Time().time); }
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 AdsSdk* Sdk() { return AdsLinks::Current().sdk.Get(); }
 
@@ -83,7 +75,7 @@ AdLogicUnit* AdsPlaySetting::GetUnit(std::string_view logicPoint) {
         }
     }
     const std::string text = StringFlag(logicPoint);
-    if (IsBlank(text)) return unit;
+    if (engine::Trim(text).empty()) return unit;
     auto& cache = AdsPlayState::Current().m_cacheUnits;
     if (auto cached = cache.find(logicPoint); cached != cache.end()) return &cached->second;
     AdLogicUnit remote;
@@ -156,7 +148,7 @@ std::string AdLogicUnit::GetAdUnitId() const {
     AdsAdapter* ads = AdsAdapter::Instance();
     if (type == AdType::Video) return ads ? ads->Setting.adVideoId : std::string{};
     if (type == AdType::Insert) return ads ? ads->Setting.adInsertId : std::string{};
-    engine::log::Error("[{}] {}", AdsPlaySetting::Tag, fmt::format("Error Ads type :{}", AdTypeName(type)));
+    TLPlugin::GameDebug::LogError(AdsPlaySetting::Tag, fmt::format("Error Ads type :{}", AdTypeName(type)));
     return {};
 }
 
@@ -168,7 +160,7 @@ AdPlayData& AdsPlaySetting::GetAdPlayData(std::string_view logicPoint) {
 }
 
 void AdsPlaySetting::Record(std::string_view logicPoint) {
-    if (IsBlank(logicPoint)) return;
+    if (engine::Trim(logicPoint).empty()) return;
     AdLogicUnit* unit = GetUnit(logicPoint);
     AdPlayData* data = FindPlayData(logicPoint);
     if (!unit || !data) return;
@@ -184,7 +176,7 @@ void AdsPlaySetting::Record(std::string_view logicPoint) {
 }
 
 void AdsPlaySetting::SpaceReduce(std::string_view logicPoint) {
-    if (IsBlank(logicPoint)) return;
+    if (engine::Trim(logicPoint).empty()) return;
     AdPlayData* data = FindPlayData(logicPoint);
     if (!data) return;
     if (data->space > 0) --data->space;

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
+#include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "foundation/core/scene_search.h"
@@ -18,6 +18,7 @@
 #include "services/ads/ads_prefs.h"
 #include "services/ads/mediation_manager.h"
 #include "services/sdk/game_debug.h"
+#include "services/sdk/tolvane_plugin.h"
 
 namespace game {
 
@@ -55,18 +56,10 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
+// The pieces between separators, empty ones kept, as texts of their own.
 std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.emplace_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
+    const std::vector<std::string_view> pieces = engine::Split(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 AdPlatform PlatformField(const std::string& field) {
@@ -116,7 +109,7 @@ void TolvaneADS::SetAppId(AdPlatform sdk, const std::string& appId, const std::s
 }
 
 void TolvaneADS::SetAdvertisementId(AdPlatform sdk, AdType type, const std::string& id) {
-    if (IsBlank(id)) return;
+    if (engine::Trim(id).empty()) return;
     auto& units = m_adParameters[sdk][type];
     if (units.Contains(id)) return;
     AdParameter unit;
@@ -179,7 +172,7 @@ std::string TolvaneADS::StartupJson() const {
                                         {"appkey", parameters->appkey},
                                         {"sdk", Lower(AdPlatformName(platform))},
                                         {"debug", debug},
-                                        {"deviceId", engine::DeviceUniqueId()}};
+                                        {"deviceId", TLPlugin::TolvanePlugin::GetDeviceId()}};
         for (const auto& [type, ids] : *units) {
             nlohmann::ordered_json list = nlohmann::ordered_json::array();
             for (const auto& [id, unit] : ids) list.push_back(id);
@@ -283,7 +276,7 @@ const SdkParameter* TolvaneADS::GetSDK(AdPlatform sdk) const {
 }
 
 void TolvaneADS::ShowVideoAd(const std::string& videoId, std::function<void()> callback, bool) {
-    if (!m_plugin || IsBlank(videoId)) return;
+    if (!m_plugin || engine::Trim(videoId).empty()) return;
     const AdPlatform platform = GetWorkingPlatform(AdType::Video, videoId);
     Log("show " + TextOf(platform) + " Video");
     if (platform == AdPlatform::none) {
@@ -295,7 +288,7 @@ void TolvaneADS::ShowVideoAd(const std::string& videoId, std::function<void()> c
 }
 
 void TolvaneADS::ShowInterstitialAd(const std::string& insertId, std::function<void()> callback) {
-    if (!m_plugin || IsBlank(insertId)) return;
+    if (!m_plugin || engine::Trim(insertId).empty()) return;
     const AdPlatform platform = GetWorkingPlatform(AdType::Insert, insertId);
     Log("show " + TextOf(platform) + " InterstitialAd");
     if (platform == AdPlatform::none) {

@@ -72,7 +72,11 @@ std::string CloudRemoteFlag::GetStringFlag(std::string_view key) { return Store(
 bool CloudRemoteFlag::IsActive() { return m_isActive && m_isActive(); }
 
 void CloudRemoteFlag::LoadServerFlag(std::string_view, std::function<void()> onComplete) {
-    if (!IsActive() || m_state.load() == State::Fetching || engine::IsEditor()) return;
+    // A load is taken only once the last one has written its values (or before the first):
+    // one that came in between would drop the running load's completion.
+    const State state = m_state.load();
+    if (!IsActive() || state == State::Fetching || state == State::FetchComplete || engine::IsEditor())
+        return;
     m_onComplete = std::move(onComplete);
     m_state = State::Fetching;
     StartFetch();

@@ -7,6 +7,8 @@
 #include "services/ads/ads_adapter.h"
 #include "services/ads/ads_fixture.h"
 #include "services/ads/ads_prefs.h"
+#include "services/sdk/outside_kits.h"
+#include "services/sdk/recording_kits.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -140,6 +142,17 @@ TEST(AdsPlaySetting, ARemoteRuleThatDoesNotParseLeavesTheShippedOne) {
     AdsPlaySetting& setting = rules.Start().Setting;
     test::ExpectError expected("remote flag \"VideoTest\"");
     EXPECT_EQ(setting.GetState("VideoTest"), ShowResult::Success);
+}
+
+TEST(AdsPlaySetting, ARuleOfAnotherTypeHasNoUnitAndLogsThroughTheLayersLogger) {
+    RulesWorld rules(R"({"type":1,"logicPoint":"Banner"})");
+    auto crash = std::make_shared<test::RecordingCrashKit>();
+    TLPlugin::SdkKits::Current().crash = crash;
+    AdsPlaySetting& setting = rules.Start().Setting;
+    setting.GetState("Banner");
+    ASSERT_EQ(crash->lines.size(), 1u);
+    EXPECT_EQ(crash->lines[0].first, TLPlugin::CrashLogLevel::Error);
+    EXPECT_EQ(crash->lines[0].second, "<TolvaneApp><AdsPlaySetting>---Error Ads type :Banner");
 }
 
 TEST(AdsPlaySetting, ALogicPointWithoutARuleIsNotFound) {

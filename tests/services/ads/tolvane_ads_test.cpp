@@ -5,6 +5,7 @@
 #include "services/ads/ads_adapter.h"
 #include "services/ads/ads_fixture.h"
 #include "services/ads/ads_prefs.h"
+#include "services/sdk/tolvane_plugin.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -17,6 +18,10 @@ TEST(TolvaneADS, AStartedPlatformLoadsItsVideoAndAShortStartResultIsRefused) {
               0u)
         << ads.managerCalls.back();
     EXPECT_NE(ads.managerCalls.back().find("\"video\":[\"local\"]"), std::string::npos);
+    // The manager gets the installation's own id, the one every outside kit is given.
+    EXPECT_NE(ads.managerCalls.back().find("\"deviceId\":\"" + TLPlugin::TolvanePlugin::GetDeviceId() + "\""),
+              std::string::npos)
+        << ads.managerCalls.back();
 
     const size_t before = ads.managerCalls.size();
     {
@@ -80,6 +85,29 @@ TEST(TolvaneADS, MalformedAndUnknownResultsAreLoggedWithoutChange) {
         EXPECT_EQ(expected.Count(), 1) << c.message;
         EXPECT_FALSE(ads.Ads().IsVedioLoaded("local")) << c.message;
     }
+}
+
+TEST(TolvaneADS, RevenueIsReportedAsAPurchaseOnceItReachesADollar) {
+    test::AdsWorld ads(false);
+    const auto purchases = [&] {
+        return std::count(ads.recorder.analyticsEvents.begin(), ads.recorder.analyticsEvents.end(),
+                          "purchase");
+    };
+    ads.Post("AdRevenueCallback", "x|y|0.6&US&net&local&REWARDED&VideoTest&c1");
+    ads.Step();
+    EXPECT_EQ(purchases(), 0);
+    EXPECT_FLOAT_EQ(AdsPrefs::ApplovinRevenue.Get(), 0.6f);
+    ads.Post("AdRevenueCallback", "x|y|0.6&US&net&local&REWARDED&VideoTest&c2");
+    ads.Step();
+    EXPECT_EQ(purchases(), 1);
+    EXPECT_EQ(
+        std::count(ads.recorder.analyticsEvents.begin(), ads.recorder.analyticsEvents.end(), "HighValueUser"),
+        1);
+    EXPECT_FLOAT_EQ(AdsPrefs::ApplovinRevenue.Get(), 0.0f);
+    EXPECT_FLOAT_EQ(AdsPrefs::ApplovinRevenueTotal.Get(), 1.2f);
+    EXPECT_EQ(
+        std::count(ads.recorder.analyticsEvents.begin(), ads.recorder.analyticsEvents.end(), "tlad_revenue"),
+        2);
 }
 
 TEST(AdsAdapter, TimedActionsRunWhenDueAndTheirConditionHolds) {

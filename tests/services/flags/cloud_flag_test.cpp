@@ -76,6 +76,8 @@ TEST(CloudRemoteFlag, ASecondLoadDuringAFetchIsIgnoredAndTheCompletionComesInThe
     worker.join();
     EXPECT_EQ(f.flags.GetState(), CloudRemoteFlag::State::FetchComplete);
     EXPECT_EQ(first, 0);
+    f.flags.LoadServerFlag({}, [&] { ++second; });  // fetched, not yet written: still ignored
+    EXPECT_EQ(f.kits.analytics->fetches, 1);
     f.Tick();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);

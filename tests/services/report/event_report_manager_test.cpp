@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/game_object.h"
+#include "services/ads/ads_manager.h"
 #include "support/game_world.h"
 
 namespace game {
 namespace {
-
-enum class Placement { NULL_ = 0, Ads_Combat_Revive = 2 };
-std::string_view EnumName(Placement placement) {
-    return placement == Placement::Ads_Combat_Revive ? "Ads_Combat_Revive" : "NULL";
-}
 
 struct ProfileDays : engine::Tracked, ReportProfile {
     int days = 0;
@@ -56,9 +52,11 @@ TEST(EventReportManager, ViewsAreCountedPerPlacementAndReportsChangeNothing) {
     test::GameWorld game;
     auto object = engine::GameObject::Create("EventReportManager");
     EventReportManager& reports = object->AddComponent<EventReportManager>();
-    reports.ReportAdsCountByType(Placement::Ads_Combat_Revive);
-    reports.ReportAdsCountByType(Placement::Ads_Combat_Revive);
+    reports.ReportAdsCountByType(ADType::Ads_Combat_Revive);
+    reports.ReportAdsCountByType(ADType::Ads_Combat_Revive);
+    reports.ReportAdsCountByType(ADType::Ads_MainUI_OfflineReward);
     EXPECT_EQ(game.Store().GetInt("Ads_Combat_Revive"), 2);
+    EXPECT_EQ(game.Store().GetInt("Ads_MainUI_OfflineReward"), 1);
     ASSERT_TRUE(game.Store().Commit());
 
     reports.Report(ReportType::Currency_Gold, "1000");
