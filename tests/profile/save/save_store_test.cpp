@@ -168,6 +168,20 @@ TEST(SaveStore, SpecialRows) {
     EXPECT_TRUE(IsUnLockChest.Get());
 }
 
+TEST(SaveStore, ABooleanTextIsReadWithOnlyItsSurroundingBlanksIgnored) {
+    test::GameWorld game;
+    const struct {
+        const char* stored;
+        bool read;
+    } cases[] = {
+        {"True", true}, {" true\t", true}, {"FALSE", false}, {"tr ue", false}, {"1", false},
+    };
+    for (const auto& c : cases) {
+        game.Store().SetString("SeenBool", c.stored);
+        EXPECT_EQ(GetBool("Seen"), c.read) << '"' << c.stored << '"';
+    }
+}
+
 TEST(SaveStore, CountsOfVipLevelsFollowTheLevelUntilWritten) {
     test::GameWorld game;
     game.Write("RefData/VIP.json", R"([{"Id":0,"DailyGiftDiamond":2,"ShopBigChest":1},
