@@ -1,5 +1,6 @@
 #include "profile/save/game_data_manager.h"
 
+#include <exception>
 #include <string>
 
 #include "config/role/ref_role_list.h"
@@ -169,7 +170,12 @@ std::string PrefKey_PlayerRolesUpgradeCD() {
 
 int PlayerLevel() {
     const JsonPtr record = ReadSavedJson(PlayerLevelUpData.key);
-    return record ? JsonUtilityPlus::GetInt(record, "Level") : 0;
+    try {
+        return record ? JsonUtilityPlus::GetInt(record, "Level") : 0;
+    } catch (const std::exception& error) {
+        LogDamagedValue(PlayerLevelUpData.key, PlayerLevelUpData.Get(), error.what());
+        return 0;
+    }
 }
 
 std::string GetRoleModeName(const RoleData& roleData, bool UIShow) {

@@ -182,6 +182,16 @@ TEST(SaveStore, ABooleanTextIsReadWithOnlyItsSurroundingBlanksIgnored) {
     }
 }
 
+TEST(SaveStore, AnAccountLevelOfTheWrongKindIsLoggedAndReadsAsAbsent) {
+    test::GameWorld game;
+    PlayerLevelUpData.Set(R"({"Level":"high","Exp":0})");
+    const test::ExpectError expected("GameDataPlayerLevelUpData");
+    int level = -1;
+    EXPECT_NO_THROW(level = PlayerLevel());
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(PlayerLevelUpData.Get(), R"({"Level":"high","Exp":0})") << "the text stays";
+}
+
 TEST(SaveStore, CountsOfVipLevelsFollowTheLevelUntilWritten) {
     test::GameWorld game;
     game.Write("RefData/VIP.json", R"([{"Id":0,"DailyGiftDiamond":2,"ShopBigChest":1},
