@@ -24,8 +24,9 @@
 
 namespace game {
 
-/// The run type, saved as its number.
+/// The run type, saved as its number. Only chapter and endless runs are launched.
 enum class RoomType : int32_t {
+    NONE = 0,
     BlateSolo = 12,
     BlateEndless = 13,
 };
