@@ -80,7 +80,8 @@ int GetDays(int64_t _nowTime, int64_t _LastTime) {
     const engine::DateTime last = engine::ToLocal(WorldClock(), _LastTime);
     if (last.Year() < now.Year()) {
         const double days = static_cast<double>(_nowTime - _LastTime) / kSecondsPerDay;
-        return std::max(1, static_cast<int>(std::lround(days)));
+        // Rounded to the nearest whole day, halves to the even one.
+        return std::max(1, static_cast<int>(std::nearbyint(days)));
     }
     return now.DayOfYear() - last.DayOfYear();
 }

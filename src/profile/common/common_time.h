@@ -32,8 +32,8 @@ int GetDateTime(int64_t _time);
 /// Today's local date as yyyymmdd; the "_Date" companions of daily counts hold it.
 int NowDateFor_8Int();
 /// Calendar days from `_LastTime` to `_nowTime` on the local calendar: 0 on the same day,
-/// negative when the last stamp is later in the same year; across a year's end the rounded
-/// days between the two instants, but at least 1.
+/// negative when the last stamp is later in the same year; across a year's end the days
+/// between the two instants rounded to the nearest (halves to even), but at least 1.
 int GetDays(int64_t _nowTime, int64_t _LastTime);
 /// Whole days from the date of `dateStart` to the date of `dateEnd`.
 int DateDiff(engine::DateTime dateStart, engine::DateTime dateEnd);

@@ -1,5 +1,6 @@
 #include "profile/save/game_data_manager.h"
 
+#include <exception>
 #include <string>
 
 #include "config/role/ref_role_list.h"
@@ -103,10 +104,13 @@ void SetLong(std::string_view key, int64_t value) { LongPref{key, 0}.Set(value);
 bool GetBool(std::string_view key) {
     const std::string boolKey = Joined(key, "Bool");
     const std::string text = Store().GetString(boolKey, "");
+    // Blanks around the word are ignored, not those inside it.
+    constexpr std::string_view kBlanks = " \t\n\r\v\f";
+    const size_t first = text.find_first_not_of(kBlanks);
     std::string word;
-    for (const char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-        word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (first != std::string::npos) {
+        for (const char c : std::string_view(text).substr(first, text.find_last_not_of(kBlanks) + 1 - first))
+            word += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
     if (word == "true") return true;
     if (word == "false") return false;
@@ -166,7 +170,12 @@ std::string PrefKey_PlayerRolesUpgradeCD() {
 
 int PlayerLevel() {
     const JsonPtr record = ReadSavedJson(PlayerLevelUpData.key);
-    return record ? JsonUtilityPlus::GetInt(record, "Level") : 0;
+    try {
+        return record ? JsonUtilityPlus::GetInt(record, "Level") : 0;
+    } catch (const std::exception& error) {
+        LogDamagedValue(PlayerLevelUpData.key, PlayerLevelUpData.Get(), error.what());
+        return 0;
+    }
 }
 
 std::string GetRoleModeName(const RoleData& roleData, bool UIShow) {

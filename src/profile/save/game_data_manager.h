@@ -67,7 +67,8 @@ int LocalServerTime();
 /// The key under which the current hero's upgrade cool-down end (Unix seconds) is kept:
 /// "PrefKey_PlayerRolesUpgradeCD_" + `PlayerCurrentRole`.
 std::string PrefKey_PlayerRolesUpgradeCD();
-/// "Level" of the account-level record `PlayerLevelUpData`; 0 when it holds no object.
+/// "Level" of the account-level record `PlayerLevelUpData`; 0 when it holds no object or
+/// its "Level" is no whole number (logged with the key).
 int PlayerLevel();
 /// The model of the current hero's row, with "_UI" for the interface's copy.
 std::string GetRoleModeName(bool UIShow);

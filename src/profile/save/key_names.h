@@ -162,6 +162,10 @@ inline constexpr std::string_view gameDataPlayerDaliySynthesisNum = game::Player
 inline constexpr std::string_view gameDataPlayerDaliyAdsNum = game::PlayerDaliyAdsNum.key;
 inline constexpr std::string_view gameDataRoomType = game::gameDataRoomType.key;
 inline constexpr std::string_view gameDataHandGuideLevel = game::HandGuideLevel.key;
+inline constexpr std::string_view Chapter = GameDataManager::Chapter.key;
+inline constexpr std::string_view GameProgressData = GameDataManager::GameProgressData.key;
+inline constexpr std::string_view HasLottery = GameDataManager::HasLottery.key;
+inline constexpr std::string_view HasLearnSkill = game::HasLearnSkill.key;
 /// A key that no value uses.
 inline constexpr std::string_view gameDataSystemAdsRewardCount = "GameData_SystemAdsRewardCount";
 

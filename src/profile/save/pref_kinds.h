@@ -24,8 +24,9 @@
 
 namespace game {
 
-/// The run type, saved as its number.
+/// The run type, saved as its number. Only chapter and endless runs are launched.
 enum class RoomType : int32_t {
+    NONE = 0,
     BlateSolo = 12,
     BlateEndless = 13,
 };
@@ -105,7 +106,8 @@ struct NowFallbackPref {
     void Set(int64_t value) const;
 };
 
-/// A text of marks joined with "|": `Set` appends to what is there. Setting "" clears it.
+/// A text of marks joined with "|": `Set` appends to what is there (an empty text takes the
+/// value alone); only `Reset` clears it.
 struct AppendingTextPref {
     std::string_view key;
 

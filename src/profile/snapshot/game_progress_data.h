@@ -25,7 +25,7 @@ namespace game {
 
 struct GameProgressData {
     /// 12 chapter run, 13 endless run.
-    RoomType GameMode = static_cast<RoomType>(0);
+    RoomType GameMode = RoomType::NONE;
     /// The hero's in-run level.
     int PlayerLevel = 0;
     /// Fill of the in-run experience bar, 0 to 1.

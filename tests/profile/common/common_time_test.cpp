@@ -59,6 +59,10 @@ TEST(CommonTime, DaysBetweenStamps) {
         {"the same summer day", Utc(2027, 7, 1, 21, 0), Utc(2027, 7, 1, 0, 0), 0},
         {"day 366 to day 1, a minute apart", Utc(2028, 12, 31, 22, 0, 30), Utc(2028, 12, 31, 21, 59, 30), 1},
         {"31 December to 2 January", Utc(2028, 1, 2, 11, 0), Utc(2027, 12, 31, 11, 0), 2},
+        {"two and a half days across New Year round to even", Utc(2028, 1, 2, 10, 0),
+         Utc(2027, 12, 30, 22, 0), 2},
+        {"three and a half days across New Year round to even", Utc(2028, 1, 3, 10, 0),
+         Utc(2027, 12, 30, 22, 0), 4},
         {"a last stamp later in the year", Utc(2027, 5, 1, 12, 0), Utc(2027, 5, 3, 12, 0), -2},
     };
     for (const Case& c : cases) EXPECT_EQ(GetDays(c.now, c.last), c.days) << c.what;

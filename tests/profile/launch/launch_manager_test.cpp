@@ -160,7 +160,7 @@ TEST(LaunchManager, TooLittleEnergyOrASecondStartLaunchesNothingMore) {
 TEST(LaunchManager, ATypeThatIsNoRunIsRefused) {
     LaunchGame run;
     const test::ExpectError expected("run type 0 cannot be launched");
-    run.Launcher().GameStartButton(static_cast<RoomType>(0), false);
+    run.Launcher().GameStartButton(RoomType::NONE, false);
     EXPECT_EQ(run.Launcher().gameRoomState, GameRoomState::None);
     EXPECT_TRUE(run.energy.asked.empty());
 }

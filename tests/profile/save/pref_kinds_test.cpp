@@ -65,6 +65,9 @@ TEST(SaveKeys, DailyBonusTicksAppendAndANewCycleClearsThem) {
     EXPECT_EQ(DailyBonusTicks.Get(), "3|4");
     PlayerLoginNum.Set(8);
     EXPECT_EQ(DailyBonusTicks.Get(), "");
+    DailyBonusTicks.Set("5");
+    DailyBonusTicks.Set("");
+    EXPECT_EQ(DailyBonusTicks.Get(), "5|") << "an empty mark is appended too";
 }
 
 }  // namespace

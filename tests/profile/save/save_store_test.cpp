@@ -168,6 +168,30 @@ TEST(SaveStore, SpecialRows) {
     EXPECT_TRUE(IsUnLockChest.Get());
 }
 
+TEST(SaveStore, ABooleanTextIsReadWithOnlyItsSurroundingBlanksIgnored) {
+    test::GameWorld game;
+    const struct {
+        const char* stored;
+        bool read;
+    } cases[] = {
+        {"True", true}, {" true\t", true}, {"FALSE", false}, {"tr ue", false}, {"1", false},
+    };
+    for (const auto& c : cases) {
+        game.Store().SetString("SeenBool", c.stored);
+        EXPECT_EQ(GetBool("Seen"), c.read) << '"' << c.stored << '"';
+    }
+}
+
+TEST(SaveStore, AnAccountLevelOfTheWrongKindIsLoggedAndReadsAsAbsent) {
+    test::GameWorld game;
+    PlayerLevelUpData.Set(R"({"Level":"high","Exp":0})");
+    const test::ExpectError expected("GameDataPlayerLevelUpData");
+    int level = -1;
+    EXPECT_NO_THROW(level = PlayerLevel());
+    EXPECT_EQ(level, 0);
+    EXPECT_EQ(PlayerLevelUpData.Get(), R"({"Level":"high","Exp":0})") << "the text stays";
+}
+
 TEST(SaveStore, CountsOfVipLevelsFollowTheLevelUntilWritten) {
     test::GameWorld game;
     game.Write("RefData/VIP.json", R"([{"Id":0,"DailyGiftDiamond":2,"ShopBigChest":1},

@@ -122,6 +122,8 @@ TEST(GameProgressData, ASavedTextThatIsNoSnapshotCountsAsNoSavedRun) {
     ASSERT_TRUE(partial.has_value());
     EXPECT_EQ(partial->GameMode, RoomType::BlateEndless);
     EXPECT_EQ(partial->Gold, 0) << "a missing member keeps its default";
+    GameDataManager::GameProgressData.Set(R"({"LevelId":4})");
+    EXPECT_EQ(GameProgressData::ReadSaved()->GameMode, RoomType::NONE) << "no mode saved";
 }
 
 }  // namespace
