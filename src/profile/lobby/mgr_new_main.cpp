@@ -129,7 +129,9 @@ void MgrNewMain::InitParameter() {
 
 void MgrNewMain::Dispatch(const Callback<>& action) { LobbyActions::Current().Dispatch(action); }
 
-void MgrNewMain::ClearProgressData() {
+void MgrNewMain::ClearProgressData() { ClearSavedRun(false); }
+
+void MgrNewMain::ClearSavedRun(bool always) {
     using namespace GameDataManager;
     EndlessBossId.Set(0);
     EndlessHaveChoosen.Set("");
@@ -139,7 +141,7 @@ void MgrNewMain::ClearProgressData() {
     engine::log::Info("{}", kClearLog);
     EndlessChoosen.Set("");
     std::optional<RunSnapshot>& snapshot = GameProgressData();
-    if (!GameDataManager::GameProgressData.Get().empty() || snapshot) {
+    if (always || !GameDataManager::GameProgressData.Get().empty() || snapshot) {
         GameDataManager::GameProgressData.Set("");
         snapshot.reset();
     }

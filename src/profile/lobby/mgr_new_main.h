@@ -61,6 +61,9 @@ public:
     void Dispatch(const Callback<>& action);
     /// Drops the saved run and resets the run's choice keys.
     void ClearProgressData() override;
+    /// The same steps for callers without a lobby; `always` clears the snapshot key and the
+    /// kept snapshot even when neither holds a run.
+    static void ClearSavedRun(bool always);
     /// Calls `callback` at once with the device clock's Unix seconds; nothing without one.
     void OnGetNetWebTimeStamp(const Callback<int64_t>& callback, bool isLogin);
     /// The lobby music at full volume.

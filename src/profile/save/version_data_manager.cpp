@@ -7,6 +7,7 @@
 #include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_inventory.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
 
@@ -52,17 +53,7 @@ void VersionDataManager::DataFixed_Ver_1_0_8() {
     if (!GameDataManager::GameProgressData.Get().empty()) ClearProgressData();
 }
 
-void VersionDataManager::ClearProgressData() {
-    using namespace GameDataManager;
-    EndlessBossId.Set(0);
-    EndlessHaveChoosen.Set("");
-    SkillPanelChoosen.Set("");
-    SkillPanel2Choosen.Set("");
-    SkillPanel2ChoosenHasUsed.Set(0);
-    EndlessChoosen.Set("");
-    GameProgressData.Set("");
-    HasLottery.Set(1);
-}
+void VersionDataManager::ClearProgressData() { MgrNewMain::ClearSavedRun(true); }
 
 bool VersionDataManager::NewVersionMiniShopRefresh() {
     if (MiniShopRefreshDone.Get() != 0) return false;
