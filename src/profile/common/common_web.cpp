@@ -50,7 +50,10 @@ engine::Routine Post(std::string url, std::optional<std::string> postData, WebHe
                      std::function<void(const std::string&)> _ac) {
     std::shared_ptr<engine::HttpCall> call = Send({.method = "Post", .timeoutSeconds = 5}, std::move(url),
                                                   std::move(postData), std::move(headers));
-    co_await engine::WaitUntil([call] { return call->IsDone(); });
+    // The wait holds a plain pointer: `call` lives in this frame until the routine ends, and a
+    // capture that owns something would be destroyed twice by the compiler's handling of
+    // temporaries in a co_await.
+    co_await engine::WaitUntil([pending = call.get()] { return pending->IsDone(); });
     const engine::HttpResponse& response = call->Response();
     if (!response.error.empty()) {
         engine::log::Warning("{}", response.error);
@@ -65,7 +68,10 @@ engine::Routine Get(std::string url, std::optional<std::string> postData, WebHea
                     std::function<void(const std::string&)> _ac) {
     std::shared_ptr<engine::HttpCall> call =
         Send({.method = "Get", .timeoutSeconds = 1}, std::move(url), std::move(postData), std::move(headers));
-    co_await engine::WaitUntil([call] { return call->IsDone(); });
+    // The wait holds a plain pointer: `call` lives in this frame until the routine ends, and a
+    // capture that owns something would be destroyed twice by the compiler's handling of
+    // temporaries in a co_await.
+    co_await engine::WaitUntil([pending = call.get()] { return pending->IsDone(); });
     const engine::HttpResponse& response = call->Response();
     if (!response.error.empty()) {
         engine::log::Warning("{}", response.error);

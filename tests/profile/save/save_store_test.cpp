@@ -267,7 +267,7 @@ TEST(BasePrefData, LoadsOnceSavesTheSharedRecordAndStartsAfreshFromDamage) {
     Talents::SetInstance(nullptr);
     EXPECT_EQ(Talents::Instance().picks, (std::vector<int>{2, 3})) << "round trip";
 
-    shared.Clear();
+    Talents::Instance().Clear();
     EXPECT_FALSE(game.Store().HasKey("TalentData"));
     EXPECT_EQ(Talents::Instance().level, 1);
     EXPECT_EQ(Talents::Instance().loads, 0) << "a cleared record is not loaded";
