@@ -21,6 +21,21 @@ private:
     int id_;
 };
 
+/// Allows, without requiring, errors that name `key`: the key must stand in the message as a
+/// whole name, not as part of a longer one ("Coins" is not named by "Coins_Time").
+///
+///     test::AllowError allowed("PlayerCurrencyGD");
+class AllowError {
+public:
+    explicit AllowError(std::string key);
+    ~AllowError();
+    AllowError(const AllowError&) = delete;
+    AllowError& operator=(const AllowError&) = delete;
+
+private:
+    int id_;
+};
+
 /// Installs the guard into GoogleTest; called by the shared test main.
 void InstallLogGuard();
 

@@ -8,6 +8,8 @@
 #include "config/text/system_language.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/store/preference_store.h"
+#include "foundation/core/prefs.h"
 #include "foundation/json/json_value.h"
 #include "foundation/json/json_writer.h"
 #include "profile/common/common_device.h"
@@ -17,6 +19,7 @@
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/save_rules.h"
+#include "profile/save/saved_json.h"
 #include "profile/save/version_data_manager.h"
 #include "profile/tasks/mgr_achievement.h"
 #include "profile/tasks/mgr_season_pass.h"
@@ -84,11 +87,29 @@ void MgrGameDataLogin::Init(const Callback<>& ac) {
     loginSuccess = {};
 }
 
+namespace {
+
+/// Whether the one-time wipe is still to run: on a save from before its key, or whose key
+/// holds 1. The key is only ever written as 0, so a key that holds something other than a
+/// number comes from a save that has had its wipe: it is logged and wipes nothing.
+bool WipeIsDue() {
+    using GameDataManager::RetryInitData;
+    const engine::PreferenceStore& store = PlayerPrefs::Store();
+    const bool holdsNumber = store.GetInt(RetryInitData.key, 0) == store.GetInt(RetryInitData.key, 1);
+    if (RetryInitData.Has() && !holdsNumber) {
+        LogDamagedValue(RetryInitData.key, store.GetString(RetryInitData.key), "not a whole number");
+        return false;
+    }
+    return RetryInitData.Get() == 1;
+}
+
+}  // namespace
+
 void MgrGameDataLogin::Login(const Callback<>& action) {
     using namespace GameDataManager;
     // 1. The one-time wipe. It also deletes the save repair's flag; the new profile has nothing
     // to repair, so the flag is set again.
-    if (RetryInitData.Get() == 1) {
+    if (WipeIsDue()) {
         CleanAllKey();
         RetryInitData.Set(0);
         VersionDataManager::RunOnceAfterWipe();

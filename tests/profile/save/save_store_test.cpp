@@ -10,6 +10,7 @@
 #include "engine/store/preference_store.h"
 #include "profile/save/base_pref_data.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/save/save_rubbish.h"
 #include "profile/save/version_data_manager.h"
 #include "services/report/event_report_manager.h"
 #include "support/game_world.h"
@@ -23,13 +24,6 @@ using namespace GameDataManager;
 
 engine::ManualClock& ClockOf(test::GameWorld& game) {
     return static_cast<engine::ManualClock&>(game.World().Clock());
-}
-
-std::map<std::string, std::string> ReadEveryRow() {
-    std::map<std::string, std::string> values;
-    for (const auto& rows : AllSavedRows)
-        for (const SavedRow& row : rows) values[std::string(row.key)] = row.read();
-    return values;
 }
 
 // A good value of each kind, distinct from every default.
@@ -65,45 +59,21 @@ TEST(SaveStore, RubbishUnderOneKeyLeavesEveryOtherKeyAndReadsAsAbsent) {
         }
     EXPECT_GE(rowCount, 140);
     // The first reads of a day refill the daily counts; write the good values again after.
-    ReadEveryRow();
+    test_rubbish::ReadEveryRow();
     for (const auto& rows : AllSavedRows)
         for (const SavedRow& row : rows) WriteGood(store, row);
-    const std::map<std::string, std::string> good = ReadEveryRow();
-
-    struct Rubbish {
-        const char* what;
-        void (*write)(engine::PreferenceStore&, std::string_view key);
-    };
-    const Rubbish texts[] = {
-        {"a text where a number belongs",
-         [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "rubbish"); }},
-        {"an unparsable long", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "12x"); }},
-        {"broken JSON",
-         [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, R"({"Level":)"); }},
-    };
-    const Rubbish number{"a number where a text belongs",
-                         [](engine::PreferenceStore& s, std::string_view k) { s.SetInt(k, 42); }};
+    const std::map<std::string, std::string> good = test_rubbish::ReadEveryRow();
 
     const test::ExpectError logged("is damaged");
     for (const auto& rows : AllSavedRows) {
         for (const SavedRow& row : rows) {
-            std::vector<const Rubbish*> kinds;
-            if (row.kind == SavedKind::Int || row.kind == SavedKind::Float) {
-                kinds = {&texts[0]};
-            } else if (row.kind == SavedKind::Long) {
-                kinds = {&texts[1], &number};
-            } else if (row.kind == SavedKind::Json) {
-                kinds = {&texts[2], &number};
-            } else {
-                kinds = {&number};
-            }
-            for (const Rubbish* rubbish : kinds) {
+            for (const test_rubbish::Rubbish* rubbish : test_rubbish::RubbishFor(row.kind)) {
                 SCOPED_TRACE(std::string(row.key) + " holding " + rubbish->what);
                 store.DeleteKey(row.key);
                 const std::string absent = row.read();
                 rubbish->write(store, row.key);
                 std::map<std::string, std::string> after;
-                ASSERT_NO_THROW(after = ReadEveryRow());
+                ASSERT_NO_THROW(after = test_rubbish::ReadEveryRow());
                 for (const auto& [key, value] : good) {
                     if (key == row.key) {
                         EXPECT_EQ(after[key], absent);
