@@ -330,6 +330,15 @@ TEST(ShippedRewardLayout, EachKindOfCellGlowsFromItsShippedTemplate) {
             EXPECT_FALSE(image->RaycastTarget()) << c.name << ": the glow must not take the cell's clicks";
         }
     }
+
+    // The rays of the highest quality turn slowly.
+    equip(10065);
+    cell.AttachFx(1);
+    engine::Transform* rays = cell.m_goFx->Transform().Find("rays");
+    ASSERT_TRUE(rays);
+    const engine::Vec3 before = rays->EulerAngles();
+    for (int step = 0; step < 10; ++step) game.World().Step();
+    EXPECT_FALSE(rays->EulerAngles() == before);
 }
 
 }  // namespace
