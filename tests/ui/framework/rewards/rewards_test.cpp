@@ -310,7 +310,8 @@ TEST(ShippedRewardLayout, EachKindOfCellGlowsFromItsShippedTemplate) {
     for (const auto& c : cases) {
         c.fill();
         cell.AttachFx(1);
-        cell.AttachFx(1);  // a second glow replaces the first
+        cell.AttachFx(1);     // a second glow replaces the first
+        game.World().Step();  // objects destroyed go at the end of the step
         ASSERT_TRUE(cell.m_goFx) << c.name;
         const engine::Transform& glow = cell.m_goFx->Transform();
         EXPECT_EQ(cell.m_goFx->Name(), c.glow) << c.name;
