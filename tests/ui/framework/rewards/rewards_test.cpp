@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_setup.h"
+#include "foundation/foundation_components.h"
 #include "support/game_world.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/dialogs/dialog_windows.h"
@@ -264,6 +267,79 @@ TEST(ShippedRewardLayout, ThePopupFindsItsCellsAndFillsShippedRewards) {
     EXPECT_EQ(popup.lstReward[1]->txtName->Text(), "Energy");
     EXPECT_TRUE(popup.lstReward[0]->imgQuality->Enabled()) << "the gold frame is a shipped sprite";
     EXPECT_TRUE(popup.lstReward[0]->imgIcon->Enabled()) << "the coin is a shipped model";
+}
+
+// Every kind of cell glows from the shipped glow of its quality, placed behind the frame,
+// the icon and the labels, so that the count and the name stay on top and clicks still reach
+// the cell.
+TEST(ShippedRewardLayout, EachKindOfCellGlowsFromItsShippedTemplate) {
+    test::GameWorld game;
+    game.UseShippedContent();
+    engine::RegisterUiComponents();
+    engine::RegisterRenderComponents();
+    RegisterFoundationComponents();
+    RegisterDialogComponents();
+    RefLanguageList::Instance().Init();
+    RefEquipList::Instance().Init();
+    RefRelicList::Instance().Init();
+    RefRewardList::Instance().Init();
+    SystemLanguage.Set("English");
+    auto* view = BuildView<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", nullptr);
+    ASSERT_TRUE(view && view->wndItemReward);
+    WndItemRewardMono& cell = *view->wndItemReward;
+    const auto reward = [&](int id) { cell.SetData(*RefRewardList::Instance().Get(id), true, 0); };
+    const auto equip = [&](int id) { cell.SetEquipData(*RefEquipList::Instance().Get(id), true); };
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        const char* glow;
+    } cases[] = {
+        {"gold", [&] { reward(5001); }, "Quality_glow_Currency"},
+        {"energy", [&] { reward(5023); }, "Quality_glow_Currency"},
+        {"a key", [&] { reward(5026); }, "Quality_glow_Currency"},
+        {"an item", [&] { reward(5029); }, "Quality_glow_Currency"},
+        {"hero experience", [&] { reward(5101); }, "Quality_glow_Currency"},
+        {"grey equipment", [&] { reward(5041); }, "Quality_glow_Gray"},
+        {"green equipment", [&] { reward(5043); }, "Quality_glow_Green"},
+        {"blue equipment", [&] { reward(5022); }, "Quality_glow_Blue"},
+        {"purple equipment", [&] { equip(10049); }, "Quality_glow_Purple"},
+        {"orange equipment", [&] { equip(10065); }, "Quality_glow_Orange"},
+        {"a relic of the lowest quality", [&] { reward(5066); }, "Quality_glow_Gray"},
+        {"a relic, one quality up", [&] { reward(5021); }, "Quality_glow_Blue"},
+    };
+    for (const auto& c : cases) {
+        c.fill();
+        cell.AttachFx(1);
+        cell.AttachFx(1);     // a second glow replaces the first
+        game.World().Step();  // objects destroyed go at the end of the step
+        ASSERT_TRUE(cell.m_goFx) << c.name;
+        const engine::Transform& glow = cell.m_goFx->Transform();
+        EXPECT_EQ(cell.m_goFx->Name(), c.glow) << c.name;
+        int glows = 0;
+        for (const engine::Transform* child : cell.Transform().Children())
+            glows += child->GameObject().Name().starts_with("Quality_glow_");
+        EXPECT_EQ(glows, 1) << c.name;
+        EXPECT_EQ(glow.SiblingIndex(), 0) << c.name << ": behind the frame, the icon and the labels";
+        EXPECT_LT(glow.SiblingIndex(), cell.imgQuality->Transform().SiblingIndex()) << c.name;
+        EXPECT_EQ(glow.Position(), cell.Transform().Position()) << c.name;
+        EXPECT_EQ(glow.LocalScale(), engine::Vec3::One()) << c.name;
+        std::vector<engine::UiImage*> images;
+        cell.m_goFx->GetComponentsInChildren<engine::UiImage>(images, true);
+        EXPECT_FALSE(images.empty()) << c.name;
+        for (const engine::UiImage* image : images) {
+            EXPECT_TRUE(image->Sprite()) << c.name << ": " << image->SpritePath();
+            EXPECT_FALSE(image->RaycastTarget()) << c.name << ": the glow must not take the cell's clicks";
+        }
+    }
+
+    // The rays of the highest quality turn slowly.
+    equip(10065);
+    cell.AttachFx(1);
+    engine::Transform* rays = cell.m_goFx->Transform().Find("rays");
+    ASSERT_TRUE(rays);
+    const engine::Vec3 before = rays->EulerAngles();
+    for (int step = 0; step < 10; ++step) game.World().Step();
+    EXPECT_FALSE(rays->EulerAngles() == before);
 }
 
 }  // namespace
