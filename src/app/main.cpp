@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/setup/game_setup.h"
@@ -33,7 +34,8 @@ constexpr int kBadCommandLine = 2;
 
 struct Options {
     std::string savePath;
-    uint64_t seed = 0;
+    // Drawn afresh for each start unless the command line gives one.
+    std::optional<uint64_t> seed;
     std::string window;
     bool dev = false;
 };
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Whirlsteel: fight through chapters of arenas with orbiting blades."};
     app.set_version_flag("--version", kVersion);
     app.add_option("--save", options.savePath, "Save file (default: in the user's data folder)");
-    app.add_option("--seed", options.seed, "Seed of the random generator");
+    app.add_option("--seed", options.seed, "Seed of the random generator (default: a new one at each start)");
     app.add_option("--window", options.window, "Window size, WxH")->check(CheckWindowSize, "WxH");
     app.add_flag("--dev", options.dev, "Developer overlays");
     try {
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
     engine::PreferenceStore& store = *opened.store;
     store.NoticeRaised.Add(engine::Delegate<void(const engine::StoreNotice&)>(&Tell));
 
-    engine::World world({.clock = clock, .seed = options.seed});
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::World world({.clock = clock, .seed = seed});
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
     game::PlayerPrefs::Attach(store);
