@@ -178,34 +178,27 @@ constexpr Weighted kEvenEquipQualities[] = {{20, 1}, {20, 2}, {20, 3}, {20, 4}, 
 
 DeathEquipDrop GetDeathRandomDropEquip() { return EquipDropOfQuality(Pick(kEvenEquipQualities)); }
 
+namespace {
+
+// The weights of a fixed-weight death drop by level; levels beyond the list take `other`.
+std::span<const Weighted> WeightsOfLevel(std::span<const std::span<const Weighted>> byLevel, int level,
+                                         std::span<const Weighted> other) {
+    if (level < 0 || static_cast<size_t>(level) >= byLevel.size()) return other;
+    return byLevel[static_cast<size_t>(level)];
+}
+
+}  // namespace
+
 DeathEquipDrop GetDeathRandomDropEquip(int dropLevel) {
     static constexpr Weighted kLevel1[] = {{80, 1}, {20, 2}};
     static constexpr Weighted kLevel2[] = {{80, 1}, {15, 2}, {5, 3}};
     static constexpr Weighted kLevel3[] = {{70, 1}, {15, 2}, {10, 3}, {5, 4}};
     static constexpr Weighted kLevel4[] = {{40, 1}, {30, 2}, {20, 3}, {10, 4}};
     static constexpr Weighted kLevel5[] = {{30, 1}, {30, 2}, {25, 3}, {15, 4}};
-    std::span<const Weighted> weights = kEvenEquipQualities;
-    switch (dropLevel) {
-        case 0:
-        case 1:
-            weights = kLevel1;
-            break;
-        case 2:
-            weights = kLevel2;
-            break;
-        case 3:
-            weights = kLevel3;
-            break;
-        case 4:
-            weights = kLevel4;
-            break;
-        case 5:
-            weights = kLevel5;
-            break;
-        default:
-            break;
-    }
-    return EquipDropOfQuality(Pick(weights));
+    // Level 0 weighs as level 1.
+    static constexpr std::span<const Weighted> kByLevel[] = {kLevel1, kLevel1, kLevel2,
+                                                             kLevel3, kLevel4, kLevel5};
+    return EquipDropOfQuality(Pick(WeightsOfLevel(kByLevel, dropLevel, kEvenEquipQualities)));
 }
 
 DeathDrop GetDeathRandomDropRelic(int rewardLevel) {
@@ -215,26 +208,10 @@ DeathDrop GetDeathRandomDropRelic(int rewardLevel) {
     static constexpr Weighted kLevel4[] = {{400, 0}, {300, 1}, {200, 2}, {100, 3}};
     static constexpr Weighted kLevel5[] = {{300, 1}, {300, 2}, {250, 3}, {150, 4}};
     static constexpr Weighted kOther[] = {{200, 0}, {200, 1}, {200, 2}, {200, 3}, {200, 4}};
-    std::span<const Weighted> weights = kOther;
-    switch (rewardLevel) {
-        case 1:
-            weights = kLevel1;
-            break;
-        case 2:
-            weights = kLevel2;
-            break;
-        case 3:
-            weights = kLevel3;
-            break;
-        case 4:
-            weights = kLevel4;
-            break;
-        case 5:
-            weights = kLevel5;
-            break;
-        default:
-            break;
-    }
+    // Level 0 has no weights of its own.
+    static constexpr std::span<const Weighted> kByLevel[] = {kOther,  kLevel1, kLevel2,
+                                                             kLevel3, kLevel4, kLevel5};
+    const std::span<const Weighted> weights = WeightsOfLevel(kByLevel, rewardLevel, kOther);
     DeathDrop drop{.rewardid = 50001, .relicParam = 1001};
     const int v = Pick(weights);
     if (v <= 3) drop.rewardid = 50000 + 1000 * v + Draw(1, 26);

@@ -80,5 +80,24 @@ TEST_F(DropRolls, AChestTypeThatDoesNotExistIsLoggedAndGivesQualityOne) {
     for (int i = 0; i < 100; ++i) EXPECT_LE(CommonFunction::GetRandomChestQuality(2), 4);
 }
 
+TEST_F(DropRolls, TheOlderDeathDropsDrawFromTheirLevelsWeights) {
+    const struct {
+        int level;
+        int bestQuality;
+    } cases[] = {{0, 2}, {1, 2}, {2, 3}, {5, 4}, {9, 5}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 200; ++i) {
+            const int quality = (CommonFunction::GetDeathRandomDropEquip(c.level).dropid - 5000) / 100 + 1;
+            ASSERT_GE(quality, 1) << "level " << c.level;
+            ASSERT_LE(quality, c.bestQuality) << "level " << c.level;
+        }
+    }
+    for (int i = 0; i < 200; ++i) {
+        // Level 5 draws values 1 to 4: never the 50xxx rewards of value 0; 4 keeps 50001.
+        const int rewardid = CommonFunction::GetDeathRandomDropRelic(5).rewardid;
+        ASSERT_TRUE(rewardid == 50001 || (rewardid > 51000 && rewardid < 53026)) << rewardid;
+    }
+}
+
 }  // namespace
 }  // namespace game
