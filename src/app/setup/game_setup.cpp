@@ -1,5 +1,6 @@
 #include "app/setup/game_setup.h"
 
+#include "fight/fight_components.h"
 #include "profile/launch/launch_components.h"
 #include "profile/links/service_bridge.h"
 #include "profile/lobby/startup_components.h"
@@ -12,7 +13,7 @@
 namespace game {
 
 void RegisterGameComponents() {
-    RegisterUiFrameworkComponents();
+    RegisterFightComponents();
     RegisterLaunchComponents();
     RegisterStartupComponents();
 }

@@ -1,0 +1,28 @@
+#include "fight/fighter/player_private_data.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+PlayerPrivateData::PlayerPrivateData(const JsonValue& /*node*/) {}
+
+void PlayerPrivateData::AddEquipPassiveSkill(const std::string& skillId) {
+    if (!dicEquipEffect) dicEquipEffect.emplace();
+    ++(*dicEquipEffect)[skillId];
+}
+
+int PlayerPrivateData::GetEquipPassiveSkill(const std::string& skillId) {
+    if (!dicEquipEffect) return 0;
+    const auto entry = dicEquipEffect->find(skillId);
+    if (entry == dicEquipEffect->end()) return 0;
+    const int count = entry->second;
+    dicEquipEffect->erase(entry);
+    return count;
+}
+
+std::string PlayerPrivateData::ToString() const {
+    return fmt::format("{}\t\t击杀:{}\t死亡:{}\t助攻:{}", NickName, ScoreArray[0], ScoreArray[1],
+                       ScoreArray[2]);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+/// The fight scene's owner of the running game mode. When the fight scene starts it makes
+/// sure the timer service exists, initialises the fight interface, starts the combat music,
+/// adds the skill trigger manager, fills the skill registry and builds the mode of the saved
+/// run type; every frame it ticks the mode. The rest of the fight reaches the mode, the
+/// current level's mission manager and the fight interface through it.
+///
+/// Its destruction ends the run's triggers, clears the mode, cancels the mode's timers and
+/// returns every running pooled effect.
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "fight/mode/game_mode_base.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class MissionManager;
+class UIFightBase;
+class UITextCollecter;
+
+class GameModeManager : public engine::Component {
+public:
+    /// The running manager, or null.
+    static GameModeManager* Instance();
+
+    GameModeBase* GameMode() const { return _gameMode.get(); }
+    /// Puts a mode in place (the start builds the one of the saved run type).
+    void SetGameMode(std::unique_ptr<GameModeBase> mode);
+
+    void InitUI();
+    void InitMode();
+    void GameModeCountDownEverySec(int nowTime);
+    void ChangeCanvasMode(bool toCamera);
+
+    engine::Ref<engine::Transform> UIRoot;
+    engine::Ref<MissionManager> CurMission;
+    engine::Ref<engine::GameObject> Canvas2D;
+    engine::Ref<UIFightBase> uiFightBase;
+    engine::Ref<UITextCollecter> textCollecter;
+    engine::Ref<engine::Camera> UI_Camera;
+    engine::Ref<engine::GameObject> CanvasHP;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<GameModeBase> _gameMode;
+};
+
+}  // namespace game

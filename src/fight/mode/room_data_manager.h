@@ -1,0 +1,116 @@
+#pragma once
+/// The fight scene's registry of fighters and the one factory of fighter controllers.
+///
+/// Every fighter registers here when it initialises and is looked up by its id by skills,
+/// buffs, AI, steps and the mode. Steps, summoning and division triggers spawn monsters
+/// through `CreateMonster`, which applies the level's difficulty to health and attack; the
+/// ghost trigger makes ghosts through `CreateGhost`.
+///
+/// Lists are walked in registration order. The per-side lists only grow: a fighter stays in
+/// its side's list after it leaves the registry. A spawn may return a controller that is
+/// already destroyed (a failed spawn): test the result.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "fight/fighter/player_private_data.h"
+#include "fight/skill/skill_target.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+struct MonsterData;
+class CharacterBaseCtrl;
+class PlayerCtrl;
+
+/// The family of a monster wave: a monster-group row's id divided by 10,000.
+enum class MonsterGroupType : int32_t { Normal = 0, TD = 1, TD_Follow = 2 };
+
+class RoomDataManager : public engine::Component {
+public:
+    static constexpr const char* ID_Tick = "ID_";
+    static constexpr const char* Partner_Tick = "Partner_";
+
+    /// The live registry, or null.
+    static RoomDataManager* instance();
+
+    // --- Registration -------------------------------------------------------------------
+
+    void AddPlayer(PlayerCtrl& pc);
+    void AddGamePlayer(CharacterBaseCtrl& pc);
+    /// A fighter other than the hero died (after its death messages).
+    void RemoveGamePlayer(CharacterBaseCtrl& gamePlayer);
+    void RemovePlayer(const std::string& v_id);
+
+    // --- Look-ups -----------------------------------------------------------------------
+
+    /// The live controller of a registered id longer than one character, else null.
+    CharacterBaseCtrl* GetPlayerCtrl(const std::string& playerID) const;
+    CharacterBaseCtrl* GetGamePlayer(const std::string& playerOwnerId) const;
+    PlayerPrivateData* GetPlayerDataByPlayerId(const std::string& playerId, bool useInitDic) const;
+    engine::Transform* GetPlayerTransform(const std::string& playerID) const;
+
+    /// Records by side relative to `teamId`; `All` finds nobody; `Drop` fighters never count.
+    /// Without `ignoreRepeat`, enemies and team-mates that the caster's current attack has
+    /// already taken (`SkillTargetDic`) are left out.
+    std::vector<PlayerPrivateDataPtr> GetPlayersBySkillTarget(int teamId, const std::string& selfId,
+                                                              SkillTargetEnum targetType,
+                                                              bool ignoreRepeat) const;
+    std::vector<PlayerPrivateDataPtr> GetEnemiesByTeamID(int teamId) const;
+    /// The live per-side list (side -1: a new list); it grows while callers walk it.
+    std::vector<engine::Ref<PlayerCtrl>>& GetTeamPlayerCtrl(int teamId);
+    CharacterBaseCtrl* GetNearSameTeamPlayerTrans(const CharacterBaseCtrl& self, float distance) const;
+    std::vector<CharacterBaseCtrl*> GetNearPosPlayers(engine::Vec3 targetPos, float distance) const;
+    std::vector<CharacterBaseCtrl*> GetNearPosPlayers(engine::Vec3 targetPos, float distance,
+                                                      bool includeBoss, const std::string& safeNames) const;
+    const std::vector<PlayerPrivateDataPtr>& GetAllPlayerData() const { return _list; }
+    int TrulyPlayerCount();
+    int GetRobotCount() const;
+    bool IsTeamMate(const std::string& id1, const std::string& id2) const;
+    std::string GetLowBloodPlayerID() const;
+    engine::Transform* GetNearOtherTeamPlayerTrans(const PlayerCtrl& self) const;
+    static std::vector<std::string> getSortedDamegeList(const std::map<std::string, int>& damagelist);
+    std::vector<PlayerPrivateDataPtr> getSortedList(
+        const std::function<bool(const PlayerPrivateData&, const PlayerPrivateData&)>& judge) const;
+    void OnReborn() { onDeath = showDeathMsg = false; }
+    void RefreshPPDataSkillID() {}
+
+    // --- Spawning -----------------------------------------------------------------------
+
+    engine::Ref<PlayerCtrl> CreateCtrl(const std::string& name);
+    engine::Ref<PlayerCtrl> CreatePathfinderCtrl(const std::string& name);
+    /// Whether one of the '|'-separated AI ids names a path-finding follow action (18, 19).
+    static bool HasPathfinderLogic(const std::string& ais);
+    /// A failed spawn is logged, destroyed and unregistered; the result then reads null.
+    engine::Ref<PlayerCtrl> CreateMonster(const MonsterData& data, engine::Vec3 spawnPoint,
+                                          engine::Vec3 eulerAngles, int hp, bool calculateHp,
+                                          MonsterGroupType groupType);
+    engine::Ref<PlayerCtrl> CreateGhost(int sideId, const MonsterData& data, engine::Vec3 spawnPoint,
+                                        engine::Vec3 eulerAngles);
+
+    /// Start-up has finished.
+    bool InitDown = false;
+    int RoomTrulyPlayerCount = 0;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    std::map<std::string, PlayerPrivateDataPtr> allPlayer_Dic;
+    std::map<int, std::vector<engine::Ref<PlayerCtrl>>> OneTeamPlayer_Dic;
+    std::map<std::string, PlayerPrivateDataPtr> allInitPlayer_Dic;
+    std::vector<PlayerPrivateDataPtr> _list;
+    bool onDeath = false;
+    bool showDeathMsg = false;
+};
+
+}  // namespace game
