@@ -56,6 +56,9 @@ public:
     /// The per-frame step: a waiting trigger whose condition holds starts and runs its first
     /// `Action` in the same frame.
     virtual TriggerState OnUpdate();
+    /// Effect-playing triggers answer true: a caster's death lets an attack whose effect is
+    /// already out play to its end.
+    virtual bool IsPlayFx() const { return false; }
 
 protected:
     // Declared position; always 0, since the constructor does not store its argument.
