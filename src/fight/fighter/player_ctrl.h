@@ -75,7 +75,7 @@ public:
     void BindJoyStick();
     /// Recomputes the maximum health from the stat sum (rounding down).
     void RefreshPPData();
-    void RPC_SetMaxHealth() { RefreshPPData(); }
+    void RPC_SetMaxHealth() override { RefreshPPData(); }
     void PlayerBodyActive(bool show, bool buffActive);
     void SetBuffObjActive(bool active);
     void RPC_SetPassiveSkillIdList(const std::string& id);
