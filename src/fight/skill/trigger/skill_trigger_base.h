@@ -53,6 +53,9 @@ public:
     virtual void Action() {}
     /// Releases what the trigger holds; the base sets `End`.
     virtual void End();
+    /// True for the fly triggers (the plain one and its kinds), which some finish behaviours
+    /// end first or keep running.
+    virtual bool IsFlight() const { return false; }
     /// The per-frame step: a waiting trigger whose condition holds starts and runs its first
     /// `Action` in the same frame.
     virtual TriggerState OnUpdate();
