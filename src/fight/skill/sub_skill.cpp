@@ -53,7 +53,10 @@ SubSkillBase::SubSkillBase() : _hitHistory(std::make_shared<game::HitHistory>())
 
 SubSkillBase::SubSkillBase(bool addToRunningList) : SubSkillBase() { _addToRunningList = addToRunningList; }
 
-SubSkillBase::~SubSkillBase() = default;
+SubSkillBase::~SubSkillBase() {
+    // The triggers' conditions may listen on the bus: they go before it.
+    _triggers.clear();
+}
 
 void SubSkillBase::Init(CharacterBaseCtrl& ctrl, const std::string& mainSkillId,
                         const std::string& subSkillId) {
