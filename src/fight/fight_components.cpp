@@ -3,6 +3,14 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "fight/fighter/hp_item_base.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/room_data_manager.h"
+#include "fight/model/animator_listener.h"
+#include "fight/model/hud_text.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "ui/framework/ui_framework_components.h"
 
@@ -11,8 +19,19 @@ namespace game {
 void RegisterFightComponents() {
     RegisterUiFrameworkComponents();
     static std::once_flag once;
-    std::call_once(
-        once, [] { engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager"); });
+    std::call_once(once, [] {
+        engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
+        engine::RegisterComponent<PlayerCtrl>("PlayerCtrl");
+        engine::RegisterComponent<ModelEntity>("ModelEntity");
+        engine::RegisterComponent<AnimatorListener>("AnimatorListener");
+        engine::RegisterComponent<HudText>("HudText");
+        engine::RegisterComponent<HpItem>("HpItem");
+        engine::RegisterComponent<HpUIRoot>("HpUIRoot");
+        engine::RegisterComponent<GameModeManager>("GameModeManager");
+        engine::RegisterComponent<RoomDataManager>("RoomDataManager");
+        engine::RegisterComponent<MissionManager>("MissionManager");
+        RegisterFightStateBehaviours();
+    });
 }
 
 }  // namespace game

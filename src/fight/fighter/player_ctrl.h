@@ -123,6 +123,13 @@ protected:
 
     /// The ground check of monsters: a ray down onto the ground layer.
     void GroundCheck();
+    /// The hero's target: the nearest living, visible enemy on screen within 100 units.
+    void RefreshTarget();
+    /// The AI, movement and skill steps, in that order, each when present.
+    void StepParts();
+    /// The hero's equipment component.
+    void InitEquipment();
+    void ClearAI();
 
     float _elementDmgAdd = 1.0f;
     engine::Ref<CharacterBaseCtrl> _target;
