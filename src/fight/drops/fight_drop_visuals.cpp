@@ -13,8 +13,8 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
-#include "fight/fighter/damage_links.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/damage_links.h"
 #include "fight/mode/room_data_manager.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/pool/game_pool.h"
@@ -155,7 +155,8 @@ engine::Vec3 PrepareItemIcon(engine::GameObject& icon, const EquipData& row, boo
         trans.SetLocalScale(engine::Vec3::One() * 0.008f);
         const engine::Vec3 landing = GetSavePointOfDrop(trans.Position(), 4);
         if (equipGlow && trans.ChildCount() == 0) {
-            AttachGlow(icon, "109061_" + std::to_string(row.Quality), {1.0f, 0.8f, 1.0f}, {0.0f, -150.0f, 90.0f});
+            AttachGlow(icon, "109061_" + std::to_string(row.Quality), {1.0f, 0.8f, 1.0f},
+                       {0.0f, -150.0f, 90.0f});
         }
         return landing;
     }
@@ -179,7 +180,8 @@ engine::Vec3 GetSavePointOfDrop(engine::Vec3 centerPos, float dropRadius) {
         dz = RandomTool::Range(-dropRadius, dropRadius);
         engine::RaycastHit hit;
         const engine::Vec3 origin{centerPos.x + dx, height + 20.0f, centerPos.z + dz};
-        if (!physics.SphereCast(origin, 0.5f, engine::Vec3{0.0f, -1.0f, 0.0f}, hit, 20.0f, kDropBlockMask)) break;
+        if (!physics.SphereCast(origin, 0.5f, engine::Vec3{0.0f, -1.0f, 0.0f}, hit, 20.0f, kDropBlockMask))
+            break;
         ++blocked;
         if (blocked >= 20) {
             engine::log::Error("有异常请检查，取点达到{}次", blocked);
@@ -198,7 +200,8 @@ void FightSceneRewardTweener(engine::Vec3 centerPos, int rewardID) {
     engine::Ref<engine::GameObject> icon = TakeIcon(row->IconName, centerPos, {45.0f, 90.0f, 0.0f});
     if (!icon) return;
     engine::Vec3 landing = PrepareItemIcon(*icon, *row, true);
-    if (Contains(row->IconName, "Item") && !(Contains(row->IconName, "Equip") || Contains(row->IconName, "Weapon")) &&
+    if (Contains(row->IconName, "Item") &&
+        !(Contains(row->IconName, "Equip") || Contains(row->IconName, "Weapon")) &&
         icon->Transform().ChildCount() == 0) {
         AttachGlow(*icon, "109061_1", {0.8f, 0.64f, 0.8f}, {0.0f, -284.0f, 224.0f});
     }
@@ -225,11 +228,20 @@ void FightSceneRewardTweenerItem(engine::Vec3 centerPos, engine::Transform* /*en
     const engine::Vec3 landing = GetSavePointOfDrop(icon->Transform().Position(), 4);
     const char* glow = "E_White";
     switch (grade) {
-        case 2: glow = "E_Green"; break;
-        case 3: glow = "E_Blue"; break;
-        case 4: glow = "E_Purple"; break;
-        case 5: glow = "E_Orange"; break;
-        default: break;
+        case 2:
+            glow = "E_Green";
+            break;
+        case 3:
+            glow = "E_Blue";
+            break;
+        case 4:
+            glow = "E_Purple";
+            break;
+        case 5:
+            glow = "E_Orange";
+            break;
+        default:
+            break;
     }
     AttachGlow(*icon, glow, engine::Vec3::One(), {0.0f, -60.0f, 60.0f});
     SortOnTop(*icon);
@@ -254,7 +266,8 @@ void FightSceneRewardTweener(engine::Vec3 centerPos) {
         landing = trans.Position() + engine::Quat::Euler({0.0f, yaw, 0.0f}) * trans.Forward() * distance;
     } else if (Contains(name, "Equip") || Contains(name, "Weapon")) {
         trans.SetLocalScale(engine::Vec3::One() * 0.008f);
-        AttachGlow(*icon, "109061_" + std::to_string(row->Quality), {300.0f, 100.0f, 300.0f}, {0.0f, -207.0f, 90.0f});
+        AttachGlow(*icon, "109061_" + std::to_string(row->Quality), {300.0f, 100.0f, 300.0f},
+                   {0.0f, -207.0f, 90.0f});
         const float yaw = static_cast<float>(RandomTool::Range(-60, 60));
         landing = trans.Position() + engine::Quat::Euler({0.0f, yaw, 0.0f}) * trans.Forward() * 8.0f;
     }
@@ -275,7 +288,8 @@ void FightSceneRewardTweener(engine::Vec3 centerPos, engine::Transform* /*endTra
     const engine::Vec3 landing = PrepareItemIcon(*icon, *row, true);
     SortOnTop(*icon);
     engine::tween::Jump(icon->Transform(), landing, kJumpPower, 1, kJumpSeconds);
-    if (FightMission* mission = FightDamageLinks::Current().mission.Get()) mission->AddDropToList(rewardID, icon);
+    if (FightMission* mission = FightDamageLinks::Current().mission.Get())
+        mission->AddDropToList(rewardID, icon);
 }
 
 }  // namespace game::CommonFunction
