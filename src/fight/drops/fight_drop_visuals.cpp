@@ -288,7 +288,7 @@ void FightSceneRewardTweener(engine::Vec3 centerPos, engine::Transform* /*endTra
     const engine::Vec3 landing = PrepareItemIcon(*icon, *row, true);
     SortOnTop(*icon);
     engine::tween::Jump(icon->Transform(), landing, kJumpPower, 1, kJumpSeconds);
-    if (FightMission* mission = FightDamageLinks::Current().mission.Get())
+    if (FightDropRolls* mission = FightDamageLinks::Current().drops.Get())
         mission->AddDropToList(rewardID, icon);
 }
 
