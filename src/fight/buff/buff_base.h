@@ -10,10 +10,12 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "fight/fighter/player_state.h"
 #include "fight/skill/skill_effect.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace game {
@@ -36,6 +38,8 @@ public:
     const SkillEffectPtr& Info() const { return _info; }
     SkillEffectType Type() const { return _info->effectType; }
     bool IsOver() const { return _isOver; }
+    float BuffValue() const { return _buffValue; }
+    double EndTime() const { return _endTime; }
     CharacterBaseCtrl* Owner() const;
     /// The attacker while it lives; null when it was never found or has left.
     CharacterBaseCtrl* Atker() const;
@@ -50,16 +54,34 @@ public:
     virtual void Interrupt();
     /// Ends the buff and takes it out of its owner's list. Safe to repeat.
     virtual void Finish();
+    /// Raises again the state counter that this running buff keeps, without starting it
+    /// anew: a revive calls it on the endless buffs that the death's counter reset left in
+    /// place. Buffs that keep no counter do nothing.
+    virtual void RestoreCounter() {}
 
 protected:
+    /// The owner's counter `state` up by one, never below 0 down; then, where asked, the
+    /// owner's state refresh.
+    void RaiseCounter(PlayerState state, bool refresh) const;
+    void LowerCounter(PlayerState state, bool refresh) const;
+    /// Takes the entry's pooled effect and places it on the owner by `BipType`: the feet and
+    /// the surround root hang on the surround anchor, everything else on the effect anchor;
+    /// the feet stand at the height 0.2, the others at their anchor's height, except the
+    /// effect root when `effectRootLow` (the speed buffs), which stands at 0.2 as well.
+    void TakeFx(bool effectRootLow);
+    /// Places `_fx` on the owner: under `parent`, at the owner's x and z and at `height`,
+    /// scale 1 and no local rotation.
+    void PlaceFx(engine::Transform* parent, float height) const;
+
     std::string _id;
     bool _hasInit = false;
     bool _isOver = false;
     engine::Held<CharacterBaseCtrl> _atker;
-    engine::Held<CharacterBaseCtrl> _owner;
+    /// Not owned: the owner owns this buff through its list.
+    engine::Ref<CharacterBaseCtrl> _owner;
     engine::Ref<engine::GameObject> _fx;
     /// Game time (s) at which the buff ends.
-    float _endTime = 0.0f;
+    double _endTime = 0.0;
     float _intervalTime = 0.0f;
     int _curSuperpositionCount = 0;
     float _buffValue = 0.0f;
