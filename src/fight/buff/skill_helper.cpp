@@ -1,8 +1,7 @@
-#include "fight/buff/skill_helper.h"
-
 #include <array>
 #include <initializer_list>
 
+#include "fight/buff/buff_base.h"
 #include "fight/buff/buff_just_timer.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/buff/property_buffs.h"
