@@ -74,18 +74,18 @@ void BuffBase::TakeFx(bool effectRootLow) {
     _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
     if (!_fx) return;
     switch (_info->BipType) {
-    case BodyBips::Foot:
-        PlaceFx(owner->TranSurroundFxStay(), 0.2f);
-        break;
-    case BodyBips::BodySurroundRoot:
-        PlaceFx(owner->TranSurroundFxStay(), owner->TranSurroundFxStay()->Position().y);
-        break;
-    case BodyBips::BodyEffectRoot:
-        PlaceFx(owner->TranFx(), effectRootLow ? 0.2f : owner->TranFx()->Position().y);
-        break;
-    default:
-        PlaceFx(owner->TranFx(), owner->TranFx()->Position().y);
-        break;
+        case BodyBips::Foot:
+            PlaceFx(owner->TranSurroundFxStay(), 0.2f);
+            break;
+        case BodyBips::BodySurroundRoot:
+            PlaceFx(owner->TranSurroundFxStay(), owner->TranSurroundFxStay()->Position().y);
+            break;
+        case BodyBips::BodyEffectRoot:
+            PlaceFx(owner->TranFx(), effectRootLow ? 0.2f : owner->TranFx()->Position().y);
+            break;
+        default:
+            PlaceFx(owner->TranFx(), owner->TranFx()->Position().y);
+            break;
     }
 }
 

@@ -17,25 +17,44 @@ using S = PlayerState;
 /// The counter that a timer buff of `type` raises while it runs, if any.
 std::optional<PlayerState> CounterOf(SkillEffectType type) {
     switch (type) {
-    case T::Invincible: return S::Invincible;
-    case T::Invisible: return S::Invisible;
-    case T::Reflect: return S::Reflect;
-    case T::SuperReflect: return S::SuperReflect;
-    case T::Silent: return S::Silent;
-    case T::Jump: return S::Jump;
-    case T::STOP: return S::STOP;
-    case T::Athanasy: return S::Athanasy;
-    case T::ImmuneDeBuff: return S::ImmuneDeBuff;
-    case T::Vacuum: return S::Vacuum;
-    case T::Shield: return S::Shield;
-    case T::Honor: return S::Honor;
-    case T::HideSkin: return S::HideSkin;
-    case T::FastKill: return S::FastKill;
-    case T::ImmuneLimitMoveBuff: return S::ImmuneLimitMoveBuff;
-    case T::ImmuneLimitMoveBuffWithOutChicken: return S::ImmuneLimitMoveBuffWithOutChicken;
-    case T::AddRoleExp: return S::AddRoleExp;
-    case T::AddDropRate: return S::AddDropRate;
-    default: return std::nullopt;
+        case T::Invincible:
+            return S::Invincible;
+        case T::Invisible:
+            return S::Invisible;
+        case T::Reflect:
+            return S::Reflect;
+        case T::SuperReflect:
+            return S::SuperReflect;
+        case T::Silent:
+            return S::Silent;
+        case T::Jump:
+            return S::Jump;
+        case T::STOP:
+            return S::STOP;
+        case T::Athanasy:
+            return S::Athanasy;
+        case T::ImmuneDeBuff:
+            return S::ImmuneDeBuff;
+        case T::Vacuum:
+            return S::Vacuum;
+        case T::Shield:
+            return S::Shield;
+        case T::Honor:
+            return S::Honor;
+        case T::HideSkin:
+            return S::HideSkin;
+        case T::FastKill:
+            return S::FastKill;
+        case T::ImmuneLimitMoveBuff:
+            return S::ImmuneLimitMoveBuff;
+        case T::ImmuneLimitMoveBuffWithOutChicken:
+            return S::ImmuneLimitMoveBuffWithOutChicken;
+        case T::AddRoleExp:
+            return S::AddRoleExp;
+        case T::AddDropRate:
+            return S::AddDropRate;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -44,8 +63,8 @@ bool IsFlag(SkillEffectType type) { return type == T::Jump || type == T::Shield 
 
 void SetFighterCollisions(bool on) {
     if (!engine::World::Exists()) return;
-    engine::World::Current().Get<engine::PhysicsWorld>().IgnoreLayerCollision(LayerManager::LAYER_PLAYER_MONSTER,
-                                                                             LayerManager::LAYER_PLAYER_MONSTER, !on);
+    engine::World::Current().Get<engine::PhysicsWorld>().IgnoreLayerCollision(
+        LayerManager::LAYER_PLAYER_MONSTER, LayerManager::LAYER_PLAYER_MONSTER, !on);
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ int BuffManager::GetBuffSuperposition(SkillEffectType buffType) const {
 }
 
 void BuffManager::RemoveBuff(const BuffBase& buff) {
-    const auto it = std::find_if(_list.begin(), _list.end(), [&buff](const BuffPtr& b) { return b.get() == &buff; });
+    const auto it =
+        std::find_if(_list.begin(), _list.end(), [&buff](const BuffPtr& b) { return b.get() == &buff; });
     if (it == _list.end()) return;
     _list.erase(it);
     _length = static_cast<int>(_list.size());
@@ -100,12 +101,16 @@ void BuffManager::RemoveBuffByType(SkillEffectType type) {
 }
 
 void BuffManager::RemoveBuffByType(SkillEffectType type, const std::string& withoutId) {
-    EndMatching([type, &withoutId](const BuffBase& b) { return b.Type() == type && b.Id() != withoutId; }, false);
+    EndMatching([type, &withoutId](const BuffBase& b) { return b.Type() == type && b.Id() != withoutId; },
+                false);
 }
 
 void BuffManager::RemoveBuffByTypes(const std::vector<SkillEffectType>& types) {
-    EndMatching([&types](const BuffBase& b) { return std::find(types.begin(), types.end(), b.Type()) != types.end(); },
-                false);
+    EndMatching(
+        [&types](const BuffBase& b) {
+            return std::find(types.begin(), types.end(), b.Type()) != types.end();
+        },
+        false);
 }
 
 void BuffManager::InterruptBuffByType(SkillEffectType type) {
@@ -128,51 +133,51 @@ void BuffManager::RestoreEndlessCounters() {
 
 bool BuffManager::IsDeBuff(SkillEffectType seType) {
     switch (seType) {
-    case T::Dot:
-    case T::Freeze:
-    case T::Shove:
-    case T::Silent:
-    case T::Haul:
-    case T::RemoveBuff:
-    case T::STOP:
-    case T::GroupDot:
-    case T::Vacuum:
-    case T::Imprison:
-    case T::Stun:
-    case T::SpeedDown:
-    case T::WarlockShove:
-    case T::BecomeChicken:
-    case T::ForceShove:
-    case T::PoisonDot:
-    case T::PoisonSpeedDown:
-    case T::Tornado:
-    case T::Fear:
-    case T::PoisonDot_SSS:
-    case T::DecreaseDef:
-        return true;
-    default:
-        return false;
+        case T::Dot:
+        case T::Freeze:
+        case T::Shove:
+        case T::Silent:
+        case T::Haul:
+        case T::RemoveBuff:
+        case T::STOP:
+        case T::GroupDot:
+        case T::Vacuum:
+        case T::Imprison:
+        case T::Stun:
+        case T::SpeedDown:
+        case T::WarlockShove:
+        case T::BecomeChicken:
+        case T::ForceShove:
+        case T::PoisonDot:
+        case T::PoisonSpeedDown:
+        case T::Tornado:
+        case T::Fear:
+        case T::PoisonDot_SSS:
+        case T::DecreaseDef:
+            return true;
+        default:
+            return false;
     }
 }
 
 bool BuffManager::IsLimitMoveBuffWithoutChicken(SkillEffectType type) {
     switch (type) {
-    case T::Freeze:
-    case T::Shove:
-    case T::Haul:
-    case T::STOP:
-    case T::Vacuum:
-    case T::Imprison:
-    case T::Stun:
-    case T::SpeedDown:
-    case T::WarlockShove:
-    case T::ForceShove:
-    case T::PoisonSpeedDown:
-    case T::Tornado:
-    case T::Fear:
-        return true;
-    default:
-        return false;
+        case T::Freeze:
+        case T::Shove:
+        case T::Haul:
+        case T::STOP:
+        case T::Vacuum:
+        case T::Imprison:
+        case T::Stun:
+        case T::SpeedDown:
+        case T::WarlockShove:
+        case T::ForceShove:
+        case T::PoisonSpeedDown:
+        case T::Tornado:
+        case T::Fear:
+            return true;
+        default:
+            return false;
     }
 }
 

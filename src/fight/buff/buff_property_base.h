@@ -16,7 +16,7 @@ namespace game {
 /// What one stat or property buff class does.
 struct StatRow {
     /// The field set to the buff's value in both records.
-    float BufferAddition::* field = nullptr;
+    float BufferAddition::*field = nullptr;
     /// The state counter raised at start and lowered (never below 0) at finish.
     std::optional<PlayerState> counter;
     /// The owner's state refresh follows each counter step.

@@ -11,8 +11,10 @@ namespace game {
 // Field, counter (start +1 / finish -1, never below 0), whether the state refresh follows,
 // whether the maximum health is recomputed.
 const StatRow BuffSkillDamageUp::kRow{&BufferAddition::SkillDamagePer, PlayerState::SkillDamageUp, false};
-const StatRow BuffSkillDamageAdditionByHealth::kRow{&BufferAddition::DamageByHealth, PlayerState::SkillDamageAdditionByHealth, false};
-const StatRow BuffSkillDamageAdditionByDebuff::kRow{&BufferAddition::DamageByDebuff, PlayerState::SkillDamageAdditionByDebuff, false};
+const StatRow BuffSkillDamageAdditionByHealth::kRow{&BufferAddition::DamageByHealth,
+                                                    PlayerState::SkillDamageAdditionByHealth, false};
+const StatRow BuffSkillDamageAdditionByDebuff::kRow{&BufferAddition::DamageByDebuff,
+                                                    PlayerState::SkillDamageAdditionByDebuff, false};
 const StatRow BuffSuckBlood::kRow{&BufferAddition::SuckBlood, PlayerState::SuckBlood, false};
 const StatRow BuffMaxHealthUp::kRow{&BufferAddition::PlayerHpPer, PlayerState::MaxHealthUp, false, true};
 const StatRow BuffSkillCdCoolDownUp::kRow{&BufferAddition::SkillCd, PlayerState::SkillCdCoolDown, false};
@@ -37,8 +39,10 @@ void BuffSkillDamageUp_Special::Finish() {
     const CharacterBaseCtrl* owner = Owner();
     if (owner == nullptr || owner->health > 0) return;
     // Halves to the even neighbour: 1 -> 0, 3 -> 2, 5 -> 2, 6 -> 3.
-    _curSuperpositionCount = static_cast<int>(std::nearbyint(static_cast<float>(_curSuperpositionCount) * 0.5f));
-    Reregister([this] { _addition->SkillDamagePer = _buffValue * static_cast<float>(_curSuperpositionCount); });
+    _curSuperpositionCount =
+        static_cast<int>(std::nearbyint(static_cast<float>(_curSuperpositionCount) * 0.5f));
+    Reregister(
+        [this] { _addition->SkillDamagePer = _buffValue * static_cast<float>(_curSuperpositionCount); });
 }
 
 std::optional<PlayerState> BuffSpeedChange::Counter() const {

@@ -110,20 +110,20 @@ BuffPtr SkillHelper::CreateBuff(CharacterBaseCtrl& c, const std::string& buffId,
     if (!info->ForceAdd && Refused(c, type)) return nullptr;
     BuffManager& buffs = c.buffManager();
     switch (type) {
-    case T::Shove:
-        if (buffs.HaveBuff(T::Haul) || buffs.HaveBuff(T::HaulToPosition)) return nullptr;
-        buffs.RemoveBuffByTypes({T::Shove, T::WarlockShove});
-        break;
-    case T::Sprint:
-    case T::SprintAndAddSpeedArea:
-        buffs.RemoveBuffByTypes({T::Sprint, T::SprintAndAddSpeedArea});
-        break;
-    case T::Haul:
-    case T::HaulToPosition:
-        buffs.RemoveBuffByTypes({T::Haul, T::HaulToPosition, T::Shove, T::WarlockShove});
-        break;
-    default:
-        break;
+        case T::Shove:
+            if (buffs.HaveBuff(T::Haul) || buffs.HaveBuff(T::HaulToPosition)) return nullptr;
+            buffs.RemoveBuffByTypes({T::Shove, T::WarlockShove});
+            break;
+        case T::Sprint:
+        case T::SprintAndAddSpeedArea:
+            buffs.RemoveBuffByTypes({T::Sprint, T::SprintAndAddSpeedArea});
+            break;
+        case T::Haul:
+        case T::HaulToPosition:
+            buffs.RemoveBuffByTypes({T::Haul, T::HaulToPosition, T::Shove, T::WarlockShove});
+            break;
+        default:
+            break;
     }
     BuffPtr buff = MakeBuff(type);
     if (!buff) return nullptr;

@@ -19,8 +19,10 @@ const StatRow BuffAddReactionDmg_Fire::kRow{&BufferAddition::AddReactionDmg_Fire
 const StatRow BuffAddReactionDmg_Water::kRow{&BufferAddition::AddReactionDmg_Water, std::nullopt, false};
 const StatRow BuffAddFreezeTime::kRow{&BufferAddition::AddFreezeTime, std::nullopt, false};
 const StatRow BuffDecreaseDef::kRow{&BufferAddition::BeDamageInCreaseValue, std::nullopt, false};
-const StatRow BuffBeDamageInCrease::kRow{&BufferAddition::BeDamageInCreaseValue, PlayerState::BeDamageInCrease, true};
-const StatRow BuffDamageReduction::kRow{&BufferAddition::DamageReductionValue, PlayerState::DamageReduction, true};
+const StatRow BuffBeDamageInCrease::kRow{&BufferAddition::BeDamageInCreaseValue,
+                                         PlayerState::BeDamageInCrease, true};
+const StatRow BuffDamageReduction::kRow{&BufferAddition::DamageReductionValue, PlayerState::DamageReduction,
+                                        true};
 const StatRow BuffExpSpeedUp::kRow{&BufferAddition::ExpSpeed, PlayerState::ExpSpeedUp, false};
 
 void BuffBloodRage::StartLogic() {

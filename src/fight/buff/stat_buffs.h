@@ -116,13 +116,13 @@ public:
 /// none: the addition reports its missing operand), it only counts and renews the time.
 class BuffBloodRage : public BuffPropertyBase {
 public:
-    explicit BuffBloodRage(float BufferAddition::* field) : _field(field) {}
+    explicit BuffBloodRage(float BufferAddition::*field) : _field(field) {}
 
     void StartLogic() override;
     void IntervalTrigger() override;
 
 private:
-    float BufferAddition::* _field;
+    float BufferAddition::*_field;
 };
 
 class BuffBloodRage_AddAttack : public BuffBloodRage {

@@ -26,22 +26,29 @@ bool FightTools::ContainsLayer(int layer, std::span<const int> hitLayers) {
 float FightTools::GetDamage(DamageType type, const CharacterBaseCtrl* self, const CharacterBaseCtrl* target,
                             float value) {
     switch (type) {
-    case DamageType::Fixed:
-        if (value == 0.0f || target == nullptr) return 0.0f;
-        return std::max(1.0f, value - static_cast<float>(target->Defense()));
-    case DamageType::SelfHpPercent: return Health(self) * value;
-    case DamageType::TargetHpPercent: return Health(target) * value;
-    case DamageType::SelfLostHpPercent: return LostPercent(self, value);
-    case DamageType::TargetLostHpPercent: return LostPercent(target, value);
-    case DamageType::SelfMaxHpPercent: return MaxHealth(self) * value;
-    case DamageType::TargetMaxHpPercent: return MaxHealth(target) * value;
-    case DamageType::AttackPercent:
-        if (value == 0.0f || self == nullptr) return 0.0f;
-        return std::max(1.0f, static_cast<float>(self->Attack()) * value);
-    case DamageType::SelfLostHp:
-    case DamageType::TargetLostHp:
-    case DamageType::AdditionalDamage:
-    default: return 0.0f;
+        case DamageType::Fixed:
+            if (value == 0.0f || target == nullptr) return 0.0f;
+            return std::max(1.0f, value - static_cast<float>(target->Defense()));
+        case DamageType::SelfHpPercent:
+            return Health(self) * value;
+        case DamageType::TargetHpPercent:
+            return Health(target) * value;
+        case DamageType::SelfLostHpPercent:
+            return LostPercent(self, value);
+        case DamageType::TargetLostHpPercent:
+            return LostPercent(target, value);
+        case DamageType::SelfMaxHpPercent:
+            return MaxHealth(self) * value;
+        case DamageType::TargetMaxHpPercent:
+            return MaxHealth(target) * value;
+        case DamageType::AttackPercent:
+            if (value == 0.0f || self == nullptr) return 0.0f;
+            return std::max(1.0f, static_cast<float>(self->Attack()) * value);
+        case DamageType::SelfLostHp:
+        case DamageType::TargetLostHp:
+        case DamageType::AdditionalDamage:
+        default:
+            return 0.0f;
     }
 }
 
