@@ -21,13 +21,16 @@ BuffBase::~BuffBase() = default;
 
 CharacterBaseCtrl* BuffBase::Owner() const { return _owner.TryGet(); }
 
-CharacterBaseCtrl* BuffBase::Atker() const { return _atker.Live(); }
+CharacterBaseCtrl* BuffBase::Atker() const { return _atkerIsOwner ? Owner() : _atker.Live(); }
 
 void BuffBase::Init(CharacterBaseCtrl& ctrl, std::string id, SkillEffectPtr info) {
     if (_hasInit) return;
     _atker = nullptr;
     if (const RoomDataManager* room = RoomDataManager::instance()) {
-        if (CharacterBaseCtrl* atker = room->GetPlayerCtrl(info->shoterID)) _atker = engine::Hold(*atker);
+        CharacterBaseCtrl* atker = room->GetPlayerCtrl(info->shoterID);
+        // A buff on its own caster holds nothing: the owner already owns the buff.
+        _atkerIsOwner = atker == &ctrl;
+        if (atker != nullptr && !_atkerIsOwner) _atker = engine::Hold(*atker);
     }
     _owner = engine::Ref<CharacterBaseCtrl>(&ctrl);
     _id = std::move(id);

@@ -77,6 +77,8 @@ protected:
     bool _hasInit = false;
     bool _isOver = false;
     engine::Held<CharacterBaseCtrl> _atker;
+    /// The attacker is the owner (then `_atker` stays empty, so that no buff holds its owner).
+    bool _atkerIsOwner = false;
     /// Not owned: the owner owns this buff through its list.
     engine::Ref<CharacterBaseCtrl> _owner;
     engine::Ref<engine::GameObject> _fx;

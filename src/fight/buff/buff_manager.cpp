@@ -131,6 +131,12 @@ void BuffManager::RestoreEndlessCounters() {
     }
 }
 
+void BuffManager::Clear() {
+    const std::vector<BuffPtr> dropped = std::move(_list);
+    _list.clear();
+    _length = 0;
+}
+
 bool BuffManager::IsDeBuff(SkillEffectType seType) {
     switch (seType) {
         case T::Dot:

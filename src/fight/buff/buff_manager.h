@@ -40,6 +40,10 @@ public:
     /// After a revive: the endless buffs that outlived the death raise their state counters
     /// again (the death reset them all), without being started anew.
     void RestoreEndlessCounters();
+    /// Drops every buff without ending it, and with them their holds on attackers: for the
+    /// owner's destruction, so that fighters holding each other's memory through buffs do not
+    /// keep each other alive.
+    void Clear();
 
     static bool IsDeBuff(SkillEffectType seType);
     static bool IsLimitMoveBuff(SkillEffectType type);
