@@ -6,6 +6,7 @@
 ///
 /// Buffs keep their entry by pointer (`Info()`), and their attacker by `engine::Held`: a
 /// poison whose caster has died still reads the caster's attack.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -92,6 +93,43 @@ protected:
 };
 
 using BuffPtr = std::shared_ptr<BuffBase>;
+
+/// Who a buff description aims at; nothing reads it.
+enum class BuffTarget : int32_t { None = 0, Attacker = 1, Target = 2 };
+
+/// A buff description that nothing constructs; kept for the data it names.
+class BuffInfo {
+public:
+    BuffInfo(BuffTarget buffTarget, SkillEffectType buffType, float intervalTime, float buffTime,
+             DamageType buffDamageType, float buffValue, std::string fxName, int superpositionCount)
+        : _buffTarget(buffTarget),
+          _buffType(buffType),
+          _intervalTime(intervalTime),
+          _buffTime(buffTime),
+          _buffDamageType(buffDamageType),
+          _buffValue(buffValue),
+          _fxName(std::move(fxName)),
+          _superpositionMax(superpositionCount) {}
+
+    BuffTarget buffTarget() const { return _buffTarget; }
+    SkillEffectType buffType() const { return _buffType; }
+    float intervalTime() const { return _intervalTime; }
+    float buffTime() const { return _buffTime; }
+    DamageType buffDamageType() const { return _buffDamageType; }
+    float buffValue() const { return _buffValue; }
+    const std::string& fxName() const { return _fxName; }
+    int superpositionMax() const { return _superpositionMax; }
+
+private:
+    BuffTarget _buffTarget;
+    SkillEffectType _buffType;
+    float _intervalTime;
+    float _buffTime;
+    DamageType _buffDamageType;
+    float _buffValue;
+    std::string _fxName;
+    int _superpositionMax;
+};
 
 /// The buff factory: the one place where an effect entry aimed at a fighter becomes a buff:
 /// the fighter's immunities, the movement effects that replace each other, and the buff class
