@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
+#include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "foundation/core/layer_manager.h"
 
@@ -89,8 +90,10 @@ void BuffJustTimer::RaiseOwnCounter(bool start) {
     if (!start) return;
     if (Type() == T::SuperReflect) owner->ReflectionSkills.clear();
     if (Type() == T::Jump) SetFighterCollisions(false);
-    // The silenced rune-skill buttons belong to the hero's button panel, which is not part of
-    // the fight core yet: the counter alone silences here.
+    if (Type() == T::Silent && !owner->isRobot) {
+        PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance();
+        if (buttons != nullptr && !buttons->inSilence) buttons->SilenceAllRuneSkill(true, "");
+    }
 }
 
 void BuffJustTimer::StartLogic() {
@@ -127,6 +130,10 @@ void BuffJustTimer::Finish() {
         } else {
             // Never below 0: a buff that outlived the death's reset must not leave -1.
             owner->playerStateNum().Lower(*counter);
+        }
+        if (Type() == T::Silent && !owner->isRobot && !owner->playerStateNum().IsOn(S::Silent)) {
+            PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance();
+            if (buttons != nullptr && buttons->inSilence) buttons->SilenceAllRuneSkill(false, "");
         }
     }
     if (Type() == T::Jump) SetFighterCollisions(true);
