@@ -11,6 +11,7 @@
 #include "fight/model/animator_listener.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
+#include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "ui/framework/ui_framework_components.h"
 
@@ -31,6 +32,11 @@ void RegisterFightComponents() {
         engine::RegisterComponent<RoomDataManager>("RoomDataManager");
         engine::RegisterComponent<MissionManager>("MissionManager");
         RegisterFightStateBehaviours();
+        engine::RegisterComponent<SkillCollider>("SkillCollider");
+        engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");
+        engine::RegisterComponent<SkillCollider_Fist>("SkillCollider_Fist");
+        engine::RegisterComponent<SkillCollider_KnightSys>("SkillCollider_KnightSys");
+        engine::RegisterComponent<SkillCollider_Sprint>("SkillCollider_Sprint");
     });
 }
 
