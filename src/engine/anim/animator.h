@@ -68,6 +68,18 @@ public:
         return machine_.HasParameter(name, type);
     }
     const std::vector<AnimatorParameter>& Parameters() const;
+    /// The state behaviours of type T that this animator made for its controller's states, with
+    /// the state of each, in state order.
+    template <class T>
+    void GetBehaviours(std::vector<std::pair<T*, const AnimatorState*>>& out) const {
+        const AnimatorController* controller = Controller();
+        if (!controller) return;
+        for (size_t i = 0; i < behaviours_.size() && i < controller->states.size(); ++i) {
+            for (const auto& behaviour : behaviours_[i]) {
+                if (auto* typed = dynamic_cast<T*>(behaviour.get())) out.emplace_back(typed, &controller->states[i]);
+            }
+        }
+    }
 
     /// Multiplies the rate of every state; 0 freezes the pose and its events.
     float Speed() const { return speed_; }

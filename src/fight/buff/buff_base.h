@@ -69,4 +69,12 @@ protected:
 
 using BuffPtr = std::shared_ptr<BuffBase>;
 
+/// The buff factory: the one place where an effect entry aimed at a fighter becomes a buff.
+class SkillHelper {
+public:
+    /// The initialised buff of `buffId` for `c`, or null when the entry is refused or makes
+    /// no buff. It does not add the buff.
+    static BuffPtr CreateBuff(CharacterBaseCtrl& c, const std::string& buffId, const SkillEffectPtr& info);
+};
+
 }  // namespace game

@@ -138,6 +138,9 @@ public:
     virtual void OnDeath(const std::string& shoterID) = 0;
     virtual void Base_RefreshState(bool force) = 0;
     virtual void Base_AddBlood(int add, bool dontShowMaterial) = 0;
+    /// Recomputes the maximum health from the record and the stat sum; a rise heals by the
+    /// difference, a fall cuts the health.
+    virtual void RPC_SetMaxHealth() = 0;
     virtual void Base_RPC_ChangeTargetState(const std::string& target,
                                             const std::vector<std::array<int, 2>>& pairs) = 0;
 
