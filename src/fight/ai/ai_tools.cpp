@@ -5,8 +5,7 @@
 #include "engine/platform/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/world.h"
-#include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/player_ctrl.h"
 
 namespace game::ai_tools {
 
@@ -14,15 +13,7 @@ float Now() { return static_cast<float>(engine::World::Current().Time().time); }
 
 float Delta() { return engine::World::Current().Time().deltaTime; }
 
-CharacterBaseCtrl* Hero() {
-    const RoomDataManager* room = RoomDataManager::instance();
-    if (!room) return nullptr;
-    for (const PlayerPrivateDataPtr& data : room->GetAllPlayerData()) {
-        CharacterBaseCtrl* ctrl = data ? data->BaseCtrl.Get() : nullptr;
-        if (ctrl && ctrl->IsHero()) return ctrl;
-    }
-    return nullptr;
-}
+CharacterBaseCtrl* Hero() { return PlayerCtrl::LocalPlayerInstance(); }
 
 bool ToScreen(engine::Vec3 position, engine::Vec3& screen) {
     const engine::Camera* camera = engine::Camera::Main();

@@ -24,7 +24,7 @@ inline constexpr uint32_t kWanderMask = 66560;
 
 float Now();
 float Delta();
-/// The living or dead hero among the registered fighters, or null.
+/// The hero of the running fight, or null.
 CharacterBaseCtrl* Hero();
 /// Whether the main camera puts the point inside the screen; false without a camera.
 bool IsOnScreen(engine::Vec3 position);
