@@ -62,7 +62,7 @@ bool ConditionEnemy::CheckCondition(CharacterBaseCtrl& ctrl) {
     if (!room || !ctrl.ppData) return false;
     const auto enemies = room->GetPlayersBySkillTarget(ctrl.SideID(), ctrl.OwnerID(), SkillTargetEnum::Enemy, true);
     for (const PlayerPrivateDataPtr& data : enemies) {
-        CharacterBaseCtrl* enemy = data ? data->BaseCtrl.Get() : nullptr;
+        CharacterBaseCtrl* enemy = data ? data->BaseCtrl.TryGet() : nullptr;
         if (!enemy || enemy->HasDead) continue;
         const engine::Vec3 a = ctrl.SelfTrans().Position();
         const engine::Vec3 b = enemy->SelfTrans().Position();
@@ -158,6 +158,16 @@ bool ConditionWaitPublicCD::CheckCondition(CharacterBaseCtrl& ctrl) {
     if (!skills) return false;
     if (!skills->HasInitPubCD()) skills->InitPublicCD(cdArray);
     return skills->IsPublicCDReady();
+}
+
+ConditionSummonNumLimit::ConditionSummonNumLimit(const std::string& param) : ConditionBase(param) {
+    const auto parts = CommonFunction::ParseString(param);
+    if (parts.size() < 2) {
+        engine::log::Error("ai初始化失败：ConditionSummonNumLimit");
+        return;
+    }
+    maxNum = engine::Parse<int>(parts[0]);
+    tarSkillID = std::to_string(engine::Parse<int>(parts[1]));
 }
 
 }  // namespace game

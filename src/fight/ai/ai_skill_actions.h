@@ -29,7 +29,7 @@ public:
 
     /// The action's own skill timer has run out.
     bool _isInCd() const;
-    CharacterBaseCtrl* Target() const { return _target.Get(); }
+    CharacterBaseCtrl* Target() const { return _target.TryGet(); }
 
 protected:
     AIActionUseSkill(CharacterBaseCtrl& ctrl, const std::string& param, float extraRange);
