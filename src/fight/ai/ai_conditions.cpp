@@ -4,6 +4,7 @@
 #include "engine/core/parse.h"
 #include "engine/scene/world.h"
 #include "fight/ai/ai_component.h"
+#include "fight/controls/player_move_component.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -102,6 +103,12 @@ bool ConditionReceiveGuideMsg::CheckCondition(CharacterBaseCtrl& ctrl) {
     if (!ai || ai->ReceiveGuideMsg != _receiveMsgNumber) return false;
     _hasUse = true;
     return true;
+}
+
+bool ConditionJoystickStop::CheckCondition(CharacterBaseCtrl& ctrl) {
+    if (ctrl.isRobot) return true;
+    const auto* stick = dynamic_cast<const PlayerMoveComponent*>(ctrl.moveComponent());
+    return stick && stick->JoystickStop();
 }
 
 ConditionPlayerState::ConditionPlayerState(const std::string& param) : ConditionBase(param) {

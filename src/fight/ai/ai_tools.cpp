@@ -3,9 +3,9 @@
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/camera.h"
-#include "engine/platform/screen.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/player_ctrl.h"
+#include "ui/framework/common/common_geometry.h"
 
 namespace game::ai_tools {
 
@@ -23,10 +23,8 @@ bool ToScreen(engine::Vec3 position, engine::Vec3& screen) {
 }
 
 bool IsOnScreen(engine::Vec3 position) {
-    engine::Vec3 screen;
-    if (!ToScreen(position, screen)) return false;
-    const engine::Vec2 size = engine::World::Current().Get<engine::Screen>().Size();
-    return screen.z > 0.0f && screen.x >= 0.0f && screen.y >= 0.0f && screen.x <= size.x && screen.y <= size.y;
+    engine::Vec2 screen;
+    return CommonFunction::IsWorldPointInScreen(position, screen, 0.0f);
 }
 
 bool IsWalkable(engine::Vec3 position) {

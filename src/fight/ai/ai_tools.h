@@ -26,7 +26,7 @@ float Now();
 float Delta();
 /// The hero of the running fight, or null.
 CharacterBaseCtrl* Hero();
-/// Whether the main camera puts the point inside the screen; false without a camera.
+/// Whether the main camera puts the point inside the screen.
 bool IsOnScreen(engine::Vec3 position);
 /// The point on the screen, or false without a camera.
 bool ToScreen(engine::Vec3 position, engine::Vec3& screen);
