@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/controls/player_button_event_reg.h"
 #include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/records/rune_skill_data.h"
 #include "foundation/core/value_parse_tool.h"
 
 namespace game {
@@ -42,6 +45,30 @@ AIActionData AIComponent_Player::AutoSkillRow(const std::string& skillId) const 
     row.InterruptActionType = 0;
     return row;
 }
+
+void AIComponent_Player::AddSkillAI() {
+    if (!_ctrl->ppData->AutoSkillAI) return;
+    SkillComponentBase* skills = _ctrl->SkillComponent();
+    if (!skills) return;
+    const CharacterType kind = _ctrl->characterType;
+    if (kind != CharacterType::Player && kind != CharacterType::Boss && kind != CharacterType::Call &&
+        kind != CharacterType::Ghost && kind != CharacterType::DivisionBoss) {
+        return;
+    }
+    // The count is taken first: skills added meanwhile wait for the next build.
+    const auto active = skills->ActiveSkills();
+    for (const auto& entity : active) {
+        if (!entity) continue;
+        const auto& data = entity->RuneskillData();
+        if (data && data->IsAuto) {
+            if (!IsExcluded(entity->SkillId())) AddSkill(*entity);
+        } else if (_ctrl->IsHero()) {
+            if (auto* buttons = PlayerButtonEventReg::instance()) buttons->AddMasterSkill(entity->SkillId());
+        }
+    }
+}
+
+void AIComponent_Player::AddSkill(const SkillEntityBase& entity) { AddSkill(entity.SkillId()); }
 
 void AIComponent_Player::AddSkill(const std::string& skillId) {
     if (Contain(skillId)) return;

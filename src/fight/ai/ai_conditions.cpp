@@ -8,6 +8,8 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/main/skill_main.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_format.h"
 
@@ -175,6 +177,20 @@ ConditionSummonNumLimit::ConditionSummonNumLimit(const std::string& param) : Con
     }
     maxNum = engine::Parse<int>(parts[0]);
     tarSkillID = std::to_string(engine::Parse<int>(parts[1]));
+}
+
+bool ConditionSummonNumLimit::CheckCondition(CharacterBaseCtrl& ctrl) {
+    SkillComponentBase* skills = ctrl.SkillComponent();
+    if (!skills) return false;
+    for (const auto& entity : skills->ActiveSkills()) {
+        if (!entity || entity->SkillId() != tarSkillID) continue;
+        const auto& main = entity->SkillMain();
+        if (!main) return true;
+        // The named skill is a summoning one; any other kind has no summons to count.
+        const auto* summon = dynamic_cast<const SkillMain_Summon*>(main.get());
+        return summon && summon->nowSummonCount() < maxNum;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -33,9 +33,6 @@ public:
 
 protected:
     AIActionUseSkill(CharacterBaseCtrl& ctrl, const std::string& param, float extraRange);
-    /// Drops a target that has been destroyed.
-    void ForgetDeadTarget();
-
     std::string _skillIdStr;
     RuneSkillDataPtr _runeSkillDt;
     float _range = 0.0f;
