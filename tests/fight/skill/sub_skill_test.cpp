@@ -11,6 +11,7 @@
 #include "fight/skill/finish/next_skill_perfs.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/pool/pool_world.h"
 #include "foundation/timers/timer_system.h"
@@ -145,10 +146,10 @@ TEST_F(SubSkills, AnEffectIsReturnedAtMostOnceAndNeverOnceHandedOn) {
 TEST_F(SubSkills, VanishEffectsShowAtTheEffectAndNoneWithoutOne) {
     RuneFxData fxData;
     fxData.disappear = "Puff|109019";
-    RuneSkillData data("20000013", nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
-                       std::make_shared<PointerDt>(), std::make_shared<RuneFxData>(fxData), Element::None);
+    SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic["20000013"] = std::make_shared<RuneSkillData>(
+        "20000013", nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
+        std::make_shared<PointerDt>(), std::make_shared<RuneFxData>(fxData), Element::None);
     auto s = Make();
-    s->SetSkillData(&data);
     const size_t out = pool.RunningFxs().size();
     s->PlayHitFx();
     EXPECT_EQ(pool.RunningFxs().size(), out);
