@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/finish/next_skill_perfs.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/skill/trigger/trigger_conditions.h"
@@ -312,6 +313,41 @@ TEST_F(Casts, AFollowUpLimitedToItsCastersLifeDoesNothingAfterTheDeath) {
     arena.Step(0.1f);
     s->SkillShutdown();
     EXPECT_EQ(Take(), (std::vector<std::string>{"wait end", "always#1"}));
+}
+
+TEST_F(Casts, TheRunningListHoldsWhatRunsAndNothingStoppedBeforeItsStart) {
+    engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kMonster, {3, 0, 0});
+    ASSERT_TRUE(monster);
+    SkillComponentBase* skills = monster->SkillComponent();
+    if (!skills) GTEST_SKIP() << "the arena's monsters have no skill component yet";
+    CastBuilder cast(*monster, data);
+    SubSkillPtr running = cast.Sub("1").Opening().At(9.0f, Note("running")).Done();
+    SubSkillPtr late = cast.Sub("2").Opening().Delay(0.25f).At(9.0f, Note("late")).Done();
+    SubSkillPtr swing = cast.Sub("3").Opening().At(9.0f, Note("swing")).Done();
+    SubSkillPtr deathFx = cast.Sub("4").Opening().At(9.0f, Note("death fx")).Done();
+    deathFx->SetUseLimits(SubSkillBase::UseLimits::None);
+    for (const auto& sub : cast.FirstStep()) sub->StartLogic(monster->OwnerID());
+    const auto listed = [&](const SubSkillPtr& s) {
+        return std::count(skills->RunningList().begin(), skills->RunningList().end(), s);
+    };
+    EXPECT_EQ(listed(running), 1);
+    EXPECT_EQ(listed(late), 0);
+    // A fear comes during the delay: the delayed piece never joins, and the AI is not stalled.
+    late->FastStop();
+    arena.Step(0.5f);
+    EXPECT_EQ(listed(late), 0);
+    EXPECT_EQ(arena.Triggers().GetTrigger(late->Triggers()[0]->TriggerId()), nullptr);
+    // Leaving early keeps the triggers running.
+    FightBus<FightMsg::AdvanceSkillFinish>::Send(running->Notify());
+    EXPECT_EQ(listed(running), 0);
+    EXPECT_FALSE(running->Triggers()[0]->IsEnded());
+    // The death shuts down what is limited to the caster's life; the death effect runs on.
+    Take();
+    skills->Dead();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"swing end"}));
+    EXPECT_EQ(listed(swing), 0);
+    EXPECT_EQ(listed(deathFx), 1);
+    EXPECT_FALSE(deathFx->Triggers()[0]->IsEnded());
 }
 
 TEST_F(Casts, ASubSkillFinishedInsideItsOwnFirstUpdateStopsCleanly) {
