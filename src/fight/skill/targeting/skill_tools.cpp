@@ -89,6 +89,14 @@ CharacterBaseCtrl* Best(const std::vector<CharacterBaseCtrl*>& candidates, Eligi
     return best;
 }
 
+/// On screen and within `range` of `pos` on the ground plane.
+auto OnScreenWithin(engine::Vec3 pos, float range) {
+    const float limit = range * range;
+    return [pos, limit](const CharacterBaseCtrl& f) {
+        return OnScreen(f) && SkillTools::XZSqrMagnitude(pos, PositionOf(f)) <= limit;
+    };
+}
+
 float HealthShare(const CharacterBaseCtrl& fighter) {
     return fighter.MaxHealth > 0 ? static_cast<float>(fighter.health) / static_cast<float>(fighter.MaxHealth)
                                  : 0.0f;
@@ -170,12 +178,8 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MaxDis(CharacterBaseCtrl& atker, S
 CharacterBaseCtrl* SkillTools::GetSkillTarget_MinHp(CharacterBaseCtrl& atker, engine::Vec3 pos,
                                                     SkillTargetEnum targetType, bool ignoreRepeat,
                                                     float range) {
-    const float limit = range * range;
     return Best(
-        Candidates(atker, targetType, ignoreRepeat),
-        [&](const CharacterBaseCtrl& f) {
-            return OnScreen(f) && XZSqrMagnitude(pos, PositionOf(f)) <= limit;
-        },
+        Candidates(atker, targetType, ignoreRepeat), OnScreenWithin(pos, range),
         [](const CharacterBaseCtrl& f) { return static_cast<float>(f.health); },
         static_cast<float>(kMinHpStart));
 }
@@ -183,12 +187,8 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MinHp(CharacterBaseCtrl& atker, en
 CharacterBaseCtrl* SkillTools::GetSkillTarget_MaxHp(CharacterBaseCtrl& atker, engine::Vec3 pos,
                                                     SkillTargetEnum targetType, bool ignoreRepeat,
                                                     float range) {
-    const float limit = range * range;
     return Best(
-        Candidates(atker, targetType, ignoreRepeat),
-        [&](const CharacterBaseCtrl& f) {
-            return OnScreen(f) && XZSqrMagnitude(pos, PositionOf(f)) <= limit;
-        },
+        Candidates(atker, targetType, ignoreRepeat), OnScreenWithin(pos, range),
         [](const CharacterBaseCtrl& f) { return -static_cast<float>(f.health); }, 0.0f);
 }
 
