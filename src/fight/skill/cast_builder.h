@@ -99,11 +99,12 @@ public:
         _subSkill->SetSkillPerf(std::make_unique<Perf>(*_subSkill, std::forward<Args>(args)...));
         return *this;
     }
-    /// The sub-skills that the finish behaviour starts next.
+    /// The sub-skills that the finish behaviour starts next; without a `Finish` written
+    /// before, the plain chain (`SkillPerf_NextSkill`).
     SubSkillBuilder& Then(SubSkillQueue next);
 
-    /// The triggers go to the sub-skill; call once all are written (the builder's
-    /// destructor does it otherwise).
+    /// The triggers go to the sub-skill, and a sub-skill without a finish behaviour gets the
+    /// base one; call once all are written (the builder's destructor does it otherwise).
     SubSkillPtr Done();
     ~SubSkillBuilder();
     SubSkillBuilder(SubSkillBuilder&&) = default;
