@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "ui/framework/ui_framework_components.h"
 
@@ -11,8 +12,14 @@ namespace game {
 void RegisterFightComponents() {
     RegisterUiFrameworkComponents();
     static std::once_flag once;
-    std::call_once(
-        once, [] { engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager"); });
+    std::call_once(once, [] {
+        engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
+        engine::RegisterComponent<SkillCollider>("SkillCollider");
+        engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");
+        engine::RegisterComponent<SkillCollider_Fist>("SkillCollider_Fist");
+        engine::RegisterComponent<SkillCollider_KnightSys>("SkillCollider_KnightSys");
+        engine::RegisterComponent<SkillCollider_Sprint>("SkillCollider_Sprint");
+    });
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ class Transform;
 namespace game {
 
 class CharacterBaseCtrl;
+class RuneSkillData;
 class SkillPerfBase;
 
 /// Target owner id to the game time (s) until which this sub-skill cannot hit it again.
@@ -122,6 +123,10 @@ public:
     void SetFx(engine::GameObject* fx);
     /// Shares a hit history with this (follow-up) sub-skill.
     void SetNextSkillHitHistory(HitHistoryPtr history) { _hitHistory = std::move(history); }
+    /// The record of the main skill (its vanish effects); the skill's configuration sets it,
+    /// and records live as long as the registry.
+    const RuneSkillData* SkillData() const { return _skillData; }
+    void SetSkillData(const RuneSkillData* data) { _skillData = data; }
 
     /// Returns the effect object to the pool, unless it removes itself by its own lifetime,
     /// and forgets it: a sub-skill returns each effect at most once.
@@ -169,6 +174,7 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> _fx;
+    const RuneSkillData* _skillData = nullptr;
     bool _hasEnded = false;
 };
 

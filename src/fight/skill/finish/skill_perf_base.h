@@ -6,6 +6,7 @@
 /// The sub-skill owns its finish behaviour; the finish behaviour owns the follow-ups.
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "fight/skill/sub_skill.h"
@@ -31,8 +32,19 @@ public:
     const std::optional<SubSkillQueue>& NextSubSkill() const { return _nextSubSkill; }
 
 protected:
-    /// Ends every trigger not yet ended and cleans the sub-skill's bus.
+    /// Cleans the sub-skill's bus (every listener goes), then ends every trigger not yet ended.
     void CloseSteps();
+    /// Ends every trigger, also those already ended.
+    void EndAllTriggers();
+    /// The follow-ups in order; none when never set.
+    const SubSkillQueue& NextSkills() const;
+    /// Aims a follow-up at `target` and starts it for the caster.
+    void StartNext(SubSkillBase& next, SkillTargetPtr target) const;
+    /// A target made by a finish: never relative.
+    static SkillTargetPtr NewTarget(engine::Vec3 euler, engine::Vec3 pos, std::string targetId,
+                                    SkillTargetEnum side);
+    /// The sub-skill's effect position, or `fallback` without an effect object.
+    engine::Vec3 FxPosition(engine::Vec3 fallback) const;
 
     SubSkillBase* _subSkill;
     std::optional<SubSkillQueue> _nextSubSkill;

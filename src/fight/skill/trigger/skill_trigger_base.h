@@ -53,9 +53,15 @@ public:
     virtual void Action() {}
     /// Releases what the trigger holds; the base sets `End`.
     virtual void End();
+    /// True for the fly triggers (the plain one and its kinds), which some finish behaviours
+    /// end first or keep running.
+    virtual bool IsFlight() const { return false; }
     /// The per-frame step: a waiting trigger whose condition holds starts and runs its first
     /// `Action` in the same frame.
     virtual TriggerState OnUpdate();
+    /// Effect-playing triggers answer true: a caster's death lets an attack whose effect is
+    /// already out play to its end.
+    virtual bool IsPlayFx() const { return false; }
 
 protected:
     // Declared position; always 0, since the constructor does not store its argument.
