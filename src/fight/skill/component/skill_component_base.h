@@ -82,7 +82,22 @@ public:
     /// Fighter ids already taken as targets by the current attack.
     std::map<std::string, std::string> SkillTargetDic;
 
+    // The interface of `SkillComponent_Abs`, shared by every fighter.
+    void OnUpdate() override;
+    bool InSkillCD(const std::string& skillId) override;
+    void GoToPublicCD() override;
+    SkillEntityBase* GetSkillItemBySkillId(const std::string& id) override;
+    SkillEntityBase* GetSkillItemBySkillId(const std::string& id, bool checkCd) override;
+    void AddSkill(const std::string& skillId, bool needAI) override;
+    /// The first entity of the id leaves both lists; it is not stopped.
+    void RemoveSkill(const std::string& skillId) override;
+
 protected:
+    /// Whether the hero's equipment grants `skillId`.
+    bool IsEquipSkill(const std::string& skillId) const;
+    /// The owner's model starts its skill animations from the first again.
+    void ResetModelSkillNum();
+
     float _publicCDTimer = 0.0f;
     std::vector<float> _publicCdArray;
     bool _hasInitPubCD = false;

@@ -1,0 +1,148 @@
+#include "fight/skill/config/skill_config_wpon.h"
+
+#include "config/level/global_params.h"
+#include "fight/mode/room_data_manager.h"
+#include "fight/skill/main/skill_main.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/trigger/trigger_conditions.h"
+#include "profile/lobby/mgr_new_main.h"
+
+namespace game::SkillTrigger {
+
+namespace {
+
+const GlobalParams& GlobalValues() {
+    static const GlobalParams defaults{};
+    const MgrNewMain* lobby = MgrNewMain::instance();
+    const GlobalParams* params = lobby ? lobby->Params() : nullptr;
+    return params ? *params : defaults;
+}
+
+WponRingValues Ring() { return ParseSkillTxt::Instance().WponRing.Get(); }
+
+}  // namespace
+
+std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ownerId, const std::string& key) {
+    RoomDataManager* room = RoomDataManager::instance();
+    CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
+    if (!ctrl) return nullptr;
+    auto ring = std::make_shared<SkillMainAround>();
+    ring->SetOwner(*ctrl);
+    ring->Init(_dt ? _dt->SkillId() : _id, GetFirstSkillBase(*ctrl, key), false);
+    return ring;
+}
+
+std::shared_ptr<SkillMain> SkillConfigWpon::GetSkillMain(const std::string& ownerId) {
+    RoomDataManager* room = RoomDataManager::instance();
+    CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
+    if (!ctrl) return nullptr;
+    auto ring = std::make_shared<SkillMainAround>();
+    ring->SetOwner(*ctrl);
+    FillSkillMain(*ring, *ctrl);
+    return ring;
+}
+
+std::shared_ptr<SkillMain> SkillConfigWpon::GetSkillMain(const std::string& ownerId, const std::string& key) {
+    return MakeRing(ownerId, key);
+}
+
+SubSkillQueue SkillConfigWpon::GetFirstSkillBase(CharacterBaseCtrl& /*ctrl*/, const std::string& /*key*/) { return {}; }
+
+void SkillConfigWpon::SaveSkill() {
+    Register();
+    RegisterPassive(ConditionType::Reborn, std::make_unique<SkillTriggerCondition_NoParam>(100), true);
+}
+
+// --- Inner ring ---------------------------------------------------------------------------
+
+std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& ownerId, const std::string& key) {
+    auto ring = MakeRing(ownerId, key);
+    if (ring) {
+        ring->EquipString = key;
+        ring->AroundSkilType = AroundSkillType::WponInside;
+    }
+    return ring;
+}
+
+std::shared_ptr<PointerDt> SkillConfigWpon_In::GetPointer() {
+    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 2.5f);
+}
+
+std::shared_ptr<BuffRuneData> SkillConfigWpon_In::GetBuff() { return std::make_shared<BuffRuneData>(); }
+
+int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) { return GlobalValues().InitBladeCount + Ring().Wpon2AddBlade; }
+
+std::string SkillConfigWpon_In::GetWponFx(const std::string& /*key*/) { return Ring().Wpon2FxName; }
+
+float SkillConfigWpon_In::GetRadius(const std::string& /*key*/, float defDis) { return defDis; }
+
+// --- Outer ring ---------------------------------------------------------------------------
+
+std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& ownerId, const std::string& key) {
+    auto ring = MakeRing(ownerId, key);
+    if (ring) {
+        ring->EquipString = key;
+        ring->AroundSkilType = AroundSkillType::WponOutside;
+    }
+    return ring;
+}
+
+std::shared_ptr<PointerDt> SkillConfigWpon_Out::GetPointer() {
+    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 4.5f);
+}
+
+std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {
+    auto shove = std::make_shared<SkillEffect>();
+    shove->effectType = SkillEffectType::ForceShove;
+    shove->effectValue = 0.0f;
+    shove->effectInterval = -1.0f;
+    shove->effectTime = 0.2f;
+    shove->buffTarget = SkillEffect::BuffTargetType::Beattacker;
+    shove->damageType = DamageType::Fixed;
+    shove->buffProbability = 100.0f;
+    shove->SuperpositionMax = 1;
+
+    auto slow = std::make_shared<SkillEffect>();
+    slow->effectType = SkillEffectType::SpeedDown;
+    slow->effectValue = -GlobalValues().SpeedDownBuff;
+    slow->effectInterval = 0.01f;
+    slow->effectTime = 0.3f;
+    slow->buffTarget = SkillEffect::BuffTargetType::Beattacker;
+    slow->damageType = DamageType::Fixed;
+    slow->buffProbability = 100.0f;
+    slow->SuperpositionMax = 1;
+
+    auto buff = std::make_shared<BuffRuneData>();
+    buff->SetDamageBuff(SkillEffectList{shove, slow});
+    return buff;
+}
+
+int SkillConfigWpon_Out::GetBladeCount(const std::string& key) {
+    const WponRingValues ring = Ring();
+    int add = ring.Wpon1AddBlade;
+    if (key == Weapon_2) add = ring.Wpon3AddBlade;
+    if (key == SubWeapon_2) add = ring.Wpon4AddBlade;
+    return GlobalValues().InitBladeCount + add;
+}
+
+std::string SkillConfigWpon_Out::GetWponFx(const std::string& key) {
+    const WponRingValues ring = Ring();
+    if (key == Weapon_2) return ring.Wpon3FxName;
+    if (key == SubWeapon_2) return ring.Wpon4FxName;
+    return ring.Wpon1FxName;
+}
+
+float SkillConfigWpon_Out::GetRadius(const std::string& key, float defDis) {
+    if (key == Weapon_1) return defDis;
+    if (key == Weapon_2) return defDis + 3.0f;
+    if (key == SubWeapon_2) return defDis + 1.5f;
+    return 0.0f;
+}
+
+float SkillConfigWpon_Out::GetAngleOffset(const std::string& key) const {
+    if (key == Weapon_2) return 40.0f;
+    if (key == SubWeapon_2) return 20.0f;
+    return 0.0f;
+}
+
+}  // namespace game::SkillTrigger
