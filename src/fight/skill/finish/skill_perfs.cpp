@@ -106,11 +106,10 @@ void SkillPerfBase_DelayByFx::SkillFinish(bool /*FinishByHit*/) {
         if (trigger && trigger->IsFlight()) trigger->End();
     }
     if (engine::GameObject* fx = _subSkill->Fx()) {
-        _fxPos = fx->Transform().Position();
-        _hasFxPos = true;
+        const Vec3 at = fx->Transform().Position();
         if (!_finishFxStr.empty()) {
             _finishFx = TakeFx(_finishFxStr);
-            if (_finishFx) _finishFx->Transform().SetPosition({_fxPos.x, std::max(_fxPos.y, 0.5f), _fxPos.z});
+            if (_finishFx) _finishFx->Transform().SetPosition({at.x, std::max(at.y, 0.5f), at.z});
         }
     }
     if (_delayTime > 0.0f) {
@@ -131,13 +130,7 @@ void SkillPerfBase_DelayByFx::Finish() {
     const auto keep = _subSkill->shared_from_this();
     ReturnFinishFx();
     CloseSteps();
-    const SkillTargetPtr& old = _subSkill->SkillTarget();
-    const Vec3 oldStart = old ? old->StartPos : Vec3::Zero();
-    const SkillTargetEnum side = old ? old->TargetType : SkillTargetEnum::Enemy;
-    const Vec3 pos = FxPosition(oldStart);
-    for (const SubSkillPtr& next : SubSkillQueue(NextSkills())) {
-        if (next) StartNext(*next, NewTarget(Vec3::Zero(), pos, "0", side));
-    }
+    StartNextAtFx(false);
     _subSkill->RecycleGo();
 }
 
@@ -407,25 +400,13 @@ void SkillPerfSpecial_NextSkill::SkillFinish(bool /*FinishByHit*/) {
     _subSkill->Notify().CleanUp();
     ShowFinishFx(*_subSkill, _finishFxStr, _finishFx);
     CloseSteps();
-    const SkillTargetPtr& old = _subSkill->SkillTarget();
-    const Vec3 pos = FxPosition(old ? old->StartPos : Vec3::Zero());
-    const Vec3 euler = old ? old->StartEuler : Vec3::Zero();
-    const SkillTargetEnum side = old ? old->TargetType : SkillTargetEnum::Enemy;
-    for (const SubSkillPtr& next : SubSkillQueue(NextSkills())) {
-        if (next) StartNext(*next, NewTarget(euler, pos, "0", side));
-    }
+    StartNextAtFx(true);
     _subSkill->RecycleGo();
 }
 
 void SkillPerfSpecial_NextSkillEnd::SkillFinish(bool /*FinishByHit*/) {
     CloseSteps();
-    const SkillTargetPtr& old = _subSkill->SkillTarget();
-    const Vec3 pos = FxPosition(old ? old->StartPos : Vec3::Zero());
-    const Vec3 euler = old ? old->StartEuler : Vec3::Zero();
-    const SkillTargetEnum side = old ? old->TargetType : SkillTargetEnum::Enemy;
-    for (const SubSkillPtr& next : SubSkillQueue(NextSkills())) {
-        if (next) StartNext(*next, NewTarget(euler, pos, "0", side));
-    }
+    StartNextAtFx(true);
     _subSkill->RecycleGo();
 }
 

@@ -52,8 +52,6 @@ private:
     std::string _finishFxStr;
     engine::Ref<engine::GameObject> _finishFx;
     TimerSystem::TimerHandle _timer;
-    engine::Vec3 _fxPos;
-    bool _hasFxPos = false;
 };
 
 /// Hands the effect and the hit history on to the follow-ups.
