@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "fight/camera/game_camera.h"
+#include "fight/controls/krpd_joy_stick.h"
+#include "fight/controls/player_button_event_reg.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "ui/framework/ui_framework_components.h"
@@ -19,6 +22,9 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SkillCollider_Fist>("SkillCollider_Fist");
         engine::RegisterComponent<SkillCollider_KnightSys>("SkillCollider_KnightSys");
         engine::RegisterComponent<SkillCollider_Sprint>("SkillCollider_Sprint");
+        engine::RegisterComponent<GameCamera>("GameCamera");
+        engine::RegisterComponent<KRPD_JoyStick>("KRPD_JoyStick");
+        engine::RegisterComponent<PlayerButtonEventReg>("PlayerButtonEventReg");
     });
 }
 
