@@ -4,6 +4,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "fight/camera/game_camera.h"
+#include "fight/controls/auxiliary_input.h"
 #include "fight/controls/krpd_joy_stick.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/skill/collider/skill_collider.h"
@@ -25,6 +26,14 @@ void RegisterFightComponents() {
         engine::RegisterComponent<GameCamera>("GameCamera");
         engine::RegisterComponent<KRPD_JoyStick>("KRPD_JoyStick");
         engine::RegisterComponent<PlayerButtonEventReg>("PlayerButtonEventReg");
+        engine::RegisterComponent<UIFollow>("UIFollow");
+        engine::RegisterComponent<InductorManager>("InductorManager");
+        engine::RegisterComponent<MyTouchControl>("MyTouchControl");
+        engine::RegisterComponent<CameraController>("CameraController");
+        engine::RegisterComponent<MyCameraFollow>("MyCameraFollow");
+        engine::RegisterComponent<ScalrCameraTools>("ScalrCameraTools");
+        engine::RegisterComponent<Joystick>("Joystick");
+        engine::RegisterComponent<JoyStick_Button>("JoyStick_Button");
     });
 }
 
