@@ -53,7 +53,10 @@ SubSkillBase::SubSkillBase() : _hitHistory(std::make_shared<game::HitHistory>())
 
 SubSkillBase::SubSkillBase(bool addToRunningList) : SubSkillBase() { _addToRunningList = addToRunningList; }
 
-SubSkillBase::~SubSkillBase() = default;
+SubSkillBase::~SubSkillBase() {
+    // The triggers' conditions may listen on the bus: they go before it.
+    _triggers.clear();
+}
 
 void SubSkillBase::Init(CharacterBaseCtrl& ctrl, const std::string& mainSkillId,
                         const std::string& subSkillId) {
@@ -148,7 +151,7 @@ void SubSkillBase::Combine(const game::SkillTarget& b) {
     own.SkillId = b.SkillId;
 }
 
-engine::GameObject* SubSkillBase::Fx() const { return _fx.Get(); }
+engine::GameObject* SubSkillBase::Fx() const { return _fx.TryGet(); }
 
 void SubSkillBase::SetSkillPerf(std::unique_ptr<SkillPerfBase> perf) { _skillPerf = std::move(perf); }
 
@@ -161,20 +164,20 @@ Element SubSkillBase::skillElement() const {
 void SubSkillBase::SetFx(engine::GameObject* fx) { _fx = fx; }
 
 void SubSkillBase::RecycleGo() {
-    engine::GameObject* fx = _fx.Get();
+    engine::GameObject* fx = _fx.TryGet();
     // Forget it first: once back in the pool it may serve another cast.
     _fx = nullptr;
     if (fx && !RemovesItself(*fx)) ReturnToPool(*fx);
 }
 
 engine::GameObject* SubSkillBase::HandOnFx() {
-    engine::GameObject* fx = _fx.Get();
+    engine::GameObject* fx = _fx.TryGet();
     _fx = nullptr;
     return fx;
 }
 
 void SubSkillBase::PlayHitFx() {
-    engine::GameObject* fx = _fx.Get();
+    engine::GameObject* fx = _fx.TryGet();
     GamePool* pool = GamePool::instance();
     // Without the sub-skill's effect there is nowhere to show them: take none.
     if (!fx || !pool || !_skillData) return;
