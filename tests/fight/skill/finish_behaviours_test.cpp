@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/support/arena.h"
 #include "foundation/fx/fx_duration.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/pool/pool_world.h"
@@ -261,6 +264,138 @@ TEST_F(Finishes, SpecialFinishesStartEveryFollowUpWhereTheEffectWas) {
         }
         EXPECT_NE(nexts[0]->startedWith, nexts[1]->startedWith);
     }
+}
+
+// Chains on real fighters: monsters of one side, the caster at the origin, seen from above
+// (about ±8 units across on screen). The chains aim at team-mates here.
+struct Chains : testing::Test {
+    test::Arena arena;
+    engine::Ref<engine::GameObject> eye = TopCamera();
+    // Off-screen fillers first: the registry finds no fighter by a one-character id.
+    bool filled = Fill();
+    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(1, {0, 0, 0});
+    engine::Ref<PlayerCtrl> struck = arena.SpawnMonster(1, {3, 0, 0});
+    engine::Ref<PlayerCtrl> near = arena.SpawnMonster(1, {3, 0, 5});
+    engine::Ref<PlayerCtrl> far = arena.SpawnMonster(1, {-7, 0, 0});
+    std::shared_ptr<SubSkillBase> skill = std::make_shared<SubSkillBase>();
+    std::shared_ptr<ProbeSkill> next = std::make_shared<ProbeSkill>();
+    engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Effect_Chain");
+
+    static engine::Ref<engine::GameObject> TopCamera() {
+        engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
+        eye->SetTag("MainCamera");
+        auto& camera = eye->AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 15.0f;
+        eye->Transform().SetPosition({0, 40, 0});
+        eye->Transform().SetEulerAngles({90, 0, 0});
+        return eye;
+    }
+    bool Fill() {
+        for (int i = 0; i < 9; ++i) arena.SpawnMonster(1, {100.0f + i, 0, 100});
+        return true;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(filled && caster && struck && near && far);
+        ASSERT_GE(caster->OwnerID().size(), 2u);
+        arena.Step(0.1f);
+        skill->Init(*caster, "20000001", "200000011");
+        skill->SetSkillTarget(std::make_shared<SkillTarget>(Vec3(0, 90, 0), Vec3::Zero(), "0",
+                                                            SkillTargetEnum::Teammate, false));
+        fx->Transform().SetPosition(struck->Transform().Position());
+        skill->SetFx(fx.Get());
+        // The projectile has just struck `struck`.
+        skill->LastHitPlayer = struck.Get();
+        (*skill->HitHistory())[struck->OwnerID()] = 99.0f;
+    }
+    void Perf(std::unique_ptr<SkillPerfBase> perf) {
+        skill->SetSkillPerf(std::move(perf));
+        skill->SkillPerf()->SetNextSkill({next});
+    }
+    int Idle() const { return arena.Pool().IdleCount("Effect_Chain"); }
+};
+
+TEST_F(Chains, ARicochetGoesOnToTheNearestFighterNotYetStruck) {
+    Perf(std::make_unique<SkillPerfFlashChain_Once>(*skill));
+    skill->SkillFinish(true);
+    ASSERT_EQ(next->starts, 1);
+    // Aimed at the fighter just struck, facing the one found, from where the effect is.
+    EXPECT_EQ(next->startedWith->TargetId, struck->OwnerID());
+    EXPECT_NEAR(next->startedWith->StartEuler.y, 0.0f, 1e-3f);
+    EXPECT_EQ(next->startedWith->StartPos, Vec3(3, 0, 0));
+    EXPECT_EQ(next->startedWith->TargetType, SkillTargetEnum::Teammate);
+    // The effect and the history travel on; this sub-skill never returns that effect.
+    EXPECT_EQ(next->Fx(), fx.TryGet());
+    EXPECT_EQ(skill->Fx(), nullptr);
+    EXPECT_EQ(next->HitHistory(), skill->HitHistory());
+    skill->FastStop();
+    EXPECT_EQ(Idle(), 0);
+}
+
+TEST_F(Chains, ARicochetWithEveryoneStruckReturnsItsEffect) {
+    for (const auto& f : {near, far, caster}) (*skill->HitHistory())[f->OwnerID()] = 99.0f;
+    Perf(std::make_unique<SkillPerfFlashChain_Once>(*skill));
+    skill->SkillFinish(true);
+    EXPECT_EQ(next->starts, 0);
+    EXPECT_EQ(Idle(), 1);
+}
+
+TEST_F(Chains, AnInvisibleOrOffScreenFighterIsPassedOver) {
+    near->playerStateNum()[PlayerState::Invisible] = 1;
+    far->Transform().SetPosition({-30, 0, 0});
+    arena.Step(0.1f);
+    Perf(std::make_unique<SkillPerfFlashChain_Once>(*skill));
+    skill->SkillFinish(true);
+    ASSERT_EQ(next->starts, 0);
+}
+
+TEST_F(Chains, ASingleChainSearchesItsOwnDistanceAndReturnsLateWhenNobodyIsThere) {
+    const struct {
+        float dis;
+        float delay;
+        bool found;
+    } cases[] = {{6.0f, 0.0f, true}, {4.0f, 0.0f, false}, {4.0f, 0.5f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dis + c.delay);
+        skill = std::make_shared<SubSkillBase>();
+        next = std::make_shared<ProbeSkill>();
+        fx = engine::GameObject::Create("Effect_Chain");
+        SetUp();
+        const int before = Idle();
+        Perf(std::make_unique<SkillPerfSingleChain_Once>(*skill, c.delay, c.dis));
+        skill->SkillFinish(true);
+        EXPECT_EQ(next->starts, c.found ? 1 : 0);
+        if (c.found) {
+            EXPECT_EQ(next->startedWith->TargetId, near->OwnerID());
+        }
+        EXPECT_EQ(Idle() - before, !c.found && c.delay == 0.0f ? 1 : 0);
+        arena.Step(0.6f);
+        EXPECT_EQ(Idle() - before, c.found ? 0 : 1);
+    }
+}
+
+TEST_F(Chains, ABouncingChainWaitsBeforeItsNextLink) {
+    Perf(std::make_unique<SkillPerfFlyChain>(*skill));
+    skill->SkillFinish(true);
+    EXPECT_EQ(next->starts, 0);
+    // No record: speed 0 waits 200 ms; the search leaves out only the fighter just struck.
+    arena.Step(0.25f);
+    ASSERT_EQ(next->starts, 1);
+    EXPECT_EQ(next->startedWith->TargetId, near->OwnerID());
+    EXPECT_EQ(skill->SkillTarget(), next->startedWith);
+    EXPECT_EQ(next->Fx(), fx.TryGet());
+}
+
+TEST_F(Chains, TheSameEffectTurnsBackAtItsLivingCaster) {
+    Perf(std::make_unique<SkillPerfFly_SameFx>(*skill));
+    skill->SkillFinish(true);
+    ASSERT_EQ(next->starts, 1);
+    EXPECT_EQ(next->startedWith->TargetId, caster->OwnerID());
+    EXPECT_EQ(next->startedWith->StartEuler, Vec3(0, 90, 0));
+    EXPECT_TRUE(skill->HitHistory()->empty());
+    EXPECT_EQ(next->Fx(), fx.TryGet());
+    skill->SkillPerf()->FastFinish();
+    EXPECT_EQ(Idle(), 0);
 }
 
 TEST(FlyChain, WaitsLessForFasterSkills) {
