@@ -266,6 +266,47 @@ TEST_F(Finishes, SpecialFinishesStartEveryFollowUpWhereTheEffectWas) {
     }
 }
 
+TEST_F(Finishes, AnAppointedFinishReturnsTheEffectTwoSecondsLater) {
+    skill->SetSkillPerf(std::make_unique<SkillPerfAppoint>(*skill));
+    const auto nexts = Nexts(1);
+    engine::Ref<engine::GameObject> fx = Shot();
+    fx->AddComponent<FxDuration>().DestroyTime = 5.0f;
+    skill->SkillFinish(true);
+    EXPECT_EQ(flight->ends, 1);
+    Run(1.9f);
+    EXPECT_EQ(Idle("Shot"), 0);
+    Run(0.2f);
+    EXPECT_EQ(Idle("Shot"), 1);
+    EXPECT_EQ(nexts[0]->starts, 0);
+}
+
+TEST_F(Finishes, ADelayedDamageCarriesTheEffectAndTheHistoryOn) {
+    skill->SetSkillPerf(std::make_unique<SkillPerfDelayDamage>(*skill));
+    const auto nexts = Nexts(1);
+    engine::Ref<engine::GameObject> fx = Shot();
+    skill->SkillFinish(true);
+    ASSERT_EQ(nexts[0]->starts, 1);
+    EXPECT_EQ(nexts[0]->Fx(), fx.TryGet());
+    EXPECT_EQ(nexts[0]->HitHistory(), skill->HitHistory());
+    EXPECT_EQ(nexts[0]->startedWith->StartPos, Vec3(3, 1, 4));
+    EXPECT_EQ(nexts[0]->startedWith->StartEuler, Vec3(0, 40, 0));
+    EXPECT_EQ(Idle("Shot"), 0);
+}
+
+TEST_F(Finishes, ACurveFollowTurnsItsFollowUpsByTheCastersFacing) {
+    skill->SetSkillPerf(std::make_unique<SkillPerfFlyCurveFollow>(*skill));
+    const auto nexts = Nexts(1);
+    nexts[0]->SetSkillTarget(
+        std::make_shared<SkillTarget>(Vec3(0, 10, 0), Vec3::Zero(), "0", SkillTargetEnum::Enemy, false));
+    Shot();
+    skill->SkillFinish(true);
+    ASSERT_EQ(nexts[0]->starts, 1);
+    // Without a caster the facing adds nothing; the follow-up keeps its own target record.
+    EXPECT_EQ(nexts[0]->startedWith->StartEuler, Vec3(0, 10, 0));
+    EXPECT_EQ(nexts[0]->startedWith, nexts[0]->SkillTarget());
+    EXPECT_EQ(Idle("Shot"), 1);
+}
+
 // Chains on real fighters: monsters of one side, the caster at the origin, seen from above
 // (about ±8 units across on screen). The chains aim at team-mates here.
 struct Chains : testing::Test {
