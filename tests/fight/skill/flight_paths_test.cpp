@@ -8,7 +8,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/skill/fly/fly_actions.h"
+#include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
 #include "support/log_guard.h"
 
@@ -16,6 +18,8 @@ namespace game {
 namespace {
 
 using engine::Vec3;
+
+Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
 // A world stepped at 60 frames a second, and an effect object at the origin facing +z.
 struct Flights : testing::Test {
@@ -219,6 +223,158 @@ TEST_F(Flights, ABounceOffAWallCountsDownTheSharedRecord) {
         // The distance is never counted down.
         EXPECT_EQ(param->Distance, 4.0f);
     }
+}
+
+// Flights that follow or circle fighters, on real fighters in the arena.
+struct FighterFlights : testing::Test {
+    test::Arena arena;
+    engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Effect_Shot");
+    Vec3 Pos() const { return fx->Transform().Position(); }
+    int Fly(FlyActionBase& flight, int frames) {
+        for (int i = 1; i <= frames; ++i) {
+            arena.Step(1.0f / 60);
+            if (flight.FlyUpdate(*fx) <= 0.0f) return i;
+        }
+        return frames;
+    }
+};
+
+TEST_F(FighterFlights, HomingFlightsEndOnTheirTargetOrPassThrough) {
+    auto monster = arena.SpawnMonster(1, {0, 0, 6});
+    ASSERT_TRUE(monster);
+    {
+        auto param = std::make_shared<FlyParam>(6.0f, 30.0f);
+        FlyAction_Follow flight(monster.Get());
+        ASSERT_TRUE(flight.Init(param));
+        flight.Start(*fx);
+        // Within the square root of 2 on the ground the effect snaps onto the target.
+        const int frames = Fly(flight, 200);
+        EXPECT_LT(frames, 60);
+        EXPECT_THAT(Pos(), Near(monster->Transform().Position(), 1e-4f));
+    }
+    {
+        fx->Transform().SetPosition(Vec3::Zero());
+        auto param = std::make_shared<FlyParam>(6.0f, 12.0f);
+        FlyAction_FollowAndForward flight(monster.Get());
+        ASSERT_TRUE(flight.Init(param));
+        flight.Start(*fx);
+        // It passes through and flies on until its distance is used up.
+        EXPECT_GE(Fly(flight, 200), 119);
+        EXPECT_GT(Pos().z, 10.0f);
+    }
+}
+
+TEST_F(FighterFlights, AHomingFlightWhoseTargetDiesFliesStraightOn) {
+    auto monster = arena.SpawnMonster(1, {6, 0, 0});
+    ASSERT_TRUE(monster);
+    auto param = std::make_shared<FlyParam>(6.0f, 6.0f);
+    FlyAction_Follow flight(monster.Get());
+    ASSERT_TRUE(flight.Init(param));
+    flight.Start(*fx);
+    Fly(flight, 10);
+    const Vec3 heading = fx->Transform().Forward();
+    monster->OnDeath("");
+    const Vec3 before = Pos();
+    Fly(flight, 10);
+    EXPECT_THAT((Pos() - before).Normalized(), Near(heading, 1e-3f));
+}
+
+TEST_F(FighterFlights, ADropFollowLandsOnItsTargetAtHalfAUnit) {
+    auto monster = arena.SpawnMonster(1, {3, 0, 3});
+    ASSERT_TRUE(monster);
+    fx->Transform().SetPosition({0, 6, 0});
+    auto param = std::make_shared<FlyParam_DropFollow>(10.0f, 30.0f, Vec3(90, 0, 0));
+    FlyAction_DropFollow flight(monster.Get());
+    ASSERT_TRUE(flight.Init(param));
+    flight.Start(*fx);
+    EXPECT_LT(Fly(flight, 200), 200);
+    const Vec3 target = monster->Transform().Position();
+    EXPECT_THAT(Pos(), Near(Vec3(target.x, 0.5f, target.z), 1e-4f));
+}
+
+TEST_F(FighterFlights, AnOrbitWidensAroundItsCaster) {
+    auto caster = arena.SpawnMonster(2, {1, 0, 1});
+    ASSERT_TRUE(caster);
+    auto param = std::make_shared<FlyParam>(2.0f, 4.0f);
+    FlyAction_Around flight(caster.Get());
+    ASSERT_TRUE(flight.Init(param));
+    // 100 degrees a second for 360 degrees, in place.
+    EXPECT_EQ(param->Speed, 100.0f);
+    EXPECT_EQ(param->Distance, 360.0f);
+    flight.Start(*fx);
+    const Vec3 center = caster->Transform().Position();
+    Fly(flight, 1);
+    // The radius is scaled by the caster's height scale.
+    const float scale = caster->Transform().LocalScale().y;
+    EXPECT_NEAR(engine::Distance(Flat(Pos()), Flat(center)), 0.8f * scale, 0.01f);
+    const int frames = Fly(flight, 400);
+    EXPECT_NEAR((frames + 1) / 60.0f, 3.6f, 0.05f);
+    // The radius grows after each placing: 0.8 plus 0.8 a second for all frames but the last.
+    EXPECT_NEAR(engine::Distance(Flat(Pos()), Flat(center)), (0.8f + 0.8f * 3.6f) * scale, 0.05f);
+}
+
+TEST_F(FighterFlights, ABladeTakesTheSameTimeOutAndBack) {
+    auto hero = arena.SpawnMonster(2, {0, 0, 0});
+    auto monster = arena.SpawnMonster(1, {0, 0, 8});
+    ASSERT_TRUE(hero && monster);
+    fx->Transform().SetPosition(hero->Transform().Position());
+    FlyAction_BladesFollowCurve flight;
+    flight.Init(*hero, 1.5f, 64.0f, hero->Transform().Position(), *monster);
+    // 270 / (64 / 32 x 45) = 3 s per leg without knife speed.
+    int out = 0;
+    for (; flight.Forward() && out < 400; ++out) {
+        arena.Step(1.0f / 60);
+        flight.FlyUpdate(*fx);
+    }
+    ASSERT_NE(flight.Guide(), nullptr);
+    int back = 0;
+    for (; back < 400; ++back) {
+        arena.Step(1.0f / 60);
+        if (flight.FlyUpdate(*fx) <= 0.0f) break;
+    }
+    EXPECT_NEAR(out / 60.0f, 3.0f, 0.05f);
+    EXPECT_NEAR(back / 60.0f, 3.0f, 0.05f);
+    EXPECT_EQ(flight.Guide(), nullptr);
+}
+
+TEST_F(FighterFlights, ALaneZigzagStaysWithinTwoUnitsAndEndsItsDistanceAhead) {
+    auto param = std::make_shared<FlyParam>(10.0f, 8.0f);
+    auto flight = std::make_unique<FlyAction_ReflectFly>(arena.SpawnMonster(2, {}).Get());
+    ASSERT_TRUE(flight->Init(param));
+    flight->Start(*fx);
+    const engine::Transform* guide = flight->Guide();
+    ASSERT_NE(guide, nullptr);
+    float widest = 0.0f;
+    int turns = 0;
+    float lastX = 0.0f;
+    for (int i = 0; i < 600; ++i) {
+        arena.Step(1.0f / 60);
+        if (flight->FlyUpdate(*fx) <= 0.0f) break;
+        widest = std::max(widest, std::abs(Pos().x));
+        if (std::signbit(flight->Heading().x) != std::signbit(lastX) && i > 0) ++turns;
+        lastX = flight->Heading().x;
+    }
+    // A heading of 30 to 60 degrees off the line turns back at the lane's sides.
+    EXPECT_GE(Pos().z, 8.0f);
+    EXPECT_LT(Pos().z, 8.3f);
+    EXPECT_LT(widest, 2.2f);
+    EXPECT_GE(turns, 1);
+    EXPECT_EQ(flight->Guide(), nullptr);
+    // The guide object went with the lane's end.
+    arena.Step(1.0f / 60);
+    EXPECT_EQ(engine::GameObject::Find("FlyGuide"), nullptr);
+}
+
+TEST_F(FighterFlights, ALaneZigzagStoppedEarlyDisposesOfItsGuide) {
+    auto flight = std::make_unique<FlyAction_ReflectFly>(arena.SpawnMonster(2, {}).Get());
+    ASSERT_TRUE(flight->Init(std::make_shared<FlyParam>(10.0f, 50.0f)));
+    flight->Start(*fx);
+    Fly(*flight, 10);
+    ASSERT_NE(engine::GameObject::Find("FlyGuide"), nullptr);
+    // The trigger ended for another cause and drops its flight.
+    flight.reset();
+    arena.Step(1.0f / 60);
+    EXPECT_EQ(engine::GameObject::Find("FlyGuide"), nullptr);
 }
 
 }  // namespace

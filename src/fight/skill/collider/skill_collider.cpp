@@ -1,13 +1,13 @@
 #include "fight/skill/collider/skill_collider.h"
 
-#include <algorithm>
-
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "fight/camera/game_camera.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/skill/fight_tools.h"
 #include "fight/skill/sub_skill.h"
 #include "foundation/core/layer_manager.h"
 
@@ -46,8 +46,7 @@ void SkillCollider::Init(SubSkillBase& subSkill, const ColliderInfo& colliderInf
 
 void SkillCollider::Filter(engine::Collider& other, OnTriggerType kind) {
     if (!Counts(_colliderInfo.Type, kind)) return;
-    const auto& layers = _colliderInfo.HitLayers;
-    if (std::find(layers.begin(), layers.end(), other.GameObject().Layer()) == layers.end()) return;
+    if (!FightTools::ContainsLayer(other.GameObject().Layer(), _colliderInfo.HitLayers)) return;
     const std::shared_ptr<SubSkillBase> subSkill = _subSkill.lock();
     if (!subSkill || !subSkill->CheckHistory(other, _colliderInfo.CheckInterval)) return;
     OnHit(other, kind);
@@ -57,6 +56,14 @@ void SkillCollider::OnHit(engine::Collider& other, OnTriggerType kind) {
     const std::shared_ptr<SubSkillBase> subSkill = _subSkill.lock();
     if (!subSkill) return;
     const engine::Vec3 point = other.ClosestPoint(Transform().Position());
+    const int layer = other.GameObject().Layer();
+    const bool onFighter = layer == LayerManager::LAYER_PLAYER_MONSTER ||
+                           layer == LayerManager::LAYER_PLAYER_IGNOREWALL ||
+                           layer == LayerManager::LAYER_PLAYER_ROLE;
+    if (onFighter && _colliderInfo.AtkCtrl && _colliderInfo.AtkCtrl->IsHero()) {
+        if (GameCamera* camera = GameCamera::instance())
+            camera->AtkShake(subSkill->MainSkillId(), SkillShakeType::Hit);
+    }
     FightBus<FightMsg::HitBroadcast>::Send(subSkill->Notify(), other, point, kind);
 }
 

@@ -42,6 +42,16 @@ engine::Vec3 SkillPerfBase::FxPosition(engine::Vec3 fallback) const {
     return fx ? fx->Transform().Position() : fallback;
 }
 
+void SkillPerfBase::StartNextAtFx(bool keepEuler) const {
+    const SkillTargetPtr& old = _subSkill->SkillTarget();
+    const engine::Vec3 pos = FxPosition(old ? old->StartPos : engine::Vec3::Zero());
+    const engine::Vec3 euler = old && keepEuler ? old->StartEuler : engine::Vec3::Zero();
+    const SkillTargetEnum side = old ? old->TargetType : SkillTargetEnum::Enemy;
+    for (const SubSkillPtr& next : SubSkillQueue(NextSkills())) {
+        if (next) StartNext(*next, NewTarget(euler, pos, "0", side));
+    }
+}
+
 void SkillPerfBase::FastFinish() {
     CloseSteps();
     _subSkill->RecycleGo();

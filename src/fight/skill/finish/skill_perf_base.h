@@ -43,6 +43,9 @@ protected:
     /// A target made by a finish: never relative.
     static SkillTargetPtr NewTarget(engine::Vec3 euler, engine::Vec3 pos, std::string targetId,
                                     SkillTargetEnum side);
+    /// Starts every follow-up at the effect position (the old start position without an
+    /// effect), aimed at nobody ("0") on the old side, with the old euler or with none.
+    void StartNextAtFx(bool keepEuler) const;
     /// The sub-skill's effect position, or `fallback` without an effect object.
     engine::Vec3 FxPosition(engine::Vec3 fallback) const;
 

@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/skill/targeting/skill_tools.h"
 #include "foundation/core/random_tool.h"
 
 namespace game {
@@ -401,6 +402,25 @@ float FlyAction_Reflect::FlyUpdate(engine::GameObject& fx) {
 
 void FlyAction_Reflect::Reset() {
     if (_param) _param->Distance = _maxDis;
+}
+
+void FlyAction_ReflectFollow::EdgeBounce(engine::GameObject& fx, Edge edge) {
+    CharacterBaseCtrl* enemy = nullptr;
+    if (CasterAlive()) {
+        enemy = edge == Edge::Side
+                    ? SkillTools::GetSkillTarget_MinDis(*_ctrl, SkillTargetEnum::Enemy, true, 200.0f, false)
+                    : SkillTools::GetSkillTarget_MaxDis(*_ctrl, SkillTargetEnum::Enemy, true, 200.0f, false);
+    }
+    if (!enemy) {
+        CountBounce();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return;
+        const Vec3 axis = edge == Edge::Side ? camera->Transform().Right() : camera->Transform().Up();
+        LookFlat(fx.Transform(), engine::Reflect(fx.Transform().Forward(), axis));
+        return;
+    }
+    CountBounce();
+    LookFlat(fx.Transform(), enemy->Transform().Position() - _ctrl->Transform().Position());
 }
 
 // --- Blade curve ------------------------------------------------------------------------
