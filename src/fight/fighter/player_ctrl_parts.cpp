@@ -1,14 +1,12 @@
-// The fighter's runtime parts: the AI, movement, skill and equipment components and the
-// hero's stick, each made and stepped by the fighter.
+// The fighter's runtime parts: the AI, movement and skill components, made and stepped by
+// the fighter (the hero's stick and equipment are bound by their own files).
 #include <map>
 
 #include "fight/ai/ai_component.h"
 #include "fight/ai/ai_component_player.h"
 #include "fight/ai/ai_move_component.h"
 #include "fight/ai/ai_skill_component.h"
-#include "fight/controls/krpd_joy_stick.h"
-#include "fight/controls/player_button_event_reg.h"
-#include "fight/controls/player_move_component.h"
+#include "fight/controls/move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/skill/component/skill_component_normal.h"
@@ -26,12 +24,6 @@ void CharacterBaseCtrl::InitAI(const std::string& actions, const std::vector<std
     auto ai = std::make_shared<AIComponent_Player>();
     _aiComponent = ai;
     ai->Init(*this, actions);
-}
-
-void PlayerCtrl::InitEquipment() {
-    auto equip = std::make_shared<EquipComponent>();
-    _wponComponent = equip;
-    equip->Init(*this);
 }
 
 void PlayerCtrl::InitPlayerAI() {
@@ -54,18 +46,6 @@ void PlayerCtrl::InitPlayerAI() {
     auto ai = std::make_shared<AIComponent_Player>();
     _aiComponent = ai;
     ai->Init(*this, "");
-}
-
-void PlayerCtrl::BindJoyStick() {
-    auto move = std::make_shared<PlayerMoveComponent>();
-    _moveComponent = move;
-    move->Init(*this);
-    engine::Ref<engine::GameObject> stick = PlayerButtonEventReg::Create(nullptr);
-    if (!stick) return;
-    if (auto* controls = stick->GetComponent<PlayerButtonEventReg>()) {
-        controls->Init(*this);
-        JoyStick_T = controls->playerMoveJS;
-    }
 }
 
 void PlayerCtrl::RefreshTarget() {
