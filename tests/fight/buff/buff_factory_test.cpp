@@ -4,6 +4,7 @@
 #include "fight/buff/buff_just_timer.h"
 #include "fight/buff/property_buffs.h"
 #include "fight/buff/stat_buffs.h"
+#include "fight/skill/fight_tools.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -130,6 +131,16 @@ TEST_F(BuffFactoryTest, TheAttackerIsTheRegisteredShooterOrNone) {
     entry->shoterID = shooter.OwnerID();
     BuffPtr buff = SkillHelper::CreateBuff(fighter, "x", entry);
     EXPECT_EQ(buff->Atker(), &shooter);
+    fighter.buffManager().AddBuff(buff);
+    // The shooter leaves the fight: the buff reads no attacker any more and goes on.
+    shooter.ppData->Attack = 7;
+    engine::Destroy(shooter.GameObject());
+    arena.Step(0.1f);
+    EXPECT_EQ(buff->Atker(), nullptr);
+    EXPECT_EQ(FightTools::GetDamage(DamageType::AttackPercent, buff->Atker(), &fighter, 2), 0.0f);
+    EXPECT_FALSE(buff->IsOver());
+    arena.Step(10.0f);
+    EXPECT_TRUE(buff->IsOver());
     auto orphan = Make({.type = T::Reflect});
     orphan->shoterID = "nobody";
     EXPECT_EQ(SkillHelper::CreateBuff(fighter, "y", orphan)->Atker(), nullptr);
