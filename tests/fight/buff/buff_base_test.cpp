@@ -22,14 +22,8 @@ public:
     void IntervalTrigger() override { ++count; }
 };
 
-class BuffBaseTest : public ::testing::Test {
+class BuffBaseTest : public OneFighter {
 protected:
-    // The arena's hero passive has no skill record yet.
-    test::AllowError unregistered{"100003"};
-    test::Arena arena;
-    CharacterBaseCtrl& fighter = *arena.SpawnMonster(1, {0, 0, 0});
-    BuffManager& buffs = fighter.buffManager();
-
     bool FightersCollide() {
         const int layer = LayerManager::LAYER_PLAYER_MONSTER;
         return !engine::World::Current().Get<engine::PhysicsWorld>().GetIgnoreLayerCollision(layer, layer);

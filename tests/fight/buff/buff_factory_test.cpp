@@ -14,14 +14,8 @@ using namespace buff_test;
 using T = SkillEffectType;
 using S = PlayerState;
 
-class BuffFactoryTest : public ::testing::Test {
+class BuffFactoryTest : public OneFighter {
 protected:
-    // The arena's hero passive has no skill record yet.
-    test::AllowError unregistered{"100003"};
-    test::Arena arena;
-    CharacterBaseCtrl& fighter = *arena.SpawnMonster(1, {0, 0, 0});
-    BuffManager& buffs = fighter.buffManager();
-
     bool Accepts(T type, bool forceAdd = false) {
         return SkillHelper::CreateBuff(fighter, "q", Make({.type = type, .forceAdd = forceAdd})) != nullptr;
     }

@@ -46,14 +46,7 @@ std::shared_ptr<ProbeBuff> Probe(CharacterBaseCtrl& c, const std::string& id, co
     return buff;
 }
 
-class BuffManagerTest : public ::testing::Test {
-protected:
-    // The arena's hero passive has no skill record yet.
-    test::AllowError unregistered{"100003"};
-    test::Arena arena;
-    CharacterBaseCtrl& fighter = *arena.SpawnMonster(1, {0, 0, 0});
-    BuffManager& buffs = fighter.buffManager();
-};
+class BuffManagerTest : public OneFighter {};
 
 TEST_F(BuffManagerTest, ARestackNeverStartsTheNewBuffAndKeepsTheOldEntry) {
     auto first = Probe(fighter, "s_1", {.value = 10, .time = 2, .superpositionMax = 2});

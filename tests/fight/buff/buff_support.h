@@ -1,6 +1,8 @@
 #pragma once
 // Shared by the buff tests: effect entries, adding them as the fighter's buff entry does after
 // the factory, and a real fighter in the headless arena.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/support/arena.h"
+#include "support/log_guard.h"
 
 namespace game::buff_test {
 
@@ -38,6 +41,16 @@ inline BuffPtr Add(CharacterBaseCtrl& c, const std::string& id, const Entry& ent
     if (buff) c.buffManager().AddBuff(buff);
     return buff;
 }
+
+/// A fight with one monster to carry the buffs.
+class OneFighter : public ::testing::Test {
+protected:
+    // The arena's hero passive has no skill record yet.
+    test::AllowError unregistered{"100003"};
+    test::Arena arena;
+    CharacterBaseCtrl& fighter = *arena.SpawnMonster(1, {0, 0, 0});
+    BuffManager& buffs = fighter.buffManager();
+};
 
 inline double Now() { return engine::World::Current().Time().time; }
 

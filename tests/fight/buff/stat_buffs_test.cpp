@@ -14,13 +14,8 @@ using namespace buff_test;
 using T = SkillEffectType;
 using S = PlayerState;
 
-class StatBuffTest : public ::testing::Test {
+class StatBuffTest : public OneFighter {
 protected:
-    // The arena's hero passive has no skill record yet.
-    test::AllowError unregistered{"100003"};
-    test::Arena arena;
-    CharacterBaseCtrl& fighter = *arena.SpawnMonster(1, {0, 0, 0});
-    BuffManager& buffs = fighter.buffManager();
     const BufferAddition& sum = fighter.TotalAddition().Add();
 };
 
