@@ -4,7 +4,6 @@
 // twice: delete the stand-in here.
 #include <algorithm>
 
-#include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
 
 namespace game {
@@ -25,13 +24,5 @@ void PlayerCtrl::Base_AddBlood(int add, bool) {
     if (health <= 0 || HasDead) return;
     health = std::clamp(health + add, IsHero() ? 1 : 0, MaxHealth);
 }
-
-// The hero's stick movement.
-void PlayerMoveComponent::Clear() {}
-void PlayerMoveComponent::Move(engine::Vec3, float, Callback<>) {}
-void PlayerMoveComponent::SmartMove(engine::Vec3) {}
-void PlayerMoveComponent::JoyStickMoveStart() {}
-void PlayerMoveComponent::JoyStickMoveEnd(bool) {}
-void PlayerMoveComponent::JoyStickControlMove(engine::Vec2) {}
 
 }  // namespace game
