@@ -3,6 +3,14 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "fight/fighter/hp_item_base.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/room_data_manager.h"
+#include "fight/model/animator_listener.h"
+#include "fight/model/hud_text.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "ui/framework/ui_framework_components.h"
@@ -14,6 +22,16 @@ void RegisterFightComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
+        engine::RegisterComponent<PlayerCtrl>("PlayerCtrl");
+        engine::RegisterComponent<ModelEntity>("ModelEntity");
+        engine::RegisterComponent<AnimatorListener>("AnimatorListener");
+        engine::RegisterComponent<HudText>("HudText");
+        engine::RegisterComponent<HpItem>("HpItem");
+        engine::RegisterComponent<HpUIRoot>("HpUIRoot");
+        engine::RegisterComponent<GameModeManager>("GameModeManager");
+        engine::RegisterComponent<RoomDataManager>("RoomDataManager");
+        engine::RegisterComponent<MissionManager>("MissionManager");
+        RegisterFightStateBehaviours();
         engine::RegisterComponent<SkillCollider>("SkillCollider");
         engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");
         engine::RegisterComponent<SkillCollider_Fist>("SkillCollider_Fist");

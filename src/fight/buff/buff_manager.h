@@ -3,7 +3,8 @@
 /// ticked every frame on game time whatever the mode state, queried and ended by type or id.
 ///
 /// Buffs end themselves in mid-call (a tick that kills, a removal that starts another), so
-/// the passes walk a snapshot and the list is never changed under a walk.
+/// every pass walks a snapshot: a removal pass visits each buff listed at its start once
+/// (and only while it is still listed); the frame tick also reaches buffs added during it.
 #include <vector>
 
 #include "fight/buff/buff_base.h"
@@ -36,6 +37,13 @@ public:
     void RemoveAllDebuff();
     /// Without `force`, endless buffs stay.
     void RemoveAllBuff(bool force);
+    /// After a revive: the endless buffs that outlived the death raise their state counters
+    /// again (the death reset them all), without being started anew.
+    void RestoreEndlessCounters();
+    /// Drops every buff without ending it, and with them their holds on attackers: for the
+    /// owner's destruction, so that fighters holding each other's memory through buffs do not
+    /// keep each other alive.
+    void Clear();
 
     static bool IsDeBuff(SkillEffectType seType);
     static bool IsLimitMoveBuff(SkillEffectType type);
@@ -45,6 +53,11 @@ public:
                               const CharacterBaseCtrl* target);
 
 private:
+    /// Ends (or interrupts) every buff listed now that `match` accepts and is still listed
+    /// when its turn comes.
+    template <class Match>
+    void EndMatching(Match match, bool interrupt);
+
     std::vector<BuffPtr> _list;
     int _length = 0;
 };

@@ -144,7 +144,8 @@ public:
     virtual void Base_RPC_ChangeTargetState(const std::string& target,
                                             const std::vector<std::array<int, 2>>& pairs) = 0;
 
-    void SpecialAtk(CharacterBaseCtrl& ctrl, const SkillEffectList& buffList, engine::Transform* fxTransform,
+    /// Appends the hero's weapon procs to a non-empty `buffList`.
+    void SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buffList, engine::Transform* fxTransform,
                     const std::string& skillId);
     void RPC_SuckBlood(float suckBlood, int value);
     /// The three-second invincibility after a revive.

@@ -54,6 +54,8 @@ public:
     void OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList, int skillId,
                   engine::Transform* fxTransform, float thrust) override;
     void RPC_HitBulletEffectShow() override;
+    /// Starts the `HurtShow` routine at once.
+    void PlayerHurtShow();
     void OnDeath(const std::string& shoterID) override;
     void OnReborn() override;
     void Base_AddBlood(int add, bool dontShowMaterial) override;
@@ -112,6 +114,9 @@ public:
     bool isTreat = false;
     /// A hit is being shown.
     bool _beAtk = false;
+    /// The death set every state counter to its reset value while buffs stayed; the next
+    /// revive raises again the counters of the endless ones.
+    bool _countersResetByDeath = false;
 
 protected:
     void Awake() override;
@@ -123,6 +128,15 @@ protected:
 
     /// The ground check of monsters: a ray down onto the ground layer.
     void GroundCheck();
+    /// The hero's target: the nearest living, visible enemy on screen within 100 units.
+    void RefreshTarget();
+    /// The AI, movement and skill steps, in that order, each when present.
+    void StepParts();
+    /// The hero's equipment component.
+    void InitEquipment();
+    void ClearAI();
+    /// The hit's show: the hero's shake and short invincibility, anyone else's hit animation.
+    engine::Routine HurtShow();
 
     float _elementDmgAdd = 1.0f;
     engine::Ref<CharacterBaseCtrl> _target;

@@ -228,6 +228,7 @@ WS_FIGHT_MESSAGE(FightMsg::SuckBlood, int /*damage*/);
 WS_FIGHT_MESSAGE(FightMsg::BlatesActiveFlyEffect, bool);
 
 // The mode bus.
+WS_FIGHT_MESSAGE(ModeMsg::GameStart);
 WS_FIGHT_MESSAGE(FightMsg::BossHpChange, int /*health lost*/);
 WS_FIGHT_MESSAGE(ModeMsg::PlayerDie, const std::string& /*dead fighter's id*/);
 WS_FIGHT_MESSAGE(ModeMsg::MonsterDie, engine::Vec3 /*position*/, int /*gold share*/);

@@ -105,12 +105,18 @@ protected:
     void Start() override;
 
 private:
+    /// Logs the failure and removes the half-built fighter: its registration, its model, then
+    /// its object, so that the result reads null.
+    void FailSpawn(const engine::Ref<PlayerCtrl>& ctrl, const char* what);
+
     std::map<std::string, PlayerPrivateDataPtr> allPlayer_Dic;
     std::map<int, std::vector<engine::Ref<PlayerCtrl>>> OneTeamPlayer_Dic;
     std::map<std::string, PlayerPrivateDataPtr> allInitPlayer_Dic;
     std::vector<PlayerPrivateDataPtr> _list;
     bool onDeath = false;
     bool showDeathMsg = false;
+    // The list handed out for side -1 and for a side never registered.
+    std::vector<engine::Ref<PlayerCtrl>> _scratchTeam;
 };
 
 }  // namespace game

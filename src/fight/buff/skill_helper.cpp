@@ -1,0 +1,134 @@
+#include <array>
+#include <initializer_list>
+
+#include "fight/buff/buff_base.h"
+#include "fight/buff/buff_just_timer.h"
+#include "fight/buff/buff_manager.h"
+#include "fight/buff/property_buffs.h"
+#include "fight/buff/stat_buffs.h"
+#include "fight/fighter/character_base_ctrl.h"
+
+namespace game {
+
+namespace {
+
+using T = SkillEffectType;
+using Maker = BuffPtr (*)();
+
+template <class Buff>
+BuffPtr Make() {
+    return std::make_shared<Buff>();
+}
+
+BuffPtr MakeNone() { return nullptr; }
+
+constexpr int kTypeCount = 115;
+
+struct Row {
+    std::initializer_list<SkillEffectType> types;
+    Maker make;
+};
+
+/// Effect type -> buff class. Every type without a row makes a `BuffJustTimer`. The families
+/// still to come add their rows here: shoves, sprints, self-ignition, heals, debuff removal,
+/// cool-down refresh and re-use (behaviour buffs); freeze, haul, imprison, flash, chicken,
+/// fear, force shove, stun, tornado, exchange (control buffs); damage over time, delayed and
+/// element damage; granted skills, weapons and hearts.
+const std::array<Maker, kTypeCount>& MakerTable() {
+    static const std::array<Maker, kTypeCount> table = [] {
+        std::array<Maker, kTypeCount> t{};
+        t.fill(&Make<BuffJustTimer>);
+        const Row rows[] = {
+            // Stat buffs.
+            {{T::AddAttack, T::KillEnemyAddAtk}, &Make<BuffAddAttack>},
+            {{T::AddCriticalDmg}, &Make<BuffAddCriticalDmg>},
+            {{T::CriticalUp}, &Make<BuffCriticalUp>},
+            {{T::AddCriticalWhenFreeze}, &Make<BuffAddCriticalWhenFreeze>},
+            {{T::AddDef}, &Make<BuffAddDef>},
+            {{T::AddDmgWhenNoneEle}, &Make<BuffAddDmgWhenNoneEle>},
+            {{T::AddEle_Fire}, &Make<BuffAddEle_Fire>},
+            {{T::AddEle_Ice}, &Make<BuffAddEle_Ice>},
+            {{T::AddEle_Water}, &Make<BuffAddEle_Water>},
+            {{T::AddEle_Thunder}, &Make<BuffAddEle_Thunder>},
+            {{T::AddReactionDmg_Fire}, &Make<BuffAddReactionDmg_Fire>},
+            {{T::AddReactionDmg_Water}, &Make<BuffAddReactionDmg_Water>},
+            {{T::AddFreezeTime}, &Make<BuffAddFreezeTime>},
+            {{T::DecreaseDef}, &Make<BuffDecreaseDef>},
+            {{T::BeDamageInCrease}, &Make<BuffBeDamageInCrease>},
+            {{T::DamageReduction}, &Make<BuffDamageReduction>},
+            {{T::ExpSpeedUp}, &Make<BuffExpSpeedUp>},
+            {{T::BloodRage_AddAttack}, &Make<BuffBloodRage_AddAttack>},
+            {{T::BloodRage_AddCriticalDmg}, &Make<BuffBloodRage_AddCriticalDmg>},
+            {{T::BloodRage_AddSpeed}, &Make<BuffBloodRage_AddSpeed>},
+            // Property buffs.
+            {{T::SpeedUp, T::SpeedDown, T::PoisonSpeedDown}, &Make<BuffSpeedChange>},
+            {{T::SkillDamageUp}, &Make<BuffSkillDamageUp>},
+            {{T::SkillDamageUp_Special}, &Make<BuffSkillDamageUp_Special>},
+            {{T::SkillDamageAdditionalByHealth}, &Make<BuffSkillDamageAdditionByHealth>},
+            {{T::SkillDamageAdditionalByDebuff}, &Make<BuffSkillDamageAdditionByDebuff>},
+            {{T::SuckBlood}, &Make<BuffSuckBlood>},
+            {{T::MaxHealthUp}, &Make<BuffMaxHealthUp>},
+            {{T::SkillCdCoolDown}, &Make<BuffSkillCdCoolDownUp>},
+            {{T::ReflectDamage}, &Make<BuffReflectDamage>},
+            {{T::AddAroundSpeed}, &Make<BuffKnife_1_SpeedUp>},
+            {{T::SpeedFaster}, &Make<BuffSpeedFaster>},
+            {{T::MissionCompelteRecoverHp}, &Make<BuffMissionRecoverHp>},
+            // The lava only times out and shows its effect.
+            {{T::LavaDamage}, &Make<BuffBase>},
+            {{T::WarlockShove}, &MakeNone},
+        };
+        for (const Row& row : rows) {
+            for (SkillEffectType type : row.types) t[static_cast<size_t>(type)] = row.make;
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool Refused(const CharacterBaseCtrl& c, SkillEffectType type) {
+    const PlayerStateCounters& state = c.playerStateNum();
+    if (state.IsOn(PlayerState::ImmuneDeBuff)) return BuffManager::IsDeBuff(type);
+    if (state.IsOn(PlayerState::ImmuneLimitMoveBuff)) return BuffManager::IsLimitMoveBuff(type);
+    if (state.IsOn(PlayerState::ImmuneLimitMoveBuffWithOutChicken)) {
+        return BuffManager::IsLimitMoveBuffWithoutChicken(type);
+    }
+    return c.characterType == CharacterType::Boss && type == T::ForceShove;
+}
+
+}  // namespace
+
+BuffPtr SkillHelper::MakeBuff(SkillEffectType type) {
+    const int index = static_cast<int>(type);
+    // Values outside the table, and the first three (no buff of their own), are timers.
+    if (index < 3 || index >= kTypeCount) return std::make_shared<BuffJustTimer>();
+    return MakerTable()[static_cast<size_t>(index)]();
+}
+
+BuffPtr SkillHelper::CreateBuff(CharacterBaseCtrl& c, const std::string& buffId, const SkillEffectPtr& info) {
+    if (!info) return nullptr;
+    const SkillEffectType type = info->effectType;
+    if (!info->ForceAdd && Refused(c, type)) return nullptr;
+    BuffManager& buffs = c.buffManager();
+    switch (type) {
+        case T::Shove:
+            if (buffs.HaveBuff(T::Haul) || buffs.HaveBuff(T::HaulToPosition)) return nullptr;
+            buffs.RemoveBuffByTypes({T::Shove, T::WarlockShove});
+            break;
+        case T::Sprint:
+        case T::SprintAndAddSpeedArea:
+            buffs.RemoveBuffByTypes({T::Sprint, T::SprintAndAddSpeedArea});
+            break;
+        case T::Haul:
+        case T::HaulToPosition:
+            buffs.RemoveBuffByTypes({T::Haul, T::HaulToPosition, T::Shove, T::WarlockShove});
+            break;
+        default:
+            break;
+    }
+    BuffPtr buff = MakeBuff(type);
+    if (!buff) return nullptr;
+    buff->Init(c, buffId, info);
+    return buff;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "fight/controls/fight_mode_state.h"
+
+#include "fight/mode/game_mode_manager.h"
+
+namespace game {
+
+ModeState CurrentModeState() {
+    GameModeManager* manager = GameModeManager::Instance();
+    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    return mode ? mode->ModeState1() : ModeState::None;
+}
+
+}  // namespace game

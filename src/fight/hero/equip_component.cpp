@@ -1,0 +1,473 @@
+#include "fight/hero/equip_component.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/gear/ref_equip_list.h"
+#include "config/gear/ref_relic_group_list.h"
+#include "config/role/ref_role_list.h"
+#include "config/role/ref_talent_effect_list.h"
+#include "engine/core/log.h"
+#include "fight/controls/player_button_event_reg.h"
+#include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "foundation/core/value_parse_tool.h"
+#include "profile/common/common_inventory.h"
+#include "profile/items/equip_info.h"
+#include "profile/items/property_entity.h"
+#include "profile/items/relic_info.h"
+#include "profile/items/role_info.h"
+#include "profile/items/talent_data.h"
+#include "profile/save/keys_gear.h"
+#include "profile/save/keys_profile.h"
+#include "profile/save/saved_json.h"
+
+namespace game {
+
+namespace {
+
+JsonPtr ReadObject(const TextPref& pref) {
+    JsonPtr map = ReadSavedJson(pref.key, pref.fallback);
+    return map && map->IsObject() ? map : JsonPtr();
+}
+
+/// The owned item that a worn slot names, or none.
+std::unique_ptr<EquipInfo> WornItem(const JsonPtr& worn, const JsonPtr& owned, const std::string& key) {
+    if (!worn || !owned) return nullptr;
+    JsonPtr uid = worn->Get(key);
+    if (!uid || uid->IsNull()) return nullptr;
+    JsonPtr json = owned->Get(uid->GetString());
+    if (!json || json->IsNull()) return nullptr;
+    std::unique_ptr<EquipInfo> item = EquipInfo::Create(json);
+    return item && item->Data ? std::move(item) : nullptr;
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::vector<std::string> Parts(const std::string& text) { return ValueParseTool::ToStrs(text, '|'); }
+
+std::string SubWeaponKey() { return std::string(EquipTypeName(EquipType::SubWeapon)) + "_1"; }
+
+void RemoveAll(std::vector<std::string>& list, const std::string& id) {
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+}
+
+BufferAdditionPtr ItemBuffer(const EquipInfo& item) {
+    auto buffer = std::make_shared<BufferAddition>();
+    buffer->AddAttackPer = item.AttackPer();
+    buffer->DefencePer = item.DefensePer();
+    buffer->PlayerHpPer = item.HpPer();
+    buffer->Ele_FirePer = item.Ele_Fire();
+    buffer->Ele_WaterPer = item.Ele_Water();
+    buffer->Ele_ThunderPer = item.Ele_Thunder();
+    buffer->Ele_IcePer = item.Ele_Ice();
+    return buffer;
+}
+
+int CurrentRoleId() { return GameDataManager::PlayerCurrentRole.Get(); }
+
+}  // namespace
+
+EquipComponent::EquipComponent() = default;
+EquipComponent::~EquipComponent() = default;
+
+void EquipComponent::Init(CharacterBaseCtrl& ctrl) {
+    _ctrl = &ctrl;
+    InitPlayerData();
+}
+
+EquipComponent::WponSkillData& EquipComponent::GetWponSkillData(const std::string& key) {
+    for (auto& [slot, data] : WponSkillDic)
+        if (slot == key) return data;
+    WponSkillDic.emplace_back(key, WponSkillData{});
+    return WponSkillDic.back().second;
+}
+
+BufferAdditionPtr EquipComponent::SlotBuffer(const std::string& key) const {
+    auto it = _slotBuffers.find(key);
+    return it == _slotBuffers.end() ? nullptr : it->second;
+}
+
+void EquipComponent::AddSlotBuffer(const std::string& key, const EquipInfo& item) {
+    BufferAdditionPtr buffer = ItemBuffer(item);
+    _slotBuffers[key] = buffer;
+    _ctrl->TotalAddition().AddProperty(buffer);
+}
+
+std::string* EquipComponent::FxNameOf(const std::string& key) {
+    if (key == "Weapon_1") return &Wpon1FxName;
+    if (key == SubWeaponKey()) return &Wpon2FxName;
+    if (key == "Weapon_2") return &Wpon3FxName;
+    if (key == "SubWeapon_2") return &Wpon4FxName;
+    return nullptr;
+}
+
+void EquipComponent::InitPlayerData() {
+    if (!_ctrl) return;
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    const JsonPtr worn = ReadObject(GameDataManager::PlayerEquips);
+    const JsonPtr owned = ReadObject(GameDataManager::PlayerEquipData);
+    _equipSkill = {};
+    _passiveData = {};
+
+    // Talents.
+    TalentData& talents = TalentData::Instance();
+    pp.Critical += talents.GetValueFloat(TalentEffectType::Critical) * 0.01f;
+    pp.CriticalDmg += talents.GetValueFloat(TalentEffectType::CriticalDmg) * 0.01f;
+    auto talentBuffer = std::make_shared<BufferAddition>();
+    talentBuffer->KnifeSpeed_1 = static_cast<float>(talents.GetValue(TalentEffectType::Speed)) * 0.01f;
+    talentBuffer->GoldPer = static_cast<float>(talents.GetValue(TalentEffectType::Gold)) * 0.01f;
+    _ctrl->TotalAddition().AddProperty(talentBuffer);
+
+    // Worn equipment, in stored order.
+    if (worn) {
+        for (const std::string& key : worn->GetKeys()) {
+            std::unique_ptr<EquipInfo> item = WornItem(worn, owned, key);
+            if (!item) continue;
+            WponSkillData& skills = GetWponSkillData(key);
+            const std::vector<std::string> parts = Parts(item->Data->SkillId);
+            auto part = [&](size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+            const bool weapon = key == "Weapon_1" || key == SubWeaponKey() || key == "Weapon_2" || key == "SubWeapon_2";
+            if (weapon) {
+                *FxNameOf(key) = item->Data->ModeName;
+                if (key == "Weapon_1") Wpon1AddBlade = 0;
+                if (key == SubWeaponKey()) Wpon2AddBlade = 0;
+                if (key == "Weapon_2") Wpon3AddBlade = 0;
+                if (key == "SubWeapon_2") Wpon4AddBlade = 0;
+                // The first inner slot takes the inner orbit's passive; every other slot the outer one.
+                skills.KnifeSkill = key == SubWeaponKey() ? part(1) : part(0);
+                if (parts.size() >= 3) skills.ActiveSkill = parts[2];
+            }
+            const TalentEffectType talent = weapon                        ? TalentEffectType::WeaponAttrPer
+                                            : StartsWith(key, "Bracelet") ? TalentEffectType::ArmorAttrPer
+                                                                          : TalentEffectType::JewelryAttrPer;
+            const float f = 1 + static_cast<float>(talents.GetValue(talent)) * 0.01f;
+            pp.playerMaxHealth += static_cast<int>(std::floor(f * static_cast<float>(item->Hp())));
+            pp.Defense += static_cast<int>(std::floor(f * static_cast<float>(item->Defense())));
+            pp.Critical += item->Critical();
+            pp.CriticalDmg += item->CriticalDmg();
+            AddSlotBuffer(key, *item);
+        }
+    }
+
+    // The hero's unlocked passives.
+    if (const RoleData* role = RefRoleList::Instance().Get(pp.RoleId)) {
+        const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID(std::to_string(pp.RoleId));
+        const int improve = msg ? msg->ImproveLevel : 0;
+        const std::vector<std::string> passives = Parts(role->PassiveSkill_IDs);
+        const std::vector<int> unlocks = ValueParseTool::ToInts(role->PassiveSkill_UnlockImprove, '|');
+        for (size_t i = 0; i < passives.size() && i < unlocks.size(); ++i)
+            if (improve >= unlocks[i]) _equipSkill.push_back(passives[i]);
+    }
+
+    // Relics.
+    std::vector<std::unique_ptr<RelicInfo>> relics;
+    const JsonPtr wornRelics = ReadObject(GameDataManager::PlayerRelicData);
+    const JsonPtr ownedRelics = ReadObject(GameDataManager::PlayerRelicBagData);
+    if (wornRelics) {
+        std::vector<std::pair<int, int>> groups;
+        for (const std::string& type : wornRelics->GetKeys()) {
+            JsonPtr uid = wornRelics->Get(type);
+            if (!uid || uid->IsNull() || !ownedRelics) continue;
+            JsonPtr json = ownedRelics->Get(uid->GetString());
+            if (!json || json->IsNull()) continue;
+            std::unique_ptr<RelicInfo> relic = RelicInfo::Create(json);
+            if (!relic) continue;
+            if (relic->GroupId >= 1) {
+                auto it = std::find_if(groups.begin(), groups.end(), [&](auto& g) { return g.first == relic->GroupId; });
+                if (it == groups.end())
+                    groups.emplace_back(relic->GroupId, 1);
+                else
+                    ++it->second;
+            }
+            relics.push_back(std::move(relic));
+        }
+        for (const auto& [group, count] : groups) {
+            const RelicGroupData* row = RefRelicGroupList::Instance().Get(group);
+            if (!row) continue;
+            if (count >= 4)
+                _equipSkill.push_back(std::to_string(row->PassiveId2));
+            else if (count >= 2)
+                _equipSkill.push_back(std::to_string(row->PassiveId1));
+        }
+    }
+    engine::log::Info("初始化监测到圣遗物个数：{}", relics.size());
+
+    std::vector<PropertyEntity> sums;
+    auto addProperty = [&sums](const PropertyEntity& property) {
+        for (PropertyEntity& sum : sums)
+            if (sum.ID == property.ID) {
+                if (std::optional<PropertyEntity> added = sum + property) sum = *added;
+                return;
+            }
+        sums.push_back(property);
+    };
+    for (const auto& relic : relics) {
+        for (const PropertyEntity& property : relic->propertyEntities) addProperty(property);
+        addProperty(relic->mainPropertyEntity());
+    }
+    auto relicBuffer = std::make_shared<BufferAddition>();
+    for (const PropertyEntity& sum : sums) {
+        auto real = [&] { return ValueParseTool::ToFloat(sum.Value) * 0.01f; };
+        auto whole = [&] { return ValueParseTool::ToInt(sum.Value); };
+        try {
+            switch (sum.ID) {
+                case 101: relicBuffer->AddAttackPer = real(); break;
+                case 102: relicBuffer->AddAttackFixed = whole(); break;
+                case 201: relicBuffer->PlayerHpPer = real(); break;
+                case 202: relicBuffer->PlayerHpFixed = whole(); break;
+                case 301: relicBuffer->DefencePer = real(); break;
+                case 302: relicBuffer->DefenceFixed = whole(); break;
+                case 401: relicBuffer->CriticalPer = real(); break;
+                case 501: relicBuffer->CriticalDmgPer = real(); break;
+                case 601: relicBuffer->Ele_FirePer = real(); break;
+                case 701: relicBuffer->Ele_ThunderPer = real(); break;
+                case 801: relicBuffer->Ele_WaterPer = real(); break;
+                case 901: relicBuffer->Ele_IcePer = real(); break;
+                default: break;
+            }
+        } catch (const std::exception&) {
+            // A sum that is no number adds nothing.
+        }
+    }
+    _ctrl->TotalAddition().AddProperty(relicBuffer);
+}
+
+bool EquipComponent::IsEquipSkill(const std::string& skillId) const {
+    return std::find(_equipSkill.begin(), _equipSkill.end(), skillId) != _equipSkill.end();
+}
+
+bool EquipComponent::IsWponSkill(const std::string& skillId) const {
+    for (const auto& [key, data] : WponSkillDic)
+        if (data.KnifeSkill == skillId) return true;
+    static constexpr std::string_view kWeaponFired[] = {"21000052", "22000052", "23000052", "24000052", "20000066"};
+    return std::find(std::begin(kWeaponFired), std::end(kWeaponFired), skillId) != std::end(kWeaponFired);
+}
+
+int EquipComponent::GetWponSkill(const std::string& skillId) const {
+    for (const auto& [key, data] : WponSkillDic)
+        if (data.KnifeSkill == skillId) return StartsWith(key, "Weapon") ? 0 : 1;
+    return -1;
+}
+
+bool EquipComponent::CheckEffectTriggerBySkillId(int type, const std::string& skillId) const {
+    const int ring = GetWponSkill(skillId);
+    return std::any_of(effectTriggers.begin(), effectTriggers.end(), [&](const EquipEffectTrigger& trigger) {
+        return static_cast<int>(trigger.Type) == type && static_cast<int>(trigger.EquipType) == ring;
+    });
+}
+
+void EquipComponent::SpecialEffectOnDamage(int type, float& damageRate, SkillEffectList& effects) {
+    const std::string heroId = _ctrl ? _ctrl->OwnerID() : std::string();
+    for (EquipEffectTrigger& trigger : effectTriggers)
+        if (!trigger.IsEffectiveOnDeath()) trigger.Check(static_cast<EquipType>(type), damageRate, effects, heroId);
+}
+
+void EquipComponent::SpecialEffectOnDeath() {
+    if (!_ctrl) return;
+    for (EquipEffectTrigger& trigger : effectTriggers)
+        if (trigger.IsEffectiveOnDeath()) trigger.Check(*_ctrl);
+}
+
+// --- Lent heroes ---------------------------------------------------------------------------
+
+void EquipComponent::TakeRoleOff(const RoleInfo& info, bool allPassives) {
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    pp.playerMaxHealth -= info.HP();
+    pp.Attack -= info.Attack();
+    pp.Defense -= info.Defence();
+    pp.Critical -= info.Crit() * 0.01f;
+    pp.CriticalDmg -= info.CritDamage() * 0.01f;
+    const std::vector<std::string> passives = Parts(info.roleData.PassiveSkill_IDs);
+    const std::vector<int> unlocks = ValueParseTool::ToInts(info.roleData.PassiveSkill_UnlockImprove, '|');
+    for (size_t i = 0; i < passives.size(); ++i) {
+        const bool unlocked = i < unlocks.size() && info.improveLevel >= unlocks[i];
+        if (!allPassives && !unlocked) continue;
+        RemoveAll(_equipSkill, passives[i]);
+        if (SkillComponentBase* skills = _ctrl->SkillComponent()) {
+            skills->RemoveSkill(passives[i]);
+            skills->RemovePassive(passives[i]);
+        }
+    }
+}
+
+void EquipComponent::PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel) {
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    if (info) {
+        pp.playerMaxHealth += info->HP();
+        pp.Attack += info->Attack();
+        pp.Defense += info->Defence();
+        pp.Critical += info->Crit() * 0.01f;
+        pp.CriticalDmg += info->CritDamage() * 0.01f;
+        pp.RoleId = row.Id;
+    }
+    const std::vector<std::string> passives = Parts(row.PassiveSkill_IDs);
+    const std::vector<int> unlocks = ValueParseTool::ToInts(row.PassiveSkill_UnlockImprove, '|');
+    for (size_t i = 0; i < passives.size(); ++i) {
+        if (onlyUnlocked && !(i < unlocks.size() && improveLevel >= unlocks[i])) continue;
+        _equipSkill.push_back(passives[i]);
+        if (SkillComponentBase* skills = _ctrl->SkillComponent()) skills->AddSkill(passives[i], false);
+        if (PlayerButtonEventReg* controls = PlayerButtonEventReg::instance()) controls->AddMasterSkill(passives[i]);
+    }
+}
+
+void EquipComponent::ChangeRole(const RoleData* data) {
+    if (!data || !_ctrl) return;
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    engine::log::Info("before = {}", pp.playerMaxHealth);
+    engine::log::Info("before atk= {}", pp.Attack);
+    engine::log::Info("before Critical = {}", pp.Critical);
+    engine::log::Info("before CriticalDmg= {}", pp.CriticalDmg);
+    const std::optional<RoleMsg> current = CommonFunction::GetRoleMsgFromID(std::to_string(CurrentRoleId()));
+    if (const RoleData* own = RefRoleList::Instance().Get(pp.RoleId)) {
+        RoleMsg msg = current.value_or(RoleMsg{});
+        TakeRoleOff(RoleInfo(*own, msg), false);
+    }
+    RoleMsg lentMsg;
+    lentMsg.roleID = std::to_string(data->Id);
+    lentMsg.Level = (current ? current->Level : 1) + 30;
+    lentMsg.ImproveLevel = 1;
+    const RoleInfo lent(*data, lentMsg);
+    // Every passive of the lent hero, locked or not.
+    PutRoleOn(*data, &lent, false, 0);
+    _ctrl->RPC_SetMaxHealth();
+    _ctrl->LoadModel(data->Model);
+}
+
+void EquipComponent::UnwieldTrialRole(const RoleInfo* lent) {
+    if (!lent || !_ctrl) return;
+    // Everything that lending granted goes, whatever its unlock level.
+    TakeRoleOff(*lent, true);
+    const int ownId = CurrentRoleId();
+    const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID(std::to_string(ownId));
+    const RoleData* own = RefRoleList::Instance().Get(ownId);
+    if (!own) return;
+    std::optional<RoleInfo> info;
+    if (msg) info.emplace(*own, *msg);
+    // Only the own hero's unlocked passives come back.
+    PutRoleOn(*own, info ? &*info : nullptr, true, msg ? msg->ImproveLevel : 0);
+    _ctrl->RPC_SetMaxHealth();
+    _ctrl->LoadModel(own->Model);
+}
+
+// --- Lent items ----------------------------------------------------------------------------
+
+void EquipComponent::AddLentValues(const EquipData& data, LentEquip& record) {
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    auto level = [&](EquipProperty property) { return RefEquipList::GetLevelValue(data, _eventWponLvl, property); };
+    pp.Critical += level(EquipProperty::Critical);
+    pp.CriticalDmg += level(EquipProperty::CriticalDmg);
+    record.lentCritical += level(EquipProperty::Critical);
+    record.lentCriticalDmg += level(EquipProperty::CriticalDmg);
+    auto buffer = std::make_shared<BufferAddition>();
+    buffer->AddAttackPer = level(EquipProperty::AtkPer);
+    buffer->DefencePer = level(EquipProperty::DecPer);
+    buffer->PlayerHpPer = level(EquipProperty::HpPer);
+    buffer->Ele_FirePer = level(EquipProperty::EleFire);
+    buffer->Ele_WaterPer = level(EquipProperty::EleWater);
+    buffer->Ele_ThunderPer = level(EquipProperty::EleThunder);
+    buffer->Ele_IcePer = level(EquipProperty::EleIce);
+    _ctrl->TotalAddition().AddProperty(buffer);
+    record.lentBuffers.push_back(buffer);
+}
+
+void EquipComponent::ChangeEquip(const EquipData* data) {
+    if (!data || !_ctrl) return;
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    const JsonPtr worn = ReadObject(GameDataManager::PlayerEquips);
+    const JsonPtr owned = ReadObject(GameDataManager::PlayerEquipData);
+    _equipSkill = {};
+    const std::vector<std::string> lentParts = Parts(data->SkillId);
+    auto lentPart = [&](size_t i) { return i < lentParts.size() ? lentParts[i] : std::string(); };
+    LentEquip record;
+    record.equipId = data->Id;
+    SkillComponentBase* skills = _ctrl->SkillComponent();
+    if (worn) {
+        for (const std::string& key : worn->GetKeys()) {
+            if (!StartsWith(key, data->TypeString)) continue;
+            std::unique_ptr<EquipInfo> item = WornItem(worn, owned, key);
+            if (!item) continue;
+            LentSlot slot;
+            slot.key = key;
+            WponSkillData& slotSkills = GetWponSkillData(key);
+            slot.wornSkills = slotSkills;
+            const std::vector<std::string> oldParts = Parts(item->Data->SkillId);
+            auto oldPart = [&](size_t i) { return i < oldParts.size() ? oldParts[i] : std::string(); };
+            const bool outer = key == "Weapon_1";
+            const bool inner = key == SubWeaponKey();
+            if (outer || inner) {
+                std::string* fx = FxNameOf(key);
+                slot.wornFxName = *fx;
+                *fx = data->ModeName;
+                (outer ? Wpon1AddBlade : Wpon2AddBlade) = 0;
+                if (skills) skills->RemovePassive(oldPart(outer ? 0 : 1));
+                slotSkills.KnifeSkill = lentPart(outer ? 0 : 1);
+                if (lentParts.size() >= 3) {
+                    slotSkills.ActiveSkill = lentParts[2];
+                    record.activeSkill = lentParts[2];
+                    if (skills) skills->AddSkill(lentParts[2], false);
+                }
+            }
+            slot.worn = {item->Hp(), item->Defense(), item->Critical(), item->CriticalDmg()};
+            pp.playerMaxHealth -= item->Hp();
+            pp.Defense -= item->Defense();
+            pp.Critical -= item->Critical();
+            pp.CriticalDmg -= item->CriticalDmg();
+            slot.wornBuffer = SlotBuffer(key);
+            if (slot.wornBuffer) {
+                _ctrl->TotalAddition().RemoveProperty(slot.wornBuffer, true);
+                _slotBuffers.erase(key);
+            }
+            AddLentValues(*data, record);
+            record.slots.push_back(std::move(slot));
+        }
+    }
+    if (record.slots.empty()) {
+        if (data->EquipType() == EquipType::Armor) {
+            for (const std::string& id : lentParts) {
+                _equipSkill.push_back(id);
+                if (skills) skills->AddSkill(id, false);
+            }
+            _ctrl->LoadModel(data->ModeName);
+        }
+        AddLentValues(*data, record);
+    }
+    _lentEquips.push_back(std::move(record));
+    _ctrl->RPC_SetMaxHealth();
+}
+
+void EquipComponent::UnwieldTrialEquip(const EquipData* lent) {
+    if (!lent || !_ctrl) return;
+    auto it = std::find_if(_lentEquips.begin(), _lentEquips.end(),
+                           [&](const LentEquip& record) { return record.equipId == lent->Id; });
+    if (it == _lentEquips.end()) return;
+    LentEquip record = std::move(*it);
+    _lentEquips.erase(it);
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    // The lent values, as often as they were added.
+    pp.Critical -= record.lentCritical;
+    pp.CriticalDmg -= record.lentCriticalDmg;
+    for (const BufferAdditionPtr& buffer : record.lentBuffers) _ctrl->TotalAddition().RemoveProperty(buffer, true);
+    _equipSkill = {};
+    SkillComponentBase* skills = _ctrl->SkillComponent();
+    if (!record.activeSkill.empty() && skills) skills->RemoveSkill(record.activeSkill);
+    // Every slot that lending changed gets its worn item back.
+    for (LentSlot& slot : record.slots) {
+        pp.playerMaxHealth += slot.worn.hp;
+        pp.Defense += slot.worn.defense;
+        pp.Critical += slot.worn.critical;
+        pp.CriticalDmg += slot.worn.criticalDmg;
+        if (slot.wornBuffer) {
+            _ctrl->TotalAddition().AddProperty(slot.wornBuffer);
+            _slotBuffers[slot.key] = slot.wornBuffer;
+        }
+        WponSkillData& slotSkills = GetWponSkillData(slot.key);
+        if (std::string* fx = FxNameOf(slot.key); fx && !slot.wornFxName.empty()) *fx = slot.wornFxName;
+        if (slotSkills.KnifeSkill != slot.wornSkills.KnifeSkill && skills) skills->RemovePassive(slotSkills.KnifeSkill);
+        slotSkills = slot.wornSkills;
+    }
+    _ctrl->RPC_SetMaxHealth();
+}
+
+}  // namespace game

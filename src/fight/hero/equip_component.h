@@ -1,0 +1,125 @@
+#pragma once
+/// The hero's equipment: turns the saved talents, worn items, hero passives and relics into
+/// fight stats on top of the hero's base record, records which skill each weapon slot gives,
+/// lends a hero or an item for part of a run and gives it back, and answers the damage
+/// pipeline's questions about weapon skills.
+///
+/// Giving a lent item back undoes exactly what the lending did: the stats of every slot it
+/// changed, the lent values as often as they were added, and the lent weapon's active skill.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fight/fighter/i_component.h"
+#include "fight/hero/equip_effect_trigger.h"
+#include "fight/skill/skill_effect.h"
+#include "fight/stats/buffer_addition.h"
+
+namespace game {
+
+class CharacterBaseCtrl;
+class EquipInfo;
+struct EquipData;
+struct RoleData;
+class RoleInfo;
+
+class EquipComponent : public IComponent {
+public:
+    struct WponSkillData {
+        std::string KnifeSkill;
+        std::string ActiveSkill;
+    };
+    struct PassiveInfo {
+        std::string PassiveId;
+        int EquipId = 0;
+    };
+
+    static constexpr int _eventWponLvl = 90;
+
+    EquipComponent();
+    ~EquipComponent() override;
+
+    std::string Wpon1FxName = "Weapon_4";
+    std::string Wpon2FxName = "Weapon_7";
+    std::string Wpon3FxName = "Weapon_4";
+    std::string Wpon4FxName = "Weapon_7";
+    int Wpon1AddBlade = 0;
+    int Wpon2AddBlade = 0;
+    int Wpon3AddBlade = 0;
+    int Wpon4AddBlade = 0;
+    /// Slot key to its skills, in the order the slots were met.
+    std::vector<std::pair<std::string, WponSkillData>> WponSkillDic;
+    std::vector<EquipEffectTrigger> effectTriggers;
+
+    std::vector<std::string>& EquipSkill() { return _equipSkill; }
+    void SetEquipSkill(std::vector<std::string> skills) { _equipSkill = std::move(skills); }
+    std::vector<PassiveInfo>& PassiveData() { return _passiveData; }
+    void SetPassiveData(std::vector<PassiveInfo> data) { _passiveData = std::move(data); }
+
+    void Init(CharacterBaseCtrl& ctrl);
+    void InitPlayerData();
+    /// The slot's entry, added empty when missing.
+    WponSkillData& GetWponSkillData(const std::string& key);
+    bool IsEquipSkill(const std::string& skillId) const;
+    bool IsWponSkill(const std::string& skillId) const;
+    bool IsWponSkill(const std::string& skillId, int& element) const;
+    /// 0 for a skill of an outer ("Weapon") slot, 1 for an inner one, -1 for none.
+    int GetWponSkill(const std::string& skillId) const;
+    bool CheckEffectTriggerBySkillId(int type, const std::string& skillId) const;
+    void SpecialEffectOnDamage(int type, float& damageRate, SkillEffectList& effects);
+    void SpecialEffectOnDeath();
+
+    void ChangeRole(const RoleData* data);
+    /// `lent` is the lent hero as `ChangeRole` built it.
+    void UnwieldTrialRole(const RoleInfo* lent);
+    void ChangeEquip(const EquipData* data);
+    void UnwieldTrialEquip(const EquipData* lent);
+
+    void Clear() override {}
+    void OnUpdate() override {}
+
+    /// The stat record of a worn slot, as added to the stat sum.
+    BufferAdditionPtr SlotBuffer(const std::string& key) const;
+
+private:
+    struct SlotStats {
+        int hp = 0;
+        int defense = 0;
+        float critical = 0;
+        float criticalDmg = 0;
+    };
+    /// What lending an item changed in one worn slot.
+    struct LentSlot {
+        std::string key;
+        /// The worn item's stats that the lending took off.
+        SlotStats worn;
+        BufferAdditionPtr wornBuffer;
+        WponSkillData wornSkills;
+        std::string wornFxName;
+    };
+    /// One lending of an item, until it is given back.
+    struct LentEquip {
+        int equipId = 0;
+        std::vector<LentSlot> slots;
+        /// The lent level-90 records, one per time they were added.
+        std::vector<BufferAdditionPtr> lentBuffers;
+        float lentCritical = 0;
+        float lentCriticalDmg = 0;
+        std::string activeSkill;
+    };
+
+    void AddSlotBuffer(const std::string& key, const EquipInfo& item);
+    void AddLentValues(const EquipData& data, LentEquip& record);
+    std::string* FxNameOf(const std::string& key);
+    void TakeRoleOff(const RoleInfo& info, bool allPassives);
+    void PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel);
+
+    CharacterBaseCtrl* _ctrl = nullptr;
+    std::vector<std::string> _equipSkill;
+    std::vector<PassiveInfo> _passiveData;
+    std::map<std::string, BufferAdditionPtr> _slotBuffers;
+    std::vector<LentEquip> _lentEquips;
+};
+
+}  // namespace game

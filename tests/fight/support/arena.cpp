@@ -1,0 +1,103 @@
+#include "fight/support/arena.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "config/level/ref_level_list.h"
+#include "config/mgr_ref_data.h"
+#include "config/monster/ref_monster_list.h"
+#include "config/table_keys.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/transform.h"
+#include "engine/setup/engine_setup.h"
+#include "fight/fight_components.h"
+#include "fight/fighter/hp_item_base.h"
+#include "fight/skill/trigger/skill_trigger_base.h"
+#include "foundation/core/layer_manager.h"
+#include "foundation/foundation_components.h"
+#include "foundation/pool/game_pool.h"
+#include "foundation/timers/timer_system.h"
+#include "profile/save/keys_profile.h"
+
+namespace test {
+
+Arena::Arena(uint64_t seed) : game_(seed) {
+    engine::PrepareWorld(game_.World());
+    game_.UseShippedContent();
+    game::RegisterFoundationComponents();
+    game::RegisterFightComponents();
+    for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
+
+    game::GameDataManager::PlayerID.Set(kHeroId);
+    game::GameDataManager::PlayerCurrencyGD.Set(kGold);
+    game::GameDataManager::PlayerCurrentRole.Set(kHeroRole);
+    game::gameDataRoomType.Set(0);
+
+    scene_ = engine::GameObject::Create("Fight");
+    ground_ = engine::GameObject::Create("Ground", &scene_->Transform());
+    ground_->SetLayer(game::LayerManager::LAYER_GROUND);
+    ground_->Transform().SetPosition({0, -0.5f, 0});
+    ground_->AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
+
+    engine::Ref<engine::GameObject> poolObject = engine::GameObject::Create("GamePool", &scene_->Transform());
+    engine::Ref<engine::GameObject> stay = engine::GameObject::Create("PoolObjStay", &poolObject->Transform());
+    pool_ = &poolObject->AddComponent<game::GamePool>();
+    pool_->PoolObjStay = &stay->Transform();
+    pool_->PreLoad = false;
+
+    game::TimerSystem::Inst();
+    room_ = &engine::GameObject::Create("RoomDataManager", &scene_->Transform())->AddComponent<game::RoomDataManager>();
+    bars_ = &engine::GameObject::Create("HpUIRoot", &scene_->Transform())->AddComponent<game::HpUIRoot>();
+
+    engine::Ref<engine::GameObject> missionObject = engine::GameObject::Create("MissionManager", &scene_->Transform());
+    mission_ = &missionObject->AddComponent<game::MissionManager>();
+    const game::LevelData* level = game::RefLevelList::Instance().Get(kLevelId);
+    if (!level) throw std::runtime_error("the shipped level table has no level 1");
+    mission_->SetLevel(*level);
+
+    modeManager_ = &engine::GameObject::Create("GameModeManager")->AddComponent<game::GameModeManager>();
+    // The manager builds its mode when it starts: run that frame, then play.
+    game_.World().Step();
+    modeManager_->CurMission = mission_;
+    modeManager_->GameMode()->SetModeState(game::ModeState::MissionStart);
+}
+
+Arena::~Arena() = default;
+
+game::SkillTrigger::SkillTriggerManager& Arena::Triggers() const {
+    return *game::SkillTrigger::SkillTriggerManager::Instance();
+}
+
+game::PlayerCtrl* Arena::Hero() const { return game::PlayerCtrl::LocalPlayerInstance(); }
+
+game::PlayerCtrl& Arena::SpawnHero(engine::Vec3 pos) {
+    auto record = std::make_shared<game::PlayerPrivateData>();
+    record->PlayerID = kHeroId;
+    record->NickName = game::GameDataManager::PlayerNickname.Get();
+    record->TeamID = 1;
+    record->RoleId = game::GameDataManager::PlayerCurrentRole.Get();
+    record->playerMaxHealth = game::PlayerPrivateData::BaseHealth;
+    record->BaseRadius = 1.0f;
+    record->ModelRadius = 1.0f;
+    record->MoveSpeed = 3.9f;
+    record->AutoSkillAI = true;
+    engine::Ref<game::PlayerCtrl> hero = room_->CreateCtrl("Player_" + std::string(kHeroId));
+    hero->Transform().SetPosition(pos);
+    hero->Init(record, nullptr);
+    hero->BindJoyStick();
+    hero->InitPlayerAI();
+    return *hero;
+}
+
+engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 pos, game::MonsterGroupType group) {
+    const game::MonsterData* row = game::RefMonsterList::Instance().Get(monsterId);
+    if (!row) throw std::runtime_error("the shipped monster table has no monster " + std::to_string(monsterId));
+    return room_->CreateMonster(*row, pos, {0, 0, 0}, 0, true, group);
+}
+
+void Arena::Step(float seconds) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60.0f)));
+    game_.World().Run(frames);
+}
+
+}  // namespace test

@@ -1,0 +1,92 @@
+#pragma once
+/// A headless fight for tests on real fighters.
+///
+/// What it provides:
+/// - a world (seeded) with the project's shipped tables, models and effects, and a save of
+///   its own: player id "Arena_Hero", 1000 gold, hero 1001 selected;
+/// - every record table loaded, and the engine's, foundation's and fight's components
+///   registered;
+/// - a flat ground collider on layer 18 (top at y = 0), 200 by 200 units round the origin;
+/// - the object pool (without preload, first frame run), the timer service, the fighter
+///   registry (`RoomDataManager`), the HP bar root, the skill trigger manager and the
+///   game-mode manager running a `GameModeBasic` already in `MissionStart`, with a mission
+///   manager holding level 1 of chapter 1 (monster health and attack scale with it);
+/// - `SpawnHero(pos)`: the hero from the save (initialised, stick and auto-fighting AI bound
+///   when those parts exist), placed at `pos`;
+/// - `SpawnMonster(monsterId, pos)`: a monster of the shipped table through
+///   `RoomDataManager::CreateMonster`, its health scaled by the level;
+/// - `Step(seconds)`: steps the world by frames of 1/60 s (at least one);
+/// - `Hero()`, `Room()`, `Mode()`, `ModeManager()`, `Triggers()`, `Pool()`.
+///
+///     test::Arena arena;
+///     game::PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+///     engine::Ref<game::PlayerCtrl> gloop = arena.SpawnMonster(1, {4, 0, 0});
+///     arena.Step(1.0f);
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_base.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/room_data_manager.h"
+#include "support/game_world.h"
+
+namespace game {
+class GamePool;
+class HpUIRoot;
+namespace SkillTrigger {
+class SkillTriggerManager;
+}
+}  // namespace game
+
+namespace test {
+
+class Arena {
+public:
+    static constexpr const char* kHeroId = "Arena_Hero";
+    static constexpr int kHeroRole = 1001;
+    static constexpr int64_t kGold = 1000;
+    /// The level whose factors scale the monsters (chapter 1, level 1).
+    static constexpr int kLevelId = 1;
+
+    explicit Arena(uint64_t seed = 1);
+    ~Arena();
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+
+    /// The hero from the save, at `pos` (its height becomes the spawn height, then it falls to
+    /// the ground).
+    game::PlayerCtrl& SpawnHero(engine::Vec3 pos = {});
+    /// A monster of the shipped table; the result reads null when the spawn failed.
+    engine::Ref<game::PlayerCtrl> SpawnMonster(int monsterId, engine::Vec3 pos,
+                                              game::MonsterGroupType group = game::MonsterGroupType::Normal);
+    /// Steps the world by frames of 1/60 s: `seconds` × 60 rounded, at least one.
+    void Step(float seconds);
+
+    game::PlayerCtrl* Hero() const;
+    game::RoomDataManager& Room() const { return *room_; }
+    game::GameModeManager& ModeManager() const { return *modeManager_; }
+    game::GameModeBase& Mode() const { return *modeManager_->GameMode(); }
+    game::MissionManager& Mission() const { return *mission_; }
+    game::SkillTrigger::SkillTriggerManager& Triggers() const;
+    game::GamePool& Pool() const { return *pool_; }
+    game::HpUIRoot& Bars() const { return *bars_; }
+    GameWorld& Game() { return game_; }
+    engine::World& World() { return game_.World(); }
+
+private:
+    GameWorld game_;
+    engine::Ref<engine::GameObject> scene_;
+    engine::Ref<engine::GameObject> ground_;
+    game::GamePool* pool_ = nullptr;
+    game::RoomDataManager* room_ = nullptr;
+    game::GameModeManager* modeManager_ = nullptr;
+    game::MissionManager* mission_ = nullptr;
+    game::HpUIRoot* bars_ = nullptr;
+};
+
+}  // namespace test
