@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "foundation/timers/timer_system.h"
 
 namespace game {
@@ -94,6 +95,11 @@ void GameCamera::ShakeCamera(float power, float time) {
     engine::tween::Kill(*shake_T);
     shake_T->SetLocalPosition(engine::Vec3::Zero());
     engine::tween::ShakePosition(*shake_T, time, power, 30, 45, true);
+}
+
+void GameCamera::AtkShake(const std::string& skillId, SkillShakeType type) {
+    const std::shared_ptr<RuneSkillData> data = SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(skillId);
+    AtkShake(data.get(), type);
 }
 
 void GameCamera::AtkShake(const RuneSkillData* data, SkillShakeType type) {

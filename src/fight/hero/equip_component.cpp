@@ -12,6 +12,8 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/component/skill_component_normal.h"
+#include "fight/skill/main/skill_main.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -78,10 +80,7 @@ void EquipComponent::Init(CharacterBaseCtrl& ctrl) {
 }
 
 EquipComponent::WponSkillData& EquipComponent::GetWponSkillData(const std::string& key) {
-    for (auto& [slot, data] : WponSkillDic)
-        if (slot == key) return data;
-    WponSkillDic.emplace_back(key, WponSkillData{});
-    return WponSkillDic.back().second;
+    return WponSkillDic[key];
 }
 
 BufferAdditionPtr EquipComponent::SlotBuffer(const std::string& key) const {
@@ -403,10 +402,19 @@ void EquipComponent::ChangeEquip(const EquipData* data) {
                 (outer ? Wpon1AddBlade : Wpon2AddBlade) = 0;
                 if (skills) skills->RemovePassive(oldPart(outer ? 0 : 1));
                 slotSkills.KnifeSkill = lentPart(outer ? 0 : 1);
+                if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills))
+                    normal->AddWponSkill(outer ? "Weapon_1" : key, slotSkills.KnifeSkill);
                 if (lentParts.size() >= 3) {
                     slotSkills.ActiveSkill = lentParts[2];
                     record.activeSkill = lentParts[2];
                     if (skills) skills->AddSkill(lentParts[2], false);
+                }
+            }
+            if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills)) {
+                if (outer && normal->Around_Outside()) normal->Around_Outside()->ActiveFx(true);
+                if (inner) {
+                    if (normal->Around_Inside()) normal->Around_Inside()->ActiveFx(true);
+                    if (normal->Around_Inside2) normal->Around_Inside2->ActiveFx(true);
                 }
             }
             slot.worn = {item->Hp(), item->Defense(), item->Critical(), item->CriticalDmg()};
@@ -464,8 +472,11 @@ void EquipComponent::UnwieldTrialEquip(const EquipData* lent) {
         }
         WponSkillData& slotSkills = GetWponSkillData(slot.key);
         if (std::string* fx = FxNameOf(slot.key); fx && !slot.wornFxName.empty()) *fx = slot.wornFxName;
-        if (slotSkills.KnifeSkill != slot.wornSkills.KnifeSkill && skills) skills->RemovePassive(slotSkills.KnifeSkill);
+        const bool knifeChanged = slotSkills.KnifeSkill != slot.wornSkills.KnifeSkill;
+        if (knifeChanged && skills) skills->RemovePassive(slotSkills.KnifeSkill);
         slotSkills = slot.wornSkills;
+        if (knifeChanged && !slotSkills.KnifeSkill.empty())
+            if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills)) normal->AddWponSkill(slot.key, slotSkills.KnifeSkill);
     }
     _ctrl->RPC_SetMaxHealth();
 }
