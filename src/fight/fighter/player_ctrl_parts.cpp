@@ -10,10 +10,6 @@ void CharacterBaseCtrl::InitAI(const std::string& /*actions*/, const std::vector
 
 void PlayerCtrl::InitPlayerAI() {}
 
-void PlayerCtrl::BindJoyStick() {}
-
-void PlayerCtrl::InitEquipment() {}
-
 void PlayerCtrl::RefreshTarget() {}
 
 void PlayerCtrl::StepParts() {

@@ -2,16 +2,16 @@
 
 #include "config/level/global_params.h"
 #include "fight/mode/room_data_manager.h"
-#include "fight/skill/cast_builder.h"
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/trigger/trigger_conditions.h"
 #include "profile/lobby/mgr_new_main.h"
 
 namespace game::SkillTrigger {
 
 namespace {
 
-const GlobalParams& Params() {
+const GlobalParams& GlobalValues() {
     static const GlobalParams defaults{};
     const MgrNewMain* lobby = MgrNewMain::instance();
     const GlobalParams* params = lobby ? lobby->Params() : nullptr;
@@ -50,7 +50,7 @@ SubSkillQueue SkillConfigWpon::GetFirstSkillBase(CharacterBaseCtrl& /*ctrl*/, co
 
 void SkillConfigWpon::SaveSkill() {
     Register();
-    RegisterPassive(ConditionType::Reborn, ChanceCondition(100), true);
+    RegisterPassive(ConditionType::Reborn, std::make_unique<SkillTriggerCondition_NoParam>(100), true);
 }
 
 // --- Inner ring ---------------------------------------------------------------------------
@@ -65,12 +65,12 @@ std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& o
 }
 
 std::shared_ptr<PointerDt> SkillConfigWpon_In::GetPointer() {
-    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(Params().InitBladeSpeed), 2.5f);
+    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 2.5f);
 }
 
 std::shared_ptr<BuffRuneData> SkillConfigWpon_In::GetBuff() { return std::make_shared<BuffRuneData>(); }
 
-int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) { return Params().InitBladeCount + Ring().Wpon2AddBlade; }
+int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) { return GlobalValues().InitBladeCount + Ring().Wpon2AddBlade; }
 
 std::string SkillConfigWpon_In::GetWponFx(const std::string& /*key*/) { return Ring().Wpon2FxName; }
 
@@ -88,7 +88,7 @@ std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& 
 }
 
 std::shared_ptr<PointerDt> SkillConfigWpon_Out::GetPointer() {
-    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(Params().InitBladeSpeed), 4.5f);
+    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 4.5f);
 }
 
 std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {
@@ -104,7 +104,7 @@ std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {
 
     auto slow = std::make_shared<SkillEffect>();
     slow->effectType = SkillEffectType::SpeedDown;
-    slow->effectValue = -Params().SpeedDownBuff;
+    slow->effectValue = -GlobalValues().SpeedDownBuff;
     slow->effectInterval = 0.01f;
     slow->effectTime = 0.3f;
     slow->buffTarget = SkillEffect::BuffTargetType::Beattacker;
@@ -122,7 +122,7 @@ int SkillConfigWpon_Out::GetBladeCount(const std::string& key) {
     int add = ring.Wpon1AddBlade;
     if (key == Weapon_2) add = ring.Wpon3AddBlade;
     if (key == SubWeapon_2) add = ring.Wpon4AddBlade;
-    return Params().InitBladeCount + add;
+    return GlobalValues().InitBladeCount + add;
 }
 
 std::string SkillConfigWpon_Out::GetWponFx(const std::string& key) {

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/room_data_manager.h"
@@ -168,6 +169,11 @@ void SkillMainAround::ActiveFx(bool active) {
 }
 
 // --- SkillMainAround_Bullet ---------------------------------------------------------------
+
+bool HasCurrentTarget(const CharacterBaseCtrl& owner) {
+    const auto* hero = dynamic_cast<const PlayerCtrl*>(&owner);
+    return hero && hero->Target() != nullptr;
+}
 
 bool SkillMainAround_Bullet::OwnerHasTarget() const {
     CharacterBaseCtrl* owner = _owner.Live();
