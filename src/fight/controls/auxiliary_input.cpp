@@ -85,7 +85,8 @@ void InductorManager::Fields(engine::FieldVisitor& v) {
 }
 
 void InductorManager::Start() {
-    if (AiPointRight_T) smartAiDistance = engine::Distance(Transform().Position(), AiPointRight_T->Position());
+    if (AiPointRight_T)
+        smartAiDistance = engine::Distance(Transform().Position(), AiPointRight_T->Position());
 }
 
 void InductorManager::BeginMoveSearch(PlayerCtrl& pc) {
@@ -210,7 +211,8 @@ void CameraController::Fields(engine::FieldVisitor& v) {
 }
 
 void CameraController::Start() {
-    if (engine::GameObject* player = FindWithTag("Player")) cameraTarget = engine::Ref<engine::GameObject>(player);
+    if (engine::GameObject* player = FindWithTag("Player"))
+        cameraTarget = engine::Ref<engine::GameObject>(player);
     offset = {0, offsetHeight, -offsetDistance};
     lastPosition = (cameraTarget ? cameraTarget->Transform().Position() : engine::Vec3::Zero()) + offset;
 }
@@ -278,7 +280,9 @@ void ScalrCameraTools::Awake() {
 
 // --- Joystick ------------------------------------------------------------------------------
 
-void Joystick::Fields(engine::FieldVisitor& v) { v("JoystickBg", JoystickBg)("JoystickFg", JoystickFg)("uiCam", uiCam); }
+void Joystick::Fields(engine::FieldVisitor& v) {
+    v("JoystickBg", JoystickBg)("JoystickFg", JoystickFg)("uiCam", uiCam);
+}
 
 engine::Vec3 Joystick::WorldPoint(engine::Vec2 vec) const {
     if (!uiCam) return {vec.x, vec.y, 0};

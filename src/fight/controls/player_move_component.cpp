@@ -89,7 +89,8 @@ void PlayerMoveComponent::JoyStickControlMove(engine::Vec2 direction) {
         if (!stopped) ctrl.Move(yaw * engine::Vec3{direction.x, 0, direction.y});
     }
     if (ctrl.CanAttack()) {
-        if (engine::Animator* animator = ctrl.Animator(); animator && animator->Speed() < 1) animator->SetSpeed(1);
+        if (engine::Animator* animator = ctrl.Animator(); animator && animator->Speed() < 1)
+            animator->SetSpeed(1);
     }
 }
 
