@@ -83,24 +83,19 @@ void SkillComponentBase::AddSkill(const std::string& skillId, bool /*needAI*/) {
     _skills.push_back(entity);
 }
 
-namespace {
-
-template <class List, class T>
-void EraseEntity(List& list, const T* entity) {
-    const auto it =
-        std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
-    if (it != list.end()) list.erase(it);
+void SkillComponentBase::DropEntity(const SkillEntityBase* entity) {
+    const auto same = [entity](const auto& e) { return e.get() == entity; };
+    std::erase_if(_skills, same);
+    std::erase_if(_activeSkills, same);
+    std::erase_if(_passiveSkills, same);
 }
-
-}  // namespace
 
 void SkillComponentBase::RemoveSkill(const std::string& skillId) {
     if (skillId.size() <= 6) return;
     for (const auto& entity : _activeSkills) {
         if (entity && entity->SkillId() == skillId) {
             const std::shared_ptr<SkillEntity> keep = entity;
-            EraseEntity(_activeSkills, keep.get());
-            EraseEntity(_skills, static_cast<const SkillEntityBase*>(keep.get()));
+            DropEntity(keep.get());
             return;
         }
     }
@@ -113,7 +108,7 @@ void SkillComponentBase::RemoveAllActiveSkill(bool ignoreEquipSkill) {
             kept.push_back(entity);
             continue;
         }
-        EraseEntity(_skills, static_cast<const SkillEntityBase*>(entity.get()));
+        std::erase_if(_skills, [&entity](const auto& e) { return e.get() == entity.get(); });
     }
     _activeSkills = std::move(kept);
 }

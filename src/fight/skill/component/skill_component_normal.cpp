@@ -14,13 +14,6 @@ namespace game {
 
 namespace {
 
-template <class List, class T>
-void Erase(List& list, const T* entity) {
-    const auto it =
-        std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
-    if (it != list.end()) list.erase(it);
-}
-
 bool IsActiveId(const std::string& id) { return id.size() > 6; }
 
 }  // namespace
@@ -52,10 +45,7 @@ void SkillComponent_Normal_Third::Init(CharacterBaseCtrl& ctrl, const std::vecto
     for (const std::string& id : skillIds) {
         if (id.empty()) continue;
         if (IsActiveId(id)) {
-            auto entity = std::make_shared<SkillEntity>();
-            entity->Init(ctrl, id);
-            _activeSkills.push_back(entity);
-            _skills.push_back(entity);
+            SkillComponentBase::AddSkill(id, false);
         } else if (id != "0") {
             AddPassive(id);
         }
@@ -147,14 +137,13 @@ void SkillComponent_Normal_Third::RemovePassive(const std::string& subPassiveId)
     // Its on-cast buffs go, and so do its joystick and reset listeners: a removed passive no
     // longer steers its stopped orbit.
     passive->Clear();
-    Erase(_skills, static_cast<const SkillEntityBase*>(passive));
-    Erase(_passiveSkills, passive);
+    DropEntity(passive);
 }
 
 void SkillComponent_Normal_Third::RemoveAllPassive() {
     for (const auto& entity : std::vector<std::shared_ptr<SkillEntity_Passive>>(_passiveSkills)) {
         entity->CancelSkill(false);
-        Erase(_skills, static_cast<const SkillEntityBase*>(entity.get()));
+        DropEntity(entity.get());
     }
     _passiveSkills.clear();
 }
@@ -233,12 +222,8 @@ void SkillComponent_Normal::AddSkill(const std::string& skillId, bool needAI) {
         AddPassive(skillId);
         return;
     }
-    if (!_ctrl) return;
-    auto entity = std::make_shared<SkillEntity>();
-    entity->Init(*_ctrl, skillId);
-    _activeSkills.push_back(entity);
-    _skills.push_back(entity);
-    if (needAI) HandToAutoFight(entity);
+    SkillComponentBase::AddSkill(skillId, false);
+    if (needAI && !_activeSkills.empty()) HandToAutoFight(_activeSkills.back());
 }
 
 void SkillComponent_Normal::KeepRing(const SkillEntityBase& entity, const std::string* key) {
@@ -255,10 +240,8 @@ void SkillComponent_Normal::KeepRing(const SkillEntityBase& entity, const std::s
     if (ring->AroundSkilType == AroundSkillType::WponOutside) _aroundOutside = ring;
 }
 
-void SkillComponent_Normal::AddPassive(const std::string& subPassiveId) {
-    if (subPassiveId.empty() || !_ctrl) return;
-    const std::shared_ptr<SkillEntity_Passive> entity = NewPassive(subPassiveId);
-    const ConditionType type = entity->ConfigItem().Type;
+void SkillComponent_Normal::FireWhenOwned(SkillEntity_Passive& entity, bool direct) {
+    const ConditionType type = entity.ConfigItem().Type;
     if (type == ConditionType::RemainHp) {
         PassiveItemParam param;
         param.ConditionParams = std::vector<std::string>{_ctrl->OwnerID()};
@@ -266,10 +249,23 @@ void SkillComponent_Normal::AddPassive(const std::string& subPassiveId) {
         param.Pos = _ctrl->SelfTrans().Position() + engine::Vec3{0.0f, 1.0f, 0.0f};
         CheckPassive(ConditionType::RemainHp, param);
     } else if (type == ConditionType::Reborn || type == ConditionType::RebornOnce) {
-        PassiveItemParam param;
-        param.PlayerId = _ctrl->OwnerID();
-        SyncPassiveSkill(*entity, param);
+        if (direct) {
+            // Exactly this entity fires, not the first one of its id.
+            auto target = std::make_shared<SkillTarget>();
+            target->TargetId = _ctrl->OwnerID();
+            UsePassiveSkill(entity, target);
+        } else {
+            PassiveItemParam param;
+            param.PlayerId = _ctrl->OwnerID();
+            SyncPassiveSkill(entity, param);
+        }
     }
+}
+
+void SkillComponent_Normal::AddPassive(const std::string& subPassiveId) {
+    if (subPassiveId.empty() || !_ctrl) return;
+    const std::shared_ptr<SkillEntity_Passive> entity = NewPassive(subPassiveId);
+    FireWhenOwned(*entity, false);
     KeepRing(*entity, nullptr);
 }
 
@@ -280,19 +276,7 @@ void SkillComponent_Normal::AddWponSkill(const std::string& key, const std::stri
     entity->Init(*_ctrl, subPassiveId);
     _passiveSkills.push_back(entity);
     _skills.push_back(entity);
-    const ConditionType type = entity->ConfigItem().Type;
-    if (type == ConditionType::RemainHp) {
-        PassiveItemParam param;
-        param.ConditionParams = std::vector<std::string>{_ctrl->OwnerID()};
-        param.PlayerId = _ctrl->OwnerID();
-        param.Pos = _ctrl->SelfTrans().Position() + engine::Vec3{0.0f, 1.0f, 0.0f};
-        CheckPassive(ConditionType::RemainHp, param);
-    } else if (type == ConditionType::Reborn || type == ConditionType::RebornOnce) {
-        // Exactly this entity fires, not the first one of its id.
-        auto target = std::make_shared<SkillTarget>();
-        target->TargetId = _ctrl->OwnerID();
-        UsePassiveSkill(*entity, target);
-    }
+    FireWhenOwned(*entity, true);
     KeepRing(*entity, &key);
 }
 
@@ -301,10 +285,7 @@ void SkillComponent_Normal::InitWponSkill(CharacterBaseCtrl& ctrl,
     _ctrl = &ctrl;
     for (const auto& [key, data] : wponSkillDic) {
         if (IsActiveId(data.ActiveSkill)) {
-            auto entity = std::make_shared<SkillEntity>();
-            entity->Init(ctrl, data.ActiveSkill);
-            _activeSkills.push_back(entity);
-            _skills.push_back(entity);
+            SkillComponentBase::AddSkill(data.ActiveSkill, false);
         } else if (!data.ActiveSkill.empty() && data.ActiveSkill != "0") {
             AddPassive(data.ActiveSkill);
         }
