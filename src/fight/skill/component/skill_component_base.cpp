@@ -71,7 +71,9 @@ SkillEntityBase* SkillComponentBase::GetSkillItemBySkillId(const std::string& id
     return nullptr;
 }
 
-bool SkillComponentBase::InSkillCD(const std::string& skillId) { return GetSkillItemBySkillId(skillId, true) == nullptr; }
+bool SkillComponentBase::InSkillCD(const std::string& skillId) {
+    return GetSkillItemBySkillId(skillId, true) == nullptr;
+}
 
 void SkillComponentBase::AddSkill(const std::string& skillId, bool /*needAI*/) {
     if (skillId.size() <= 6 || !_ctrl) return;
@@ -85,7 +87,8 @@ namespace {
 
 template <class List, class T>
 void EraseEntity(List& list, const T* entity) {
-    const auto it = std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -120,7 +123,8 @@ void SkillComponentBase::StopActiveSkill() {
         if (skill && !skill->IsPassiveSkill()) skill->FastStop();
     }
     for (const auto& entity : std::vector<std::shared_ptr<SkillEntity>>(_activeSkills)) {
-        if (const std::shared_ptr<SkillMain> main = entity ? entity->SkillMain() : nullptr) main->FastStopSkill();
+        if (const std::shared_ptr<SkillMain> main = entity ? entity->SkillMain() : nullptr)
+            main->FastStopSkill();
     }
 }
 
@@ -130,7 +134,8 @@ void SkillComponentBase::Dead() {
     }
 }
 
-void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCtrl* target, engine::Vec3 /*aimPos*/) {
+void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCtrl* target,
+                                     engine::Vec3 /*aimPos*/) {
     auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(skillId, true));
     if (!entity || !_ctrl || !_ctrl->CanAttack()) return;
     _ctrl->BreakIfInvisible();
@@ -155,8 +160,9 @@ void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCt
 
 void SkillComponentBase::ReadyFire() {
     if (!_ctrl) return;
-    auto target = std::make_shared<SkillTarget>(engine::Vec3{0.0f, _ctrl->SelfTrans().EulerAngles().y, 0.0f},
-                                                engine::Vec3{0.0f, 0.0f, 0.0f}, "0", SkillTargetEnum::Enemy, true);
+    auto target =
+        std::make_shared<SkillTarget>(engine::Vec3{0.0f, _ctrl->SelfTrans().EulerAngles().y, 0.0f},
+                                      engine::Vec3{0.0f, 0.0f, 0.0f}, "0", SkillTargetEnum::Enemy, true);
     FightBus<FightMsg::UseChargeSkill>::Send(_ctrl->Notify(), target);
 }
 

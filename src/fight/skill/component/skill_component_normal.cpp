@@ -16,7 +16,8 @@ namespace {
 
 template <class List, class T>
 void Erase(List& list, const T* entity) {
-    const auto it = std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -33,7 +34,9 @@ void SkillComponent_Normal_Third::Init(CharacterBaseCtrl& ctrl, const std::vecto
     _skills.clear();
     // Each listener calls the most derived version of its operation.
     _onUseSkill = Callback<const std::string&, SkillTargetPtr, int>::From(
-        [this](const std::string& id, SkillTargetPtr target, int step) { UseSkill(id, std::move(target), step); });
+        [this](const std::string& id, SkillTargetPtr target, int step) {
+            UseSkill(id, std::move(target), step);
+        });
     _onUsePassive = Callback<const std::string&, SkillTargetPtr>::From(
         [this](const std::string& id, SkillTargetPtr target) { UsePassiveSkill(id, std::move(target)); });
     _onUseNoCondition = Callback<const std::string&, SkillTargetPtr, int>::From(
@@ -71,9 +74,12 @@ void SkillComponent_Normal_Third::Clear() {
     }
 }
 
-SkillEntityBase* SkillComponent_Normal_Third::Ready(const std::string& id) { return GetSkillItemBySkillId(id, true); }
+SkillEntityBase* SkillComponent_Normal_Third::Ready(const std::string& id) {
+    return GetSkillItemBySkillId(id, true);
+}
 
-void SkillComponent_Normal_Third::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget, int /*skillStep*/) {
+void SkillComponent_Normal_Third::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget,
+                                           int /*skillStep*/) {
     SkillEntityBase* entity = Ready(skillId);
     if (!entity || !_ctrl) return;
     entity->UseSkill(_ctrl->OwnerID(), std::move(skillTarget));
@@ -168,8 +174,8 @@ void SkillComponent_Normal::Init(CharacterBaseCtrl& ctrl, const std::vector<std:
         [this](const std::string& scope, float seconds) { RefreshCd(scope, seconds); });
     _onCheckPassive = Callback<ConditionType, const PassiveItemParam&>::From(
         [this](ConditionType type, const PassiveItemParam& param) { CheckPassive(type, param); });
-    _onCancelPassive =
-        Callback<ConditionType, bool>::From([this](ConditionType type, bool goToCD) { CancelPassive(type, goToCD); });
+    _onCancelPassive = Callback<ConditionType, bool>::From(
+        [this](ConditionType type, bool goToCD) { CancelPassive(type, goToCD); });
     _onCancelByBuffType = Callback<SkillEffectType, bool>::From(
         [this](SkillEffectType type, bool goToCD) { CancelPassiveByBuffType(type, goToCD); });
     FightBus<FightMsg::RefreshCd>::Listen(ctrl.Notify(), _onRefreshCd);
@@ -192,7 +198,8 @@ void SkillComponent_Normal::Clear() {
     SkillComponent_Normal_Third::Clear();
 }
 
-void SkillComponent_Normal::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget, int /*skillStep*/) {
+void SkillComponent_Normal::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget,
+                                     int /*skillStep*/) {
     SkillEntityBase* entity = Ready(skillId);
     if (!entity || !_ctrl) return;
     const bool active = dynamic_cast<SkillEntity*>(entity) != nullptr;
@@ -361,7 +368,8 @@ void SkillComponent_Normal::RefreshCd(const std::string& scope, float seconds) {
     if (scope == "all") {
         for (const auto& entity : _activeSkills) entity->RefreshCd(seconds);
     } else if (scope == "cur") {
-        if (auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(_curUseSkillId))) entity->RefreshCd(seconds);
+        if (auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(_curUseSkillId)))
+            entity->RefreshCd(seconds);
     } else if (scope == "other") {
         for (const auto& entity : _activeSkills) {
             if (entity->SkillId() != _curUseSkillId) entity->RefreshCd(seconds);

@@ -22,7 +22,8 @@ WponRingValues Ring() { return ParseSkillTxt::Instance().WponRing.Get(); }
 
 }  // namespace
 
-std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ownerId, const std::string& key) {
+std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ownerId,
+                                                           const std::string& key) {
     RoomDataManager* room = RoomDataManager::instance();
     CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
     if (!ctrl) return nullptr;
@@ -46,7 +47,9 @@ std::shared_ptr<SkillMain> SkillConfigWpon::GetSkillMain(const std::string& owne
     return MakeRing(ownerId, key);
 }
 
-SubSkillQueue SkillConfigWpon::GetFirstSkillBase(CharacterBaseCtrl& /*ctrl*/, const std::string& /*key*/) { return {}; }
+SubSkillQueue SkillConfigWpon::GetFirstSkillBase(CharacterBaseCtrl& /*ctrl*/, const std::string& /*key*/) {
+    return {};
+}
 
 void SkillConfigWpon::SaveSkill() {
     Register();
@@ -55,7 +58,8 @@ void SkillConfigWpon::SaveSkill() {
 
 // --- Inner ring ---------------------------------------------------------------------------
 
-std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& ownerId, const std::string& key) {
+std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& ownerId,
+                                                            const std::string& key) {
     auto ring = MakeRing(ownerId, key);
     if (ring) {
         ring->EquipString = key;
@@ -65,12 +69,15 @@ std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& o
 }
 
 std::shared_ptr<PointerDt> SkillConfigWpon_In::GetPointer() {
-    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 2.5f);
+    return std::make_shared<PointerDt>(PointerType::SelfArea,
+                                       static_cast<float>(GlobalValues().InitBladeSpeed), 2.5f);
 }
 
 std::shared_ptr<BuffRuneData> SkillConfigWpon_In::GetBuff() { return std::make_shared<BuffRuneData>(); }
 
-int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) { return GlobalValues().InitBladeCount + Ring().Wpon2AddBlade; }
+int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) {
+    return GlobalValues().InitBladeCount + Ring().Wpon2AddBlade;
+}
 
 std::string SkillConfigWpon_In::GetWponFx(const std::string& /*key*/) { return Ring().Wpon2FxName; }
 
@@ -78,7 +85,8 @@ float SkillConfigWpon_In::GetRadius(const std::string& /*key*/, float defDis) { 
 
 // --- Outer ring ---------------------------------------------------------------------------
 
-std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& ownerId, const std::string& key) {
+std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& ownerId,
+                                                             const std::string& key) {
     auto ring = MakeRing(ownerId, key);
     if (ring) {
         ring->EquipString = key;
@@ -88,7 +96,8 @@ std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& 
 }
 
 std::shared_ptr<PointerDt> SkillConfigWpon_Out::GetPointer() {
-    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 4.5f);
+    return std::make_shared<PointerDt>(PointerType::SelfArea,
+                                       static_cast<float>(GlobalValues().InitBladeSpeed), 4.5f);
 }
 
 std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {

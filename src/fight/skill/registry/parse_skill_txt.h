@@ -29,7 +29,9 @@ public:
         PassiveConfigItem() = default;
         PassiveConfigItem(ConditionType type, std::shared_ptr<SkillTriggerConditionBase> condition,
                           std::string skillId, bool canCancelSkill)
-            : Type(type), Condition(std::move(condition)), SkillId(std::move(skillId)),
+            : Type(type),
+              Condition(std::move(condition)),
+              SkillId(std::move(skillId)),
               CanCancelSkill(canCancelSkill) {}
 
         /// 0 (no event) for an empty item.

@@ -1,0 +1,161 @@
+#include "fight/ai/ai_move_component.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/physics/capsule_collider.h"
+#include "engine/platform/camera.h"
+#include "engine/scene/transform.h"
+#include "fight/ai/ai_component.h"
+#include "fight/ai/ai_tools.h"
+#include "fight/fighter/character_base_ctrl.h"
+#include "fight/mode/game_mode_manager.h"
+
+namespace game {
+
+using namespace ai_tools;
+
+namespace {
+
+ModeState CurrentModeState() {
+    const GameModeManager* manager = GameModeManager::Instance();
+    const GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    return mode ? mode->ModeState1() : ModeState::None;
+}
+
+}  // namespace
+
+void AIMoveComponent::Init(CharacterBaseCtrl& ctrl) {
+    MoveComponent::Init(ctrl);
+    _path.Clear();
+}
+
+bool AIMoveComponent::HasNavMesh() { return NavMeshOrNull() != nullptr; }
+
+void AIMoveComponent::Move(engine::Vec3 NextPoint, float stopDis, Callback<> MoveFinish) {
+    _nextPoint = NextPoint;
+    _hasNextPoint = true;
+    // Planning may arrive at once, before the new callback is stored: that arrival fires
+    // the callback of the order before.
+    GotoDestionation(NextPoint);
+    _stopDis = stopDis;
+    _moveFinish = MoveFinish;
+}
+
+void AIMoveComponent::GotoDestionation(engine::Vec3 pos) {
+    _run = true;
+    const engine::NavMesh* mesh = NavMeshOrNull();
+    if (!mesh) return;
+    engine::Vec3 snapped;
+    if (mesh->FindNearestPoint(pos, 4.0f, snapped)) pos = snapped;
+    const engine::Vec3 own = _ctrl->SelfTrans().Position();
+    _path.Clear();
+    mesh->CalculatePath({own.x, -0.85f, own.z}, pos, _path);
+    const auto& corners = _path.corners;
+    if (corners.empty() || engine::Distance(corners.front(), corners.back()) < 0.5f) {
+        _ctrl->SelfTrans().SetPosition(pos);
+        MoveFinish();
+    }
+    _index = 0;
+}
+
+void AIMoveComponent::OnUpdate() {
+    CheckScreenTimeOut();
+    if (_ctrl->HasDead || CurrentModeState() == ModeState::End) return;
+    if (const AIComponent* ai = _ctrl->AiComponent(); ai && ai->Pause()) return;
+    const engine::Vec3 pos = _ctrl->SelfTrans().Position();
+    if (HasNavMesh() || !_hasNextPoint) {
+        const auto& corners = _path.corners;
+        if (_index >= static_cast<int>(corners.size())) return;
+        const engine::Vec3 corner = corners[static_cast<size_t>(_index)];
+        const engine::Vec3 target{corner.x, pos.y, corner.z};
+        _moveDir = target - pos;
+        const float distance = _moveDir.Magnitude();
+        SmartMove(_moveDir.Normalized());
+        const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(_ctrl->CtrlController.Get());
+        const float radius = capsule ? capsule->Radius() : _ctrl->ppData->ModelRadius;
+        if (radius > std::fabs(distance - _stopDis)) {
+            ++_index;
+            if (_index >= static_cast<int>(corners.size())) MoveFinish();
+        }
+        return;
+    }
+    _moveDir = _nextPoint - pos;
+    _moveDir.y = 0.0f;
+    const float distance = _moveDir.Magnitude();
+    SmartMove(_moveDir.Normalized());
+    if (_ctrl->ppData->ModelRadius > std::fabs(distance - _stopDis)) MoveFinish();
+}
+
+void AIMoveComponent::MoveFinish() {
+    _hasNextPoint = false;
+    _run = false;
+    if (_moveFinish) {
+        const Callback<> callback = _moveFinish;
+        callback();
+        // A callback that starts a new order leaves that order without one.
+        _moveFinish = {};
+    }
+}
+
+void AIMoveComponent::Stop() {
+    _path.corners.clear();
+    MoveFinish();
+}
+
+void AIMoveComponent::ResetLastDir() { throw std::logic_error("AIMoveComponent::ResetLastDir is not implemented"); }
+
+void AIMoveComponent::SmartMove(engine::Vec3 dir) {
+    if (!_ctrl->CtrlController || !_ctrl->CanMove()) return;
+    if (_ctrl->canMoveButRotate) {
+        if (dir.SqrMagnitude() > 0.0f && !(dir == _lastDirV3)) {
+            _lastDirV3 = dir;
+            const engine::Camera* camera = engine::Camera::Main();
+            const float yaw = camera ? camera->Transform().EulerAngles().y : 0.0f;
+            _ctrl->MoveRotation =
+                engine::Quat::Euler(0.0f, yaw, 0.0f) * engine::Quat::LookRotation({dir.x, 0.0f, dir.y});
+        }
+    } else {
+        if (dir.SqrMagnitude() > 0.0f) {
+            _ctrl->MoveRotation = engine::Quat::LookRotation({dir.x, 0.0f, dir.z});
+            dir.y = 0.0f;
+        }
+        if (!_ctrl->LockRotateWhenMove) {
+            engine::Transform& body = _ctrl->SelfTrans();
+            body.SetRotation(engine::Slerp(body.Rotation(), _ctrl->MoveRotation, 0.3f));
+        }
+    }
+    if (_ctrl->playerStateNum()[PlayerState::STOP] == 0) _ctrl->Move(dir * (Delta() * _ctrl->MoveSpeed()));
+}
+
+void AIMoveComponent::CheckScreenTimeOut() {
+    _checkInterval -= Delta();
+    // A gold mission suspends the watch; the mission manager comes later in the fight.
+    if (_checkInterval > 0.0f) return;
+    _checkInterval = 1.0f;
+    if (IsOnScreen(_ctrl->SelfTrans().Position())) {
+        _timeOutClock = 0.0f;
+        return;
+    }
+    _timeOutClock += 1.0f;
+    if (_ctrl->GameObject().Layer() == 19) {
+        if (_timeOutClock >= 20.0f) {
+            _timeOutClock = 0.0f;
+            _resetPos = false;
+            _ctrl->OnDeath("");
+        }
+        return;
+    }
+    if (_timeOutClock >= 4.0f && !_resetPos) {
+        // Put back at the sub-mission's spawn point once that mission exists.
+        _resetPos = true;
+        return;
+    }
+    if (_timeOutClock >= 8.0f) {
+        _timeOutClock = 0.0f;
+        _resetPos = false;
+        _ctrl->OnDeath("");
+    }
+}
+
+}  // namespace game
