@@ -40,16 +40,19 @@ Arena::Arena(uint64_t seed) : game_(seed) {
     ground_->AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
 
     engine::Ref<engine::GameObject> poolObject = engine::GameObject::Create("GamePool", &scene_->Transform());
-    engine::Ref<engine::GameObject> stay = engine::GameObject::Create("PoolObjStay", &poolObject->Transform());
+    engine::Ref<engine::GameObject> stay =
+        engine::GameObject::Create("PoolObjStay", &poolObject->Transform());
     pool_ = &poolObject->AddComponent<game::GamePool>();
     pool_->PoolObjStay = &stay->Transform();
     pool_->PreLoad = false;
 
     game::TimerSystem::Inst();
-    room_ = &engine::GameObject::Create("RoomDataManager", &scene_->Transform())->AddComponent<game::RoomDataManager>();
+    room_ = &engine::GameObject::Create("RoomDataManager", &scene_->Transform())
+                 ->AddComponent<game::RoomDataManager>();
     bars_ = &engine::GameObject::Create("HpUIRoot", &scene_->Transform())->AddComponent<game::HpUIRoot>();
 
-    engine::Ref<engine::GameObject> missionObject = engine::GameObject::Create("MissionManager", &scene_->Transform());
+    engine::Ref<engine::GameObject> missionObject =
+        engine::GameObject::Create("MissionManager", &scene_->Transform());
     mission_ = &missionObject->AddComponent<game::MissionManager>();
     const game::LevelData* level = game::RefLevelList::Instance().Get(kLevelId);
     if (!level) throw std::runtime_error("the shipped level table has no level 1");
@@ -89,9 +92,11 @@ game::PlayerCtrl& Arena::SpawnHero(engine::Vec3 pos) {
     return *hero;
 }
 
-engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 pos, game::MonsterGroupType group) {
+engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 pos,
+                                                  game::MonsterGroupType group) {
     const game::MonsterData* row = game::RefMonsterList::Instance().Get(monsterId);
-    if (!row) throw std::runtime_error("the shipped monster table has no monster " + std::to_string(monsterId));
+    if (!row)
+        throw std::runtime_error("the shipped monster table has no monster " + std::to_string(monsterId));
     return room_->CreateMonster(*row, pos, {0, 0, 0}, 0, true, group);
 }
 

@@ -63,7 +63,7 @@ public:
     game::PlayerCtrl& SpawnHero(engine::Vec3 pos = {});
     /// A monster of the shipped table; the result reads null when the spawn failed.
     engine::Ref<game::PlayerCtrl> SpawnMonster(int monsterId, engine::Vec3 pos,
-                                              game::MonsterGroupType group = game::MonsterGroupType::Normal);
+                                               game::MonsterGroupType group = game::MonsterGroupType::Normal);
     /// Steps the world by frames of 1/60 s: `seconds` × 60 rounded, at least one.
     void Step(float seconds);
 
