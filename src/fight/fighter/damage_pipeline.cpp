@@ -70,11 +70,14 @@ bool IsHeroWeaponHit(const CharacterBaseCtrl* attacker, const std::string& idTex
     return equip && equip->IsWponSkill(idText);
 }
 
+Element SkillElement(const std::string& idText);
+
+/// The element of a hero weapon hit: the weapon skill's data record's, `None` for a skill
+/// that is no weapon skill or has no record.
 Element WeaponElement(const CharacterBaseCtrl& hero, const std::string& idText) {
     EquipComponent* equip = hero.WponComponent();
-    int element = 0;
-    if (!equip || !equip->IsWponSkill(idText, element)) return Element::None;
-    return static_cast<Element>(element);
+    if (!equip || !equip->IsWponSkill(idText)) return Element::None;
+    return SkillElement(idText);
 }
 
 Element SkillElement(const std::string& idText) {
