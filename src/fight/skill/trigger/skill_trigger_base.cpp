@@ -49,7 +49,7 @@ void SkillTriggerManager::AddTrigger(const TriggerPtr& trigger) {
                            trigger->SubSkill().SubSkillId());
         return;
     }
-    _list.push_back({trigger, trigger->SubSkill().shared_from_this()});
+    _list.push_back({trigger->SubSkill().shared_from_this(), trigger});
     trigger->OnUpdate();
 }
 
