@@ -6,6 +6,7 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "engine/scene/world.h"
+#include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
@@ -127,30 +128,27 @@ std::vector<float> Angles(const SkillMainAround& ring) {
     return angles;
 }
 
+// The arena's hero with its own skill component, and a few test skills registered in the
+// arena's (already filled) registry.
 struct Skills : testing::Test {
     test::Arena arena;
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
     PlayerCtrl* hero = nullptr;
-    std::shared_ptr<SkillComponent_Normal> skills;
+    SkillComponent_Normal* skills = nullptr;
 
     void SetUp() override {
-        registry.SetContent(
-            [] {
-                SkillConfigBase_Abs::Make<TestPassive>("900001", ConditionType::BeHit, 100, true);
-                SkillConfigBase_Abs::Make<TestPassive>("900002", ConditionType::BeHit, 0, true);
-                SkillConfigBase_Abs::Make<TestPassive>("900003", ConditionType::RebornOnce, 100, true);
-                SkillConfigBase_Abs::Make<TestRing>("900004");
-            },
-            [] {
-                SkillConfigBase_Abs::Make<TestActive>("20009001", 10.0f);
-                SkillConfigBase_Abs::Make<TestActive>("20009002", 4.0f);
-            });
-        registry.Init();
+        SkillConfigBase_Abs::Make<TestPassive>("900001", ConditionType::BeHit, 100, true);
+        SkillConfigBase_Abs::Make<TestPassive>("900002", ConditionType::BeHit, 0, true);
+        SkillConfigBase_Abs::Make<TestPassive>("900003", ConditionType::RebornOnce, 100, true);
+        SkillConfigBase_Abs::Make<TestRing>("900004");
+        SkillConfigBase_Abs::Make<TestActive>("20009001", 10.0f);
+        SkillConfigBase_Abs::Make<TestActive>("20009002", 4.0f);
         hero = &arena.SpawnHero();
-        skills = std::make_shared<SkillComponent_Normal>();
-        skills->Init(*hero, {"20009001", "20009002"});
+        skills = dynamic_cast<SkillComponent_Normal*>(hero->SkillComponent());
+        ASSERT_NE(skills, nullptr);
+        skills->AddSkill("20009001", false);
+        skills->AddSkill("20009002", false);
     }
-    void TearDown() override { skills->Clear(); }
 
     SkillEntity& Entity(const std::string& id) {
         return *dynamic_cast<SkillEntity*>(skills->GetSkillItemBySkillId(id));
@@ -162,13 +160,19 @@ struct Skills : testing::Test {
 };
 
 TEST_F(Skills, TheRegistryIsFilledOnceAndAnswersById) {
+    // The mode manager filled it already: a later `Init` constructs nothing.
+    EXPECT_TRUE(registry.IsInit());
     int made = 0;
     registry.SetContent([&] { ++made; }, [&] { ++made; });
     registry.Init();
     EXPECT_EQ(made, 0);
-    EXPECT_EQ(registry.SkillConfigDic.size(), 6u);
-    EXPECT_EQ(registry.RuneSkillDic.size(), 6u);
-    EXPECT_EQ(registry.PassiveSkillConfig.Dic.size(), 4u);
+    for (const char* id : {"900001", "900004", "20009001"}) {
+        EXPECT_NE(registry.GetConfig(id), nullptr) << id;
+        EXPECT_NE(registry.GetRuneSkillData(id), nullptr) << id;
+    }
+    EXPECT_EQ(registry.PassiveSkillConfig.Dic.at("900004").Type, ConditionType::Reborn);
+    EXPECT_TRUE(registry.PassiveSkillConfig.Dic.at("900004").CanCancelSkill);
+    EXPECT_FALSE(registry.PassiveSkillConfig.Dic.contains("20009001"));
     EXPECT_EQ(registry.AddRuneSkillData(""), nullptr);
     EXPECT_EQ(registry.GetRuneSkillData("20000000"), nullptr);
     EXPECT_EQ(registry.GetSkillMain(hero->OwnerID(), "20000000"), nullptr);
@@ -251,10 +255,10 @@ TEST_F(Skills, ThePublicCoolDownRunsOnlyWhileTheOwnerCanAttack) {
     }
     skills->InitPublicCD({0.5f});
     hero->playerStateNum().Raise(PlayerState::Silent);
-    for (int i = 0; i < 60; ++i) skills->OnUpdate(), arena.Step(1.0f / 60);
+    arena.Step(1.0f);
     EXPECT_FALSE(skills->IsPublicCDReady());
     hero->playerStateNum().Lower(PlayerState::Silent);
-    for (int i = 0; i < 60; ++i) skills->OnUpdate(), arena.Step(1.0f / 60);
+    arena.Step(0.6f);
     EXPECT_TRUE(skills->IsPublicCDReady());
 }
 
