@@ -312,8 +312,14 @@ TEST_F(Skills, OrbitRingsAddRemoveAlignFlyAndReset) {
     EXPECT_EQ(ring->Blades().size(), 1u);
 
     // A removed passive no longer steers its stopped ring.
+    // (Whoever still holds the entity, as the auto-fight AI may, must not keep it listening.)
     const std::shared_ptr<SkillMainAround> keep = skills->Around_Outside2;
+    std::shared_ptr<SkillEntity_Passive> entity;
+    for (const auto& passive : skills->PassiveSkills()) {
+        if (passive->SkillId() == "900004") entity = passive;
+    }
     skills->RemovePassive("900004");
+    EXPECT_EQ(skills->GetSkillItemBySkillId("900004"), nullptr);
     FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), false);
     EXPECT_FALSE(keep->IsActiveFly());
 }
