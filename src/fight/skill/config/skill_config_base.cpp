@@ -26,7 +26,8 @@ SubSkillQueue SkillConfigBase_Abs::GetThirdSkillBase(CharacterBaseCtrl& /*ctrl*/
 
 void SkillConfigBase_Abs::Register() {
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    if (_dt) {
+    // A second configuration of an id is reported once, by the configuration map.
+    if (_dt && !registry.SkillConfigDic.contains(_id)) {
         if (registry.RuneSkillDic.contains(_id)) {
             engine::log::Error("技能数据重复，id:{}", _id);
         } else {
@@ -43,7 +44,8 @@ void SkillConfigBase_Abs::RegisterPassive(ConditionType type, ConditionPtr condi
         return;
     }
     dic.emplace(_id, PassiveSkillConfig::PassiveConfigItem(
-                         type, std::shared_ptr<SkillTriggerConditionBase>(std::move(condition)), _id, canCancelSkill));
+                         type, std::shared_ptr<SkillTriggerConditionBase>(std::move(condition)), _id,
+                         canCancelSkill));
 }
 
 }  // namespace game::SkillTrigger
