@@ -14,6 +14,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "fight/ai/pathfinder_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -331,9 +332,9 @@ engine::Ref<PlayerCtrl> RoomDataManager::CreateCtrl(const std::string& name) {
 }
 
 engine::Ref<PlayerCtrl> RoomDataManager::CreatePathfinderCtrl(const std::string& name) {
-    // The path-finding controller derives from `PlayerCtrl`; it lands with the monsters'
-    // path following.
-    return CreateCtrl(name);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(name);
+    go->SetLayer(LayerManager::LAYER_PLAYER_MONSTER);
+    return &go->AddComponent<PathfinderCtrl>();
 }
 
 bool RoomDataManager::HasPathfinderLogic(const std::string& ais) {
