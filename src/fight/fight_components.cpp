@@ -3,6 +3,10 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "fight/camera/game_camera.h"
+#include "fight/controls/auxiliary_input.h"
+#include "fight/controls/krpd_joy_stick.h"
+#include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
@@ -37,6 +41,17 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SkillCollider_Fist>("SkillCollider_Fist");
         engine::RegisterComponent<SkillCollider_KnightSys>("SkillCollider_KnightSys");
         engine::RegisterComponent<SkillCollider_Sprint>("SkillCollider_Sprint");
+        engine::RegisterComponent<GameCamera>("GameCamera");
+        engine::RegisterComponent<KRPD_JoyStick>("KRPD_JoyStick");
+        engine::RegisterComponent<PlayerButtonEventReg>("PlayerButtonEventReg");
+        engine::RegisterComponent<UIFollow>("UIFollow");
+        engine::RegisterComponent<InductorManager>("InductorManager");
+        engine::RegisterComponent<MyTouchControl>("MyTouchControl");
+        engine::RegisterComponent<CameraController>("CameraController");
+        engine::RegisterComponent<MyCameraFollow>("MyCameraFollow");
+        engine::RegisterComponent<ScalrCameraTools>("ScalrCameraTools");
+        engine::RegisterComponent<Joystick>("Joystick");
+        engine::RegisterComponent<JoyStick_Button>("JoyStick_Button");
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "foundation/timers/timer_system.h"
 
 namespace game {
@@ -33,9 +34,9 @@ float GameCamera::CameraNearClip() {
 }
 
 void GameCamera::Fields(engine::FieldVisitor& v) {
-    v("target", target)("IsWindowShow", IsWindowShow)("distance", distance)("OrthographicSize", OrthographicSize)(
-        "height", height)("CamWall", CamWall)("TopWall", TopWall)("LeftWall", LeftWall)("RightWall", RightWall)(
-        "InitPos", InitPos)("shake_T", shake_T);
+    v("target", target)("IsWindowShow", IsWindowShow)("distance", distance)(
+        "OrthographicSize", OrthographicSize)("height", height)("CamWall", CamWall)("TopWall", TopWall)(
+        "LeftWall", LeftWall)("RightWall", RightWall)("InitPos", InitPos)("shake_T", shake_T);
 }
 
 void GameCamera::Awake() {
@@ -54,8 +55,8 @@ void GameCamera::Start() {
     camTransform = &Transform();
     lerpTargetPos = InitPos;
     const engine::Screen& screen = engine::World::Current().Get<engine::Screen>();
-    OrthographicSize = OrthographicSize * 0.5625f * static_cast<float>(screen.Height()) /
-                       static_cast<float>(screen.Width());
+    OrthographicSize =
+        OrthographicSize * 0.5625f * static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
     if (cam) cam->orthographicSize = OrthographicSize;
     if (!shake_T) {
         engine::Ref<engine::GameObject> shake = engine::GameObject::Create("Shake", &Transform());
@@ -96,21 +97,35 @@ void GameCamera::ShakeCamera(float power, float time) {
     engine::tween::ShakePosition(*shake_T, time, power, 30, 45, true);
 }
 
+void GameCamera::AtkShake(const std::string& skillId, SkillShakeType type) {
+    const std::shared_ptr<RuneSkillData> data =
+        SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(skillId);
+    AtkShake(data.get(), type);
+}
+
 void GameCamera::AtkShake(const RuneSkillData* data, SkillShakeType type) {
     if (!data) return;
     const CamShakeItem* item = nullptr;
     switch (type) {
-        case SkillShakeType::Cast: item = &data->CastShake; break;
-        case SkillShakeType::Fire: item = &data->FireShake; break;
-        case SkillShakeType::Hit: item = &data->HitShake; break;
-        default: return;
+        case SkillShakeType::Cast:
+            item = &data->CastShake;
+            break;
+        case SkillShakeType::Fire:
+            item = &data->FireShake;
+            break;
+        case SkillShakeType::Hit:
+            item = &data->HitShake;
+            break;
+        default:
+            return;
     }
     if (!(item->Duration > 0) || !(item->Power > 0)) return;
     const float power = item->Power;
     const float duration = item->Duration;
     if (item->Delay > 0) {
         // Played on the camera of the moment; nothing when the scene has gone meanwhile.
-        TimerSystem::Inst().AddTimer(static_cast<int>(item->Delay * 1000), Callback<>::From([power, duration] {
+        TimerSystem::Inst().AddTimer(static_cast<int>(item->Delay * 1000),
+                                     Callback<>::From([power, duration] {
                                          if (GameCamera* camera = GameCamera::instance())
                                              camera->ShakeCamera(power, duration);
                                      }),

@@ -32,7 +32,9 @@ void KRPD_JoyStick::Fields(engine::FieldVisitor& v) {
 }
 
 void KRPD_JoyStick::Awake() {
-    if (bgImage) bgRectTrans = engine::Ref<engine::RectTransform>(bgImage->GameObject().GetComponent<engine::RectTransform>());
+    if (bgImage)
+        bgRectTrans =
+            engine::Ref<engine::RectTransform>(bgImage->GameObject().GetComponent<engine::RectTransform>());
     const float width = bgRectTrans ? bgRectTrans->Size().x : 0;
     radius = width * 0.128f;
     _dragRadius = width * 0.15f;
@@ -106,7 +108,8 @@ void KRPD_JoyStick::OnDrag(engine::PointerEventData& data) {
     if (CanDragThumb) {
         if (thumbTransform) thumbTransform->Transform().SetPosition({p.x, p.y, 0});
         if (inDrag && onMove) onMove(DragToMove(data.delta));
-        if (bgRectTrans && thumbTransform) bgRectTrans->Transform().SetPosition(thumbTransform->Transform().Position());
+        if (bgRectTrans && thumbTransform)
+            bgRectTrans->Transform().SetPosition(thumbTransform->Transform().Position());
     }
     if (Drag) Drag(p);
     engine::Vec2 offset = ThumbLocal();
@@ -118,7 +121,8 @@ void KRPD_JoyStick::OnDrag(engine::PointerEventData& data) {
             SetThumbLocal(offset);
             _isPointerDown = false;
         }
-        draggingDir = _skillRadius > 0 ? engine::Vec3{offset.x, offset.y, 0} / _skillRadius : engine::Vec3::Zero();
+        draggingDir =
+            _skillRadius > 0 ? engine::Vec3{offset.x, offset.y, 0} / _skillRadius : engine::Vec3::Zero();
     }
     if (offset.Magnitude() > _dragRadius) {
         if (OnCancelSkill) OnCancelSkill(false);

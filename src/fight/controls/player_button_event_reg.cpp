@@ -116,10 +116,8 @@ void PlayerButtonEventReg::Fields(engine::FieldVisitor& v) {
 }
 
 engine::Delegate<void()> PlayerButtonEventReg::ClickMethod(std::string_view method) {
-    if (method == "OnExtraBtnClick")
-        return engine::Delegate<void()>::From([this] { OnExtraBtnClick(); });
-    if (method == "OnMasterBtnClick")
-        return engine::Delegate<void()>::From([this] { OnMasterBtnClick(); });
+    if (method == "OnExtraBtnClick") return engine::Delegate<void()>::From([this] { OnExtraBtnClick(); });
+    if (method == "OnMasterBtnClick") return engine::Delegate<void()>::From([this] { OnMasterBtnClick(); });
     return {};
 }
 
@@ -142,8 +140,8 @@ void PlayerButtonEventReg::FitScreen() {
 void PlayerButtonEventReg::OnDestroy() {
     if (GameModeManager* manager = GameModeManager::Instance())
         if (GameModeBase* mode = manager->GameMode())
-            FightBus<ModeMsg::EnergyAdd>::Release(mode->Notify(),
-                                                  Callback<engine::Vec3, int>::Bind<&PlayerButtonEventReg::MonsterDie>(*this));
+            FightBus<ModeMsg::EnergyAdd>::Release(
+                mode->Notify(), Callback<engine::Vec3, int>::Bind<&PlayerButtonEventReg::MonsterDie>(*this));
 }
 
 bool PlayerButtonEventReg::superSkillReady() const {
@@ -164,11 +162,13 @@ void PlayerButtonEventReg::Init(PlayerCtrl& hero) {
             // The movement component lives as long as the hero: reach it through the hero.
             stick->onMoveStart = [owner] {
                 if (!owner) return;
-                if (auto* m = dynamic_cast<PlayerMoveComponent*>(owner->moveComponent())) m->JoyStickMoveStart();
+                if (auto* m = dynamic_cast<PlayerMoveComponent*>(owner->moveComponent()))
+                    m->JoyStickMoveStart();
             };
             stick->onTouchEnd = [owner](bool empty) {
                 if (!owner) return;
-                if (auto* m = dynamic_cast<PlayerMoveComponent*>(owner->moveComponent())) m->JoyStickMoveEnd(empty);
+                if (auto* m = dynamic_cast<PlayerMoveComponent*>(owner->moveComponent()))
+                    m->JoyStickMoveEnd(empty);
             };
             stick->onMove = [owner](engine::Vec2 direction) {
                 if (!owner) return;
@@ -224,8 +224,9 @@ void PlayerButtonEventReg::OnMasterBtnClick(engine::GameObject* /*clicked*/) {
 void PlayerButtonEventReg::UseSkill(const std::string& skillId) {
     PlayerCtrl* hero = myPlayerCtrl();
     if (!hero) return;
-    auto target = std::make_shared<SkillTarget>(engine::Vec3{0, hero->SelfTrans().EulerAngles().y, 0},
-                                                engine::Vec3::Zero(), hero->OwnerID(), SkillTargetEnum::Enemy, true);
+    auto target =
+        std::make_shared<SkillTarget>(engine::Vec3{0, hero->SelfTrans().EulerAngles().y, 0},
+                                      engine::Vec3::Zero(), hero->OwnerID(), SkillTargetEnum::Enemy, true);
     target->SkillId = skillId;
     FightBus<FightMsg::UseSkillNoCondition>::Send(hero->Notify(), skillId, target, 1);
 }
@@ -262,12 +263,24 @@ void PlayerButtonEventReg::SkillCancelPointExit() {
     if (setSkillCancel) setSkillCancel(false);
 }
 
-void PlayerButtonEventReg::AddWeapon1() { SetShortcutBuff(SkillEffectType::AddWeapon_1, 10, DamageType::Fixed); }
-void PlayerButtonEventReg::AddWeapon2() { SetShortcutBuff(SkillEffectType::AddWeapon_2, 10, DamageType::Fixed); }
-void PlayerButtonEventReg::AddSpeed() { SetShortcutBuff(SkillEffectType::AddAroundSpeed, 0.4f, DamageType::Fixed); }
-void PlayerButtonEventReg::RemoveWeapon1() { SetShortcutBuff(SkillEffectType::AddWeapon_1, -1, DamageType::Fixed); }
-void PlayerButtonEventReg::RemoveWeapon2() { SetShortcutBuff(SkillEffectType::AddWeapon_2, -1, DamageType::Fixed); }
-void PlayerButtonEventReg::RemoveSpeed() { SetShortcutBuff(SkillEffectType::AddAroundSpeed, -1, DamageType::Fixed); }
+void PlayerButtonEventReg::AddWeapon1() {
+    SetShortcutBuff(SkillEffectType::AddWeapon_1, 10, DamageType::Fixed);
+}
+void PlayerButtonEventReg::AddWeapon2() {
+    SetShortcutBuff(SkillEffectType::AddWeapon_2, 10, DamageType::Fixed);
+}
+void PlayerButtonEventReg::AddSpeed() {
+    SetShortcutBuff(SkillEffectType::AddAroundSpeed, 0.4f, DamageType::Fixed);
+}
+void PlayerButtonEventReg::RemoveWeapon1() {
+    SetShortcutBuff(SkillEffectType::AddWeapon_1, -1, DamageType::Fixed);
+}
+void PlayerButtonEventReg::RemoveWeapon2() {
+    SetShortcutBuff(SkillEffectType::AddWeapon_2, -1, DamageType::Fixed);
+}
+void PlayerButtonEventReg::RemoveSpeed() {
+    SetShortcutBuff(SkillEffectType::AddAroundSpeed, -1, DamageType::Fixed);
+}
 
 void PlayerButtonEventReg::MonsterDie(engine::Vec3 /*position*/, int /*score*/) {
     float gain = superEnergyAdd;
@@ -286,7 +299,8 @@ void PlayerButtonEventReg::SuperSkillUpdate() {
             SetBar(extraBtn_Main_AttackBar, 0);
             attackTime = 0;
             SetIsOut(false);
-            if (PlayerCtrl* hero = myPlayerCtrl()) FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), true);
+            if (PlayerCtrl* hero = myPlayerCtrl())
+                FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), true);
         }
     } else {
         SetIsOut(false);

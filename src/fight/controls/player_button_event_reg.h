@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "engine/core/delegate.h"
 #include "engine/scene/world.h"
 
 namespace engine {

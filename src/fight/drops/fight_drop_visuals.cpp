@@ -32,35 +32,59 @@ constexpr float kJumpSeconds = 1.0f;
 constexpr int kLieMilliseconds = 1500;
 constexpr float kPullSeconds = 0.45f;
 
-bool StillOut(const engine::Ref<engine::GameObject>& obj) {
-    if (!obj) return false;
-    GamePool* pool = GamePool::instance();
-    if (!pool) return false;
-    const auto& running = pool->RunningFxs();
-    return std::any_of(running.begin(), running.end(),
-                       [&](const engine::Ref<engine::GameObject>& r) { return r.TryGet() == obj.TryGet(); });
-}
-
 engine::Ref<CharacterBaseCtrl> Hero() {
     RoomDataManager* room = RoomDataManager::instance();
     if (!room) return nullptr;
     return engine::Ref<CharacterBaseCtrl>(room->GetPlayerCtrl(GameDataManager::PlayerID.Get()));
 }
 
+struct DropFlight;
+
+/// Rides on an icon while its drop is on the way. Whoever returns the icon to the pool
+/// deactivates it, and whatever destroys it ends it: either way the drop learns that the icon
+/// is no longer its own, even when the pool lends it out again in the same frame.
+class DropFlightWatch final : public engine::Component {
+public:
+    std::weak_ptr<DropFlight> flight;
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+};
+
 /// One drop on its way: the icon it holds and the hero it flies to. Every step first asks
-/// whether both are still there; when one is gone it gives the icon back (if the pool has not
-/// already taken it) and stops.
+/// whether both are still there; when the hero is gone it gives the icon back, and when the
+/// icon has left it (returned by the end of the run, destroyed) it stops without touching it.
 struct DropFlight : std::enable_shared_from_this<DropFlight> {
     engine::Ref<engine::GameObject> icon;
+    engine::Ref<DropFlightWatch> watch;
     engine::Ref<CharacterBaseCtrl> hero;
     /// The equipment form drops the icon's glow before the icon goes back.
     bool dropGlow = false;
     bool over = false;
 
+    /// The icon has left this drop: stop here, leave the icon to whoever has it now.
+    void Lost() {
+        if (over) return;
+        over = true;
+        if (icon) engine::tween::Kill(icon->Transform());
+        ForgetWatch();
+    }
+
+    void ForgetWatch() {
+        if (DropFlightWatch* w = watch.TryGet()) {
+            w->flight.reset();
+            engine::Destroy(*w);
+        }
+        watch = nullptr;
+    }
+
+    /// The end of the drop: the icon, if still this drop's, goes back to the pool.
     void GiveBack() {
         if (over) return;
         over = true;
-        if (!StillOut(icon)) return;
+        ForgetWatch();
+        if (!icon) return;
         engine::tween::Kill(icon->Transform());
         if (dropGlow) {
             const std::vector<engine::Transform*> children = icon->Transform().Children();
@@ -69,20 +93,15 @@ struct DropFlight : std::enable_shared_from_this<DropFlight> {
         if (GamePool* pool = GamePool::instance()) pool->RecycleGO(icon->Name(), &icon->Transform());
     }
 
-    /// The icon is still ours; the hero need not be.
-    bool IconHeld() {
-        if (over) return false;
-        if (StillOut(icon)) return true;
-        over = true;
-        if (icon) engine::tween::Kill(icon->Transform());
-        return false;
-    }
+    bool IconHeld() const { return !over && icon; }
 
     void Start(engine::Vec3 landing) {
         auto self = shared_from_this();
-        engine::tween::Jump(icon->Transform(), landing, kJumpPower, 1, kJumpSeconds)
-            .OnUpdate([self] { self->IconHeld(); })
-            .OnComplete([self] { self->Lie(); });
+        watch = &icon->AddComponent<DropFlightWatch>();
+        watch->flight = self;
+        engine::tween::Jump(icon->Transform(), landing, kJumpPower, 1, kJumpSeconds).OnComplete([self] {
+            self->Lie();
+        });
     }
 
     void Lie() {
@@ -106,6 +125,13 @@ struct DropFlight : std::enable_shared_from_this<DropFlight> {
             .OnComplete([self] { self->GiveBack(); });
     }
 };
+
+void DropFlightWatch::OnDisable() {
+    if (std::shared_ptr<DropFlight> f = flight.lock()) {
+        flight.reset();
+        f->Lost();
+    }
+}
 
 void Fly(const engine::Ref<engine::GameObject>& icon, engine::Vec3 landing, bool dropGlow) {
     auto flight = std::make_shared<DropFlight>();
@@ -271,10 +297,11 @@ void FightSceneRewardTweener(engine::Vec3 centerPos) {
         const float yaw = static_cast<float>(RandomTool::Range(-60, 60));
         landing = trans.Position() + engine::Quat::Euler({0.0f, yaw, 0.0f}) * trans.Forward() * 8.0f;
     }
-    engine::tween::Jump(trans, landing, kJumpPower, 1, kJumpSeconds).OnComplete([icon] {
-        if (!StillOut(icon)) return;
-        if (GamePool* pool = GamePool::instance()) pool->RecycleGO(icon->Name(), &icon->Transform());
-    });
+    auto flight = std::make_shared<DropFlight>();
+    flight->icon = icon;
+    flight->watch = &icon->AddComponent<DropFlightWatch>();
+    flight->watch->flight = flight;
+    engine::tween::Jump(trans, landing, kJumpPower, 1, kJumpSeconds).OnComplete([flight] { flight->GiveBack(); });
 }
 
 void FightSceneRewardTweener(engine::Vec3 centerPos, engine::Transform* /*endTrans*/, int rewardID) {

@@ -12,6 +12,8 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/component/skill_component_normal.h"
+#include "fight/skill/main/skill_main.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -78,10 +80,7 @@ void EquipComponent::Init(CharacterBaseCtrl& ctrl) {
 }
 
 EquipComponent::WponSkillData& EquipComponent::GetWponSkillData(const std::string& key) {
-    for (auto& [slot, data] : WponSkillDic)
-        if (slot == key) return data;
-    WponSkillDic.emplace_back(key, WponSkillData{});
-    return WponSkillDic.back().second;
+    return WponSkillDic[key];
 }
 
 BufferAdditionPtr EquipComponent::SlotBuffer(const std::string& key) const {
@@ -128,7 +127,8 @@ void EquipComponent::InitPlayerData() {
             WponSkillData& skills = GetWponSkillData(key);
             const std::vector<std::string> parts = Parts(item->Data->SkillId);
             auto part = [&](size_t i) { return i < parts.size() ? parts[i] : std::string(); };
-            const bool weapon = key == "Weapon_1" || key == SubWeaponKey() || key == "Weapon_2" || key == "SubWeapon_2";
+            const bool weapon =
+                key == "Weapon_1" || key == SubWeaponKey() || key == "Weapon_2" || key == "SubWeapon_2";
             if (weapon) {
                 *FxNameOf(key) = item->Data->ModeName;
                 if (key == "Weapon_1") Wpon1AddBlade = 0;
@@ -175,7 +175,8 @@ void EquipComponent::InitPlayerData() {
             std::unique_ptr<RelicInfo> relic = RelicInfo::Create(json);
             if (!relic) continue;
             if (relic->GroupId >= 1) {
-                auto it = std::find_if(groups.begin(), groups.end(), [&](auto& g) { return g.first == relic->GroupId; });
+                auto it = std::find_if(groups.begin(), groups.end(),
+                                       [&](auto& g) { return g.first == relic->GroupId; });
                 if (it == groups.end())
                     groups.emplace_back(relic->GroupId, 1);
                 else
@@ -213,19 +214,44 @@ void EquipComponent::InitPlayerData() {
         auto whole = [&] { return ValueParseTool::ToInt(sum.Value); };
         try {
             switch (sum.ID) {
-                case 101: relicBuffer->AddAttackPer = real(); break;
-                case 102: relicBuffer->AddAttackFixed = whole(); break;
-                case 201: relicBuffer->PlayerHpPer = real(); break;
-                case 202: relicBuffer->PlayerHpFixed = whole(); break;
-                case 301: relicBuffer->DefencePer = real(); break;
-                case 302: relicBuffer->DefenceFixed = whole(); break;
-                case 401: relicBuffer->CriticalPer = real(); break;
-                case 501: relicBuffer->CriticalDmgPer = real(); break;
-                case 601: relicBuffer->Ele_FirePer = real(); break;
-                case 701: relicBuffer->Ele_ThunderPer = real(); break;
-                case 801: relicBuffer->Ele_WaterPer = real(); break;
-                case 901: relicBuffer->Ele_IcePer = real(); break;
-                default: break;
+                case 101:
+                    relicBuffer->AddAttackPer = real();
+                    break;
+                case 102:
+                    relicBuffer->AddAttackFixed = whole();
+                    break;
+                case 201:
+                    relicBuffer->PlayerHpPer = real();
+                    break;
+                case 202:
+                    relicBuffer->PlayerHpFixed = whole();
+                    break;
+                case 301:
+                    relicBuffer->DefencePer = real();
+                    break;
+                case 302:
+                    relicBuffer->DefenceFixed = whole();
+                    break;
+                case 401:
+                    relicBuffer->CriticalPer = real();
+                    break;
+                case 501:
+                    relicBuffer->CriticalDmgPer = real();
+                    break;
+                case 601:
+                    relicBuffer->Ele_FirePer = real();
+                    break;
+                case 701:
+                    relicBuffer->Ele_ThunderPer = real();
+                    break;
+                case 801:
+                    relicBuffer->Ele_WaterPer = real();
+                    break;
+                case 901:
+                    relicBuffer->Ele_IcePer = real();
+                    break;
+                default:
+                    break;
             }
         } catch (const std::exception&) {
             // A sum that is no number adds nothing.
@@ -241,7 +267,8 @@ bool EquipComponent::IsEquipSkill(const std::string& skillId) const {
 bool EquipComponent::IsWponSkill(const std::string& skillId) const {
     for (const auto& [key, data] : WponSkillDic)
         if (data.KnifeSkill == skillId) return true;
-    static constexpr std::string_view kWeaponFired[] = {"21000052", "22000052", "23000052", "24000052", "20000066"};
+    static constexpr std::string_view kWeaponFired[] = {"21000052", "22000052", "23000052", "24000052",
+                                                        "20000066"};
     return std::find(std::begin(kWeaponFired), std::end(kWeaponFired), skillId) != std::end(kWeaponFired);
 }
 
@@ -261,7 +288,8 @@ bool EquipComponent::CheckEffectTriggerBySkillId(int type, const std::string& sk
 void EquipComponent::SpecialEffectOnDamage(int type, float& damageRate, SkillEffectList& effects) {
     const std::string heroId = _ctrl ? _ctrl->OwnerID() : std::string();
     for (EquipEffectTrigger& trigger : effectTriggers)
-        if (!trigger.IsEffectiveOnDeath()) trigger.Check(static_cast<EquipType>(type), damageRate, effects, heroId);
+        if (!trigger.IsEffectiveOnDeath())
+            trigger.Check(static_cast<EquipType>(type), damageRate, effects, heroId);
 }
 
 void EquipComponent::SpecialEffectOnDeath() {
@@ -292,7 +320,8 @@ void EquipComponent::TakeRoleOff(const RoleInfo& info, bool allPassives) {
     }
 }
 
-void EquipComponent::PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel) {
+void EquipComponent::PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked,
+                               int improveLevel) {
     PlayerPrivateData& pp = *_ctrl->ppData;
     if (info) {
         pp.playerMaxHealth += info->HP();
@@ -308,7 +337,8 @@ void EquipComponent::PutRoleOn(const RoleData& row, const RoleInfo* info, bool o
         if (onlyUnlocked && !(i < unlocks.size() && improveLevel >= unlocks[i])) continue;
         _equipSkill.push_back(passives[i]);
         if (SkillComponentBase* skills = _ctrl->SkillComponent()) skills->AddSkill(passives[i], false);
-        if (PlayerButtonEventReg* controls = PlayerButtonEventReg::instance()) controls->AddMasterSkill(passives[i]);
+        if (PlayerButtonEventReg* controls = PlayerButtonEventReg::instance())
+            controls->AddMasterSkill(passives[i]);
     }
 }
 
@@ -355,7 +385,9 @@ void EquipComponent::UnwieldTrialRole(const RoleInfo* lent) {
 
 void EquipComponent::AddLentValues(const EquipData& data, LentEquip& record) {
     PlayerPrivateData& pp = *_ctrl->ppData;
-    auto level = [&](EquipProperty property) { return RefEquipList::GetLevelValue(data, _eventWponLvl, property); };
+    auto level = [&](EquipProperty property) {
+        return RefEquipList::GetLevelValue(data, _eventWponLvl, property);
+    };
     pp.Critical += level(EquipProperty::Critical);
     pp.CriticalDmg += level(EquipProperty::CriticalDmg);
     record.lentCritical += level(EquipProperty::Critical);
@@ -403,10 +435,19 @@ void EquipComponent::ChangeEquip(const EquipData* data) {
                 (outer ? Wpon1AddBlade : Wpon2AddBlade) = 0;
                 if (skills) skills->RemovePassive(oldPart(outer ? 0 : 1));
                 slotSkills.KnifeSkill = lentPart(outer ? 0 : 1);
+                if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills))
+                    normal->AddWponSkill(outer ? "Weapon_1" : key, slotSkills.KnifeSkill);
                 if (lentParts.size() >= 3) {
                     slotSkills.ActiveSkill = lentParts[2];
                     record.activeSkill = lentParts[2];
                     if (skills) skills->AddSkill(lentParts[2], false);
+                }
+            }
+            if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills)) {
+                if (outer && normal->Around_Outside()) normal->Around_Outside()->ActiveFx(true);
+                if (inner) {
+                    if (normal->Around_Inside()) normal->Around_Inside()->ActiveFx(true);
+                    if (normal->Around_Inside2) normal->Around_Inside2->ActiveFx(true);
                 }
             }
             slot.worn = {item->Hp(), item->Defense(), item->Critical(), item->CriticalDmg()};
@@ -448,7 +489,8 @@ void EquipComponent::UnwieldTrialEquip(const EquipData* lent) {
     // The lent values, as often as they were added.
     pp.Critical -= record.lentCritical;
     pp.CriticalDmg -= record.lentCriticalDmg;
-    for (const BufferAdditionPtr& buffer : record.lentBuffers) _ctrl->TotalAddition().RemoveProperty(buffer, true);
+    for (const BufferAdditionPtr& buffer : record.lentBuffers)
+        _ctrl->TotalAddition().RemoveProperty(buffer, true);
     _equipSkill = {};
     SkillComponentBase* skills = _ctrl->SkillComponent();
     if (!record.activeSkill.empty() && skills) skills->RemoveSkill(record.activeSkill);
@@ -464,8 +506,12 @@ void EquipComponent::UnwieldTrialEquip(const EquipData* lent) {
         }
         WponSkillData& slotSkills = GetWponSkillData(slot.key);
         if (std::string* fx = FxNameOf(slot.key); fx && !slot.wornFxName.empty()) *fx = slot.wornFxName;
-        if (slotSkills.KnifeSkill != slot.wornSkills.KnifeSkill && skills) skills->RemovePassive(slotSkills.KnifeSkill);
+        const bool knifeChanged = slotSkills.KnifeSkill != slot.wornSkills.KnifeSkill;
+        if (knifeChanged && skills) skills->RemovePassive(slotSkills.KnifeSkill);
         slotSkills = slot.wornSkills;
+        if (knifeChanged && !slotSkills.KnifeSkill.empty())
+            if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills))
+                normal->AddWponSkill(slot.key, slotSkills.KnifeSkill);
     }
     _ctrl->RPC_SetMaxHealth();
 }

@@ -13,6 +13,7 @@
 
 #include "fight/fighter/i_component.h"
 #include "fight/hero/equip_effect_trigger.h"
+#include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
 
@@ -26,10 +27,7 @@ class RoleInfo;
 
 class EquipComponent : public IComponent {
 public:
-    struct WponSkillData {
-        std::string KnifeSkill;
-        std::string ActiveSkill;
-    };
+    using WponSkillData = game::WponSkillData;
     struct PassiveInfo {
         std::string PassiveId;
         int EquipId = 0;
@@ -48,8 +46,8 @@ public:
     int Wpon2AddBlade = 0;
     int Wpon3AddBlade = 0;
     int Wpon4AddBlade = 0;
-    /// Slot key to its skills, in the order the slots were met.
-    std::vector<std::pair<std::string, WponSkillData>> WponSkillDic;
+    /// Slot key to its skills, as the skill component takes them.
+    std::map<std::string, WponSkillData> WponSkillDic;
     std::vector<EquipEffectTrigger> effectTriggers;
 
     std::vector<std::string>& EquipSkill() { return _equipSkill; }

@@ -63,13 +63,15 @@ EquipEffectTrigger::EquipEffectTrigger(const EquipEffectData& data, game::EquipT
             Probability = static_cast<int>(parts[0]);
             Duration = parts[1];
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool EquipEffectTrigger::IsFired() {
     ++CheckCount;
-    if (ValueLimit > 0 && Value * static_cast<float>(TriggerCount) >= static_cast<float>(ValueLimit)) return false;
+    if (ValueLimit > 0 && Value * static_cast<float>(TriggerCount) >= static_cast<float>(ValueLimit))
+        return false;
     if (Interval == 0 || CheckCount % Interval != 0) return false;
     if (RandomTool::Range(1, 101) > Probability) return false;
     ++TriggerCount;
@@ -83,11 +85,14 @@ bool EquipEffectTrigger::IsEffectiveOnDeath() const {
 void EquipEffectTrigger::Check(game::EquipType type, float& damageRate, SkillEffectList& effects,
                                const std::string& heroId) {
     const bool ringBound = EquipType == game::EquipType::Weapon || EquipType == game::EquipType::SubWeapon;
-    if ((Type == EquipEffectType::Dot || Type == EquipEffectType::ProbStun) && ringBound && type != EquipType) return;
+    if ((Type == EquipEffectType::Dot || Type == EquipEffectType::ProbStun) && ringBound && type != EquipType)
+        return;
     if (!IsFired()) return;
     auto effect = std::make_shared<SkillEffect>();
     switch (Type) {
-        case EquipEffectType::ProbDamageMultipler: damageRate += Value - 1; return;
+        case EquipEffectType::ProbDamageMultipler:
+            damageRate += Value - 1;
+            return;
         case EquipEffectType::ProbDamageVampire:
             effect->shoterID = heroId;
             effect->buffTarget = SkillEffect::BuffTargetType::Atker;
@@ -121,7 +126,8 @@ void EquipEffectTrigger::Check(game::EquipType type, float& damageRate, SkillEff
             effect->buffProbability = 100;
             effect->FxName = "109041";
             break;
-        default: return;
+        default:
+            return;
     }
     effects.push_back(effect);
 }
@@ -142,8 +148,8 @@ void EquipEffectTrigger::Check(CharacterBaseCtrl& owner) {
 std::string EquipEffectTrigger::ToJson() const {
     return fmt::format(
         R"({{"Type":{},"EquipType":{},"Interval":{},"Probability":{},"Value":{},"Duration":{},"TriggerCount":{},"ValueLimit":{},"CheckCount":{}}})",
-        static_cast<int>(Type), static_cast<int>(EquipType), Interval, Probability, Value, Duration, TriggerCount,
-        ValueLimit, CheckCount);
+        static_cast<int>(Type), static_cast<int>(EquipType), Interval, Probability, Value, Duration,
+        TriggerCount, ValueLimit, CheckCount);
 }
 
 void EquipEffectTrigger::Print() const { engine::log::Info("{}", ToJson()); }

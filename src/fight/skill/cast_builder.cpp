@@ -61,7 +61,6 @@ void CastBuilder::Prepare(SubSkillBase& subSkill, const std::string& suffix) {
     subSkill.SetSkillTarget(
         std::make_shared<SkillTarget>(engine::Vec3{0.0f, 0.0f, 0.0f}, engine::Vec3{0.0f, 0.0f, 0.0f}, "0",
                                       static_cast<SkillTargetEnum>(_data->runeFxData().skillTarget), false));
-    subSkill.SetSkillData(_data);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/targeting/skill_tools.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/value_parse_tool.h"
@@ -53,7 +54,10 @@ SubSkillBase::SubSkillBase() : _hitHistory(std::make_shared<game::HitHistory>())
 
 SubSkillBase::SubSkillBase(bool addToRunningList) : SubSkillBase() { _addToRunningList = addToRunningList; }
 
-SubSkillBase::~SubSkillBase() = default;
+SubSkillBase::~SubSkillBase() {
+    // The triggers' conditions may listen on the bus: they go before it.
+    _triggers.clear();
+}
 
 void SubSkillBase::Init(CharacterBaseCtrl& ctrl, const std::string& mainSkillId,
                         const std::string& subSkillId) {
@@ -86,6 +90,9 @@ void SubSkillBase::Init(const std::string& mainSkillId, const std::string& subSk
     FightBus<FightMsg::AdvanceSkillFinish>::Listen(_notify,
                                                    Callback<>::From([this] { AdvanceSkillFinish(); }));
     _configStr = configStr;
+    auto& registry = SkillTrigger::ParseSkillTxt::Instance();
+    registry.AddConfigStr(subSkillId, configStr);
+    registry.Parse(subSkillId, configStr);
 }
 
 void SubSkillBase::CalculateDamage() {
@@ -148,7 +155,7 @@ void SubSkillBase::Combine(const game::SkillTarget& b) {
     own.SkillId = b.SkillId;
 }
 
-engine::GameObject* SubSkillBase::Fx() const { return _fx.Get(); }
+engine::GameObject* SubSkillBase::Fx() const { return _fx.TryGet(); }
 
 void SubSkillBase::SetSkillPerf(std::unique_ptr<SkillPerfBase> perf) { _skillPerf = std::move(perf); }
 
@@ -161,25 +168,27 @@ Element SubSkillBase::skillElement() const {
 void SubSkillBase::SetFx(engine::GameObject* fx) { _fx = fx; }
 
 void SubSkillBase::RecycleGo() {
-    engine::GameObject* fx = _fx.Get();
+    engine::GameObject* fx = _fx.TryGet();
     // Forget it first: once back in the pool it may serve another cast.
     _fx = nullptr;
     if (fx && !RemovesItself(*fx)) ReturnToPool(*fx);
 }
 
 engine::GameObject* SubSkillBase::HandOnFx() {
-    engine::GameObject* fx = _fx.Get();
+    engine::GameObject* fx = _fx.TryGet();
     _fx = nullptr;
     return fx;
 }
 
 void SubSkillBase::PlayHitFx() {
-    engine::GameObject* fx = _fx.Get();
+    engine::GameObject* fx = _fx.TryGet();
     GamePool* pool = GamePool::instance();
     // Without the sub-skill's effect there is nowhere to show them: take none.
-    if (!fx || !pool || !_skillData) return;
+    if (!fx || !pool) return;
+    const auto data = SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(_mainSkillId);
+    if (!data) return;
     const engine::Vec3 at = fx->Transform().Position();
-    for (const auto& name : ValueParseTool::ToStrs(_skillData->runeFxData().disappear, '|')) {
+    for (const auto& name : ValueParseTool::ToStrs(data->runeFxData().disappear, '|')) {
         engine::Ref<engine::GameObject> hit = pool->GetGO(name, true, PoolType::Effect);
         if (!hit) continue;
         if (hit->Name().find(kTiltedHitFx) != std::string::npos) {

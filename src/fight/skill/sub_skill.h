@@ -37,7 +37,6 @@ class Transform;
 namespace game {
 
 class CharacterBaseCtrl;
-class RuneSkillData;
 class SkillPerfBase;
 
 /// Target owner id to the game time (s) until which this sub-skill cannot hit it again.
@@ -84,7 +83,7 @@ public:
     /// The form every configuration uses: stores the caster, makes the bus and listens to
     /// 105, 106, 134 and 135 on it, takes the caster's id and side.
     void Init(CharacterBaseCtrl& ctrl, const std::string& mainSkillId, const std::string& subSkillId);
-    /// The text-script form; no flow uses it.
+    /// The text-script form, which hands the text to the skill registry; no flow uses it.
     void Init(const std::string& mainSkillId, const std::string& subSkillId,
               const std::string& configStr) override;
 
@@ -123,10 +122,6 @@ public:
     void SetFx(engine::GameObject* fx);
     /// Shares a hit history with this (follow-up) sub-skill.
     void SetNextSkillHitHistory(HitHistoryPtr history) { _hitHistory = std::move(history); }
-    /// The record of the main skill (its vanish effects); the skill's configuration sets it,
-    /// and records live as long as the registry.
-    const RuneSkillData* SkillData() const { return _skillData; }
-    void SetSkillData(const RuneSkillData* data) { _skillData = data; }
 
     /// Returns the effect object to the pool, unless it removes itself by its own lifetime,
     /// and forgets it: a sub-skill returns each effect at most once.
@@ -134,7 +129,8 @@ public:
     /// Gives the effect object away (to a follow-up, which then owns its return): this
     /// sub-skill forgets it.
     engine::GameObject* HandOnFx();
-    /// Shows the main skill's vanish effects at the effect object; nothing without one.
+    /// Shows the main skill's vanish effects (its registry record's `disappear`) at the effect
+    /// object; takes none without one.
     void PlayHitFx();
     /// Stores the sub-skill's effect and opens the triggers waiting for it (104).
     void CreateFx(engine::GameObject& fx);
@@ -174,7 +170,6 @@ protected:
 
 private:
     engine::Ref<engine::GameObject> _fx;
-    const RuneSkillData* _skillData = nullptr;
     bool _hasEnded = false;
 };
 

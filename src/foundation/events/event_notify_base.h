@@ -107,6 +107,11 @@ public:
 
     /// Whether the key is entered, for tests of the bus itself.
     bool HasKey(K key) const { return const_cast<EventNotifyBase*>(this)->Find(key) != nullptr; }
+    /// Listeners under the key (those of ended owners too), for tests of who listens.
+    int ListenerCount(K key) const {
+        const detail::ListenerList* list = const_cast<EventNotifyBase*>(this)->Find(key);
+        return list ? list->Count() : 0;
+    }
 
 private:
     template <class Sig, class... P>

@@ -71,7 +71,9 @@ SkillEntityBase* SkillComponentBase::GetSkillItemBySkillId(const std::string& id
     return nullptr;
 }
 
-bool SkillComponentBase::InSkillCD(const std::string& skillId) { return GetSkillItemBySkillId(skillId, true) == nullptr; }
+bool SkillComponentBase::InSkillCD(const std::string& skillId) {
+    return GetSkillItemBySkillId(skillId, true) == nullptr;
+}
 
 void SkillComponentBase::AddSkill(const std::string& skillId, bool /*needAI*/) {
     if (skillId.size() <= 6 || !_ctrl) return;
@@ -81,23 +83,19 @@ void SkillComponentBase::AddSkill(const std::string& skillId, bool /*needAI*/) {
     _skills.push_back(entity);
 }
 
-namespace {
-
-template <class List, class T>
-void EraseEntity(List& list, const T* entity) {
-    const auto it = std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
-    if (it != list.end()) list.erase(it);
+void SkillComponentBase::DropEntity(const SkillEntityBase* entity) {
+    const auto same = [entity](const auto& e) { return e.get() == entity; };
+    std::erase_if(_skills, same);
+    std::erase_if(_activeSkills, same);
+    std::erase_if(_passiveSkills, same);
 }
-
-}  // namespace
 
 void SkillComponentBase::RemoveSkill(const std::string& skillId) {
     if (skillId.size() <= 6) return;
     for (const auto& entity : _activeSkills) {
         if (entity && entity->SkillId() == skillId) {
             const std::shared_ptr<SkillEntity> keep = entity;
-            EraseEntity(_activeSkills, keep.get());
-            EraseEntity(_skills, static_cast<const SkillEntityBase*>(keep.get()));
+            DropEntity(keep.get());
             return;
         }
     }
@@ -110,7 +108,7 @@ void SkillComponentBase::RemoveAllActiveSkill(bool ignoreEquipSkill) {
             kept.push_back(entity);
             continue;
         }
-        EraseEntity(_skills, static_cast<const SkillEntityBase*>(entity.get()));
+        std::erase_if(_skills, [&entity](const auto& e) { return e.get() == entity.get(); });
     }
     _activeSkills = std::move(kept);
 }
@@ -120,7 +118,8 @@ void SkillComponentBase::StopActiveSkill() {
         if (skill && !skill->IsPassiveSkill()) skill->FastStop();
     }
     for (const auto& entity : std::vector<std::shared_ptr<SkillEntity>>(_activeSkills)) {
-        if (const std::shared_ptr<SkillMain> main = entity ? entity->SkillMain() : nullptr) main->FastStopSkill();
+        if (const std::shared_ptr<SkillMain> main = entity ? entity->SkillMain() : nullptr)
+            main->FastStopSkill();
     }
 }
 
@@ -130,7 +129,8 @@ void SkillComponentBase::Dead() {
     }
 }
 
-void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCtrl* target, engine::Vec3 /*aimPos*/) {
+void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCtrl* target,
+                                     engine::Vec3 /*aimPos*/) {
     auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(skillId, true));
     if (!entity || !_ctrl || !_ctrl->CanAttack()) return;
     _ctrl->BreakIfInvisible();
@@ -155,8 +155,9 @@ void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCt
 
 void SkillComponentBase::ReadyFire() {
     if (!_ctrl) return;
-    auto target = std::make_shared<SkillTarget>(engine::Vec3{0.0f, _ctrl->SelfTrans().EulerAngles().y, 0.0f},
-                                                engine::Vec3{0.0f, 0.0f, 0.0f}, "0", SkillTargetEnum::Enemy, true);
+    auto target =
+        std::make_shared<SkillTarget>(engine::Vec3{0.0f, _ctrl->SelfTrans().EulerAngles().y, 0.0f},
+                                      engine::Vec3{0.0f, 0.0f, 0.0f}, "0", SkillTargetEnum::Enemy, true);
     FightBus<FightMsg::UseChargeSkill>::Send(_ctrl->Notify(), target);
 }
 

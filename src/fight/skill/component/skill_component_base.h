@@ -93,6 +93,8 @@ public:
     void RemoveSkill(const std::string& skillId) override;
 
 protected:
+    /// Takes the entity out of every list it is in.
+    void DropEntity(const SkillEntityBase* entity);
     /// Whether the hero's equipment grants `skillId`.
     bool IsEquipSkill(const std::string& skillId) const;
     /// The owner's model starts its skill animations from the first again.

@@ -14,12 +14,6 @@ namespace game {
 
 namespace {
 
-template <class List, class T>
-void Erase(List& list, const T* entity) {
-    const auto it = std::find_if(list.begin(), list.end(), [entity](const auto& e) { return e.get() == entity; });
-    if (it != list.end()) list.erase(it);
-}
-
 bool IsActiveId(const std::string& id) { return id.size() > 6; }
 
 }  // namespace
@@ -33,7 +27,9 @@ void SkillComponent_Normal_Third::Init(CharacterBaseCtrl& ctrl, const std::vecto
     _skills.clear();
     // Each listener calls the most derived version of its operation.
     _onUseSkill = Callback<const std::string&, SkillTargetPtr, int>::From(
-        [this](const std::string& id, SkillTargetPtr target, int step) { UseSkill(id, std::move(target), step); });
+        [this](const std::string& id, SkillTargetPtr target, int step) {
+            UseSkill(id, std::move(target), step);
+        });
     _onUsePassive = Callback<const std::string&, SkillTargetPtr>::From(
         [this](const std::string& id, SkillTargetPtr target) { UsePassiveSkill(id, std::move(target)); });
     _onUseNoCondition = Callback<const std::string&, SkillTargetPtr, int>::From(
@@ -49,10 +45,7 @@ void SkillComponent_Normal_Third::Init(CharacterBaseCtrl& ctrl, const std::vecto
     for (const std::string& id : skillIds) {
         if (id.empty()) continue;
         if (IsActiveId(id)) {
-            auto entity = std::make_shared<SkillEntity>();
-            entity->Init(ctrl, id);
-            _activeSkills.push_back(entity);
-            _skills.push_back(entity);
+            SkillComponentBase::AddSkill(id, false);
         } else if (id != "0") {
             AddPassive(id);
         }
@@ -71,9 +64,12 @@ void SkillComponent_Normal_Third::Clear() {
     }
 }
 
-SkillEntityBase* SkillComponent_Normal_Third::Ready(const std::string& id) { return GetSkillItemBySkillId(id, true); }
+SkillEntityBase* SkillComponent_Normal_Third::Ready(const std::string& id) {
+    return GetSkillItemBySkillId(id, true);
+}
 
-void SkillComponent_Normal_Third::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget, int /*skillStep*/) {
+void SkillComponent_Normal_Third::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget,
+                                           int /*skillStep*/) {
     SkillEntityBase* entity = Ready(skillId);
     if (!entity || !_ctrl) return;
     entity->UseSkill(_ctrl->OwnerID(), std::move(skillTarget));
@@ -141,14 +137,13 @@ void SkillComponent_Normal_Third::RemovePassive(const std::string& subPassiveId)
     // Its on-cast buffs go, and so do its joystick and reset listeners: a removed passive no
     // longer steers its stopped orbit.
     passive->Clear();
-    Erase(_skills, static_cast<const SkillEntityBase*>(passive));
-    Erase(_passiveSkills, passive);
+    DropEntity(passive);
 }
 
 void SkillComponent_Normal_Third::RemoveAllPassive() {
     for (const auto& entity : std::vector<std::shared_ptr<SkillEntity_Passive>>(_passiveSkills)) {
         entity->CancelSkill(false);
-        Erase(_skills, static_cast<const SkillEntityBase*>(entity.get()));
+        DropEntity(entity.get());
     }
     _passiveSkills.clear();
 }
@@ -168,8 +163,8 @@ void SkillComponent_Normal::Init(CharacterBaseCtrl& ctrl, const std::vector<std:
         [this](const std::string& scope, float seconds) { RefreshCd(scope, seconds); });
     _onCheckPassive = Callback<ConditionType, const PassiveItemParam&>::From(
         [this](ConditionType type, const PassiveItemParam& param) { CheckPassive(type, param); });
-    _onCancelPassive =
-        Callback<ConditionType, bool>::From([this](ConditionType type, bool goToCD) { CancelPassive(type, goToCD); });
+    _onCancelPassive = Callback<ConditionType, bool>::From(
+        [this](ConditionType type, bool goToCD) { CancelPassive(type, goToCD); });
     _onCancelByBuffType = Callback<SkillEffectType, bool>::From(
         [this](SkillEffectType type, bool goToCD) { CancelPassiveByBuffType(type, goToCD); });
     FightBus<FightMsg::RefreshCd>::Listen(ctrl.Notify(), _onRefreshCd);
@@ -192,7 +187,8 @@ void SkillComponent_Normal::Clear() {
     SkillComponent_Normal_Third::Clear();
 }
 
-void SkillComponent_Normal::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget, int /*skillStep*/) {
+void SkillComponent_Normal::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget,
+                                     int /*skillStep*/) {
     SkillEntityBase* entity = Ready(skillId);
     if (!entity || !_ctrl) return;
     const bool active = dynamic_cast<SkillEntity*>(entity) != nullptr;
@@ -226,12 +222,8 @@ void SkillComponent_Normal::AddSkill(const std::string& skillId, bool needAI) {
         AddPassive(skillId);
         return;
     }
-    if (!_ctrl) return;
-    auto entity = std::make_shared<SkillEntity>();
-    entity->Init(*_ctrl, skillId);
-    _activeSkills.push_back(entity);
-    _skills.push_back(entity);
-    if (needAI) HandToAutoFight(entity);
+    SkillComponentBase::AddSkill(skillId, false);
+    if (needAI && !_activeSkills.empty()) HandToAutoFight(_activeSkills.back());
 }
 
 void SkillComponent_Normal::KeepRing(const SkillEntityBase& entity, const std::string* key) {
@@ -248,10 +240,8 @@ void SkillComponent_Normal::KeepRing(const SkillEntityBase& entity, const std::s
     if (ring->AroundSkilType == AroundSkillType::WponOutside) _aroundOutside = ring;
 }
 
-void SkillComponent_Normal::AddPassive(const std::string& subPassiveId) {
-    if (subPassiveId.empty() || !_ctrl) return;
-    const std::shared_ptr<SkillEntity_Passive> entity = NewPassive(subPassiveId);
-    const ConditionType type = entity->ConfigItem().Type;
+void SkillComponent_Normal::FireWhenOwned(SkillEntity_Passive& entity, bool direct) {
+    const ConditionType type = entity.ConfigItem().Type;
     if (type == ConditionType::RemainHp) {
         PassiveItemParam param;
         param.ConditionParams = std::vector<std::string>{_ctrl->OwnerID()};
@@ -259,10 +249,23 @@ void SkillComponent_Normal::AddPassive(const std::string& subPassiveId) {
         param.Pos = _ctrl->SelfTrans().Position() + engine::Vec3{0.0f, 1.0f, 0.0f};
         CheckPassive(ConditionType::RemainHp, param);
     } else if (type == ConditionType::Reborn || type == ConditionType::RebornOnce) {
-        PassiveItemParam param;
-        param.PlayerId = _ctrl->OwnerID();
-        SyncPassiveSkill(*entity, param);
+        if (direct) {
+            // Exactly this entity fires, not the first one of its id.
+            auto target = std::make_shared<SkillTarget>();
+            target->TargetId = _ctrl->OwnerID();
+            UsePassiveSkill(entity, target);
+        } else {
+            PassiveItemParam param;
+            param.PlayerId = _ctrl->OwnerID();
+            SyncPassiveSkill(entity, param);
+        }
     }
+}
+
+void SkillComponent_Normal::AddPassive(const std::string& subPassiveId) {
+    if (subPassiveId.empty() || !_ctrl) return;
+    const std::shared_ptr<SkillEntity_Passive> entity = NewPassive(subPassiveId);
+    FireWhenOwned(*entity, false);
     KeepRing(*entity, nullptr);
 }
 
@@ -273,19 +276,7 @@ void SkillComponent_Normal::AddWponSkill(const std::string& key, const std::stri
     entity->Init(*_ctrl, subPassiveId);
     _passiveSkills.push_back(entity);
     _skills.push_back(entity);
-    const ConditionType type = entity->ConfigItem().Type;
-    if (type == ConditionType::RemainHp) {
-        PassiveItemParam param;
-        param.ConditionParams = std::vector<std::string>{_ctrl->OwnerID()};
-        param.PlayerId = _ctrl->OwnerID();
-        param.Pos = _ctrl->SelfTrans().Position() + engine::Vec3{0.0f, 1.0f, 0.0f};
-        CheckPassive(ConditionType::RemainHp, param);
-    } else if (type == ConditionType::Reborn || type == ConditionType::RebornOnce) {
-        // Exactly this entity fires, not the first one of its id.
-        auto target = std::make_shared<SkillTarget>();
-        target->TargetId = _ctrl->OwnerID();
-        UsePassiveSkill(*entity, target);
-    }
+    FireWhenOwned(*entity, true);
     KeepRing(*entity, &key);
 }
 
@@ -294,10 +285,7 @@ void SkillComponent_Normal::InitWponSkill(CharacterBaseCtrl& ctrl,
     _ctrl = &ctrl;
     for (const auto& [key, data] : wponSkillDic) {
         if (IsActiveId(data.ActiveSkill)) {
-            auto entity = std::make_shared<SkillEntity>();
-            entity->Init(ctrl, data.ActiveSkill);
-            _activeSkills.push_back(entity);
-            _skills.push_back(entity);
+            SkillComponentBase::AddSkill(data.ActiveSkill, false);
         } else if (!data.ActiveSkill.empty() && data.ActiveSkill != "0") {
             AddPassive(data.ActiveSkill);
         }
@@ -361,7 +349,8 @@ void SkillComponent_Normal::RefreshCd(const std::string& scope, float seconds) {
     if (scope == "all") {
         for (const auto& entity : _activeSkills) entity->RefreshCd(seconds);
     } else if (scope == "cur") {
-        if (auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(_curUseSkillId))) entity->RefreshCd(seconds);
+        if (auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(_curUseSkillId)))
+            entity->RefreshCd(seconds);
     } else if (scope == "other") {
         for (const auto& entity : _activeSkills) {
             if (entity->SkillId() != _curUseSkillId) entity->RefreshCd(seconds);

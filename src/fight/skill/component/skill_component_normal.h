@@ -93,6 +93,9 @@ public:
 private:
     // An entity that the hero's auto-fight AI may cast.
     void HandToAutoFight(const std::shared_ptr<SkillEntity>& entity);
+    // A passive just owned gets its chance at once: health passives are tested, revive
+    // passives fire (`direct`: this very entity, else the first of its id).
+    void FireWhenOwned(SkillEntity_Passive& entity, bool direct);
     // The ring that `entity` now holds, kept by its orbit type (or slot key).
     void KeepRing(const SkillEntityBase& entity, const std::string* key);
 

@@ -43,7 +43,8 @@ void SkillConfigBase_Abs::RegisterPassive(ConditionType type, ConditionPtr condi
         return;
     }
     dic.emplace(_id, PassiveSkillConfig::PassiveConfigItem(
-                         type, std::shared_ptr<SkillTriggerConditionBase>(std::move(condition)), _id, canCancelSkill));
+                         type, std::shared_ptr<SkillTriggerConditionBase>(std::move(condition)), _id,
+                         canCancelSkill));
 }
 
 }  // namespace game::SkillTrigger

@@ -9,7 +9,8 @@
 ///             _id = "20000013";
 ///             _dt = std::make_shared<RuneSkillData>(...);
 ///             Register();
-///             RegisterPassive(ConditionType::Reborn, std::make_unique<SkillTriggerCondition_NoParam>(100), true);
+///             RegisterPassive(ConditionType::Reborn, std::make_unique<SkillTriggerCondition_NoParam>(100),
+///             true);
 ///         }
 ///         SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override { ... }
 ///     };

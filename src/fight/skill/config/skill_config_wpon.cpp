@@ -1,6 +1,8 @@
 #include "fight/skill/config/skill_config_wpon.h"
 
 #include "config/level/global_params.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -18,11 +20,17 @@ const GlobalParams& GlobalValues() {
     return params ? *params : defaults;
 }
 
-WponRingValues Ring() { return ParseSkillTxt::Instance().WponRing.Get(); }
+// The hero's equipment, read at the moment of the call whatever fighter the cast is for;
+// without one there are no extra blades and no blade effects.
+const EquipComponent* Ring() {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->WponComponent() : nullptr;
+}
 
 }  // namespace
 
-std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ownerId, const std::string& key) {
+std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ownerId,
+                                                           const std::string& key) {
     RoomDataManager* room = RoomDataManager::instance();
     CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
     if (!ctrl) return nullptr;
@@ -46,7 +54,9 @@ std::shared_ptr<SkillMain> SkillConfigWpon::GetSkillMain(const std::string& owne
     return MakeRing(ownerId, key);
 }
 
-SubSkillQueue SkillConfigWpon::GetFirstSkillBase(CharacterBaseCtrl& /*ctrl*/, const std::string& /*key*/) { return {}; }
+SubSkillQueue SkillConfigWpon::GetFirstSkillBase(CharacterBaseCtrl& /*ctrl*/, const std::string& /*key*/) {
+    return {};
+}
 
 void SkillConfigWpon::SaveSkill() {
     Register();
@@ -55,7 +65,8 @@ void SkillConfigWpon::SaveSkill() {
 
 // --- Inner ring ---------------------------------------------------------------------------
 
-std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& ownerId, const std::string& key) {
+std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& ownerId,
+                                                            const std::string& key) {
     auto ring = MakeRing(ownerId, key);
     if (ring) {
         ring->EquipString = key;
@@ -65,20 +76,28 @@ std::shared_ptr<SkillMain> SkillConfigWpon_In::GetSkillMain(const std::string& o
 }
 
 std::shared_ptr<PointerDt> SkillConfigWpon_In::GetPointer() {
-    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 2.5f);
+    return std::make_shared<PointerDt>(PointerType::SelfArea,
+                                       static_cast<float>(GlobalValues().InitBladeSpeed), 2.5f);
 }
 
 std::shared_ptr<BuffRuneData> SkillConfigWpon_In::GetBuff() { return std::make_shared<BuffRuneData>(); }
 
-int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) { return GlobalValues().InitBladeCount + Ring().Wpon2AddBlade; }
+int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) {
+    const EquipComponent* ring = Ring();
+    return GlobalValues().InitBladeCount + (ring ? ring->Wpon2AddBlade : 0);
+}
 
-std::string SkillConfigWpon_In::GetWponFx(const std::string& /*key*/) { return Ring().Wpon2FxName; }
+std::string SkillConfigWpon_In::GetWponFx(const std::string& /*key*/) {
+    const EquipComponent* ring = Ring();
+    return ring ? ring->Wpon2FxName : std::string();
+}
 
 float SkillConfigWpon_In::GetRadius(const std::string& /*key*/, float defDis) { return defDis; }
 
 // --- Outer ring ---------------------------------------------------------------------------
 
-std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& ownerId, const std::string& key) {
+std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& ownerId,
+                                                             const std::string& key) {
     auto ring = MakeRing(ownerId, key);
     if (ring) {
         ring->EquipString = key;
@@ -88,7 +107,8 @@ std::shared_ptr<SkillMain> SkillConfigWpon_Out::GetSkillMain(const std::string& 
 }
 
 std::shared_ptr<PointerDt> SkillConfigWpon_Out::GetPointer() {
-    return std::make_shared<PointerDt>(PointerType::SelfArea, static_cast<float>(GlobalValues().InitBladeSpeed), 4.5f);
+    return std::make_shared<PointerDt>(PointerType::SelfArea,
+                                       static_cast<float>(GlobalValues().InitBladeSpeed), 4.5f);
 }
 
 std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {
@@ -118,18 +138,21 @@ std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {
 }
 
 int SkillConfigWpon_Out::GetBladeCount(const std::string& key) {
-    const WponRingValues ring = Ring();
-    int add = ring.Wpon1AddBlade;
-    if (key == Weapon_2) add = ring.Wpon3AddBlade;
-    if (key == SubWeapon_2) add = ring.Wpon4AddBlade;
+    const EquipComponent* ring = Ring();
+    int add = 0;
+    if (ring)
+        add = key == Weapon_2      ? ring->Wpon3AddBlade
+              : key == SubWeapon_2 ? ring->Wpon4AddBlade
+                                   : ring->Wpon1AddBlade;
     return GlobalValues().InitBladeCount + add;
 }
 
 std::string SkillConfigWpon_Out::GetWponFx(const std::string& key) {
-    const WponRingValues ring = Ring();
-    if (key == Weapon_2) return ring.Wpon3FxName;
-    if (key == SubWeapon_2) return ring.Wpon4FxName;
-    return ring.Wpon1FxName;
+    const EquipComponent* ring = Ring();
+    if (!ring) return {};
+    if (key == Weapon_2) return ring->Wpon3FxName;
+    if (key == SubWeapon_2) return ring->Wpon4FxName;
+    return ring->Wpon1FxName;
 }
 
 float SkillConfigWpon_Out::GetRadius(const std::string& key, float defDis) {

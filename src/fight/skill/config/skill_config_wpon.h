@@ -3,7 +3,6 @@
 /// blade count, blade effect, radius and start angle depend on the weapon slot ("Weapon_1",
 /// "SubWeapon_1", "Weapon_2", "SubWeapon_2"). The inner ring serves the first inner weapon,
 /// the outer ring the other three.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,27 +13,6 @@ class SkillMainAround;
 }
 
 namespace game::SkillTrigger {
-
-/// The hero's extra blades and blade effects of its four weapon slots, as the equipment
-/// component holds them (1 "Weapon_1", 2 the first inner weapon, 3 "Weapon_2", 4
-/// "SubWeapon_2").
-struct WponRingValues {
-    int Wpon1AddBlade = 0;
-    int Wpon2AddBlade = 0;
-    int Wpon3AddBlade = 0;
-    int Wpon4AddBlade = 0;
-    std::string Wpon1FxName;
-    std::string Wpon2FxName;
-    std::string Wpon3FxName;
-    std::string Wpon4FxName;
-};
-
-/// Where the rings read the hero's slot values at the moment of a call; the equipment
-/// connects it. While nothing is connected there are no extra blades and no effect names.
-struct WponRingSource {
-    std::function<WponRingValues()> Read;
-    WponRingValues Get() const { return Read ? Read() : WponRingValues{}; }
-};
 
 class SkillConfigWpon : public SkillConfigBase_Abs {
 public:

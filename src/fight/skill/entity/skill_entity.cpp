@@ -23,7 +23,9 @@ void SkillEntityBase::GoToCD(bool /*immediately*/) { _nextSkillTime = Now() + _c
 
 bool SkillEntityBase::IsInCD() const { return Now() < _nextSkillTime; }
 
-void SkillEntityBase::UseSkill(const std::string& /*atkId*/, SkillTargetPtr /*target*/) { _state = SkillState::Execute; }
+void SkillEntityBase::UseSkill(const std::string& /*atkId*/, SkillTargetPtr /*target*/) {
+    _state = SkillState::Execute;
+}
 
 void SkillEntityBase::OnUpdate() {
     if (_state != SkillState::Execute || !_skillMain) return;
@@ -39,7 +41,8 @@ const std::string& SkillEntityBase::SkillId() const {
 
 SkillMainAround* SkillEntityBase::Around() const { return dynamic_cast<SkillMainAround*>(_skillMain.get()); }
 
-void SkillEntityBase::Cast(std::shared_ptr<game::SkillMain> main, const std::string& atkId, SkillTargetPtr target) {
+void SkillEntityBase::Cast(std::shared_ptr<game::SkillMain> main, const std::string& atkId,
+                           SkillTargetPtr target) {
     _state = SkillState::Execute;
     if (!main) return;
     _skillMain = main;
@@ -105,7 +108,8 @@ void SkillEntity_Passive::Init(CharacterBaseCtrl& ctrl, const std::string& skill
     _listening = true;
 
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    if (const auto item = registry.PassiveSkillConfig.Dic.find(skillId); item != registry.PassiveSkillConfig.Dic.end()) {
+    if (const auto item = registry.PassiveSkillConfig.Dic.find(skillId);
+        item != registry.PassiveSkillConfig.Dic.end()) {
         _configItem = item->second;
     } else {
         engine::log::Error("被动技能 id = {}，查无此id", skillId);
@@ -130,7 +134,9 @@ void SkillEntity_Passive::UseSkill(const std::string& atkId, SkillTargetPtr targ
 void SkillEntity_Passive::RemoveStartBuffs() {
     if (!_runeSkillData || !_ctrl) return;
     for (const SkillEffectPtr& entry : _runeSkillData->StartBuffList()) {
-        if (entry) _ctrl->buffManager().RemoveBuffById(_runeSkillData->SkillId() + "_" + TypeNumber(entry->effectType));
+        if (entry)
+            _ctrl->buffManager().RemoveBuffById(_runeSkillData->SkillId() + "_" +
+                                                TypeNumber(entry->effectType));
     }
 }
 
@@ -169,8 +175,9 @@ void SkillEntity_Passive::ResetState() {
 void SkillEntity_Passive_Wpon::UseSkill(const std::string& atkId, SkillTargetPtr target) {
     _state = SkillState::Execute;
     if (!_runeSkillData || !_ctrl) return;
-    Cast(ParseSkillTxt::Instance().GetWponSkillMain(_ctrl->OwnerID(), _runeSkillData->SkillId(), _equipString),
-         atkId, std::move(target));
+    Cast(
+        ParseSkillTxt::Instance().GetWponSkillMain(_ctrl->OwnerID(), _runeSkillData->SkillId(), _equipString),
+        atkId, std::move(target));
 }
 
 }  // namespace game

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "foundation/timers/timer_system.h"
 
 namespace game {
@@ -20,17 +18,11 @@ void EndTriggers(SubSkillBase& subSkill) {
     }
 }
 
-void StartWith(SubSkillBase& next, SkillTargetPtr target, const std::string& atkerId) {
-    next.SetSkillTarget(std::move(target));
-    next.StartLogic(atkerId);
-}
-
 }  // namespace
 
 void SkillPerf_NextSkill::StartFollowUps() {
-    if (!_nextSubSkill) return;
     // Hold the list: a follow-up may finish at once and end this sub-skill's last owner.
-    const SubSkillQueue next = *_nextSubSkill;
+    const SubSkillQueue next = NextSkills();
     for (const auto& subSkill : next) subSkill->StartLogic(_subSkill->AtkerId());
 }
 
@@ -48,18 +40,12 @@ void SkillPerf_NextSkillCanBreak::SkillFinish(bool FinishByHit) {
 
 void SkillPerf_NextSkillInheritPos::SkillFinish(bool /*FinishByHit*/) {
     CloseSteps();
-    if (_nextSubSkill) {
-        const SkillTargetPtr& own = _subSkill->SkillTarget();
-        const engine::Vec3 euler = own ? own->StartEuler : engine::Vec3{0.0f, 0.0f, 0.0f};
-        const SkillTargetEnum side = own ? own->TargetType : SkillTargetEnum::Enemy;
-        const engine::GameObject* fx = _subSkill->Fx();
-        const engine::Vec3 at = fx ? fx->Transform().Position() : (own ? own->StartPos : engine::Vec3{});
-        const SubSkillQueue next = *_nextSubSkill;
-        for (const auto& subSkill : next) {
-            StartWith(*subSkill, std::make_shared<SkillTarget>(euler, at, "0", side, false),
-                      _subSkill->AtkerId());
-        }
-    }
+    const SkillTargetPtr own = _subSkill->SkillTarget();
+    const engine::Vec3 euler = own ? own->StartEuler : engine::Vec3{0.0f, 0.0f, 0.0f};
+    const SkillTargetEnum side = own ? own->TargetType : SkillTargetEnum::Enemy;
+    const engine::Vec3 at = FxPosition(own ? own->StartPos : engine::Vec3{0.0f, 0.0f, 0.0f});
+    const SubSkillQueue next = NextSkills();
+    for (const auto& subSkill : next) StartNext(*subSkill, NewTarget(euler, at, "0", side));
     _subSkill->RecycleGo();
 }
 
@@ -88,17 +74,12 @@ void SkillPerf_NextSkillSameTarget_Delay::SkillFinish(bool /*FinishByHit*/) {
 void SkillPerf_NextSkillSameTarget_Delay::OnDelayOver() {
     const auto keep = _subSkill->shared_from_this();
     EndTriggers(*_subSkill);
-    if (_nextSubSkill) {
-        const SkillTargetPtr& own = _subSkill->SkillTarget();
-        const std::string targetId = own ? own->TargetId : "0";
-        const SkillTargetEnum side = own ? own->TargetType : SkillTargetEnum::Enemy;
-        const SubSkillQueue next = *_nextSubSkill;
-        for (const auto& subSkill : next) {
-            StartWith(*subSkill,
-                      std::make_shared<SkillTarget>(engine::Vec3{}, engine::Vec3{}, targetId, side, false),
-                      _subSkill->AtkerId());
-        }
-    }
+    const SkillTargetPtr own = _subSkill->SkillTarget();
+    const std::string targetId = own ? own->TargetId : "0";
+    const SkillTargetEnum side = own ? own->TargetType : SkillTargetEnum::Enemy;
+    const engine::Vec3 zero{0.0f, 0.0f, 0.0f};
+    const SubSkillQueue next = NextSkills();
+    for (const auto& subSkill : next) StartNext(*subSkill, NewTarget(zero, zero, targetId, side));
     _subSkill->RecycleGo();
 }
 

@@ -51,7 +51,8 @@ std::vector<SubSkillPtr> SkillMain::AllSubSkills() const {
 }
 
 void SkillMain::StopSkill() {
-    for (const SubSkillPtr& skill : AllSubSkills()) FightBus<FightMsg::SkillFinish>::Send(skill->Notify(), false);
+    for (const SubSkillPtr& skill : AllSubSkills())
+        FightBus<FightMsg::SkillFinish>::Send(skill->Notify(), false);
 }
 
 void SkillMain::ShutDown() {
@@ -240,9 +241,9 @@ void SkillMainAround_FlyCircle::OnUpdate() {
 
 SkillMain_Summon::~SkillMain_Summon() { Clear(); }
 
-void SkillMain_Summon::SummonInit(CharacterBaseCtrl& summoner, const std::string& skillId, const SubSkillQueue& skills,
-                                  std::vector<std::string> lives, std::vector<std::string> livePlayeridList,
-                                  bool passive) {
+void SkillMain_Summon::SummonInit(CharacterBaseCtrl& summoner, const std::string& skillId,
+                                  const SubSkillQueue& skills, std::vector<std::string> lives,
+                                  std::vector<std::string> livePlayeridList, bool passive) {
     Init(skillId, skills, passive);
     liveList = std::move(lives);
     livePlayerIdList = std::move(livePlayeridList);
@@ -270,7 +271,8 @@ void SkillMain_Summon::Clear() {
     if (GameModeBase* mode = manager ? manager->GameMode() : nullptr) {
         FightBus<ModeMsg::PlayerDie>::Release(mode->Notify(), _onDeath);
     }
-    if (CharacterBaseCtrl* summoner = _summoner.TryGet()) FightBus<FightMsg::DoSummon>::Release(summoner->Notify(), _onSummon);
+    if (CharacterBaseCtrl* summoner = _summoner.TryGet())
+        FightBus<FightMsg::DoSummon>::Release(summoner->Notify(), _onSummon);
     _summoner = nullptr;
 }
 

@@ -145,7 +145,8 @@ public:
     ~SkillMain_Summon() override;
 
     void SummonInit(CharacterBaseCtrl& ctrl, const std::string& skillId, const SubSkillQueue& skills,
-                    std::vector<std::string> liveList, std::vector<std::string> livePlayeridList, bool passive);
+                    std::vector<std::string> liveList, std::vector<std::string> livePlayeridList,
+                    bool passive);
     /// Listens to the mode's deaths and to the summoner's `DoSummon`.
     void AddListener();
     /// Releases both listeners; safe to repeat.

@@ -56,12 +56,14 @@ SkillConfigBase_Abs* ParseSkillTxt::GetConfig(const std::string& key) const {
     return it == SkillConfigDic.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<SkillMain> ParseSkillTxt::GetSkillMain(const std::string& ownerId, const std::string& skillId) const {
+std::shared_ptr<SkillMain> ParseSkillTxt::GetSkillMain(const std::string& ownerId,
+                                                       const std::string& skillId) const {
     SkillConfigBase_Abs* config = GetConfig(skillId);
     return config ? config->GetSkillMain(ownerId) : nullptr;
 }
 
-std::shared_ptr<SkillMain> ParseSkillTxt::GetWponSkillMain(const std::string& ownerId, const std::string& skillId,
+std::shared_ptr<SkillMain> ParseSkillTxt::GetWponSkillMain(const std::string& ownerId,
+                                                           const std::string& skillId,
                                                            const std::string& key) const {
     // Only the equipment's orbit passives come here; any other kind builds nothing.
     auto* config = dynamic_cast<SkillConfigWpon*>(GetConfig(skillId));

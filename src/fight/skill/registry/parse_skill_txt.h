@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/trigger/trigger_condition.h"
 #include "foundation/core/singleton.h"
 
@@ -21,6 +20,8 @@ class SkillMain;
 
 namespace game::SkillTrigger {
 
+class SkillConfigBase_Abs;
+
 /// The passive registry: passive id to the event that gives the passive its chance.
 class PassiveSkillConfig {
 public:
@@ -29,7 +30,9 @@ public:
         PassiveConfigItem() = default;
         PassiveConfigItem(ConditionType type, std::shared_ptr<SkillTriggerConditionBase> condition,
                           std::string skillId, bool canCancelSkill)
-            : Type(type), Condition(std::move(condition)), SkillId(std::move(skillId)),
+            : Type(type),
+              Condition(std::move(condition)),
+              SkillId(std::move(skillId)),
               CanCancelSkill(canCancelSkill) {}
 
         /// 0 (no event) for an empty item.
@@ -83,9 +86,6 @@ public:
     std::string GetConfigStr(const std::string& skillId) const;
 
     bool IsInit() const { return _isInit; }
-
-    /// The hero's weapon-slot values that the rings read.
-    WponRingSource WponRing;
 
     SkillTrigger::PassiveSkillConfig PassiveSkillConfig;
     /// Written by the configurations as they register.

@@ -41,7 +41,7 @@ std::vector<CharacterBaseCtrl*> Candidates(const CharacterBaseCtrl& atker, Skill
     if (!room) return out;
     for (const auto& record :
          room->GetPlayersBySkillTarget(atker.SideID(), atker.OwnerID(), targetType, ignoreRepeat)) {
-        CharacterBaseCtrl* fighter = record ? record->BaseCtrl.Get() : nullptr;
+        CharacterBaseCtrl* fighter = record ? record->BaseCtrl.TryGet() : nullptr;
         if (fighter && !fighter->HasDead) out.push_back(fighter);
     }
     return out;

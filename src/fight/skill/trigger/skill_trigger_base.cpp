@@ -49,7 +49,7 @@ void SkillTriggerManager::AddTrigger(const TriggerPtr& trigger) {
                            trigger->SubSkill().SubSkillId());
         return;
     }
-    _list.push_back({trigger, trigger->SubSkill().shared_from_this()});
+    _list.push_back({trigger->SubSkill().shared_from_this(), trigger});
     trigger->OnUpdate();
 }
 
@@ -79,6 +79,8 @@ void SkillTriggerManager::Update() {
     // Triggers added during the pass already had their first update inside AddTrigger.
     const size_t count = _list.size();
     for (size_t i = 0; i < count; ++i) {
+        // The run may end inside the pass (`RemoveAll` empties the list): stop there.
+        if (i >= _list.size()) break;
         // Hold the entry: its update may end its own sub-skill and everything that owned it.
         const Live live = _list[i];
         if (live.trigger->OnUpdate() == TriggerState::End) _removeList.push_back(live.trigger.get());

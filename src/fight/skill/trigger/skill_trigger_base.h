@@ -111,9 +111,11 @@ protected:
 
 private:
     struct Live {
-        TriggerPtr trigger;
         // The trigger's sub-skill stays alive while the trigger is live, whoever let go of it.
+        // Declared first so that it goes last: the trigger's condition may still listen on
+        // the sub-skill's bus.
         std::shared_ptr<SubSkillBase> owner;
+        TriggerPtr trigger;
     };
 
     std::vector<Live> _list;

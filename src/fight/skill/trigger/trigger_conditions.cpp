@@ -33,7 +33,7 @@ CharacterBaseCtrl* Hero() {
     const RoomDataManager* room = RoomDataManager::instance();
     if (!room) return nullptr;
     for (const auto& record : room->GetAllPlayerData()) {
-        if (record->BaseCtrl && record->BaseCtrl->IsHero()) return record->BaseCtrl.Get();
+        if (record->BaseCtrl && record->BaseCtrl->IsHero()) return record->BaseCtrl.TryGet();
     }
     return nullptr;
 }
@@ -66,7 +66,7 @@ SkillTriggerCondition_AnimaFinish::SkillTriggerCondition_AnimaFinish(CharacterBa
 
 SkillTriggerCondition_AnimaFinish::~SkillTriggerCondition_AnimaFinish() {
     // The caster's bus outlives most casts: without this every cast would leave a listener.
-    if (CharacterBaseCtrl* ctrl = _ctrl.Get()) {
+    if (CharacterBaseCtrl* ctrl = _ctrl.TryGet()) {
         FightBus<AnimationEvent::UseSkill>::Release(
             ctrl->Notify(),
             Callback<const std::string&>::Bind<&SkillTriggerCondition_AnimaFinish::OnAnimationEvent>(*this));
@@ -106,28 +106,28 @@ void SkillTriggerCondition_HitPlayerWhenSlowDown::Init(const Params& param) {
 }
 
 bool SkillTriggerCondition_HitPlayerWhenSlowDown::CheckCondition() {
-    const CharacterBaseCtrl* ctrl = _ctrl.Get();
+    const CharacterBaseCtrl* ctrl = _ctrl.TryGet();
     return ctrl && ctrl->playerStateNum()[PlayerState::EffectSeftDeceleration] > 0 && Roll(_probability);
 }
 
 void SkillTriggerCondition_EqualFixedHp::Init(const Params& param) { _owner = engine::Ref(FighterOf(param)); }
 
 bool SkillTriggerCondition_EqualFixedHp::CheckCondition() {
-    const CharacterBaseCtrl* owner = _owner.Get();
+    const CharacterBaseCtrl* owner = _owner.TryGet();
     return owner && !owner->HasDead && owner->health == _fixedRemainHp;
 }
 
 void SkillTriggerCondition_BelowHp::Init(const Params& param) { _owner = engine::Ref(FighterOf(param)); }
 
 bool SkillTriggerCondition_BelowHp::CheckCondition() {
-    const CharacterBaseCtrl* owner = _owner.Get();
+    const CharacterBaseCtrl* owner = _owner.TryGet();
     return owner && !owner->HasDead && HealthShare(*owner) <= _hpPercent;
 }
 
 void SkillTriggerCondition_UpperHp::Init(const Params& param) { _owner = engine::Ref(FighterOf(param)); }
 
 bool SkillTriggerCondition_UpperHp::CheckCondition() {
-    const CharacterBaseCtrl* owner = _owner.Get();
+    const CharacterBaseCtrl* owner = _owner.TryGet();
     return owner && !owner->HasDead && HealthShare(*owner) >= _hpPercent;
 }
 

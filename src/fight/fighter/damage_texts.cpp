@@ -1,0 +1,94 @@
+#include "fight/fighter/damage_texts.h"
+
+#include <string>
+
+#include "config/text/ref_language_list.h"
+#include "engine/platform/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+#include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/hp_item_base.h"
+#include "fight/model/hud_text.h"
+#include "fight/model/model_entity.h"
+#include "foundation/pool/game_pool.h"
+#include "foundation/timers/timer_system.h"
+#include "ui/framework/text_components.h"
+
+#if __has_include("fight/controls/auxiliary_input.h")
+#include "fight/controls/auxiliary_input.h"
+#define WS_HAS_UI_FOLLOW 1
+#endif
+
+namespace game::FightFloatingTexts {
+
+namespace {
+
+engine::Transform* SpriteRoot() {
+    HpUIRoot* root = HpUIRoot::Instance();
+    if (!root) return nullptr;
+    return root->SpriteRoot ? root->SpriteRoot.TryGet() : &root->Transform();
+}
+
+engine::Transform& HpBarPoint(CharacterBaseCtrl& ctrl) {
+    ModelEntity* model = ctrl.modelEntity();
+    if (model && model->Transform_HpBar) return *model->Transform_HpBar;
+    return ctrl.Transform();
+}
+
+void SetFont(engine::Label& label) {
+    if (MgrUIText* texts = MgrUIText::Instance()) label.SetFont(texts->GetFont());
+}
+
+}  // namespace
+
+void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor, engine::Color outlineColor) {
+    GamePool* pool = GamePool::instance();
+    engine::Ref<engine::GameObject> text = pool ? pool->GetGO("HitText_Fire", true, PoolType::Effect) : nullptr;
+    if (!text) return;
+    text->Transform().SetParent(SpriteRoot());
+    text->Transform().SetLocalScale(engine::Vec3::One() * 1.2f);
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        text->Transform().SetPosition(
+            camera->WorldToScreenPoint(HpBarPoint(target).Position() + engine::Vec3{0.0f, 2.0f, 0.0f}));
+    }
+    if (text->Transform().ChildCount() > 0) {
+        engine::GameObject& first = text->Transform().Child(0).GameObject();
+        if (auto* label = first.GetComponent<engine::Label>()) {
+            SetFont(*label);
+            label->SetText(RefLanguageList::Instance().GetNewLanguage(textId));
+            label->SetColor(textColor);
+            label->SetOutlineColor(outlineColor);
+        }
+        if (auto* hud = first.GetComponent<HudText>()) hud->Show(Callback<>());
+    }
+    TimerSystem::Inst().AddTimer(2000, Callback<>::From([text] {
+                                     if (!text) return;
+                                     if (GamePool* p = GamePool::instance()) p->RecycleGO(text->Name(), &text->Transform());
+                                 }),
+                                 false);
+}
+
+void ShowNumber(CharacterBaseCtrl& target, int damage, engine::Color color) {
+    GamePool* pool = GamePool::instance();
+    engine::Ref<engine::GameObject> number = pool ? pool->GetGO("HitNum", true, PoolType::Effect) : nullptr;
+    if (!number) return;
+    number->Transform().SetParent(SpriteRoot());
+    number->Transform().SetLocalScale(engine::Vec3::One());
+#ifdef WS_HAS_UI_FOLLOW
+    UIFollow* follow = number->GetComponent<UIFollow>();
+    if (!follow) return;
+    if (follow->UI_Text) {
+        SetFont(*follow->UI_Text);
+        follow->UI_Text->SetText(std::to_string(damage));
+        follow->UI_Text->SetColor(color);
+    }
+    follow->SetFollow(&HpBarPoint(target));
+#else
+    (void)target;
+    (void)damage;
+    (void)color;
+#endif
+}
+
+}  // namespace game::FightFloatingTexts
