@@ -76,7 +76,8 @@ public:
         if (!controller) return;
         for (size_t i = 0; i < behaviours_.size() && i < controller->states.size(); ++i) {
             for (const auto& behaviour : behaviours_[i]) {
-                if (auto* typed = dynamic_cast<T*>(behaviour.get())) out.emplace_back(typed, &controller->states[i]);
+                if (auto* typed = dynamic_cast<T*>(behaviour.get()))
+                    out.emplace_back(typed, &controller->states[i]);
             }
         }
     }

@@ -19,8 +19,8 @@
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/string_helper.h"
 #include "foundation/pool/game_pool.h"
-#include "profile/save/keys_profile.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/save/keys_profile.h"
 
 namespace game {
 
@@ -55,17 +55,21 @@ void CharacterBaseCtrl::OnDestroy() {}
 
 int CharacterBaseCtrl::Attack() const {
     const BufferAddition& add = _totalAddition.Add();
-    return static_cast<int>(std::ceil((1.0f + add.AddAttackPer) * static_cast<float>(ppData->Attack + add.AddAttackFixed)));
+    return static_cast<int>(
+        std::ceil((1.0f + add.AddAttackPer) * static_cast<float>(ppData->Attack + add.AddAttackFixed)));
 }
 
 int CharacterBaseCtrl::Defense() const {
     const BufferAddition& add = _totalAddition.Add();
-    return static_cast<int>(std::ceil((1.0f + add.DefencePer) * static_cast<float>(ppData->Defense + add.DefenceFixed)));
+    return static_cast<int>(
+        std::ceil((1.0f + add.DefencePer) * static_cast<float>(ppData->Defense + add.DefenceFixed)));
 }
 
 float CharacterBaseCtrl::Critical() const { return ppData->Critical + _totalAddition.Add().CriticalPer; }
 
-float CharacterBaseCtrl::CriticalDmg() const { return ppData->CriticalDmg + _totalAddition.Add().CriticalDmgPer; }
+float CharacterBaseCtrl::CriticalDmg() const {
+    return ppData->CriticalDmg + _totalAddition.Add().CriticalDmgPer;
+}
 
 float CharacterBaseCtrl::MoveSpeed() const { return moveSpeedDefault * _totalAddition.Add().PlayerSpeedPer; }
 
@@ -123,23 +127,24 @@ bool CharacterBaseCtrl::CanMove() const {
     if (HasDead || WaitForMove) return false;
     const PlayerStateCounters& s = _playerStateNum;
     return !(s.IsOn(PlayerState::Freeze) || s.IsOn(PlayerState::Vacuum) || s.IsOn(PlayerState::Sprint) ||
-             s.IsOn(PlayerState::HaulToPosition) || s.IsOn(PlayerState::Jump) || s.IsOn(PlayerState::Imprison) ||
-             s.IsOn(PlayerState::Stun) || s.IsOn(PlayerState::HideSkin));
+             s.IsOn(PlayerState::HaulToPosition) || s.IsOn(PlayerState::Jump) ||
+             s.IsOn(PlayerState::Imprison) || s.IsOn(PlayerState::Stun) || s.IsOn(PlayerState::HideSkin));
 }
 
 bool CharacterBaseCtrl::CanAttack() const {
     if (HasDead || isAttack) return false;
     const PlayerStateCounters& s = _playerStateNum;
     return !(s.IsOn(PlayerState::Freeze) || s.IsOn(PlayerState::Vacuum) || s.IsOn(PlayerState::Sprint) ||
-             s.IsOn(PlayerState::HaulToPosition) || s.IsOn(PlayerState::Jump) || s.IsOn(PlayerState::Imprison) ||
-             s.IsOn(PlayerState::Silent) || s.IsOn(PlayerState::Stun) || s.IsOn(PlayerState::Fear));
+             s.IsOn(PlayerState::HaulToPosition) || s.IsOn(PlayerState::Jump) ||
+             s.IsOn(PlayerState::Imprison) || s.IsOn(PlayerState::Silent) || s.IsOn(PlayerState::Stun) ||
+             s.IsOn(PlayerState::Fear));
 }
 
 bool CharacterBaseCtrl::HasDebuff() const {
     const PlayerStateCounters& s = _playerStateNum;
-    return s.IsOn(PlayerState::EffectSeftDeceleration) || s.IsOn(PlayerState::Freeze) || s.IsOn(PlayerState::Haul) ||
-           s.IsOn(PlayerState::Shoving) || s.IsOn(PlayerState::Silent) || s.IsOn(PlayerState::BeDamageInCrease) ||
-           s.IsOn(PlayerState::Dot);
+    return s.IsOn(PlayerState::EffectSeftDeceleration) || s.IsOn(PlayerState::Freeze) ||
+           s.IsOn(PlayerState::Haul) || s.IsOn(PlayerState::Shoving) || s.IsOn(PlayerState::Silent) ||
+           s.IsOn(PlayerState::BeDamageInCrease) || s.IsOn(PlayerState::Dot);
 }
 
 void CharacterBaseCtrl::RPC_ChangeTargetState(const std::vector<std::array<int, 2>>& pairs) {
@@ -164,8 +169,10 @@ void CharacterBaseCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monst
     }
 
     _notify.CleanUp();
-    FightBus<FightMsg::BeAttackState>::Listen(_notify, Callback<AIFightState>::Bind<&CharacterBaseCtrl::SetFightState>(*this));
-    FightBus<ModeMsg::GameModeStateChange>::Listen(_notify, Callback<ModeState>::Bind<&CharacterBaseCtrl::SetModeState>(*this));
+    FightBus<FightMsg::BeAttackState>::Listen(
+        _notify, Callback<AIFightState>::Bind<&CharacterBaseCtrl::SetFightState>(*this));
+    FightBus<ModeMsg::GameModeStateChange>::Listen(
+        _notify, Callback<ModeState>::Bind<&CharacterBaseCtrl::SetModeState>(*this));
     _netSycn = std::make_unique<NetSyncBase>(_notify, *this);
 
     HasDead = false;

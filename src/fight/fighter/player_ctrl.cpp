@@ -6,11 +6,11 @@
 #include "config/monster/ref_monster_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "config/role/ref_talent_effect_list.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/text.h"
-#include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -88,8 +88,8 @@ void PlayerCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster) {
     moveSpeedDefault = ppData->MoveSpeed;
 
     const BufferAddition& add = _totalAddition.Add();
-    health = MaxHealth = static_cast<int>(
-        std::ceil((1.0f + add.PlayerHpPer) * static_cast<float>(ppData->playerMaxHealth + add.PlayerHpFixed)));
+    health = MaxHealth = static_cast<int>(std::ceil(
+        (1.0f + add.PlayerHpPer) * static_cast<float>(ppData->playerMaxHealth + add.PlayerHpFixed)));
     if (IsHero()) {
         if (FightHud* hud = FightLinks::Hud()) hud->InitRoleHearts(MaxHealth);
     }

@@ -51,8 +51,8 @@ public:
 
     // --- Death, revive and healing (the damage files implement these) ----------------------
 
-    void OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList, int skillId,
-                  engine::Transform* fxTransform, float thrust) override;
+    void OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList,
+                  int skillId, engine::Transform* fxTransform, float thrust) override;
     void RPC_HitBulletEffectShow() override;
     /// Starts the `HurtShow` routine at once.
     void PlayerHurtShow();

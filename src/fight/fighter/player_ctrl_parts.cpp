@@ -1,22 +1,69 @@
-// The fighter's runtime parts (AI, movement, skills, equipment, stick), which their own
-// components implement.
+// The fighter's runtime parts: the AI, movement and skill components, made and stepped by
+// the fighter (the hero's stick and equipment are bound by their own files).
+#include <map>
+
+#include "fight/ai/ai_component.h"
+#include "fight/ai/ai_component_player.h"
+#include "fight/ai/ai_move_component.h"
+#include "fight/ai/ai_skill_component.h"
 #include "fight/controls/move_component.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/skill/component/skill_component_base.h"
+#include "fight/hero/equip_component.h"
+#include "fight/skill/component/skill_component_normal.h"
+#include "fight/skill/targeting/skill_tools.h"
 
 namespace game {
 
-void CharacterBaseCtrl::InitAI(const std::string& /*actions*/, const std::vector<std::string>& /*skills*/) {}
-
-void PlayerCtrl::InitPlayerAI() {}
-
-void PlayerCtrl::RefreshTarget() {}
-
-void PlayerCtrl::StepParts() {
-    if (_moveComponent) _moveComponent->OnUpdate();
-    if (_skillComponent) _skillComponent->OnUpdate();
+void CharacterBaseCtrl::InitAI(const std::string& actions, const std::vector<std::string>& skills) {
+    auto skillComponent = std::make_shared<AISkillComponent>();
+    _skillComponent = skillComponent;
+    skillComponent->Init(*this, skills);
+    auto move = std::make_shared<AIMoveComponent>();
+    _moveComponent = move;
+    move->Init(*this);
+    auto ai = std::make_shared<AIComponent_Player>();
+    _aiComponent = ai;
+    ai->Init(*this, actions);
 }
 
-void PlayerCtrl::ClearAI() { _aiComponent.reset(); }
+void PlayerCtrl::InitPlayerAI() {
+    if (_skillComponent) {
+        _skillComponent->Clear();
+        _skillComponent.reset();
+    }
+    auto skills = std::make_shared<SkillComponent_Normal>();
+    _skillComponent = skills;
+    std::vector<std::string> equipSkills;
+    std::map<std::string, WponSkillData> slots;
+    if (_wponComponent) {
+        equipSkills = _wponComponent->EquipSkill();
+        for (const auto& [key, data] : _wponComponent->WponSkillDic) {
+            slots[key] = WponSkillData{.ActiveSkill = data.ActiveSkill, .KnifeSkill = data.KnifeSkill};
+        }
+    }
+    skills->Init(*this, equipSkills);
+    skills->InitWponSkill(*this, slots);
+    auto ai = std::make_shared<AIComponent_Player>();
+    _aiComponent = ai;
+    ai->Init(*this, "");
+}
+
+void PlayerCtrl::RefreshTarget() {
+    _target = SkillTools::GetSkillTarget_MinDis(*this, SkillTargetEnum::Enemy, true, 100.0f, false);
+}
+
+void PlayerCtrl::StepParts() {
+    // Each step may kill or end this fighter's parts: hold them through the call.
+    if (std::shared_ptr<AIComponent> ai = _aiComponent) ai->OnUpdate();
+    if (std::shared_ptr<MoveComponent> move = _moveComponent) move->OnUpdate();
+    if (std::shared_ptr<SkillComponentBase> skills = _skillComponent) skills->OnUpdate();
+}
+
+void PlayerCtrl::ClearAI() {
+    if (_aiComponent) {
+        _aiComponent->Clear();
+        _aiComponent.reset();
+    }
+}
 
 }  // namespace game

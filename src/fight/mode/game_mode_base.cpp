@@ -78,9 +78,10 @@ void GameModeBasic::Init() {
 void GameModeBasic::GameStart() {
     GameStartTime = static_cast<float>(engine::World::Current().Time().realtimeSinceStartup);
     if (EventReportManager* report = EventReportManager::Ins()) {
-        report->ReportTapDB("Data_PlayerAttr", {{"Lv", int64_t{GameDataManager::PlayerLevel()}},
-                                                {"Gold", int64_t{GameDataManager::PlayerCurrencyGD.Get()}},
-                                                {"Diamond", int64_t{GameDataManager::PlayerCurrencyCT.Get()}}});
+        report->ReportTapDB("Data_PlayerAttr",
+                            {{"Lv", int64_t{GameDataManager::PlayerLevel()}},
+                             {"Gold", int64_t{GameDataManager::PlayerCurrencyGD.Get()}},
+                             {"Diamond", int64_t{GameDataManager::PlayerCurrencyCT.Get()}}});
     }
 }
 

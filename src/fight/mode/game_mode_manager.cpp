@@ -1,6 +1,7 @@
 #include "fight/mode/game_mode_manager.h"
 
 #include "engine/scene/game_object.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/core/singleton.h"
@@ -39,6 +40,7 @@ void GameModeManager::InitUI() {
 
 void GameModeManager::InitMode() {
     GameObject().GetOrAddComponent<SkillTrigger::SkillTriggerManager>();
+    SkillTrigger::ParseSkillTxt::Instance().Init();
     if (_gameMode) {
         _gameMode->Init();
         return;

@@ -14,6 +14,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "fight/ai/pathfinder_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -69,7 +70,8 @@ void RoomDataManager::Start() {
     }
     InitDown = true;
     if (ReportType_Init_Combat.Get() == 888) {
-        if (EventReportManager* report = EventReportManager::Ins()) report->Report(ReportType::Init_Combat, "Game");
+        if (EventReportManager* report = EventReportManager::Ins())
+            report->Report(ReportType::Init_Combat, "Game");
         ReportType_Init_Combat.Set(1);
     }
 }
@@ -116,7 +118,8 @@ CharacterBaseCtrl* RoomDataManager::GetGamePlayer(const std::string& playerOwner
     return nullptr;
 }
 
-PlayerPrivateData* RoomDataManager::GetPlayerDataByPlayerId(const std::string& playerId, bool useInitDic) const {
+PlayerPrivateData* RoomDataManager::GetPlayerDataByPlayerId(const std::string& playerId,
+                                                            bool useInitDic) const {
     if (auto it = allPlayer_Dic.find(playerId); it != allPlayer_Dic.end()) return it->second.get();
     if (!useInitDic) return nullptr;
     if (auto it = allInitPlayer_Dic.find(playerId); it != allInitPlayer_Dic.end()) {
@@ -131,7 +134,8 @@ engine::Transform* RoomDataManager::GetPlayerTransform(const std::string& player
     return ctrl ? &ctrl->Transform() : nullptr;
 }
 
-std::vector<PlayerPrivateDataPtr> RoomDataManager::GetPlayersBySkillTarget(int teamId, const std::string& selfId,
+std::vector<PlayerPrivateDataPtr> RoomDataManager::GetPlayersBySkillTarget(int teamId,
+                                                                           const std::string& selfId,
                                                                            SkillTargetEnum targetType,
                                                                            bool ignoreRepeat) const {
     CharacterBaseCtrl* caster = GetGamePlayer(selfId);
@@ -198,7 +202,8 @@ std::vector<engine::Ref<PlayerCtrl>>& RoomDataManager::GetTeamPlayerCtrl(int tea
     return _scratchTeam;
 }
 
-CharacterBaseCtrl* RoomDataManager::GetNearSameTeamPlayerTrans(const CharacterBaseCtrl& self, float distance) const {
+CharacterBaseCtrl* RoomDataManager::GetNearSameTeamPlayerTrans(const CharacterBaseCtrl& self,
+                                                               float distance) const {
     CharacterBaseCtrl* best = nullptr;
     float bestDistance = 10000.0f;
     auto it = OneTeamPlayer_Dic.find(self.SideID());
@@ -216,7 +221,8 @@ CharacterBaseCtrl* RoomDataManager::GetNearSameTeamPlayerTrans(const CharacterBa
     return best && bestDistance <= distance ? best : nullptr;
 }
 
-std::vector<CharacterBaseCtrl*> RoomDataManager::GetNearPosPlayers(engine::Vec3 targetPos, float distance) const {
+std::vector<CharacterBaseCtrl*> RoomDataManager::GetNearPosPlayers(engine::Vec3 targetPos,
+                                                                   float distance) const {
     std::vector<CharacterBaseCtrl*> found;
     for (const PlayerPrivateDataPtr& record : _list) {
         CharacterBaseCtrl* ctrl = record ? record->BaseCtrl.TryGet() : nullptr;
@@ -256,7 +262,8 @@ int RoomDataManager::TrulyPlayerCount() {
 }
 
 int RoomDataManager::GetRobotCount() const {
-    return static_cast<int>(std::count_if(_list.begin(), _list.end(), [](const auto& r) { return r && r->isRobot; }));
+    return static_cast<int>(
+        std::count_if(_list.begin(), _list.end(), [](const auto& r) { return r && r->isRobot; }));
 }
 
 bool RoomDataManager::IsTeamMate(const std::string& id1, const std::string& id2) const {
@@ -305,7 +312,8 @@ engine::Transform* RoomDataManager::GetNearOtherTeamPlayerTrans(const PlayerCtrl
 
 std::vector<std::string> RoomDataManager::getSortedDamegeList(const std::map<std::string, int>& damagelist) {
     std::vector<std::pair<std::string, int>> entries(damagelist.begin(), damagelist.end());
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> keys;
     for (const auto& [key, value] : entries) keys.push_back(key);
     return keys;
@@ -316,7 +324,8 @@ std::vector<PlayerPrivateDataPtr> RoomDataManager::getSortedList(
     std::vector<PlayerPrivateDataPtr> sorted;
     for (const auto& [id, record] : allPlayer_Dic) {
         if (!record || !dynamic_cast<PlayerCtrl*>(record->BaseCtrl.TryGet())) continue;
-        auto at = std::find_if(sorted.begin(), sorted.end(), [&](const auto& listed) { return judge(*record, *listed); });
+        auto at = std::find_if(sorted.begin(), sorted.end(),
+                               [&](const auto& listed) { return judge(*record, *listed); });
         sorted.insert(at, record);
     }
     return sorted;
@@ -331,9 +340,9 @@ engine::Ref<PlayerCtrl> RoomDataManager::CreateCtrl(const std::string& name) {
 }
 
 engine::Ref<PlayerCtrl> RoomDataManager::CreatePathfinderCtrl(const std::string& name) {
-    // The path-finding controller derives from `PlayerCtrl`; it lands with the monsters'
-    // path following.
-    return CreateCtrl(name);
+    engine::Ref<engine::GameObject> go = engine::GameObject::Create(name);
+    go->SetLayer(LayerManager::LAYER_PLAYER_MONSTER);
+    return &go->AddComponent<PathfinderCtrl>();
 }
 
 bool RoomDataManager::HasPathfinderLogic(const std::string& ais) {
@@ -354,7 +363,8 @@ void RoomDataManager::FailSpawn(const engine::Ref<PlayerCtrl>& ctrl, const char*
     // The half-built fighter must not stay among the registered enemies.
     auto it = std::find(_list.begin(), _list.end(), pc->ppData);
     if (it != _list.end()) _list.erase(it);
-    if (auto found = allPlayer_Dic.find(pc->OwnerID()); found != allPlayer_Dic.end() && found->second == pc->ppData) {
+    if (auto found = allPlayer_Dic.find(pc->OwnerID());
+        found != allPlayer_Dic.end() && found->second == pc->ppData) {
         allPlayer_Dic.erase(found);
     }
     if (ModelEntity* model = pc->modelEntity()) engine::DestroyImmediate(model->GameObject());
@@ -422,8 +432,8 @@ engine::Ref<PlayerCtrl> RoomDataManager::CreateMonster(const MonsterData& data, 
         if (!data.BuffOffset.empty()) {
             const std::vector<std::string_view> axes = engine::Split(data.BuffOffset, '|');
             engine::Vec3 offset{};
-            if (axes.size() != 3 || !engine::TryParse(axes[0], offset.x) || !engine::TryParse(axes[1], offset.y) ||
-                !engine::TryParse(axes[2], offset.z)) {
+            if (axes.size() != 3 || !engine::TryParse(axes[0], offset.x) ||
+                !engine::TryParse(axes[1], offset.y) || !engine::TryParse(axes[2], offset.z)) {
                 throw std::runtime_error("monster " + std::to_string(data.ID) + " has a bad buff offset");
             }
             record->BuffOffset = offset;
@@ -445,8 +455,8 @@ engine::Ref<PlayerCtrl> RoomDataManager::CreateMonster(const MonsterData& data, 
     return ctrl;
 }
 
-engine::Ref<PlayerCtrl> RoomDataManager::CreateGhost(int sideId, const MonsterData& data, engine::Vec3 spawnPoint,
-                                                     engine::Vec3 eulerAngles) {
+engine::Ref<PlayerCtrl> RoomDataManager::CreateGhost(int sideId, const MonsterData& data,
+                                                     engine::Vec3 spawnPoint, engine::Vec3 eulerAngles) {
     engine::Ref<PlayerCtrl> ctrl = CreateCtrl(data.Name);
     try {
         auto record = std::make_shared<PlayerPrivateData>();

@@ -40,7 +40,8 @@ void AnimatorStateEmitter::Send(engine::Animator& animator, AnimatorState state,
 
 void RegisterFightStateBehaviours() {
     static std::once_flag once;
-    std::call_once(once, [] { engine::RegisterStateBehaviour<AnimatorStateEmitter>("AnimatorStateEmitter"); });
+    std::call_once(once,
+                   [] { engine::RegisterStateBehaviour<AnimatorStateEmitter>("AnimatorStateEmitter"); });
 }
 
 // --- AnimatorListener -------------------------------------------------------------------
@@ -68,7 +69,8 @@ void AnimatorListener::BindEmitter() {
                 break;
             }
         }
-        emitter->OnChange = AnimatorStateEmitter::ChangeCallback::Bind<&AnimatorListener::OnStateChange>(*this);
+        emitter->OnChange =
+            AnimatorStateEmitter::ChangeCallback::Bind<&AnimatorListener::OnStateChange>(*this);
         emitters.push_back(emitter);
     }
 }

@@ -70,7 +70,8 @@ struct AnimationAction {
 /// to the relay on the animator's object in boxed form (`OnStateChangeFromMsg`).
 class AnimatorStateEmitter : public engine::StateBehaviour {
 public:
-    using ChangeCallback = Callback<AnimatorState, const engine::AnimatorStateInfo&, const AnimatorStateEvent&>;
+    using ChangeCallback =
+        Callback<AnimatorState, const engine::AnimatorStateInfo&, const AnimatorStateEvent&>;
 
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
     void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& state) override;
@@ -100,7 +101,8 @@ public:
     /// The fighter bus gets `AnimationEvent::UseSkill` with `func`.
     void OnEventEmitter(const std::string& func);
 
-    void OnStateChange(AnimatorState state, const engine::AnimatorStateInfo& info, const AnimatorStateEvent& ev);
+    void OnStateChange(AnimatorState state, const engine::AnimatorStateInfo& info,
+                       const AnimatorStateEvent& ev);
     /// The boxed form: exactly three values (state, info, event), else ignored.
     void OnStateChangeFromMsg(const std::vector<std::any>& args);
     void CreateFx(int key, const std::string& rootName, const std::string& fxName);

@@ -150,7 +150,8 @@ engine::Transform* ModelEntity::GetTransform(engine::Transform& parent, const st
 
 void ModelEntity::InitBindTrans() {
     Transform_Bone = Animator ? &Animator->Transform() : &Transform();
-    if (!Transform_FXParent) Transform_FXParent = GetTransform(*Transform_Bone, BipName_fxParent, {0, 0.5f, 0});
+    if (!Transform_FXParent)
+        Transform_FXParent = GetTransform(*Transform_Bone, BipName_fxParent, {0, 0.5f, 0});
     if (!Transform_ShootStartPoint) {
         Transform_ShootStartPoint = GetTransform(*Transform_Bone, BipName_ShootStart, {0, 0.5f, 1});
     }
@@ -181,7 +182,8 @@ void ModelEntity::InitMaterial(CharacterBaseCtrl& ctrl) {
         SetRendererMaterial(Mat_Normal);
     }
     if (FreezeMaterial) Mat_Freeze = *FreezeMaterial;
-    const bool boss = ctrl.characterType == CharacterType::Boss || ctrl.characterType == CharacterType::DivisionBoss;
+    const bool boss =
+        ctrl.characterType == CharacterType::Boss || ctrl.characterType == CharacterType::DivisionBoss;
     if (!boss && Mat_Hurt) Mat_copyHurt = *Mat_Hurt;
     if (HudText* text = GameObject().GetComponentInChildren<HudText>(true)) _hudText = text;
 }

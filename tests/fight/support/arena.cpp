@@ -6,12 +6,16 @@
 #include "config/level/ref_level_list.h"
 #include "config/mgr_ref_data.h"
 #include "config/monster/ref_monster_list.h"
+#include "config/role/ref_role_list.h"
 #include "config/table_keys.h"
+#include "engine/core/text.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/transform.h"
 #include "engine/setup/engine_setup.h"
 #include "fight/fight_components.h"
 #include "fight/fighter/hp_item_base.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/foundation_components.h"
@@ -33,6 +37,15 @@ Arena::Arena(uint64_t seed) : game_(seed) {
     game::GameDataManager::PlayerCurrentRole.Set(kHeroRole);
     game::gameDataRoomType.Set(0);
 
+    // The shipped tables name passives whose configurations are content of their own: those
+    // that every spawn adds stand in as passives that no event fires.
+    QuietPassive("100003");
+    for (const game::RoleData& role : game::RefRoleList::Instance().Rows()) {
+        for (std::string_view id : engine::Split(role.PassiveSkill_IDs, '|')) {
+            if (!id.empty()) QuietPassive(std::string(id));
+        }
+    }
+
     scene_ = engine::GameObject::Create("Fight");
     ground_ = engine::GameObject::Create("Ground", &scene_->Transform());
     ground_->SetLayer(game::LayerManager::LAYER_GROUND);
@@ -40,16 +53,19 @@ Arena::Arena(uint64_t seed) : game_(seed) {
     ground_->AddComponent<engine::BoxCollider>().SetSize({200, 1, 200});
 
     engine::Ref<engine::GameObject> poolObject = engine::GameObject::Create("GamePool", &scene_->Transform());
-    engine::Ref<engine::GameObject> stay = engine::GameObject::Create("PoolObjStay", &poolObject->Transform());
+    engine::Ref<engine::GameObject> stay =
+        engine::GameObject::Create("PoolObjStay", &poolObject->Transform());
     pool_ = &poolObject->AddComponent<game::GamePool>();
     pool_->PoolObjStay = &stay->Transform();
     pool_->PreLoad = false;
 
     game::TimerSystem::Inst();
-    room_ = &engine::GameObject::Create("RoomDataManager", &scene_->Transform())->AddComponent<game::RoomDataManager>();
+    room_ = &engine::GameObject::Create("RoomDataManager", &scene_->Transform())
+                 ->AddComponent<game::RoomDataManager>();
     bars_ = &engine::GameObject::Create("HpUIRoot", &scene_->Transform())->AddComponent<game::HpUIRoot>();
 
-    engine::Ref<engine::GameObject> missionObject = engine::GameObject::Create("MissionManager", &scene_->Transform());
+    engine::Ref<engine::GameObject> missionObject =
+        engine::GameObject::Create("MissionManager", &scene_->Transform());
     mission_ = &missionObject->AddComponent<game::MissionManager>();
     const game::LevelData* level = game::RefLevelList::Instance().Get(kLevelId);
     if (!level) throw std::runtime_error("the shipped level table has no level 1");
@@ -64,13 +80,24 @@ Arena::Arena(uint64_t seed) : game_(seed) {
 
 Arena::~Arena() = default;
 
+void Arena::QuietPassive(const std::string& id) {
+    auto& registry = game::SkillTrigger::ParseSkillTxt::Instance();
+    if (!registry.PassiveSkillConfig.Dic.contains(id)) {
+        game::SkillTrigger::PassiveSkillConfig::PassiveConfigItem item;
+        item.SkillId = id;
+        registry.PassiveSkillConfig.Dic[id] = item;
+    }
+    if (!registry.RuneSkillDic.contains(id))
+        registry.RuneSkillDic[id] = std::make_shared<game::RuneSkillData>();
+}
+
 game::SkillTrigger::SkillTriggerManager& Arena::Triggers() const {
     return *game::SkillTrigger::SkillTriggerManager::Instance();
 }
 
 game::PlayerCtrl* Arena::Hero() const { return game::PlayerCtrl::LocalPlayerInstance(); }
 
-game::PlayerCtrl& Arena::SpawnHero(engine::Vec3 pos) {
+game::PlayerCtrl& Arena::SpawnHero(engine::Vec3 pos, bool withStick) {
     auto record = std::make_shared<game::PlayerPrivateData>();
     record->PlayerID = kHeroId;
     record->NickName = game::GameDataManager::PlayerNickname.Get();
@@ -84,14 +111,16 @@ game::PlayerCtrl& Arena::SpawnHero(engine::Vec3 pos) {
     engine::Ref<game::PlayerCtrl> hero = room_->CreateCtrl("Player_" + std::string(kHeroId));
     hero->Transform().SetPosition(pos);
     hero->Init(record, nullptr);
-    hero->BindJoyStick();
+    if (withStick) hero->BindJoyStick();
     hero->InitPlayerAI();
     return *hero;
 }
 
-engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 pos, game::MonsterGroupType group) {
+engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 pos,
+                                                  game::MonsterGroupType group) {
     const game::MonsterData* row = game::RefMonsterList::Instance().Get(monsterId);
-    if (!row) throw std::runtime_error("the shipped monster table has no monster " + std::to_string(monsterId));
+    if (!row)
+        throw std::runtime_error("the shipped monster table has no monster " + std::to_string(monsterId));
     return room_->CreateMonster(*row, pos, {0, 0, 0}, 0, true, group);
 }
 

@@ -11,8 +11,11 @@
 ///   registry (`RoomDataManager`), the HP bar root, the skill trigger manager and the
 ///   game-mode manager running a `GameModeBasic` already in `MissionStart`, with a mission
 ///   manager holding level 1 of chapter 1 (monster health and attack scale with it);
-/// - `SpawnHero(pos)`: the hero from the save (initialised, stick and auto-fighting AI bound
-///   when those parts exist), placed at `pos`;
+/// - stand-in passives, which no event fires, for the ids the shipped tables hand every
+///   spawn (100003 and the heroes' own passives), whose configurations are content not in
+///   this build (`QuietPassive` adds more);
+/// - `SpawnHero(pos)`: the hero from the save, with its equipment, skills and auto-fighting
+///   AI (`SpawnHero(pos, true)` also binds its movement and stick), placed at `pos`;
 /// - `SpawnMonster(monsterId, pos)`: a monster of the shipped table through
 ///   `RoomDataManager::CreateMonster`, its health scaled by the level;
 /// - `Step(seconds)`: steps the world by frames of 1/60 s (at least one);
@@ -59,11 +62,14 @@ public:
     Arena& operator=(const Arena&) = delete;
 
     /// The hero from the save, at `pos` (its height becomes the spawn height, then it falls to
-    /// the ground).
-    game::PlayerCtrl& SpawnHero(engine::Vec3 pos = {});
+    /// the ground), with its skills and auto-fighting AI; with `withStick` also its movement
+    /// and the "SimpleJoyStick" controls, as the playable modes build it.
+    game::PlayerCtrl& SpawnHero(engine::Vec3 pos = {}, bool withStick = false);
+    /// Registers `id` as a passive that no event fires, unless it has a configuration.
+    static void QuietPassive(const std::string& id);
     /// A monster of the shipped table; the result reads null when the spawn failed.
     engine::Ref<game::PlayerCtrl> SpawnMonster(int monsterId, engine::Vec3 pos,
-                                              game::MonsterGroupType group = game::MonsterGroupType::Normal);
+                                               game::MonsterGroupType group = game::MonsterGroupType::Normal);
     /// Steps the world by frames of 1/60 s: `seconds` × 60 rounded, at least one.
     void Step(float seconds);
 
