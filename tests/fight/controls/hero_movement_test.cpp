@@ -33,7 +33,7 @@ struct Walking {
         camera->AddComponent<engine::Camera>().orthographicSize = 17.44f;
         camera->Transform().SetEulerAngles({60, 90, 0});
         camera->Transform().SetPosition({-20, 34.64f, 0});
-        hero = &arena.SpawnHero({0, 0, 0});
+        hero = &arena.SpawnHero({0, 0, 0}, true);
         arena.World().Get<engine::UiSystem>().RebuildNow();
         arena.Step(0.5f);
     }

@@ -21,6 +21,11 @@ namespace {
 struct Wearing {
     // The fight models come with the fight scene's content; the hero stands in without one.
     test::AllowError noModel{"Squire"};
+    // The orbit and hero passives' configurations come with the skills' content.
+    test::AllowError noPassives[9] = {
+        test::AllowError{"200022"}, test::AllowError{"200023"}, test::AllowError{"200024"},
+        test::AllowError{"200025"}, test::AllowError{"210026"}, test::AllowError{"210027"},
+        test::AllowError{"100062"}, test::AllowError{"100064"}, test::AllowError{"100047"}};
     test::Arena arena;
     PlayerCtrl* hero = nullptr;
     EquipComponent* equip = nullptr;
@@ -98,6 +103,7 @@ TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {
     EquipData* lent = RefEquipList::Instance().Get(10002);
     ASSERT_NE(lent, nullptr);
     const std::string savedSkills = lent->SkillId;
+    test::AllowError unregistered{"20000013"};
     lent->SkillId = "210026|210027|20000013";
 
     worn.equip->ChangeEquip(lent);
