@@ -14,6 +14,7 @@
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/main/skill_main.h"
+#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_inventory.h"
