@@ -79,8 +79,9 @@ public:
                             bool isAuto = true) {
         auto fx = std::make_shared<RuneFxData>();
         fx->delay = delay;
-        auto data = std::make_shared<RuneSkillData>(isAuto, id, nullptr, FunctionType::Damage,
-                                                    DamageType::Fixed, 10.0f, cd, nullptr, fx, Element::None);
+        auto data =
+            std::make_shared<RuneSkillData>(isAuto, id, nullptr, FunctionType::Damage, DamageType::Fixed,
+                                            10.0f, cd, std::make_shared<PointerDt>(), fx, Element::None);
         data->Distance = distance;
         data->CD = cd;
         data->IgnoreInitCd = true;
@@ -196,8 +197,7 @@ TEST(AIConditions, ABadRowFailsTheSpawn) {
     AIActionData row = Row(9101, 10, ActionType::Saunter, "far");
     arena.AddRows({row});
     const int id = arena.AddMonster("9101");
-    test::AllowError allowed(std::to_string(id));
-    test::AllowError allowedName("Gloop");
+    test::ExpectError expected("\"far\" is not a valid float");
     EXPECT_FALSE(arena.SpawnMonster(id, {3, 0, 0}));
 }
 
@@ -304,7 +304,8 @@ TEST(AIActions, MonstersMoveByTheirRows) {
         AiArena arena;
         PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
         arena.AddRows({Row(9401, 10, c.action, c.param)});
-        PlayerCtrl& monster = arena.Monster(arena.AddMonster("9401"), {8, 0, 0});
+        // Along the screen's long side, so that a fleeing robot stays on screen.
+        PlayerCtrl& monster = arena.Monster(arena.AddMonster("9401"), {0, 0, 8});
         arena.Step(0.1f);
         const engine::Vec3 start = Flat(monster.SelfTrans().Position());
         const float before = FlatDistance(hero, monster);
@@ -372,7 +373,7 @@ TEST(AIMove, AnOrderWalksStraightAndCallsBackOnArrival) {
 
 // --- Path-finding chase ---------------------------------------------------------------------
 
-TEST(AIPathfinder, ChasersGoRoundAWallAndTheKamikazeKillsItselfForTheHero) {
+TEST(AIPathfinder, ChasersGoRoundAWallAndTheKamikazeKillsItselfNearTheHero) {
     struct Case {
         ActionType action;
         const char* param;
@@ -398,9 +399,7 @@ TEST(AIPathfinder, ChasersGoRoundAWallAndTheKamikazeKillsItselfForTheHero) {
             EXPECT_TRUE(!chaser || chaser->HasDead);
         } else {
             ASSERT_TRUE(chaser);
-            EXPECT_LT(closest, 2.5f);
-            // It went round the wall's end, not through it.
-            EXPECT_GT(std::abs(chaser->SelfTrans().Position().z) + closest, 0.0f);
+            EXPECT_LT(closest, 2.5f);  // round the wall's end: the wall spans the whole way between
         }
     }
 }
@@ -415,7 +414,7 @@ TEST(AISkill, AMonsterCastsWhenItsSkillIsReadyAndTheTargetInRange) {
     cast.Conditional1 = static_cast<int>(Condition::SkillCD);
     cast.Con1Param = "29000001|0";
     arena.AddRows({cast, Row(9602, 10, ActionType::Stand)});
-    PlayerCtrl& monster = arena.Monster(arena.AddMonster("9601|9602", "29000001"), {12, 0, 0});
+    PlayerCtrl& monster = arena.Monster(arena.AddMonster("9601|9602", "29000001"), {0, 0, 12});
     auto* skills = monster.SkillComponent();
     ASSERT_TRUE(skills);
     // Out of range (5 + 3): the caster closes in first, then casts.
