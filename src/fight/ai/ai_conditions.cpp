@@ -63,7 +63,8 @@ ConditionEnemy::ConditionEnemy(const std::string& param) : ConditionBase(param) 
 bool ConditionEnemy::CheckCondition(CharacterBaseCtrl& ctrl) {
     RoomDataManager* room = RoomDataManager::instance();
     if (!room || !ctrl.ppData) return false;
-    const auto enemies = room->GetPlayersBySkillTarget(ctrl.SideID(), ctrl.OwnerID(), SkillTargetEnum::Enemy, true);
+    const auto enemies =
+        room->GetPlayersBySkillTarget(ctrl.SideID(), ctrl.OwnerID(), SkillTargetEnum::Enemy, true);
     for (const PlayerPrivateDataPtr& data : enemies) {
         CharacterBaseCtrl* enemy = data ? data->BaseCtrl.TryGet() : nullptr;
         if (!enemy || enemy->HasDead) continue;
@@ -159,7 +160,8 @@ bool ConditionWaitMoment::CheckCondition(CharacterBaseCtrl& /*ctrl*/) {
 }
 
 ConditionWaitPublicCD::ConditionWaitPublicCD(const std::string& param) : ConditionBase(param) {
-    for (const std::string& part : CommonFunction::ParseString(param)) cdArray.push_back(engine::Parse<float>(part));
+    for (const std::string& part : CommonFunction::ParseString(param))
+        cdArray.push_back(engine::Parse<float>(part));
 }
 
 bool ConditionWaitPublicCD::CheckCondition(CharacterBaseCtrl& ctrl) {

@@ -285,7 +285,8 @@ void AIActionFixedPath::SearchClosedPoint() {
 
 // --- Walkers to a point ---------------------------------------------------------------------
 
-AIActionGoToPos::AIActionGoToPos(CharacterBaseCtrl& ctrl, const std::string& param) : AIActionBase(ctrl, param) {
+AIActionGoToPos::AIActionGoToPos(CharacterBaseCtrl& ctrl, const std::string& param)
+    : AIActionBase(ctrl, param) {
     const auto parts = CommonFunction::ParseString(param);
     const auto values = ValueParseTool::ToStrs(parts.empty() ? std::string() : parts[0], ',');
     // Fewer than three values fail as a value that is not a number.
@@ -299,7 +300,8 @@ void AIActionGoToPos::Action() {
     engine::Vec3 point;
     if (!mesh || !mesh->FindNearestPoint(_destination, 5.0f, point)) return;
     _hasGo = true;
-    if (MoveComponent* mover = Mover(*_ctrl)) mover->Move(point, 0.5f, Callback<>::Bind<&AIActionGoToPos::Finish>(*this));
+    if (MoveComponent* mover = Mover(*_ctrl))
+        mover->Move(point, 0.5f, Callback<>::Bind<&AIActionGoToPos::Finish>(*this));
 }
 
 void AIActionGoToPos::Finish() {
@@ -332,7 +334,8 @@ void AIActionMoveToTargetPosition::Action() {
     _oldPos = Pos(*_ctrl);
 }
 
-AIActionSaunter::AIActionSaunter(CharacterBaseCtrl& ctrl, const std::string& param) : AIActionBase(ctrl, param) {
+AIActionSaunter::AIActionSaunter(CharacterBaseCtrl& ctrl, const std::string& param)
+    : AIActionBase(ctrl, param) {
     const auto parts = CommonFunction::ParseString(param);
     _radius = engine::Parse<float>(parts.empty() ? std::string() : parts[0]);
 }
@@ -361,7 +364,8 @@ void AIActionSaunter::Action() {
     const float now = Now();
     if (now <= _time) return;
     const engine::Vec3 point = PickPoint();
-    if (MoveComponent* mover = Mover(*_ctrl)) mover->Move(point, 0.5f, Callback<>::Bind<&AIActionSaunter::Finish>(*this));
+    if (MoveComponent* mover = Mover(*_ctrl))
+        mover->Move(point, 0.5f, Callback<>::Bind<&AIActionSaunter::Finish>(*this));
     _time = now + RandomTool::Range(2.0f, 4.0f);
     _gotoNextPoint = false;
 }
@@ -378,7 +382,8 @@ void AIActionPathFollow::Action() {
     path->SetDestination(Pos(*hero), _ctrl->ppData->ModelRadius, {});
 }
 
-AIActionPathFollowAndKillSelf::AIActionPathFollowAndKillSelf(CharacterBaseCtrl& ctrl, const std::string& param)
+AIActionPathFollowAndKillSelf::AIActionPathFollowAndKillSelf(CharacterBaseCtrl& ctrl,
+                                                             const std::string& param)
     : AIActionPathFollow(ctrl, param), killDis(engine::Parse<float>(param)) {}
 
 void AIActionPathFollowAndKillSelf::Action() {

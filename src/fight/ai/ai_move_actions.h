@@ -30,7 +30,9 @@ public:
 /// Finished from birth.
 class AIActionNone : public AIActionBase {
 public:
-    explicit AIActionNone(CharacterBaseCtrl& ctrl) : AIActionBase(ctrl, "") { _state = AiLogicState::Finished; }
+    explicit AIActionNone(CharacterBaseCtrl& ctrl) : AIActionBase(ctrl, "") {
+        _state = AiLogicState::Finished;
+    }
     void Action() override {}
     void Finish() override { _state = AiLogicState::Finished; }
 };
@@ -49,7 +51,8 @@ private:
 /// Walks ahead, bouncing off what blocks the grid node ahead; robots are kept on screen.
 class AIActionMoveForward : public AIActionBase {
 public:
-    AIActionMoveForward(CharacterBaseCtrl& ctrl, engine::Vec3 moveDir) : AIActionBase(ctrl, ""), _moveDir(moveDir) {}
+    AIActionMoveForward(CharacterBaseCtrl& ctrl, engine::Vec3 moveDir)
+        : AIActionBase(ctrl, ""), _moveDir(moveDir) {}
     void Action() override;
     void Finish() override {}
     virtual void MoveForward();

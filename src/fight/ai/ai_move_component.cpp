@@ -103,7 +103,9 @@ void AIMoveComponent::Stop() {
     MoveFinish();
 }
 
-void AIMoveComponent::ResetLastDir() { throw std::logic_error("AIMoveComponent::ResetLastDir is not implemented"); }
+void AIMoveComponent::ResetLastDir() {
+    throw std::logic_error("AIMoveComponent::ResetLastDir is not implemented");
+}
 
 void AIMoveComponent::SmartMove(engine::Vec3 dir) {
     if (!_ctrl->CtrlController || !_ctrl->CanMove()) return;

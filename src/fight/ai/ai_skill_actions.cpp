@@ -36,7 +36,7 @@ AIActionUseSkill::AIActionUseSkill(CharacterBaseCtrl& ctrl, const std::string& p
 }
 
 AIActionUseSkill::~AIActionUseSkill() {
-    if (_finishTimer) TimerSystem::Inst().Remove(_finishTimer);
+    for (const auto& timer : _finishTimers) TimerSystem::Inst().Remove(timer);
 }
 
 bool AIActionUseSkill::_isInCd() const { return Now() >= _nextUseTime; }
@@ -48,7 +48,8 @@ void AIActionUseSkill::Finish() {
     if (SkillComponentBase* skills = _ctrl->SkillComponent()) {
         for (const std::string& id : _claims) {
             const auto it = skills->SkillTargetDic.find(id);
-            if (it != skills->SkillTargetDic.end() && it->second == _skillIdStr) skills->SkillTargetDic.erase(it);
+            if (it != skills->SkillTargetDic.end() && it->second == _skillIdStr)
+                skills->SkillTargetDic.erase(it);
         }
     }
     _claims.clear();
@@ -68,17 +69,26 @@ void AIActionUseSkill::SearchTarget() {
     const engine::Vec3 pos = _ctrl->SelfTrans().Position();
     using Search = RuneSkillData::SearchEnemyType;
     switch (_runeSkillDt->SearchType) {
-        case Search::MinDis: _target = SkillTools::GetSkillTarget_MinDis(*_ctrl, side, ignoreRepeat, 200.0f, true); break;
-        case Search::MaxDis: _target = SkillTools::GetSkillTarget_MaxDis(*_ctrl, side, ignoreRepeat, _range, true); break;
-        case Search::MinHp: _target = SkillTools::GetSkillTarget_MinHp(*_ctrl, pos, side, ignoreRepeat, _range); break;
-        case Search::MaxHp: _target = SkillTools::GetSkillTarget_MaxHp(*_ctrl, pos, side, ignoreRepeat, _range); break;
+        case Search::MinDis:
+            _target = SkillTools::GetSkillTarget_MinDis(*_ctrl, side, ignoreRepeat, 200.0f, true);
+            break;
+        case Search::MaxDis:
+            _target = SkillTools::GetSkillTarget_MaxDis(*_ctrl, side, ignoreRepeat, _range, true);
+            break;
+        case Search::MinHp:
+            _target = SkillTools::GetSkillTarget_MinHp(*_ctrl, pos, side, ignoreRepeat, _range);
+            break;
+        case Search::MaxHp:
+            _target = SkillTools::GetSkillTarget_MaxHp(*_ctrl, pos, side, ignoreRepeat, _range);
+            break;
         case Search::Random:
             _target = SkillTools::GetSkillTarget_Random(*_ctrl, pos, side, ignoreRepeat, _range, nullptr);
             break;
         case Search::MinHpPercent:
             _target = SkillTools::GetSkillTarget_MinHpPercent(*_ctrl, pos, side, ignoreRepeat, _range, false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -119,9 +129,9 @@ void AIActionUseSkill::CheckHazard() {
     if (MoveComponent* mover = _ctrl->moveComponent()) mover->Stop();
     const float hold = _runeSkillDt->runeFxData().delay + 0.3f;
     _finishTime = now + hold;
-    if (_finishTimer) TimerSystem::Inst().Remove(_finishTimer);
-    _finishTimer = TimerSystem::Inst().AddModeTimer(static_cast<int>(std::lround(hold * 1000.0f)),
-                                                    Callback<>::Bind<&AIActionUseSkill::Finish>(*this), true);
+    _finishTimers.push_back(
+        TimerSystem::Inst().AddModeTimer(static_cast<int>(std::lround(hold * 1000.0f)),
+                                         Callback<>::Bind<&AIActionUseSkill::Finish>(*this), true));
 }
 
 void AIActionUseSkill::Action() {

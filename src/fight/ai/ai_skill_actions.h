@@ -5,6 +5,7 @@
 /// skills use the kind without chasing; their claims on targets keep them apart.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "fight/ai/ai_action_base.h"
@@ -44,7 +45,8 @@ protected:
     float _finishTime = 0.0f;
     /// Fighter ids this action entered in the hero's `SkillTargetDic`.
     std::set<std::string> _claims;
-    TimerSystem::TimerHandle _finishTimer;
+    /// The finish timers of this action's casts, cancelled with the action.
+    std::vector<TimerSystem::TimerHandle> _finishTimers;
 };
 
 class AIActionUseSkillOnly : public AIActionUseSkill {

@@ -18,7 +18,8 @@ bool IsActiveId(const std::string& id) { return id.size() >= 7; }
 
 template <class List, class T>
 void Erase(List& list, const T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == item; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == item; }),
+               list.end());
 }
 
 }  // namespace
@@ -41,13 +42,15 @@ void AISkillComponent::Init(CharacterBaseCtrl& ctrl, const std::vector<std::stri
         }
     }
     Dic.clear();
-    _useListener = Callback<const std::string&, SkillTargetPtr, int>::Bind<&AISkillComponent::OnUseSkill>(*this);
+    _useListener =
+        Callback<const std::string&, SkillTargetPtr, int>::Bind<&AISkillComponent::OnUseSkill>(*this);
     _usePassiveListener =
         Callback<const std::string&, SkillTargetPtr>::Bind<&AISkillComponent::OnUsePassiveSkill>(*this);
     _checkPassiveListener =
         Callback<ConditionType, const PassiveItemParam&>::Bind<&AISkillComponent::OnCheckPassive>(*this);
     _noConditionListener =
-        Callback<const std::string&, SkillTargetPtr, int>::Bind<&AISkillComponent::OnUseSkillNoCondition>(*this);
+        Callback<const std::string&, SkillTargetPtr, int>::Bind<&AISkillComponent::OnUseSkillNoCondition>(
+            *this);
     FightBus<FightMsg::UseSkill>::Listen(ctrl.Notify(), _useListener);
     FightBus<FightMsg::UsePassiveSkill>::Listen(ctrl.Notify(), _usePassiveListener);
     FightBus<FightMsg::CheckPassive>::Listen(ctrl.Notify(), _checkPassiveListener);

@@ -34,8 +34,12 @@ public:
     std::map<std::string, std::vector<SubSkillPtr>> Dic;
 
 private:
-    void OnUseSkill(const std::string& skillId, SkillTargetPtr target, int step) { UseSkill(skillId, target, step); }
-    void OnUsePassiveSkill(const std::string& skillId, SkillTargetPtr target) { UsePassiveSkill(skillId, target); }
+    void OnUseSkill(const std::string& skillId, SkillTargetPtr target, int step) {
+        UseSkill(skillId, target, step);
+    }
+    void OnUsePassiveSkill(const std::string& skillId, SkillTargetPtr target) {
+        UsePassiveSkill(skillId, target);
+    }
     void OnUseSkillNoCondition(const std::string& skillId, SkillTargetPtr target, int step) {
         UseSkillNoCondition(skillId, target, step);
     }

@@ -54,6 +54,8 @@ const engine::NavMesh* NavMeshOrNull() {
     return &nav->Mesh();
 }
 
-engine::Quat YawLook(engine::Vec3 dir) { return engine::Quat::LookRotation(engine::Vec3{dir.x, 0.0f, dir.z}); }
+engine::Quat YawLook(engine::Vec3 dir) {
+    return engine::Quat::LookRotation(engine::Vec3{dir.x, 0.0f, dir.z});
+}
 
 }  // namespace game::ai_tools

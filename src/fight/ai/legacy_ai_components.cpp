@@ -66,7 +66,8 @@ engine::Transform* SearchSystem::GetTarget(float dis) const {
     for (const PlayerPrivateDataPtr& data : room->GetAllPlayerData()) {
         CharacterBaseCtrl* other = data ? data->BaseCtrl.TryGet() : nullptr;
         if (!other || other == from || other->Health() <= 0) continue;
-        if (other->playerStateNum()[PlayerState::Invisible] != 0 || other->SideID() == from->SideID()) continue;
+        if (other->playerStateNum()[PlayerState::Invisible] != 0 || other->SideID() == from->SideID())
+            continue;
         const engine::Vec3 p = other->SelfTrans().Position();
         const float sqr = (p.x - own.x) * (p.x - own.x) + (p.z - own.z) * (p.z - own.z);
         if (sqr < bestSqr) {
@@ -89,7 +90,8 @@ void EffectSystem::OnTriggerEnter(engine::Collider& other) {
     engine::RaycastHit hit;
     const uint32_t wallMask = 1u << 16;
     if (engine::PhysicsWorld::Of(engine::World::Current())
-            .SphereCast(from->SelfTrans().Position() - forward, spColliderRadius, forward, hit, 5.0f, wallMask)) {
+            .SphereCast(from->SelfTrans().Position() - forward, spColliderRadius, forward, hit, 5.0f,
+                        wallMask)) {
         from->MoveRotation = engine::Quat::LookRotation(engine::Reflect(forward, hit.normal));
     }
 }

@@ -46,10 +46,12 @@ void PathfinderCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster)
     // 1. The record and the fighter's bus.
     ppData = std::move(data);
     monsterData = monster;
-    FightBus<FightMsg::BeAttackState>::Listen(_notify, Callback<AIFightState>::Bind<&CharacterBaseCtrl::SetFightState>(
-                                                           static_cast<CharacterBaseCtrl&>(*this)));
+    FightBus<FightMsg::BeAttackState>::Listen(_notify,
+                                              Callback<AIFightState>::Bind<&CharacterBaseCtrl::SetFightState>(
+                                                  static_cast<CharacterBaseCtrl&>(*this)));
     FightBus<ModeMsg::GameModeStateChange>::Listen(
-        _notify, Callback<ModeState>::Bind<&CharacterBaseCtrl::SetModeState>(static_cast<CharacterBaseCtrl&>(*this)));
+        _notify,
+        Callback<ModeState>::Bind<&CharacterBaseCtrl::SetModeState>(static_cast<CharacterBaseCtrl&>(*this)));
     HasDead = false;
 
     // 2. A trigger capsule is the fighter's collider.
@@ -71,7 +73,8 @@ void PathfinderCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster)
     // 5. The model.
     std::string deadFx;
     if (ppData->MonsterId > 0) {
-        if (const MonsterData* row = RefMonsterList::Instance().Get(ppData->MonsterId); row && ListsAi103(row->AIIds)) {
+        if (const MonsterData* row = RefMonsterList::Instance().Get(ppData->MonsterId);
+            row && ListsAi103(row->AIIds)) {
             GameObject().SetLayer(19);
         }
     }
@@ -92,7 +95,8 @@ void PathfinderCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster)
     moveSpeedDefault = ppData->MoveSpeed;
     const float healthPer = TotalAddition().Add().PlayerHpPer;
     const float healthFixed = static_cast<float>(TotalAddition().Add().PlayerHpFixed);
-    MaxHealth = static_cast<int>(std::ceil((1.0f + healthPer) * (static_cast<float>(ppData->playerMaxHealth) + healthFixed)));
+    MaxHealth = static_cast<int>(
+        std::ceil((1.0f + healthPer) * (static_cast<float>(ppData->playerMaxHealth) + healthFixed)));
     health = MaxHealth;
 
     // 10. Registered, scaled and placed at the spawn height.

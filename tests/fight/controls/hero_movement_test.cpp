@@ -13,11 +13,14 @@
 #include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/support/arena.h"
+#include "support/log_guard.h"
 
 namespace game {
 namespace {
 
 struct Walking {
+    // The fight models come with the fight scene's content; the hero stands in without one.
+    test::AllowError noModel{"Squire"};
     test::Arena arena;
     engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Main Camera");
     PlayerCtrl* hero = nullptr;
@@ -25,10 +28,12 @@ struct Walking {
     Walking() {
         arena.World().Get<engine::EventSystem>();
         camera->SetTag("MainCamera");
-        camera->AddComponent<engine::Camera>();
-        // The fight camera's yaw: screen-up is +x.
+        // The fight camera: yaw 90 (screen-up is +x), pitch 60, one screen of arena about the
+        // origin, in which the hero is kept.
+        camera->AddComponent<engine::Camera>().orthographicSize = 17.44f;
         camera->Transform().SetEulerAngles({60, 90, 0});
-        hero = &arena.SpawnHero({0, 0, 0});
+        camera->Transform().SetPosition({-20, 34.64f, 0});
+        hero = &arena.SpawnHero({0, 0, 0}, true);
         arena.World().Get<engine::UiSystem>().RebuildNow();
         arena.Step(0.5f);
     }
@@ -60,12 +65,12 @@ TEST(HeroMovement, KeysWalkTheHeroAtTwelveUnitsASecondAlongTheScreen) {
         Walking w;
         const engine::Vec3 start = w.Position();
         for (const char* key : k.keys) w.Input().PushKeyDown(key);
-        w.arena.Step(1.0f);
+        w.arena.Step(0.5f);
         for (const char* key : k.keys) w.Input().PushKeyUp(key);
         w.arena.Step(0.1f);
         engine::Vec3 moved = w.Position() - start;
         moved.y = 0;
-        EXPECT_NEAR(moved.Magnitude(), 12.0f, 0.5f);
+        EXPECT_NEAR(moved.Magnitude(), 6.0f, 0.25f);
         EXPECT_GT(engine::Dot(moved.Normalized(), k.direction), 0.99f);
         auto* move = dynamic_cast<PlayerMoveComponent*>(w.hero->moveComponent());
         ASSERT_NE(move, nullptr);
@@ -87,8 +92,8 @@ TEST(HeroMovement, ADragMovesTheHeroWithTheFinger) {
     w.Input().PushPointerUp(1, {400, 620});
     w.arena.Step(0.1f);
     const engine::Vec3 moved = w.Position() - start;
-    // 100 pixels up the screen, after the first 20 that start the drag: along +x.
-    EXPECT_NEAR(moved.x, 100 / stick->radius * 1.56f, 0.1f);
+    // 120 pixels up the screen (the first 20 start the drag and move too): along +x.
+    EXPECT_NEAR(moved.x, 120 / stick->radius * 1.56f, 0.05f);
     EXPECT_NEAR(moved.z, 0, 0.05f);
 }
 

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/monster/ref_ai_action_list.h"
+#include "config/monster/ref_monster_list.h"
+#include "engine/nav/navigation.h"
+#include "engine/platform/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "fight/ai/ai_component_player.h"
+#include "fight/ai/ai_move_component.h"
+#include "fight/ai/ai_skill_actions.h"
+#include "fight/ai/pathfinder_ctrl.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/support/arena.h"
+#include "support/log_guard.h"
+
+namespace game {
+namespace {
+
+/// A row of the AI table; "null" texts keep every default.
+AIActionData Row(int id, int priority, ActionType action, std::string param = "null") {
+    AIActionData row;
+    row.Id = id;
+    row.Priority = priority;
+    row.Con1Param = "null";
+    row.Con2Param = "null";
+    row.Probability = 100;
+    row.ActionType = static_cast<int>(action);
+    row.ActionParam1 = std::move(param);
+    row.InterruptActionType = -1;
+    return row;
+}
+
+engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.0f, v.z}; }
+
+float FlatDistance(const CharacterBaseCtrl& a, const CharacterBaseCtrl& b) {
+    return engine::Distance(Flat(a.SelfTrans().Position()), Flat(b.SelfTrans().Position()));
+}
+
+/// An arena seen from above by a main camera (so that fighters near the hero are on
+/// screen), with helpers for table rows of its own.
+class AiArena : public test::Arena {
+public:
+    AiArena() {
+        engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        auto& cam = camera->AddComponent<engine::Camera>();
+        cam.orthographic = true;
+        cam.orthographicSize = 20.0f;
+        camera->Transform().SetPosition({0.0f, 50.0f, 0.0f});
+        camera->Transform().SetRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+        camera_ = camera;
+    }
+
+    /// Adds AI rows to the table.
+    void AddRows(const std::vector<AIActionData>& rows) {
+        for (const AIActionData& row : rows) RefAIActionList::Instance().Rows().Add(row);
+    }
+
+    /// A monster row like the plain Gloop (id 1) with its own AI ids and skills; returns its id.
+    int AddMonster(const std::string& aiIds, const std::string& skills = "") {
+        MonsterData row = *RefMonsterList::Instance().Get(1);
+        row.ID = nextMonsterId_++;
+        row.AIIds = aiIds;
+        row.Skills = skills;
+        RefMonsterList::Instance().Rows().Add(row);
+        return row.ID;
+    }
+
+    /// Registers the data of a test skill that searches the nearest enemy.
+    RuneSkillData& AddSkill(const std::string& id, float cd, float distance, float delay,
+                            bool isAuto = true) {
+        auto fx = std::make_shared<RuneFxData>();
+        fx->delay = delay;
+        auto data =
+            std::make_shared<RuneSkillData>(isAuto, id, nullptr, FunctionType::Damage, DamageType::Fixed,
+                                            10.0f, cd, std::make_shared<PointerDt>(), fx, Element::None);
+        data->Distance = distance;
+        data->CD = cd;
+        data->IgnoreInitCd = true;
+        SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[id] = data;
+        return *data;
+    }
+
+    PlayerCtrl& Monster(int id, engine::Vec3 pos) {
+        engine::Ref<PlayerCtrl> m = SpawnMonster(id, pos);
+        EXPECT_TRUE(m) << "monster " << id;
+        return *m;
+    }
+
+private:
+    engine::Ref<engine::GameObject> camera_;
+    int nextMonsterId_ = 9001;
+};
+
+// --- Conditions -----------------------------------------------------------------------------
+
+TEST(AIConditions, EachKindTestsItsFighter) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    PlayerCtrl& monster = arena.Monster(1, {8, 0, 0});
+    monster.MaxHealth = 100;
+    monster.health = 30;
+    monster.moveSpeedDefault = 4.0f;
+
+    struct Case {
+        Condition kind;
+        const char* param;
+        bool expected;
+    } cases[] = {
+        {Condition::BelowHp, "0.3", true},          {Condition::BelowHp, "0.29", false},
+        {Condition::ExceedHp, "0.3", false},        {Condition::ExceedHp, "0.2", true},
+        {Condition::BelowHp, "null", false},        {Condition::FoundEnemy, "3|1", true},
+        {Condition::FoundEnemy, "2.5|1", false},    {Condition::FoundEnemy, "2.5|0", true},
+        {Condition::FoundEnemy, "3|0", false},      {Condition::BeAttack, "", false},
+        {Condition::PlayerState, "15|0", true},     {Condition::PlayerState, "15|1", false},
+        {Condition::PlayerState, "99|0", false},    {Condition::Speed, "1|4", true},
+        {Condition::Speed, "0|4", false},           {Condition::Speed, "0|4.5", true},
+        {Condition::JoyStickStop, "", true},        {Condition::NotUsingSkill, "", true},
+        {Condition::ReceiveGuideMsg, "null", true},
+    };
+    ASSERT_FLOAT_EQ(monster.MoveSpeed(), 4.0f);
+    for (const Case& c : cases) {
+        auto condition = AIHelper::GetCondition(c.kind, c.param);
+        ASSERT_TRUE(condition) << static_cast<int>(c.kind);
+        EXPECT_EQ(condition->CheckCondition(monster), c.expected)
+            << static_cast<int>(c.kind) << " " << c.param;
+    }
+    for (const Condition none : {Condition::None, Condition::CanGoToPlan, Condition::HaveScore,
+                                 Condition::LavaWillChange, static_cast<Condition>(40)}) {
+        EXPECT_FALSE(AIHelper::GetCondition(none, "x")) << static_cast<int>(none);
+    }
+}
+
+TEST(AIConditions, FoundEnemyTestsOnlyTheFirstLivingEnemyAndNeedsOne) {
+    AiArena arena;
+    PlayerCtrl& hero = arena.SpawnHero({20, 0, 0});
+    PlayerCtrl& first = arena.Monster(1, {0, 0, 0});
+    arena.Monster(1, {0, 0, 5});
+    auto near = AIHelper::GetCondition(Condition::FoundEnemy, "3|1");
+    // From the hero, the first monster in registry order is 20 units away (beyond 9); the
+    // second is not looked at.
+    EXPECT_FALSE(near->CheckCondition(hero));
+    auto lone = AIHelper::GetCondition(Condition::FoundEnemy, "3|0");
+    first.HasDead = true;
+    EXPECT_TRUE(lone->CheckCondition(hero));  // the second, living one is now the first
+    PlayerCtrl& monster = arena.Monster(1, {40, 0, 0});
+    hero.HasDead = true;
+    EXPECT_FALSE(near->CheckCondition(monster));
+    EXPECT_FALSE(lone->CheckCondition(monster));
+}
+
+TEST(AIConditions, CountdownsAndOneShotsKeepTheirState) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    PlayerCtrl& monster = arena.Monster(1, {3, 0, 0});
+    auto wait = AIHelper::GetCondition(Condition::WaitMoment, "0.5");
+    int failed = 0;
+    while (!wait->CheckCondition(monster)) {
+        ++failed;
+        arena.Step(0.0f);
+        ASSERT_LT(failed, 100);
+    }
+    EXPECT_EQ(failed, 30);  // half a second of tested frames
+    EXPECT_TRUE(AIHelper::GetCondition(Condition::WaitMoment, "0")->CheckCondition(monster));
+
+    auto guide = AIHelper::GetCondition(Condition::ReceiveGuideMsg, "2");
+    EXPECT_FALSE(guide->CheckCondition(monster));
+    monster.AiComponent()->ReceiveGuideMsg = 2;
+    EXPECT_TRUE(guide->CheckCondition(monster));
+    EXPECT_FALSE(guide->CheckCondition(monster));
+}
+
+TEST(AIConditions, TextsThatDoNotParseThrow) {
+    const std::pair<Condition, const char*> bad[] = {
+        {Condition::BelowHp, "abc"},    {Condition::ExceedHp, ""},        {Condition::FoundEnemy, "3"},
+        {Condition::FoundEnemy, "3|x"}, {Condition::SkillCD, "20000053"}, {Condition::WaitMoment, ""},
+        {Condition::WaitMoment, "2|3"}, {Condition::WaitPublicCD, "2|a"}, {Condition::Speed, "1"},
+    };
+    for (const auto& [kind, text] : bad) {
+        EXPECT_ANY_THROW(AIHelper::GetCondition(kind, text)) << static_cast<int>(kind) << " " << text;
+    }
+    test::ExpectError expected("ai初始化失败：ConditionSummonNumLimit");
+    EXPECT_NO_THROW(AIHelper::GetCondition(Condition::SummonNumLimit, "3"));
+}
+
+TEST(AIConditions, ABadRowFailsTheSpawn) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    AIActionData row = Row(9101, 10, ActionType::Saunter, "far");
+    arena.AddRows({row});
+    const int id = arena.AddMonster("9101");
+    test::ExpectError expected("\"far\" is not a valid float");
+    EXPECT_FALSE(arena.SpawnMonster(id, {3, 0, 0}));
+}
+
+// --- The decision loop ----------------------------------------------------------------------
+
+AIComponent_Player& Ai(PlayerCtrl& fighter) {
+    return *dynamic_cast<AIComponent_Player*>(fighter.AiComponent());
+}
+
+TEST(AIDecision, ARunningEntryIsTakenOverOnlyByTheKindsItAllows) {
+    struct Case {
+        int interrupt;
+        bool replaced;
+    } cases[] = {{-1, true}, {13, true}, {12, false}};
+    for (const Case& c : cases) {
+        AiArena arena;
+        arena.SpawnHero({0, 0, 0});
+        AIActionData follow = Row(9201, 50, ActionType::Follow);
+        AIActionData challenger = Row(9202, 60, ActionType::Escape);
+        challenger.Conditional1 = static_cast<int>(Condition::WaitMoment);
+        challenger.Con1Param = "1";
+        challenger.InterruptActionType = c.interrupt;
+        arena.AddRows({follow, challenger});
+        PlayerCtrl& monster = arena.Monster(arena.AddMonster("9201|9202"), {6, 0, 0});
+        arena.Step(0.1f);
+        ASSERT_TRUE(Ai(monster).CurAI());
+        EXPECT_EQ(Ai(monster).CurAI()->Data().Id, 9201);
+        arena.Step(3.0f);
+        EXPECT_EQ(Ai(monster).CurAI()->Data().Id, c.replaced ? 9202 : 9201) << c.interrupt;
+    }
+}
+
+TEST(AIDecision, PriorityAndProbabilityBarEntries) {
+    struct Case {
+        int priority;
+        int probability;
+        bool chosen;
+    } cases[] = {{0, 100, false}, {-5, 100, false}, {10, 0, false}, {10, 100, true}};
+    for (const Case& c : cases) {
+        AiArena arena;
+        arena.SpawnHero({0, 0, 0});
+        AIActionData row = Row(9301, c.priority, ActionType::Follow);
+        row.Probability = c.probability;
+        arena.AddRows({row});
+        PlayerCtrl& monster = arena.Monster(arena.AddMonster("9301"), {6, 0, 0});
+        arena.Step(1.0f);
+        EXPECT_EQ(Ai(monster).CurAI() != nullptr, c.chosen) << c.priority << " " << c.probability;
+    }
+}
+
+TEST(AIDecision, AnUnknownIdIsLoggedAndSkipped) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    test::ExpectError expected("ai id = 9999,没有对应 AI");
+    const int id = arena.AddMonster("1|9999|3");
+    PlayerCtrl& monster = arena.Monster(id, {6, 0, 0});
+    EXPECT_EQ(Ai(monster).AiList().size(), 2u);
+}
+
+TEST(AIDecision, PausingDropsTheEntryAndStopsTheFighter) {
+    AiArena arena;
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    PlayerCtrl& monster = arena.Monster(1, {8, 0, 0});
+    arena.Step(0.2f);
+    ASSERT_TRUE(Ai(monster).CurAI());
+
+    Ai(monster).SetPause(true);
+    arena.Step(0.0f);
+    EXPECT_EQ(Ai(monster).CurAI(), nullptr);
+    const float paused = FlatDistance(hero, monster);
+    arena.Step(0.5f);
+    EXPECT_FLOAT_EQ(FlatDistance(hero, monster), paused);
+
+    Ai(monster).SetPause(false);
+    arena.Step(0.5f);
+    EXPECT_TRUE(Ai(monster).CurAI());
+    EXPECT_LT(FlatDistance(hero, monster), paused);
+
+    // A mode state other than mission start pauses the component and its fighter.
+    arena.Mode().SetModeState(ModeState::MissionPause);
+    EXPECT_TRUE(Ai(monster).Pause());
+    const float modePaused = FlatDistance(hero, monster);
+    arena.Step(0.5f);
+    EXPECT_FLOAT_EQ(FlatDistance(hero, monster), modePaused);
+    arena.Mode().SetModeState(ModeState::MissionStart);
+    EXPECT_FALSE(Ai(monster).Pause());
+}
+
+// --- Movement actions -----------------------------------------------------------------------
+
+TEST(AIActions, MonstersMoveByTheirRows) {
+    enum class Expect { Closer, Farther, Moved, Still };
+    struct Case {
+        ActionType action;
+        const char* param;
+        Expect expect;
+    } cases[] = {
+        {ActionType::Follow, "null", Expect::Closer},     {ActionType::MoveToTarget, "null", Expect::Closer},
+        {ActionType::Escape, "null", Expect::Farther},    {ActionType::Saunter, "6", Expect::Moved},
+        {ActionType::MoveForward, "null", Expect::Moved}, {ActionType::Stand, "null", Expect::Still},
+        {ActionType::Expression, "null", Expect::Still},  {ActionType::GetScore, "null", Expect::Still},
+    };
+    for (const Case& c : cases) {
+        AiArena arena;
+        PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+        arena.AddRows({Row(9401, 10, c.action, c.param)});
+        // Along the screen's long side, so that a fleeing robot stays on screen.
+        PlayerCtrl& monster = arena.Monster(arena.AddMonster("9401"), {0, 0, 8});
+        arena.Step(0.1f);
+        const engine::Vec3 start = Flat(monster.SelfTrans().Position());
+        const float before = FlatDistance(hero, monster);
+        arena.Step(1.0f);
+        const float after = FlatDistance(hero, monster);
+        const float moved = engine::Distance(start, Flat(monster.SelfTrans().Position()));
+        const int kind = static_cast<int>(c.action);
+        switch (c.expect) {
+            case Expect::Closer:
+                EXPECT_LT(after, before - 2.0f) << kind;
+                break;
+            case Expect::Farther:
+                EXPECT_GT(after, before + 2.0f) << kind;
+                break;
+            case Expect::Moved:
+                EXPECT_GT(moved, 0.5f) << kind;
+                break;
+            case Expect::Still:
+                EXPECT_LT(moved, 0.01f) << kind;
+                break;
+        }
+    }
+}
+
+TEST(AIActions, StandAndExpressionEndAfterOneStepWhileMoversRunOn) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    PlayerCtrl& monster = arena.Monster(1, {8, 0, 0});
+    for (const auto& [action, ends] :
+         {std::pair{ActionType::Stand, true}, std::pair{ActionType::Expression, true},
+          std::pair{ActionType::Follow, false}, std::pair{ActionType::Saunter, false}}) {
+        auto step = AIHelper::GetAIAction(monster, Row(1, 10, action, "6"));
+        step->Action();
+        EXPECT_EQ(step->State() == AiLogicState::Finished, ends) << static_cast<int>(action);
+    }
+    EXPECT_EQ(AIHelper::GetAIAction(monster, Row(1, 10, static_cast<ActionType>(0)))->State(),
+              AiLogicState::Finished);
+    EXPECT_EQ(AIHelper::GetAIAction(monster, Row(1, 10, ActionType::UseMoveSkill)), nullptr);
+    EXPECT_ANY_THROW(AIHelper::GetAIAction(monster, Row(1, 10, ActionType::GoToPos, "1,2")));
+    EXPECT_ANY_THROW(AIHelper::GetAIAction(monster, Row(1, 10, ActionType::PathFollowAndKillSelf, "near")));
+}
+
+TEST(AIMove, AnOrderWalksStraightAndCallsBackOnArrival) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    PlayerCtrl& monster = arena.Monster(arena.AddMonster(""), {8, 0, 0});
+    auto* mover = dynamic_cast<AIMoveComponent*>(monster.moveComponent());
+    ASSERT_TRUE(mover);
+    int arrived = 0;
+    mover->Move({8, 0, 6}, 0.5f, Callback<>::From([&] { ++arrived; }));
+    arena.Step(0.5f);
+    EXPECT_EQ(arrived, 0);
+    arena.Step(2.0f);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FALSE(mover->HasNextPoint());
+    EXPECT_NEAR(monster.SelfTrans().Position().z, 5.5f, monster.ppData->ModelRadius + 0.2f);
+
+    int stopped = 0;
+    mover->Move({0, 0, 0}, 0.5f, Callback<>::From([&] { ++stopped; }));
+    mover->Stop();
+    EXPECT_EQ(stopped, 1);
+    arena.Step(0.5f);
+    EXPECT_EQ(stopped, 1);
+}
+
+// --- Path-finding chase ---------------------------------------------------------------------
+
+TEST(AIPathfinder, ChasersGoRoundAWallAndTheKamikazeKillsItselfNearTheHero) {
+    struct Case {
+        ActionType action;
+        const char* param;
+        bool diesNear;
+    } cases[] = {{ActionType::PathFollow, "null", false}, {ActionType::PathFollowAndKillSelf, "2", true}};
+    for (const Case& c : cases) {
+        AiArena arena;
+        engine::NavGeometry level;
+        level.ground = engine::Bounds{{0, -0.5f, 0}, {20, 0.5f, 20}};
+        level.obstacles.push_back({{5, 1, 0}, {0.5f, 1.0f, 6.0f}, engine::Quat{}});
+        ASSERT_TRUE(arena.World().Get<engine::Navigation>().Bake(level));
+        PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+        arena.AddRows({Row(9501, 10, c.action, c.param)});
+        engine::Ref<PlayerCtrl> chaser = arena.SpawnMonster(arena.AddMonster("9501"), {10, 0, 0});
+        ASSERT_TRUE(chaser);
+        EXPECT_TRUE(dynamic_cast<PathfinderCtrl*>(chaser.TryGet()));
+        float closest = FlatDistance(hero, *chaser);
+        for (int i = 0; i < 12 && chaser && !chaser->HasDead; ++i) {
+            arena.Step(0.5f);
+            if (chaser && !chaser->HasDead) closest = std::min(closest, FlatDistance(hero, *chaser));
+        }
+        if (c.diesNear) {
+            EXPECT_TRUE(!chaser || chaser->HasDead);
+        } else {
+            ASSERT_TRUE(chaser);
+            EXPECT_LT(closest, 2.5f);  // round the wall's end: the wall spans the whole way between
+        }
+    }
+}
+
+// --- Skills ---------------------------------------------------------------------------------
+
+TEST(AISkill, AMonsterCastsWhenItsSkillIsReadyAndTheTargetInRange) {
+    AiArena arena;
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.AddSkill("29000001", 2.0f, 5.0f, 0.2f);
+    AIActionData cast = Row(9601, 20, ActionType::UseSkill, "29000001");
+    cast.Conditional1 = static_cast<int>(Condition::SkillCD);
+    cast.Con1Param = "29000001|0";
+    arena.AddRows({cast, Row(9602, 10, ActionType::Stand)});
+    PlayerCtrl& monster = arena.Monster(arena.AddMonster("9601|9602", "29000001"), {0, 0, 12});
+    auto* skills = monster.SkillComponent();
+    ASSERT_TRUE(skills);
+    // Out of range (5 + 3): the caster closes in first, then casts.
+    arena.Step(0.1f);
+    EXPECT_EQ(skills->CurUseSkillId(), "");
+    arena.Step(3.0f);
+    EXPECT_EQ(skills->CurUseSkillId(), "29000001");
+    EXPECT_LT(FlatDistance(hero, monster), 8.5f);
+    EXPECT_TRUE(skills->InSkillCD("29000001"));
+}
+
+TEST(AISkill, TheHeroGetsAutomaticEntriesForItsAutomaticSkillsOnly) {
+    AiArena arena;
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.AddSkill("29000002", 1.0f, 10.0f, 0.1f);
+    arena.AddSkill("29000003", 1.0f, 10.0f, 0.1f, false);
+    arena.AddSkill("20000052", 0.0f, 10.0f, 0.1f);
+    arena.AddSkill("21000052", 0.0f, 10.0f, 0.1f);
+    for (const char* id : {"29000002", "29000003", "20000052", "21000052"})
+        hero.SkillComponent()->AddSkill(id, false);
+    hero.ppData->AutoSkillAI = true;
+    AIComponent_Player& ai = Ai(hero);
+    ai.Init(hero, "");
+    EXPECT_TRUE(ai.Contain("29000002"));
+    EXPECT_FALSE(ai.Contain("29000003"));
+    EXPECT_FALSE(ai.Contain("20000052"));  // only the knights fire the plain laser
+    EXPECT_FALSE(ai.Contain("21000052"));
+    ASSERT_EQ(ai.AiList().size(), 1u);
+    const AIActionData& row = ai.AiList()[0]->Data();
+    EXPECT_EQ(row.Priority, 100);
+    EXPECT_EQ(row.Probability, 80);
+    EXPECT_EQ(row.Con2Param, "50|1");
+    ai.AddSkill("29000002");
+    EXPECT_EQ(ai.AiList().size(), 1u);
+
+    // With an enemy in range the automatic skill fires by itself.
+    arena.Monster(1, {4, 0, 0});
+    arena.Step(0.5f);
+    EXPECT_EQ(hero.SkillComponent()->CurUseSkillId(), "29000002");
+}
+
+TEST(AISkill, FinishingReleasesEveryClaimTheActionMade) {
+    AiArena arena;
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.AddSkill("29000004", 0.2f, 10.0f, 1.0f);
+    hero.SkillComponent()->AddSkill("29000004", false);
+    PlayerCtrl& near = arena.Monster(1, {3, 0, 0});
+    PlayerCtrl& far = arena.Monster(1, {0, 0, 6});
+    AIActionUseSkillOnly action(hero, "29000004");
+    auto& claims = hero.SkillComponent()->SkillTargetDic;
+
+    action.Action();
+    EXPECT_EQ(action.Target(), &near);
+    EXPECT_TRUE(claims.contains(near.OwnerID()));
+    // The short cool-down lets a second search come first: it skips the claimed enemy.
+    arena.Step(0.3f);
+    action.Action();
+    EXPECT_EQ(action.Target(), &far);
+    EXPECT_EQ(claims.size(), 2u);
+
+    action.Finish();
+    EXPECT_TRUE(claims.empty());
+    EXPECT_EQ(action.Target(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
