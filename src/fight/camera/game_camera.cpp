@@ -92,9 +92,10 @@ void GameCamera::Follow() {
 
 void GameCamera::ShakeCamera(float power, float time) {
     if (!shake_T) return;
-    engine::tween::Kill(*shake_T);
+    if (shakeTweener) shakeTweener->Kill();
     shake_T->SetLocalPosition(engine::Vec3::Zero());
-    engine::tween::ShakePosition(*shake_T, time, power, 30, 45, true);
+    shakeTweener =
+        engine::Ref<engine::Tween>(&engine::tween::ShakePosition(*shake_T, time, power, 30, 45, true));
 }
 
 void GameCamera::AtkShake(const std::string& skillId, SkillShakeType type) {

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 #include "fight/skill/records/rune_skill_data.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ public:
     engine::Vec3 InitPos;
     engine::Vec3 lerpTargetPos;
     engine::Ref<engine::Transform> shake_T;
+    /// The running shake.
+    engine::Ref<engine::Tween> shakeTweener;
     float curCameraSize = 0;
 
     void SetTarget(engine::Transform* t);

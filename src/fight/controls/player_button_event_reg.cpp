@@ -12,12 +12,16 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "fight/ai/legacy_ai_components.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/controls/krpd_joy_stick.h"
 #include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_target.h"
 #include "profile/items/talent_data.h"
 
@@ -243,14 +247,54 @@ void PlayerButtonEventReg::ClearCD() {
     if (masterSkillBtn_CD_Txt) masterSkillBtn_CD_Txt->GameObject().SetActive(false);
 }
 
-void PlayerButtonEventReg::SetActive(bool /*value*/) {
-    // The skill buttons' sticks; the control set carries none of its own.
+void PlayerButtonEventReg::SetActive(bool value) {
+    for (const auto& button : allSkillButtonJoystick)
+        if (button && button->Js) button->Js->SetSlient(!value);
 }
 
-void PlayerButtonEventReg::SilenceAllSkill(bool isSilence, int /*ignoreSkillID*/) { inSilence = isSilence; }
+namespace {
 
-void PlayerButtonEventReg::SilenceAllRuneSkill(bool isSilence, const std::string& /*ignoreSkillID*/) {
+void SilenceButton(SkillJsComponent& button, bool isSilence) {
+    if (button.slienceShow_Trans) button.slienceShow_Trans->GameObject().SetActive(isSilence);
+    if (button.Js)
+        button.Js->SetSlient(isSilence);
+    else if (button.skillButton)
+        button.skillButton->SetInteractable(!isSilence);
+}
+
+bool HeroIsControlled() {
+    PlayerCtrl* hero = PlayerButtonEventReg::myPlayerCtrl();
+    PlayerCtrl* local = PlayerCtrl::LocalPlayerInstance();
+    return hero && local && hero->OwnerID() == local->OwnerID();
+}
+
+}  // namespace
+
+void PlayerButtonEventReg::SilenceAllSkill(bool isSilence, int ignoreSkillID) {
     inSilence = isSilence;
+    if (!HeroIsControlled()) return;
+    // The legacy skill info is never set on a button, so none has the ignored id.
+    (void)ignoreSkillID;
+    for (const auto& button : allSkillButtonJoystick)
+        if (button) SilenceButton(*button, isSilence);
+}
+
+void PlayerButtonEventReg::SilenceAllRuneSkill(bool isSilence, const std::string& ignoreSkillID) {
+    inSilence = isSilence;
+    if (!HeroIsControlled()) return;
+    for (const auto& button : allSkillButtonJoystick) {
+        if (!button) continue;
+        const SkillEventComponent* events = button->skillEventComponent.TryGet();
+        if (events && events->RuneSkill && events->RuneSkill->SkillId() == ignoreSkillID) continue;
+        SilenceButton(*button, isSilence);
+    }
+}
+
+void PlayerButtonEventReg::InitSkillButtonByRune() {
+    for (const auto& button : allSkillButtonJoystick)
+        if (button) engine::Destroy(button->GameObject());
+    allSkillButtonJoystick.clear();
+    SkillButtonPosIndex = 0;
 }
 
 void PlayerButtonEventReg::SkillCancelPointEnter() {

@@ -4,6 +4,7 @@
 /// casting goes through the hero's bus (`UseSkillNoCondition`).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
@@ -24,6 +25,7 @@ namespace game {
 class CharacterBaseCtrl;
 class KRPD_JoyStick;
 class PlayerCtrl;
+class SkillJsComponent;
 
 class PlayerButtonEventReg : public engine::Component {
 public:
@@ -47,6 +49,8 @@ public:
     bool inSkillCancel = false;
     bool inSilence = false;
     std::function<void(bool)> setSkillCancel;
+    /// The skill buttons; the resource may leave the list empty.
+    std::vector<engine::Ref<SkillJsComponent>> allSkillButtonJoystick;
     engine::Ref<engine::GameObject> extraBtn;
     engine::Ref<engine::GameObject> extraBtn_Effect;
     engine::Ref<engine::UiImage> extraBtn_MainIcon;
@@ -82,6 +86,8 @@ public:
     void SetActive(bool value);
     void SilenceAllSkill(bool isSilence, int ignoreSkillID);
     void SilenceAllRuneSkill(bool isSilence, const std::string& ignoreSkillID);
+    /// Destroys the skill buttons; nothing calls it.
+    void InitSkillButtonByRune();
     void SkillCancelPointEnter();
     void SkillCancelPointExit();
     void AddMasterSkill(const std::string& /*skillId*/) {}

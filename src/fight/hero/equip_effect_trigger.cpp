@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "foundation/core/random_tool.h"
@@ -35,7 +36,7 @@ EquipEffectTrigger::EquipEffectTrigger(const EquipEffectData& data, game::EquipT
     }
     const size_t wanted = (t == 11 || t == 12) ? 2 : 3;
     if (parts.size() != wanted) {
-        engine::log::Error("配置无效:{}", RowJson(data));
+        engine::log::Error("{}", engine::Format("配置无效:{0}", RowJson(data)));
         return;
     }
     switch (Type) {
