@@ -42,9 +42,11 @@ void SetFont(engine::Label& label) {
 
 }  // namespace
 
-void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor, engine::Color outlineColor) {
+void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor,
+                  engine::Color outlineColor) {
     GamePool* pool = GamePool::instance();
-    engine::Ref<engine::GameObject> text = pool ? pool->GetGO("HitText_Fire", true, PoolType::Effect) : nullptr;
+    engine::Ref<engine::GameObject> text =
+        pool ? pool->GetGO("HitText_Fire", true, PoolType::Effect) : nullptr;
     if (!text) return;
     text->Transform().SetParent(SpriteRoot());
     text->Transform().SetLocalScale(engine::Vec3::One() * 1.2f);
@@ -64,7 +66,8 @@ void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor
     }
     TimerSystem::Inst().AddTimer(2000, Callback<>::From([text] {
                                      if (!text) return;
-                                     if (GamePool* p = GamePool::instance()) p->RecycleGO(text->Name(), &text->Transform());
+                                     if (GamePool* p = GamePool::instance())
+                                         p->RecycleGO(text->Name(), &text->Transform());
                                  }),
                                  false);
 }
