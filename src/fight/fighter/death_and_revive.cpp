@@ -269,11 +269,7 @@ void PlayerCtrl::Reborn() {
         // The death's reset switched off the counters of the endless buffs that stayed; they
         // count again, and the buffs are not started anew.
         _countersResetByDeath = false;
-        const std::vector<BuffPtr> buffs = _buffManager->List();
-        for (const BuffPtr& buff : buffs) {
-            if (buff && !buff->IsOver() && buff->Info() && buff->Info()->effectTime == -1.0f)
-                buff->RestoreCounter();
-        }
+        _buffManager->RestoreEndlessCounters();
         Base_RefreshState(false);
     }
     StartRoutine(RobotDelayReborn(0));
