@@ -301,7 +301,9 @@ void FightSceneRewardTweener(engine::Vec3 centerPos) {
     flight->icon = icon;
     flight->watch = &icon->AddComponent<DropFlightWatch>();
     flight->watch->flight = flight;
-    engine::tween::Jump(trans, landing, kJumpPower, 1, kJumpSeconds).OnComplete([flight] { flight->GiveBack(); });
+    engine::tween::Jump(trans, landing, kJumpPower, 1, kJumpSeconds).OnComplete([flight] {
+        flight->GiveBack();
+    });
 }
 
 void FightSceneRewardTweener(engine::Vec3 centerPos, engine::Transform* /*endTrans*/, int rewardID) {

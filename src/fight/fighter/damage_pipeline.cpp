@@ -11,18 +11,18 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
-#include "fight/camera/game_camera.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/buff/buff_manager.h"
-#include "fight/fighter/fight_hud_link.h"
-#include "fight/mode/mission_manager.h"
+#include "fight/camera/game_camera.h"
 #include "fight/fighter/damage_texts.h"
-#include "fight/hero/equip_component.h"
+#include "fight/fighter/fight_hud_link.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
@@ -81,7 +81,8 @@ Element WeaponElement(const CharacterBaseCtrl& hero, const std::string& idText) 
 }
 
 Element SkillElement(const std::string& idText) {
-    const std::shared_ptr<RuneSkillData> data = SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(idText);
+    const std::shared_ptr<RuneSkillData> data =
+        SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(idText);
     return data ? data->element : Element::None;
 }
 
@@ -157,8 +158,9 @@ void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEf
     CharacterBaseCtrl::OnDamage(damage, shoterID, skillEffectList, skillId, fxTransform, thrust);
 }
 
-void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList,
-                                 int skillId, engine::Transform* fxTransform, float thrust) {
+void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
+                                 const SkillEffectList& skillEffectList, int skillId,
+                                 engine::Transform* fxTransform, float thrust) {
     if (health < 1) return;
     RoomDataManager* room = RoomDataManager::instance();
     CharacterBaseCtrl* attacker = room ? room->GetPlayerCtrl(shoterID) : nullptr;
@@ -190,7 +192,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
             damage = MaxHealth;
             if (GamePool* pool = GamePool::instance()) {
                 if (auto fx = pool->GetGO("109040", true, PoolType::Effect)) {
-                    fx->Transform().SetPosition(HpBarPoint(*this)->Position() + engine::Vec3{0.0f, 1.0f, 0.0f});
+                    fx->Transform().SetPosition(HpBarPoint(*this)->Position() +
+                                                engine::Vec3{0.0f, 1.0f, 0.0f});
                 }
             }
             MgrSeasonPass::Broadcast(TaskType::SkillTrigger, "100013", 1);
@@ -243,11 +246,13 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
 
     damage = static_cast<int>(std::ceil(multiplier * static_cast<float>(damage)));
     const float reduction = _totalAddition.Add().DamageReductionValue;
-    if (reduction > 0.0f) damage = static_cast<int>(std::ceil((1.0f - reduction) * static_cast<float>(damage)));
+    if (reduction > 0.0f)
+        damage = static_cast<int>(std::ceil((1.0f - reduction) * static_cast<float>(damage)));
 
     if (!isHero && weaponHit) {
         const Element hitElement = WeaponElement(*attacker, idText);
-        const Element targetElement = monsterData ? static_cast<Element>(monsterData->Attribute) : Element::None;
+        const Element targetElement =
+            monsterData ? static_cast<Element>(monsterData->Attribute) : Element::None;
         if (BlessHealth >= 1 && CommonFunction::ShieldBrokeAdd(hitElement, targetElement)) {
             damage = Round(static_cast<double>(damage) * 3.0);
         }
@@ -257,11 +262,13 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
             engine::Color outLineColor;
             int txtId = 0;
             ElementCombo combo = ElementCombo::Null;
-            if (CommonFunction::HasElementEffect(hitElement, targetElement, txtColor, outLineColor, txtId, combo)) {
+            if (CommonFunction::HasElementEffect(hitElement, targetElement, txtColor, outLineColor, txtId,
+                                                 combo)) {
                 lastTimeShowText = static_cast<float>(now);
                 damage = CommonFunction::GetElementDmg(ElementStats(*attacker), damage, combo, showReaction);
                 ElementBuffEffect buff;
-                if (CommonFunction::GetElementBuff(ElementStats(*attacker), combo, attacker->OwnerID(), buff)) {
+                if (CommonFunction::GetElementBuff(ElementStats(*attacker), combo, attacker->OwnerID(),
+                                                   buff)) {
                     if (buff.effectType == ElementBuffEffect::SkillEffectType::Freeze &&
                         _playerStateNum.IsOn(PlayerState::ImmuneLimitMoveBuffWithOutChicken)) {
                         txtId = 2272;
@@ -282,8 +289,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
                     }
                 }
                 if (combo == ElementCombo::Electric) {
-                    FightBus<FightMsg::UseSkillNoCondition>::Send(attacker->Notify(), "20000013", ProcTarget(*this),
-                                                                  1);
+                    FightBus<FightMsg::UseSkillNoCondition>::Send(attacker->Notify(), "20000013",
+                                                                  ProcTarget(*this), 1);
                 }
                 FightFloatingTexts::ShowReaction(*this, txtId, txtColor, outLineColor);
                 if (!self || !attackerRef) return;
@@ -298,7 +305,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
 
     if (isHero) {
         const int levelDefence = LevelDefence();
-        float t = levelDefence < 1 ? 0.0f : 1.0f - static_cast<float>(Defense()) / static_cast<float>(levelDefence);
+        float t =
+            levelDefence < 1 ? 0.0f : 1.0f - static_cast<float>(Defense()) / static_cast<float>(levelDefence);
         t = std::clamp(t, 0.0f, 1.0f);
         damage = Round(static_cast<double>(std::lerp(0.5f, 1.0f, t)) * damage);
     }
@@ -313,8 +321,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
     if (damage >= 1) {
         const float reflect = _totalAddition.Add().ReflectDamage;
         if (reflect > 0.0f && skillId >= 1 && attackerRef) {
-            attacker->OnDamage(static_cast<int>(reflect * static_cast<float>(damage)), OwnerID(), SkillEffectList{}, 0,
-                               &Transform(), 0.0f);
+            attacker->OnDamage(static_cast<int>(reflect * static_cast<float>(damage)), OwnerID(),
+                               SkillEffectList{}, 0, &Transform(), 0.0f);
             if (!self) return;
         }
         if (!_playerStateNum.IsOn(PlayerState::Invincible)) {
@@ -337,7 +345,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
         if (!entry) continue;
         if (entry->buffTarget == SkillEffect::BuffTargetType::Atker) {
             CharacterBaseCtrl* atker = attackerRef.TryGet();
-            if (atker) atker->RPC_BuffAdd(idText + entry->skillId + "_" + TypeNumber(entry->effectType), entry);
+            if (atker)
+                atker->RPC_BuffAdd(idText + entry->skillId + "_" + TypeNumber(entry->effectType), entry);
         } else if (entry->buffTarget == SkillEffect::BuffTargetType::Beattacker) {
             if (BuffManager::CanAttackSelf(entry->effectType, attackerRef.TryGet(), this)) {
                 RPC_BuffAdd(entry->skillId + "_" + TypeNumber(entry->effectType), entry);
@@ -346,8 +355,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID, const 
     }
 }
 
-void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buffList, engine::Transform* fxTransform,
-                                   const std::string& skillId) {
+void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buffList,
+                                   engine::Transform* fxTransform, const std::string& skillId) {
     const bool hasList = !buffList.empty();
     engine::Ref<CharacterBaseCtrl> attacker(&ctrl);
     EquipComponent* equip = ctrl.WponComponent();
@@ -373,7 +382,8 @@ void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buf
     }
     BuffManager& buffs = ctrl.buffManager();
     if (buffs.HaveBuff(SkillEffectType::FireAttack) && hasList) {
-        buffList.push_back(NewEntry("65", SkillEffectType::Dot, 0.1875f, 0.25f, 2.0f, ctrl.OwnerID(), "109005"));
+        buffList.push_back(
+            NewEntry("65", SkillEffectType::Dot, 0.1875f, 0.25f, 2.0f, ctrl.OwnerID(), "109005"));
     }
     if (Roll100() <= 5 * buffs.GetBuffSuperposition(SkillEffectType::IceAttack) && hasList) {
         buffList.push_back(NewEntry("66", SkillEffectType::Freeze, 0.0f, -1.0f, 1.0f, "0", ""));
@@ -423,7 +433,8 @@ void CharacterBaseCtrl::IE_ReceiveDamage(int damage, const std::string& shoterID
     const bool heroAttacker = attacker && attacker.TryGet() == hero;
     const bool weaponHit = IsHeroWeaponHit(attacker.TryGet(), skillId);
     if (attacker && (!heroAttacker || weaponHit)) {
-        FightBus<FightMsg::CheckPassive>::Send(attacker->Notify(), ConditionType::HitPlayer, TargetParam(*this, false));
+        FightBus<FightMsg::CheckPassive>::Send(attacker->Notify(), ConditionType::HitPlayer,
+                                               TargetParam(*this, false));
         if (!self) return;
     }
     if (health != 0) return;

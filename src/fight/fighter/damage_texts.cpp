@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
+#include "fight/controls/auxiliary_input.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/model/hud_text.h"
@@ -14,11 +15,6 @@
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
 #include "ui/framework/text_components.h"
-
-#if __has_include("fight/controls/auxiliary_input.h")
-#include "fight/controls/auxiliary_input.h"
-#define WS_HAS_UI_FOLLOW 1
-#endif
 
 namespace game::FightFloatingTexts {
 
@@ -42,9 +38,11 @@ void SetFont(engine::Label& label) {
 
 }  // namespace
 
-void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor, engine::Color outlineColor) {
+void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor,
+                  engine::Color outlineColor) {
     GamePool* pool = GamePool::instance();
-    engine::Ref<engine::GameObject> text = pool ? pool->GetGO("HitText_Fire", true, PoolType::Effect) : nullptr;
+    engine::Ref<engine::GameObject> text =
+        pool ? pool->GetGO("HitText_Fire", true, PoolType::Effect) : nullptr;
     if (!text) return;
     text->Transform().SetParent(SpriteRoot());
     text->Transform().SetLocalScale(engine::Vec3::One() * 1.2f);
@@ -64,7 +62,8 @@ void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor
     }
     TimerSystem::Inst().AddTimer(2000, Callback<>::From([text] {
                                      if (!text) return;
-                                     if (GamePool* p = GamePool::instance()) p->RecycleGO(text->Name(), &text->Transform());
+                                     if (GamePool* p = GamePool::instance())
+                                         p->RecycleGO(text->Name(), &text->Transform());
                                  }),
                                  false);
 }
@@ -75,7 +74,6 @@ void ShowNumber(CharacterBaseCtrl& target, int damage, engine::Color color) {
     if (!number) return;
     number->Transform().SetParent(SpriteRoot());
     number->Transform().SetLocalScale(engine::Vec3::One());
-#ifdef WS_HAS_UI_FOLLOW
     UIFollow* follow = number->GetComponent<UIFollow>();
     if (!follow) return;
     if (follow->UI_Text) {
@@ -84,11 +82,6 @@ void ShowNumber(CharacterBaseCtrl& target, int damage, engine::Color color) {
         follow->UI_Text->SetColor(color);
     }
     follow->SetFollow(&HpBarPoint(target));
-#else
-    (void)target;
-    (void)damage;
-    (void)color;
-#endif
 }
 
 }  // namespace game::FightFloatingTexts

@@ -22,12 +22,12 @@
 #include "fight/drops/fight_drop_visuals.h"
 #include "fight/fighter/damage_links.h"
 #include "fight/fighter/fight_hud_link.h"
-#include "fight/mode/mission_manager.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/model_entity.h"
@@ -92,7 +92,8 @@ void PayDrops(CharacterBaseCtrl& ctrl) {
         CommonFunction::FightSceneRewardTweener(pos, mat);
     }
     if (rolls->GetEquipDropBool()) {
-        const CommonFunction::DeathDrop drop = CommonFunction::GetDeathRandomDropRelicFromLevelData(LevelChapter());
+        const CommonFunction::DeathDrop drop =
+            CommonFunction::GetDeathRandomDropRelicFromLevelData(LevelChapter());
         // A failed draw (0, 0) is no drop: nothing is recorded or shown.
         if (drop.rewardid == 0 && drop.relicParam == 0) return;
         if (FightResultDrops* result = links.result.Get()) result->AddEquipDrop(drop.rewardid);
@@ -103,7 +104,8 @@ void PayDrops(CharacterBaseCtrl& ctrl) {
 void ShowDeathFx(CharacterBaseCtrl& ctrl) {
     std::string name = ctrl.ppData->DeadFx;
     if (name.size() <= 1) {
-        const Element element = ctrl.monsterData ? static_cast<Element>(ctrl.monsterData->Attribute) : Element::None;
+        const Element element =
+            ctrl.monsterData ? static_cast<Element>(ctrl.monsterData->Attribute) : Element::None;
         name = CommonFunction::GetElementDeathFxName(element);
     }
     engine::Ref<engine::GameObject> fx = TakeFx(name);
@@ -126,8 +128,8 @@ void SaveAttachedFx(CharacterBaseCtrl& ctrl) {
 }
 
 void SendOwnPassive(CharacterBaseCtrl& ctrl, ConditionType type) {
-    FightBus<FightMsg::CheckPassive>::Send(ctrl.Notify(), type,
-                                           PassiveItemParam(std::nullopt, ctrl.OwnerID(), ctrl.Transform().Position()));
+    FightBus<FightMsg::CheckPassive>::Send(
+        ctrl.Notify(), type, PassiveItemParam(std::nullopt, ctrl.OwnerID(), ctrl.Transform().Position()));
 }
 
 bool HasPassive(const CharacterBaseCtrl& ctrl, ConditionType type) {
@@ -139,8 +141,8 @@ bool HasPassive(const CharacterBaseCtrl& ctrl, ConditionType type) {
 void SetRingsActive(PlayerCtrl& hero, bool active) {
     auto* skills = dynamic_cast<SkillComponent_Normal*>(hero.SkillComponent());
     if (!skills) return;
-    for (SkillMainAround* ring : {skills->Around_Outside(), skills->Around_Inside(), skills->Around_Outside2.get(),
-                                  skills->Around_Inside2.get()}) {
+    for (SkillMainAround* ring : {skills->Around_Outside(), skills->Around_Inside(),
+                                  skills->Around_Outside2.get(), skills->Around_Inside2.get()}) {
         if (ring) ring->ActiveFx(active);
     }
 }
@@ -178,11 +180,12 @@ void PlayerCtrl::OnDeath(const std::string& shoterID) {
         engine::Ref<PlayerCtrl> me(this);
         TimerSystem::Inst().AddModeTimer(2000, Callback<>::From([me] {
                                              if (!me) return;
-                                             FightBus<FightMsg::CancelPassive>::Send(me->Notify(),
-                                                                                     ConditionType::RebornOnce, false);
+                                             FightBus<FightMsg::CancelPassive>::Send(
+                                                 me->Notify(), ConditionType::RebornOnce, false);
                                              if (!me) return;
                                              me->Reborn();
-                                             if (me) me->buffManager().RemoveBuffByType(SkillEffectType::Reborn);
+                                             if (me)
+                                                 me->buffManager().RemoveBuffByType(SkillEffectType::Reborn);
                                          }),
                                          false);
         if (hero) {
@@ -196,7 +199,8 @@ void PlayerCtrl::OnDeath(const std::string& shoterID) {
     RefreshPlayerStateTo(PlayerState::Normal);
     _countersResetByDeath = true;
 
-    if (HasPassive(*this, ConditionType::BeKillByPlayer)) SendOwnPassive(*this, ConditionType::BeKillByPlayer);
+    if (HasPassive(*this, ConditionType::BeKillByPlayer))
+        SendOwnPassive(*this, ConditionType::BeKillByPlayer);
     if (!self) return;
     if (shoterID == OwnerID() && HasPassive(*this, ConditionType::DivisionSelf)) {
         SendOwnPassive(*this, ConditionType::DivisionSelf);
@@ -227,7 +231,8 @@ void PlayerCtrl::OnDeath(const std::string& shoterID) {
     if (!self) return;
     PlayDeathAnim(Callback<bool>::From([self](bool) {
         if (!self) return;
-        if (ModelEntity* body = self->modelEntity()) GiveBack(engine::Ref<engine::GameObject>(&body->GameObject()));
+        if (ModelEntity* body = self->modelEntity())
+            GiveBack(engine::Ref<engine::GameObject>(&body->GameObject()));
         self->StopAllRoutines();
         engine::Destroy(self->GameObject());
     }));
@@ -252,7 +257,8 @@ void PlayerCtrl::DestoryModel(float delay, float moveTm) {
         .SetDelay(std::max(delay, 0.0f))
         .OnComplete([self] {
             if (!self) return;
-            if (ModelEntity* model = self->modelEntity()) GiveBack(engine::Ref<engine::GameObject>(&model->GameObject()));
+            if (ModelEntity* model = self->modelEntity())
+                GiveBack(engine::Ref<engine::GameObject>(&model->GameObject()));
             GiveBack(engine::Ref<engine::GameObject>(&self->GameObject()));
         });
 }
@@ -263,10 +269,7 @@ void PlayerCtrl::Reborn() {
         // The death's reset switched off the counters of the endless buffs that stayed; they
         // count again, and the buffs are not started anew.
         _countersResetByDeath = false;
-        const std::vector<BuffPtr> buffs = _buffManager->List();
-        for (const BuffPtr& buff : buffs) {
-            if (buff && !buff->IsOver() && buff->Info() && buff->Info()->effectTime == -1.0f) buff->RestoreCounter();
-        }
+        _buffManager->RestoreEndlessCounters();
         Base_RefreshState(false);
     }
     StartRoutine(RobotDelayReborn(0));

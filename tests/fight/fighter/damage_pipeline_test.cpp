@@ -91,11 +91,11 @@ TEST_F(DamageTest, SkillBonusesCriticalsAndReductionScaleAndRoundInOrder) {
         const char* name;
         int damage;
         int skillId;
-        float beDamageIn;    // on the target
-        float reduction;     // on the target
-        float critical;      // attacker's chance
-        float criticalDmg;   // attacker's bonus
-        float skillDamage;   // attacker's `SkillDamagePer`
+        float beDamageIn;   // on the target
+        float reduction;    // on the target
+        float critical;     // attacker's chance
+        float criticalDmg;  // attacker's bonus
+        float skillDamage;  // attacker's `SkillDamagePer`
         int expected;
     };
     const std::vector<Case> cases = {
@@ -143,8 +143,9 @@ TEST_F(DamageTest, TheHeroTakesBetweenHalfAndAllOfAHitByItsDefenceAgainstTheLeve
     };
     // lerp(0.5, 1, t) with t = 1 - defence / level defence clamped to [0, 1], and t = 0 for a
     // level defence below 1; rounded half to even.
-    for (const Case& c : {Case{100, 50, 100, 75}, Case{100, 200, 100, 50}, Case{0, 50, 100, 50},
-                          Case{100, 0, 100, 100}, Case{100, 50, 10, 8}, Case{100, 50, 2, 2}, Case{100, 100, 5, 2}}) {
+    for (const Case& c :
+         {Case{100, 50, 100, 75}, Case{100, 200, 100, 50}, Case{0, 50, 100, 50}, Case{100, 0, 100, 100},
+          Case{100, 50, 10, 8}, Case{100, 50, 2, 2}, Case{100, 100, 5, 2}}) {
         SCOPED_TRACE(testing::Message() << c.levelDefence << " " << c.heroDefence << " " << c.damage);
         game::LevelData level = arena.Mission().LevelDt();
         level.Defence = c.levelDefence;
@@ -173,8 +174,9 @@ TEST_F(DamageTest, AShieldSwallowsTheWholeHitAndItsEffectsThenHealthTakesTheNext
     target->MaxBlessHealth = 30;
     Stats(*target, [](BufferAddition& b) { b.ReflectDamage = 1.0f; });
     const int atkerBefore = atker->health;
-    target->OnDamage(100, atker->OwnerID(), {Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker)},
-                     kSkill, nullptr, 0.0f);
+    target->OnDamage(100, atker->OwnerID(),
+                     {Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker)}, kSkill,
+                     nullptr, 0.0f);
     EXPECT_EQ(target->BlessHealth, 0);
     EXPECT_EQ(target->health, 1000);
     EXPECT_EQ(atker->health, atkerBefore) << "nothing is reflected";
@@ -205,11 +207,12 @@ TEST_F(DamageTest, HealthRulesOfInvincibleAthanasyAndHonor) {
         int damage;
         int expected;
     };
-    for (const Case& c : {Case{"invincible takes nothing", PlayerState::Invincible, 100, 100, 40, 100},
-                          Case{"athanasy stops at 1", PlayerState::Athanasy, 10, 100, 100, 1},
-                          Case{"honor heals to the base maximum", PlayerState::Honor, 50, 80, 40, 80},
-                          Case{"honor heals by the hit", PlayerState::Honor, 20, 80, 40, 60},
-                          Case{"honor above the base maximum drops to it", PlayerState::Honor, 90, 80, 5, 80}}) {
+    for (const Case& c :
+         {Case{"invincible takes nothing", PlayerState::Invincible, 100, 100, 40, 100},
+          Case{"athanasy stops at 1", PlayerState::Athanasy, 10, 100, 100, 1},
+          Case{"honor heals to the base maximum", PlayerState::Honor, 50, 80, 40, 80},
+          Case{"honor heals by the hit", PlayerState::Honor, 20, 80, 40, 60},
+          Case{"honor above the base maximum drops to it", PlayerState::Honor, 90, 80, 5, 80}}) {
         SCOPED_TRACE(c.name);
         SetHealth(*target, c.health);
         target->MaxHealth = 200;
@@ -236,20 +239,24 @@ TEST_F(DamageTest, TheShieldBuffCancelsASkillHitButNotAPlainOne) {
 }
 
 TEST_F(DamageTest, EffectEntriesGoToTheirSideAfterTheHitAndNotAfterAKill) {
-    game::SkillEffectList effects = {Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker),
-                                     Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker),
-                                     Entry(SkillEffectType::Stun, 2.0f, SkillEffect::BuffTargetType::All)};
+    game::SkillEffectList effects = {
+        Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker),
+        Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker),
+        Entry(SkillEffectType::Stun, 2.0f, SkillEffect::BuffTargetType::All)};
     target->OnDamage(5, atker->OwnerID(), effects, kSkill, nullptr, 0.0f);
     EXPECT_TRUE(target->buffManager().HaveBuff(SkillEffectType::Freeze));
     EXPECT_FALSE(target->buffManager().HaveBuff(SkillEffectType::Stun));
     ASSERT_TRUE(atker->buffManager().HaveBuff(SkillEffectType::Honor));
-    EXPECT_EQ(atker->buffManager().GetBuff(SkillEffectType::Honor)->Id(), "2000000130000001_" + game::TypeNumber(SkillEffectType::Honor));
+    EXPECT_EQ(atker->buffManager().GetBuff(SkillEffectType::Honor)->Id(),
+              "2000000130000001_" + game::TypeNumber(SkillEffectType::Honor));
 
     engine::Ref<PlayerCtrl> other = arena.SpawnMonster(1, {0.0f, 0.0f, 6.0f});
     other->health = 5;
-    other->OnDamage(50, atker->OwnerID(), {Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker)},
-                    20000002, nullptr, 0.0f);
-    EXPECT_EQ(atker->buffManager().GetBuffs(SkillEffectType::Honor).size(), 1u) << "a killing hit applies no entry";
+    other->OnDamage(50, atker->OwnerID(),
+                    {Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker)}, 20000002,
+                    nullptr, 0.0f);
+    EXPECT_EQ(atker->buffManager().GetBuffs(SkillEffectType::Honor).size(), 1u)
+        << "a killing hit applies no entry";
 }
 
 TEST_F(DamageTest, HitsAndKillsRaiseTheAttackersPassiveEventsAndABossReportsItsLoss) {

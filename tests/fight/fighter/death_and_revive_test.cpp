@@ -133,7 +133,8 @@ TEST_F(DeathTest, TheDeathEffectIsTheRecordsOrTheElementsOfTheRow) {
         const char* deadFx;
         const char* shown;
     };
-    for (const Case& c : {Case{"", "Effect_109022"}, Case{"1", "Effect_109022"}, Case{"109023", "Effect_109023"}}) {
+    for (const Case& c :
+         {Case{"", "Effect_109022"}, Case{"1", "Effect_109022"}, Case{"109023", "Effect_109023"}}) {
         SCOPED_TRACE(c.deadFx);
         engine::Ref<PlayerCtrl> m = Monster();
         m->ppData->DeadFx = c.deadFx;
@@ -198,7 +199,8 @@ TEST_F(DeathTest, AMonsterWithAReviveBuffDiesQuietlyAndComesBackAtItsCurrentMaxi
 }
 
 TEST_F(DeathTest, ARevivePanelReviveRestoresTheCountersOfTheHerosEndlessBuffs) {
-    for (SkillEffectType type : {SkillEffectType::FastKill, SkillEffectType::AddRoleExp, SkillEffectType::AddDropRate}) {
+    for (SkillEffectType type :
+         {SkillEffectType::FastKill, SkillEffectType::AddRoleExp, SkillEffectType::AddDropRate}) {
         hero->RPC_BuffAdd("100099_" + game::TypeNumber(type), Endless(type));
     }
     ASSERT_TRUE(hero->playerStateNum().IsOn(PlayerState::FastKill));
@@ -209,7 +211,8 @@ TEST_F(DeathTest, ARevivePanelReviveRestoresTheCountersOfTheHerosEndlessBuffs) {
     for (PlayerState state : {PlayerState::FastKill, PlayerState::AddRoleExp, PlayerState::AddDropRate}) {
         EXPECT_EQ(hero->playerStateNum()[state], 1) << static_cast<int>(state);
     }
-    EXPECT_EQ(hero->buffManager().GetBuff(SkillEffectType::FastKill), fastKill) << "the buff is not started anew";
+    EXPECT_EQ(hero->buffManager().GetBuff(SkillEffectType::FastKill), fastKill)
+        << "the buff is not started anew";
     arena.Step(1.1f);
     EXPECT_FALSE(hero->HasDead);
     EXPECT_EQ(hero->health, hero->MaxHealth);
