@@ -14,6 +14,7 @@
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/main/skill_main.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -270,6 +271,16 @@ bool EquipComponent::IsWponSkill(const std::string& skillId) const {
     static constexpr std::string_view kWeaponFired[] = {"21000052", "22000052", "23000052", "24000052",
                                                         "20000066"};
     return std::find(std::begin(kWeaponFired), std::end(kWeaponFired), skillId) != std::end(kWeaponFired);
+}
+
+bool EquipComponent::IsWponSkill(const std::string& skillId, int& element) const {
+    element = 0;
+    if (!IsWponSkill(skillId)) return false;
+    const std::shared_ptr<RuneSkillData> data =
+        SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(skillId);
+    if (!data) return false;
+    element = static_cast<int>(data->element);
+    return true;
 }
 
 int EquipComponent::GetWponSkill(const std::string& skillId) const {

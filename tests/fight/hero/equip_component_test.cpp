@@ -1,0 +1,166 @@
+// The hero's fight stats built from a save, and lent heroes and items given back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "config/gear/ref_equip_list.h"
+#include "config/role/ref_role_list.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
+#include "fight/support/arena.h"
+#include "profile/common/common_inventory.h"
+#include "profile/items/equip_info.h"
+#include "profile/items/role_info.h"
+#include "profile/save/keys_gear.h"
+#include "support/log_guard.h"
+
+namespace game {
+namespace {
+
+/// A hero wearing two outer weapons and an armour, and (optionally) the hero's improve level.
+struct Wearing {
+    // The fight models come with the fight scene's content; the hero stands in without one.
+    test::AllowError noModel{"Squire"};
+    // The orbit and hero passives' configurations come with the skills' content.
+    test::AllowError noPassives[9] = {
+        test::AllowError{"200022"}, test::AllowError{"200023"}, test::AllowError{"200024"},
+        test::AllowError{"200025"}, test::AllowError{"210026"}, test::AllowError{"210027"},
+        test::AllowError{"100062"}, test::AllowError{"100064"}, test::AllowError{"100047"}};
+    test::Arena arena;
+    PlayerCtrl* hero = nullptr;
+    EquipComponent* equip = nullptr;
+
+    explicit Wearing(const char* worn = R"({"Weapon_1": "u1", "Weapon_2": "u2", "SubWeapon_1": "u3"})") {
+        GameDataManager::PlayerEquips.Set(worn);
+        GameDataManager::PlayerEquipData.Set(R"({"u1": {"Id": "u1", "EquipId": "10001", "EquipLvl": 10},)"
+                                             R"( "u2": {"Id": "u2", "EquipId": "10017", "EquipLvl": 5},)"
+                                             R"( "u3": {"Id": "u3", "EquipId": "20001", "EquipLvl": 8}})");
+        hero = &arena.SpawnHero({0, 0, 0});
+        equip = hero->WponComponent();
+    }
+    struct Stats {
+        int maxHealth, defense;
+        float critical, criticalDmg, attackPer, hpPer;
+        bool operator==(const Stats&) const = default;
+    };
+    Stats Now() const {
+        const PlayerPrivateData& pp = *hero->ppData;
+        const BufferAddition& add = hero->TotalAddition().Add();
+        return {pp.playerMaxHealth, pp.Defense,       pp.Critical,
+                pp.CriticalDmg,     add.AddAttackPer, add.PlayerHpPer};
+    }
+};
+
+void ExpectNear(const Wearing::Stats& a, const Wearing::Stats& b) {
+    EXPECT_EQ(a.maxHealth, b.maxHealth);
+    EXPECT_EQ(a.defense, b.defense);
+    EXPECT_NEAR(a.critical, b.critical, 1e-5f);
+    EXPECT_NEAR(a.criticalDmg, b.criticalDmg, 1e-5f);
+    EXPECT_NEAR(a.attackPer, b.attackPer, 1e-5f);
+    EXPECT_NEAR(a.hpPer, b.hpPer, 1e-5f);
+}
+
+TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
+    Wearing empty("{}");
+    ASSERT_NE(empty.equip, nullptr);
+    EXPECT_TRUE(empty.equip->WponSkillDic.empty());
+    EXPECT_EQ(empty.equip->Wpon1FxName, "Weapon_4");
+
+    Wearing worn;
+    ASSERT_NE(worn.equip, nullptr);
+    const EquipComponent& equip = *worn.equip;
+    EXPECT_EQ(equip.Wpon1FxName, "Sword");
+    EXPECT_EQ(equip.Wpon3FxName, "Sword");
+    EXPECT_EQ(equip.Wpon2FxName, "Dagger");
+    EXPECT_EQ(equip.Wpon4FxName, "Weapon_7");
+    ASSERT_EQ(equip.WponSkillDic.size(), 3u);
+    EXPECT_EQ(equip.WponSkillDic.at("Weapon_1").KnifeSkill, "200022");
+    // The first inner slot takes the second part.
+    EXPECT_EQ(equip.WponSkillDic.at("SubWeapon_1").KnifeSkill, "200025");
+    EXPECT_EQ(equip.GetWponSkill("200022"), 0);
+    EXPECT_EQ(equip.GetWponSkill("200025"), 1);
+    EXPECT_EQ(equip.GetWponSkill("200023"), -1);
+    EXPECT_TRUE(equip.IsWponSkill("20000066"));
+    EXPECT_FALSE(equip.IsWponSkill("20000052"));
+
+    // No talents are learned: each item adds its own health and defence once.
+    int hp = 0, defense = 0;
+    for (const char* uid : {"u1", "u2", "u3"}) {
+        const JsonPtr owned = JsonUtilityPlus::ToObject(GameDataManager::PlayerEquipData.Get());
+        const std::unique_ptr<EquipInfo> item = EquipInfo::Create(owned->Get(uid));
+        ASSERT_NE(item, nullptr);
+        hp += item->Hp();
+        defense += item->Defense();
+    }
+    EXPECT_EQ(worn.hero->ppData->playerMaxHealth - empty.hero->ppData->playerMaxHealth, hp);
+    EXPECT_EQ(worn.hero->ppData->Defense - empty.hero->ppData->Defense, defense);
+}
+
+TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {
+    Wearing worn;
+    ASSERT_NE(worn.equip, nullptr);
+    const Wearing::Stats before = worn.Now();
+    EquipData* lent = RefEquipList::Instance().Get(10002);
+    ASSERT_NE(lent, nullptr);
+    const std::string savedSkills = lent->SkillId;
+    test::AllowError unregistered{"20000013"};
+    lent->SkillId = "210026|210027|20000013";
+
+    worn.equip->ChangeEquip(lent);
+    // Both outer weapons were swapped: their records are off and the lent values on, twice.
+    EXPECT_NE(worn.Now().attackPer, before.attackPer);
+    EXPECT_EQ(worn.equip->Wpon1FxName, "Axe");
+    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").ActiveSkill, "20000013");
+    worn.equip->UnwieldTrialEquip(lent);
+    lent->SkillId = savedSkills;
+
+    ExpectNear(worn.Now(), before);
+    EXPECT_EQ(worn.equip->Wpon1FxName, "Sword");
+    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").KnifeSkill, "200022");
+    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").ActiveSkill, "");
+    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_2").KnifeSkill, "200022");
+}
+
+TEST(EquipComponent, ALentItemOfANewKindComesOffWhole) {
+    Wearing worn;
+    ASSERT_NE(worn.equip, nullptr);
+    const Wearing::Stats before = worn.Now();
+    Wearing bare("{}");
+    const Wearing::Stats bareBefore = bare.Now();
+    // No weapon is worn: the lent values alone go on, and come off again.
+    const EquipData* weapon = RefEquipList::Instance().Get(10002);
+    ASSERT_NE(weapon, nullptr);
+    bare.equip->ChangeEquip(weapon);
+    EXPECT_GT(bare.Now().attackPer + bare.Now().critical, bareBefore.attackPer + bareBefore.critical);
+    bare.equip->UnwieldTrialEquip(weapon);
+    ExpectNear(bare.Now(), bareBefore);
+    (void)before;
+}
+
+TEST(EquipComponent, ALentHeroGoesBackWithOnlyTheOwnUnlockedPassives) {
+    Wearing worn("{}");
+    ASSERT_NE(worn.equip, nullptr);
+    test::AllowError noLentModel{"Ranger"};
+    // The arena's record carries no hero stats; take the saved hero's as the game does.
+    worn.hero->ppData->RoleId = 1001;
+    GameDataManager::PlayerRoles.Set(R"({"1001": {"Level": 5, "ImproveLevel": 0}})");
+    const std::vector<std::string> own = worn.equip->EquipSkill();
+    const Wearing::Stats before = worn.Now();
+    const RoleData* lent = RefRoleList::Instance().Get(1002);
+    ASSERT_NE(lent, nullptr);
+    worn.equip->ChangeRole(lent);
+    EXPECT_EQ(worn.hero->ppData->RoleId, 1002);
+    EXPECT_EQ(worn.equip->EquipSkill(), (std::vector<std::string>{"100064", "100047"}));
+
+    const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID("1001");
+    RoleMsg lentMsg{"1002", (msg ? msg->Level : 1) + 30, 1};
+    const RoleInfo lentInfo(*lent, lentMsg);
+    worn.equip->UnwieldTrialRole(&lentInfo);
+    EXPECT_EQ(worn.hero->ppData->RoleId, 1001);
+    // Hero 1001 at improve level 0 owns only its first passive.
+    EXPECT_EQ(worn.equip->EquipSkill(), own);
+    ExpectNear(worn.Now(), before);
+}
+
+}  // namespace
+}  // namespace game
