@@ -86,6 +86,8 @@ public:
     engine::Transform& SelfTrans() const { return *_selfTrans; }
 
     FightNotify& Notify() { return _notify; }
+    /// The remote-sync object made by `Init`; null before.
+    NetSyncBase* NetSync() const { return _netSycn.get(); }
     BuffManager& buffManager() { return *_buffManager; }
     BufferTotalAddition& TotalAddition() { return _totalAddition; }
     const BufferTotalAddition& TotalAddition() const { return _totalAddition; }
