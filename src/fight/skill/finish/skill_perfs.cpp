@@ -8,6 +8,7 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/collider/skill_collider.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
 #include "foundation/pool/game_pool.h"
@@ -184,7 +185,7 @@ int SkillPerfFlyChain::ChainDelayMs(float speed) {
 }
 
 void SkillPerfFlyChain::SkillFinish(bool FinishByHit) {
-    const RuneSkillData* data = _subSkill->SkillData();
+    const auto data = SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(_subSkill->MainSkillId());
     TriggerPtr flight;
     _subSkill->Notify().CleanUp();
     for (const TriggerPtr& trigger : std::vector<TriggerPtr>(_subSkill->Triggers())) {
