@@ -309,9 +309,10 @@ TEST_F(Casts, AFollowUpLimitedToItsCastersLifeDoesNothingAfterTheDeath) {
                         .Then({alive, always})
                         .Done();
     for (const auto& sub : cast.FirstStep()) sub->StartLogic(monster->OwnerID());
+    // The death shuts the caster's running sub-skills down.
     monster->OnDeath(hero.OwnerID());
+    EXPECT_TRUE(s->HasEnded());
     arena.Step(0.1f);
-    s->SkillShutdown();
     EXPECT_EQ(Take(), (std::vector<std::string>{"wait end", "always#1"}));
 }
 
