@@ -6,7 +6,7 @@
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/controls/fight_mode_state.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/model_entity.h"
