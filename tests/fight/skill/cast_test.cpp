@@ -99,10 +99,11 @@ RuneSkillData Record(const std::string& id, SkillTargetEnum side = SkillTargetEn
 }
 
 struct Casts : testing::Test {
+    // Before the arena: the arena's end ends the triggers still running, which write to it.
+    std::vector<std::string> journal;
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     RuneSkillData data = Record("20000013");
-    std::vector<std::string> journal;
 
     cast::Note Note(const std::string& text) { return {.text = text, .journal = &journal}; }
     void Start(const SubSkillQueue& step) {
