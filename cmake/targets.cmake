@@ -29,6 +29,7 @@ function(ws_tests name folder)
     target_compile_options(${name} PRIVATE ${WS_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support)
     target_precompile_headers(${name} REUSE_FROM test_support_pch)
-    gtest_discover_tests(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}" DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "WS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    # Test names carry their binary's ("test_fight.Arena.…"), so that `ctest -R fight` finds them.
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                         DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "WS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

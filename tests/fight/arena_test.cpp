@@ -18,7 +18,7 @@ TEST(Arena, AHeroAndAMonsterSpawnRegisterAndLandOnTheGround) {
     EXPECT_EQ(arena.Hero(), &hero);
     EXPECT_TRUE(hero.IsHero());
     EXPECT_EQ(hero.OwnerID(), test::Arena::kHeroId);
-    EXPECT_EQ(gloop->OwnerID(), "1") << "the basic mode counts fighter ids from 0";
+    EXPECT_EQ(gloop->OwnerID(), "101") << "the arena counts fighter ids from 100, as the playable modes";
     EXPECT_EQ(gloop->SideID(), 2);
     EXPECT_EQ(arena.Room().GetPlayerCtrl(hero.OwnerID()), &hero);
     EXPECT_EQ(arena.Room().GetGamePlayer(gloop->OwnerID()), gloop.TryGet());

@@ -258,6 +258,10 @@ TEST(RoomData, QueriesSkipOneCharacterIdsTheAllSideAndDrops) {
     PlayerCtrl& hero = arena.SpawnHero();
     engine::Ref<PlayerCtrl> a = arena.SpawnMonster(1, {3, 0, 0});
     engine::Ref<PlayerCtrl> b = arena.SpawnMonster(1, {5, 0, 0});
+    // The arena's ids start at 101, as in the playable modes; the plain mode's first is "1".
+    EXPECT_EQ(a->OwnerID(), "101");
+    a->ppData->PlayerID = "1";
+    arena.Room().AddGamePlayer(*a);
     EXPECT_EQ(arena.Room().GetPlayerCtrl("1"), nullptr) << "one-character ids never match";
     EXPECT_EQ(arena.Room().GetGamePlayer("1"), a.TryGet());
     EXPECT_TRUE(arena.Room().GetPlayersBySkillTarget(1, hero.OwnerID(), SkillTargetEnum::All, true).empty());

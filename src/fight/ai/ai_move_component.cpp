@@ -1,4 +1,5 @@
 #include "fight/ai/ai_move_component.h"
+#include "fight/mode/fight_mode_state.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -14,16 +15,6 @@
 namespace game {
 
 using namespace ai_tools;
-
-namespace {
-
-ModeState CurrentModeState() {
-    const GameModeManager* manager = GameModeManager::Instance();
-    const GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode ? mode->ModeState1() : ModeState::None;
-}
-
-}  // namespace
 
 void AIMoveComponent::Init(CharacterBaseCtrl& ctrl) {
     MoveComponent::Init(ctrl);

@@ -103,28 +103,17 @@ void AISkillComponent::UsePassiveSkill(const std::string& skillId, SkillTargetPt
 
 void AISkillComponent::UseSkillNoCondition(const std::string& skillId, SkillTargetPtr skillTarget,
                                            int /*skillStep*/) {
-    if (!_ctrl) return;
-    SkillEntity entity;
-    entity.Init(*_ctrl, skillId);
-    entity.UseSkill(_ctrl->OwnerID(), std::move(skillTarget));
+    CastOutsideLists(skillId, std::move(skillTarget));
 }
 
 void AISkillComponent::CheckPassive(ConditionType type, const PassiveItemParam& param) {
-    // A copy: a passive that fires may add or remove passives.
-    for (const auto& entity : std::vector<std::shared_ptr<SkillEntity_Passive>>(_passiveSkills)) {
-        const auto& item = entity->ConfigItem();
-        if (item.Type != type) continue;
-        bool holds = true;
-        if (item.Condition) {
-            item.Condition->Init(param.ConditionParams);
-            holds = item.Condition->CheckCondition();
-        }
+    ForPassivesOf(type, param, [this, &param](SkillEntity_Passive& entity, bool holds) {
         if (holds) {
-            SyncPassiveSkill(*entity, param);
+            SyncPassiveSkill(entity, param);
         } else {
-            entity->CancelSkill(false);
+            entity.CancelSkill(false);
         }
-    }
+    });
 }
 
 void AISkillComponent::SyncPassiveSkill(SkillEntity_Passive& item, const PassiveItemParam& param) {

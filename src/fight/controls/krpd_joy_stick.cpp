@@ -8,7 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/camera/game_camera.h"
-#include "fight/controls/fight_mode_state.h"
+#include "fight/mode/fight_mode_state.h"
 
 namespace game {
 

@@ -49,7 +49,11 @@ CharacterBaseCtrl::~CharacterBaseCtrl() = default;
 
 void CharacterBaseCtrl::Awake() { _selfTrans = &Transform(); }
 
-void CharacterBaseCtrl::OnDestroy() {}
+void CharacterBaseCtrl::OnDestroy() {
+    // Buffs hold their attackers: two fighters with buffs from each other would otherwise keep
+    // each other's memory.
+    _buffManager->Clear();
+}
 
 // --- Identity and stats -----------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
@@ -41,18 +42,6 @@ namespace game {
 namespace {
 
 using TaskType = MgrSeasonPass::TaskType;
-
-FightNotify* ModeBus() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode ? &mode->Notify() : nullptr;
-}
-
-ModeState CurrentModeState() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode ? mode->ModeState1() : ModeState::None;
-}
 
 /// The current level's defence reference; 0 without a level.
 int LevelDefence() {

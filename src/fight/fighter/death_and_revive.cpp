@@ -26,6 +26,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
@@ -47,12 +48,6 @@
 namespace game {
 
 namespace {
-
-FightNotify* ModeBus() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode ? &mode->Notify() : nullptr;
-}
 
 int LevelChapter() {
     GameModeManager* manager = GameModeManager::Instance();

@@ -1,4 +1,5 @@
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_mode_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,12 +41,6 @@ class LocalPlayerSlot : public engine::Service {
 public:
     engine::Ref<PlayerCtrl> hero;
 };
-
-ModeState CurrentModeState() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode ? mode->ModeState1() : ModeState::None;
-}
 
 }  // namespace
 

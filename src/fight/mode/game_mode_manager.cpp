@@ -1,6 +1,7 @@
 #include "fight/mode/game_mode_manager.h"
 
 #include "engine/scene/game_object.h"
+#include "fight/buff/buff_just_timer.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
@@ -72,6 +73,8 @@ void GameModeManager::OnDestroy() {
     // the next run.
     if (TimerSystem* timers = TimerSystem::Find()) timers->RemoveAllModeList();
     if (GamePool* pool = GamePool::instance()) pool->RecycleRunningFxs();
+    // A jump that lasted to the fight's end left the fighters passing through each other.
+    BuffJustTimer::SwitchOnFighterCollisions();
 }
 
 }  // namespace game

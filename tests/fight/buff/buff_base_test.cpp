@@ -180,11 +180,29 @@ TEST_F(BuffBaseTest, JumpSwitchesFighterCollisionsOffUntilAnyJumpEnds) {
     first->Finish();
     EXPECT_TRUE(FightersCollide());
     EXPECT_EQ(fighter.playerStateNum()[S::Jump], 0);
-    // Leaving the fight mid-jump switches them on again.
+    // Leaving the fight mid-jump (the mode manager goes) switches them on again.
     Add(fighter, "c_14", {.type = T::Jump, .time = 5});
     EXPECT_FALSE(FightersCollide());
-    BuffJustTimer::SwitchOnFighterCollisions();
+    engine::Destroy(arena.ModeManager().GameObject());
+    arena.Step(0.1f);
     EXPECT_TRUE(FightersCollide());
+}
+
+TEST_F(BuffBaseTest, AFighterDestroyedDropsItsBuffsAndTheirHoldsOnAttackers) {
+    CharacterBaseCtrl& other = *arena.SpawnMonster(1, {2, 0, 0});
+    // Each holds a buff from the other.
+    auto fromFighter = Make({.type = T::Reflect});
+    fromFighter->shoterID = fighter.OwnerID();
+    BuffPtr onOther = SkillHelper::CreateBuff(other, "x_23", fromFighter);
+    other.buffManager().AddBuff(onOther);
+    auto fromOther = Make({.type = T::Reflect});
+    fromOther->shoterID = other.OwnerID();
+    fighter.buffManager().AddBuff(SkillHelper::CreateBuff(fighter, "y_23", fromOther));
+    const std::weak_ptr<BuffBase> dropped = onOther;
+    onOther.reset();
+    engine::Destroy(other.GameObject());
+    arena.Step(0.1f);
+    EXPECT_TRUE(dropped.expired());
 }
 
 TEST_F(BuffBaseTest, AJumpDroppedUnfinishedLeavesCollisionsOn) {

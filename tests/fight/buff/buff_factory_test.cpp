@@ -118,9 +118,6 @@ TEST_F(BuffFactoryTest, EveryTypeGetsItsClass) {
 
 TEST_F(BuffFactoryTest, TheAttackerIsTheRegisteredShooterOrNone) {
     CharacterBaseCtrl& shooter = *arena.SpawnMonster(1, {2, 0, 0});
-    // The registry finds ids longer than one character only.
-    shooter.ppData->PlayerID = "Shooter";
-    arena.Room().AddGamePlayer(shooter);
     auto entry = Make({.type = T::Reflect});
     entry->shoterID = shooter.OwnerID();
     BuffPtr buff = SkillHelper::CreateBuff(fighter, "x", entry);

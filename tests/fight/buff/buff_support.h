@@ -48,6 +48,8 @@ protected:
     // The arena's hero passive has no skill record yet.
     test::AllowError unregistered{"100003"};
     test::Arena arena;
+    // Seen by a camera: a monster off screen for 8 s dies.
+    engine::Ref<engine::GameObject> eye = arena.LookFromAbove();
     CharacterBaseCtrl& fighter = *arena.SpawnMonster(1, {0, 0, 0});
     BuffManager& buffs = fighter.buffManager();
 };

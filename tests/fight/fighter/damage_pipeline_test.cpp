@@ -36,9 +36,6 @@ protected:
     void SetUp() override {
         game::GameDataManager::HandGuideLevel.Set(10);
         hero = &arena.SpawnHero({0.0f, 0.0f, 0.0f});
-        // Fighter ids of one character are not looked up; start at the playable modes' 101.
-        while (arena.Mode().GetPlayerIndex() < 100) {
-        }
         atker = arena.SpawnMonster(1, {6.0f, 0.0f, 0.0f});
         target = arena.SpawnMonster(1, {-6.0f, 0.0f, 0.0f});
         ASSERT_TRUE(atker);

@@ -46,9 +46,6 @@ protected:
     void SetUp() override {
         game::GameDataManager::HandGuideLevel.Set(10);
         hero = &arena.SpawnHero({0.0f, 0.0f, 0.0f});
-        // Fighter ids of one character are not looked up; start at the playable modes' 101.
-        while (arena.Mode().GetPlayerIndex() < 100) {
-        }
         arena.Step(0.1f);
         auto& links = game::FightDamageLinks::Current();
         links.drops.Connect(recorder);

@@ -99,10 +99,11 @@ RuneSkillData Record(const std::string& id, SkillTargetEnum side = SkillTargetEn
 }
 
 struct Casts : testing::Test {
+    // Before the arena: the arena's end ends the triggers still running, which write to it.
+    std::vector<std::string> journal;
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     RuneSkillData data = Record("20000013");
-    std::vector<std::string> journal;
 
     cast::Note Note(const std::string& text) { return {.text = text, .journal = &journal}; }
     void Start(const SubSkillQueue& step) {
@@ -309,9 +310,10 @@ TEST_F(Casts, AFollowUpLimitedToItsCastersLifeDoesNothingAfterTheDeath) {
                         .Then({alive, always})
                         .Done();
     for (const auto& sub : cast.FirstStep()) sub->StartLogic(monster->OwnerID());
+    // The death shuts the caster's running sub-skills down.
     monster->OnDeath(hero.OwnerID());
+    EXPECT_TRUE(s->HasEnded());
     arena.Step(0.1f);
-    s->SkillShutdown();
     EXPECT_EQ(Take(), (std::vector<std::string>{"wait end", "always#1"}));
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
@@ -311,9 +310,7 @@ TEST_F(Finishes, ACurveFollowTurnsItsFollowUpsByTheCastersFacing) {
 // (about ±8 units across on screen). The chains aim at team-mates here.
 struct Chains : testing::Test {
     test::Arena arena;
-    engine::Ref<engine::GameObject> eye = TopCamera();
-    // Off-screen fillers first: the registry finds no fighter by a one-character id.
-    bool filled = Fill();
+    engine::Ref<engine::GameObject> eye = arena.LookFromAbove();
     engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(1, {0, 0, 0});
     engine::Ref<PlayerCtrl> struck = arena.SpawnMonster(1, {3, 0, 0});
     engine::Ref<PlayerCtrl> near = arena.SpawnMonster(1, {3, 0, 5});
@@ -322,23 +319,8 @@ struct Chains : testing::Test {
     std::shared_ptr<ProbeSkill> next = std::make_shared<ProbeSkill>();
     engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Effect_Chain");
 
-    static engine::Ref<engine::GameObject> TopCamera() {
-        engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
-        eye->SetTag("MainCamera");
-        auto& camera = eye->AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 15.0f;
-        eye->Transform().SetPosition({0, 40, 0});
-        eye->Transform().SetEulerAngles({90, 0, 0});
-        return eye;
-    }
-    bool Fill() {
-        for (int i = 0; i < 9; ++i) arena.SpawnMonster(1, {100.0f + i, 0, 100});
-        return true;
-    }
     void SetUp() override {
-        ASSERT_TRUE(filled && caster && struck && near && far);
-        ASSERT_GE(caster->OwnerID().size(), 2u);
+        ASSERT_TRUE(caster && struck && near && far);
         arena.Step(0.1f);
         skill->Init(*caster, "20000001", "200000011");
         skill->SetSkillTarget(std::make_shared<SkillTarget>(Vec3(0, 90, 0), Vec3::Zero(), "0",

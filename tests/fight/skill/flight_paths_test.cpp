@@ -17,6 +17,9 @@
 namespace game {
 namespace {
 
+/// A monster of the shipped table without skills or AI: it stands where it is put.
+constexpr int kStill = 67;
+
 using engine::Vec3;
 
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
@@ -293,7 +296,7 @@ TEST_F(FighterFlights, ADropFollowLandsOnItsTargetAtHalfAUnit) {
 }
 
 TEST_F(FighterFlights, AnOrbitWidensAroundItsCaster) {
-    auto caster = arena.SpawnMonster(2, {1, 0, 1});
+    auto caster = arena.SpawnMonster(kStill, {1, 0, 1});
     ASSERT_TRUE(caster);
     auto param = std::make_shared<FlyParam>(2.0f, 4.0f);
     FlyAction_Around flight(caster.Get());
@@ -314,7 +317,7 @@ TEST_F(FighterFlights, AnOrbitWidensAroundItsCaster) {
 }
 
 TEST_F(FighterFlights, ABladeTakesTheSameTimeOutAndBack) {
-    auto hero = arena.SpawnMonster(2, {0, 0, 0});
+    auto hero = arena.SpawnMonster(kStill, {0, 0, 0});
     auto monster = arena.SpawnMonster(1, {0, 0, 8});
     ASSERT_TRUE(hero && monster);
     fx->Transform().SetPosition(hero->Transform().Position());
@@ -339,7 +342,7 @@ TEST_F(FighterFlights, ABladeTakesTheSameTimeOutAndBack) {
 
 TEST_F(FighterFlights, ALaneZigzagStaysWithinTwoUnitsAndEndsItsDistanceAhead) {
     auto param = std::make_shared<FlyParam>(10.0f, 8.0f);
-    auto flight = std::make_unique<FlyAction_ReflectFly>(arena.SpawnMonster(2, {}).Get());
+    auto flight = std::make_unique<FlyAction_ReflectFly>(arena.SpawnMonster(kStill, {}).Get());
     ASSERT_TRUE(flight->Init(param));
     flight->Start(*fx);
     const engine::Transform* guide = flight->Guide();
@@ -366,7 +369,7 @@ TEST_F(FighterFlights, ALaneZigzagStaysWithinTwoUnitsAndEndsItsDistanceAhead) {
 }
 
 TEST_F(FighterFlights, ALaneZigzagStoppedEarlyDisposesOfItsGuide) {
-    auto flight = std::make_unique<FlyAction_ReflectFly>(arena.SpawnMonster(2, {}).Get());
+    auto flight = std::make_unique<FlyAction_ReflectFly>(arena.SpawnMonster(kStill, {}).Get());
     ASSERT_TRUE(flight->Init(std::make_shared<FlyParam>(10.0f, 50.0f)));
     flight->Start(*fx);
     Fly(*flight, 10);

@@ -17,6 +17,9 @@
 namespace game {
 namespace {
 
+/// A monster of the shipped table without skills or AI: it stands where it is put.
+constexpr int kStill = 67;
+
 using engine::Vec3;
 using Kind = SkillCollider::OnTriggerType;
 
@@ -24,8 +27,10 @@ using Kind = SkillCollider::OnTriggerType;
 // (struck as a team-mate).
 struct Colliders : testing::Test {
     test::Arena arena;
+    // Both fighters stay on screen (a monster off screen for 8 s dies).
+    engine::Ref<engine::GameObject> eye = arena.LookFromAbove(25.0f);
     // The caster is a monster too: the hero's set-up is not needed to strike.
-    engine::Ref<PlayerCtrl> hero = arena.SpawnMonster(2, {0, 0, -20});
+    engine::Ref<PlayerCtrl> hero = arena.SpawnMonster(kStill, {0, 0, -20});
     engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(1, {0, 0, 6});
     std::shared_ptr<SubSkillBase> skill = std::make_shared<SubSkillBase>();
     engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Effect_Volume");

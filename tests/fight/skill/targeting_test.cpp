@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/physics/box_collider.h"
-#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
@@ -21,25 +20,16 @@ namespace {
 using Search = RuneSkillData::SearchEnemyType;
 using engine::Vec3;
 
-constexpr int kMonster = 1;
+/// A monster of the shipped table without skills or AI: it stays where it is put.
+constexpr int kMonster = 67;
 
 /// An arena seen from straight above: the screen shows about ±8 units across (x) and ±15
 /// along z round the origin.
 struct Targeting : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
-    engine::Ref<engine::GameObject> eye = TopCamera();
+    engine::Ref<engine::GameObject> eye = arena.LookFromAbove();
 
-    static engine::Ref<engine::GameObject> TopCamera() {
-        engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
-        eye->SetTag("MainCamera");
-        auto& camera = eye->AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 15.0f;
-        eye->Transform().SetPosition({0, 40, 0});
-        eye->Transform().SetEulerAngles({90, 0, 0});
-        return eye;
-    }
     PlayerCtrl& Monster(Vec3 pos, int health = 0) {
         engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kMonster, pos);
         EXPECT_TRUE(m);

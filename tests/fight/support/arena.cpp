@@ -10,6 +10,7 @@
 #include "config/table_keys.h"
 #include "engine/core/text.h"
 #include "engine/physics/box_collider.h"
+#include "engine/platform/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/setup/engine_setup.h"
 #include "fight/fight_components.h"
@@ -24,6 +25,20 @@
 #include "profile/save/keys_profile.h"
 
 namespace test {
+
+namespace {
+
+/// The basic mode with the fighter ids of the playable modes: the first spawn gets "101"
+/// (the registry never looks up ids of one character).
+class ArenaMode : public game::GameModeBasic {
+public:
+    void Init() override {
+        _playerIndex = 100;
+        GameModeBasic::Init();
+    }
+};
+
+}  // namespace
 
 Arena::Arena(uint64_t seed) : game_(seed) {
     engine::PrepareWorld(game_.World());
@@ -72,6 +87,7 @@ Arena::Arena(uint64_t seed) : game_(seed) {
     mission_->SetLevel(*level);
 
     modeManager_ = &engine::GameObject::Create("GameModeManager")->AddComponent<game::GameModeManager>();
+    modeManager_->SetGameMode(std::make_unique<ArenaMode>());
     // The manager builds its mode when it starts: run that frame, then play.
     game_.World().Step();
     modeManager_->CurMission = mission_;
@@ -122,6 +138,17 @@ engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 po
     if (!row)
         throw std::runtime_error("the shipped monster table has no monster " + std::to_string(monsterId));
     return room_->CreateMonster(*row, pos, {0, 0, 0}, 0, true, group);
+}
+
+engine::Ref<engine::GameObject> Arena::LookFromAbove(float halfHeight) {
+    engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
+    eye->SetTag("MainCamera");
+    auto& camera = eye->AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = halfHeight;
+    eye->Transform().SetPosition({0, 40, 0});
+    eye->Transform().SetEulerAngles({90, 0, 0});
+    return eye;
 }
 
 void Arena::Step(float seconds) {

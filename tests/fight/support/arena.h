@@ -9,7 +9,8 @@
 /// - a flat ground collider on layer 18 (top at y = 0), 200 by 200 units round the origin;
 /// - the object pool (without preload, first frame run), the timer service, the fighter
 ///   registry (`RoomDataManager`), the HP bar root, the skill trigger manager and the
-///   game-mode manager running a `GameModeBasic` already in `MissionStart`, with a mission
+///   game-mode manager running a `GameModeBasic` already in `MissionStart`, whose fighter ids
+///   start at 101 as in the playable modes, with a mission
 ///   manager holding level 1 of chapter 1 (monster health and attack scale with it);
 /// - stand-in passives, which no event fires, for the ids the shipped tables hand every
 ///   spawn (100003 and the heroes' own passives), whose configurations are content not in
@@ -18,6 +19,7 @@
 ///   AI (`SpawnHero(pos, true)` also binds its movement and stick), placed at `pos`;
 /// - `SpawnMonster(monsterId, pos)`: a monster of the shipped table through
 ///   `RoomDataManager::CreateMonster`, its health scaled by the level;
+/// - `LookFromAbove()`: a main camera over the origin;
 /// - `Step(seconds)`: steps the world by frames of 1/60 s (at least one);
 /// - `Hero()`, `Room()`, `Mode()`, `ModeManager()`, `Triggers()`, `Pool()`.
 ///
@@ -70,6 +72,10 @@ public:
     /// A monster of the shipped table; the result reads null when the spawn failed.
     engine::Ref<game::PlayerCtrl> SpawnMonster(int monsterId, engine::Vec3 pos,
                                                game::MonsterGroupType group = game::MonsterGroupType::Normal);
+    /// A main camera straight above the origin, orthographic with `halfHeight` units from the
+    /// centre to the top of the screen: fighters near the origin are on screen (a monster out
+    /// of every camera's sight for a while dies, as its AI demands).
+    engine::Ref<engine::GameObject> LookFromAbove(float halfHeight = 15.0f);
     /// Steps the world by frames of 1/60 s: `seconds` × 60 rounded, at least one.
     void Step(float seconds);
 

@@ -9,6 +9,8 @@
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/skill_effect.h"
+#include "fight/skill/trigger/trigger_condition.h"
 
 namespace game {
 
@@ -19,6 +21,28 @@ SkillComponent_Abs::~SkillComponent_Abs() = default;
 bool SkillComponent_Abs::HasPassiveType(ConditionType type) const {
     return std::any_of(_passiveSkills.begin(), _passiveSkills.end(),
                        [type](const auto& entity) { return entity && entity->ConfigItem().Type == type; });
+}
+
+void SkillComponent_Abs::CastOutsideLists(const std::string& skillId, SkillTargetPtr skillTarget) {
+    if (!_ctrl) return;
+    SkillEntity entity;
+    entity.Init(*_ctrl, skillId);
+    entity.UseSkill(_ctrl->OwnerID(), std::move(skillTarget));
+}
+
+void SkillComponent_Abs::ForPassivesOf(ConditionType type, const PassiveItemParam& param,
+                                       const std::function<void(SkillEntity_Passive&, bool holds)>& act) {
+    // A copy: a passive that fires may add or remove passives.
+    for (const auto& entity : std::vector<std::shared_ptr<SkillEntity_Passive>>(_passiveSkills)) {
+        const auto& item = entity->ConfigItem();
+        if (item.Type != type) continue;
+        bool holds = true;
+        if (item.Condition) {
+            item.Condition->Init(param.ConditionParams);
+            holds = item.Condition->CheckCondition();
+        }
+        act(*entity, holds);
+    }
 }
 
 // --- SkillComponentBase -------------------------------------------------------------------

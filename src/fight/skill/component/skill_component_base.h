@@ -4,6 +4,7 @@
 /// and the fighters its current attack has already taken. The hero's kind
 /// (`SkillComponent_Normal`, `skill_component_normal.h`) also answers passive events and keeps
 /// the orbits of its weapons.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ class CharacterBaseCtrl;
 class SkillEntityBase;
 class SkillEntity;
 class SkillEntity_Passive;
+struct PassiveItemParam;
 
 class SkillComponent_Abs : public IComponent {
 public:
@@ -51,6 +53,13 @@ public:
     CharacterBaseCtrl* Owner() const { return _ctrl; }
 
 protected:
+    /// A new entity of `skillId` for the owner, in no list, cast at once without cool-down.
+    void CastOutsideLists(const std::string& skillId, SkillTargetPtr skillTarget);
+    /// Walks (a copy of) the passive entities whose item reacts to `type`: each condition is
+    /// set up with the event's parameters and tested, and `act` gets the entity and the result.
+    void ForPassivesOf(ConditionType type, const PassiveItemParam& param,
+                       const std::function<void(SkillEntity_Passive&, bool holds)>& act);
+
     std::vector<std::shared_ptr<SkillEntityBase>> _skills;
     std::vector<std::shared_ptr<SkillEntity>> _activeSkills;
     std::vector<std::shared_ptr<SkillEntity_Passive>> _passiveSkills;

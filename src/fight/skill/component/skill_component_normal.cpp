@@ -85,10 +85,7 @@ void SkillComponent_Normal_Third::UsePassiveSkill(const std::string& skillId, Sk
 
 void SkillComponent_Normal_Third::UseSkillNoCondition(const std::string& skillId, SkillTargetPtr skillTarget,
                                                       int /*skillStep*/) {
-    if (!_ctrl) return;
-    SkillEntity entity;
-    entity.Init(*_ctrl, skillId);
-    entity.UseSkill(_ctrl->OwnerID(), std::move(skillTarget));
+    CastOutsideLists(skillId, std::move(skillTarget));
 }
 
 std::shared_ptr<SkillEntity_Passive> SkillComponent_Normal_Third::NewPassive(const std::string& id) {
@@ -294,21 +291,13 @@ void SkillComponent_Normal::InitWponSkill(CharacterBaseCtrl& ctrl,
 }
 
 void SkillComponent_Normal::CheckPassive(ConditionType type, const PassiveItemParam& param) {
-    // A copy: a passive that fires may add or remove passives.
-    for (const auto& entity : std::vector<std::shared_ptr<SkillEntity_Passive>>(_passiveSkills)) {
-        const auto& item = entity->ConfigItem();
-        if (item.Type != type) continue;
-        bool holds = true;
-        if (item.Condition) {
-            item.Condition->Init(param.ConditionParams);
-            holds = item.Condition->CheckCondition();
-        }
+    ForPassivesOf(type, param, [this, &param](SkillEntity_Passive& entity, bool holds) {
         if (holds) {
-            SyncPassiveSkill(*entity, param);
-        } else if (item.CanCancelSkill) {
-            entity->CancelSkill(false);
+            SyncPassiveSkill(entity, param);
+        } else if (entity.ConfigItem().CanCancelSkill) {
+            entity.CancelSkill(false);
         }
-    }
+    });
 }
 
 void SkillComponent_Normal::SyncPassiveSkill(SkillEntity_Passive& entity, const PassiveItemParam& param) {

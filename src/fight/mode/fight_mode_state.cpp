@@ -1,4 +1,4 @@
-#include "fight/controls/fight_mode_state.h"
+#include "fight/mode/fight_mode_state.h"
 
 #include "fight/mode/game_mode_manager.h"
 
@@ -8,6 +8,12 @@ ModeState CurrentModeState() {
     GameModeManager* manager = GameModeManager::Instance();
     GameModeBase* mode = manager ? manager->GameMode() : nullptr;
     return mode ? mode->ModeState1() : ModeState::None;
+}
+
+FightNotify* ModeBus() {
+    GameModeManager* manager = GameModeManager::Instance();
+    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    return mode ? &mode->Notify() : nullptr;
 }
 
 }  // namespace game
