@@ -1,6 +1,7 @@
 #include "fight/fighter/character_base_ctrl.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "config/monster/ref_monster_list.h"
 #include "engine/anim/animator.h"
@@ -11,11 +12,15 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
+#include "fight/controls/move_component.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/net_sync_base.h"
+#include "fight/hero/equip_component.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/model_entity.h"
+#include "fight/skill/component/skill_component_base.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/string_helper.h"
 #include "foundation/pool/game_pool.h"
@@ -53,6 +58,17 @@ void CharacterBaseCtrl::OnDestroy() {
     // Buffs hold their attackers: two fighters with buffs from each other would otherwise keep
     // each other's memory.
     _buffManager->Clear();
+    // A cast holds its caster (a shot still reads a dead caster's attack), and the fighter's
+    // components hold its casts: let them go, so that the last cast to end frees the fighter.
+    // (The hero's mover has no clean-up of its own: its `Clear` is not implemented.)
+    for (IComponent* component : std::initializer_list<IComponent*>{_skillComponent.get(), _aiComponent.get(),
+                                                                    _wponComponent.get()}) {
+        if (component) component->Clear();
+    }
+    _moveComponent.reset();
+    _skillComponent.reset();
+    _aiComponent.reset();
+    _wponComponent.reset();
 }
 
 // --- Identity and stats -----------------------------------------------------------------
