@@ -48,7 +48,7 @@ FlightTriggerBase::FlightTriggerBase(int index, SubSkillBase& subSkill, Conditio
       _flyType(flyType),
       _flyParam(std::move(param)),
       _delayTime(delayTime),
-      _refresh(Callback<>::Bind<&FlightTriggerBase::RefreshFlyDis>(*this)) {
+      _refresh(Callback<>::From([this] { RefreshFlyDis(); })) {
     FightBus<FightMsg::RefreshFlyDis>::Listen(subSkill.Notify(), _refresh);
 }
 
@@ -200,7 +200,7 @@ SkillTrigger_DartBackFly::SkillTrigger_DartBackFly(int index, SubSkillBase& subS
                                                    const cast::DartBackFly& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
       _flyParam(params.param),
-      _refresh(Callback<>::Bind<&SkillTrigger_DartBackFly::RefreshFlyDis>(*this)) {
+      _refresh(Callback<>::From([this] { RefreshFlyDis(); })) {
     FightBus<FightMsg::RefreshFlyDis>::Listen(subSkill.Notify(), _refresh);
 }
 

@@ -17,6 +17,7 @@
 #include "fight/skill/fly/fly_action_base.h"
 #include "fight/skill/fly/fly_param.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
+#include "foundation/events/callback.h"
 
 namespace engine {
 class GameObject;
