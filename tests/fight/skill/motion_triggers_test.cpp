@@ -289,5 +289,25 @@ TEST_F(Motion, ACasterKilledInMidFlightLeavesTheFlightToItsEnd) {
     EXPECT_TRUE(s->Triggers()[0]->IsEnded());
 }
 
+TEST_F(Motion, AFollowingArcStrikesItsTargetOnArrivalEvenIfItDiesOnTheWay) {
+    for (bool kill : {false, true}) {
+        PlayerCtrl& hero = arena.SpawnHero({6, 0, 0});
+        engine::Ref<engine::GameObject> fx;
+        SubSkillPtr s = Launch(cast::CurveVerticalFollow{.normalTime = 0.5f}, Aim({}, &hero), fx, {0, 1, 0});
+        int struck = 0;
+        FightBus<FightMsg::HitBroadcast>::Listen(
+            s->Notify(), Callback<engine::Collider&, Vec3, OnTriggerType>::From(
+                             [&struck](engine::Collider&, Vec3, OnTriggerType) { ++struck; }));
+        arena.Step(0.2f);
+        EXPECT_GT(fx->Transform().Position().y, 3.0f) << kill;  // high in the arc
+        if (kill) engine::Destroy(hero.GameObject());
+        arena.Step(0.5f);
+        EXPECT_TRUE(s->Triggers()[0]->IsEnded()) << kill;
+        EXPECT_EQ(struck, kill ? 0 : 1) << kill;
+        if (!kill) engine::Destroy(hero.GameObject());
+        arena.Step(0.05f);
+    }
+}
+
 }  // namespace
 }  // namespace game

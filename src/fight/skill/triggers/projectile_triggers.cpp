@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/fly/fly_actions.h"
 #include "fight/skill/sub_skill.h"
@@ -304,6 +306,49 @@ void SkillTrigger_CurveDrop::End() {
     if (IsEnded()) return;
     SkillTriggerBase::End();
     SendFinish(SubSkill(), true);
+}
+
+// --- The following arc ---------------------------------------------------------------------
+
+Vec3 SkillTrigger_CurveVerticalFollow::AimPoint(const CharacterBaseCtrl& target) {
+    const ModelEntity* model = target.modelEntity();
+    const engine::Transform* bar = model ? model->Transform_HpBar.TryGet() : nullptr;
+    return (bar ? bar->Position() : target.SelfTrans().Position()) + Vec3{0.0f, 2.0f, 0.0f};
+}
+
+void SkillTrigger_CurveVerticalFollow::Start() {
+    SkillTriggerBase::Start();
+    const RoomDataManager* room = RoomDataManager::instance();
+    CharacterBaseCtrl* target =
+        room && SubSkill().SkillTarget() ? room->GetPlayerCtrl(SubSkill().SkillTarget()->TargetId) : nullptr;
+    engine::GameObject* fx = SubSkill().Fx();
+    if (!target || !fx) {
+        SendFinish(SubSkill(), false);
+        return;
+    }
+    _target = target;
+    _startPos = fx->Transform().Position();
+    _aim = AimPoint(*target);
+    const float height = std::max(6.0f, SkillTools::XZMagnitude(_startPos, AimPoint(*target)) / 5.0f * 6.0f);
+    _flyAction = std::make_unique<FlyAction_CurveVertical>(_normalTime, height);
+}
+
+void SkillTrigger_CurveVerticalFollow::Action() {
+    engine::GameObject* fx = SubSkill().Fx();
+    if (!fx || !_flyAction) return;
+    CharacterBaseCtrl* target = _target.TryGet();
+    const bool alive = target && !target->HasDead;
+    // A target that has died leaves the arc to end at its last point.
+    if (alive) _aim = AimPoint(*target);
+    const float left = _flyAction->FlyUpdate(*fx, _startPos, _aim);
+    if (left != 0.0f) return;
+    if (alive && target->CtrlController) {
+        engine::Collider& collider = *target->CtrlController;
+        SubSkill().CheckHistory(collider, 999.0f);
+        FightBus<FightMsg::HitBroadcast>::Send(SubSkill().Notify(), collider, target->SelfTrans().Position(),
+                                               OnTriggerType::Enter);
+    }
+    End();
 }
 
 }  // namespace game::SkillTrigger

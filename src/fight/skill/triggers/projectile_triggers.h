@@ -14,7 +14,9 @@
 
 #include "engine/anim/curve.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "fight/skill/fly/fly_action_base.h"
+#include "fight/skill/fly/fly_actions.h"
 #include "fight/skill/fly/fly_param.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/events/callback.h"
@@ -51,6 +53,7 @@ class SkillTrigger_FlyFromBulletPoint;
 class SkillTrigger_DartBackFly;
 class SkillTrigger_FollowAtker;
 class SkillTrigger_CurveDrop;
+class SkillTrigger_CurveVerticalFollow;
 }  // namespace game::SkillTrigger
 
 namespace game::cast {
@@ -91,6 +94,14 @@ struct FollowAtker {
 /// A lob onto the aimed point along the effect's authored curve.
 struct CurveDrop {
     using Trigger = SkillTrigger::SkillTrigger_CurveDrop;
+};
+
+/// An arc onto the target fighter that follows it and strikes it on arrival; no skill uses it.
+struct CurveVerticalFollow {
+    using Trigger = SkillTrigger::SkillTrigger_CurveVerticalFollow;
+    float normalTime = 1.0f;
+    /// Not used: the arc's height comes from the distance.
+    float height = 0.0f;
 };
 
 }  // namespace game::cast
@@ -237,6 +248,26 @@ protected:
     engine::AnimationCurve _curve;
     float _flyTime = 0.0f;
     float _curTime = 0.0f;
+};
+
+class SkillTrigger_CurveVerticalFollow : public SkillTriggerBase {
+public:
+    SkillTrigger_CurveVerticalFollow(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                                     const cast::CurveVerticalFollow& params)
+        : SkillTriggerBase(index, subSkill, std::move(condition)), _normalTime(params.normalTime) {}
+
+    void Start() override;
+    void Action() override;
+
+protected:
+    // Two units above the target's HP-bar point.
+    static engine::Vec3 AimPoint(const CharacterBaseCtrl& target);
+
+    float _normalTime = 0.0f;
+    engine::Ref<CharacterBaseCtrl> _target;
+    std::unique_ptr<FlyAction_CurveVertical> _flyAction;
+    engine::Vec3 _startPos{0.0f, 0.0f, 0.0f};
+    engine::Vec3 _aim{0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace game::SkillTrigger
