@@ -1,6 +1,7 @@
 #include "fight/skill/triggers/dash_triggers.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"

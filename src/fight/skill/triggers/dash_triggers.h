@@ -7,6 +7,7 @@
 /// The movement component and the tween call back after the trigger may have ended or even
 /// been released with its sub-skill; those callbacks reach the trigger only while it exists,
 /// and `End` is safe to repeat.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -110,7 +111,7 @@ public:
 protected:
     /// The caster while it lives, else null.
     CharacterBaseCtrl* Caster() const;
-    /// Calls `End` on this trigger while it exists.
+    /// A callback that runs `f` on this trigger only while the trigger exists.
     template <class F>
     auto Guarded(F f) {
         return [alive = std::weak_ptr<int>(_alive), this, f] {
