@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/skill_target.h"
@@ -103,6 +104,26 @@ TEST_F(Motion, AChargeRunsToTheAimedPointOrItsDistanceAndStopsAtAWall) {
         EXPECT_GT(Pos().x, c.expected.x - 2 * caster->ppData->ModelRadius - 0.1f) << c.name;
         if (wall) engine::DestroyImmediate(*wall);
     }
+}
+
+TEST_F(Motion, AChargesEndTakesEverySpeedBoostOffItsCaster) {
+    // Two boosts from different skills: the end of the dash removes both.
+    for (const char* skill : {"20000013", "20000099"}) {
+        auto boost = std::make_shared<SkillEffect>();
+        boost->effectType = SkillEffectType::SpeedUp;
+        boost->effectValue = 0.5f;
+        boost->effectTime = 30.0f;
+        boost->buffProbability = 100.0f;
+        boost->SuperpositionMax = 1;
+        boost->skillId = skill;
+        caster->RPC_BuffAdd(std::string(skill) + "_" + TypeNumber(SkillEffectType::SpeedUp), boost);
+    }
+    arena.Step(0.02f);
+    ASSERT_TRUE(caster->buffManager().HaveBuff(SkillEffectType::SpeedUp));
+    SubSkillPtr s = CastNow(cast::Charge{.distance = 3}, Aim({3, 0, 0}));
+    for (int i = 0; i < 300 && !s->HasEnded(); ++i) arena.Step(0.0f);
+    ASSERT_TRUE(s->HasEnded());
+    EXPECT_FALSE(caster->buffManager().HaveBuff(SkillEffectType::SpeedUp));
 }
 
 TEST_F(Motion, ACasterKilledInMidDashEndsItsChargeNextFrame) {
