@@ -42,7 +42,8 @@ int Damage(const SkillEffect& info, const CharacterBaseCtrl* atker, const Charac
 }
 
 /// Damage from a buff rather than a hit: the entry's shooter, skill id 0, no effect placement.
-void Hurt(CharacterBaseCtrl& target, int damage, const SkillEffect& info, const SkillEffectList& entries = {}) {
+void Hurt(CharacterBaseCtrl& target, int damage, const SkillEffect& info,
+          const SkillEffectList& entries = {}) {
     target.OnDamage(damage, info.shoterID, entries, 0, nullptr, 0.0f);
 }
 
@@ -186,7 +187,8 @@ void BuffDelayDamage::Finish() {
         FxInit();
         // The effect ends itself.
         _fx = nullptr;
-        Hurt(*owner, Damage(*_info, AtkerFields(_atker, _atkerIsOwner, owner.TryGet()), owner.TryGet(), _buffValue),
+        Hurt(*owner,
+             Damage(*_info, AtkerFields(_atker, _atkerIsOwner, owner.TryGet()), owner.TryGet(), _buffValue),
              *_info);
     }
     if (CharacterBaseCtrl* still = owner.TryGet()) still->buffManager().RemoveBuff(*this);

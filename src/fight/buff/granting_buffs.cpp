@@ -37,14 +37,16 @@ void BuffAddActiveSkill::Finish() {
     if (_isOver) return;
     const auto keep = shared_from_this();
     CharacterBaseCtrl* owner = Owner();
-    if (SkillComponentBase* skills = owner ? owner->SkillComponent() : nullptr) skills->RemoveSkill(_info->ObjStr);
+    if (SkillComponentBase* skills = owner ? owner->SkillComponent() : nullptr)
+        skills->RemoveSkill(_info->ObjStr);
     BuffBase::Finish();
 }
 
 void BuffAddPassiveSkill::StartLogic() {
     BuffBase::StartLogic();
     CharacterBaseCtrl* owner = Owner();
-    if (SkillComponentBase* skills = owner ? owner->SkillComponent() : nullptr) skills->AddSkill(_info->ObjStr, false);
+    if (SkillComponentBase* skills = owner ? owner->SkillComponent() : nullptr)
+        skills->AddSkill(_info->ObjStr, false);
 }
 
 void BuffAddPassiveSkill::Finish() {
@@ -141,15 +143,15 @@ void BuffAddHeartCount::StartLogic() {
 
 std::string BuffFullFirePower::PassiveId() const {
     char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof(text), _buffValue);
+    const auto [end, error] = std::to_chars(text, text + sizeof(text), _buffValue, std::chars_format::fixed);
     return error == std::errc{} ? std::string(text, end) : std::string();
 }
 
 void BuffFullFirePower::ShowRings(bool show) const {
     SkillComponent_Normal* skills = Rings(Owner());
     if (skills == nullptr) return;
-    for (SkillMainAround* ring :
-         {skills->Around_Outside(), skills->Around_Inside(), skills->Around_Outside2.get(), skills->Around_Inside2.get()}) {
+    for (SkillMainAround* ring : {skills->Around_Outside(), skills->Around_Inside(),
+                                  skills->Around_Outside2.get(), skills->Around_Inside2.get()}) {
         if (ring != nullptr) ring->ActiveFx(show);
     }
 }

@@ -8,6 +8,7 @@
 #include "buff_support.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "fight/ai/ai_component.h"
 #include "fight/buff/dot_buffs.h"
 #include "support/log_guard.h"
 
@@ -24,17 +25,32 @@ protected:
     test::AllowError unregistered{"100003"};
     test::Arena arena;
 
+    void SetUp() override {
+        // As in a run, fighter ids run from "101": the registry finds no id of one character.
+        while (arena.Mode().GetPlayerIndex() < 100) {
+        }
+    }
+
     PlayerCtrl& Monster(engine::Vec3 at, int health = 100000) {
         PlayerCtrl& m = *arena.SpawnMonster(1, at);
         m.health = m.MaxHealth = health;
         m.ppData->Defense = 0;
+        Still(m);
         return m;
+    }
+    /// It keeps its place (monsters chase the hero) and casts nothing.
+    static void Still(CharacterBaseCtrl& c) {
+        if (AIComponent* ai = c.AiComponent()) ai->SetPause(true);
+        c.WaitForMove = true;
     }
 
     /// An entry of `type` from `shooter` (its id, or any text for none) under skill "s1".
     static SkillEffectPtr Entry(T type, const std::string& shooter, float value, float time, float interval,
                                 DamageType damage = DamageType::Fixed, int superpositionMax = 1) {
-        SkillEffectPtr e = Make({.type = type, .value = value, .time = time, .superpositionMax = superpositionMax,
+        SkillEffectPtr e = Make({.type = type,
+                                 .value = value,
+                                 .time = time,
+                                 .superpositionMax = superpositionMax,
                                  .interval = interval});
         e->shoterID = shooter;
         e->skillId = "s1";
@@ -72,11 +88,32 @@ TEST_F(DotBuffs, DotsTickTheirDamageThroughThePipelineOnGameTime) {
         {"re-applied once: two stacks", DamageType::Fixed, 10, 1, 4, 2, false, false, {16, 16, 16, 0}},
         {"no interval: no damage", DamageType::Fixed, 10, -1, 0, 1, false, false, {0, 0, 0, 0}},
         // 30 attack x 0.25, rounded up.
-        {"attack percent of a living caster", DamageType::AttackPercent, 0.25f, 1, 0, 1, false, false,
+        {"attack percent of a living caster",
+         DamageType::AttackPercent,
+         0.25f,
+         1,
+         0,
+         1,
+         false,
+         false,
          {8, 8, 8, 0}},
-        {"a caster that died still poisons", DamageType::AttackPercent, 0.25f, 1, 0, 1, true, false,
+        {"a caster that died still poisons",
+         DamageType::AttackPercent,
+         0.25f,
+         1,
+         0,
+         1,
+         true,
+         false,
          {8, 8, 8, 0}},
-        {"no registered caster: attack formulas give 0", DamageType::AttackPercent, 0.25f, 1, 0, 1, false, true,
+        {"no registered caster: attack formulas give 0",
+         DamageType::AttackPercent,
+         0.25f,
+         1,
+         0,
+         1,
+         false,
+         true,
          {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -152,16 +189,19 @@ TEST_F(DotBuffs, BurnsOfOneLookShareOneEffectAndRestoreIt) {
 }
 
 TEST_F(DotBuffs, AGroupBurstHitsTheOwnersSideInReachOnceEach) {
-    PlayerCtrl& hero = arena.SpawnHero({1, 0, 0});
+    PlayerCtrl& hero = arena.SpawnHero({3, 0, 0});
+    Still(hero);
     const int heroHealth = hero.health;
     PlayerCtrl& owner = Monster({0, 0, 0});
-    PlayerCtrl& near = Monster({0, 0, 2});
-    PlayerCtrl& far = Monster({4, 0, 0});
+    PlayerCtrl& near = Monster({0, 0, 3});
+    PlayerCtrl& far = Monster({7, 0, 0});
     // Three that the burst kills: the registry loses each while the burst runs.
     std::vector<engine::Ref<PlayerCtrl>> weak;
-    for (float z : {-1.0f, -2.0f, -2.5f}) weak.emplace_back(&Monster({0, 0, z}, 3));
+    for (engine::Vec3 at : {engine::Vec3{-3, 0, 0}, engine::Vec3{0, 0, -3}, engine::Vec3{-2.5f, 0, 2.5f}}) {
+        weak.emplace_back(&Monster(at, 3));
+    }
     SkillEffectPtr e = Entry(T::GroupDot, hero.OwnerID(), 5.5f, 1, -1);
-    e->effectDis = 3;
+    e->effectDis = 5;
     BuffPtr group = Put(owner, e);
     ASSERT_TRUE(group);
     EXPECT_EQ(owner.playerStateNum()[S::Dot], 1);
@@ -243,11 +283,13 @@ TEST_F(DotBuffs, ADelayedBlowLandsOnceWhenTheTimeIsUpOnALivingOwner) {
 
 TEST_F(DotBuffs, OverloadHurtsAndShovesEveryoneRoundTheOwnerButTheHero) {
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 1});
+    Still(hero);
     const int heroHealth = hero.health;
     PlayerCtrl& owner = Monster({0, 0, 0});
     PlayerCtrl& near = Monster({2.5f, 0, 0});
     PlayerCtrl& far = Monster({10, 0, 0});
-    SkillEffectPtr e = Entry(T::ElementBuff_Overload, hero.OwnerID(), 0.25f, 1, -1, DamageType::AttackPercent);
+    SkillEffectPtr e =
+        Entry(T::ElementBuff_Overload, hero.OwnerID(), 0.25f, 1, -1, DamageType::AttackPercent);
     BuffPtr overload = Put(owner, e);
     ASSERT_TRUE(overload);
     const int expected = static_cast<int>(std::ceil(std::max(1.0f, hero.Attack() * 0.25f)));
@@ -266,6 +308,7 @@ TEST_F(DotBuffs, OverloadHurtsAndShovesEveryoneRoundTheOwnerButTheHero) {
 
 TEST_F(DotBuffs, ChainLightningJumpsToTheNearestMateWithinSixUnits) {
     PlayerCtrl& hero = arena.SpawnHero({0, 0, -8});
+    Still(hero);
     struct Case {
         float mateAt;
         bool jumps;
@@ -305,7 +348,7 @@ TEST_F(DotBuffs, ChainLightningJumpsToTheNearestMateWithinSixUnits) {
 
 TEST_F(DotBuffs, TheChainLineGoesBackWhenTheBuffEnds) {
     PlayerCtrl& owner = Monster({0, 0, 0});
-    Monster({2, 0, 0});
+    Monster({3, 0, 0});
     const BuffPtr held = Put(owner, Entry(T::ElementBuff_ChainLightning, "nobody", 10, -1, -1));
     auto* chain = dynamic_cast<BuffElement_ChainLightning*>(held.get());
     ASSERT_NE(chain, nullptr);

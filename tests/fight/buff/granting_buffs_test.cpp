@@ -39,8 +39,8 @@ public:
         _dt = Record(_id);
         Register();
         if (_passive) {
-            RegisterPassive(ConditionType::BeHit, std::make_unique<SkillTrigger::SkillTriggerCondition_NoParam>(0),
-                            true);
+            RegisterPassive(ConditionType::BeHit,
+                            std::make_unique<SkillTrigger::SkillTriggerCondition_NoParam>(0), true);
         }
     }
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
@@ -109,7 +109,8 @@ protected:
         e->skillId = "g";
         e->shoterID = hero->OwnerID();
         hero->RPC_BuffAdd("g_" + TypeNumber(type), e);
-        return hero->buffManager().GetBuffs(type).empty() ? nullptr : hero->buffManager().GetBuffs(type).back();
+        return hero->buffManager().GetBuffs(type).empty() ? nullptr
+                                                          : hero->buffManager().GetBuffs(type).back();
     }
     bool Owns(const std::string& id) const { return skills->GetSkillItemBySkillId(id) != nullptr; }
 };
@@ -230,10 +231,8 @@ TEST_F(GrantingBuffs, AHeartHealsWithinTheLiveMaximumAndRaisesAFullRecord) {
         hero->MaxHealth = c.maxHealth;
         hero->ppData->playerMaxHealth = c.maxHealth;
         hero->health = c.health;
-        BuffPtr heart = Grant(T::AddHeartCount, c.value);
-        ASSERT_TRUE(heart);
-        EXPECT_TRUE(heart->IsOver());
-        EXPECT_FALSE(hero->buffManager().HaveBuff(T::AddHeartCount));
+        // It ends inside its start: nothing of it stays.
+        EXPECT_EQ(Grant(T::AddHeartCount, c.value), nullptr);
         EXPECT_EQ(hero->health, c.healthAfter);
         EXPECT_EQ(hero->MaxHealth, c.maxHealth);
         EXPECT_EQ(hero->ppData->playerMaxHealth, c.recordAfter);
@@ -276,6 +275,11 @@ TEST_F(GrantingBuffs, FullFirePowerHoldsItsPassiveAndHidesEveryRing) {
     EXPECT_TRUE(power->IsOver());
     EXPECT_FALSE(Owns("200019"));
     for (const SkillMainAround* ring : rings) EXPECT_TRUE(shown(ring));
+    // The id is the value as written, never in exponent form.
+    for (auto [value, id] : {std::pair{100000.0f, "100000"}, std::pair{1.5f, "1.5"}}) {
+        BuffPtr made = SkillHelper::CreateBuff(*hero, "f", Make({.type = T::FullFirePower, .value = value}));
+        EXPECT_EQ(dynamic_cast<BuffFullFirePower&>(*made).PassiveId(), id);
+    }
 }
 
 }  // namespace
