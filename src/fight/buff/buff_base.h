@@ -137,7 +137,7 @@ private:
 ///
 /// The classes come from one table, `MakerTable` in `skill_helper.cpp`, from effect type to
 /// maker. Each buff family adds its rows there when it is built; until then a type of a family
-/// not built yet (shoves, sprints, heals, control, damage over time, granting) makes a
+/// not built yet (shoves, sprints, heals, control) makes a
 /// `BuffJustTimer`, as a type without a row of its own always does.
 class SkillHelper {
 public:

@@ -4,6 +4,8 @@
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_just_timer.h"
 #include "fight/buff/buff_manager.h"
+#include "fight/buff/dot_buffs.h"
+#include "fight/buff/granting_buffs.h"
 #include "fight/buff/property_buffs.h"
 #include "fight/buff/stat_buffs.h"
 #include "fight/fighter/character_base_ctrl.h"
@@ -32,8 +34,7 @@ struct Row {
 /// Effect type -> buff class. Every type without a row makes a `BuffJustTimer`. The families
 /// still to come add their rows here: shoves, sprints, self-ignition, heals, debuff removal,
 /// cool-down refresh and re-use (behaviour buffs); freeze, haul, imprison, flash, chicken,
-/// fear, force shove, stun, tornado, exchange (control buffs); damage over time, delayed and
-/// element damage; granted skills, weapons and hearts.
+/// fear, force shove, stun, tornado, exchange (control buffs).
 const std::array<Maker, kTypeCount>& MakerTable() {
     static const std::array<Maker, kTypeCount> table = [] {
         std::array<Maker, kTypeCount> t{};
@@ -73,6 +74,21 @@ const std::array<Maker, kTypeCount>& MakerTable() {
             {{T::AddAroundSpeed}, &Make<BuffKnife_1_SpeedUp>},
             {{T::SpeedFaster}, &Make<BuffSpeedFaster>},
             {{T::MissionCompelteRecoverHp}, &Make<BuffMissionRecoverHp>},
+            // Damage over time and element reactions.
+            {{T::Dot, T::PoisonDot}, &Make<BuffDot>},
+            {{T::PoisonDot_SSS}, &Make<BuffDot_SSS>},
+            {{T::GroupDot}, &Make<BuffGroupDot>},
+            {{T::DelayDamage}, &Make<BuffDelayDamage>},
+            {{T::ElementBuff_Overload}, &Make<BuffElement_Overload>},
+            {{T::ElementBuff_ChainLightning}, &Make<BuffElement_ChainLightning>},
+            // Granting buffs.
+            {{T::AddActiveSkill}, &Make<BuffAddActiveSkill>},
+            {{T::LightningAttack, T::LightAttack, T::Chain, T::Division, T::AddPassiveSkill},
+             &Make<BuffAddPassiveSkill>},
+            {{T::AddWeapon_1}, &Make<BuffAddWeapon_1>},
+            {{T::AddWeapon_2}, &Make<BuffAddWeapon_2>},
+            {{T::AddHeartCount}, &Make<BuffAddHeartCount>},
+            {{T::FullFirePower}, &Make<BuffFullFirePower>},
             // The lava only times out and shows its effect.
             {{T::LavaDamage}, &Make<BuffBase>},
             {{T::WarlockShove}, &MakeNone},
