@@ -212,7 +212,7 @@ TEST_F(Hits, ACasterKilledMidCastStillDealsItsHitsWithItsAttack) {
 TEST_F(Hits, ATargetKilledByTheHitEndsTheCastCleanly) {
     PlayerCtrl& m = Monster({1, 0, -30});
     engine::Ref<PlayerCtrl> held = &m;
-    SubSkillPtr s = Cast(hero, {.hitCount = 1, .damage = 99999999});
+    SubSkillPtr s = Cast(hero, {.hitCount = 1, .damage = 99999999.0f});
     arena.Step(0.2f);
     EXPECT_TRUE(!held || held->HasDead);
     EXPECT_EQ(finishes, (std::vector<bool>{true}));

@@ -33,9 +33,10 @@ int IntOf(const std::string& text) {
 SkillTrigger_EatBuff::SkillTrigger_EatBuff(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                            const cast::EatBuff& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)), buff(params.param) {
-    _listener =
-        Callback<engine::Collider&, engine::Vec3, OnTriggerType>::Bind<&SkillTrigger_EatBuff::ReceiveHit>(
-            *this);
+    _listener = Callback<engine::Collider&, engine::Vec3, OnTriggerType>::From(
+        [this](engine::Collider& collider, engine::Vec3 point, OnTriggerType kind) {
+            ReceiveHit(collider, point, kind);
+        });
     FightBus<FightMsg::HitBroadcast>::Listen(subSkill.Notify(), _listener);
     _listening = true;
 }
@@ -88,7 +89,7 @@ void SkillTrigger_EatBuff::ReceiveHit(engine::Collider& collider, engine::Vec3 /
 SkillTrigger_SuckBlood::SkillTrigger_SuckBlood(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                                const cast::SuckBlood& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)), _percent(params.percent), _type(params.type) {
-    _listener = Callback<int>::Bind<&SkillTrigger_SuckBlood::OnSuckBlood>(*this);
+    _listener = Callback<int>::From([this](int damage) { OnSuckBlood(damage); });
     FightBus<FightMsg::SuckBlood>::Listen(subSkill.Notify(), _listener);
     _listening = true;
 }

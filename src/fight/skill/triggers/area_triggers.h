@@ -37,7 +37,7 @@ namespace cast {
 /// [effect type, time in hundredths of a second, damage type, value in hundredths].
 struct EatBuff {
     using Trigger = SkillTrigger::SkillTrigger_EatBuff;
-    std::vector<int> param;
+    std::vector<int> param{};
 };
 /// Heals the caster by `percent` of its maximum health (SelfMaxHpPercent) or of each hit's
 /// damage (AttackPercent).

@@ -79,8 +79,10 @@ SkillTrigger_Hit::SkillTrigger_Hit(int index, SubSkillBase& subSkill, ConditionP
       _buffList(params.buffList),
       _hitSound(params.hitSound),
       _body(params.body) {
-    _hitListener =
-        Callback<engine::Collider&, engine::Vec3, OnTriggerType>::Bind<&SkillTrigger_Hit::ReceiveHit>(*this);
+    _hitListener = Callback<engine::Collider&, engine::Vec3, OnTriggerType>::From(
+        [this](engine::Collider& collider, engine::Vec3 point, OnTriggerType kind) {
+            ReceiveHit(collider, point, kind);
+        });
     FightBus<FightMsg::HitBroadcast>::Listen(subSkill.Notify(), _hitListener);
     _listening = true;
     _dt = ParseSkillTxt::Instance().GetRuneSkillData(subSkill.MainSkillId());
@@ -248,7 +250,7 @@ SkillTrigger_Hit_ChangeDmg::SkillTrigger_Hit_ChangeDmg(int index, SubSkillBase& 
       _backupDmg(params.damage) {
     // Never released: the sub-skill's bus goes with the sub-skill, which outlives the trigger.
     FightBus<FightMsg::BlatesActiveFly>::Listen(
-        subSkill.Notify(), Callback<bool>::Bind<&SkillTrigger_Hit_ChangeDmg::OnBlatesActiveFly>(*this));
+        subSkill.Notify(), Callback<bool>::From([this](bool fly) { OnBlatesActiveFly(fly); }));
 }
 
 void SkillTrigger_Hit_ChangeDmg::OnBlatesActiveFly(bool fly) {

@@ -50,10 +50,10 @@ struct Hit {
     DamageType damageType = DamageType::Fixed;
     int hitCount = 999;
     /// Effect names separated by '|'.
-    std::string hitFxName;
-    SkillEffectList buffList;
+    std::string hitFxName{};
+    SkillEffectList buffList{};
     float damage = 0.0f;
-    std::string hitSound;
+    std::string hitSound{};
     BodyBips body = BodyBips::BodySurroundRoot;
 };
 /// A hit whose damage is `addDmg` times the configured one while the blades fly.
@@ -68,7 +68,7 @@ struct Hit_Ground : Hit {
 /// A hit that finishes its sub-skill at the wall beside the level's exit, showing `finishFx`.
 struct Hit_Wall : Hit {
     using Trigger = SkillTrigger::SkillTrigger_Hit_Wall;
-    std::string finishFx;
+    std::string finishFx{};
 };
 /// A hit that places every named effect on the target's effect point, facing away.
 struct Hit_BigSword : Hit {
