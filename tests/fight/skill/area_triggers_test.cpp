@@ -261,18 +261,25 @@ TEST_F(Areas, TheBombGoesOffWhenTheHeroComesNear) {
     engine::Ref<PlayerCtrl> bomb = arena.SpawnMonster(kMonster, {6, 0, 0});
     ASSERT_TRUE(bomb);
     bomb->ppData->ModelRadius = 1.5f;
+    bomb->health = 100000000;
     CastBuilder cast(*bomb, *data);
     SubSkillPtr s = Start(std::move(cast.Sub("1").Opening().Now(
                               cast::BombSelf{.dis = 0, .checkInterval = 0.1f, .update = true})),
                           *bomb);
     auto& trigger = dynamic_cast<SkillTrigger::SkillTrigger_BombSelf&>(*s->Triggers()[0]);
-    hero.Transform().SetPosition({3.4f, 0, 0});
-    arena.Step(0.5f);
+    // Both are held in place: the monster would walk to the hero, the hero to the monster.
+    const auto hold = [&](float heroX, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (!bomb || bomb->HasDead) return;
+            hero.Transform().SetPosition({heroX, hero.Transform().Position().y, 0});
+            bomb->Transform().SetPosition({6, bomb->Transform().Position().y, 0});
+            arena.Step(1.0f / 60);
+        }
+    };
+    hold(3.4f, 0.5f);
     EXPECT_FLOAT_EQ(trigger.CheckDis(), 2.5f);
     EXPECT_FALSE(!bomb || bomb->HasDead);
-    hero.Transform().SetPosition({3.6f, 0, 0});
-    bomb->Transform().SetPosition({6, bomb->Transform().Position().y, 0});
-    arena.Step(0.3f);
+    hold(3.6f, 0.3f);
     EXPECT_TRUE(!bomb || bomb->HasDead);
     EXPECT_TRUE(s->HasEnded());
 }

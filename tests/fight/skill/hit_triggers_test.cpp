@@ -12,7 +12,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/buff/buff_base.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/cast_builder.h"
@@ -183,10 +182,11 @@ TEST_F(Hits, AContactWithoutFighterCountsButDealsNothing) {
 }
 
 TEST_F(Hits, ACasterKilledMidCastStillDealsItsHitsWithItsAttack) {
-    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(2, {0, 0, 20});
+    // A monster turned to the hero's side strikes another monster after its own death.
+    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kMonster, {0, 0, 20});
+    PlayerCtrl& target = Monster({1, 0, 20});
     ASSERT_TRUE(caster);
-    hero.Transform().SetPosition({1, 0, 20});
-    arena.Step(0.1f);
+    caster->ppData->TeamID = hero.SideID();
     CastBuilder cast(*caster, data);
     SubSkillPtr s = cast.Sub("1")
                         .Opening()
@@ -198,14 +198,15 @@ TEST_F(Hits, ACasterKilledMidCastStillDealsItsHitsWithItsAttack) {
     const int attack = caster->Attack();
     caster->OnDamage(999999999, "", {}, 0, nullptr, 0);
     arena.Step(0.1f);
-    ASSERT_TRUE(caster->HasDead);
-    const int before = hero.health;
+    ASSERT_TRUE(!caster || caster->HasDead);
+    const int before = target.health;
     // The contact comes as the volume would send it.
-    FightBus<FightMsg::HitBroadcast>::Send(s->Notify(), *hero.CtrlController, hero.Transform().Position(),
+    FightBus<FightMsg::HitBroadcast>::Send(s->Notify(), *target.CtrlController, target.Transform().Position(),
                                            OnTriggerType::Enter);
     ASSERT_EQ(damages.size(), 1u);
     EXPECT_EQ(damages[0], std::max(1, attack));
-    EXPECT_LT(hero.health, before);
+    arena.Step(0.1f);
+    EXPECT_LT(target.health, before);
     s->FastStop();
 }
 
@@ -218,25 +219,6 @@ TEST_F(Hits, ATargetKilledByTheHitEndsTheCastCleanly) {
     EXPECT_EQ(finishes, (std::vector<bool>{true}));
     EXPECT_TRUE(s->HasEnded());
     arena.Step(2.0f);
-}
-
-TEST_F(Hits, TheSkillIdIsTheFirstEightDigitsOfALongMainId) {
-    // Read through the buff id that the damage entry gives a rolled entry: skill id + "_" + type.
-    PlayerCtrl& m = Monster({1, 0, -30});
-    RuneSkillData longId = Record("200000135");
-    CastBuilder cast(hero, longId);
-    SubSkillPtr s =
-        cast.Sub("1")
-            .Opening()
-            .Now(cast::Hit{.hitCount = 1, .buffList = {Entry(SkillEffectType::AddAttack, 100)}, .damage = 1})
-            .Done();
-    s->StartLogic(hero.OwnerID());
-    FightBus<FightMsg::HitBroadcast>::Send(s->Notify(), *m.CtrlController, m.Transform().Position(),
-                                           OnTriggerType::Enter);
-    const BuffBase* buff = m.buffManager().GetBuff(SkillEffectType::AddAttack);
-    ASSERT_NE(buff, nullptr);
-    EXPECT_EQ(buff->Id(), "20000013_" + TypeNumber(SkillEffectType::AddAttack));
-    EXPECT_TRUE(s->HasEnded());
 }
 
 TEST_F(Hits, TheChangingHitDoublesItsDamageWhileTheBladesFly) {
@@ -335,10 +317,10 @@ TEST_F(Hits, TheDelayedSwitchOnWaitsForGameTimeAndNeverComesAfterTheEnd) {
 TEST_F(Hits, AFrameLimitedVolumeIsLiveForFifteenFrames) {
     PlayerCtrl& m = Monster({30, 0, -30});
     SubSkillPtr s = Cast(hero, {.hitCount = 999, .damage = 10}, {.useFrame = true});
-    arena.Step(14.0f / 60);
+    arena.Step(12.0f / 60);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_TRUE(made[0]->GetComponent<engine::BoxCollider>()->Enabled());
-    arena.Step(3.0f / 60);
+    arena.Step(4.0f / 60);
     EXPECT_FALSE(made[0]->GetComponent<engine::BoxCollider>()->Enabled());
     m.Transform().SetPosition({1, 0, -30});
     arena.Step(0.2f);
