@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/buff/buff_manager.h"
@@ -15,6 +14,7 @@
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/trigger_test_support.h"
 #include "fight/skill/triggers/area_triggers.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
@@ -39,25 +39,15 @@ std::shared_ptr<RuneSkillData> Record(const std::string& id, Search search = Sea
     return data;
 }
 
-/// Seen from straight above: the screen shows about ±8 units across and ±15 along z.
 struct Areas : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
-    engine::Ref<engine::GameObject> eye = TopCamera();
+    engine::Ref<engine::GameObject> eye = test::TopCamera();
     std::shared_ptr<RuneSkillData> data = Record("20000052");
-    std::vector<int> damages;
-    std::vector<bool> finishes;
+    test::SubSkillLog log;
+    std::vector<int>& damages = log.damages;
+    std::vector<bool>& finishes = log.finishes;
 
-    static engine::Ref<engine::GameObject> TopCamera() {
-        engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
-        eye->SetTag("MainCamera");
-        auto& camera = eye->AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 15.0f;
-        eye->Transform().SetPosition({0, 40, 0});
-        eye->Transform().SetEulerAngles({90, 0, 0});
-        return eye;
-    }
     void SetUp() override {
         SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[data->SkillId()] = data;
         arena.Step(0.1f);
@@ -67,12 +57,7 @@ struct Areas : testing::Test {
         EXPECT_TRUE(m);
         return *m;
     }
-    void Watch(SubSkillBase& s) {
-        FightBus<FightMsg::SuckBlood>::Listen(s.Notify(),
-                                              Callback<int>::From([this](int d) { damages.push_back(d); }));
-        FightBus<FightMsg::SkillFinish>::Listen(
-            s.Notify(), Callback<bool>::From([this](bool f) { finishes.push_back(f); }));
-    }
+    void Watch(SubSkillBase& s) { log.Watch(s); }
     SubSkillPtr Start(SubSkillBuilder&& built, CharacterBaseCtrl& caster) {
         SubSkillPtr s = built.Done();
         Watch(*s);

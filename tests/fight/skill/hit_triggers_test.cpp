@@ -17,6 +17,7 @@
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/trigger_test_support.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
@@ -89,8 +90,9 @@ struct Hits : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, -30});
     RuneSkillData data = Record("20000013");
-    std::vector<int> damages;
-    std::vector<bool> finishes;
+    test::SubSkillLog log;
+    std::vector<int>& damages = log.damages;
+    std::vector<bool>& finishes = log.finishes;
     std::vector<engine::Ref<engine::GameObject>> made;
 
     void SetUp() override { arena.Step(0.1f); }
@@ -99,12 +101,7 @@ struct Hits : testing::Test {
         EXPECT_TRUE(m);
         return *m;
     }
-    void Watch(SubSkillBase& s) {
-        FightBus<FightMsg::SuckBlood>::Listen(s.Notify(),
-                                              Callback<int>::From([this](int d) { damages.push_back(d); }));
-        FightBus<FightMsg::SkillFinish>::Listen(
-            s.Notify(), Callback<bool>::From([this](bool f) { finishes.push_back(f); }));
-    }
+    void Watch(SubSkillBase& s) { log.Watch(s); }
     // A volume at the caster, switched on by the collider trigger, and the hit.
     SubSkillPtr Cast(CharacterBaseCtrl& caster, const cast::Hit& hit, const cast::CheckCollider& check = {}) {
         CastBuilder cast(caster, data);
