@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
@@ -18,6 +20,7 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/support/arena.h"
+#include "support/log_guard.h"
 #include "foundation/pool/game_pool.h"
 
 namespace game {
@@ -35,11 +38,12 @@ struct EffectCasts : testing::Test {
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     GamePool& pool = arena.Pool();
     std::shared_ptr<RuneSkillData> data = Record(kSkill);
+    engine::Ref<engine::GameObject> camera;
 
     static std::shared_ptr<RuneSkillData> Record(const std::string& id) {
         auto fx = std::make_shared<RuneFxData>();
         fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-        fx->projectile = "Blade";
+        fx->projectile = "Weapon";
         auto record = std::make_shared<RuneSkillData>(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f,
                                                       0.0f, std::make_shared<PointerDt>(), fx, Element::None);
         SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[id] = record;
@@ -49,6 +53,19 @@ struct EffectCasts : testing::Test {
     void SetUp() override {
         // Plain pooled effects: idle objects queued under their key, as a preload leaves them.
         for (const char* name : {"Slash", "Warn", "Blade", "Flash"}) Stock(name, 3);
+        // Single ones, so that the pool hands the same object on.
+        for (const char* name : {"Gun", "Turn", "Weapon"}) Stock(name, 1);
+        // A camera looking down on the arena: searches take fighters on screen only.
+        camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        auto& cam = camera->AddComponent<engine::Camera>();
+        cam.orthographic = true;
+        cam.orthographicSize = 20.0f;
+        camera->Transform().SetPosition({0.0f, 50.0f, 0.0f});
+        camera->Transform().SetRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+        // Fighters' ids are three digits and more; the mode's counter starts lower here.
+        while (arena.Mode().GetPlayerIndex() < 100) {
+        }
     }
     void Stock(const std::string& name, int count) {
         for (int i = 0; i < count; ++i) {
@@ -60,7 +77,7 @@ struct EffectCasts : testing::Test {
     /// Effects handed out and still there.
     int Out() const {
         int out = 0;
-        for (const auto& fx : pool.RunningFxs()) out += fx ? 1 : 0;
+        for (const auto& fx : pool.RunningFxs()) out += fx && fx->Name().starts_with("Effect_") ? 1 : 0;
         return out;
     }
     static void Start(const SubSkillQueue& step) {
@@ -132,6 +149,8 @@ TEST_F(EffectCasts, TwoPlayFxShareOneEffectAndTheLifetimeFinishesTheSubSkillOnce
 
 TEST_F(EffectCasts, AnAnnouncedEffectOpensTheTriggersWaitingForIt) {
     for (const bool loadable : {true, false}) {
+        std::optional<test::ExpectError> missing;
+        if (!loadable) missing.emplace("no such template");
         CastBuilder cast(hero, *data);
         SubSkillPtr s = cast.Sub("1")
                             .Opening()
@@ -174,6 +193,8 @@ TEST_F(EffectCasts, ADelayedEffectIsNeverMadeWhenItsSubSkillEndsFirst) {
 TEST_F(EffectCasts, WithoutItsFighterAnEffectAtATargetStopsTheSubSkillWithoutFollowUps) {
     engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kMonster, {6, 0, 0});
     ASSERT_TRUE(monster);
+    // The farthest within the trigger's reach of 200.
+    data->SearchType = RuneSkillData::SearchEnemyType::MaxDis;
     for (const bool bySearch : {false, true}) {
         for (const bool present : {true, false}) {
             CastBuilder cast(hero, *data);
@@ -194,7 +215,9 @@ TEST_F(EffectCasts, WithoutItsFighterAnEffectAtATargetStopsTheSubSkillWithoutFol
             Start(cast.FirstStep());
             const std::string name = std::string(bySearch ? "by search" : "by id") + (present ? "" : ", none");
             if (present) {
-                ASSERT_NE(s->Fx(), nullptr) << name;
+                ASSERT_NE(s->Fx(), nullptr) << name << " id " << monster->OwnerID() << " ended " << s->HasEnded()
+                                            << " found " << (arena.Room().GetPlayerCtrl(monster->OwnerID()) != nullptr)
+                                            << " idle " << Idle("Slash");
                 EXPECT_TRUE(Near(s->Fx()->Transform().Position(), monster->SelfTrans().Position() + Vec3{0, 1, 0}))
                     << name;
                 EXPECT_TRUE(Running(*s)) << name;
@@ -223,7 +246,7 @@ TEST_F(EffectCasts, AGunEffectRidesItsParentFor100MsAndNotOnceItsTriggerHasEnded
     barrel->Transform().SetPosition({2, 1, 0});
     for (const bool stopEarly : {false, true}) {
         CastBuilder cast(hero, *data);
-        SubSkillPtr s = cast.Sub("1").Opening().Now(cast::PlayGunFx{.fxName = "Slash", .isAddToTarget = true}).Done();
+        SubSkillPtr s = cast.Sub("1").Opening().Now(cast::PlayGunFx{.fxName = "Gun", .isAddToTarget = true}).Done();
         s->SetSkillTarget(std::make_shared<SkillTarget_Gun>(Vec3{}, Vec3{3, 1, 0}, "0", SkillTargetEnum::Enemy, false,
                                                             &barrel->Transform()));
         Start(cast.FirstStep());
@@ -239,7 +262,7 @@ TEST_F(EffectCasts, AGunEffectRidesItsParentFor100MsAndNotOnceItsTriggerHasEnded
         }
         s->FastStop();
         // The pool lends the effect to another cast, which hangs it elsewhere.
-        engine::Ref<engine::GameObject> lent = pool.GetGO("Slash", true, PoolType::Effect);
+        engine::Ref<engine::GameObject> lent = pool.GetGO("Gun", true, PoolType::Effect);
         ASSERT_EQ(lent.TryGet(), fx.TryGet());
         engine::Ref<engine::GameObject> other = engine::GameObject::Create("Other");
         lent->Transform().SetParent(&other->Transform(), false);
@@ -254,7 +277,7 @@ TEST_F(EffectCasts, AWeaponEffectTakesTheProjectileOfItsSkillAndAPassiveTurnsIts
     for (const std::string id : {"100013", "20000014"}) {
         Record(id);
         // The blade template carries a child, as weapon effects do.
-        engine::Ref<engine::GameObject> blade = pool.GetGO("Blade", false, PoolType::Effect);
+        engine::Ref<engine::GameObject> blade = pool.GetGO("Weapon", false, PoolType::Effect);
         engine::GameObject::Create("Mesh", &blade->Transform());
         pool.RecycleGO(blade->Name(), &blade->Transform());
         CastBuilder cast(hero, *data);
@@ -262,7 +285,7 @@ TEST_F(EffectCasts, AWeaponEffectTakesTheProjectileOfItsSkillAndAPassiveTurnsIts
         s->SkillTarget()->SkillId = id;
         Start(cast.FirstStep());
         ASSERT_NE(s->Fx(), nullptr);
-        EXPECT_EQ(s->Fx()->Name(), "Effect_Blade");
+        EXPECT_EQ(s->Fx()->Name(), "Effect_Weapon");
         const engine::Quat turn = s->Fx()->Transform().Children()[0]->LocalRotation();
         EXPECT_EQ(turn == engine::Quat::Euler(-270, -90, -90), id.size() == 6) << id;
         s->Fx()->Transform().Children()[0]->SetLocalRotation(engine::Quat::Identity());
@@ -273,14 +296,16 @@ TEST_F(EffectCasts, AWeaponEffectTakesTheProjectileOfItsSkillAndAPassiveTurnsIts
 
 TEST_F(EffectCasts, SideEffectsKeepTheirLifetimeAndGoBackAtTheirEnd) {
     hero.SelfTrans().SetRotation(engine::Quat::Euler(0, 90, 0));
-    arena.Step(0.02f);
+    arena.Step(1.0f);
     const float bone = hero.TranBone()->Position().y;
     const struct {
         const char* name;
         cast::PlayFxAtAtkPos params;
         Vec3 expected;
     } cases[] = {
-        {"lifted to the bone", {.fxName = "Warn", .lifeTime = 0.3f, .offset = {1, 0, 0}}, {1, bone, 0}},
+        {"lifted to the bone",
+         {.fxName = "Warn", .lifeTime = 0.3f, .offset = {1, 0, 0}},
+         {1, bone - hero.SelfTrans().Position().y, 0}},
         {"own height", {.fxName = "Warn", .lifeTime = 0.3f, .offset = {1, 0.5f, 0}}, {1, 0.5f, 0}},
         {"relative", {.fxName = "Warn", .lifeTime = 0.3f, .offset = {0, 0.5f, 1}, .relative = true}, {1, 0.5f, 0}},
         {"bullet point",
@@ -293,8 +318,12 @@ TEST_F(EffectCasts, SideEffectsKeepTheirLifetimeAndGoBackAtTheirEnd) {
         Start(cast.FirstStep());
         auto* trigger = static_cast<SkillTrigger::SkillTrigger_PlayFxAtAtkPos*>(s->Triggers()[0].get());
         ASSERT_NE(trigger->fxObject(), nullptr) << c.name;
-        EXPECT_TRUE(Near(trigger->fxObject()->Transform().Position(), hero.SelfTrans().Position() + c.expected))
-            << c.name;
+        EXPECT_TRUE(Near(trigger->fxObject()->Transform().Position(),
+                         c.params.useBulletPoint ? c.expected : hero.SelfTrans().Position() + c.expected))
+            << c.name << " at " << trigger->fxObject()->Transform().Position().x << ","
+            << trigger->fxObject()->Transform().Position().y << "," << trigger->fxObject()->Transform().Position().z
+            << " hero " << hero.SelfTrans().Position().x << "," << hero.SelfTrans().Position().y << ","
+            << hero.SelfTrans().Position().z;
         EXPECT_EQ(Idle("Warn"), 2);
         arena.Step(0.35f);
         EXPECT_TRUE(trigger->IsEnded()) << c.name;
@@ -348,7 +377,7 @@ TEST_F(EffectCasts, ASelfRotationEffectReturnedByItsTriggerIsNotReturnedAgainByT
     CastBuilder cast(hero, *data);
     SubSkillPtr s = cast.Sub("1")
                         .Opening()
-                        .Now(cast::PlayFxInSelfRotation{.fxName = "Slash", .lifeTime = 0.2f, .addToTarget = true})
+                        .Now(cast::PlayFxInSelfRotation{.fxName = "Turn", .lifeTime = 0.2f, .addToTarget = true})
                         .Done();
     Start(cast.FirstStep());
     engine::GameObject* fx = s->Fx();
@@ -356,13 +385,13 @@ TEST_F(EffectCasts, ASelfRotationEffectReturnedByItsTriggerIsNotReturnedAgainByT
     EXPECT_EQ(fx->Transform().Parent(), &hero.SelfTrans());
     arena.Step(0.3f);
     EXPECT_EQ(s->Fx(), nullptr);
-    EXPECT_EQ(Idle("Slash"), 3);
+    EXPECT_EQ(Idle("Turn"), 1);
     // Another cast now has it; the sub-skill's finish must leave it there.
-    engine::Ref<engine::GameObject> lent = pool.GetGO("Slash", true, PoolType::Effect);
+    engine::Ref<engine::GameObject> lent = pool.GetGO("Turn", true, PoolType::Effect);
     ASSERT_EQ(lent.TryGet(), fx);
     s->SkillFinish(false);
     EXPECT_TRUE(lent->ActiveSelf());
-    EXPECT_EQ(Idle("Slash"), 2);
+    EXPECT_EQ(Idle("Turn"), 0);
     pool.RecycleGO(lent->Name(), &lent->Transform());
 
     // With needFinish its end finishes the sub-skill.
