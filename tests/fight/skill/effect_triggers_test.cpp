@@ -464,8 +464,9 @@ TEST_F(EffectCasts, ACastWhoseCasterDiesMidwayLeavesNothingOutsideThePool) {
             .Opening()
             .Now(cast::PlayCastFx{.fxName = "Flash"})
             .At(0.1f, cast::PlayFx{.fxName = "Slash", .isAddToTarget = true, .lifeTime = 1, .delayShowTime = 0.1f})
-            .At(0.2f, cast::PlayFxAtAtkPos{.fxName = "Warn", .lifeTime = 0.8f, .addToTarget = true})
-            .At(0.3f, cast::PlayFxInSelfRotation{.fxName = "Blade", .lifeTime = 2, .addToTarget = true});
+            .At(0.2f, cast::PlayFxAtAtkPos{.fxName = "Warn", .lifeTime = 0.8f, .addToTarget = true});
+        // A second piece of the cast with its own announced effect.
+        cast.Sub("2").Opening().At(0.3f, cast::PlayFxInSelfRotation{.fxName = "Blade", .lifeTime = 2, .addToTarget = true});
         Start(cast.FirstStep());
         arena.Step(deathAt);
         caster->OnDeath(hero.OwnerID());
