@@ -20,8 +20,8 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/support/arena.h"
-#include "support/log_guard.h"
 #include "foundation/pool/game_pool.h"
+#include "support/log_guard.h"
 
 namespace game {
 namespace {
@@ -44,8 +44,9 @@ struct EffectCasts : testing::Test {
         auto fx = std::make_shared<RuneFxData>();
         fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
         fx->projectile = "Weapon";
-        auto record = std::make_shared<RuneSkillData>(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f,
-                                                      0.0f, std::make_shared<PointerDt>(), fx, Element::None);
+        auto record =
+            std::make_shared<RuneSkillData>(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
+                                            std::make_shared<PointerDt>(), fx, Element::None);
         SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[id] = record;
         return record;
     }
@@ -101,18 +102,19 @@ TEST_F(EffectCasts, ThePlayFxEffectSitsAtTheEffectPointOrExactlyAtTheStartPoint)
     arena.Step(0.02f);
     for (const auto& c : cases) {
         CastBuilder cast(hero, *data);
-        SubSkillPtr s = cast.Sub("1")
-                            .Opening()
-                            .Now(cast::PlayFx{.fxName = "Slash", .fxOffset = "1|0|2", .relativeOffset = c.relative})
-                            .Done();
+        SubSkillPtr s =
+            cast.Sub("1")
+                .Opening()
+                .Now(cast::PlayFx{.fxName = "Slash", .fxOffset = "1|0|2", .relativeOffset = c.relative})
+                .Done();
         s->SkillTarget()->StartPos = c.startPos;
         Start(cast.FirstStep());
         engine::GameObject* fx = s->Fx();
         ASSERT_NE(fx, nullptr) << c.name;
         const engine::Transform& point = *hero.TranFx();
         const Vec3 expected = !fx::IsZero(c.startPos) ? c.startPos
-                              : c.relative           ? point.TransformPoint({1, 0, 2})
-                                                     : point.Position() + Vec3{1, 0, 2};
+                              : c.relative            ? point.TransformPoint({1, 0, 2})
+                                                      : point.Position() + Vec3{1, 0, 2};
         EXPECT_TRUE(Near(fx->Transform().Position(), expected)) << c.name;
         EXPECT_TRUE(fx->ActiveSelf()) << c.name;
         s->SkillFinish(false);
@@ -124,11 +126,12 @@ TEST_F(EffectCasts, ThePlayFxEffectSitsAtTheEffectPointOrExactlyAtTheStartPoint)
 TEST_F(EffectCasts, TwoPlayFxShareOneEffectAndTheLifetimeFinishesTheSubSkillOnce) {
     CastBuilder cast(hero, *data);
     std::vector<std::string> seen;
-    SubSkillPtr s = cast.Sub("1")
-                        .Opening()
-                        .Now(cast::PlayFx{.fxName = "Slash", .isAddToTarget = true, .lifeTime = 0.5f, .fxScale = 2})
-                        .At(0.1f, cast::PlayFx{.fxName = "Slash", .fxScale = 2})
-                        .Done();
+    SubSkillPtr s =
+        cast.Sub("1")
+            .Opening()
+            .Now(cast::PlayFx{.fxName = "Slash", .isAddToTarget = true, .lifeTime = 0.5f, .fxScale = 2})
+            .At(0.1f, cast::PlayFx{.fxName = "Slash", .fxScale = 2})
+            .Done();
     s->FxScale = 1.5f;
     Start(cast.FirstStep());
     engine::GameObject* fx = s->Fx();
@@ -171,7 +174,8 @@ TEST_F(EffectCasts, AnAnnouncedEffectOpensTheTriggersWaitingForIt) {
 
 TEST_F(EffectCasts, ADelayedEffectIsNeverMadeWhenItsSubSkillEndsFirst) {
     CastBuilder cast(hero, *data);
-    SubSkillPtr s = cast.Sub("1").Opening().Now(cast::PlayFx{.fxName = "Slash", .delayShowTime = 0.3f}).Done();
+    SubSkillPtr s =
+        cast.Sub("1").Opening().Now(cast::PlayFx{.fxName = "Slash", .delayShowTime = 0.3f}).Done();
     Start(cast.FirstStep());
     arena.Step(0.1f);
     EXPECT_EQ(s->Triggers()[0]->triggerState(), TriggerState::Running);
@@ -182,7 +186,8 @@ TEST_F(EffectCasts, ADelayedEffectIsNeverMadeWhenItsSubSkillEndsFirst) {
     EXPECT_EQ(Out(), 0);
 
     CastBuilder again(hero, *data);
-    SubSkillPtr t = again.Sub("1").Opening().Now(cast::PlayFx{.fxName = "Slash", .delayShowTime = 0.3f}).Done();
+    SubSkillPtr t =
+        again.Sub("1").Opening().Now(cast::PlayFx{.fxName = "Slash", .delayShowTime = 0.3f}).Done();
     Start(again.FirstStep());
     arena.Step(0.4f);
     EXPECT_NE(t->Fx(), nullptr);
@@ -198,7 +203,8 @@ TEST_F(EffectCasts, WithoutItsFighterAnEffectAtATargetStopsTheSubSkillWithoutFol
     for (const bool bySearch : {false, true}) {
         for (const bool present : {true, false}) {
             CastBuilder cast(hero, *data);
-            SubSkillPtr next = cast.Sub("2").Now(cast::PlayFxAtAtkPos{.fxName = "Warn", .lifeTime = 5}).Done();
+            SubSkillPtr next =
+                cast.Sub("2").Now(cast::PlayFxAtAtkPos{.fxName = "Warn", .lifeTime = 5}).Done();
             auto built = cast.Sub("1");
             built.Opening();
             if (bySearch) {
@@ -213,12 +219,15 @@ TEST_F(EffectCasts, WithoutItsFighterAnEffectAtATargetStopsTheSubSkillWithoutFol
             s->SkillTarget()->TargetId = present || bySearch ? monster->OwnerID() : "999";
             arena.Step(0.02f);
             Start(cast.FirstStep());
-            const std::string name = std::string(bySearch ? "by search" : "by id") + (present ? "" : ", none");
+            const std::string name =
+                std::string(bySearch ? "by search" : "by id") + (present ? "" : ", none");
             if (present) {
-                ASSERT_NE(s->Fx(), nullptr) << name << " id " << monster->OwnerID() << " ended " << s->HasEnded()
-                                            << " found " << (arena.Room().GetPlayerCtrl(monster->OwnerID()) != nullptr)
-                                            << " idle " << Idle("Slash");
-                EXPECT_TRUE(Near(s->Fx()->Transform().Position(), monster->SelfTrans().Position() + Vec3{0, 1, 0}))
+                ASSERT_NE(s->Fx(), nullptr)
+                    << name << " id " << monster->OwnerID() << " ended " << s->HasEnded() << " found "
+                    << (arena.Room().GetPlayerCtrl(monster->OwnerID()) != nullptr) << " idle "
+                    << Idle("Slash");
+                EXPECT_TRUE(
+                    Near(s->Fx()->Transform().Position(), monster->SelfTrans().Position() + Vec3{0, 1, 0}))
                     << name;
                 EXPECT_TRUE(Running(*s)) << name;
                 if (bySearch) {
@@ -232,7 +241,8 @@ TEST_F(EffectCasts, WithoutItsFighterAnEffectAtATargetStopsTheSubSkillWithoutFol
                 EXPECT_TRUE(s->HasEnded()) << name;
                 for (const auto& trigger : s->Triggers()) EXPECT_TRUE(trigger->IsEnded()) << name;
                 arena.Step(2.5f);
-                EXPECT_EQ(next->Triggers()[0]->triggerState(), TriggerState::Ready) << name << ": no follow-up";
+                EXPECT_EQ(next->Triggers()[0]->triggerState(), TriggerState::Ready)
+                    << name << ": no follow-up";
                 EXPECT_EQ(Idle("Slash"), 3) << name;
                 EXPECT_EQ(Idle("Flash"), 3) << name;
             }
@@ -246,9 +256,10 @@ TEST_F(EffectCasts, AGunEffectRidesItsParentFor100MsAndNotOnceItsTriggerHasEnded
     barrel->Transform().SetPosition({2, 1, 0});
     for (const bool stopEarly : {false, true}) {
         CastBuilder cast(hero, *data);
-        SubSkillPtr s = cast.Sub("1").Opening().Now(cast::PlayGunFx{.fxName = "Gun", .isAddToTarget = true}).Done();
-        s->SetSkillTarget(std::make_shared<SkillTarget_Gun>(Vec3{}, Vec3{3, 1, 0}, "0", SkillTargetEnum::Enemy, false,
-                                                            &barrel->Transform()));
+        SubSkillPtr s =
+            cast.Sub("1").Opening().Now(cast::PlayGunFx{.fxName = "Gun", .isAddToTarget = true}).Done();
+        s->SetSkillTarget(std::make_shared<SkillTarget_Gun>(
+            Vec3{}, Vec3{3, 1, 0}, "0", SkillTargetEnum::Enemy, false, &barrel->Transform()));
         Start(cast.FirstStep());
         engine::Ref<engine::GameObject> fx = s->Fx();
         ASSERT_TRUE(fx);
@@ -267,7 +278,8 @@ TEST_F(EffectCasts, AGunEffectRidesItsParentFor100MsAndNotOnceItsTriggerHasEnded
         engine::Ref<engine::GameObject> other = engine::GameObject::Create("Other");
         lent->Transform().SetParent(&other->Transform(), false);
         arena.Step(0.2f);
-        EXPECT_EQ(lent->Transform().Parent(), &other->Transform()) << "the ended trigger's timer left it alone";
+        EXPECT_EQ(lent->Transform().Parent(), &other->Transform())
+            << "the ended trigger's timer left it alone";
         pool.RecycleGO(lent->Name(), &lent->Transform());
     }
     EXPECT_EQ(Out(), 0);
@@ -307,23 +319,23 @@ TEST_F(EffectCasts, SideEffectsKeepTheirLifetimeAndGoBackAtTheirEnd) {
          {.fxName = "Warn", .lifeTime = 0.3f, .offset = {1, 0, 0}},
          {1, bone - hero.SelfTrans().Position().y, 0}},
         {"own height", {.fxName = "Warn", .lifeTime = 0.3f, .offset = {1, 0.5f, 0}}, {1, 0.5f, 0}},
-        {"relative", {.fxName = "Warn", .lifeTime = 0.3f, .offset = {0, 0.5f, 1}, .relative = true}, {1, 0.5f, 0}},
+        {"relative",
+         {.fxName = "Warn", .lifeTime = 0.3f, .offset = {0, 0.5f, 1}, .relative = true},
+         {1, 0.5f, 0}},
         {"bullet point",
          {.fxName = "Warn", .lifeTime = 0.3f, .offset = {9, 9, 9}, .useBulletPoint = true},
          hero.TranShootStartPoint()->Position()},
     };
     for (const auto& c : cases) {
         CastBuilder cast(hero, *data);
-        SubSkillPtr s = cast.Sub("1").Opening().Now(c.params).At(5.0f, cast::PlayCastFx{.fxName = "Flash"}).Done();
+        SubSkillPtr s =
+            cast.Sub("1").Opening().Now(c.params).At(5.0f, cast::PlayCastFx{.fxName = "Flash"}).Done();
         Start(cast.FirstStep());
         auto* trigger = static_cast<SkillTrigger::SkillTrigger_PlayFxAtAtkPos*>(s->Triggers()[0].get());
         ASSERT_NE(trigger->fxObject(), nullptr) << c.name;
         EXPECT_TRUE(Near(trigger->fxObject()->Transform().Position(),
                          c.params.useBulletPoint ? c.expected : hero.SelfTrans().Position() + c.expected))
-            << c.name << " at " << trigger->fxObject()->Transform().Position().x << ","
-            << trigger->fxObject()->Transform().Position().y << "," << trigger->fxObject()->Transform().Position().z
-            << " hero " << hero.SelfTrans().Position().x << "," << hero.SelfTrans().Position().y << ","
-            << hero.SelfTrans().Position().z;
+            << c.name;
         EXPECT_EQ(Idle("Warn"), 2);
         arena.Step(0.35f);
         EXPECT_TRUE(trigger->IsEnded()) << c.name;
@@ -353,13 +365,15 @@ TEST_F(EffectCasts, AnAimedEffectNeedsItsFighterAndFollowsTheCaster) {
     CastBuilder cast(hero, *data);
     SubSkillPtr s = cast.Sub("1")
                         .Opening()
-                        .Now(cast::PlayFxAtAimPos{.fxName = "Warn", .lifeTime = 1, .offset = {0, 1, 0}, .addToTarget = true})
+                        .Now(cast::PlayFxAtAimPos{
+                            .fxName = "Warn", .lifeTime = 1, .offset = {0, 1, 0}, .addToTarget = true})
                         .Done();
     s->SkillTarget()->TargetId = monster->OwnerID();
     Start(cast.FirstStep());
     auto* trigger = static_cast<SkillTrigger::SkillTrigger_PlayFxAtAtkPos*>(s->Triggers()[0].get());
     ASSERT_NE(trigger->fxObject(), nullptr);
-    EXPECT_TRUE(Near(trigger->fxObject()->Transform().Position(), monster->SelfTrans().Position() + Vec3{0, 1, 0}));
+    EXPECT_TRUE(
+        Near(trigger->fxObject()->Transform().Position(), monster->SelfTrans().Position() + Vec3{0, 1, 0}));
     EXPECT_EQ(trigger->fxObject()->Transform().Parent(), &hero.SelfTrans());
     s->SkillFinish(false);
 
@@ -375,10 +389,11 @@ TEST_F(EffectCasts, AnAimedEffectNeedsItsFighterAndFollowsTheCaster) {
 
 TEST_F(EffectCasts, ASelfRotationEffectReturnedByItsTriggerIsNotReturnedAgainByTheFinish) {
     CastBuilder cast(hero, *data);
-    SubSkillPtr s = cast.Sub("1")
-                        .Opening()
-                        .Now(cast::PlayFxInSelfRotation{.fxName = "Turn", .lifeTime = 0.2f, .addToTarget = true})
-                        .Done();
+    SubSkillPtr s =
+        cast.Sub("1")
+            .Opening()
+            .Now(cast::PlayFxInSelfRotation{.fxName = "Turn", .lifeTime = 0.2f, .addToTarget = true})
+            .Done();
     Start(cast.FirstStep());
     engine::GameObject* fx = s->Fx();
     ASSERT_NE(fx, nullptr) << "announced as the sub-skill effect";
@@ -397,7 +412,10 @@ TEST_F(EffectCasts, ASelfRotationEffectReturnedByItsTriggerIsNotReturnedAgainByT
     // With needFinish its end finishes the sub-skill.
     CastBuilder again(hero, *data);
     SubSkillPtr t =
-        again.Sub("1").Opening().Now(cast::PlayFxInSelfRotation{.fxName = "Slash", .lifeTime = 0.2f, .needFinish = true}).Done();
+        again.Sub("1")
+            .Opening()
+            .Now(cast::PlayFxInSelfRotation{.fxName = "Slash", .lifeTime = 0.2f, .needFinish = true})
+            .Done();
     Start(again.FirstStep());
     EXPECT_TRUE(Running(*t));
     arena.Step(0.3f);
@@ -426,7 +444,8 @@ TEST_F(EffectCasts, AChainShotAimsFromTheFighterHitToTheNextOneNotYetStruck) {
 
     // Nobody left to reach: the sub-skill finishes at once, with nothing taken.
     CastBuilder alone(hero, *data);
-    SubSkillPtr t = alone.Sub("1").Opening().Now(cast::PlayFxAtAutoAimTarget{.fxName = "Slash", .lifeTime = 1}).Done();
+    SubSkillPtr t =
+        alone.Sub("1").Opening().Now(cast::PlayFxAtAutoAimTarget{.fxName = "Slash", .lifeTime = 1}).Done();
     t->SkillTarget()->TargetId = first->OwnerID();
     (*t->HitHistory())[first->OwnerID()] = 0;
     (*t->HitHistory())[second->OwnerID()] = 0;
@@ -463,16 +482,19 @@ TEST_F(EffectCasts, ACastWhoseCasterDiesMidwayLeavesNothingOutsideThePool) {
         cast.Sub("1")
             .Opening()
             .Now(cast::PlayCastFx{.fxName = "Flash"})
-            .At(0.1f, cast::PlayFx{.fxName = "Slash", .isAddToTarget = true, .lifeTime = 1, .delayShowTime = 0.1f})
+            .At(0.1f,
+                cast::PlayFx{.fxName = "Slash", .isAddToTarget = true, .lifeTime = 1, .delayShowTime = 0.1f})
             .At(0.2f, cast::PlayFxAtAtkPos{.fxName = "Warn", .lifeTime = 0.8f, .addToTarget = true});
         // A second piece of the cast with its own announced effect.
-        cast.Sub("2").Opening().At(0.3f, cast::PlayFxInSelfRotation{.fxName = "Blade", .lifeTime = 2, .addToTarget = true});
+        cast.Sub("2").Opening().At(
+            0.3f, cast::PlayFxInSelfRotation{.fxName = "Blade", .lifeTime = 2, .addToTarget = true});
         Start(cast.FirstStep());
         arena.Step(deathAt);
         caster->OnDeath(hero.OwnerID());
         arena.Step(3.0f);
         EXPECT_EQ(Out(), 0) << deathAt;
-        for (const char* name : {"Slash", "Warn", "Blade", "Flash"}) EXPECT_EQ(Idle(name), 3) << name << " " << deathAt;
+        for (const char* name : {"Slash", "Warn", "Blade", "Flash"})
+            EXPECT_EQ(Idle(name), 3) << name << " " << deathAt;
     }
 }
 

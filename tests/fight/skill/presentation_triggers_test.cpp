@@ -32,8 +32,9 @@ struct Presentation : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     GamePool& pool = arena.Pool();
-    RuneSkillData data{"20000013", nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
-                       std::make_shared<PointerDt>(), std::make_shared<RuneFxData>(), Element::None};
+    RuneSkillData data{"20000013",   nullptr, FunctionType::Damage,          DamageType::Fixed,
+                       0.0f,         0.0f,    std::make_shared<PointerDt>(), std::make_shared<RuneFxData>(),
+                       Element::None};
 
     /// A pooled effect with a hit volume whose root carries an animator of `states`, and a
     /// grandchild named `grandchild`.
@@ -89,7 +90,8 @@ TEST_F(Presentation, TwoSoundsOfOneClipInOneFramePlayItOnce) {
                         .Done();
     Start(cast.FirstStep());
     EXPECT_EQ(music.ActiveCount("Skill_Slash"), 1);
-    for (const auto& trigger : s->Triggers()) EXPECT_TRUE(trigger->IsEnded()) << "a sound ends in its own step";
+    for (const auto& trigger : s->Triggers())
+        EXPECT_TRUE(trigger->IsEnded()) << "a sound ends in its own step";
     s->SkillFinish(false);
 }
 
@@ -134,7 +136,10 @@ TEST_F(Presentation, HideBipHidesAndShowsTheNamedPartsOnly) {
     for (const bool active : {false, true}) {
         CastBuilder cast(hero, data);
         SubSkillPtr s =
-            cast.Sub("1").Opening().Now(cast::HideBip{.bipNames = "Golem_LeftHand|Golem_RightHand", .active = active}).Done();
+            cast.Sub("1")
+                .Opening()
+                .Now(cast::HideBip{.bipNames = "Golem_LeftHand|Golem_RightHand", .active = active})
+                .Done();
         Start(cast.FirstStep());
         EXPECT_EQ(left->ActiveSelf(), active);
         EXPECT_EQ(deep->ActiveSelf(), active) << "found under a hidden part too";
@@ -148,10 +153,11 @@ TEST_F(Presentation, ALineStrikeGrowsTowardsEightyThenFinishesItsSubSkillByAHit)
     StockEffect("Line");
     CastBuilder cast(hero, data);
     const Quat turn = Quat::Euler(0, 30, 0);
-    SubSkillPtr s = cast.Sub("1")
-                        .Opening()
-                        .Now(cast::LineFx{.fxName = "Line", .startPoint = {1, 0.5f, 2}, .qua = turn, .lifeTime = 0.5f})
-                        .Done();
+    SubSkillPtr s =
+        cast.Sub("1")
+            .Opening()
+            .Now(cast::LineFx{.fxName = "Line", .startPoint = {1, 0.5f, 2}, .qua = turn, .lifeTime = 0.5f})
+            .Done();
     Start(cast.FirstStep());
     engine::GameObject* fx = s->Fx();
     ASSERT_NE(fx, nullptr);
@@ -174,11 +180,12 @@ TEST_F(Presentation, ARotationBlendsAfterItsDelayAndThenHolds) {
     const Quat a = Quat::Euler(0, 0, 0);
     const Quat b = Quat::Euler(0, 90, 0);
     CastBuilder cast(hero, data);
-    SubSkillPtr s = cast.Sub("1")
-                        .Opening()
-                        .Now(cast::LineFx{.fxName = "Line"})
-                        .OnFx(cast::FxRotation{.startQua = a, .endQua = b, .rotateTime = 0.5f, .delayTime = 0.25f})
-                        .Done();
+    SubSkillPtr s =
+        cast.Sub("1")
+            .Opening()
+            .Now(cast::LineFx{.fxName = "Line"})
+            .OnFx(cast::FxRotation{.startQua = a, .endQua = b, .rotateTime = 0.5f, .delayTime = 0.25f})
+            .Done();
     Start(cast.FirstStep());
     engine::GameObject* fx = s->Fx();
     ASSERT_NE(fx, nullptr);

@@ -40,7 +40,9 @@ constexpr float kAutoAimDistance = 20.0f;
 const engine::Vec3 kPassiveFxEuler{-270.0f, -90.0f, -90.0f};
 constexpr size_t kPassiveIdLength = 6;
 
-float SubSkillScale(const SubSkillBase& subSkill) { return subSkill.FxScale > 0.0f ? subSkill.FxScale : 1.0f; }
+float SubSkillScale(const SubSkillBase& subSkill) {
+    return subSkill.FxScale > 0.0f ? subSkill.FxScale : 1.0f;
+}
 
 float FrameTime() { return engine::World::Current().Time().deltaTime; }
 
@@ -127,11 +129,13 @@ engine::Vec3 SkillTrigger_PlayFx::DefaultPoint() const {
     return point ? fx::Offset(*point, _fxOffset, _relativeOffset) : _fxOffset;
 }
 
-TimerSystem::TimerHandle SkillTrigger_PlayFx::After(int ms, std::function<void(SkillTrigger_PlayFx&)> action) {
+TimerSystem::TimerHandle SkillTrigger_PlayFx::After(int ms,
+                                                    std::function<void(SkillTrigger_PlayFx&)> action) {
     const std::weak_ptr<int> alive = _lifeToken;
     SkillTrigger_PlayFx* self = this;
     return TimerSystem::Inst().AddModeTimer(ms, Callback<>::From([alive, self, action = std::move(action)] {
-                                                // Once the trigger has ended its effect may serve another cast.
+                                                // Once the trigger has ended its effect may serve another
+                                                // cast.
                                                 if (alive.expired() || self->IsEnded()) return;
                                                 action(*self);
                                             }),
@@ -295,7 +299,8 @@ void SkillTrigger_PlayFxByScreenPos::Start() {
         if (const engine::Transform* point = hero->TranFx()) height = point->Position().y;
     }
     CreateAfterDelay({world.x + _fxOffset.x, height + _fxOffset.y, world.z + _fxOffset.z});
-    if (engine::GameObject* held = SubSkill().Fx()) held->Transform().SetRotation(engine::Quat::Euler(_euler));
+    if (engine::GameObject* held = SubSkill().Fx())
+        held->Transform().SetRotation(engine::Quat::Euler(_euler));
 }
 
 SkillTrigger_PlayFxBySearchType::SkillTrigger_PlayFxBySearchType(int index, SubSkillBase& subSkill,
@@ -386,7 +391,8 @@ SkillTrigger_PlayCastFx::SkillTrigger_PlayCastFx(int index, SubSkillBase& subSki
 
 engine::Vec3 SkillTrigger_PlayCastFx::Point(const CharacterBaseCtrl& caster) const {
     const engine::Transform* point = caster.TranFx();
-    return point ? fx::Offset(*point, _p.fxOffset, _p.relativeOffset) : caster.SelfTrans().Position() + _p.fxOffset;
+    return point ? fx::Offset(*point, _p.fxOffset, _p.relativeOffset)
+                 : caster.SelfTrans().Position() + _p.fxOffset;
 }
 
 void SkillTrigger_PlayCastFx::Start() {
@@ -561,8 +567,9 @@ void SkillTrigger_PlayFxAtInitPos::End() {
 
 // --- SkillTrigger_PlayFxInSelfRotation ---------------------------------------------------
 
-SkillTrigger_PlayFxInSelfRotation::SkillTrigger_PlayFxInSelfRotation(
-    int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlayFxInSelfRotation& params)
+SkillTrigger_PlayFxInSelfRotation::SkillTrigger_PlayFxInSelfRotation(int index, SubSkillBase& subSkill,
+                                                                     ConditionPtr condition,
+                                                                     const cast::PlayFxInSelfRotation& params)
     : SkillTrigger_PlayFxAtAtkPos(index, subSkill, std::move(condition),
                                   {.fxName = params.fxName,
                                    .lifeTime = params.lifeTime,
@@ -636,8 +643,8 @@ void SkillTrigger_PlayFxAtAutoAimTarget::Start() {
     std::vector<CharacterBaseCtrl*> struck;
     for (const auto& [id, until] : *SubSkill().HitHistory()) struck.push_back(room->GetPlayerCtrl(id));
     const engine::Vec3 from = hit->SelfTrans().Position();
-    CharacterBaseCtrl* next =
-        SkillTools::GetSkillTarget_RemoveSomedies(from, *caster, target->TargetType, struck, kAutoAimDistance);
+    CharacterBaseCtrl* next = SkillTools::GetSkillTarget_RemoveSomedies(from, *caster, target->TargetType,
+                                                                        struck, kAutoAimDistance);
     if (!next) {
         FightBus<FightMsg::SkillFinish>::Send(SubSkill().Notify(), false);
         return;

@@ -236,7 +236,8 @@ namespace SkillTrigger {
 /// Makes or adopts the sub-skill effect and announces it; finishes the sub-skill by lifetime.
 class SkillTrigger_PlayFx : public SkillTriggerBase {
 public:
-    SkillTrigger_PlayFx(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlayFx& params);
+    SkillTrigger_PlayFx(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                        const cast::PlayFx& params);
     ~SkillTrigger_PlayFx() override;
 
     void Start() override;
@@ -323,7 +324,8 @@ class SkillTrigger_PlayGunFx : public SkillTrigger_PlayFx {
 public:
     SkillTrigger_PlayGunFx(int index, SubSkillBase& subSkill, ConditionPtr condition,
                            const cast::PlayGunFx& params);
-    SkillTrigger_PlayGunFx(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlayFx& params);
+    SkillTrigger_PlayGunFx(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                           const cast::PlayFx& params);
     void CreateFx(engine::Vec3 initPos) override;
 
 protected:

@@ -61,13 +61,15 @@ void SkillTrigger_PlaySound::Start() {
     SkillTriggerBase::Start();
     const CharacterBaseCtrl* caster = SubSkill().Ctrl().Live();
     MgrMusic* music = MgrMusic::Instance();
-    if (music && caster) music->PlaySound(caster->SelfTrans().Position(), _soundName, _volPercent, _type, kOneAtATime);
+    if (music && caster)
+        music->PlaySound(caster->SelfTrans().Position(), _soundName, _volPercent, _type, kOneAtATime);
     End();
 }
 
 // --- SkillTrigger_PlayAnimation ----------------------------------------------------------
 
-SkillTrigger_PlayAnimation::SkillTrigger_PlayAnimation(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_PlayAnimation::SkillTrigger_PlayAnimation(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::PlayAnimation& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)), _animStr(params.animName) {}
 
@@ -95,7 +97,8 @@ void SkillTrigger_HideBip::Start() {
     if (!model) return;
     Walk(model->Transform(), [this](engine::Transform& t) {
         engine::GameObject& part = t.GameObject();
-        if (std::find(_bipNames.begin(), _bipNames.end(), part.Name()) != _bipNames.end()) part.SetActive(_active);
+        if (std::find(_bipNames.begin(), _bipNames.end(), part.Name()) != _bipNames.end())
+            part.SetActive(_active);
     });
 }
 
@@ -160,13 +163,13 @@ void SkillTrigger_LineFx::End() {
 SkillTrigger_FxAnimation::SkillTrigger_FxAnimation(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                                    const cast::FxAnimation& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)), _anim1(params.anim1), _anim2(params.anim2) {
-    FightBus<FightMsg::BlatesActiveFly>::Listen(subSkill.Notify(),
-                                                Callback<bool>::Bind<&SkillTrigger_FxAnimation::OnFly>(*this));
+    FightBus<FightMsg::BlatesActiveFly>::Listen(
+        subSkill.Notify(), Callback<bool>::Bind<&SkillTrigger_FxAnimation::OnFly>(*this));
 }
 
 SkillTrigger_FxAnimation::~SkillTrigger_FxAnimation() {
-    FightBus<FightMsg::BlatesActiveFly>::Release(SubSkill().Notify(),
-                                                 Callback<bool>::Bind<&SkillTrigger_FxAnimation::OnFly>(*this));
+    FightBus<FightMsg::BlatesActiveFly>::Release(
+        SubSkill().Notify(), Callback<bool>::Bind<&SkillTrigger_FxAnimation::OnFly>(*this));
 }
 
 void SkillTrigger_FxAnimation::Start() {
@@ -205,7 +208,8 @@ void SkillTrigger_FxRotation::Action() {
 
 // --- SkillTrigger_ShowFullPower ----------------------------------------------------------
 
-SkillTrigger_ShowFullPower::SkillTrigger_ShowFullPower(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_ShowFullPower::SkillTrigger_ShowFullPower(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::ShowFullPower& /*params*/)
     : SkillTriggerBase(index, subSkill, std::move(condition)), _listening(true) {
     FightBus<FightMsg::BlatesActiveFly>::Listen(
@@ -255,7 +259,8 @@ void SkillTrigger_HideFx::Start() {
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     const int side = SubSkill().SkillSideId();
     if (hero && side == hero->SideID()) return;
-    const SkillCollider* collider = SubSkill().Fx() ? SubSkill().Fx()->GetComponent<SkillCollider>() : nullptr;
+    const SkillCollider* collider =
+        SubSkill().Fx() ? SubSkill().Fx()->GetComponent<SkillCollider>() : nullptr;
     if (collider && collider->Root) collider->Root->SetActive(false);
 }
 
@@ -281,7 +286,8 @@ void SkillTrigger_FxRotation_Speed::Action() {
     t.SetLocalRotation(t.LocalRotation() * engine::Quat::Euler(0.0f, _speed * dt, 0.0f));
 }
 
-SkillTrigger_ChangeFxScale::SkillTrigger_ChangeFxScale(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_ChangeFxScale::SkillTrigger_ChangeFxScale(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::ChangeFxScale& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)), _p(params) {}
 
@@ -341,11 +347,12 @@ void SkillTrigger_ScaleChange::End() {
     SkillTriggerBase::End();
 }
 
-SkillTrigger_ShakeWhenFire::SkillTrigger_ShakeWhenFire(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_ShakeWhenFire::SkillTrigger_ShakeWhenFire(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::ShakeWhenFire& /*params*/)
     : SkillTriggerBase(index, subSkill, std::move(condition)), _listening(true) {
-    FightBus<FightMsg::BlatesActiveFly>::Listen(subSkill.Notify(),
-                                                Callback<bool>::Bind<&SkillTrigger_ShakeWhenFire::OnFly>(*this));
+    FightBus<FightMsg::BlatesActiveFly>::Listen(
+        subSkill.Notify(), Callback<bool>::Bind<&SkillTrigger_ShakeWhenFire::OnFly>(*this));
 }
 
 SkillTrigger_ShakeWhenFire::~SkillTrigger_ShakeWhenFire() { Release(); }
@@ -353,8 +360,8 @@ SkillTrigger_ShakeWhenFire::~SkillTrigger_ShakeWhenFire() { Release(); }
 void SkillTrigger_ShakeWhenFire::Release() {
     if (!_listening) return;
     _listening = false;
-    FightBus<FightMsg::BlatesActiveFly>::Release(SubSkill().Notify(),
-                                                 Callback<bool>::Bind<&SkillTrigger_ShakeWhenFire::OnFly>(*this));
+    FightBus<FightMsg::BlatesActiveFly>::Release(
+        SubSkill().Notify(), Callback<bool>::Bind<&SkillTrigger_ShakeWhenFire::OnFly>(*this));
 }
 
 void SkillTrigger_ShakeWhenFire::Start() { SkillTriggerBase::Start(); }

@@ -130,7 +130,8 @@ namespace SkillTrigger {
 /// Starts and ends in one step.
 class SkillTrigger_PlaySound : public SkillTriggerBase {
 public:
-    SkillTrigger_PlaySound(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlaySound& params);
+    SkillTrigger_PlaySound(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                           const cast::PlaySound& params);
     void Start() override;
 
 private:
@@ -152,7 +153,8 @@ private:
 
 class SkillTrigger_HideBip : public SkillTriggerBase {
 public:
-    SkillTrigger_HideBip(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::HideBip& params);
+    SkillTrigger_HideBip(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                         const cast::HideBip& params);
     void Start() override;
 
 private:
@@ -162,7 +164,8 @@ private:
 
 class SkillTrigger_LineFx : public SkillTriggerBase {
 public:
-    SkillTrigger_LineFx(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::LineFx& params);
+    SkillTrigger_LineFx(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                        const cast::LineFx& params);
     void Start() override;
     void Action() override;
     void End() override;
@@ -198,7 +201,8 @@ private:
 
 class SkillTrigger_FxRotation : public SkillTriggerBase {
 public:
-    SkillTrigger_FxRotation(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::FxRotation& params);
+    SkillTrigger_FxRotation(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                            const cast::FxRotation& params);
     void Start() override;
     void Action() override;
 
@@ -232,7 +236,8 @@ private:
 
 class SkillTrigger_HideFx : public SkillTriggerBase {
 public:
-    SkillTrigger_HideFx(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::HideFx& params);
+    SkillTrigger_HideFx(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                        const cast::HideFx& params);
     void Start() override;
 };
 
@@ -295,7 +300,8 @@ private:
 
 class SkillTrigger_SetUITab : public SkillTriggerBase {
 public:
-    SkillTrigger_SetUITab(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::SetUITab& params);
+    SkillTrigger_SetUITab(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                          const cast::SetUITab& params);
     /// Never subscribed: nothing calls it.
     virtual void OnHit(engine::Collider& other, engine::Vec3 point, OnTriggerType kind);
 
