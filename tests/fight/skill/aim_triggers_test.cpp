@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/buff/buff_manager.h"
@@ -99,7 +100,7 @@ struct AimTriggers : testing::Test {
         return sub.Done();
     }
     static void Run(const SubSkillPtr& s, CharacterBaseCtrl& by) { s->StartLogic(by.OwnerID()); }
-    static SkillTriggerBase& Trigger(const SubSkillPtr& s) { return *s->Triggers().at(0); }
+    static SkillTrigger::SkillTriggerBase& Trigger(const SubSkillPtr& s) { return *s->Triggers().at(0); }
 };
 
 float Yaw(const CharacterBaseCtrl& c) { return c.SelfTrans().EulerAngles().y; }
@@ -138,7 +139,7 @@ TEST_F(AimTriggers, AimingWithoutATargetEndsAndLosingItFinishes) {
     SubSkillPtr lost = Cast(*caster, cast::AimTarget{}, target);
     Journal& j = Watch(*lost);
     Run(lost, *caster);
-    engine::GameObject::Destroy(other->GameObject());
+    engine::Destroy(other->GameObject());
     arena.Step(0.1f);
     EXPECT_GE(j.finishes, 1);
     EXPECT_EQ(j.finishesByHit, 0);
@@ -174,8 +175,8 @@ TEST_F(AimTriggers, RetargetingClaimsTheNearestEnemyUntilItEnds) {
     EXPECT_EQ(hero.SkillComponent()->SkillTargetDic.count(near->OwnerID()), 0u);
 
     // Nobody left to find: the sub-skill is finished.
-    engine::GameObject::Destroy(near->GameObject());
-    engine::GameObject::Destroy(caster->GameObject());
+    engine::Destroy(near->GameObject());
+    engine::Destroy(caster->GameObject());
     arena.Step(0.1f);
     SubSkillPtr none = Cast(hero, cast::ChangeSkillTarget{});
     Journal& j = Watch(*none);
@@ -341,15 +342,15 @@ TEST_F(AimTriggers, HidingMovesTheCasterToTheSkinLayerAndTheEndShowsIt) {
 }
 
 TEST_F(AimTriggers, UsingAnotherSkillAsksTheCastersComponentAndFinishesByHit) {
-    std::vector<std::string> asked;
+    auto asked = std::make_shared<std::vector<std::string>>();
     FightBus<FightMsg::UseSkillNoCondition>::Listen(
         caster->Notify(), Callback<const std::string&, SkillTargetPtr, int>::From(
-                              [&asked](const std::string& id, SkillTargetPtr, int step) {
-                                  asked.push_back(id + "/" + std::to_string(step));
+                              [asked](const std::string& id, SkillTargetPtr, int step) {
+                                  asked->push_back(id + "/" + std::to_string(step));
                               }));
     SubSkillPtr s = Cast(*caster, cast::UseSkill{.skillId = "20000062"}, AtHero());
     Run(s, *caster);
-    EXPECT_EQ(asked, (std::vector<std::string>{"20000062/1"}));
+    EXPECT_EQ(*asked, (std::vector<std::string>{"20000062/1"}));
     s->FastStop();
     arena.Step(0.05f);
     EXPECT_TRUE(Trigger(s).IsEnded());

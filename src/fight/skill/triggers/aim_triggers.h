@@ -87,15 +87,15 @@ struct CheckSreen {
 /// Gives the caster the list's self-aimed entries, now or `delay` seconds of wall clock later.
 struct AddBuff {
     using Trigger = SkillTrigger::SkillTrigger_AddBuff;
-    SkillEffectList buff;
+    SkillEffectList buff{};
     bool needFinish = false;
     float delay = 0.0f;
 };
 /// Gives the caster the list's buffs and lasts as long as the longest of them.
 struct AddBuffInTime {
     using Trigger = SkillTrigger::SkillTrigger_AddBuffInTime;
-    SkillEffectList buff;
-    std::string aniInTheEnd;
+    SkillEffectList buff{};
+    std::string aniInTheEnd{};
     bool needFinish = false;
 };
 /// Hides (or shows) the caster's body and bars and moves it to another physics layer.
@@ -108,7 +108,7 @@ struct ActiveSelf {
 /// Makes the caster cast another skill without its usual conditions.
 struct UseSkill {
     using Trigger = SkillTrigger::SkillTrigger_UseSkill;
-    std::string skillId;
+    std::string skillId{};
 };
 /// Ends the sub-skill on an animation event of the caster.
 struct EndTriggerForAni {
@@ -121,7 +121,7 @@ struct EndTriggerForTime {
     using Trigger = SkillTrigger::SkillTrigger_EndTriggerForTime;
     float endTime = 0.0f;
     bool finish = true;
-    std::string finishAni;
+    std::string finishAni{};
 };
 /// Grows the caster's body and model radius over `changeTime`.
 struct ChangeBigger {
@@ -236,7 +236,7 @@ public:
 private:
     void Apply();
 
-    SkillEffectList buffList;
+    SkillEffectList buffList{};
     bool needFinishSkill;
     float _delay;
 };
@@ -250,8 +250,8 @@ public:
     void End() override;
 
 private:
-    SkillEffectList buffList;
-    std::string AniInTheEnd;
+    SkillEffectList buffList{};
+    std::string AniInTheEnd{};
     bool needFinishSkill;
     float buffTimer = 0.0f;
 };

@@ -42,7 +42,7 @@ namespace cast {
 /// all at once in a fan (`Arcs`).
 struct Summon {
     using Trigger = SkillTrigger::SkillTrigger_Summon;
-    std::vector<int> summoned;
+    std::vector<int> summoned{};
     float interval = 0.3f;
     SkillTrigger::ShotType type = SkillTrigger::ShotType::Sequence;
     float summonAngle = 90.0f;
@@ -62,7 +62,7 @@ struct SummonMonster {
 /// Minions out of both sides of the shoot point at once.
 struct ParallelSummon {
     using Trigger = SkillTrigger::SkillTrigger_ParallelSummon;
-    std::vector<int> summoned;
+    std::vector<int> summoned{};
     float interval = 0.5f;
     engine::Vec3 offset{1.2f, 0.0f, 0.0f};
 };
@@ -70,27 +70,27 @@ struct ParallelSummon {
 struct CreateGhost {
     using Trigger = SkillTrigger::SkillTrigger_CreateGhost;
     int side = 1;
-    std::string skills;
-    std::string aiIds;
-    std::string deadFx;
+    std::string skills{};
+    std::string aiIds{};
+    std::string deadFx{};
     float destroyTime = 3.0f;
 };
 /// Children in a fan facing away from the hero, where the dying monster stood.
 struct Division {
     using Trigger = SkillTrigger::SkillTrigger_Division;
-    std::vector<int> param;
+    std::vector<int> param{};
     float divisionSpeed = 0.0f;
 };
 /// Children sliding out in a ring from where the dying monster stood.
 struct Division360 {
     using Trigger = SkillTrigger::SkillTrigger_Division360;
-    std::vector<int> param;
+    std::vector<int> param{};
     float spawnRadius = 8.0f;
 };
 /// The ring division with health shared from the boss bar.
 struct Division360UseBossHp {
     using Trigger = SkillTrigger::SkillTrigger_Division360UseBossHp;
-    std::vector<int> param;
+    std::vector<int> param{};
     float spawnRadius = 4.0f;
     float hpPercent = 0.5f;
 };
@@ -112,7 +112,7 @@ public:
     const std::string& TriggerKey() const { return triggerKey; }
     ShotType shotType() const { return _shotType; }
 
-    std::string EventName;
+    std::string EventName{};
 
 private:
     void OnAnimationEvent(const std::string& name);
@@ -121,13 +121,13 @@ private:
     void FaceTarget();
     void Unsubscribe();
 
-    std::vector<int> summoned;
+    std::vector<int> summoned{};
     float interval;
     ShotType _shotType;
     float _summonAngle;
     float _speedPercent;
     engine::Ref<CharacterBaseCtrl> ctrl;
-    std::string triggerKey;
+    std::string triggerKey{};
     int _count = 0;
     float _interval = 0.0f;
     engine::Ref<CharacterBaseCtrl> _listening;
@@ -140,7 +140,7 @@ public:
     void Start() override;
     void End() override;
 
-    std::string EventName;
+    std::string EventName{};
 
 private:
     int summonedID;
@@ -154,7 +154,7 @@ public:
     void Start() override;
     void End() override;
 
-    std::string EventName;
+    std::string EventName{};
 
 private:
     void Summon(engine::Vec3 center, engine::Vec3 euler);
@@ -174,7 +174,7 @@ public:
 private:
     void SummonChild(int k);
 
-    std::vector<int> summoned;
+    std::vector<int> summoned{};
     float interval;
     engine::Vec3 _offset;
     engine::Ref<CharacterBaseCtrl> ctrl;
@@ -209,7 +209,7 @@ public:
     void End() override;
 
 private:
-    std::vector<int> childs;
+    std::vector<int> childs{};
     float _divisionSpeed;
     std::vector<engine::Ref<CharacterBaseCtrl>> _list;
     float _time = 0.0f;
@@ -228,7 +228,7 @@ protected:
     /// The child's health and scaling; the ring division lets the registry scale the row's.
     virtual engine::Ref<PlayerCtrl> CreateChild(const MonsterData& row, engine::Vec3 point, engine::Vec3 euler);
 
-    std::vector<int> childs;
+    std::vector<int> childs{};
     float _spawnRadius;
     std::vector<engine::Ref<CharacterBaseCtrl>> _list;
     float _time = 0.0f;
