@@ -77,12 +77,12 @@ struct AimTriggers : testing::Test {
     Journal& Watch(SubSkillBase& s) {
         journals.push_back(std::make_unique<Journal>());
         Journal* j = journals.back().get();
-        FightBus<FightMsg::HitBroadcast>::Listen(
-            s.Notify(), Callback<engine::Collider&, Vec3, OnTriggerType>::From(
-                            [j](engine::Collider& c, Vec3, OnTriggerType) {
-                                ++j->hits;
-                                j->hitIds.push_back(c.GameObject().Name());
-                            }));
+        FightBus<FightMsg::HitBroadcast>::Listen(s.Notify(),
+                                                 Callback<engine::Collider&, Vec3, OnTriggerType>::From(
+                                                     [j](engine::Collider& c, Vec3, OnTriggerType) {
+                                                         ++j->hits;
+                                                         j->hitIds.push_back(c.GameObject().Name());
+                                                     }));
         FightBus<FightMsg::SkillFinish>::Listen(s.Notify(), Callback<bool>::From([j](bool byHit) {
                                                     ++j->finishes;
                                                     if (byHit) ++j->finishesByHit;
@@ -128,14 +128,16 @@ TEST_F(AimTriggers, TurningToTheTargetAtOnceOrStepByStep) {
 }
 
 TEST_F(AimTriggers, AimingWithoutATargetEndsAndLosingItFinishes) {
-    SubSkillPtr none = Cast(*caster, cast::AimTarget{},
-                            std::make_shared<SkillTarget>(Vec3{}, Vec3{}, "nobody", SkillTargetEnum::Enemy, false));
+    SubSkillPtr none =
+        Cast(*caster, cast::AimTarget{},
+             std::make_shared<SkillTarget>(Vec3{}, Vec3{}, "nobody", SkillTargetEnum::Enemy, false));
     Run(none, *caster);
     EXPECT_TRUE(Trigger(none).IsEnded());
 
     engine::Ref<PlayerCtrl> other = arena.SpawnMonster(kEnemy, {-6, 0, 0});
     ASSERT_TRUE(other);
-    auto target = std::make_shared<SkillTarget>(Vec3{}, Vec3{}, other->OwnerID(), SkillTargetEnum::Enemy, false);
+    auto target =
+        std::make_shared<SkillTarget>(Vec3{}, Vec3{}, other->OwnerID(), SkillTargetEnum::Enemy, false);
     SubSkillPtr lost = Cast(*caster, cast::AimTarget{}, target);
     Journal& j = Watch(*lost);
     Run(lost, *caster);
@@ -199,8 +201,9 @@ TEST_F(AimTriggers, EndingByTimeOrAnimationClearsImmunityAndFinishesOrLeaves) {
         SCOPED_TRACE(c.name);
         caster->SkillEffectSelfCheck({SelfBuff(SkillEffectType::ImmuneDeBuff, 10)});
         ASSERT_NE(caster->buffManager().GetBuff(SkillEffectType::ImmuneDeBuff), nullptr);
-        SubSkillPtr s = c.byAnimation ? Cast(*caster, cast::EndTriggerForAni{.finish = c.finish})
-                                      : Cast(*caster, cast::EndTriggerForTime{.endTime = 0, .finish = c.finish});
+        SubSkillPtr s = c.byAnimation
+                            ? Cast(*caster, cast::EndTriggerForAni{.finish = c.finish})
+                            : Cast(*caster, cast::EndTriggerForTime{.endTime = 0, .finish = c.finish});
         Journal& j = Watch(*s);
         Run(s, *caster);
         if (c.byAnimation) {
@@ -257,7 +260,8 @@ TEST_F(AimTriggers, BuffsGoToTheCasterNowAfterAWallClockDelayOrForTheirTime) {
     caster->buffManager().RemoveBuffByType(SkillEffectType::ImmuneDeBuff);
 
     // As long as the longest buff.
-    SubSkillPtr timed = Cast(*caster, cast::AddBuffInTime{.buff = {SelfBuff(SkillEffectType::ImmuneDeBuff, 0.5f)}});
+    SubSkillPtr timed =
+        Cast(*caster, cast::AddBuffInTime{.buff = {SelfBuff(SkillEffectType::ImmuneDeBuff, 0.5f)}});
     Run(timed, *caster);
     arena.Step(0.4f);
     EXPECT_FALSE(Trigger(timed).IsEnded());
@@ -310,8 +314,8 @@ TEST_F(AimTriggers, DistanceChecksHitInReachOnlyOnTheGroundWhileTheMissionRuns) 
 }
 
 TEST_F(AimTriggers, AGrowingReachWidensThenShrinksInHalfTheTimeAndEnds) {
-    SubSkillPtr s = Cast(*caster, cast::CheckDistanceAnimation{.disStart = 1, .disEnd = 3.5f, .changeTime = 0.6f},
-                         AtHero());
+    SubSkillPtr s = Cast(
+        *caster, cast::CheckDistanceAnimation{.disStart = 1, .disEnd = 3.5f, .changeTime = 0.6f}, AtHero());
     Journal& j = Watch(*s);
     Run(s, *caster);
     auto& trigger = dynamic_cast<SkillTrigger::SkillTrigger_CheckDistanceAnimation&>(Trigger(s));

@@ -217,11 +217,11 @@ TEST_F(SummonTriggers, RisingZombiesAreInvincibleAndIdleUntilTheirSpawnAnimation
 
 TEST_F(SummonTriggers, ABossGuardRisesWithAShareOfItsHealthAndIsReported) {
     auto reported = std::make_shared<std::vector<std::string>>();
-    FightBus<FightMsg::DoSummon>::Listen(caster->Notify(),
-                                         Callback<const std::string&, const std::string&>::From(
-                                             [reported](const std::string& player, const std::string& monster) {
-                                                 reported->push_back(player + "/" + monster);
-                                             }));
+    FightBus<FightMsg::DoSummon>::Listen(
+        caster->Notify(), Callback<const std::string&, const std::string&>::From(
+                              [reported](const std::string& player, const std::string& monster) {
+                                  reported->push_back(player + "/" + monster);
+                              }));
     const std::vector<std::string> before = Ids();
     SubSkillPtr s = Cast(*caster, cast::Summon4Boss{.summoned = kGloop});
     Run(s, *caster);
@@ -250,7 +250,8 @@ TEST_F(SummonTriggers, ParallelMinionsComeOutOnBothSidesAtOnce) {
 TEST_F(SummonTriggers, AFanDivisionFacesAwayFromTheHeroAndDashesBriefly) {
     const Vec3 death{0, 0, 0};
     const std::vector<std::string> before = Ids();
-    SubSkillPtr s = Cast(*caster, cast::Division{.param = {kGloop, kGloop}, .divisionSpeed = 4}, DiedAt(death));
+    SubSkillPtr s =
+        Cast(*caster, cast::Division{.param = {kGloop, kGloop}, .divisionSpeed = 4}, DiedAt(death));
     Run(s, *caster);
     EXPECT_TRUE(Trigger(s).IsEnded());
     const std::vector<PlayerCtrl*> made = NewMonsters(before);
@@ -272,8 +273,9 @@ TEST_F(SummonTriggers, AFanDivisionFacesAwayFromTheHeroAndDashesBriefly) {
 TEST_F(SummonTriggers, ARingDivisionSlidesEightTenthsOfTheWayThenLetsTheChildrenAct) {
     const Vec3 death{0, 0, 0};
     const std::vector<std::string> before = Ids();
-    SubSkillPtr s = Cast(*caster, cast::Division360{.param = {kGloop, kGloop, kGloop, kGloop}, .spawnRadius = 8},
-                         DiedAt(death));
+    SubSkillPtr s =
+        Cast(*caster, cast::Division360{.param = {kGloop, kGloop, kGloop, kGloop}, .spawnRadius = 8},
+             DiedAt(death));
     Run(s, *caster);
     const std::vector<PlayerCtrl*> made = NewMonsters(before);
     ASSERT_EQ(made.size(), 4u);
@@ -308,8 +310,8 @@ TEST_F(SummonTriggers, DivisionsWithoutChildIdsEndAtOnce) {
 TEST_F(SummonTriggers, TheBossRingSharesTheBossHealth) {
     caster->MaxHealth = 400;
     const std::vector<std::string> before = Ids();
-    SubSkillPtr s = Cast(*caster, cast::Division360UseBossHp{.param = {kGloop, kGloop}, .hpPercent = 0.5f},
-                         DiedAt({}));
+    SubSkillPtr s =
+        Cast(*caster, cast::Division360UseBossHp{.param = {kGloop, kGloop}, .hpPercent = 0.5f}, DiedAt({}));
     Run(s, *caster);
     const std::vector<PlayerCtrl*> made = NewMonsters(before);
     ASSERT_EQ(made.size(), 2u);
@@ -337,8 +339,9 @@ TEST_F(SummonTriggers, TheGhostFightsForItsSideAndIsKilledOnlyWhileAlive) {
     second.Ghost()->buffManager().RemoveBuffByType(SkillEffectType::Invincible);
     second.Ghost()->OnDeath("");
     auto deaths = std::make_shared<int>(0);
-    FightBus<ModeMsg::PlayerDie>::Listen(arena.Mode().Notify(),
-                                         Callback<const std::string&>::From([deaths](const std::string&) { ++*deaths; }));
+    FightBus<ModeMsg::PlayerDie>::Listen(
+        arena.Mode().Notify(),
+        Callback<const std::string&>::From([deaths](const std::string&) { ++*deaths; }));
     again->FastStop();
     arena.Step(0.1f);
     EXPECT_TRUE(second.IsEnded());

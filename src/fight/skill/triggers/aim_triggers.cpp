@@ -14,10 +14,10 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/model/model_entity.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
@@ -38,7 +38,9 @@ constexpr float kChangeTargetRange = 200.0f;
 
 CharacterBaseCtrl* CasterOf(const SubSkillBase& subSkill) { return subSkill.Ctrl().Live(); }
 
-void Finish(SubSkillBase& subSkill, bool byHit) { FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit); }
+void Finish(SubSkillBase& subSkill, bool byHit) {
+    FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit);
+}
 
 CharacterBaseCtrl* TargetFighter(const SubSkillBase& subSkill) {
     const SkillTargetPtr& target = subSkill.SkillTarget();
@@ -73,7 +75,8 @@ bool InMissionStart() {
 float YawDegrees(const CharacterBaseCtrl& ctrl) { return ctrl.SelfTrans().EulerAngles().y; }
 
 void SetStartEuler(const SubSkillBase& subSkill, const CharacterBaseCtrl& caster) {
-    if (const SkillTargetPtr& target = subSkill.SkillTarget()) target->StartEuler = {0.0f, YawDegrees(caster), 0.0f};
+    if (const SkillTargetPtr& target = subSkill.SkillTarget())
+        target->StartEuler = {0.0f, YawDegrees(caster), 0.0f};
 }
 
 void CrossFade(CharacterBaseCtrl& ctrl, const std::string& state) {
@@ -88,7 +91,8 @@ void RemoveImmuneDeBuff(CharacterBaseCtrl* caster) {
 
 // --- Aim and AimAll ------------------------------------------------------------------------
 
-SkillTrigger_Aim::SkillTrigger_Aim(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::Aim&)
+SkillTrigger_Aim::SkillTrigger_Aim(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                                   const cast::Aim&)
     : SkillTriggerBase(index, subSkill, std::move(condition)) {}
 
 void SkillTrigger_Aim::Start() {
@@ -161,7 +165,8 @@ void SkillTrigger_AimTarget::Action() {
     if (!_update) return;
     _dir = SkillTools::XZDir(caster->SelfTrans().Position(), target->SelfTrans().Position());
     engine::Vec3 forward = caster->SelfTrans().Forward();
-    caster->SetSelfRotation(engine::Lerp(caster->SelfRotation(), engine::Quat::LookRotation(_dir), kAimBlend));
+    caster->SetSelfRotation(
+        engine::Lerp(caster->SelfRotation(), engine::Quat::LookRotation(_dir), kAimBlend));
     if (_changeSkillEuler) SetStartEuler(SubSkill(), *caster);
     forward.y = 0.0f;
     if (_once && engine::Angle(forward, _dir) < kAimDoneDegrees) End();
@@ -193,8 +198,10 @@ void SkillTrigger_ChangeSkillTarget::Start() {
     d.y = 0.0f;
     const engine::Camera* camera = engine::Camera::Main();
     const float cameraYaw = camera ? camera->Transform().EulerAngles().y : 0.0f;
-    const engine::Quat q = engine::Quat::AngleAxis(cameraYaw, engine::Vec3::Up()) * engine::Quat::LookRotation(d);
-    SubSkill().Combine(SkillTarget(q.EulerAngles(), {0.0f, 0.0f, 0.0f}, _targetId, SkillTargetEnum::Enemy, false));
+    const engine::Quat q =
+        engine::Quat::AngleAxis(cameraYaw, engine::Vec3::Up()) * engine::Quat::LookRotation(d);
+    SubSkill().Combine(
+        SkillTarget(q.EulerAngles(), {0.0f, 0.0f, 0.0f}, _targetId, SkillTargetEnum::Enemy, false));
     if (!_ignoreRepeat) {
         if (SkillComponentBase* skills = caster->SkillComponent()) {
             skills->SkillTargetDic[_targetId] = SubSkill().MainSkillId();
@@ -212,7 +219,8 @@ void SkillTrigger_ChangeSkillTarget::End() {
 
 // --- CheckDistance -------------------------------------------------------------------------
 
-SkillTrigger_CheckDistance::SkillTrigger_CheckDistance(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_CheckDistance::SkillTrigger_CheckDistance(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::CheckDistance& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
       _checkDis(params.dis),
@@ -244,7 +252,8 @@ void SkillTrigger_CheckDistance::Check() {
     const engine::Transform* bone = caster->TranBone();
     const engine::Vec3 at = bone ? bone->Position() : caster->SelfTrans().Position();
     _targets.clear();
-    for (CharacterBaseCtrl* f : SkillTools::GetSkillTargets(*caster, at, target->TargetType, _checkDis, false)) {
+    for (CharacterBaseCtrl* f :
+         SkillTools::GetSkillTargets(*caster, at, target->TargetType, _checkDis, false)) {
         _targets.emplace_back(f);
     }
     // Each hit may end this trigger or kill a fighter; walk what was found at the start.
@@ -264,10 +273,10 @@ void SkillTrigger_CheckDistance::End() {
 
 SkillTrigger_CheckDistanceAnimation::SkillTrigger_CheckDistanceAnimation(
     int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::CheckDistanceAnimation& params)
-    : SkillTrigger_CheckDistance(index, subSkill, std::move(condition),
-                                 cast::CheckDistance{.dis = params.disStart,
-                                                     .checkInterval = params.checkInterval,
-                                                     .update = params.update}),
+    : SkillTrigger_CheckDistance(
+          index, subSkill, std::move(condition),
+          cast::CheckDistance{
+              .dis = params.disStart, .checkInterval = params.checkInterval, .update = params.update}),
       _disStart(params.disStart),
       _disEnd(params.disEnd),
       _changeTime(params.changeTime) {}
@@ -353,7 +362,8 @@ void SkillTrigger_AddBuff::Start() {
         const int ms = static_cast<int>(std::lround(_delay * kMillisecondsPerSecond));
         std::weak_ptr<SkillTrigger_AddBuff> weak = weak_from_this();
         TimerSystem::Inst().AddModeTimer(ms, Callback<>::From([weak] {
-                                             // A trigger ended meanwhile (its cast was stopped) gives nothing.
+                                             // A trigger ended meanwhile (its cast was stopped) gives
+                                             // nothing.
                                              const auto self = weak.lock();
                                              if (!self || self->IsEnded()) return;
                                              self->Apply();
@@ -374,7 +384,8 @@ void SkillTrigger_AddBuff::End() {
 
 // --- AddBuffInTime -------------------------------------------------------------------------
 
-SkillTrigger_AddBuffInTime::SkillTrigger_AddBuffInTime(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_AddBuffInTime::SkillTrigger_AddBuffInTime(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::AddBuffInTime& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
       buffList(params.buff),
@@ -440,7 +451,8 @@ SkillTrigger_UseSkill::SkillTrigger_UseSkill(int index, SubSkillBase& subSkill, 
 void SkillTrigger_UseSkill::Start() {
     SkillTriggerBase::Start();
     if (CharacterBaseCtrl* caster = CasterOf(SubSkill())) {
-        FightBus<FightMsg::UseSkillNoCondition>::Send(caster->Notify(), _skillId, SubSkill().SkillTarget(), 1);
+        FightBus<FightMsg::UseSkillNoCondition>::Send(caster->Notify(), _skillId, SubSkill().SkillTarget(),
+                                                      1);
     }
 }
 
@@ -455,7 +467,9 @@ void SkillTrigger_UseSkill::End() {
 SkillTrigger_EndTriggerForAni::SkillTrigger_EndTriggerForAni(int index, SubSkillBase& subSkill,
                                                              ConditionPtr condition,
                                                              const cast::EndTriggerForAni& params)
-    : SkillTriggerBase(index, subSkill, std::move(condition)), _animStr(params.animName), _finish(params.finish) {}
+    : SkillTriggerBase(index, subSkill, std::move(condition)),
+      _animStr(params.animName),
+      _finish(params.finish) {}
 
 SkillTrigger_EndTriggerForAni::~SkillTrigger_EndTriggerForAni() { Unsubscribe(); }
 
@@ -527,8 +541,8 @@ void SkillTrigger_EndTriggerForTime::End() {
 
 // --- ChangeBigger --------------------------------------------------------------------------
 
-SkillTrigger_ChangeBigger::SkillTrigger_ChangeBigger(int index, SubSkillBase& subSkill, ConditionPtr condition,
-                                                     const cast::ChangeBigger& params)
+SkillTrigger_ChangeBigger::SkillTrigger_ChangeBigger(int index, SubSkillBase& subSkill,
+                                                     ConditionPtr condition, const cast::ChangeBigger& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
       _changeTime(params.changeTime),
       _biggerScale(params.scale) {}

@@ -141,7 +141,8 @@ public:
 
 class SkillTrigger_AimAll : public SkillTriggerBase {
 public:
-    SkillTrigger_AimAll(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::AimAll& params);
+    SkillTrigger_AimAll(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                        const cast::AimAll& params);
     void Start() override;
 };
 
@@ -227,9 +228,11 @@ private:
     float _curTime = 0.0f;
 };
 
-class SkillTrigger_AddBuff : public SkillTriggerBase, public std::enable_shared_from_this<SkillTrigger_AddBuff> {
+class SkillTrigger_AddBuff : public SkillTriggerBase,
+                             public std::enable_shared_from_this<SkillTrigger_AddBuff> {
 public:
-    SkillTrigger_AddBuff(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::AddBuff& params);
+    SkillTrigger_AddBuff(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                         const cast::AddBuff& params);
     void Start() override;
     void End() override;
 
@@ -271,7 +274,8 @@ private:
 
 class SkillTrigger_UseSkill : public SkillTriggerBase {
 public:
-    SkillTrigger_UseSkill(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::UseSkill& params);
+    SkillTrigger_UseSkill(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                          const cast::UseSkill& params);
     void Start() override;
     void End() override;
 

@@ -49,16 +49,20 @@ constexpr float kParallelSpeed = 2.0f;
 constexpr const char* kRiseFx = "KingMan_attack2_2";
 constexpr const char* kGhostModel = "Panda_Corvel_Ghost";
 constexpr uint32_t kWallMask = 1u << LayerManager::LAYER_WALL;
-constexpr uint32_t kAllWallsMask =
-    (1u << LayerManager::LAYER_AIRWALL) | (1u << LayerManager::LAYER_CAMWALL) | (1u << LayerManager::LAYER_WALL);
+constexpr uint32_t kAllWallsMask = (1u << LayerManager::LAYER_AIRWALL) | (1u << LayerManager::LAYER_CAMWALL) |
+                                   (1u << LayerManager::LAYER_WALL);
 
 CharacterBaseCtrl* CasterOf(const SubSkillBase& subSkill) { return subSkill.Ctrl().Live(); }
 
-void Finish(SubSkillBase& subSkill, bool byHit) { FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit); }
+void Finish(SubSkillBase& subSkill, bool byHit) {
+    FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit);
+}
 
 const MonsterData* Row(int id) { return RefMonsterList::Instance().Get(id); }
 
-engine::Vec3 Turned(float yaw) { return engine::Quat::AngleAxis(yaw, engine::Vec3::Up()) * engine::Vec3::Forward(); }
+engine::Vec3 Turned(float yaw) {
+    return engine::Quat::AngleAxis(yaw, engine::Vec3::Up()) * engine::Vec3::Forward();
+}
 
 engine::Ref<PlayerCtrl> Create(const MonsterData& row, engine::Vec3 point, engine::Vec3 euler, int hp,
                                bool calculateHp) {
@@ -84,7 +88,8 @@ void SpeedBurst(PlayerCtrl& monster, float speedPer, int ms, bool needTimeScale)
     monster.TotalAddition().AddProperty(speed);
     engine::Ref<PlayerCtrl> held = &monster;
     TimerSystem::Inst().AddModeTimer(ms, Callback<>::From([held, speed] {
-                                         if (PlayerCtrl* live = held.TryGet()) live->TotalAddition().RemoveProperty(speed, true);
+                                         if (PlayerCtrl* live = held.TryGet())
+                                             live->TotalAddition().RemoveProperty(speed, true);
                                      }),
                                      needTimeScale);
 }
@@ -93,8 +98,8 @@ void SpeedBurst(PlayerCtrl& monster, float speedPer, int ms, bool needTimeScale)
 void BeginRise(PlayerCtrl& monster, float seconds) {
     if (AIComponent* ai = monster.AiComponent()) ai->SetPause(true);
     monster.RPC_SetHealthUIActive(false);
-    const std::string id = std::to_string(monster.ppData->MonsterId) + "_" +
-                           TypeNumber(SkillEffectType::Invincible);
+    const std::string id =
+        std::to_string(monster.ppData->MonsterId) + "_" + TypeNumber(SkillEffectType::Invincible);
     auto invincible = std::make_shared<SkillEffect>();
     invincible->effectType = SkillEffectType::Invincible;
     invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
@@ -107,10 +112,12 @@ void BeginRise(PlayerCtrl& monster, float seconds) {
     if (GamePool* pool = GamePool::instance()) {
         engine::Ref<engine::GameObject> fx = pool->GetGO(kRiseFx, true, PoolType::Effect);
         if (fx) {
-            fx->Transform().SetPosition(monster.SelfTrans().Position() - engine::Vec3{0.0f, kRiseFxDepth, 0.0f});
+            fx->Transform().SetPosition(monster.SelfTrans().Position() -
+                                        engine::Vec3{0.0f, kRiseFxDepth, 0.0f});
             TimerSystem::Inst().AddModeTimer(kRiseFxMs, Callback<>::From([fx] {
                                                  GamePool* owner = GamePool::instance();
-                                                 if (owner && fx) owner->RecycleGO(fx->Name(), &fx->Transform());
+                                                 if (owner && fx)
+                                                     owner->RecycleGO(fx->Name(), &fx->Transform());
                                              }),
                                              false);
         }
@@ -199,7 +206,8 @@ void SkillTrigger_Summon::FaceTarget() {
     const SkillTargetPtr& target = SubSkill().SkillTarget();
     if (!caster || !room || !target) return;
     if (CharacterBaseCtrl* fighter = room->GetPlayerCtrl(target->TargetId)) {
-        const engine::Vec3 dir = SkillTools::XZDir(caster->SelfTrans().Position(), fighter->SelfTrans().Position());
+        const engine::Vec3 dir =
+            SkillTools::XZDir(caster->SelfTrans().Position(), fighter->SelfTrans().Position());
         if (dir.SqrMagnitude() > 0.0f) caster->SelfTrans().SetRotation(engine::Quat::LookRotation(dir));
     }
 }
@@ -246,8 +254,9 @@ void SkillTrigger_Summon::SummonChild(int k, engine::Vec3 center, engine::Vec3 e
     if (!caster || k < 0 || k >= static_cast<int>(summoned.size())) return;
     const MonsterData* row = Row(summoned[static_cast<size_t>(k)]);
     if (!row) return;
-    const engine::Vec3 point = SkillTools::GetWallSafePoint(center, Turned(euler.y), row->Radius, row->Radius,
-                                                            row->Radius + caster->ppData->ModelRadius, kWallMask);
+    const engine::Vec3 point =
+        SkillTools::GetWallSafePoint(center, Turned(euler.y), row->Radius, row->Radius,
+                                     row->Radius + caster->ppData->ModelRadius, kWallMask);
     engine::Ref<PlayerCtrl> monster = Create(*row, point, euler, 0, true);
     if (monster && _speedPercent > 0.0f) SpeedBurst(*monster, _speedPercent, kSpeedBonusMs, true);
 }
@@ -255,7 +264,8 @@ void SkillTrigger_Summon::SummonChild(int k, engine::Vec3 center, engine::Vec3 e
 void SkillTrigger_Summon::Unsubscribe() {
     if (CharacterBaseCtrl* caster = _listening.TryGet()) {
         FightBus<AnimationEvent::UseSkill>::Release(
-            caster->Notify(), Callback<const std::string&>::Bind<&SkillTrigger_Summon::OnAnimationEvent>(*this));
+            caster->Notify(),
+            Callback<const std::string&>::Bind<&SkillTrigger_Summon::OnAnimationEvent>(*this));
     }
     _listening = nullptr;
 }
@@ -305,7 +315,8 @@ void SkillTrigger_Summon4Boss::End() {
 
 // --- SummonMonster -------------------------------------------------------------------------
 
-SkillTrigger_SummonMonster::SkillTrigger_SummonMonster(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_SummonMonster::SkillTrigger_SummonMonster(int index, SubSkillBase& subSkill,
+                                                       ConditionPtr condition,
                                                        const cast::SummonMonster& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
       summonedID(params.summoned),
@@ -342,7 +353,8 @@ void SkillTrigger_SummonMonster::Summon(engine::Vec3 center, engine::Vec3 euler)
             p = node.position;
         } else {
             engine::RaycastHit hit;
-            if (engine::PhysicsWorld::Of(engine::World::Current()).Raycast(center, d, hit, reach + 4.0f, kAllWallsMask)) {
+            if (engine::PhysicsWorld::Of(engine::World::Current())
+                    .Raycast(center, d, hit, reach + 4.0f, kAllWallsMask)) {
                 p = hit.point - d * row->Radius;
             }
         }
@@ -361,8 +373,8 @@ void SkillTrigger_SummonMonster::Summon(engine::Vec3 center, engine::Vec3 euler)
             if (engine::Animator* animator = monster->Animator()) animator->Play(state, 0.0f);
         }
         BeginRise(*monster, t);
-        TimerSystem::Inst().AddModeTimer(static_cast<int>(t * 1000.0f), Callback<>::From([monster] { EndRise(monster); }),
-                                         false);
+        TimerSystem::Inst().AddModeTimer(static_cast<int>(t * 1000.0f),
+                                         Callback<>::From([monster] { EndRise(monster); }), false);
     }
 }
 
@@ -374,7 +386,8 @@ void SkillTrigger_SummonMonster::End() {
 
 // --- ParallelSummon ------------------------------------------------------------------------
 
-SkillTrigger_ParallelSummon::SkillTrigger_ParallelSummon(int index, SubSkillBase& subSkill, ConditionPtr condition,
+SkillTrigger_ParallelSummon::SkillTrigger_ParallelSummon(int index, SubSkillBase& subSkill,
+                                                         ConditionPtr condition,
                                                          const cast::ParallelSummon& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
       summoned(params.summoned),
@@ -403,7 +416,8 @@ void SkillTrigger_ParallelSummon::SummonChild(int k) {
     const float sign = k % 2 == 1 ? -1.0f : 1.0f;
     const engine::Vec3 origin = from.TransformPoint(_offset * sign);
     const engine::Vec3 d = from.Forward();
-    const engine::Vec3 point = SkillTools::GetWallSafePoint(origin, d, row->Radius, row->Radius, 0.0f, kWallMask);
+    const engine::Vec3 point =
+        SkillTools::GetWallSafePoint(origin, d, row->Radius, row->Radius, 0.0f, kWallMask);
     engine::Ref<PlayerCtrl> monster = Create(*row, point, caster->SelfTrans().EulerAngles(), 0, true);
     if (monster) SpeedBurst(*monster, kParallelSpeed, kSpeedBonusMs, false);
 }
@@ -444,7 +458,8 @@ void SkillTrigger_CreateGhost::Start() {
     // The ghost's controller reads its row for its whole life, which may outlast this trigger:
     // the row is kept with the run's trigger data.
     auto kept = std::make_shared<const MonsterData>(std::move(row));
-    if (auto* triggers = SkillTriggerManager::Instance()) triggers->SetTriggerData("GhostRow" + TriggerId(), kept);
+    if (auto* triggers = SkillTriggerManager::Instance())
+        triggers->SetTriggerData("GhostRow" + TriggerId(), kept);
     engine::Ref<PlayerCtrl> ghost = room->CreateGhost(
         _side, *kept, caster->SelfTrans().Position() + engine::Vec3{0.0f, kGhostHeight, 0.0f},
         caster->SelfTrans().EulerAngles());
@@ -503,8 +518,8 @@ void SkillTrigger_Division::Start() {
         for (size_t i = 0; i < childs.size(); ++i) {
             const MonsterData* row = Row(childs[i]);
             if (!row) continue;
-            const engine::Vec3 point =
-                SkillTools::GetWallSafePoint(s, Turned(yaws[i]), row->Radius, row->Radius, row->Radius, kWallMask);
+            const engine::Vec3 point = SkillTools::GetWallSafePoint(s, Turned(yaws[i]), row->Radius,
+                                                                    row->Radius, row->Radius, kWallMask);
             engine::Ref<PlayerCtrl> child = Create(*row, point, {base.x, yaws[i], base.z}, 0, true);
             if (!child || !_property) continue;
             child->TotalAddition().AddProperty(_property);
@@ -601,7 +616,8 @@ SkillTrigger_Division360UseBossHp::SkillTrigger_Division360UseBossHp(int index, 
                                cast::Division360{.param = params.param, .spawnRadius = params.spawnRadius}),
       _hpPercent(params.hpPercent) {}
 
-engine::Ref<PlayerCtrl> SkillTrigger_Division360UseBossHp::CreateChild(const MonsterData& row, engine::Vec3 point,
+engine::Ref<PlayerCtrl> SkillTrigger_Division360UseBossHp::CreateChild(const MonsterData& row,
+                                                                       engine::Vec3 point,
                                                                        engine::Vec3 euler) {
     // The boss's combined health bar is not part of this fight yet: the share is taken of the
     // dying boss's own maximum health, unscaled, as the bar would show it for a single boss.

@@ -103,7 +103,8 @@ std::vector<float> FanYaws(float baseYaw, float angle, int count);
 
 class SkillTrigger_Summon : public SkillTriggerBase, public engine::Tracked {
 public:
-    SkillTrigger_Summon(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::Summon& params);
+    SkillTrigger_Summon(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                        const cast::Summon& params);
     ~SkillTrigger_Summon() override;
     void Start() override;
     void Action() override;
@@ -204,7 +205,8 @@ private:
 
 class SkillTrigger_Division : public SkillTriggerBase {
 public:
-    SkillTrigger_Division(int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::Division& params);
+    SkillTrigger_Division(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                          const cast::Division& params);
     void Start() override;
     void End() override;
 
@@ -226,7 +228,8 @@ public:
 
 protected:
     /// The child's health and scaling; the ring division lets the registry scale the row's.
-    virtual engine::Ref<PlayerCtrl> CreateChild(const MonsterData& row, engine::Vec3 point, engine::Vec3 euler);
+    virtual engine::Ref<PlayerCtrl> CreateChild(const MonsterData& row, engine::Vec3 point,
+                                                engine::Vec3 euler);
 
     std::vector<int> childs{};
     float _spawnRadius;
@@ -243,7 +246,8 @@ public:
     void End() override;
 
 protected:
-    engine::Ref<PlayerCtrl> CreateChild(const MonsterData& row, engine::Vec3 point, engine::Vec3 euler) override;
+    engine::Ref<PlayerCtrl> CreateChild(const MonsterData& row, engine::Vec3 point,
+                                        engine::Vec3 euler) override;
 
 private:
     float _hpPercent;
