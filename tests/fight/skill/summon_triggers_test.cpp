@@ -24,6 +24,7 @@
 #include "fight/skill/targeting/skill_tools.h"
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
+#include "support/log_guard.h"
 
 namespace game {
 namespace {
@@ -319,6 +320,8 @@ TEST_F(SummonTriggers, TheBossRingSharesTheBossHealth) {
 }
 
 TEST_F(SummonTriggers, TheGhostFightsForItsSideAndIsKilledOnlyWhileAlive) {
+    // The ghost's own model is not among the shipped models yet.
+    test::ExpectError noModel("Panda_Corvel_Ghost");
     SubSkillPtr s = Cast(hero, cast::CreateGhost{.skills = "", .deadFx = "109031_Hit2", .destroyTime = 0.5f});
     Run(s, hero);
     auto& trigger = dynamic_cast<SkillTrigger::SkillTrigger_CreateGhost&>(Trigger(s));
