@@ -44,6 +44,7 @@
 #include "profile/items/role_info.h"
 #include "profile/login/mgr_game_data_login.h"
 #include "profile/save/keys_profile.h"
+#include "temporary_folder.h"
 
 namespace lab {
 namespace {
@@ -65,23 +66,6 @@ bool ParseNumber(std::string_view text, double& out) {
     out = std::strtod(copy.c_str(), &end);
     return end == copy.c_str() + copy.size() && std::isfinite(out);
 }
-
-// A save of its own for a run that nobody asked to keep; removed when the run ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lab-fight-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 engine::GameObject* FindInScene(const engine::Scene& scene, std::string_view name) {
     for (const auto& root : scene.Roots()) {
@@ -229,7 +213,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         keys.push_back(key);
     }
 
-    TemporaryFolder temporary;
+    TemporaryFolder temporary("lab-fight");
     std::string savePath = options.savePath;
     if (savePath.empty()) {
         if (temporary.Path().empty()) {
