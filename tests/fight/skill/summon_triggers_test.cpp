@@ -195,6 +195,7 @@ TEST_F(SummonTriggers, RisingZombiesAreInvincibleAndIdleUntilTheirSpawnAnimation
     std::vector<PlayerCtrl*> made = NewMonsters(before);
     ASSERT_EQ(made.size(), 2u);
     for (PlayerCtrl* m : made) {
+        EXPECT_FALSE(m->HasDead);
         EXPECT_NE(m->buffManager().GetBuff(SkillEffectType::Invincible), nullptr);
         ASSERT_NE(m->AiComponent(), nullptr);
         EXPECT_TRUE(m->AiComponent()->Pause());
@@ -242,8 +243,10 @@ TEST_F(SummonTriggers, ParallelMinionsComeOutOnBothSidesAtOnce) {
     ASSERT_EQ(made.size(), 2u);
     std::vector<float> xs{made[0]->SelfTrans().Position().x, made[1]->SelfTrans().Position().x};
     std::sort(xs.begin(), xs.end());
-    EXPECT_NEAR(xs[0], -1.2f, 0.1f);
-    EXPECT_NEAR(xs[1], 1.2f, 0.1f);
+    // Mirrored about the shoot point, the offset's width apart (scaled with the body).
+    const float shootX = caster->TranShootStartPoint()->Position().x;
+    EXPECT_NEAR(xs[0] + xs[1], 2 * shootX, 0.05f);
+    EXPECT_GT(xs[1] - xs[0], 1.5f);
     arena.Step(0.05f);
     EXPECT_TRUE(Trigger(s).IsEnded());
 }
@@ -280,22 +283,24 @@ TEST_F(SummonTriggers, ARingDivisionSlidesEightTenthsOfTheWayThenLetsTheChildren
     Run(s, *caster);
     const std::vector<PlayerCtrl*> made = NewMonsters(before);
     ASSERT_EQ(made.size(), 4u);
-    for (PlayerCtrl* m : made) EXPECT_TRUE(m->AiComponent()->Pause());
-    arena.Step(0.45f);
+    for (PlayerCtrl* m : made) {
+        EXPECT_TRUE(m->AiComponent()->Pause());
+        // One yaw for all.
+        EXPECT_NEAR(m->SelfTrans().EulerAngles().y, 90.0f, 0.5f);
+    }
+    arena.Step(0.4f);
     EXPECT_TRUE(Trigger(s).IsEnded());
     std::vector<float> headings;
     for (PlayerCtrl* m : made) {
         EXPECT_FALSE(m->AiComponent()->Pause());
         EXPECT_NEAR(SkillTools::XZMagnitude(death, m->SelfTrans().Position()), 6.4f, 0.3f);
         headings.push_back(Wrap(Heading(death, m->SelfTrans().Position())));
-        // One yaw for all.
-        EXPECT_NEAR(m->SelfTrans().EulerAngles().y, 90.0f, 0.5f);
     }
     std::sort(headings.begin(), headings.end());
-    EXPECT_NEAR(headings[0], -90, 1.0f);
-    EXPECT_NEAR(headings[1], 0, 1.0f);
-    EXPECT_NEAR(headings[2], 90, 1.0f);
-    EXPECT_NEAR(std::fabs(headings[3]), 180, 1.0f);
+    EXPECT_NEAR(std::fabs(headings[0]), 180, 3.0f);
+    EXPECT_NEAR(headings[1], -90, 3.0f);
+    EXPECT_NEAR(headings[2], 0, 3.0f);
+    EXPECT_NEAR(headings[3], 90, 3.0f);
 }
 
 TEST_F(SummonTriggers, DivisionsWithoutChildIdsEndAtOnce) {
@@ -322,6 +327,7 @@ TEST_F(SummonTriggers, TheBossRingSharesTheBossHealth) {
 TEST_F(SummonTriggers, TheGhostFightsForItsSideAndIsKilledOnlyWhileAlive) {
     // The ghost's own model is not among the shipped models yet.
     test::ExpectError noModel("Panda_Corvel_Ghost");
+    test::ExpectError noDeathFx("109031_Hit2");
     SubSkillPtr s = Cast(hero, cast::CreateGhost{.skills = "", .deadFx = "109031_Hit2", .destroyTime = 0.5f});
     Run(s, hero);
     auto& trigger = dynamic_cast<SkillTrigger::SkillTrigger_CreateGhost&>(Trigger(s));

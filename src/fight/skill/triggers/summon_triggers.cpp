@@ -16,6 +16,7 @@
 #include "fight/controls/move_component.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/room_data_manager.h"
@@ -97,7 +98,8 @@ void SpeedBurst(PlayerCtrl& monster, float speedPer, int ms, bool needTimeScale)
 /// Pauses the AI, hides the bar and makes the monster invincible while it rises.
 void BeginRise(PlayerCtrl& monster, float seconds) {
     if (AIComponent* ai = monster.AiComponent()) ai->SetPause(true);
-    monster.RPC_SetHealthUIActive(false);
+    // Only the bar: the registry's own bar switch also marks the fighter dead.
+    if (HpItemBase* bar = monster.Hp()) bar->Active(false);
     const std::string id =
         std::to_string(monster.ppData->MonsterId) + "_" + TypeNumber(SkillEffectType::Invincible);
     auto invincible = std::make_shared<SkillEffect>();
@@ -129,7 +131,7 @@ void EndRise(const engine::Ref<PlayerCtrl>& held) {
     PlayerCtrl* monster = held.TryGet();
     if (!monster) return;
     if (AIComponent* ai = monster->AiComponent()) ai->SetPause(false);
-    monster->RPC_SetHealthUIActive(true);
+    if (HpItemBase* bar = monster->Hp()) bar->Active(true);
 }
 
 float CurrentStateLength(const PlayerCtrl& monster) {
@@ -213,6 +215,11 @@ void SkillTrigger_Summon::FaceTarget() {
 }
 
 void SkillTrigger_Summon::Action() {
+    // A caster gone mid-cast plays no more summons.
+    if (!ctrl) {
+        End();
+        return;
+    }
     if (_interval <= 0.0f) {
         if (_count >= static_cast<int>(summoned.size())) {
             End();
