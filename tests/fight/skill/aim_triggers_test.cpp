@@ -151,6 +151,9 @@ TEST_F(AimTriggers, AimingWithoutATargetEndsAndLosingItFinishes) {
     Run(none, *caster);
     EXPECT_TRUE(Trigger(none).IsEnded());
 
+    // One-character ids name nobody in the registry; a playable mode's ids start at 101.
+    while (arena.Mode().GetPlayerIndex() < 100) {
+    }
     engine::Ref<PlayerCtrl> other = arena.SpawnMonster(kEnemy, {-6, 0, 0});
     ASSERT_TRUE(other);
     auto target =
