@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content_check.h"
+#include "fight.h"
 #include "options.h"
 #include "play.h"
 #include "preview.h"
@@ -83,8 +84,30 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     playCommand->add_option("--layout", play.layout, "Layout to play on its own, by resource path");
     playCommand->add_option("--data", play.dataDir, "Content folder");
 
+    FightOptions fight;
+    std::string fightSize, fightTimes;
+    CLI::App* fightCommand =
+        app.add_subcommand("fight", "Run a fight headless: the hero from the save against table monsters");
+    fightCommand->add_option("--level", fight.level, "Level row whose scene is loaded (default 1)");
+    fightCommand->add_option("--seconds", fight.seconds, "Seconds of game time to run (default 5)")
+        ->check(CLI::PositiveNumber);
+    fightCommand->add_option("--monsters", fight.monsters, "Monster rows to spawn, one per spawn point")
+        ->delimiter(',');
+    fightCommand->add_option("--drag", fight.drags, "A drag: T,X1,Y1,X2,Y2,SECONDS in screen pixels");
+    fightCommand->add_option("--key", fight.keys, "A held key: T,KEY,SECONDS");
+    fightCommand->add_option("--strike", fight.strikes,
+                             "A blow of the hero at monsters within a radius: T,RADIUS");
+    fightCommand->add_option("--screenshot", fight.screenshot, "A PNG of the screen at each of --times");
+    fightCommand->add_option("--times", fightTimes, "Seconds at which to take the screenshot, T1,T2,...")
+        ->check(TimesValidator());
+    fightCommand->add_option("--size", fightSize, "Size of the screenshot, WxH (default 540x960)")
+        ->check(SizeValidator());
+    fightCommand->add_option("--save", fight.savePath, "Preference store (default: a temporary file)");
+    fightCommand->add_option("--seed", fight.seed, "Seed of the random generator");
+    fightCommand->add_option("--data", fight.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check", "preview", "play"};
+    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -106,6 +129,11 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (!previewSize.empty()) ParseSize(previewSize, preview.cellWidth, preview.cellHeight);
         if (!previewTimes.empty()) ParseTimes(previewTimes, preview.times);
         return RunPreview(preview, out, err);
+    }
+    if (*fightCommand) {
+        if (!fightSize.empty()) ParseSize(fightSize, fight.width, fight.height);
+        if (!fightTimes.empty()) ParseTimes(fightTimes, fight.times);
+        return RunFight(fight, out, err);
     }
     if (!play.scene.empty() && !play.layout.empty()) {
         err << "lab: play: give --scene or --layout, not both\n" << kHelpHint << "\n";

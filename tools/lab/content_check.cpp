@@ -126,6 +126,9 @@ const ContentKind kKinds[] = {
     {"Templates/", engine::Template::kResourceExtensions, &CheckTemplate},
     // The interface flights and glows are templates under the path the pool loads them from.
     {"Effect/UI/", engine::Template::kResourceExtensions, &CheckTemplate},
+    // So are the fight's effects, and the world icons of drops beside the interface's sprites.
+    {"KQ_Skill/NewEffect/", engine::Template::kResourceExtensions, &CheckTemplate},
+    {"Sprite/", engine::Template::kResourceExtensions, &CheckTemplate},
     {"Canvas_OnConnecting.json", engine::Template::kResourceExtensions, &CheckTemplate},
     {"Scenes/", engine::SceneFile::kResourceExtensions, &LoadAs<engine::SceneFile>},
     {"Animators/", kJson, &LoadAs<engine::AnimatorController>},
@@ -148,16 +151,25 @@ const ContentKind kKinds[] = {
     {"name_tail.txt", kText, &LoadAs<engine::TextAsset>},
 };
 
-const ContentKind* KindOf(std::string_view relative) {
-    const ContentKind* best = nullptr;
-    for (const ContentKind& kind : kKinds)
-        if (relative.starts_with(kind.folder) && (!best || kind.folder.size() > best->folder.size()))
-            best = &kind;
-    return best;
-}
-
 bool HasExtension(const ContentKind& kind, std::string_view extension) {
     return std::find(kind.extensions.begin(), kind.extensions.end(), extension) != kind.extensions.end();
+}
+
+// The kind of the deepest folder that holds the file, among those that read its extension; a
+// folder without any such kind gives its deepest kind, which does not read the file.
+const ContentKind* KindOf(std::string_view relative, std::string_view extension) {
+    const ContentKind* best = nullptr;
+    bool bestReads = false;
+    for (const ContentKind& kind : kKinds) {
+        if (!relative.starts_with(kind.folder)) continue;
+        const bool reads = HasExtension(kind, extension);
+        if (!best || (reads && !bestReads) ||
+            (reads == bestReads && kind.folder.size() > best->folder.size())) {
+            best = &kind;
+            bestReads = reads;
+        }
+    }
+    return best;
 }
 
 std::string TopFolder(std::string_view relative) {
@@ -204,7 +216,7 @@ CheckReport CheckContent(const fs::path& dataDir) {
     std::set<std::string> loaded;
     for (const std::string& relative : files) {
         const fs::path file(relative);
-        const ContentKind* kind = KindOf(relative);
+        const ContentKind* kind = KindOf(relative, file.extension().string());
         if (!kind || !HasExtension(*kind, file.extension().string())) {
             ++report.unknown;
             ++unknownByFolder[TopFolder(relative)];

@@ -38,6 +38,29 @@ struct PlayOptions {
     std::string dataDir;
 };
 
+struct FightOptions {
+    /// The level's row id; its scene is loaded beside the fight scene.
+    int level = 1;
+    /// How long the fight runs, in seconds of game time.
+    double seconds = 5;
+    /// Monster rows to spawn, one at each spawn point in turn; empty for every ordinary row
+    /// whose skills are registered.
+    std::vector<int> monsters;
+    /// Scripted input: drags "T,X1,Y1,X2,Y2,SECONDS", keys "T,KEY,SECONDS" and the hero's
+    /// blows "T,RADIUS".
+    std::vector<std::string> drags;
+    std::vector<std::string> keys;
+    std::vector<std::string> strikes;
+    /// A PNG of the screen at each of `times` (the end when none); with several times the
+    /// moment goes into each file's name.
+    std::string screenshot;
+    std::vector<double> times;
+    int width = 540, height = 960;
+    std::string savePath;
+    uint64_t seed = 1;
+    std::string dataDir;
+};
+
 /// Reads "540x960"; false unless both are whole numbers above 0.
 bool ParseSize(std::string_view text, int& width, int& height);
 /// Reads "0.1,0.5,1"; false unless every entry is a number of at least 0.

@@ -16,6 +16,7 @@
 #include "offscreen.h"
 #include "play_runner.h"
 #include "play_script.h"
+#include "temporary_folder.h"
 
 namespace lab {
 namespace {
@@ -32,23 +33,6 @@ bool ReadScript(const std::string& source, std::string& text) {
     text.assign(std::istreambuf_iterator<char>(file), {});
     return true;
 }
-
-// A folder of its own for a save that nobody asked to keep; removed when the play ends.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lab-play-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 int64_t NowUtcMicros() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -76,7 +60,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
-    TemporaryFolder temporary;
+    TemporaryFolder temporary("lab-play");
     std::string savePath = options.savePath;
     if (savePath.empty()) {
         if (temporary.Path().empty()) {

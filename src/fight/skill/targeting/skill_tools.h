@@ -9,6 +9,7 @@
 /// lets a later one replace the best only when strictly better, so the first of equals wins.
 /// Distances are on the ground plane. "On screen" means that the main camera sees the
 /// fighter's position inside the screen.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,12 @@ public:
     /// is free of walls, else the first free point stepping back towards the start, at the
     /// start's height; the start itself when every point on the way is blocked.
     static engine::Vec3 GetFlashPoint(engine::Vec3 startPos, engine::Vec3 endPos);
+    /// Where something of `radius` set out from `center` along the ground direction `dir`
+    /// stands clear of walls: a ray from `center` along `dir` up to `reach` against
+    /// `layerMask`; on a hit the hit point moved back along `dir` by `radius`, otherwise
+    /// `center` + `dir` × `freeDistance`.
+    static engine::Vec3 GetWallSafePoint(engine::Vec3 center, engine::Vec3 dir, float reach, float radius,
+                                         float freeDistance, uint32_t layerMask);
     /// A height for an effect on a body: above its collider's top, at least 0.6.
     static engine::Vec3 GetFxPos(const engine::GameObject& fx, engine::Vec3 worldPos, bool isAtGround);
     /// A new empty object named "Obj"; the arguments are not used.

@@ -1,0 +1,393 @@
+#include "fight.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/setup/game_setup.h"
+#include "config/level/ref_level_list.h"
+#include "config/mgr_ref_data.h"
+#include "config/monster/ref_monster_list.h"
+#include "config/role/ref_role_list.h"
+#include "engine/core/clock.h"
+#include "engine/core/text.h"
+#include "engine/gfx/image.h"
+#include "engine/nav/collider_geometry.h"
+#include "engine/nav/navigation.h"
+#include "engine/platform/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "engine/store/preference_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "fight/camera/game_camera.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/room_data_manager.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "foundation/core/layer_manager.h"
+#include "foundation/core/prefs.h"
+#include "lab_world.h"
+#include "log_capture.h"
+#include "offscreen.h"
+#include "profile/common/common_inventory.h"
+#include "profile/items/role_info.h"
+#include "profile/login/mgr_game_data_login.h"
+#include "profile/save/keys_profile.h"
+#include "temporary_folder.h"
+
+namespace lab {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFightScene = "Fight";
+// The pointer that scripted drags use.
+constexpr int kDragPointer = 0;
+
+// The level's named markers.
+constexpr std::string_view kStartPoint = "StartPoint";
+constexpr std::string_view kSpawnPoints = "SpawnPoints";
+
+bool ParseNumber(std::string_view text, double& out) {
+    const std::string copy(engine::Trim(text));
+    if (copy.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size() && std::isfinite(out);
+}
+
+engine::GameObject* FindInScene(const engine::Scene& scene, std::string_view name) {
+    for (const auto& root : scene.Roots()) {
+        if (root->Name() == name) return root.get();
+        if (engine::Transform* found = root->Transform().Find(name)) return &found->GameObject();
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* FindComponentInScene(const engine::Scene& scene) {
+    for (const auto& root : scene.Roots())
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+// Whether the registry holds every skill of a monster row: eight digits are active skills,
+// the rest passives; "0" is none.
+bool SkillsRegistered(const game::MonsterData& row) {
+    auto& registry = game::SkillTrigger::ParseSkillTxt::Instance();
+    for (std::string_view id : engine::Split(row.Skills, '|')) {
+        id = engine::Trim(id);
+        if (id.empty() || id == "0") continue;
+        const std::string key(id);
+        const bool known = key.size() == 8 ? registry.GetConfig(key) != nullptr
+                                           : registry.PassiveSkillConfig.Dic.contains(key);
+        if (!known) return false;
+    }
+    return true;
+}
+
+// The hero as the playable modes build it from the save: the saved player and hero, the hero
+// row's stats at the saved level, its controls and its automatic skills.
+engine::Ref<game::PlayerCtrl> BuildHero(game::RoomDataManager& room, const engine::Transform& start) {
+    engine::Ref<game::PlayerCtrl> hero = room.CreateCtrl("MainPlayer");
+    if (!hero) return hero;
+    hero->GameObject().SetLayer(game::LayerManager::LAYER_PLAYER_ROLE);
+    auto record = std::make_shared<game::PlayerPrivateData>();
+    record->PlayerID = game::GameDataManager::PlayerID.Get();
+    record->NickName = game::GameDataManager::PlayerNickname.Get();
+    record->isRobot = false;
+    record->AutoSkillAI = true;
+    record->TeamID = 1;
+    record->MoveSpeed = 25;
+    record->PassivePoint = 0;
+    record->playerMaxHealth = game::PlayerPrivateData::BaseHealth;
+    const int roleId = game::GameDataManager::PlayerCurrentRole.Get();
+    const game::RoleData* row = game::RefRoleList::Instance().Get(roleId);
+    const std::optional<game::RoleMsg> saved = game::CommonFunction::GetRoleMsgFromID(std::to_string(roleId));
+    if (row && saved) {
+        const game::RoleInfo info(*row, *saved);
+        record->playerMaxHealth = info.HP();
+        record->Attack = info.Attack();
+        record->Defense = info.Defence();
+        record->Critical = info.Crit() * 0.01f;
+        record->CriticalDmg = info.CritDamage() * 0.01f;
+        record->RoleId = roleId;
+    }
+    record->PlayerScore = 0;
+    record->BaseRadius = 1.5f;
+    record->ModelRadius = 0.5f;
+    hero->Transform().SetPosition(start.Position());
+    hero->Transform().SetRotation(start.Rotation());
+    hero->Init(record, nullptr);
+    hero->BindJoyStick();
+    hero->InitPlayerAI();
+    return hero;
+}
+
+struct Monster {
+    int row = 0;
+    engine::Ref<game::PlayerCtrl> ctrl;
+    int startHealth = 0;
+    int lowestHealth = 0;
+};
+
+// Where a screenshot of moment `index` of `count` goes.
+fs::path ShotPath(const std::string& file, double time, size_t count) {
+    if (count <= 1) return file;
+    const fs::path path(file);
+    return path.parent_path() /
+           fmt::format("{}_{:g}s{}", path.stem().string(), time, path.extension().string());
+}
+
+}  // namespace
+
+bool ParseFightDrag(std::string_view text, FightDrag& out) {
+    const std::vector<std::string_view> parts = engine::Split(text, ',');
+    if (parts.size() != 6) return false;
+    double v[6];
+    for (size_t i = 0; i < 6; ++i)
+        if (!ParseNumber(parts[i], v[i])) return false;
+    if (v[0] < 0 || v[5] <= 0) return false;
+    out = {v[0], float(v[1]), float(v[2]), float(v[3]), float(v[4]), v[5]};
+    return true;
+}
+
+bool ParseFightKey(std::string_view text, FightKey& out) {
+    const std::vector<std::string_view> parts = engine::Split(text, ',');
+    if (parts.size() != 3) return false;
+    double start = 0, seconds = 0;
+    const std::string_view key = engine::Trim(parts[1]);
+    if (!ParseNumber(parts[0], start) || !ParseNumber(parts[2], seconds) || key.empty()) return false;
+    if (start < 0 || seconds <= 0) return false;
+    out = {start, std::string(key), seconds};
+    return true;
+}
+
+bool ParseFightStrike(std::string_view text, FightStrike& out) {
+    const std::vector<std::string_view> parts = engine::Split(text, ',');
+    if (parts.size() != 2) return false;
+    double start = 0, radius = 0;
+    if (!ParseNumber(parts[0], start) || !ParseNumber(parts[1], radius) || start < 0 || radius <= 0)
+        return false;
+    out = {start, float(radius)};
+    return true;
+}
+
+int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) {
+    std::vector<FightStrike> strikes;
+    for (const std::string& text : options.strikes) {
+        FightStrike strike;
+        if (!ParseFightStrike(text, strike)) {
+            err << "lab fight: --strike: expected T,RADIUS, got '" << text << "'\n";
+            return 2;
+        }
+        strikes.push_back(strike);
+    }
+    std::vector<FightDrag> drags;
+    std::vector<FightKey> keys;
+    for (const std::string& text : options.drags) {
+        FightDrag drag;
+        if (!ParseFightDrag(text, drag)) {
+            err << "lab fight: --drag: expected T,X1,Y1,X2,Y2,SECONDS, got '" << text << "'\n";
+            return 2;
+        }
+        drags.push_back(drag);
+    }
+    for (const std::string& text : options.keys) {
+        FightKey key;
+        if (!ParseFightKey(text, key)) {
+            err << "lab fight: --key: expected T,KEY,SECONDS, got '" << text << "'\n";
+            return 2;
+        }
+        keys.push_back(key);
+    }
+
+    TemporaryFolder temporary("lab-fight");
+    std::string savePath = options.savePath;
+    if (savePath.empty()) {
+        if (temporary.Path().empty()) {
+            err << "lab fight: cannot make a folder for the save\n";
+            return 1;
+        }
+        savePath = (temporary.Path() / "save.db").string();
+    }
+    engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = savePath});
+    if (!opened.store) {
+        err << "lab fight: " << opened.notice.message << "\n";
+        return 1;
+    }
+
+    LogCapture logs(false);
+    const auto clock =
+        std::make_shared<engine::ManualClock>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
+    engine::World world({.clock = clock, .seed = options.seed});
+    PrepareLabWorld(world, options.dataDir);
+    game::PlayerPrefs::Attach(*opened.store);
+    game::ConnectGame();
+    world.Get<engine::Input>();
+    world.Get<engine::EventSystem>();
+    world.Get<engine::UiSystem>();
+    for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
+    // A save that never saw the lobby gets the first start's data, as the login gives it.
+    if (game::GameDataManager::PlayerID.Get().empty()) game::MgrGameDataLogin::Create().OnInitData();
+
+    const game::LevelData* level = game::RefLevelList::Instance().Get(options.level);
+    if (!level) {
+        err << "lab fight: the level table has no level " << options.level << "\n";
+        return 2;
+    }
+    const std::string levelScene = level->ResName;
+    world.Scenes().SetBuildList({std::string(kFightScene), levelScene});
+    world.Scenes().LoadScene(kFightScene);
+    // A load finishes at the end of a step; the next step starts the mode manager.
+    world.Step();
+    world.Scenes().LoadScene(levelScene, engine::LoadSceneMode::Additive);
+    world.Step();
+    const engine::Scene* fight = world.Scenes().SceneByName(kFightScene);
+    const engine::Scene* stage = world.Scenes().SceneByName(levelScene);
+    game::GameModeManager* modes = game::GameModeManager::Instance();
+    game::RoomDataManager* room = fight ? FindComponentInScene<game::RoomDataManager>(*fight) : nullptr;
+    game::MissionManager* mission = stage ? FindComponentInScene<game::MissionManager>(*stage) : nullptr;
+    engine::GameObject* start = stage ? FindInScene(*stage, kStartPoint) : nullptr;
+    engine::GameObject* spawns = stage ? FindInScene(*stage, kSpawnPoints) : nullptr;
+    if (!fight || !stage || !modes || !modes->GameMode() || !room || !mission || !start || !spawns) {
+        err << fmt::format(
+            "lab fight: the scenes {} and {} must load with a game mode, a fighter registry, "
+            "a mission manager, a {} and {}\n",
+            kFightScene, levelScene, kStartPoint, kSpawnPoints);
+        return 1;
+    }
+    mission->SetLevel(*level);
+    modes->CurMission = engine::Ref<game::MissionManager>(mission);
+    if (engine::GameObject* canvas = FindInScene(*fight, "Canvas2D"))
+        modes->Canvas2D = engine::Ref<engine::GameObject>(canvas);
+    if (game::GameCamera* camera = game::GameCamera::instance()) camera->SetTarget(&start->Transform());
+
+    // The walkable grid of the level, from its floor and its walls.
+    engine::Navigation& navigation = world.Get<engine::Navigation>();
+    navigation.SetGeometrySource(engine::ColliderGeometrySource(world, {}));
+    if (!navigation.Rescan()) err << "lab fight: " << levelScene << ": no walkable grid\n";
+
+    modes->GameMode()->SetModeState(game::ModeState::MissionStart);
+    engine::Ref<game::PlayerCtrl> hero = BuildHero(*room, start->Transform());
+    if (!hero) {
+        err << "lab fight: the hero could not be built\n";
+        return 1;
+    }
+
+    std::vector<int> rows = options.monsters;
+    if (rows.empty()) {
+        for (const game::MonsterData& row : game::RefMonsterList::Instance().Rows())
+            if (row.Type == 0 && SkillsRegistered(row)) rows.push_back(row.ID);
+    }
+    std::vector<engine::Transform*> points;
+    for (engine::Transform* child : spawns->Transform().Children()) points.push_back(child);
+    std::vector<Monster> monsters;
+    for (size_t i = 0; i < rows.size() && !points.empty(); ++i) {
+        const game::MonsterData* row = game::RefMonsterList::Instance().Get(rows[i]);
+        if (!row) {
+            err << "lab fight: the monster table has no row " << rows[i] << "\n";
+            return 2;
+        }
+        const engine::Vec3 at = points[i % points.size()]->Position();
+        Monster monster{rows[i],
+                        room->CreateMonster(*row, at, {0, -90, 0}, 0, true, game::MonsterGroupType::Normal)};
+        if (monster.ctrl) monster.startHealth = monster.lowestHealth = monster.ctrl->Health();
+        out << fmt::format("monster {} ({}) at ({:.1f}, {:.1f}): {}\n", row->ID, row->Name, at.x, at.z,
+                           monster.ctrl ? fmt::format("health {}", monster.startHealth) : "did not spawn");
+        monsters.push_back(std::move(monster));
+    }
+
+    std::vector<double> times = options.times;
+    if (times.empty()) times.push_back(options.seconds);
+    std::sort(times.begin(), times.end());
+    OffscreenDrawer drawer;
+    engine::Input& input = world.Get<engine::Input>();
+    const engine::Vec3 heroStart = hero->Transform().Position();
+    const int steps = std::max(1, int(std::lround(options.seconds * 60)));
+    size_t nextShot = 0;
+    int failures = 0;
+    auto stepOf = [](double seconds) { return int(std::lround(seconds * 60)); };
+    for (int step = 0; step <= steps; ++step) {
+        while (!options.screenshot.empty() && nextShot < times.size() && stepOf(times[nextShot]) <= step) {
+            engine::Image picture;
+            std::string error;
+            const fs::path file = ShotPath(options.screenshot, times[nextShot], times.size());
+            if (!drawer.Draw(world, options.width, options.height, picture, error) ||
+                !engine::SavePng(picture, file, error)) {
+                err << "lab fight: " << file.string() << ": " << error << "\n";
+                ++failures;
+            } else {
+                const engine::Vec3 at = hero ? hero->Transform().Position() : engine::Vec3{};
+                out << fmt::format("{:g} s: {} (hero at ({:.1f}, {:.1f}))\n", times[nextShot], file.string(),
+                                   at.x, at.z);
+            }
+            ++nextShot;
+        }
+        if (step == steps) break;
+        for (const FightDrag& drag : drags) {
+            const int from = stepOf(drag.start), length = std::max(1, stepOf(drag.seconds));
+            const engine::Vec2 a{drag.x1, drag.y1}, b{drag.x2, drag.y2};
+            if (step == from) input.PushPointerDown(kDragPointer, a);
+            if (step > from && step <= from + length)
+                input.PushPointerMove(kDragPointer, a + (b - a) * (float(step - from) / float(length)));
+            if (step == from + length + 1) input.PushPointerUp(kDragPointer, b);
+        }
+        for (const FightKey& key : keys) {
+            if (step == stepOf(key.start)) input.PushKeyDown(key.key);
+            if (step == stepOf(key.start + key.seconds)) input.PushKeyUp(key.key);
+        }
+        for (const FightStrike& strike : strikes) {
+            if (step != stepOf(strike.start) || !hero) continue;
+            const engine::Vec3 centre = hero->Transform().Position();
+            for (Monster& monster : monsters) {
+                if (!monster.ctrl || monster.ctrl->HasDead) continue;
+                const engine::Vec3 at = monster.ctrl->Transform().Position();
+                const float dx = at.x - centre.x, dz = at.z - centre.z;
+                if (dx * dx + dz * dz > strike.radius * strike.radius) continue;
+                monster.ctrl->OnDamage(hero->Attack(), hero->OwnerID(), {}, 0, nullptr, 0.0f);
+                if (!hero) break;
+            }
+        }
+        world.Step();
+        clock->Advance(engine::kStepSeconds);
+        for (Monster& monster : monsters)
+            if (monster.ctrl) monster.lowestHealth = std::min(monster.lowestHealth, monster.ctrl->Health());
+    }
+
+    if (hero) {
+        const engine::Vec3 at = hero->Transform().Position();
+        out << fmt::format("hero {}: from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}), health {}/{}\n",
+                           hero->OwnerID(), heroStart.x, heroStart.z, at.x, at.z, hero->Health(),
+                           hero->MaxHealth);
+    } else {
+        out << "hero: gone\n";
+    }
+    int hit = 0, dead = 0;
+    for (const Monster& monster : monsters) {
+        if (!monster.startHealth) continue;
+        const bool gone = !monster.ctrl || monster.ctrl->HasDead;
+        if (gone || monster.lowestHealth < monster.startHealth) ++hit;
+        if (gone) ++dead;
+    }
+    out << fmt::format("monsters: {} spawned, {} hit, {} dead\n", monsters.size(), hit, dead);
+    // What the content still lacks is logged and counted, but the run itself stands.
+    const size_t errors = logs.Errors().size();
+    if (errors) out << fmt::format("{} error{} logged\n", errors, errors == 1 ? "" : "s");
+    return failures ? 1 : 0;
+}
+
+}  // namespace lab
