@@ -4,6 +4,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/setup/engine_setup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -29,6 +30,7 @@ struct Controls {
 
     Controls() {
         game.UseShippedContent();
+        engine::RegisterEngineComponents();
         RegisterFightComponents();
         game.World().Get<engine::EventSystem>();
         root = PlayerButtonEventReg::Create();
