@@ -144,11 +144,7 @@ TEST_F(DeathTest, TheDeathEffectIsTheRecordsOrTheElementsOfTheRow) {
 
 TEST_F(DeathTest, DropsAreRecordedAndShownAndAFailedDrawIsNoDrop) {
     recorder.mat = true;
-    {
-        // The fight's drop icons are not authored yet.
-        test::AllowError noIcon("Sprite");
-        Monster()->OnDeath("");
-    }
+    Monster()->OnDeath("");
     ASSERT_EQ(recorder.mats.size(), 1u);
     const int mat = std::stoi(recorder.mats[0]);
     EXPECT_GE(mat, 3001);
@@ -161,16 +157,21 @@ TEST_F(DeathTest, DropsAreRecordedAndShownAndAFailedDrawIsNoDrop) {
     game::LevelData level = arena.Mission().LevelDt();
     level.Chapter = 999;
     arena.Mission().SetLevel(level);
+    // The first drop's icon is still on its way to the hero.
+    const auto runningIcons = [&] {
+        size_t icons = 0;
+        for (const auto& obj : arena.Pool().RunningFxs()) {
+            if (obj && obj->Name().rfind("Icon_", 0) == 0) ++icons;
+        }
+        return icons;
+    };
+    const size_t before = runningIcons();
     {
         test::ExpectError expected("普通掉落配置出错请检查！");
         Monster()->OnDeath("");
     }
     EXPECT_TRUE(recorder.equips.empty());
-    size_t icons = 0;
-    for (const auto& obj : arena.Pool().RunningFxs()) {
-        if (obj && obj->Name().rfind("Icon_", 0) == 0) ++icons;
-    }
-    EXPECT_EQ(icons, 0u);
+    EXPECT_EQ(runningIcons(), before);
 }
 
 TEST_F(DeathTest, AMonsterWithAReviveBuffDiesQuietlyAndComesBackAtItsCurrentMaximum) {
