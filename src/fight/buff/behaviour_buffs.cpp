@@ -86,6 +86,18 @@ void ShutDownCurrentSkill(const CharacterBaseCtrl& owner) {
     if (main) main->ShutDown();
 }
 
+engine::Ref<engine::GameObject> TakeEntryFx(const BuffBase& buff) {
+    GamePool* pool = GamePool::instance();
+    if (buff.Owner() == nullptr || pool == nullptr || buff.Info()->FxName.empty()) return nullptr;
+    return pool->GetGO(buff.Info()->FxName, true, PoolType::Effect);
+}
+
+void ClearFlag(CharacterBaseCtrl* owner, PlayerState state, bool refresh) {
+    if (owner == nullptr || !owner->playerStateNum().IsOn(state)) return;
+    owner->playerStateNum()[state] = 0;
+    if (refresh) owner->Base_RefreshState(false);
+}
+
 void SetFighterCollisions(bool on) {
     if (!engine::World::Exists()) return;
     engine::PhysicsWorld::Of(engine::World::Current())
@@ -144,10 +156,7 @@ void BuffShove::IntervalTrigger() {
 void BuffShove::Finish() {
     if (_isOver) return;
     const auto keep = shared_from_this();
-    if (CharacterBaseCtrl* owner = Owner(); owner != nullptr && owner->playerStateNum().IsOn(S::Shoving)) {
-        owner->playerStateNum()[S::Shoving] = 0;
-        owner->Base_RefreshState(false);
-    }
+    buff_moves::ClearFlag(Owner(), S::Shoving, true);
     BuffBase::Finish();
 }
 
@@ -173,10 +182,7 @@ void BuffSprint::IntervalTrigger() {
 void BuffSprint::Finish() {
     if (_isOver) return;
     const auto keep = shared_from_this();
-    if (CharacterBaseCtrl* owner = Owner(); owner != nullptr && owner->playerStateNum().IsOn(S::Sprint)) {
-        owner->playerStateNum()[S::Sprint] = 0;
-        owner->Base_RefreshState(false);
-    }
+    buff_moves::ClearFlag(Owner(), S::Sprint, true);
     buff_moves::SetFighterCollisions(true);
     BuffBase::Finish();
 }
@@ -197,11 +203,9 @@ void BuffStun::StartLogic() {
 }
 
 void BuffStun::FxInit() {
-    CharacterBaseCtrl* owner = Owner();
-    GamePool* pool = GamePool::instance();
-    if (owner == nullptr || pool == nullptr || _info->FxName.empty()) return;
-    _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
+    _fx = buff_moves::TakeEntryFx(*this);
     if (!_fx) return;
+    CharacterBaseCtrl* owner = Owner();
     engine::Transform& fx = _fx->Transform();
     fx.SetParent(buff_moves::HpBarPoint(*owner), false);
     fx.SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -392,11 +396,9 @@ void BuffSaveSelfState::StartLogic() {
 }
 
 void BuffSaveSelfState::FxInit() {
-    CharacterBaseCtrl* owner = Owner();
-    GamePool* pool = GamePool::instance();
-    if (owner == nullptr || pool == nullptr || _info->FxName.empty()) return;
-    _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
+    _fx = buff_moves::TakeEntryFx(*this);
     if (!_fx) return;
+    CharacterBaseCtrl* owner = Owner();
     engine::Transform& fx = _fx->Transform();
     const engine::Vec3 at = PositionOf(*owner);
     fx.SetPosition({at.x, owner->TranShootStartPoint()->Position().y, at.z});

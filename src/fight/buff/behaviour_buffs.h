@@ -132,6 +132,12 @@ bool WalkableNear(engine::Vec3 goal);
 engine::Transform* HpBarPoint(const CharacterBaseCtrl& owner);
 /// Shuts down the main skill of the owner's last cast, if there is one.
 void ShutDownCurrentSkill(const CharacterBaseCtrl& owner);
+/// The entry's pooled effect, taken for `buff`'s owner; null without an owner, a pool or an
+/// effect name.
+engine::Ref<engine::GameObject> TakeEntryFx(const BuffBase& buff);
+/// A counter that buffs set rather than count: back to 0 when it is on, then, where asked,
+/// the owner's state refresh.
+void ClearFlag(CharacterBaseCtrl* owner, PlayerState state, bool refresh);
 /// Collisions between fighters (layer 12 with itself) on or off.
 void SetFighterCollisions(bool on);
 

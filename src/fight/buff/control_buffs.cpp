@@ -98,11 +98,9 @@ void BuffFear::StartLogic() {
 }
 
 void BuffFear::FxInit() {
-    CharacterBaseCtrl* owner = Owner();
-    GamePool* pool = GamePool::instance();
-    if (owner == nullptr || pool == nullptr || _info->FxName.empty()) return;
-    _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
+    _fx = buff_moves::TakeEntryFx(*this);
     if (!_fx) return;
+    CharacterBaseCtrl* owner = Owner();
     engine::Transform& fx = _fx->Transform();
     fx.SetParent(owner->TranSurroundFxStay(), false);
     fx.SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -182,9 +180,7 @@ void BuffHaul::IntervalTrigger() {
 void BuffHaul::Finish() {
     if (_isOver) return;
     const auto keep = shared_from_this();
-    if (CharacterBaseCtrl* owner = Owner(); owner != nullptr && owner->playerStateNum().IsOn(S::Haul)) {
-        owner->playerStateNum()[S::Haul] = 0;
-    }
+    buff_moves::ClearFlag(Owner(), S::Haul, false);
     BuffBase::Finish();
 }
 
@@ -209,7 +205,7 @@ void BuffHaulToPosition::Finish() {
     CharacterBaseCtrl* owner = Owner();
     if (owner != nullptr) {
         owner->buffManager().RemoveBuffByType(T::Invincible);
-        if (owner->playerStateNum().IsOn(S::HaulToPosition)) owner->playerStateNum()[S::HaulToPosition] = 0;
+        buff_moves::ClearFlag(owner, S::HaulToPosition, false);
     }
     BuffBase::Finish();
 }
@@ -222,11 +218,9 @@ void BuffImprison::StartLogic() {
 }
 
 void BuffImprison::FxInit() {
-    CharacterBaseCtrl* owner = Owner();
-    GamePool* pool = GamePool::instance();
-    if (owner == nullptr || pool == nullptr || _info->FxName.empty()) return;
-    _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
+    _fx = buff_moves::TakeEntryFx(*this);
     if (!_fx) return;
+    CharacterBaseCtrl* owner = Owner();
     engine::Transform& fx = _fx->Transform();
     fx.SetPosition(PositionOf(*owner));
     const float scale =
@@ -281,11 +275,7 @@ void BuffForceShove::Finish() {
     if (_isOver) return;
     const auto keep = shared_from_this();
     BuffBase::Finish();
-    CharacterBaseCtrl* owner = Owner();
-    if (owner != nullptr && owner->playerStateNum().IsOn(S::Shoving)) {
-        owner->playerStateNum()[S::Shoving] = 0;
-        owner->Base_RefreshState(false);
-    }
+    buff_moves::ClearFlag(Owner(), S::Shoving, true);
 }
 
 // --- Flash ------------------------------------------------------------------------------
@@ -304,11 +294,9 @@ void BuffFlash::StartLogic() {
 }
 
 void BuffFlash::FxInit() {
-    CharacterBaseCtrl* owner = Owner();
-    GamePool* pool = GamePool::instance();
-    if (owner == nullptr || pool == nullptr || _info->FxName.empty()) return;
-    _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
+    _fx = buff_moves::TakeEntryFx(*this);
     if (!_fx) return;
+    CharacterBaseCtrl* owner = Owner();
     engine::Transform& fx = _fx->Transform();
     const engine::Vec3 at = PositionOf(*owner);
     fx.SetPosition({at.x, owner->TranBone()->Position().y, at.z});
