@@ -1,11 +1,13 @@
 #include <array>
 #include <initializer_list>
 
+#include "fight/buff/behaviour_buffs.h"
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_just_timer.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/buff/dot_buffs.h"
 #include "fight/buff/granting_buffs.h"
+#include "fight/buff/control_buffs.h"
 #include "fight/buff/property_buffs.h"
 #include "fight/buff/stat_buffs.h"
 #include "fight/fighter/character_base_ctrl.h"
@@ -35,6 +37,8 @@ struct Row {
 /// still to come add their rows here: shoves, sprints, self-ignition, heals, debuff removal,
 /// cool-down refresh and re-use (behaviour buffs); freeze, haul, imprison, flash, chicken,
 /// fear, force shove, stun, tornado, exchange (control buffs).
+/// still to come add their rows here: damage over time, delayed and element damage; granted
+/// skills, weapons and hearts.
 const std::array<Maker, kTypeCount>& MakerTable() {
     static const std::array<Maker, kTypeCount> table = [] {
         std::array<Maker, kTypeCount> t{};
@@ -89,6 +93,29 @@ const std::array<Maker, kTypeCount>& MakerTable() {
             {{T::AddWeapon_2}, &Make<BuffAddWeapon_2>},
             {{T::AddHeartCount}, &Make<BuffAddHeartCount>},
             {{T::FullFirePower}, &Make<BuffFullFirePower>},
+            // Behaviour buffs.
+            {{T::Shove}, &Make<BuffShove>},
+            {{T::Sprint}, &Make<BuffSprint>},
+            {{T::SprintAndAddSpeedArea}, &Make<BuffSprintAndAddSpeedArea>},
+            {{T::Stun}, &Make<BuffStun>},
+            {{T::Tornado}, &Make<BuffTornado>},
+            {{T::RecoverHP}, &Make<BuffRecoverHP>},
+            {{T::RecoverHpOnce}, &Make<BuffRecoverHPOnce>},
+            {{T::SelfIgnition}, &Make<BuffSelfIgnition>},
+            {{T::ReUseSkill}, &Make<BuffReUseSkill>},
+            {{T::RefreshCd, T::RefreshOtherSkillCd, T::RefreshCurCd, T::RemoveSpecialSkillBuff},
+             &Make<BuffRefreshCD>},
+            {{T::RemoveDeBuff}, &Make<BuffRemoveDebuff>},
+            // Control buffs.
+            {{T::Freeze}, &Make<BuffFreeze>},
+            {{T::Fear}, &Make<BuffFear>},
+            {{T::Haul}, &Make<BuffHaul>},
+            {{T::HaulToPosition}, &Make<BuffHaulToPosition>},
+            {{T::Imprison}, &Make<BuffImprison>},
+            {{T::ForceShove}, &Make<BuffForceShove>},
+            {{T::Flash}, &Make<BuffFlash>},
+            {{T::ExchangePosition}, &Make<BuffExchangePosition>},
+            {{T::BecomeChicken}, &Make<BuffBecomeChicken>},
             // The lava only times out and shows its effect.
             {{T::LavaDamage}, &Make<BuffBase>},
             {{T::WarlockShove}, &MakeNone},

@@ -56,14 +56,28 @@ TEST_F(BuffFactoryTest, ImmunitiesAndTheBossRule) {
 }
 
 TEST_F(BuffFactoryTest, MovementEffectsReplaceEachOther) {
-    BuffPtr shove = Add(fighter, "a_6", {.type = T::Shove});
-    BuffPtr newer = Add(fighter, "b_6", {.type = T::Shove});
+    // A shove needs its shooter, to be pushed away from.
+    CharacterBaseCtrl& shooter = *arena.SpawnMonster(1, {-2, 0, 0});
+    shooter.ppData->PlayerID = "Shooter";
+    arena.Room().AddGamePlayer(shooter);
+    auto shoveEntry = [&] {
+        auto info = Make({.type = T::Shove, .value = 1, .time = 10, .interval = 0.01f});
+        info->shoterID = shooter.OwnerID();
+        return info;
+    };
+    auto shoveOf = [&](const std::string& id) {
+        BuffPtr buff = SkillHelper::CreateBuff(fighter, id, shoveEntry());
+        if (buff) buffs.AddBuff(buff);
+        return buff;
+    };
+    BuffPtr shove = shoveOf("a_6");
+    BuffPtr newer = shoveOf("b_6");
     EXPECT_TRUE(shove->IsOver());
     EXPECT_FALSE(newer->IsOver());
     // A haul ends the running shove; a shove under a haul is refused and the haul goes on.
     BuffPtr haul = Add(fighter, "h_15", {.type = T::Haul});
     EXPECT_TRUE(newer->IsOver());
-    EXPECT_EQ(Add(fighter, "c_6", {.type = T::Shove}), nullptr);
+    EXPECT_EQ(shoveOf("c_6"), nullptr);
     EXPECT_FALSE(haul->IsOver());
     BuffPtr sprint = Add(fighter, "s_11", {.type = T::Sprint});
     Add(fighter, "s_45", {.type = T::SprintAndAddSpeedArea});

@@ -83,6 +83,10 @@ public:
     /// "all", "cur" or "other" active skills become usable `seconds` earlier.
     void RefreshCd(const std::string& scope, float seconds);
 
+    /// The target of the last cast, which the recast buff aims with; nothing sets it, so it
+    /// reads null.
+    const SkillTargetPtr& CurSkillTarget() const { return _curSkillTarget; }
+
     SkillMainAround* Around_Outside() const { return _aroundOutside.get(); }
     SkillMainAround* Around_Inside() const { return _aroundInside.get(); }
     void Around_Outside(std::shared_ptr<SkillMainAround> around) { _aroundOutside = std::move(around); }
@@ -99,6 +103,7 @@ private:
     // The ring that `entity` now holds, kept by its orbit type (or slot key).
     void KeepRing(const SkillEntityBase& entity, const std::string* key);
 
+    SkillTargetPtr _curSkillTarget;
     std::shared_ptr<SkillMainAround> _aroundOutside;
     std::shared_ptr<SkillMainAround> _aroundInside;
     Callback<const std::string&, float> _onRefreshCd;
