@@ -5,9 +5,9 @@
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_just_timer.h"
 #include "fight/buff/buff_manager.h"
+#include "fight/buff/control_buffs.h"
 #include "fight/buff/dot_buffs.h"
 #include "fight/buff/granting_buffs.h"
-#include "fight/buff/control_buffs.h"
 #include "fight/buff/property_buffs.h"
 #include "fight/buff/stat_buffs.h"
 #include "fight/fighter/character_base_ctrl.h"
@@ -33,12 +33,8 @@ struct Row {
     Maker make;
 };
 
-/// Effect type -> buff class. Every type without a row makes a `BuffJustTimer`. The families
-/// still to come add their rows here: shoves, sprints, self-ignition, heals, debuff removal,
-/// cool-down refresh and re-use (behaviour buffs); freeze, haul, imprison, flash, chicken,
-/// fear, force shove, stun, tornado, exchange (control buffs).
-/// still to come add their rows here: damage over time, delayed and element damage; granted
-/// skills, weapons and hearts.
+/// Effect type -> buff class, one row per family member. Every type without a row makes a
+/// `BuffJustTimer`.
 const std::array<Maker, kTypeCount>& MakerTable() {
     static const std::array<Maker, kTypeCount> table = [] {
         std::array<Maker, kTypeCount> t{};
