@@ -317,8 +317,9 @@ TEST_F(DotBuffs, ChainLightningJumpsToTheNearestMateWithinSixUnits) {
         SCOPED_TRACE(c.mateAt);
         PlayerCtrl& owner = Monster({0, 0, 0});
         PlayerCtrl& mate = Monster({c.mateAt, 0, 0});
-        auto* chain = dynamic_cast<BuffElement_ChainLightning*>(
-            Put(owner, Entry(T::ElementBuff_ChainLightning, hero.OwnerID(), 10, 2, 0.1f)).get());
+        // Held: the list drops the buff once it is over.
+        const BuffPtr held = Put(owner, Entry(T::ElementBuff_ChainLightning, hero.OwnerID(), 10, 2, 0.1f));
+        auto* chain = dynamic_cast<BuffElement_ChainLightning*>(held.get());
         ASSERT_NE(chain, nullptr);
         EXPECT_EQ(chain->ChosenCtrl(), c.jumps ? &mate : nullptr);
         EXPECT_EQ(100000 - mate.health, c.jumps ? 10 : 0);
