@@ -464,6 +464,40 @@ TEST_F(SlowDowns, AHitThatFinishesItsBladeLeavesTheReturnedEffectAlone) {
     arena.Step(0.5f);
 }
 
+TEST_F(SlowDowns, WithoutAWeaponToSlowAHitOnlyStrikes) {
+    PlayerCtrl& target = Target();
+    const struct {
+        const char* name;
+        bool orbit;
+        bool started;
+    } cases[] = {{"no orbit trigger in the sub-skill", false, true},
+                 {"a contact before the start", true, false}};
+    for (const auto& c : cases) {
+        CastBuilder cast(hero, *data);
+        SubSkillBuilder blade = cast.Sub<SubSkillAround>("_1", 0);
+        blade.Opening().Now(cast::PlayFx{.fxName = kBlade});
+        if (c.orbit) blade.OnFx(cast::PlayAround{.speed = 500.0f, .radius = 2.0f});
+        // A hit that never starts: its contacts still come, as the volume sends them.
+        if (c.started) {
+            blade.OnFx(cast::Hit_BladeSlowDown{{.damage = 5}});
+        } else {
+            blade.At(60.0f, cast::Hit_BladeSlowDown{{.damage = 5}});
+        }
+        SubSkillPtr s = blade.Done();
+        s->StartLogic(hero.OwnerID());
+        arena.Step(0.05f);
+        const float scale = Scale(*s);
+        const int health = target.health;
+        Touch(*s, target);
+        EXPECT_LT(target.health, health) << c.name;
+        EXPECT_FLOAT_EQ(Scale(*s), scale) << c.name;
+        if (c.orbit) {
+            EXPECT_FLOAT_EQ(OrbitOf(*s).Speed(), 500.0f) << c.name;
+        }
+        s->FastStop();
+    }
+}
+
 // --- Ends in mid-cast ------------------------------------------------------------------------
 
 TEST_F(Orbits, ABladeWhoseCasterOrTargetEndsInMidCastGoesBackToThePool) {
