@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/setup/game_setup.h"
 #include "config/level/ref_level_list.h"
@@ -35,6 +36,7 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/registry/parse_skill_txt.h"
+#include "fight_ring.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/prefs.h"
 #include "lab_world.h"
@@ -287,6 +289,8 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         err << "lab fight: the hero could not be built\n";
         return 1;
     }
+    std::optional<StandInRing> ring;
+    if (options.ringBlades > 0) ring.emplace(*hero, options.ringBlades);
 
     std::vector<int> rows = options.monsters;
     if (rows.empty()) {

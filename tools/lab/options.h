@@ -51,6 +51,8 @@ struct FightOptions {
     std::vector<std::string> drags;
     std::vector<std::string> keys;
     std::vector<std::string> strikes;
+    /// Blades of a stand-in ring round the hero; 0 for none.
+    int ringBlades = 0;
     /// A PNG of the screen at each of `times` (the end when none); with several times the
     /// moment goes into each file's name.
     std::string screenshot;

@@ -8,6 +8,8 @@
 #include "config/role/ref_role_list.h"
 #include "config/role/ref_talent_effect_list.h"
 #include "engine/core/log.h"
+#include "fight/buff/buff_manager.h"
+#include "fight/buff/granting_buffs.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
@@ -50,6 +52,16 @@ std::unique_ptr<EquipInfo> WornItem(const JsonPtr& worn, const JsonPtr& owned, c
 bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
 std::vector<std::string> Parts(const std::string& text) { return ValueParseTool::ToStrs(text, '|'); }
+
+// The blade buffs of a ring's kind: `AddWeapon_1` for the outer rings, `AddWeapon_2` for the inner.
+std::vector<std::shared_ptr<BuffAddWeapon_1>> BladeBuffs(CharacterBaseCtrl& hero, bool outer) {
+    std::vector<std::shared_ptr<BuffAddWeapon_1>> out;
+    const SkillEffectType kind = outer ? SkillEffectType::AddWeapon_1 : SkillEffectType::AddWeapon_2;
+    for (const BuffPtr& buff : hero.buffManager().GetBuffs(kind)) {
+        if (auto blades = std::dynamic_pointer_cast<BuffAddWeapon_1>(buff)) out.push_back(std::move(blades));
+    }
+    return out;
+}
 
 std::string SubWeaponKey() { return std::string(EquipTypeName(EquipType::SubWeapon)) + "_1"; }
 
@@ -454,6 +466,8 @@ void EquipComponent::ChangeEquip(const EquipData* data) {
                     record.activeSkill = lentParts[2];
                     if (skills) skills->AddSkill(lentParts[2], false);
                 }
+                // The rebuilt ring gets back the blades that running buffs added.
+                for (const auto& blades : BladeBuffs(*_ctrl, outer)) blades->Refresh();
             }
             if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills)) {
                 if (outer && normal->Around_Outside()) normal->Around_Outside()->ActiveFx(true);
@@ -521,9 +535,16 @@ void EquipComponent::UnwieldTrialEquip(const EquipData* lent) {
         const bool knifeChanged = slotSkills.KnifeSkill != slot.wornSkills.KnifeSkill;
         if (knifeChanged && skills) skills->RemovePassive(slotSkills.KnifeSkill);
         slotSkills = slot.wornSkills;
-        if (knifeChanged && !slotSkills.KnifeSkill.empty())
+        if (knifeChanged && !slotSkills.KnifeSkill.empty()) {
             if (auto* normal = dynamic_cast<SkillComponent_Normal*>(skills))
                 normal->AddWponSkill(slot.key, slotSkills.KnifeSkill);
+            // The first blade buff of the ring's kind stacks once more onto the rebuilt ring.
+            const bool outer = slot.key == "Weapon_1";
+            if (outer || slot.key == SubWeaponKey()) {
+                const auto blades = BladeBuffs(*_ctrl, outer);
+                if (!blades.empty()) blades.front()->RefreshSuperposition();
+            }
+        }
     }
     _ctrl->RPC_SetMaxHealth();
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "buff_support.h"
+#include "config/gear/ref_equip_list.h"
 #include "engine/scene/game_object.h"
 #include "fight/ai/ai_component_player.h"
 #include "fight/buff/granting_buffs.h"
+#include "fight/hero/equip_component.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/config/skill_config_base.h"
@@ -16,6 +18,7 @@
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/trigger/trigger_conditions.h"
+#include "profile/save/keys_gear.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -205,6 +208,38 @@ TEST_F(GrantingBuffs, ARebuiltRingGetsTheBuffsBladesBack) {
     blade.Refresh();
     EXPECT_EQ(Blades(skills->Around_Outside()), rebuilt + 4);
     EXPECT_EQ(Blades(skills->Around_Outside2.get()), second + 4);
+}
+
+TEST_F(GrantingBuffs, ALentWeaponsRingAndTheOneGivenBackGetTheBuffsBlades) {
+    SkillConfigBase_Abs::Make<Ring<SkillTrigger::SkillConfigWpon_Out>>("900104");
+    EquipData* worn = RefEquipList::Instance().Get(10001);
+    EquipData* lent = RefEquipList::Instance().Get(10002);
+    ASSERT_TRUE(worn && lent);
+    const std::string wornSkills = worn->SkillId, lentSkills = lent->SkillId;
+    worn->SkillId = "900102|900103";
+    lent->SkillId = "900104|900103";
+    GameDataManager::PlayerEquips.Set(R"({"Weapon_1": "u1"})");
+    GameDataManager::PlayerEquipData.Set(R"({"u1": {"Id": "u1", "EquipId": "10001", "EquipLvl": 10}})");
+    // The hero as if built from that save.
+    EquipComponent& equip = *hero->WponComponent();
+    equip.Wpon1AddBlade = 0;
+    equip.GetWponSkillData("Weapon_1").KnifeSkill = "900102";
+    BuildRings();
+    const int base = Blades(skills->Around_Outside());
+    BuffPtr buff = Grant(T::AddWeapon_1, 2, "", -1, 2);
+    auto& blades = dynamic_cast<BuffAddWeapon_1&>(*buff);
+
+    // Lending builds the outer ring anew; the buff's blades come back on it.
+    equip.ChangeEquip(lent);
+    EXPECT_EQ(skills->Around_Outside()->MainSkillId(), "900104");
+    EXPECT_EQ(Blades(skills->Around_Outside()), base + 2);
+    // Giving it back builds the own ring again, and the buff stacks once more onto it.
+    equip.UnwieldTrialEquip(lent);
+    EXPECT_EQ(skills->Around_Outside()->MainSkillId(), "900102");
+    EXPECT_EQ(blades.AddKnifeCount(), 4);
+    EXPECT_EQ(Blades(skills->Around_Outside()), base + 2);
+    worn->SkillId = wornSkills;
+    lent->SkillId = lentSkills;
 }
 
 TEST_F(GrantingBuffs, BladeBuffsOnAMonsterGrantTheRadiusOnly) {

@@ -18,6 +18,7 @@
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/main/around_trigger.h"
 #include "fight/skill/main/skill_main.h"
+#include "fight/skill/orbit/play_around.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger/trigger_conditions.h"
 #include "fight/support/arena.h"
@@ -28,7 +29,6 @@ namespace {
 
 using SkillTrigger::ParseSkillTxt;
 using SkillTrigger::SkillConfigBase_Abs;
-using SkillTrigger::SkillTriggerBase;
 using SkillTrigger::SkillTriggerCondition_NoParam;
 using SkillTrigger::SkillTxt;
 
@@ -82,19 +82,8 @@ private:
     bool _canCancel;
 };
 
-// The orbit trigger of a test blade: it only keeps its angle.
-class TestOrbit : public SkillTriggerBase, public AroundTrigger {
-public:
-    TestOrbit(int index, SubSkillBase& skill, float angle)
-        : SkillTriggerBase(index, skill, nullptr), _angle(angle) {}
-    float StartAngle() const override { return _angle; }
-    void StartAngle(float degrees) override { _angle = degrees; }
-
-private:
-    float _angle;
-};
-
-// An outer-ring weapon passive whose blades carry a test orbit trigger.
+// An outer-ring weapon passive whose blades carry a ring that stands still (speed 0), so that
+// their angles stay as the ring sets them.
 class TestRing : public SkillTrigger::SkillConfigWpon_Out {
 public:
     explicit TestRing(std::string id) { _id = std::move(id); }
@@ -109,8 +98,8 @@ public:
         for (int i = 0; i < n; ++i) {
             auto blade = std::make_shared<SubSkillAround>(i);
             blade->Init(ctrl, _id, _id + "1");
-            blade->SetTriggers(
-                {std::make_shared<TestOrbit>(0, *blade, i * 360.0f / n + GetAngleOffset(key))});
+            blade->SetTriggers({std::make_shared<SkillTrigger::SkillTrigger_PlayAround>(
+                0, *blade, nullptr, cast::PlayAround{.startAngle = i * 360.0f / n + GetAngleOffset(key)})});
             blade->SetSkillPerf(std::make_unique<SkillPerfBase>(*blade));
             blades.push_back(blade);
         }

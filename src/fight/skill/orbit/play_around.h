@@ -1,0 +1,177 @@
+#pragma once
+/// The orbit trigger: it keeps one blade (the sub-skill's effect object, a blade, gun, knight,
+/// fist or bullet) on a horizontal ring around the caster, turning at a speed that the
+/// caster's stats raise. It is also the base of the weapons that fly out of the ring: each
+/// frame it computes the ring place and facing (`Calcute`) that they use whenever a weapon is
+/// on the ring or comes back to it, and it holds the flight steps that they are built from.
+///
+///     cast.Sub<SubSkillAround>("_1", 0).Opening()
+///         .Now(cast::PlayFx{.fxName = "Knife_2"})
+///         .OnFx(cast::PlayAround{.speed = data.Speed, .radius = data.Distance});
+///
+/// Geometry: angles are degrees; a yaw of θ faces (sin θ, 0, cos θ). On the outer ring
+/// (`forward` +1) the angle grows and the blade sits on the -x side of its yaw, on the inner
+/// ring (-1) it shrinks and the blade sits on the +x side, so the yaw is always the direction
+/// of motion. A frame time of 0 (play paused by the time scale) does not turn the ring.
+///
+/// The plain trigger moves its blade in every game-mode state and answers no message: the
+/// ring's fly and reset messages (129, 130) are for the flying kinds, which also stand still
+/// outside `MissionStart` (`InMissionStart`).
+///
+/// The caster is read through the sub-skill's held caster: once it has died the ring keeps
+/// its last place and the angle still turns.
+#include "engine/core/math.h"
+#include "fight/skill/main/around_trigger.h"
+#include "fight/skill/skill_effect.h"
+#include "fight/skill/trigger/skill_trigger_base.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class CharacterBaseCtrl;
+
+namespace SkillTrigger {
+class SkillTrigger_PlayAround;
+}
+
+namespace cast {
+/// A blade on the ring. Configurations give the record's `Speed` and `Distance`.
+struct PlayAround {
+    using Trigger = SkillTrigger::SkillTrigger_PlayAround;
+    /// Degrees a second on the ring, and the flight speed (a flight covers 0.1 × speed units
+    /// a second), both before the caster's bonus.
+    float speed = 0.0f;
+    /// Units, before the caster's bonus.
+    float radius = 0.0f;
+    /// Degrees.
+    float startAngle = 0.0f;
+    /// +1 the outer ring, -1 the inner ring.
+    int forward = 1;
+    /// The ring's centre: `None` the caster's effect root, `Hand` its hand raised by 0.5.
+    BodyBips bodyBip = BodyBips::None;
+    /// Degrees of yaw that turn the model away from its motion (times `forward`).
+    float angleOffset = -20.0f;
+    /// The flying kinds hide the weapon when they start; the plain ring does not.
+    bool hide = true;
+};
+}  // namespace cast
+
+namespace SkillTrigger {
+
+class SkillTrigger_PlayAround : public SkillTriggerBase, public AroundTrigger {
+public:
+    /// Local yaw of the weapon model on the outer and on the inner ring, degrees.
+    static constexpr float OutsideAngle = -20.0f;
+    static constexpr float InsideAngle = 90.0f;
+    /// The height at which a reset puts the weapon, whatever the caster's.
+    static constexpr float kResetHeight = 2.255085f;
+
+    /// The sub-skill must be initialised (caster and bus exist): the flying kinds listen on
+    /// its bus from their construction.
+    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                            const cast::PlayAround& params);
+
+    /// Turns the effect by the start angle.
+    void Start() override;
+    /// `SetVelocity`, `Calcute`, then the effect takes the ring place and facing.
+    void Action() override;
+
+    float StartAngle() const override { return _startAngle; }
+    void StartAngle(float degrees) override { _startAngle = degrees; }
+
+    /// Flight speed with the caster's `KnifeSpeed_1`.
+    float Speed() const;
+    /// Degrees a second on the ring with the caster's `KnifeSpeed_1`.
+    float RunningSpeed() const;
+    /// Sets the flight speed before the bonus (the blade slow-down hit, recalls).
+    void SpeedFloat(float speed) { _speed = speed; }
+
+    /// Advances the angle by one frame and computes the ring place and facing. Without a
+    /// centre (another body point, or no live caster) the place keeps its last value.
+    virtual void Calcute();
+    /// The model's local yaw: 0 in flight, else the ring's (`OutsideAngle`, `InsideAngle`).
+    virtual void SetBlateAngle(bool fly);
+    /// Copies the caster's ring-size bonus and tells an orbit sub-skill its speed along the
+    /// ring, which its hit trigger uses for the strength of its shoves.
+    virtual void SetVelocity();
+    /// Puts the weapon back on its ring place at `kResetHeight` (the flying kinds' answer to
+    /// the ring's reset).
+    virtual void ResetPosition();
+
+    const engine::Vec3& CalculatePos() const { return _calculatePos; }
+    engine::Quat FxRot() const { return _fxRot; }
+    float RadiusAdd() const { return _radiusAdd; }
+    bool ActiveFly() const { return _activeFly; }
+
+protected:
+    /// A recall in progress: the subclasses each keep one, with their own time.
+    struct FlyBack {
+        bool _hasFlyBack = false;
+        float _flyBackTime = 0.0f;
+        float _curTime = 0.0f;
+    };
+    /// Variants of the return glide.
+    struct GlideOptions {
+        /// Face the caster for the first fifth of the time.
+        bool facePhase = true;
+        /// Start from the weapon's position of each frame instead of `_startBackPos`.
+        bool fromCurrent = false;
+    };
+
+    /// Whether the game mode is in `MissionStart`; the flying kinds act only then.
+    static bool InMissionStart();
+    /// Seconds of scaled game time this frame.
+    static float FrameTime();
+    /// The live caster, or null.
+    CharacterBaseCtrl* Caster() const;
+    /// The effect object, or null.
+    engine::GameObject* Fx() const;
+
+    // The shared flight steps; each does nothing without an effect object.
+    /// Model tilt of the ring, facing `_fxRot`, position `_calculatePos`.
+    void PlaceOnRing();
+    /// Faces straight out from the caster's effect root, mirrored off a wall (layer 16)
+    /// between the two.
+    void AimOutward();
+    /// Faces the nearest enemy on screen within 200; without one the caster's rotation.
+    void AimNearestEnemy();
+    /// Moves 0.1 × `Speed` × frame time along the facing.
+    void FlyStraight();
+    /// Mirrors the facing on the camera's right (left and right edges) or up axis (top and
+    /// bottom) while the point 1.25 ahead is off screen; true when it did.
+    bool EdgeBounce();
+    /// Mirrors the facing off an air wall or wall (layers 10, 16) within 1.25 ahead; true
+    /// when it did.
+    bool WallBounce();
+    /// One frame of the glide back to the ring place over `recall._flyBackTime` s; call after
+    /// `Calcute`. Ends the recall when the time is up.
+    void ReturnGlide(FlyBack& recall, GlideOptions options);
+
+    float _defaultRunningSpeed = 0.0f;
+    float _speed = 0.0f;
+    float _radius = 0.0f;
+    float _startAngle = 0.0f;
+    int _forward = 1;
+    BodyBips _bip = BodyBips::None;
+    float _radiusAdd = 0.0f;
+    float _angleOffset = 0.0f;
+    bool _hide = false;
+    engine::Vec3 _startBackPos{0.0f, 0.0f, 0.0f};
+    engine::Vec3 _calculatePos{0.0f, 0.0f, 0.0f};
+    engine::Quat _calculateRot = engine::Quat::Identity();
+    engine::Quat _fxRot = engine::Quat::Identity();
+    bool _activeFly = false;
+
+private:
+    // The caster's summed `KnifeSpeed_1`; 0 without a caster.
+    float KnifeSpeed() const;
+    // The ring's centre; false when there is none to read.
+    bool Centre(engine::Vec3& centre) const;
+};
+
+}  // namespace SkillTrigger
+}  // namespace game
