@@ -97,6 +97,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     fightCommand->add_option("--key", fight.keys, "A held key: T,KEY,SECONDS");
     fightCommand->add_option("--strike", fight.strikes,
                              "A blow of the hero at monsters within a radius: T,RADIUS");
+    fightCommand->add_option("--chain", fight.chains,
+                             "A chain link from the hero with a number of strikes: T,HITS");
     fightCommand->add_option("--screenshot", fight.screenshot, "A PNG of the screen at each of --times");
     fightCommand->add_option("--times", fightTimes, "Seconds at which to take the screenshot, T1,T2,...")
         ->check(TimesValidator());
