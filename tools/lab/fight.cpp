@@ -35,7 +35,10 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/skill/cast_builder.h"
 #include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/triggers/chain_triggers.h"
+#include "fight/skill/triggers/hit_triggers.h"
 #include "fight_ring.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/prefs.h"
@@ -60,6 +63,11 @@ constexpr int kDragPointer = 0;
 // The level's named markers.
 constexpr std::string_view kStartPoint = "StartPoint";
 constexpr std::string_view kSpawnPoints = "SpawnPoints";
+// The id the lab's chain casts go by, and the spark each strike leaves.
+constexpr std::string_view kChainSkillId = "20000900";
+constexpr const char* kChainHitFx = "20201224Elec";
+// Far enough to reach the spawn points from the start point.
+constexpr float kChainReach = 30.0f;
 
 bool ParseNumber(std::string_view text, double& out) {
     const std::string copy(engine::Trim(text));
@@ -186,7 +194,27 @@ bool ParseFightStrike(std::string_view text, FightStrike& out) {
     return true;
 }
 
+bool ParseFightChain(std::string_view text, FightChain& out) {
+    const std::vector<std::string_view> parts = engine::Split(text, ',');
+    if (parts.size() != 2) return false;
+    double start = 0, hits = 0;
+    if (!ParseNumber(parts[0], start) || !ParseNumber(parts[1], hits) || start < 0 || hits < 1 ||
+        hits != std::floor(hits))
+        return false;
+    out = {start, int(hits)};
+    return true;
+}
+
 int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) {
+    std::vector<FightChain> chains;
+    for (const std::string& text : options.chains) {
+        FightChain chain;
+        if (!ParseFightChain(text, chain)) {
+            err << "lab fight: --chain: expected T,HITS, got '" << text << "'\n";
+            return 2;
+        }
+        chains.push_back(chain);
+    }
     std::vector<FightStrike> strikes;
     for (const std::string& text : options.strikes) {
         FightStrike strike;
@@ -315,6 +343,12 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         monsters.push_back(std::move(monster));
     }
 
+    // The chains' casts: a record of their own, and the casts kept until the run ends.
+    const game::RuneSkillData chainRecord(
+        std::string(kChainSkillId), nullptr, game::FunctionType::Damage, game::DamageType::Fixed, 0.0f, 0.0f,
+        std::make_shared<game::PointerDt>(), std::make_shared<game::RuneFxData>(), game::Element::None);
+    std::vector<game::SubSkillPtr> chainCasts;
+
     std::vector<double> times = options.times;
     if (times.empty()) times.push_back(options.seconds);
     std::sort(times.begin(), times.end());
@@ -365,6 +399,21 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
                 monster.ctrl->OnDamage(hero->Attack(), hero->OwnerID(), {}, 0, nullptr, 0.0f);
                 if (!hero) break;
             }
+        }
+        for (const FightChain& chain : chains) {
+            if (step != stepOf(chain.start) || !hero) continue;
+            game::CastBuilder cast(*hero, chainRecord);
+            game::SubSkillPtr link =
+                cast.Sub("1")
+                    .Opening()
+                    .Now(game::cast::FxConnectTarget{.hitCount = chain.hits,
+                                                     .fxHit = kChainHitFx,
+                                                     .startBySelf = true,
+                                                     .dis = kChainReach})
+                    .Now(game::cast::Hit{.hitCount = 999, .damage = float(hero->Attack())})
+                    .Done();
+            link->StartLogic(hero->OwnerID());
+            chainCasts.push_back(std::move(link));
         }
         world.Step();
         clock->Advance(engine::kStepSeconds);

@@ -35,12 +35,22 @@ struct FightStrike {
     float radius = 0;
 };
 
+/// A chain link cast by the hero at `start` seconds: a line from the hero to the nearest
+/// monster and on, `hits` strikes of the hero's attack. It shows the chain while no skill
+/// configuration casts one.
+struct FightChain {
+    double start = 0;
+    int hits = 0;
+};
+
 /// Reads "T,X1,Y1,X2,Y2,SECONDS".
 bool ParseFightDrag(std::string_view text, FightDrag& out);
 /// Reads "T,KEY,SECONDS".
 bool ParseFightKey(std::string_view text, FightKey& out);
 /// Reads "T,RADIUS".
 bool ParseFightStrike(std::string_view text, FightStrike& out);
+/// Reads "T,HITS".
+bool ParseFightChain(std::string_view text, FightChain& out);
 
 int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err);
 

@@ -47,12 +47,13 @@ struct FightOptions {
     /// whose skills are registered.
     std::vector<int> monsters;
     /// Scripted input: drags "T,X1,Y1,X2,Y2,SECONDS", keys "T,KEY,SECONDS" and the hero's
-    /// blows "T,RADIUS".
+    /// blows "T,RADIUS" and chain links "T,HITS".
     std::vector<std::string> drags;
     std::vector<std::string> keys;
     std::vector<std::string> strikes;
     /// Blades of a stand-in ring round the hero; 0 for none.
     int ringBlades = 0;
+    std::vector<std::string> chains;
     /// A PNG of the screen at each of `times` (the end when none); with several times the
     /// moment goes into each file's name.
     std::string screenshot;

@@ -220,7 +220,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_Random(CharacterBaseCtrl& atker, e
 }
 
 CharacterBaseCtrl* SkillTools::GetSkillTarget_RemoveSomedies(
-    engine::Vec3 atkPos, CharacterBaseCtrl& atker, SkillTargetEnum targetType,
+    engine::Vec3 atkPos, const CharacterBaseCtrl& atker, SkillTargetEnum targetType,
     const std::vector<CharacterBaseCtrl*>& removePlayers, float dis) {
     const float limit = dis * dis;
     return Best(

@@ -73,7 +73,7 @@ public:
     /// The nearest visible fighter on screen closer than `dis` to `atkPos`, of all the side's
     /// fighters but `removePlayers`.
     static CharacterBaseCtrl* GetSkillTarget_RemoveSomedies(
-        engine::Vec3 atkPos, CharacterBaseCtrl& atker, SkillTargetEnum targetType,
+        engine::Vec3 atkPos, const CharacterBaseCtrl& atker, SkillTargetEnum targetType,
         const std::vector<CharacterBaseCtrl*>& removePlayers, float dis);
     /// Every fighter of the sides within `range` of `pos`, in registry order.
     static std::vector<CharacterBaseCtrl*> GetSkillTargets(CharacterBaseCtrl& atker, engine::Vec3 pos,
