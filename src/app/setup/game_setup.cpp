@@ -1,5 +1,6 @@
 #include "app/setup/game_setup.h"
 
+#include "content/skills/active_skills.h"
 #include "fight/fight_components.h"
 #include "profile/launch/launch_components.h"
 #include "profile/links/service_bridge.h"
@@ -23,6 +24,7 @@ void ConnectGame() {
     ConnectServicesToProfile();
     ConnectFrameworkLinks();
     BindDialogWindows();
+    content::ConnectSkillContent();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "config/level/ref_level_list.h"
 #include "config/mgr_ref_data.h"
@@ -40,7 +41,7 @@ public:
 
 }  // namespace
 
-Arena::Arena(uint64_t seed) : game_(seed) {
+Arena::Arena(uint64_t seed, std::function<void()> activeSkills) : game_(seed) {
     engine::PrepareWorld(game_.World());
     game_.UseShippedContent();
     game::RegisterFoundationComponents();
@@ -86,6 +87,7 @@ Arena::Arena(uint64_t seed) : game_(seed) {
     if (!level) throw std::runtime_error("the shipped level table has no level 1");
     mission_->SetLevel(*level);
 
+    if (activeSkills) game::SkillTrigger::ParseSkillTxt::Instance().SetContent({}, std::move(activeSkills));
     modeManager_ = &engine::GameObject::Create("GameModeManager")->AddComponent<game::GameModeManager>();
     modeManager_->SetGameMode(std::make_unique<ArenaMode>());
     // The manager builds its mode when it starts: run that frame, then play.

@@ -1,0 +1,91 @@
+#include "content/skills/skill_def.h"
+
+#include <utility>
+
+#include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/skill_target.h"
+#include "foundation/core/layer_manager.h"
+
+namespace game::content {
+
+namespace {
+
+constexpr float kSureChancePercent = 100.0f;
+constexpr float kNoTickSeconds = -1.0f;
+
+/// The one configuration of a definition. The registry keeps it for the process; it keeps
+/// nothing of a cast.
+class DefinedSkill : public SkillTrigger::SkillConfigBase_Abs {
+public:
+    explicit DefinedSkill(const SkillDef& def) : _def(&def) {}
+
+    void InitConfig() override {
+        _id = _def->id;
+        _dt = MakeRecord(_id, _def->data);
+        Register();
+    }
+    SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
+        CastBuilder cast(ctrl, *_dt);
+        _def->tree(cast);
+        return cast.FirstStep();
+    }
+
+private:
+    // Definitions are constants of the program, so they outlive every registry.
+    const SkillDef* _def;
+};
+
+}  // namespace
+
+SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId) {
+    auto entry = std::make_shared<SkillEffect>();
+    entry->effectType = buff.type;
+    entry->effectValue = buff.value;
+    entry->effectInterval = kNoTickSeconds;
+    entry->effectTime = buff.time;
+    entry->buffTarget = SkillEffect::BuffTargetType::Atker;
+    entry->buffProbability = kSureChancePercent;
+    entry->SuperpositionMax = buff.maxStacks;
+    entry->FxName = buff.fxName;
+    if (buff.idNumber) entry->skillId = skillId + "_" + std::to_string(*buff.idNumber);
+    return entry;
+}
+
+SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::string& skillId) {
+    SkillEffectList entries;
+    entries.reserve(buffs.size());
+    for (const SelfBuff& buff : buffs) entries.push_back(MakeSelfBuff(buff, skillId));
+    return entries;
+}
+
+std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData& data) {
+    std::shared_ptr<BuffRuneData> buffs;
+    if (data.functionBuffs) {
+        buffs = std::make_shared<BuffRuneData>();
+        if (!data.functionBuffs->empty()) buffs->SetFunctionBuff(MakeSelfBuffs(*data.functionBuffs, id));
+    }
+    auto pointer = std::make_shared<PointerDt>(data.pointer, data.speed, data.distance);
+    auto fx = std::make_shared<RuneFxData>(data.cast, data.projectile, data.hit, data.delay, data.fxDelay,
+                                           data.animation, data.position,
+                                           static_cast<int>(SkillTargetEnum::Enemy), data.fxScale);
+    if (data.hitCount) fx->HitCount = *data.hitCount;
+    auto record =
+        std::make_shared<RuneSkillData>(id, std::move(buffs), data.functionType, data.damageType, data.damage,
+                                        data.cd, std::move(pointer), std::move(fx), data.element);
+    record->IgnoreInitCd = data.ignoreInitCd;
+    return record;
+}
+
+void RegisterSkill(const SkillDef& def) { SkillTrigger::SkillConfigBase_Abs::Make<DefinedSkill>(def); }
+
+std::vector<int> FighterLayers() {
+    return {LayerManager::LAYER_PLAYER_MONSTER, LayerManager::LAYER_PLAYER_IGNOREWALL,
+            LayerManager::LAYER_PLAYER_ROLE};
+}
+
+SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler) {
+    return std::make_shared<SkillTarget>(euler, engine::Vec3{0.0f, 0.0f, 0.0f}, "0",
+                                         static_cast<SkillTargetEnum>(data.runeFxData().skillTarget), false);
+}
+
+}  // namespace game::content

@@ -1,0 +1,88 @@
+#pragma once
+/// A skill written as a definition: its id, the values of its data record and its cast tree.
+/// Skills that differ only in values share one tree, written once as a function of a values
+/// struct; each id is then one definition with its own values.
+///
+///     const SkillDef Skill_20000030 = ChargeSkill({.id = "20000030", ...});
+///     RegisterSkill(Skill_20000030);
+///
+/// Registering makes one configuration object for the definition, which builds the record once
+/// and a fresh tree for every cast. The definitions themselves hold only values: the effect
+/// entries that a record or a cast hands out are made new from `SelfBuff` rows each time.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fight/skill/cast_builder.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/skill_effect.h"
+
+namespace game::content {
+
+/// An effect on the caster itself: every one has no tick interval and a sure chance.
+struct SelfBuff {
+    SkillEffectType type = SkillEffectType::None;
+    float value = 0.0f;
+    /// Seconds; -1 is endless.
+    float time = -1.0f;
+    int maxStacks = 0;
+    std::string fxName{};
+    /// The entry's id: the skill id, "_" and this number; none keeps the default "0".
+    std::optional<int> idNumber{};
+};
+
+/// A new effect entry of `buff` for the skill `skillId`.
+SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId);
+/// New entries of `buffs`, in order.
+SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::string& skillId);
+
+/// What the data set-up passes to the record, in the order it is built: the pointer, the
+/// presentation (and its hit count), the buff columns, the record and its later fields.
+struct SkillData {
+    PointerType pointer = PointerType::Appoint;
+    float speed = 0.0f;
+    float distance = 0.0f;
+    std::string cast{};
+    std::string projectile{};
+    std::string hit{};
+    float delay = 0.0f;
+    float fxDelay = 0.0f;
+    std::string animation{};
+    std::string position = "0|0|0";
+    float fxScale = 1.0f;
+    /// Written after the presentation is made; none keeps its default of 1.
+    std::optional<int> hitCount{};
+    /// None passes no buff columns at all; an empty list passes empty columns.
+    std::optional<std::vector<SelfBuff>> functionBuffs{};
+    FunctionType functionType = FunctionType::Function;
+    DamageType damageType = DamageType::AttackPercent;
+    float damage = 1.0f;
+    /// Seconds.
+    float cd = 0.0f;
+    Element element = Element::None;
+    bool ignoreInitCd = false;
+};
+
+/// The record of `data` under `id`.
+std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData& data);
+
+struct SkillDef {
+    std::string id;
+    SkillData data;
+    /// Writes one cast for `cast.Caster()`; the sub-skills put in the first step are the cast.
+    std::function<void(CastBuilder& cast)> tree;
+};
+
+/// Makes the configuration of `def`, which builds its record and registers under its id.
+void RegisterSkill(const SkillDef& def);
+
+/// The collision layers that skill colliders hit: fighters, certain monsters and the hero.
+std::vector<int> FighterLayers();
+
+/// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target
+/// "0", the record's side, absolute angles.
+SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler);
+
+}  // namespace game::content
