@@ -39,11 +39,6 @@ constexpr int kQuiet = 67;  // no skills and no AI
 constexpr int kHopper = 4;  // hops onto the hero (20000122)
 constexpr int kTusker = 7;  // hastes itself once (20000121)
 
-// The follow-ups that a finish behaviour will start, read as its own kinds read them.
-struct FollowUps : SkillPerfBase {
-    static const SubSkillQueue& Of(const SkillPerfBase& perf) { return (perf.*(&FollowUps::NextSkills))(); }
-};
-
 float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 struct GenericMonsterAttacks : testing::Test {
@@ -201,7 +196,7 @@ TEST_F(GenericMonsterAttacks, LeapShotsFlyAtFixedWorldYaws) {
                 caster->SelfTrans().SetEulerAngles({0, facing, 0});
                 SubSkillQueue first = ParseSkillTxt::Instance().GetConfig(c.id)->GetFirstSkillBase(*caster);
                 ASSERT_EQ(first.size(), 1u);
-                const SubSkillQueue& next = FollowUps::Of(*first[0]->SkillPerf());
+                const SubSkillQueue& next = first[0]->SkillPerf()->NextSkills();
                 ASSERT_EQ(static_cast<int>(next.size()), 1 + c.shots) << c.id;
                 EXPECT_EQ(next[0]->SubSkillId(), std::string(c.id) + "2");
                 const float start = std::fmod(next[1]->SkillTarget()->StartEuler.y + 360.0f, 360.0f);

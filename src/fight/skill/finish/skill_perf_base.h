@@ -30,14 +30,14 @@ public:
 
     SubSkillBase& subSkill() const { return *_subSkill; }
     const std::optional<SubSkillQueue>& NextSubSkill() const { return _nextSubSkill; }
+    /// The follow-ups in order; none when never set.
+    const SubSkillQueue& NextSkills() const;
 
 protected:
     /// Cleans the sub-skill's bus (every listener goes), then ends every trigger not yet ended.
     void CloseSteps();
     /// Ends every trigger, also those already ended.
     void EndAllTriggers();
-    /// The follow-ups in order; none when never set.
-    const SubSkillQueue& NextSkills() const;
     /// Aims a follow-up at `target` and starts it for the caster.
     void StartNext(SubSkillBase& next, SkillTargetPtr target) const;
     /// A target made by a finish: never relative.
