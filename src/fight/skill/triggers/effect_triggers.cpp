@@ -289,9 +289,7 @@ SkillTrigger_PlayFxAtTargetIdPos::SkillTrigger_PlayFxAtTargetIdPos(int index, Su
 
 void SkillTrigger_PlayFxAtTargetIdPos::Start() {
     SkillTriggerBase::Start();
-    const SkillTargetPtr& target = SubSkill().SkillTarget();
-    RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* fighter = room && target ? room->GetPlayerCtrl(target->TargetId) : nullptr;
+    CharacterBaseCtrl* fighter = TargetFighter(SubSkill());
     if (!fighter) {
         // Without its fighter the sub-skill would wait for good: stop it, with no follow-ups.
         const auto keep = SubSkill().shared_from_this();
@@ -540,9 +538,7 @@ SkillTrigger_PlayFxAtAimPos::SkillTrigger_PlayFxAtAimPos(int index, SubSkillBase
 
 void SkillTrigger_PlayFxAtAimPos::Start() {
     SkillTriggerBase::Start();
-    const SkillTargetPtr& target = SubSkill().SkillTarget();
-    RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* aimed = room && target ? room->GetPlayerCtrl(target->TargetId) : nullptr;
+    CharacterBaseCtrl* aimed = TargetFighter(SubSkill());
     if (!aimed) {
         End();
         return;
