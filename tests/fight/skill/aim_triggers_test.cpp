@@ -93,12 +93,7 @@ struct AimTriggers : testing::Test {
     }
     template <class P>
     SubSkillPtr Cast(CharacterBaseCtrl& by, const P& params, SkillTargetPtr target = nullptr) {
-        CastBuilder cast(by, data);
-        auto sub = cast.Sub("1");
-        sub.Opening();
-        if (target) sub.Aim(target);
-        sub.Now(params);
-        return sub.Done();
+        return test::OneTriggerCast(by, data, params, std::move(target));
     }
     static void Run(const SubSkillPtr& s, CharacterBaseCtrl& by) { s->StartLogic(by.OwnerID()); }
     static SkillTrigger::SkillTriggerBase& Trigger(const SubSkillPtr& s) { return *s->Triggers().at(0); }

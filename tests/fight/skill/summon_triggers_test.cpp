@@ -75,12 +75,7 @@ struct SummonTriggers : testing::Test {
     }
     template <class P>
     SubSkillPtr Cast(CharacterBaseCtrl& by, const P& params, SkillTargetPtr target = nullptr) {
-        CastBuilder cast(by, data);
-        auto sub = cast.Sub("1");
-        sub.Opening();
-        if (target) sub.Aim(target);
-        sub.Now(params);
-        return sub.Done();
+        return test::OneTriggerCast(by, data, params, std::move(target));
     }
     SkillTargetPtr DiedAt(Vec3 pos) const {
         return std::make_shared<SkillTarget>(Vec3{}, pos, "0", SkillTargetEnum::Enemy, false);

@@ -1,12 +1,14 @@
 #pragma once
-/// What the trigger tests share: a plain skill record and a log of the damage and finish
-/// messages on a sub-skill's bus. (The camera that puts the arena's middle on screen is
+/// What the trigger tests share: a plain skill record, a cast of one trigger and a log of the
+/// damage and finish messages on a sub-skill's bus. (The camera that puts the arena's middle on screen is
 /// `Arena::LookFromAbove`.)
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fight/messages/fight_msg.h"
+#include "fight/skill/cast_builder.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/sub_skill.h"
 
@@ -19,6 +21,19 @@ inline game::RuneSkillData EnemyRecord(const std::string& id) {
     fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
     return RuneSkillData(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
                          std::make_shared<PointerDt>(), fx, Element::None);
+}
+
+/// An opening sub-skill "1" of `by` whose one trigger, `params`, starts at once; aimed at
+/// `target` when there is one.
+template <class P>
+game::SubSkillPtr OneTriggerCast(game::CharacterBaseCtrl& by, const game::RuneSkillData& data,
+                                 const P& params, game::SkillTargetPtr target = nullptr) {
+    game::CastBuilder cast(by, data);
+    auto sub = cast.Sub("1");
+    sub.Opening();
+    if (target) sub.Aim(std::move(target));
+    sub.Now(params);
+    return sub.Done();
 }
 
 /// The `SuckBlood` amounts and `SkillFinish` flags sent on the sub-skills it watches.
