@@ -30,6 +30,8 @@ constexpr uint32_t kDropBlockMask = 73728;
 constexpr float kJumpPower = 5.0f;
 constexpr float kJumpSeconds = 1.0f;
 constexpr int kLieMilliseconds = 1500;
+// The item of the drop that jumps away and back into the pool.
+constexpr int kJumpAwayRewardId = 24001;
 constexpr float kPullSeconds = 0.45f;
 
 engine::Ref<CharacterBaseCtrl> Hero() {
@@ -193,6 +195,13 @@ engine::Vec3 PrepareItemIcon(engine::GameObject& icon, const EquipData& row, boo
     return trans.Position();
 }
 
+// The reward's row; null, and logged, for an id that the table lacks.
+const EquipData* RewardRow(int rewardID) {
+    const EquipData* row = RefEquipList::Instance().Get(rewardID);
+    if (!row) engine::log::Error("使用空ID:{}", rewardID);
+    return row;
+}
+
 }  // namespace
 
 engine::Vec3 GetSavePointOfDrop(engine::Vec3 centerPos, float dropRadius) {
@@ -218,11 +227,8 @@ engine::Vec3 GetSavePointOfDrop(engine::Vec3 centerPos, float dropRadius) {
 }
 
 void FightSceneRewardTweener(engine::Vec3 centerPos, int rewardID) {
-    const EquipData* row = RefEquipList::Instance().Get(rewardID);
-    if (!row) {
-        engine::log::Error("使用空ID:{}", rewardID);
-        return;
-    }
+    const EquipData* row = RewardRow(rewardID);
+    if (!row) return;
     engine::Ref<engine::GameObject> icon = TakeIcon(row->IconName, centerPos, {45.0f, 90.0f, 0.0f});
     if (!icon) return;
     engine::Vec3 landing = PrepareItemIcon(*icon, *row, true);
@@ -275,11 +281,8 @@ void FightSceneRewardTweenerItem(engine::Vec3 centerPos, engine::Transform* /*en
 }
 
 void FightSceneRewardTweener(engine::Vec3 centerPos) {
-    const EquipData* row = RefEquipList::Instance().Get(24001);
-    if (!row) {
-        engine::log::Error("使用空ID:{}", 24001);
-        return;
-    }
+    const EquipData* row = RewardRow(kJumpAwayRewardId);
+    if (!row) return;
     engine::Ref<engine::GameObject> icon = TakeIcon(row->IconName, centerPos, {-45.0f, -90.0f, 0.0f});
     if (!icon) return;
     engine::Transform& trans = icon->Transform();
@@ -307,11 +310,8 @@ void FightSceneRewardTweener(engine::Vec3 centerPos) {
 }
 
 void FightSceneRewardTweener(engine::Vec3 centerPos, engine::Transform* /*endTrans*/, int rewardID) {
-    const EquipData* row = RefEquipList::Instance().Get(rewardID);
-    if (!row) {
-        engine::log::Error("使用空ID:{}", rewardID);
-        return;
-    }
+    const EquipData* row = RewardRow(rewardID);
+    if (!row) return;
     engine::Ref<engine::GameObject> icon = TakeIcon(row->IconName, centerPos, {45.0f, 90.0f, 0.0f});
     if (!icon) return;
     const engine::Vec3 landing = PrepareItemIcon(*icon, *row, true);

@@ -52,6 +52,18 @@ std::vector<std::string> SplitIds(const std::string& text) {
     return ids;
 }
 
+// A new record of a computer-driven fighter of `teamId`, with the next fighter id of the mode.
+std::shared_ptr<PlayerPrivateData> RobotRecord(int teamId) {
+    GameModeManager* manager = GameModeManager::Instance();
+    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    if (!mode) throw std::runtime_error("no game mode hands out fighter ids");
+    auto record = std::make_shared<PlayerPrivateData>();
+    record->PlayerID = std::to_string(mode->GetPlayerIndex());
+    record->isRobot = true;
+    record->TeamID = teamId;
+    return record;
+}
+
 }  // namespace
 
 RoomDataManager* RoomDataManager::instance() {
@@ -386,13 +398,9 @@ engine::Ref<PlayerCtrl> RoomDataManager::CreateMonster(const MonsterData& data, 
                                        ? CreatePathfinderCtrl(data.Name)
                                        : CreateCtrl(data.Name);
     try {
-        auto record = std::make_shared<PlayerPrivateData>();
+        auto record = RobotRecord(2);
+        // There is one: the record above could not be made without it.
         GameModeManager* manager = GameModeManager::Instance();
-        GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-        if (!mode) throw std::runtime_error("no game mode hands out fighter ids");
-        record->PlayerID = std::to_string(mode->GetPlayerIndex());
-        record->isRobot = true;
-        record->TeamID = 2;
         record->DeadFx = data.DeadFx;
         record->MoveSpeed = data.MoveSpeed;
 
@@ -459,13 +467,7 @@ engine::Ref<PlayerCtrl> RoomDataManager::CreateGhost(int sideId, const MonsterDa
                                                      engine::Vec3 spawnPoint, engine::Vec3 eulerAngles) {
     engine::Ref<PlayerCtrl> ctrl = CreateCtrl(data.Name);
     try {
-        auto record = std::make_shared<PlayerPrivateData>();
-        GameModeManager* manager = GameModeManager::Instance();
-        GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-        if (!mode) throw std::runtime_error("no game mode hands out fighter ids");
-        record->PlayerID = std::to_string(mode->GetPlayerIndex());
-        record->TeamID = sideId;
-        record->isRobot = true;
+        auto record = RobotRecord(sideId);
         record->AutoSkillAI = true;
         record->playerMaxHealth = 999;
         record->PlayerScore = 0;

@@ -48,16 +48,7 @@ float FlatDistance(const CharacterBaseCtrl& a, const CharacterBaseCtrl& b) {
 /// screen), with helpers for table rows of its own.
 class AiArena : public test::Arena {
 public:
-    AiArena() {
-        engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        auto& cam = camera->AddComponent<engine::Camera>();
-        cam.orthographic = true;
-        cam.orthographicSize = 20.0f;
-        camera->Transform().SetPosition({0.0f, 50.0f, 0.0f});
-        camera->Transform().SetRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
-        camera_ = camera;
-    }
+    AiArena() { camera_ = LookFromAbove(20.0f); }
 
     /// Adds AI rows to the table.
     void AddRows(const std::vector<AIActionData>& rows) {

@@ -48,13 +48,7 @@ inline float FlatDistance(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.
 class BodyArena : public ::testing::Test {
 protected:
     BodyArena() {
-        engine::Ref<engine::GameObject> camera = engine::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        auto& cam = camera->AddComponent<engine::Camera>();
-        cam.orthographic = true;
-        cam.orthographicSize = 20.0f;
-        camera->Transform().SetPosition({0.0f, 50.0f, 0.0f});
-        camera->Transform().SetRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+        arena.LookFromAbove(20.0f);
         engine::NavGeometry level;
         level.ground = engine::Bounds{{0, -0.5f, 0}, {30, 0.5f, 30}};
         EXPECT_TRUE(arena.World().Get<engine::Navigation>().Bake(level));

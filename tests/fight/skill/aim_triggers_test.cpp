@@ -19,6 +19,7 @@
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/sub_skill.h"
+#include "fight/skill/trigger_test_support.h"
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
 #include "support/log_guard.h"
@@ -31,13 +32,6 @@ using engine::Vec3;
 // A monster without AI or skills of its own: it only does what its cast says.
 constexpr int kQuietMonster = 67;
 constexpr int kEnemy = 1;
-
-RuneSkillData Record(const std::string& id) {
-    auto fx = std::make_shared<RuneFxData>();
-    fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-    return RuneSkillData(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
-                         std::make_shared<PointerDt>(), fx, Element::None);
-}
 
 SkillEffectPtr SelfBuff(SkillEffectType type, float seconds) {
     auto e = std::make_shared<SkillEffect>();
@@ -65,22 +59,11 @@ struct AimTriggers : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kQuietMonster, {6, 0, 0});
-    RuneSkillData data = Record("20000013");
+    RuneSkillData data = test::EnemyRecord("20000013");
     std::vector<std::unique_ptr<Journal>> journals;
 
     // Searches see only what the main camera sees.
-    engine::Ref<engine::GameObject> eye = TopCamera();
-
-    static engine::Ref<engine::GameObject> TopCamera() {
-        engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
-        eye->SetTag("MainCamera");
-        auto& camera = eye->AddComponent<engine::Camera>();
-        camera.orthographic = true;
-        camera.orthographicSize = 15.0f;
-        eye->Transform().SetPosition({0, 40, 0});
-        eye->Transform().SetEulerAngles({90, 0, 0});
-        return eye;
-    }
+    engine::Ref<engine::GameObject> eye = arena.LookFromAbove();
 
     void SetUp() override {
         ASSERT_TRUE(caster);
@@ -110,12 +93,7 @@ struct AimTriggers : testing::Test {
     }
     template <class P>
     SubSkillPtr Cast(CharacterBaseCtrl& by, const P& params, SkillTargetPtr target = nullptr) {
-        CastBuilder cast(by, data);
-        auto sub = cast.Sub("1");
-        sub.Opening();
-        if (target) sub.Aim(target);
-        sub.Now(params);
-        return sub.Done();
+        return test::OneTriggerCast(by, data, params, std::move(target));
     }
     static void Run(const SubSkillPtr& s, CharacterBaseCtrl& by) { s->StartLogic(by.OwnerID()); }
     static SkillTrigger::SkillTriggerBase& Trigger(const SubSkillPtr& s) { return *s->Triggers().at(0); }

@@ -31,10 +31,7 @@ using Search = RuneSkillData::SearchEnemyType;
 constexpr int kMonster = 1;
 
 std::shared_ptr<RuneSkillData> Record(const std::string& id, Search search = Search::MinDis) {
-    auto fx = std::make_shared<RuneFxData>();
-    fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-    auto data = std::make_shared<RuneSkillData>(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f,
-                                                0.0f, std::make_shared<PointerDt>(), fx, Element::None);
+    auto data = std::make_shared<RuneSkillData>(test::EnemyRecord(id));
     data->SearchType = search;
     return data;
 }
@@ -42,7 +39,7 @@ std::shared_ptr<RuneSkillData> Record(const std::string& id, Search search = Sea
 struct Areas : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
-    engine::Ref<engine::GameObject> eye = test::TopCamera();
+    engine::Ref<engine::GameObject> eye = arena.LookFromAbove();
     std::shared_ptr<RuneSkillData> data = Record("20000052");
     test::SubSkillLog log;
     std::vector<int>& damages = log.damages;

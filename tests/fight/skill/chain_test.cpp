@@ -41,7 +41,7 @@ struct ChainCasts : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     GamePool& pool = arena.Pool();
-    engine::Ref<engine::GameObject> camera = test::TopCamera();
+    engine::Ref<engine::GameObject> camera = arena.LookFromAbove();
     RuneSkillData data = Record("20000077");
     std::vector<const engine::Collider*> struck;
     test::SubSkillLog log;
@@ -367,7 +367,7 @@ TEST(ChainInterruptions, AnInterruptionAtAnyFrameLeavesNothingBehind) {
             SCOPED_TRACE(std::string(c.name) + " at frame " + std::to_string(at));
             test::Arena arena;
             PlayerCtrl& caster = arena.SpawnHero({0, 0, 0});
-            const engine::Ref<engine::GameObject> eye = test::TopCamera();
+            const engine::Ref<engine::GameObject> eye = arena.LookFromAbove();
             GamePool& pool = arena.Pool();
             for (const char* name : {"Effect_Line", "Effect_Spark"}) {
                 for (int i = 0; i < 4; ++i) {

@@ -57,13 +57,7 @@ struct EffectCasts : testing::Test {
         // Single ones, so that the pool hands the same object on.
         for (const char* name : {"Gun", "Turn", "Weapon"}) Stock(name, 1);
         // A camera looking down on the arena: searches take fighters on screen only.
-        camera = engine::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        auto& cam = camera->AddComponent<engine::Camera>();
-        cam.orthographic = true;
-        cam.orthographicSize = 20.0f;
-        camera->Transform().SetPosition({0.0f, 50.0f, 0.0f});
-        camera->Transform().SetRotation(engine::Quat::Euler(90.0f, 0.0f, 0.0f));
+        camera = arena.LookFromAbove(20.0f);
         // Fighters' ids are three digits and more; the mode's counter starts lower here.
         while (arena.Mode().GetPlayerIndex() < 100) {
         }

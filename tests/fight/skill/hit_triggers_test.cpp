@@ -69,13 +69,6 @@ using SkillTrigger::SkillTrigger_Hit;
 
 constexpr int kMonster = 1;
 
-RuneSkillData Record(const std::string& id) {
-    auto fx = std::make_shared<RuneFxData>();
-    fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-    return RuneSkillData(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
-                         std::make_shared<PointerDt>(), fx, Element::None);
-}
-
 SkillEffectPtr Entry(SkillEffectType type, float probability) {
     auto e = std::make_shared<SkillEffect>();
     e->effectType = type;
@@ -89,7 +82,7 @@ SkillEffectPtr Entry(SkillEffectType type, float probability) {
 struct Hits : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, -30});
-    RuneSkillData data = Record("20000013");
+    RuneSkillData data = test::EnemyRecord("20000013");
     test::SubSkillLog log;
     std::vector<int>& damages = log.damages;
     std::vector<bool>& finishes = log.finishes;

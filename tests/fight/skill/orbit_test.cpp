@@ -85,7 +85,7 @@ struct Orbits : testing::Test {
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     GamePool& pool = arena.Pool();
     std::shared_ptr<RuneSkillData> data = Record();
-    engine::Ref<engine::GameObject> camera = test::TopCamera();
+    engine::Ref<engine::GameObject> camera = arena.LookFromAbove();
     BufferAdditionPtr stats = std::make_shared<BufferAddition>();
 
     static std::shared_ptr<RuneSkillData> Record() {

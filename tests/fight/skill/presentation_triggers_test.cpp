@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,25 @@ namespace {
 using engine::Quat;
 using engine::Vec3;
 
+// A controller of one-second looping states, each playing the clip of its own name.
+std::shared_ptr<engine::AnimatorController> LoopingController(const std::string& name,
+                                                              std::initializer_list<const char*> states) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->name = name;
+    for (const char* state : states) {
+        engine::AnimationClip clip;
+        clip.name = state;
+        clip.length = 1;
+        clip.loop = true;
+        controller->clips.push_back(clip);
+        engine::AnimatorState s;
+        s.name = state;
+        s.clip = state;
+        controller->states.push_back(s);
+    }
+    return controller;
+}
+
 struct Presentation : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
@@ -42,20 +62,8 @@ struct Presentation : testing::Test {
         engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Effect_" + name);
         engine::Ref<engine::GameObject> root = engine::GameObject::Create("Root", &fx->Transform());
         engine::GameObject::Create(grandchild, &root->Transform());
-        auto controller = std::make_shared<engine::AnimatorController>();
-        controller->name = "FxTest";
-        for (const char* state : {"idle", "attack", "Idle", "Attack"}) {
-            engine::AnimationClip clip;
-            clip.name = state;
-            clip.length = 1;
-            clip.loop = true;
-            controller->clips.push_back(clip);
-            engine::AnimatorState s;
-            s.name = state;
-            s.clip = state;
-            controller->states.push_back(s);
-        }
-        root->AddComponent<engine::Animator>().SetController(controller);
+        root->AddComponent<engine::Animator>().SetController(
+            LoopingController("FxTest", {"idle", "attack", "Idle", "Attack"}));
         fx->AddComponent<SkillCollider>().Root = root.Get();
         root->SetActive(false);
         pool.RecycleGO(fx->Name(), &fx->Transform());
@@ -98,19 +106,7 @@ TEST_F(Presentation, TwoSoundsOfOneClipInOneFramePlayItOnce) {
 TEST_F(Presentation, AnAnimationWaitsWhileTheModelIsHidden) {
     ModelEntity* model = hero.modelEntity();
     ASSERT_NE(model, nullptr);
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->name = "HeroTest";
-    for (const char* state : {"Idle", "Skill1"}) {
-        engine::AnimationClip clip;
-        clip.name = state;
-        clip.length = 1;
-        clip.loop = true;
-        controller->clips.push_back(clip);
-        engine::AnimatorState s;
-        s.name = state;
-        s.clip = state;
-        controller->states.push_back(s);
-    }
+    auto controller = LoopingController("HeroTest", {"Idle", "Skill1"});
     engine::Animator& animator = model->GameObject().AddComponent<engine::Animator>();
     animator.SetController(controller);
     model->Animator = &animator;

@@ -22,6 +22,7 @@
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
+#include "fight/skill/trigger_test_support.h"
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
 #include "support/log_guard.h"
@@ -35,13 +36,6 @@ using SkillTrigger::ShotType;
 constexpr int kQuietMonster = 67;
 constexpr int kGloop = 1;
 constexpr int kSmallGloop = 44;
-
-RuneSkillData Record(const std::string& id) {
-    auto fx = std::make_shared<RuneFxData>();
-    fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-    return RuneSkillData(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
-                         std::make_shared<PointerDt>(), fx, Element::None);
-}
 
 float Heading(Vec3 from, Vec3 to) {
     float deg = std::atan2(to.x - from.x, to.z - from.z) * 180.0f / 3.14159265f;
@@ -58,7 +52,7 @@ struct SummonTriggers : testing::Test {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, -10});
     engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kQuietMonster, {0, 0, 0});
-    RuneSkillData data = Record("20000040");
+    RuneSkillData data = test::EnemyRecord("20000040");
 
     void SetUp() override {
         ASSERT_TRUE(caster);
@@ -81,12 +75,7 @@ struct SummonTriggers : testing::Test {
     }
     template <class P>
     SubSkillPtr Cast(CharacterBaseCtrl& by, const P& params, SkillTargetPtr target = nullptr) {
-        CastBuilder cast(by, data);
-        auto sub = cast.Sub("1");
-        sub.Opening();
-        if (target) sub.Aim(target);
-        sub.Now(params);
-        return sub.Done();
+        return test::OneTriggerCast(by, data, params, std::move(target));
     }
     SkillTargetPtr DiedAt(Vec3 pos) const {
         return std::make_shared<SkillTarget>(Vec3{}, pos, "0", SkillTargetEnum::Enemy, false);

@@ -1,27 +1,39 @@
 #pragma once
-/// What the trigger tests share: a camera that puts the arena's middle on screen, and a log of
-/// the damage and finish messages on a sub-skill's bus.
+/// What the trigger tests share: a plain skill record, a cast of one trigger and a log of the
+/// damage and finish messages on a sub-skill's bus. (The camera that puts the arena's middle on screen is
+/// `Arena::LookFromAbove`.)
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/platform/camera.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/transform.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/skill/cast_builder.h"
+#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/sub_skill.h"
 
 namespace test {
 
-/// Seen from straight above: the screen shows about ±8 units across (x) and ±15 along z
-/// round the origin.
-inline engine::Ref<engine::GameObject> TopCamera() {
-    engine::Ref<engine::GameObject> eye = engine::GameObject::Create("TopCamera");
-    eye->SetTag("MainCamera");
-    auto& camera = eye->AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 15.0f;
-    eye->Transform().SetPosition({0, 40, 0});
-    eye->Transform().SetEulerAngles({90, 0, 0});
-    return eye;
+/// The record of skill `id`: fixed damage at enemies, with no numbers of its own.
+inline game::RuneSkillData EnemyRecord(const std::string& id) {
+    using namespace game;
+    auto fx = std::make_shared<RuneFxData>();
+    fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
+    return RuneSkillData(id, nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
+                         std::make_shared<PointerDt>(), fx, Element::None);
+}
+
+/// An opening sub-skill "1" of `by` whose one trigger, `params`, starts at once; aimed at
+/// `target` when there is one.
+template <class P>
+game::SubSkillPtr OneTriggerCast(game::CharacterBaseCtrl& by, const game::RuneSkillData& data,
+                                 const P& params, game::SkillTargetPtr target = nullptr) {
+    game::CastBuilder cast(by, data);
+    auto sub = cast.Sub("1");
+    sub.Opening();
+    if (target) sub.Aim(std::move(target));
+    sub.Now(params);
+    return sub.Done();
 }
 
 /// The `SuckBlood` amounts and `SkillFinish` flags sent on the sub-skills it watches.

@@ -79,9 +79,10 @@ void FlyActionStraight::Reset() {
 
 // --- Curves -----------------------------------------------------------------------------
 
-FlyActionCurve::FlyActionCurve(engine::Transform* ctrlTrans, Vec3 dir) : _ctrlTrans(ctrlTrans), _dir(dir) {}
+FlyActionLine::FlyActionLine(engine::Transform* ctrlTrans, Vec3 dir) : _ctrlTrans(ctrlTrans), _dir(dir) {}
 
-void FlyActionCurve::InitLine() {
+void FlyActionLine::InitLine(const FlyParamPtr& param) {
+    _param = param;
     const Vec3 caster = _ctrlTrans ? _ctrlTrans->Position() : Vec3::Zero();
     _maxDis = _param->Distance;
     _speedXishu = _param->Speed / _defaultDis;
@@ -89,9 +90,12 @@ void FlyActionCurve::InitLine() {
     _endPos = {caster.x + _dir.x * _param->Distance, 0.8f, caster.z + _dir.z * _param->Distance};
 }
 
+void FlyActionLine::Reset() {
+    if (_param) _param->Distance = _maxDis;
+}
+
 bool FlyActionCurve::Init(const FlyParamPtr& param) {
-    _param = param;
-    InitLine();
+    InitLine(param);
     _disXiShu = param->Distance / _defaultDis;
     return true;
 }
@@ -112,15 +116,10 @@ float FlyActionCurve::FlyUpdate(engine::GameObject& fx) {
     return _param->Distance;
 }
 
-void FlyActionCurve::Reset() {
-    if (_param) _param->Distance = _maxDis;
-}
-
 bool FlyAction_CurveAngle::Init(const FlyParamPtr& param) {
     _angleParam = std::dynamic_pointer_cast<FlyParam_CurveAngle>(param);
     if (!_angleParam) return false;
-    _param = param;
-    InitLine();
+    InitLine(param);
     return true;
 }
 
@@ -137,16 +136,11 @@ float FlyAction_CurveAngle::FlyUpdate(engine::GameObject& fx) {
 // --- S-line -----------------------------------------------------------------------------
 
 FlyAction_SLine::FlyAction_SLine(engine::Transform* ctrlTrans)
-    : _ctrlTrans(ctrlTrans), _dir(ctrlTrans ? ctrlTrans->Forward() : Vec3::Forward()) {}
+    : FlyActionLine(ctrlTrans, ctrlTrans ? ctrlTrans->Forward() : Vec3::Forward()) {}
 
 bool FlyAction_SLine::Init(const FlyParamPtr& param) {
-    _param = param;
-    const Vec3 caster = _ctrlTrans ? _ctrlTrans->Position() : Vec3::Zero();
-    _maxDis = param->Distance;
+    InitLine(param);
     _disXiShu = param->Distance / _defaultDis;
-    _speedXishu = param->Speed / _defaultDis;
-    _startPos = {caster.x, 0.8f, caster.z};
-    _endPos = {caster.x + _dir.x * param->Distance, 0.8f, caster.z + _dir.z * param->Distance};
     randomDir = RandomTool::Range(0, 100) <= 50 ? -1 : 1;
     return true;
 }
@@ -161,10 +155,6 @@ float FlyAction_SLine::FlyUpdate(engine::GameObject& fx) {
         std::abs(s) * _disXiShu * 3.0f * static_cast<float>(randomDir) * (s > 0.0f ? 1.0f : -1.0f);
     trans.SetPosition(trans.TransformPoint({offset, 0.0f, 0.0f}));
     return _param->Distance;
-}
-
-void FlyAction_SLine::Reset() {
-    if (_param) _param->Distance = _maxDis;
 }
 
 // --- Homing -----------------------------------------------------------------------------

@@ -49,20 +49,16 @@ protected:
     float _maxDistance = 0.0f;
 };
 
-/// A flat arc from the caster bulging to the effect's right.
-class FlyActionCurve : public FlyActionBase {
+/// What the lane flights share: a straight line at shot height from the caster along `dir`
+/// for the record's distance, which they bend sideways; `Reset` restores the distance.
+class FlyActionLine : public FlyActionBase {
 public:
-    FlyActionCurve(engine::Transform* ctrlTrans, engine::Vec3 dir);
-    bool Init(const FlyParamPtr& param) override;
-    float FlyUpdate(engine::GameObject& fx) override;
+    FlyActionLine(engine::Transform* ctrlTrans, engine::Vec3 dir);
     void Reset() override;
 
 protected:
-    /// How far the arc bulges per unit of `_disXiShu`.
-    virtual float Bulge() const { return 3.5f; }
-    // The straight point at the arc's progress; false once the arc is over.
-    bool Advance(engine::GameObject& fx);
-    void InitLine();
+    /// Keeps `param` and lays the line from where the caster stands now.
+    void InitLine(const FlyParamPtr& param);
 
     FlyParamPtr _param;
     float _defaultDis = 12.0f;
@@ -72,8 +68,23 @@ protected:
     engine::Vec3 _endPos;
     engine::Vec3 _startPos;
     engine::Ref<engine::Transform> _ctrlTrans;
-    float _index = 0.0f;
     engine::Vec3 _dir;
+};
+
+/// A flat arc from the caster bulging to the effect's right.
+class FlyActionCurve : public FlyActionLine {
+public:
+    using FlyActionLine::FlyActionLine;
+    bool Init(const FlyParamPtr& param) override;
+    float FlyUpdate(engine::GameObject& fx) override;
+
+protected:
+    /// How far the arc bulges per unit of `_disXiShu`.
+    virtual float Bulge() const { return 3.5f; }
+    // The straight point at the arc's progress; false once the arc is over.
+    bool Advance(engine::GameObject& fx);
+
+    float _index = 0.0f;
 };
 
 /// The same arc with a third of the bulge; no trigger makes it.
@@ -98,27 +109,17 @@ private:
 };
 
 /// An S-shaped line of two full waves, advanced per update whatever the frame time.
-class FlyAction_SLine : public FlyActionBase {
+class FlyAction_SLine : public FlyActionLine {
 public:
     explicit FlyAction_SLine(engine::Transform* ctrlTrans);
     bool Init(const FlyParamPtr& param) override;
     float FlyUpdate(engine::GameObject& fx) override;
-    void Reset() override;
 
     int randomDir = 1;
 
 private:
-    FlyParamPtr _param;
-    float _defaultDis = 12.0f;
     float _defaultAngle = 720.0f;
-    float _maxDis = 0.0f;
-    float _disXiShu = 0.0f;
-    float _speedXishu = 0.0f;
-    engine::Vec3 _endPos;
-    engine::Vec3 _startPos;
-    engine::Ref<engine::Transform> _ctrlTrans;
     float _angle = 0.0f;
-    engine::Vec3 _dir;
 };
 
 /// Homes on a fighter and ends on reaching it; flies straight on without a living target.

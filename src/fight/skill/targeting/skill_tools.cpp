@@ -97,11 +97,6 @@ auto OnScreenWithin(engine::Vec3 pos, float range) {
     };
 }
 
-float HealthShare(const CharacterBaseCtrl& fighter) {
-    return fighter.MaxHealth > 0 ? static_cast<float>(fighter.health) / static_cast<float>(fighter.MaxHealth)
-                                 : 0.0f;
-}
-
 /// Whether a wall or air wall stands under the point.
 bool Blocked(engine::Vec3 point) {
     engine::RaycastHit hit;
@@ -122,6 +117,11 @@ float SkillTools::XZMagnitude(engine::Vec3 a, engine::Vec3 b) { return std::sqrt
 
 engine::Vec3 SkillTools::XZDir(engine::Vec3 start, engine::Vec3 end) {
     return {end.x - start.x, 0.0f, end.z - start.z};
+}
+
+float SkillTools::HealthShare(const CharacterBaseCtrl& fighter) {
+    return fighter.MaxHealth > 0 ? static_cast<float>(fighter.health) / static_cast<float>(fighter.MaxHealth)
+                                 : 0.0f;
 }
 
 float SkillTools::CompareZero(float result) {
@@ -199,10 +199,10 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MinHpPercent(CharacterBaseCtrl& at
     return Best(
         Candidates(atker, targetType, ignoreRepeat),
         [&](const CharacterBaseCtrl& f) {
-            return OnScreen(f) && !(removeMaxHealth && HealthShare(f) == 1.0f) &&
+            return OnScreen(f) && !(removeMaxHealth && SkillTools::HealthShare(f) == 1.0f) &&
                    XZSqrMagnitude(pos, PositionOf(f)) <= limit;
         },
-        HealthShare, 1.0f);
+        SkillTools::HealthShare, 1.0f);
 }
 
 CharacterBaseCtrl* SkillTools::GetSkillTarget_Random(CharacterBaseCtrl& atker, engine::Vec3 pos,

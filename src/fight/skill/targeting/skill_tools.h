@@ -43,6 +43,8 @@ public:
     /// side 0 with no id, or no target, gives false.
     static bool IsTargetByTargetEnum(SkillTargetEnum type, const std::string& ownerId, int sideId,
                                      const CharacterBaseCtrl* target);
+    /// Health over maximum health; 0 for a fighter without maximum health.
+    static float HealthShare(const CharacterBaseCtrl& fighter);
 
     // --- Searches -----------------------------------------------------------------------
 

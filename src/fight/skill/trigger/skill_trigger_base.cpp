@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/mode/room_data_manager.h"
 #include "fight/skill/sub_skill.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/singleton.h"
@@ -18,6 +19,13 @@ std::string CasterText(const SubSkillBase& subSkill) {
 }
 
 }  // namespace
+
+CharacterBaseCtrl* TargetFighter(const SubSkillBase& subSkill) {
+    const SkillTargetPtr& target = subSkill.SkillTarget();
+    const RoomDataManager* room = RoomDataManager::instance();
+    if (!target || !room) return nullptr;
+    return room->GetPlayerCtrl(target->TargetId);
+}
 
 SkillTriggerBase::SkillTriggerBase(int index, SubSkillBase& subSkill, ConditionPtr condition)
     : _subSkill(&subSkill),

@@ -25,8 +25,9 @@
 #include "fight/skill/trigger/trigger_condition.h"
 
 namespace game {
+class CharacterBaseCtrl;
 class SubSkillBase;
-}
+}  // namespace game
 
 namespace game::SkillTrigger {
 
@@ -75,6 +76,10 @@ private:
 };
 
 using TriggerPtr = std::shared_ptr<SkillTriggerBase>;
+
+/// The registered fighter of the sub-skill target's id, dead or alive; null without a target,
+/// a fighter registry or such a fighter.
+CharacterBaseCtrl* TargetFighter(const SubSkillBase& subSkill);
 
 /// Updates every live trigger of every fighter once per frame and drops the ended ones. One
 /// per run, on the game-mode manager's object; also keeps per-key values that triggers keep

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/skill/targeting/skill_tools.h"
 #include "foundation/core/value_parse_tool.h"
 
 namespace game::SkillTrigger {
@@ -36,11 +37,6 @@ CharacterBaseCtrl* Hero() {
         if (record->BaseCtrl && record->BaseCtrl->IsHero()) return record->BaseCtrl.TryGet();
     }
     return nullptr;
-}
-
-float HealthShare(const CharacterBaseCtrl& fighter) {
-    return fighter.MaxHealth > 0 ? static_cast<float>(fighter.health) / static_cast<float>(fighter.MaxHealth)
-                                 : 0.0f;
 }
 
 }  // namespace
@@ -121,14 +117,14 @@ void SkillTriggerCondition_BelowHp::Init(const Params& param) { _owner = engine:
 
 bool SkillTriggerCondition_BelowHp::CheckCondition() {
     const CharacterBaseCtrl* owner = _owner.TryGet();
-    return owner && !owner->HasDead && HealthShare(*owner) <= _hpPercent;
+    return owner && !owner->HasDead && SkillTools::HealthShare(*owner) <= _hpPercent;
 }
 
 void SkillTriggerCondition_UpperHp::Init(const Params& param) { _owner = engine::Ref(FighterOf(param)); }
 
 bool SkillTriggerCondition_UpperHp::CheckCondition() {
     const CharacterBaseCtrl* owner = _owner.TryGet();
-    return owner && !owner->HasDead && HealthShare(*owner) >= _hpPercent;
+    return owner && !owner->HasDead && SkillTools::HealthShare(*owner) >= _hpPercent;
 }
 
 void SkillTriggerCondition_KillPlayer::Init(const Params& param) { _playerId = FirstParam(param); }

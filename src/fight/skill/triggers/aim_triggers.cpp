@@ -42,13 +42,6 @@ void Finish(SubSkillBase& subSkill, bool byHit) {
     FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit);
 }
 
-CharacterBaseCtrl* TargetFighter(const SubSkillBase& subSkill) {
-    const SkillTargetPtr& target = subSkill.SkillTarget();
-    RoomDataManager* room = RoomDataManager::instance();
-    if (!target || !room) return nullptr;
-    return room->GetPlayerCtrl(target->TargetId);
-}
-
 /// Keeps only the effect's yaw and sets it at the flat height.
 void FlattenFx(const SubSkillBase& subSkill) {
     engine::GameObject* fx = subSkill.Fx();

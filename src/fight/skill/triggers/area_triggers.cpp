@@ -135,9 +135,7 @@ void SkillTrigger_AttackAround::Start() {
 
 void SkillTrigger_AttackAround::Search() {
     SubSkillBase& subSkill = SubSkill();
-    const RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* target =
-        room && subSkill.SkillTarget() ? room->GetPlayerCtrl(subSkill.SkillTarget()->TargetId) : nullptr;
+    CharacterBaseCtrl* target = TargetFighter(subSkill);
     CharacterBaseCtrl* self = subSkill.Ctrl().Live();
     if (!target || !self) {
         // Nothing to circle: end the strike at once, without its follow-ups, rather than idle

@@ -251,9 +251,7 @@ SkillTrigger_IgnoreTarget::SkillTrigger_IgnoreTarget(int index, SubSkillBase& su
 void SkillTrigger_IgnoreTarget::Start() {
     SkillTriggerBase::Start();
     SubSkillBase& subSkill = SubSkill();
-    const RoomDataManager* room = RoomDataManager::instance();
-    const CharacterBaseCtrl* target =
-        room && subSkill.SkillTarget() ? room->GetPlayerCtrl(subSkill.SkillTarget()->TargetId) : nullptr;
+    const CharacterBaseCtrl* target = TargetFighter(subSkill);
     if (!target) {
         FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), false);
         return;

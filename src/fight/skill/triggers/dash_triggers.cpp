@@ -29,10 +29,8 @@ namespace {
 using engine::Vec3;
 
 // The fighter the sub-skill is aimed at, while it is registered and alive.
-CharacterBaseCtrl* TargetFighter(const SubSkillBase& subSkill) {
-    const RoomDataManager* room = RoomDataManager::instance();
-    if (!room || !subSkill.SkillTarget()) return nullptr;
-    CharacterBaseCtrl* target = room->GetPlayerCtrl(subSkill.SkillTarget()->TargetId);
+CharacterBaseCtrl* LivingTarget(const SubSkillBase& subSkill) {
+    CharacterBaseCtrl* target = TargetFighter(subSkill);
     return target && target->IsAlive() ? target : nullptr;
 }
 
@@ -182,7 +180,7 @@ SkillTrigger_Jump::SkillTrigger_Jump(int index, SubSkillBase& subSkill, Conditio
 
 Vec3 SkillTrigger_Jump::GetFlashPoint() const {
     CharacterBaseCtrl* caster = Caster();
-    CharacterBaseCtrl* target = TargetFighter(SubSkill());
+    CharacterBaseCtrl* target = LivingTarget(SubSkill());
     if (!caster) return {0.0f, 0.0f, 0.0f};
     const Vec3 from = caster->SelfTrans().Position();
     if (!target) return from;
@@ -196,7 +194,7 @@ void SkillTrigger_Jump::Start() {
     SkillTriggerBase::Start();
     CharacterBaseCtrl* caster = Caster();
     // With no fighter to leap at there is no landing point: the leap ends where it stands.
-    if (!caster || !TargetFighter(SubSkill())) {
+    if (!caster || !LivingTarget(SubSkill())) {
         End();
         return;
     }
@@ -291,7 +289,7 @@ void SkillTrigger_FlashToPosition::Start() {
         return;
     }
     if (_rightNowPos) {
-        CharacterBaseCtrl* target = TargetFighter(SubSkill());
+        CharacterBaseCtrl* target = LivingTarget(SubSkill());
         if (!target) {
             End();
             return;

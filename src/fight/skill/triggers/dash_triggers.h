@@ -63,20 +63,18 @@ struct Jump {
     float height = 8.0f;
     float jumpTime = 1.2f;
 };
+/// The timing of a leap over the terrain; `T` is the trigger that reads it.
+template <class T>
+struct TerrainLeap {
+    using Trigger = T;
+    float delay = 0.0f;
+    float duration = 0.5f;
+    float jumpHeight = 12.0f;
+};
 /// A leap onto the aimed point, ignoring walls and holes.
-struct JumpIgnoreTerrain {
-    using Trigger = SkillTrigger::SkillTrigger_JumpIgnoreTerrain;
-    float delay = 0.0f;
-    float duration = 0.5f;
-    float jumpHeight = 12.0f;
-};
+using JumpIgnoreTerrain = TerrainLeap<SkillTrigger::SkillTrigger_JumpIgnoreTerrain>;
 /// The same leap without the animation number and without the wait at the end.
-struct JumpIgnoreTerrain2 {
-    using Trigger = SkillTrigger::SkillTrigger_JumpIgnoreTerrain2;
-    float delay = 0.0f;
-    float duration = 0.5f;
-    float jumpHeight = 12.0f;
-};
+using JumpIgnoreTerrain2 = TerrainLeap<SkillTrigger::SkillTrigger_JumpIgnoreTerrain2>;
 /// An instant blink beside the target fighter (or onto the aimed point).
 struct FlashToPosition {
     using Trigger = SkillTrigger::SkillTrigger_FlashToPosition;

@@ -51,6 +51,42 @@ void TurnFirstChild(engine::GameObject& fx) {
         fx.Transform().Children()[0]->SetLocalRotation(engine::Quat::Euler(kPassiveFxEuler));
 }
 
+// Takes the effect out of its holder, so that a later return finds nothing to give back.
+engine::GameObject* Forget(engine::Ref<engine::GameObject>& held) {
+    engine::GameObject* fx = held.TryGet();
+    held = nullptr;
+    return fx;
+}
+
+// Counts a lifetime down by one frame; true once it has run out.
+bool RunOut(float& lifeTime) {
+    lifeTime -= FrameTime();
+    return lifeTime <= 0.0f;
+}
+
+// Hangs the effect under the caster, turned with it.
+void FollowCaster(engine::Transform& t, CharacterBaseCtrl& caster) {
+    t.SetParent(&caster.SelfTrans(), true);
+    t.SetLocalRotation(engine::Quat::Identity());
+}
+
+// Lifts the effect to the height of the caster's bone, when it has one.
+void LiftToBone(engine::Transform& t, const CharacterBaseCtrl& caster) {
+    if (const engine::Transform* bone = caster.TranBone()) {
+        const engine::Vec3 at = t.Position();
+        t.SetPosition({at.x, bone->Position().y, at.z});
+    }
+}
+
+// Turns the effect as the target started, or as its parent when the target has no turn.
+void TurnToStart(engine::Transform& t, const SkillTargetPtr& target) {
+    if (!target || fx::IsZero(target->StartEuler)) {
+        t.SetLocalRotation(engine::Quat::Identity());
+    } else {
+        t.SetRotation(engine::Quat::Euler(target->StartEuler));
+    }
+}
+
 }  // namespace
 
 namespace fx {
@@ -180,12 +216,7 @@ engine::Ref<engine::GameObject> SkillTrigger_PlayFx::MakeFx(engine::Vec3 initPos
     t.SetPosition(initPos);
     t.SetLocalScale(engine::Vec3::One() * (_fxScale * SubSkillScale(SubSkill())));
     if (FxScaleChange* change = made->GetComponent<FxScaleChange>()) change->SetConfig(_fxScale);
-    const SkillTargetPtr& target = SubSkill().SkillTarget();
-    if (!target || fx::IsZero(target->StartEuler)) {
-        t.SetLocalRotation(engine::Quat::Identity());
-    } else {
-        t.SetRotation(engine::Quat::Euler(target->StartEuler));
-    }
+    TurnToStart(t, SubSkill().SkillTarget());
     made->SetActive(true);
     fx::ActivateRoot(*made);
     return made;
@@ -216,8 +247,7 @@ void SkillTrigger_PlayFx::Action() {
         fx->Transform().SetLocalScale(engine::Vec3::One() * _fxScale);
     }
     if (!_isLifeTime) return;
-    _lifeTime -= FrameTime();
-    if (_lifeTime <= 0.0f) {
+    if (RunOut(_lifeTime)) {
         const auto keep = SubSkill().shared_from_this();
         FightBus<FightMsg::SkillFinish>::Send(SubSkill().Notify(), false);
     }
@@ -259,9 +289,7 @@ SkillTrigger_PlayFxAtTargetIdPos::SkillTrigger_PlayFxAtTargetIdPos(int index, Su
 
 void SkillTrigger_PlayFxAtTargetIdPos::Start() {
     SkillTriggerBase::Start();
-    const SkillTargetPtr& target = SubSkill().SkillTarget();
-    RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* fighter = room && target ? room->GetPlayerCtrl(target->TargetId) : nullptr;
+    CharacterBaseCtrl* fighter = TargetFighter(SubSkill());
     if (!fighter) {
         // Without its fighter the sub-skill would wait for good: stop it, with no follow-ups.
         const auto keep = SubSkill().shared_from_this();
@@ -430,13 +458,27 @@ void SkillTrigger_PlayCastFx::Action() {
 }
 
 void SkillTrigger_PlayCastFx::End() {
-    engine::GameObject* fx = _fx.TryGet();
-    _fx = nullptr;
+    engine::GameObject* fx = Forget(_fx);
     if (fx && !fx::RemovesItself(*fx)) fx::Return(fx);
     SkillTriggerBase::End();
 }
 
 // --- SkillTrigger_PlayFxAtAtkPos and SkillTrigger_PlayFxAtAimPos -------------------------
+
+namespace {
+
+template <class P>
+cast::PlayFxAtAtkPos AtkPos(const P& p, bool useBulletPoint) {
+    return {.fxName = p.fxName,
+            .lifeTime = p.lifeTime,
+            .offset = p.offset,
+            .relative = p.relative,
+            .addToTarget = p.addToTarget,
+            .scale = p.scale,
+            .useBulletPoint = useBulletPoint};
+}
+
+}  // namespace
 
 SkillTrigger_PlayFxAtAtkPos::SkillTrigger_PlayFxAtAtkPos(int index, SubSkillBase& subSkill,
                                                          ConditionPtr condition,
@@ -467,51 +509,36 @@ void SkillTrigger_PlayFxAtAtkPos::Start() {
     engine::Transform& t = _fx->Transform();
     t.SetPosition(point);
     if (_addToTarget) {
-        t.SetParent(&caster->SelfTrans(), true);
-        t.SetLocalRotation(engine::Quat::Identity());
+        FollowCaster(t, *caster);
     } else {
         const SkillTargetPtr& target = SubSkill().SkillTarget();
         t.SetRotation(engine::Quat::Euler(target ? target->StartEuler : engine::Vec3::Zero()));
     }
     if (_offset.y == 0.0f) {
-        if (const engine::Transform* bone = caster->TranBone()) {
-            const engine::Vec3 at = t.Position();
-            t.SetPosition({at.x, bone->Position().y, at.z});
-        }
+        LiftToBone(t, *caster);
     }
     t.SetLocalScale(_scale);
     _fx->SetActive(true);
 }
 
 void SkillTrigger_PlayFxAtAtkPos::Action() {
-    _lifeTime -= FrameTime();
-    if (_lifeTime <= 0.0f) End();
+    if (RunOut(_lifeTime)) End();
 }
 
 void SkillTrigger_PlayFxAtAtkPos::End() {
     SkillTriggerBase::End();
-    engine::GameObject* fx = _fx.TryGet();
-    _fx = nullptr;
+    engine::GameObject* fx = Forget(_fx);
     if (fx && !fx::RemovesItself(*fx)) fx::Return(fx);
 }
 
 SkillTrigger_PlayFxAtAimPos::SkillTrigger_PlayFxAtAimPos(int index, SubSkillBase& subSkill,
                                                          ConditionPtr condition,
                                                          const cast::PlayFxAtAimPos& params)
-    : SkillTrigger_PlayFxAtAtkPos(index, subSkill, std::move(condition),
-                                  {.fxName = params.fxName,
-                                   .lifeTime = params.lifeTime,
-                                   .offset = params.offset,
-                                   .relative = params.relative,
-                                   .addToTarget = params.addToTarget,
-                                   .scale = params.scale,
-                                   .useBulletPoint = false}) {}
+    : SkillTrigger_PlayFxAtAtkPos(index, subSkill, std::move(condition), AtkPos(params, false)) {}
 
 void SkillTrigger_PlayFxAtAimPos::Start() {
     SkillTriggerBase::Start();
-    const SkillTargetPtr& target = SubSkill().SkillTarget();
-    RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* aimed = room && target ? room->GetPlayerCtrl(target->TargetId) : nullptr;
+    CharacterBaseCtrl* aimed = TargetFighter(SubSkill());
     if (!aimed) {
         End();
         return;
@@ -524,8 +551,7 @@ void SkillTrigger_PlayFxAtAimPos::Start() {
     CharacterBaseCtrl* caster = SubSkill().Ctrl().Live();
     if (_addToTarget && caster) {
         // It follows the caster, not the aimed fighter.
-        t.SetParent(&caster->SelfTrans(), true);
-        t.SetLocalRotation(engine::Quat::Identity());
+        FollowCaster(t, *caster);
     }
     t.SetLocalScale(_scale);
     _fx->SetActive(true);
@@ -546,22 +572,19 @@ void SkillTrigger_PlayFxAtInitPos::Start() {
     t.SetPosition(SubSkill().InitPos + _p.offset);
     CharacterBaseCtrl* caster = SubSkill().Ctrl().Live();
     if (_p.addToTarget && caster) {
-        t.SetParent(&caster->SelfTrans(), true);
-        t.SetLocalRotation(engine::Quat::Identity());
+        FollowCaster(t, *caster);
     }
     t.SetLocalScale(engine::Vec3::One() * _p.scale);
     _fx->SetActive(true);
 }
 
 void SkillTrigger_PlayFxAtInitPos::Action() {
-    _lifeTime -= FrameTime();
-    if (_lifeTime <= 0.0f) End();
+    if (RunOut(_lifeTime)) End();
 }
 
 void SkillTrigger_PlayFxAtInitPos::End() {
     SkillTriggerBase::End();
-    engine::GameObject* fx = _fx.TryGet();
-    _fx = nullptr;
+    engine::GameObject* fx = Forget(_fx);
     fx::Return(fx);
 }
 
@@ -571,13 +594,7 @@ SkillTrigger_PlayFxInSelfRotation::SkillTrigger_PlayFxInSelfRotation(int index, 
                                                                      ConditionPtr condition,
                                                                      const cast::PlayFxInSelfRotation& params)
     : SkillTrigger_PlayFxAtAtkPos(index, subSkill, std::move(condition),
-                                  {.fxName = params.fxName,
-                                   .lifeTime = params.lifeTime,
-                                   .offset = params.offset,
-                                   .relative = params.relative,
-                                   .addToTarget = params.addToTarget,
-                                   .scale = params.scale,
-                                   .useBulletPoint = params.useBulletPoint}),
+                                  AtkPos(params, params.useBulletPoint)),
       _needFinish(params.needFinish) {}
 
 void SkillTrigger_PlayFxInSelfRotation::Start() {
@@ -588,14 +605,10 @@ void SkillTrigger_PlayFxInSelfRotation::Start() {
         engine::Transform& t = _fx->Transform();
         t.SetPosition(AtkPoint(*caster));
         if (_addToTarget) {
-            t.SetParent(&caster->SelfTrans(), true);
-            t.SetLocalRotation(engine::Quat::Identity());
+            FollowCaster(t, *caster);
         }
         if (_offset.y == 0.0f) {
-            if (const engine::Transform* bone = caster->TranBone()) {
-                const engine::Vec3 at = t.Position();
-                t.SetPosition({at.x, bone->Position().y, at.z});
-            }
+            LiftToBone(t, *caster);
         }
         t.SetLocalScale(_scale);
         _fx->SetActive(true);
@@ -607,8 +620,7 @@ void SkillTrigger_PlayFxInSelfRotation::Start() {
 void SkillTrigger_PlayFxInSelfRotation::End() {
     const bool wasRunning = triggerState() == TriggerState::Running;
     SkillTriggerBase::End();
-    engine::GameObject* fx = _fx.TryGet();
-    _fx = nullptr;
+    engine::GameObject* fx = Forget(_fx);
     if (fx) {
         // Returned here, it must not go back again with the sub-skill's finish.
         ForgetAsSubSkillFx(SubSkill(), fx);
@@ -674,8 +686,7 @@ void SkillTrigger_PlayFxAtAutoAimTarget::Start() {
 }
 
 void SkillTrigger_PlayFxAtAutoAimTarget::ReturnFx() {
-    engine::GameObject* fx = _fx.TryGet();
-    _fx = nullptr;
+    engine::GameObject* fx = Forget(_fx);
     if (!fx) return;
     ForgetAsSubSkillFx(SubSkill(), fx);
     fx::Return(fx);
@@ -683,8 +694,7 @@ void SkillTrigger_PlayFxAtAutoAimTarget::ReturnFx() {
 
 void SkillTrigger_PlayFxAtAutoAimTarget::Action() {
     if (!_hasLifeTime) return;
-    _lifeTime -= FrameTime();
-    if (_lifeTime > 0.0f) return;
+    if (!RunOut(_lifeTime)) return;
     _hasLifeTime = false;
     const auto keep = SubSkill().shared_from_this();
     ReturnFx();
@@ -702,14 +712,7 @@ void SkillTrigger_PlayFxAtAutoAimTarget::End() {
 SkillTrigger_PlayFxWarning::SkillTrigger_PlayFxWarning(int index, SubSkillBase& subSkill,
                                                        ConditionPtr condition,
                                                        const cast::PlayFxWarning& params)
-    : SkillTrigger_PlayFxAtAtkPos(index, subSkill, std::move(condition),
-                                  {.fxName = params.fxName,
-                                   .lifeTime = params.lifeTime,
-                                   .offset = params.offset,
-                                   .relative = params.relative,
-                                   .addToTarget = params.addToTarget,
-                                   .scale = params.scale,
-                                   .useBulletPoint = false}),
+    : SkillTrigger_PlayFxAtAtkPos(index, subSkill, std::move(condition), AtkPos(params, false)),
       _tweenerTime(params.tweenerTime) {}
 
 void SkillTrigger_PlayFxWarning::Start() {
@@ -721,21 +724,12 @@ void SkillTrigger_PlayFxWarning::Start() {
     engine::Transform& t = _fx->Transform();
     t.SetPosition(fx::Offset(caster->SelfTrans(), _offset, _relative));
     if (_addToTarget) {
-        t.SetParent(&caster->SelfTrans(), true);
-        t.SetLocalRotation(engine::Quat::Identity());
+        FollowCaster(t, *caster);
     }
     if (_offset.y == 0.0f) {
-        if (const engine::Transform* bone = caster->TranBone()) {
-            const engine::Vec3 at = t.Position();
-            t.SetPosition({at.x, bone->Position().y, at.z});
-        }
+        LiftToBone(t, *caster);
     }
-    const SkillTargetPtr& target = SubSkill().SkillTarget();
-    if (!target || fx::IsZero(target->StartEuler)) {
-        t.SetLocalRotation(engine::Quat::Identity());
-    } else {
-        t.SetRotation(engine::Quat::Euler(target->StartEuler));
-    }
+    TurnToStart(t, SubSkill().SkillTarget());
     t.SetLocalScale(_scale);
     if (ScaleTween* grow = _fx->GetComponent<ScaleTween>()) grow->SetTweenerTime(_tweenerTime);
     // Off and on again, so that the grow starts over.
@@ -745,8 +739,7 @@ void SkillTrigger_PlayFxWarning::Start() {
 
 void SkillTrigger_PlayFxWarning::End() {
     SkillTriggerBase::End();
-    engine::GameObject* fx = _fx.TryGet();
-    _fx = nullptr;
+    engine::GameObject* fx = Forget(_fx);
     fx::Return(fx);
 }
 

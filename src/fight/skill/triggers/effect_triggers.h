@@ -70,28 +70,23 @@ struct PlayFx {
     bool relativeOffset = false;
     BodyBips bip = BodyBips::BodyEffectRoot;
 };
+/// The placement of a sub-skill effect that its kinds share, field for field; `T` is the
+/// trigger that reads it.
+template <class T>
+struct FxPlacement {
+    using Trigger = T;
+    std::string fxName;
+    std::string fxOffset = "0|0|0";
+    bool isAddToTarget = false;
+    float lifeTime = 0.0f;
+    float fxScale = 1.0f;
+    float delayShowTime = 0.0f;
+    bool relativeOffset = false;
+};
 /// At the fighter of the target's id; without one the sub-skill stops.
-struct PlayFxAtTargetIdPos {
-    using Trigger = SkillTrigger::SkillTrigger_PlayFxAtTargetIdPos;
-    std::string fxName;
-    std::string fxOffset = "0|0|0";
-    bool isAddToTarget = false;
-    float lifeTime = 0.0f;
-    float fxScale = 1.0f;
-    float delayShowTime = 0.0f;
-    bool relativeOffset = false;
-};
+using PlayFxAtTargetIdPos = FxPlacement<SkillTrigger::SkillTrigger_PlayFxAtTargetIdPos>;
 /// At the target's aimed point, offset in world space.
-struct PlayFxAtTargetPos {
-    using Trigger = SkillTrigger::SkillTrigger_PlayFxAtTargetPos;
-    std::string fxName;
-    std::string fxOffset = "0|0|0";
-    bool isAddToTarget = false;
-    float lifeTime = 0.0f;
-    float fxScale = 1.0f;
-    float delayShowTime = 0.0f;
-    bool relativeOffset = false;
-};
+using PlayFxAtTargetPos = FxPlacement<SkillTrigger::SkillTrigger_PlayFxAtTargetPos>;
 /// At the top middle of the screen, at the hero's effect height, turned to `euler`.
 struct PlayFxByScreenPos {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxByScreenPos;
@@ -117,27 +112,9 @@ struct PlayFxBySearchType {
     bool ignoreRepeat = false;
 };
 /// Hung under the orbiting gun's effect parent for 100 ms.
-struct PlayGunFx {
-    using Trigger = SkillTrigger::SkillTrigger_PlayGunFx;
-    std::string fxName;
-    std::string fxOffset = "0|0|0";
-    bool isAddToTarget = false;
-    float lifeTime = 0.0f;
-    float fxScale = 1.0f;
-    float delayShowTime = 0.0f;
-    bool relativeOffset = false;
-};
+using PlayGunFx = FxPlacement<SkillTrigger::SkillTrigger_PlayGunFx>;
 /// As the gun's, with the projectile of the target skill's record.
-struct PlayWponFx {
-    using Trigger = SkillTrigger::SkillTrigger_PlayWponFx;
-    std::string fxName;
-    std::string fxOffset = "0|0|0";
-    bool isAddToTarget = false;
-    float lifeTime = 0.0f;
-    float fxScale = 1.0f;
-    float delayShowTime = 0.0f;
-    bool relativeOffset = false;
-};
+using PlayWponFx = FxPlacement<SkillTrigger::SkillTrigger_PlayWponFx>;
 /// A cast flash at the caster's effect point; lasts until the sub-skill finishes.
 struct PlayCastFx {
     using Trigger = SkillTrigger::SkillTrigger_PlayCastFx;

@@ -63,9 +63,7 @@ void FlightTriggerBase::RefreshFlyDis() {
 }
 
 CharacterBaseCtrl* FlightTriggerBase::FollowTarget() {
-    const RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* target =
-        room && SubSkill().SkillTarget() ? room->GetPlayerCtrl(SubSkill().SkillTarget()->TargetId) : nullptr;
+    CharacterBaseCtrl* target = TargetFighter(SubSkill());
     if (target && target->IsAlive()) return target;
     engine::GameObject* fx = SubSkill().Fx();
     CharacterBaseCtrl* caster = SubSkill().Ctrl().Live();
@@ -318,9 +316,7 @@ Vec3 SkillTrigger_CurveVerticalFollow::AimPoint(const CharacterBaseCtrl& target)
 
 void SkillTrigger_CurveVerticalFollow::Start() {
     SkillTriggerBase::Start();
-    const RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* target =
-        room && SubSkill().SkillTarget() ? room->GetPlayerCtrl(SubSkill().SkillTarget()->TargetId) : nullptr;
+    CharacterBaseCtrl* target = TargetFighter(SubSkill());
     engine::GameObject* fx = SubSkill().Fx();
     if (!target || !fx) {
         SendFinish(SubSkill(), false);
