@@ -37,11 +37,11 @@ public:
         columns->SetFunctionBuff({buff});
         auto fx = std::make_shared<RuneFxData>("", "", "", 0.0f, 0.0f, "", "0|0|0",
                                                static_cast<int>(SkillTargetEnum::Self), 1.0f);
-        _dt = std::make_shared<RuneSkillData>(_id, columns, FunctionType::Function, DamageType::Fixed, 0.0f, 0.0f,
-                                              std::make_shared<PointerDt>(), fx, Element::None);
+        _dt = std::make_shared<RuneSkillData>(_id, columns, FunctionType::Function, DamageType::Fixed, 0.0f,
+                                              0.0f, std::make_shared<PointerDt>(), fx, Element::None);
         Register();
-        RegisterPassive(ConditionType::Reborn, std::make_unique<SkillTrigger::SkillTriggerCondition_NoParam>(100),
-                        true);
+        RegisterPassive(ConditionType::Reborn,
+                        std::make_unique<SkillTrigger::SkillTriggerCondition_NoParam>(100), true);
     }
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
         return SkillTrigger::SkillConfigTools::NormalPassiveProperty(*_dt, ctrl);

@@ -27,11 +27,13 @@ using engine::Vec3;
 constexpr int kStill = 67;  // A monster without skills or AI: it stands where it is put.
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct Orbs : testing::Test {
+/// The hero at the origin, landed, at 10 health; orbs from the pool, and casts of the
+/// heal-on-kill trigger by any caster.
+struct OrbFight {
     test::Arena arena;
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
 
-    void SetUp() override {
+    OrbFight() {
         arena.Step(1.0f);  // The hero lands.
         hero.health = 10;
     }
@@ -50,7 +52,36 @@ struct Orbs : testing::Test {
                      child->GameObject().ActiveSelf();
         return count;
     }
+    std::shared_ptr<RuneSkillData> data = std::make_shared<RuneSkillData>(
+        "300099", nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f, std::make_shared<PointerDt>(),
+        std::make_shared<RuneFxData>(), Element::None);
+    test::SubSkillLog log;
+
+    SubSkillPtr Cast(CharacterBaseCtrl& caster, cast::HealSelfOnKill params) {
+        Stock();
+        SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[data->SkillId()] = data;
+        CastBuilder cast(caster, *data);
+        SubSkillPtr s = cast.Sub("1").Opening().Now(params).Done();
+        log.Watch(*s);
+        s->StartLogic(caster.OwnerID());
+        return s;
+    }
+    /// Orbs made and given back to the pool before the cast, which the cast takes again.
+    std::vector<GhostTrail*> stock;
+    void Stock() {
+        for (int i = 0; i < SkillTrigger::SkillTrigger_HealSelfOnKill::kOrbCount; ++i)
+            stock.push_back(&Orb());
+        for (GhostTrail* orb : stock) fx::Return(&orb->GameObject());
+    }
+    std::vector<GhostTrail*> Flying() const {
+        std::vector<GhostTrail*> orbs;
+        for (GhostTrail* orb : stock)
+            if (orb->GameObject().ActiveSelf()) orbs.push_back(orb);
+        return orbs;
+    }
 };
+
+struct Orbs : testing::Test, OrbFight {};
 
 TEST_F(Orbs, AnOrbHopsInItsArcThenFliesToTheHeroAndHealsItOnce) {
     GhostTrail& orb = Orb();
@@ -136,35 +167,7 @@ TEST_F(Orbs, AGoneTargetTakesTheOrbBackUnhealedAndADeadOneRefusesIt) {
     EXPECT_EQ(dead->Health(), 0);
 }
 
-// Three orbs of one kill land together: each heals, although their entries share one buff id.
-struct KillOrbs : Orbs {
-    std::shared_ptr<RuneSkillData> data = std::make_shared<RuneSkillData>(
-        "300099", nullptr, FunctionType::Damage, DamageType::Fixed, 0.0f, 0.0f,
-        std::make_shared<PointerDt>(), std::make_shared<RuneFxData>(), Element::None);
-    test::SubSkillLog log;
-
-    SubSkillPtr Cast(CharacterBaseCtrl& caster, cast::HealSelfOnKill params) {
-        Stock();
-        SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[data->SkillId()] = data;
-        CastBuilder cast(caster, *data);
-        SubSkillPtr s = cast.Sub("1").Opening().Now(params).Done();
-        log.Watch(*s);
-        s->StartLogic(caster.OwnerID());
-        return s;
-    }
-    /// Orbs made and given back to the pool before the cast, which the cast takes again.
-    std::vector<GhostTrail*> stock;
-    void Stock() {
-        for (int i = 0; i < SkillTrigger::SkillTrigger_HealSelfOnKill::kOrbCount; ++i) stock.push_back(&Orb());
-        for (GhostTrail* orb : stock) fx::Return(&orb->GameObject());
-    }
-    std::vector<GhostTrail*> Flying() const {
-        std::vector<GhostTrail*> orbs;
-        for (GhostTrail* orb : stock)
-            if (orb->GameObject().ActiveSelf()) orbs.push_back(orb);
-        return orbs;
-    }
-};
+struct KillOrbs : Orbs {};
 
 TEST_F(KillOrbs, EachOfTheThreeOrbsOfAKillHeals) {
     engine::Ref<PlayerCtrl> corpse = arena.SpawnMonster(kStill, {6, 0, 0});
@@ -197,9 +200,46 @@ TEST_F(KillOrbs, OrbsHopToPointsTwoToSixUnitsFromTheCorpse) {
     const Vec3 from = corpse->SelfTrans().Position();
     for (const GhostTrail* orb : orbs) {
         const Vec3 at = orb->Transform().Position();
-        const float distance = std::sqrt((at.x - from.x) * (at.x - from.x) + (at.z - from.z) * (at.z - from.z));
+        const float distance =
+            std::sqrt((at.x - from.x) * (at.x - from.x) + (at.z - from.z) * (at.z - from.z));
         EXPECT_GE(distance, 2.0f - 1e-3f);
         EXPECT_LE(distance, 6.0f + 1e-3f);
+    }
+}
+
+// Whoever goes at whatever moment of the orbs' flight, nothing fails and no orb is left out
+// of the pool.
+TEST(KillOrbsEnd, LosingTheCorpseTheHeroOrTheRunMidCastLeavesTheOrbsInThePool) {
+    enum class Lost { Corpse, Hero, Run };
+    const struct {
+        const char* name;
+        Lost lost;
+        float after;
+    } cases[] = {
+        {"corpse in the hop", Lost::Corpse, 0.2f}, {"corpse in the flight", Lost::Corpse, 0.8f},
+        {"hero in the hop", Lost::Hero, 0.2f},     {"hero in the flight", Lost::Hero, 0.8f},
+        {"run in the hop", Lost::Run, 0.2f},       {"run in the flight", Lost::Run, 0.8f},
+    };
+    for (const auto& c : cases) {
+        OrbFight fight;
+        engine::Ref<PlayerCtrl> corpse = fight.arena.SpawnMonster(kStill, {6, 0, 0});
+        ASSERT_TRUE(corpse) << c.name;
+        fight.Cast(*corpse, {});
+        fight.arena.Step(c.after);
+        switch (c.lost) {
+            case Lost::Corpse:
+                engine::Destroy(corpse->GameObject());
+                break;
+            case Lost::Hero:
+                engine::Destroy(fight.hero.GameObject());
+                break;
+            case Lost::Run:
+                engine::Destroy(fight.arena.ModeManager().GameObject());
+                break;
+        }
+        fight.arena.Step(2.0f);
+        EXPECT_TRUE(fight.Flying().empty()) << c.name;
+        EXPECT_EQ(fight.arena.Pool().IdleCount(PoolKey(PoolType::Effect, GhostTrail::kFxName)), 3) << c.name;
     }
 }
 

@@ -23,12 +23,18 @@ std::vector<std::string> Kinds(const SubSkillBase& s) {
     std::vector<std::string> kinds;
     for (const TriggerPtr& trigger : s.Triggers()) {
         const SkillTriggerBase& t = *trigger;
-        if (dynamic_cast<const SkillTrigger_PlayAnimation*>(&t)) kinds.push_back("animation");
-        else if (dynamic_cast<const SkillTrigger_PlaySound*>(&t)) kinds.push_back("sound");
-        else if (dynamic_cast<const SkillTrigger_PlayFx*>(&t)) kinds.push_back("fx");
-        else if (dynamic_cast<const SkillTrigger_Aim*>(&t)) kinds.push_back("aim");
-        else if (dynamic_cast<const SkillTrigger_Hit*>(&t)) kinds.push_back("hit");
-        else kinds.push_back("other");
+        if (dynamic_cast<const SkillTrigger_PlayAnimation*>(&t))
+            kinds.push_back("animation");
+        else if (dynamic_cast<const SkillTrigger_PlaySound*>(&t))
+            kinds.push_back("sound");
+        else if (dynamic_cast<const SkillTrigger_PlayFx*>(&t))
+            kinds.push_back("fx");
+        else if (dynamic_cast<const SkillTrigger_Aim*>(&t))
+            kinds.push_back("aim");
+        else if (dynamic_cast<const SkillTrigger_Hit*>(&t))
+            kinds.push_back("hit");
+        else
+            kinds.push_back("other");
     }
     return kinds;
 }

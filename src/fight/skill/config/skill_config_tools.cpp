@@ -21,7 +21,8 @@ SubSkillQueue NormalPassiveProperty(const RuneSkillData& dt, CharacterBaseCtrl& 
     sub.Opening();
     if (!fx.animation.empty()) sub.Index(kAnimationIndex).At(0.0f, cast::PlayAnimation{fx.animation});
     if (!fx.fxSound.empty())
-        sub.Index(kSoundIndex).At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound, .type = SoundType::Sound3D});
+        sub.Index(kSoundIndex)
+            .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound, .type = SoundType::Sound3D});
     sub.Index(kFxIndex)
         .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
                                      .fxOffset = fx.position,

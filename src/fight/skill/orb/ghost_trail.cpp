@@ -46,8 +46,9 @@ SkillEffectPtr HealEntry(float value) {
 }
 
 bool HoldsChildNamed(const engine::Transform& parent, const std::string& name) {
-    return std::any_of(parent.Children().begin(), parent.Children().end(),
-                       [&name](const engine::Transform* child) { return child->GameObject().Name() == name; });
+    return std::any_of(
+        parent.Children().begin(), parent.Children().end(),
+        [&name](const engine::Transform* child) { return child->GameObject().Name() == name; });
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ SkillTrigger_HealSelfOnKill::SkillTrigger_HealSelfOnKill(int index, SubSkillBase
                                                          const cast::HealSelfOnKill& params)
     : SkillTriggerBase(index, subSkill, std::move(condition)) {
     if (params.param.empty()) {
-        engine::log::Error("SkillTrigger_HealSelfOnKill: sub-skill {} has no heal value", subSkill.SubSkillId());
+        engine::log::Error("SkillTrigger_HealSelfOnKill: sub-skill {} has no heal value",
+                           subSkill.SubSkillId());
         return;
     }
     _value = params.param[0];
