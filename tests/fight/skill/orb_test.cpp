@@ -18,6 +18,7 @@
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
+#include "support/log_guard.h"
 
 namespace game {
 namespace {
@@ -190,10 +191,20 @@ TEST_F(KillOrbs, EachOfTheThreeOrbsOfAKillHeals) {
     EXPECT_EQ(mostAuras, 1) << "one aura at a time";
 }
 
+TEST_F(KillOrbs, WithoutAHealValueTheOrbsFlyAndHealNothing) {
+    engine::Ref<PlayerCtrl> corpse = arena.SpawnMonster(kStill, {6, 0, 0});
+    ASSERT_TRUE(corpse);
+    const test::ExpectError expected("has no heal value");
+    Cast(*corpse, {});
+    arena.Step(2.0f);
+    EXPECT_TRUE(Flying().empty());
+    EXPECT_EQ(hero.Health(), 10);
+}
+
 TEST_F(KillOrbs, OrbsHopToPointsTwoToSixUnitsFromTheCorpse) {
     engine::Ref<PlayerCtrl> corpse = arena.SpawnMonster(kStill, {6, 0, 0});
     ASSERT_TRUE(corpse);
-    Cast(*corpse, {});
+    Cast(*corpse, {.param = {5}});
     std::vector<GhostTrail*> orbs = Flying();
     ASSERT_EQ(orbs.size(), 3u);
     arena.Step(0.5f + kFrame);  // The frame at 0.5 s puts each orb at its hop's end.
@@ -224,7 +235,7 @@ TEST(KillOrbsEnd, LosingTheCorpseTheHeroOrTheRunMidCastLeavesTheOrbsInThePool) {
         OrbFight fight;
         engine::Ref<PlayerCtrl> corpse = fight.arena.SpawnMonster(kStill, {6, 0, 0});
         ASSERT_TRUE(corpse) << c.name;
-        fight.Cast(*corpse, {});
+        fight.Cast(*corpse, {.param = {5}});
         fight.arena.Step(c.after);
         switch (c.lost) {
             case Lost::Corpse:

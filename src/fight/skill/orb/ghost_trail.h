@@ -42,7 +42,6 @@ public:
     void SetEffect(float value) { _effectValue = value; }
     float EffectValue() const { return _effectValue; }
     bool Hopping() const { return _playAnima; }
-    const engine::AnimationCurve& Curve() const { return _curve; }
 
     void Fields(engine::FieldVisitor& visitor) override;
 

@@ -17,8 +17,9 @@ class SkillTrigger_HealSelfOnKill;
 namespace cast {
 struct HealSelfOnKill {
     using Trigger = SkillTrigger::SkillTrigger_HealSelfOnKill;
-    /// [0]: the heal of each orb, in percent of the hero's maximum health.
-    std::vector<int> param{5};
+    /// [0]: the heal of each orb, in percent of the hero's maximum health; the passive's
+    /// configuration always gives it.
+    std::vector<int> param{};
 };
 }  // namespace cast
 
