@@ -16,6 +16,7 @@
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/collider/skill_collider.h"
+#include "fight/skill/orb/ghost_trail.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "ui/framework/ui_framework_components.h"
 
@@ -41,6 +42,7 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SkillCollider_Fist>("SkillCollider_Fist");
         engine::RegisterComponent<SkillCollider_KnightSys>("SkillCollider_KnightSys");
         engine::RegisterComponent<SkillCollider_Sprint>("SkillCollider_Sprint");
+        engine::RegisterComponent<GhostTrail>("GhostTrail");
         engine::RegisterComponent<GameCamera>("GameCamera");
         engine::RegisterComponent<KRPD_JoyStick>("KRPD_JoyStick");
         engine::RegisterComponent<PlayerButtonEventReg>("PlayerButtonEventReg");
