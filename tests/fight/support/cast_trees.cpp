@@ -243,7 +243,7 @@ std::vector<CastTree> CastTrees() {
         {"leap and landing", CastBy::Monster, Leap},
         {"blink", CastBy::Monster, Blink},
         {"summons and division", CastBy::Monster, Summons},
-        {"ghost", CastBy::Hero, Ghost},
+        {"ghost", CastBy::Hero, Ghost, "Panda_Corvel_Ghost"},
         {"chained follow-ups", CastBy::Hero, Chains},
         {"retarget and aim", CastBy::Hero, Retarget},
     };

@@ -40,6 +40,9 @@ struct CastTree {
     CastBy by;
     /// Writes the tree's sub-skills on `cast`; those it opens with end up in its first step.
     void (*write)(game::CastBuilder& cast, const CastAim& aim);
+    /// A name that the errors this tree logs for content not shipped yet carry (the hero's
+    /// ghost model); such errors are allowed, not required. Null for none.
+    const char* contentGap = nullptr;
 };
 
 /// Every tree: the families built so far, then those that join later.
