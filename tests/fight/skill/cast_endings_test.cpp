@@ -12,7 +12,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -30,8 +29,10 @@
 namespace game {
 namespace {
 
-/// The quiet monster: no skills, no AI.
+/// The quiet monster, a target that stands where it is put: no skills, no AI.
 constexpr int kQuietMonster = 67;
+/// A monster that walks (the quiet one has no speed, so it could never finish a dash).
+constexpr int kWalkingMonster = 1;
 /// The ending comes within this many frames of the cast's start.
 constexpr int kLatestEndingFrame = 120;
 /// Frames stepped after the ending: every tree's flights, buffs and follow-ups are over by then.
@@ -54,17 +55,6 @@ const char* EndingName(Ending e) {
     }
     return "?";
 }
-
-/// Cases that show a fault still open; they are skipped with its description until it is
-/// mended.
-const struct {
-    const char* tree;
-    Ending ending;
-    const char* fault;
-} kOpenFaults[] = {
-    {"charge", Ending::KillTarget,
-     "a charge at a hero who dies meanwhile never arrives, so its sub-skill keeps its effect"},
-};
 
 struct EndingCase {
     size_t tree;
@@ -108,7 +98,8 @@ struct CastEndings : testing::TestWithParam<EndingCase> {
     test::Arena arena{c.seed};
     engine::Ref<engine::GameObject> camera = arena.LookFromAbove();
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
-    engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kQuietMonster, {5, 0, 0});
+    engine::Ref<PlayerCtrl> monster =
+        arena.SpawnMonster(tree.by == test::CastBy::Monster ? kWalkingMonster : kQuietMonster, {5, 0, 0});
     // Every effect lent while the case runs: none may outlive the fight.
     std::vector<engine::Ref<engine::GameObject>> lentSoFar;
 
@@ -144,9 +135,6 @@ struct CastEndings : testing::TestWithParam<EndingCase> {
 
 TEST_P(CastEndings, LeaveNothingBehind) {
     ASSERT_TRUE(monster);
-    for (const auto& open : kOpenFaults) {
-        if (std::string_view(open.tree) == tree.name && open.ending == c.ending) GTEST_SKIP() << open.fault;
-    }
     std::optional<test::AllowError> gap;
     if (tree.contentGap) gap.emplace(tree.contentGap);
     // The hero's own automatic skills would cast alongside; this is about one cast.
