@@ -81,6 +81,8 @@ AllowError::~AllowError() { State().expected.erase(id_); }
 
 int ExpectError::Count() const { return State().expected.at(id_).hits; }
 
+int UnexpectedErrorCount() { return static_cast<int>(State().unexpected.size()); }
+
 void InstallLogGuard() {
     engine::log::SetConsoleLevel(engine::log::Level::Warning);
     engine::log::AddSink([](engine::log::Level level, std::string_view message) {

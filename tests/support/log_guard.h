@@ -36,6 +36,10 @@ private:
     int id_;
 };
 
+/// How many unexpected errors this test has logged so far (each fails the test at its end);
+/// for a test that must tell which of its own cases logged one.
+int UnexpectedErrorCount();
+
 /// Installs the guard into GoogleTest; called by the shared test main.
 void InstallLogGuard();
 
