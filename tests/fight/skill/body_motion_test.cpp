@@ -22,6 +22,7 @@
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
+#include "fight/skill/trigger_test_support.h"
 #include "fight/skill/triggers/aim_triggers.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
 #include "fight/skill/triggers/curve_flight_triggers.h"
@@ -81,14 +82,7 @@ struct BodyMotion : testing::Test {
     P& TriggerOf(const SubSkillPtr& s) {
         return static_cast<P&>(*s->Triggers()[0]);
     }
-    engine::Ref<engine::GameObject> Wall(Vec3 at, Vec3 size) {
-        engine::Ref<engine::GameObject> wall = engine::GameObject::Create("Wall");
-        wall->SetLayer(LayerManager::LAYER_WALL);
-        wall->AddComponent<engine::BoxCollider>().SetSize(size);
-        wall->Transform().SetPosition(at);
-        arena.Step(0.02f);
-        return wall;
-    }
+    engine::Ref<engine::GameObject> Wall(Vec3 at, Vec3 size) { return test::Wall(arena, at, size); }
     // Gives the sub-skill a pooled effect of its own, as an effect trigger would.
     engine::Ref<engine::GameObject> Announce(const SubSkillPtr& s, const char* name, Vec3 at) {
         engine::Ref<engine::GameObject> fx = arena.Pool().GetGO(name, true, PoolType::Effect);
@@ -109,8 +103,8 @@ TEST_F(BodyMotion, AHoldKeepsTheCasterStillOrBusyAndItsEndLetsGoOnlyWhenAsked) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.limitMove << c.isAttack << c.autoFinish);
         caster->isAttack = caster->WaitForMove = false;
-        SubSkillPtr s = CastNow(
-            cast::AttackMoveHolding{.limitMove = c.limitMove, .isAttack = c.isAttack, .autoFinish = c.autoFinish});
+        SubSkillPtr s = CastNow(cast::AttackMoveHolding{
+            .limitMove = c.limitMove, .isAttack = c.isAttack, .autoFinish = c.autoFinish});
         EXPECT_EQ(caster->CanMove(), !c.limitMove);
         EXPECT_EQ(caster->CanAttack(), !c.isAttack);
         s->SkillFinish(false);
@@ -226,8 +220,10 @@ TEST_F(BodyMotion, TheSwordFollowsTheCasterAndSpinsForItsTimeOrUntilTheSubSkillE
     for (float rotateTime : {-1.0f, 0.5f}) {
         SCOPED_TRACE(rotateTime);
         CastBuilder cast(*caster, data);
-        SubSkillPtr s =
-            cast.Sub("1").Opening().OnFx(cast::BigSwordRotation{.rotateSpeed = 270, .rotateTime = rotateTime}).Done();
+        SubSkillPtr s = cast.Sub("1")
+                            .Opening()
+                            .OnFx(cast::BigSwordRotation{.rotateSpeed = 270, .rotateTime = rotateTime})
+                            .Done();
         s->StartLogic(caster->OwnerID());
         engine::Ref<engine::GameObject> sword = Announce(s, "Sword", {5, 0, 5});
         const Vec3 before = sword->Transform().Forward();
@@ -290,7 +286,8 @@ TEST_F(BodyMotion, ABoomerangBulgesToItsSideAndComesHomeToWhereTheCasterStandsNo
         SCOPED_TRACE(left);
         caster->SelfTrans().SetPosition({0, 0, 0});
         CastBuilder cast(*caster, data);
-        SubSkillPtr s = cast.Sub("1").Opening().OnFx(cast::GoBackCurveDart{.distance = 8, .isLeft = left}).Done();
+        SubSkillPtr s =
+            cast.Sub("1").Opening().OnFx(cast::GoBackCurveDart{.distance = 8, .isLeft = left}).Done();
         s->StartLogic(caster->OwnerID());
         engine::Ref<engine::GameObject> dart = Announce(s, "Sword", {0, 0, 0});
         auto& trigger = TriggerOf<T::SkillTrigger_GoBackCurveDart>(s);
@@ -357,13 +354,27 @@ enum class Kind { Hold, Sweep, SpinWalk, Sword, Boomerang, Twin, Dive };
 
 void Write(SubSkillBuilder& sub, Kind kind) {
     switch (kind) {
-        case Kind::Hold: sub.Now(cast::AttackMoveHolding{}); break;
-        case Kind::Sweep: sub.Now(cast::RotateBody{}); break;
-        case Kind::SpinWalk: sub.Now(cast::MoveAndRotate{}); break;
-        case Kind::Sword: sub.OnFx(cast::BigSwordRotation{}); break;
-        case Kind::Boomerang: sub.OnFx(cast::GoBackCurveDart{.distance = 5}); break;
-        case Kind::Twin: sub.Now(cast::DoubleFxFlyCurve{.fxName1 = "Sword", .fxName2 = "Sword", .distance = 5}); break;
-        case Kind::Dive: sub.Now(cast::DiveInOrOut{.autoFinish = true}); break;
+        case Kind::Hold:
+            sub.Now(cast::AttackMoveHolding{});
+            break;
+        case Kind::Sweep:
+            sub.Now(cast::RotateBody{});
+            break;
+        case Kind::SpinWalk:
+            sub.Now(cast::MoveAndRotate{});
+            break;
+        case Kind::Sword:
+            sub.OnFx(cast::BigSwordRotation{});
+            break;
+        case Kind::Boomerang:
+            sub.OnFx(cast::GoBackCurveDart{.distance = 5});
+            break;
+        case Kind::Twin:
+            sub.Now(cast::DoubleFxFlyCurve{.fxName1 = "Sword", .fxName2 = "Sword", .distance = 5});
+            break;
+        case Kind::Dive:
+            sub.Now(cast::DiveInOrOut{.autoFinish = true});
+            break;
     }
 }
 
@@ -375,7 +386,8 @@ TEST(BodyMotionCut, ACasterKilledOrAFightEndedAtAnyStepLeavesNothingRunningOrLen
     for (Cut cut : {Cut::KillCaster, Cut::EndTheRun, Cut::Unload}) {
         for (Kind kind : kinds) {
             for (int frame : {0, 7, 30}) {
-                SCOPED_TRACE(testing::Message() << "cut " << int(cut) << " kind " << int(kind) << " frame " << frame);
+                SCOPED_TRACE(testing::Message()
+                             << "cut " << int(cut) << " kind " << int(kind) << " frame " << frame);
                 auto arena = std::make_unique<test::Arena>(static_cast<uint64_t>(frame + 1));
                 engine::Ref<PlayerCtrl> who = arena->SpawnMonster(kMonster, {0, 0, 0});
                 ASSERT_TRUE(who);

@@ -32,7 +32,9 @@ double GameTime() { return engine::World::Current().Time().time; }
 
 CharacterBaseCtrl* LiveCaster(const SubSkillBase& subSkill) { return subSkill.Ctrl().Live(); }
 
-void Finish(SubSkillBase& subSkill, bool byHit) { FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit); }
+void Finish(SubSkillBase& subSkill, bool byHit) {
+    FightBus<FightMsg::SkillFinish>::Send(subSkill.Notify(), byHit);
+}
 
 // The spin-walk ends in the walk animation, blended over this share of the current state.
 constexpr float kWalkCrossFade = 0.05f;
@@ -182,7 +184,8 @@ void SkillTrigger_DiveInOrOut::Start() {
     CharacterBaseCtrl* caster = LiveCaster(SubSkill());
     if (!caster) return;
     if (auto* player = dynamic_cast<PlayerCtrl*>(caster)) player->PlayerBodyActive(_active, !_active);
-    caster->GameObject().SetLayer(_active ? LayerManager::LAYER_PLAYER_MONSTER : LayerManager::LAYER_ACTIVESKIN);
+    caster->GameObject().SetLayer(_active ? LayerManager::LAYER_PLAYER_MONSTER
+                                          : LayerManager::LAYER_ACTIVESKIN);
     caster->RPC_ChangeTargetState({{static_cast<int>(PlayerState::Drilling), _active ? 0 : 1}});
     if (ModelEntity* model = caster->modelEntity(); model && model->Hand) {
         model->Hand->GameObject().SetActive(_active);

@@ -105,7 +105,8 @@ void SkillTrigger_GoBackCurveDart::Action() {
     }
     // Home is wherever the caster stands now, so the path bends after a moving thrower.
     const bool home = _clock.StepBack();
-    fx->Transform().SetPosition(_clock.PointOn(AtFlightHeight(caster->SelfTrans().Position()), _endPos, _side));
+    fx->Transform().SetPosition(
+        _clock.PointOn(AtFlightHeight(caster->SelfTrans().Position()), _endPos, _side));
     if (home) End();
 }
 
@@ -141,7 +142,9 @@ void SkillTrigger_DoubleFxFlyCurve::Start() {
 void SkillTrigger_DoubleFxFlyCurve::Place() {
     for (int i = 0; i < 2; ++i) {
         // Mirrored: the first bulges left, the second right.
-        if (_fx[i]) _fx[i]->Transform().SetPosition(_clock.PointOn(_fxStart[i], _fxEnd, i == 0 ? _side : _side * -1.0f));
+        if (_fx[i])
+            _fx[i]->Transform().SetPosition(
+                _clock.PointOn(_fxStart[i], _fxEnd, i == 0 ? _side : _side * -1.0f));
     }
     if (CharacterBaseCtrl* caster = SubSkill().Ctrl().Live()) {
         caster->SelfTrans().SetPosition(engine::Lerp(_casterStart, _casterEnd, _clock.Share()));
