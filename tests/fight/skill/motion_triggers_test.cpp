@@ -17,6 +17,7 @@
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
+#include "fight/skill/trigger_test_support.h"
 #include "fight/skill/triggers/dash_triggers.h"
 #include "fight/skill/triggers/projectile_triggers.h"
 #include "fight/support/arena.h"
@@ -43,14 +44,7 @@ struct Motion : testing::Test {
 
     void SetUp() override { ASSERT_TRUE(caster); }
 
-    engine::Ref<engine::GameObject> Wall(Vec3 at, Vec3 size) {
-        engine::Ref<engine::GameObject> wall = engine::GameObject::Create("Wall");
-        wall->SetLayer(LayerManager::LAYER_WALL);
-        wall->AddComponent<engine::BoxCollider>().SetSize(size);
-        wall->Transform().SetPosition(at);
-        arena.Step(0.02f);
-        return wall;
-    }
+    engine::Ref<engine::GameObject> Wall(Vec3 at, Vec3 size) { return test::Wall(arena, at, size); }
     // A target aimed at `point` and, when given, at `target`.
     static SkillTargetPtr Aim(Vec3 point, const CharacterBaseCtrl* target = nullptr) {
         auto aim = std::make_shared<SkillTarget>(Vec3{0, 0, 0}, point, target ? target->OwnerID() : "0",

@@ -1,16 +1,21 @@
 #pragma once
-/// What the trigger tests share: a plain skill record, a cast of one trigger and a log of the
-/// damage and finish messages on a sub-skill's bus. (The camera that puts the arena's middle on screen is
-/// `Arena::LookFromAbove`.)
+/// What the trigger tests share: a plain skill record, a cast of one trigger, a wall, and a log
+/// of the damage and finish messages on a sub-skill's bus. (The camera that puts the arena's
+/// middle on screen is `Arena::LookFromAbove`.)
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/box_collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/sub_skill.h"
+#include "fight/support/arena.h"
+#include "foundation/core/layer_manager.h"
 
 namespace test {
 
@@ -34,6 +39,16 @@ game::SubSkillPtr OneTriggerCast(game::CharacterBaseCtrl& by, const game::RuneSk
     if (target) sub.Aim(std::move(target));
     sub.Now(params);
     return sub.Done();
+}
+
+/// A box of `size` on the wall layer centred at `at`, in the physics once this returns.
+inline engine::Ref<engine::GameObject> Wall(Arena& arena, engine::Vec3 at, engine::Vec3 size) {
+    engine::Ref<engine::GameObject> wall = engine::GameObject::Create("Wall");
+    wall->SetLayer(game::LayerManager::LAYER_WALL);
+    wall->AddComponent<engine::BoxCollider>().SetSize(size);
+    wall->Transform().SetPosition(at);
+    arena.Step(0.02f);
+    return wall;
 }
 
 /// The `SuckBlood` amounts and `SkillFinish` flags sent on the sub-skills it watches.

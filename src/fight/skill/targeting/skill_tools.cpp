@@ -267,6 +267,8 @@ CharacterBaseCtrl* SkillTools::GetTargetBySeachType(CharacterBaseCtrl& atker, Se
     return nullptr;
 }
 
+bool SkillTools::IsOverWall(engine::Vec3 point) { return Blocked(point); }
+
 engine::Vec3 SkillTools::GetFlashPoint(engine::Vec3 startPos, engine::Vec3 endPos) {
     if (!Blocked(endPos)) return endPos;
     const engine::Vec3 delta{endPos.x - startPos.x, endPos.y - startPos.y, endPos.z - startPos.z};

@@ -96,6 +96,9 @@ public:
     /// is free of walls, else the first free point stepping back towards the start, at the
     /// start's height; the start itself when every point on the way is blocked.
     static engine::Vec3 GetFlashPoint(engine::Vec3 startPos, engine::Vec3 endPos);
+    /// Whether a wall or air wall stands under the point: the probe that `GetFlashPoint` walks
+    /// back with (a 0.4-unit sphere cast from 30 units above, 30 units down).
+    static bool IsOverWall(engine::Vec3 point);
     /// Where something of `radius` set out from `center` along the ground direction `dir`
     /// stands clear of walls: a ray from `center` along `dir` up to `reach` against
     /// `layerMask`; on a hit the hit point moved back along `dir` by `radius`, otherwise

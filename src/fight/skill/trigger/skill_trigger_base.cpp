@@ -96,7 +96,11 @@ void SkillTriggerManager::Update() {
     for (auto ended = _removeList.rbegin(); ended != _removeList.rend(); ++ended) {
         const auto entry = std::find_if(_list.begin(), _list.end(),
                                         [&](const Live& l) { return l.trigger.get() == *ended; });
-        if (entry != _list.end()) _list.erase(entry);
+        if (entry == _list.end()) continue;
+        // The trigger goes first, while its sub-skill lives: its condition may still let go of
+        // the sub-skill's bus. The erase's shifting assigns an entry's owner before its trigger.
+        entry->trigger.reset();
+        _list.erase(entry);
     }
     _removeList.clear();
 }

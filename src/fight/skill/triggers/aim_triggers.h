@@ -266,7 +266,7 @@ public:
     void Start() override;
     void End() override;
 
-private:
+protected:
     bool _active;
     int _layer;
     bool _finishShow;

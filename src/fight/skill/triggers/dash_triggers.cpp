@@ -43,7 +43,8 @@ void RemoveBuffs(CharacterBaseCtrl* caster, std::initializer_list<SkillEffectTyp
     for (SkillEffectType type : types) caster->buffManager().RemoveBuffByType(type);
 }
 
-// The dash point along `dir` from `from`: the first wall within `maxDistance`, else `fallback`.
+}  // namespace
+
 Vec3 DashPoint(Vec3 from, Vec3 dir, float maxDistance, Vec3 fallback) {
     engine::RaycastHit hit;
     if (dir.SqrMagnitude() > 0.0f && engine::PhysicsWorld::Of(engine::World::Current())
@@ -52,8 +53,6 @@ Vec3 DashPoint(Vec3 from, Vec3 dir, float maxDistance, Vec3 fallback) {
     }
     return fallback;
 }
-
-}  // namespace
 
 uint32_t DashWallMask() {
     return (1u << LayerManager::LAYER_AIRWALL) | (1u << LayerManager::LAYER_CAMWALL) |
@@ -64,6 +63,16 @@ CharacterBaseCtrl* MoveTriggerBase::Caster() const { return SubSkill().Ctrl().Li
 
 void MoveTriggerBase::SendFinish(bool byHit) {
     FightBus<FightMsg::SkillFinish>::Send(SubSkill().Notify(), byHit);
+}
+
+bool MoveTriggerBase::WalkTo(Vec3 point) {
+    CharacterBaseCtrl* caster = Caster();
+    MoveComponent* move = caster ? caster->moveComponent() : nullptr;
+    if (!move) return false;
+    move->Stop();
+    move->Move(point, caster->ppData->ModelRadius,
+               Callback<>::From(Guarded([](MoveTriggerBase& t) { t.End(); })));
+    return true;
 }
 
 // --- Charge --------------------------------------------------------------------------------
@@ -86,16 +95,8 @@ void SkillTrigger_Charge::Start() {
 }
 
 void SkillTrigger_Charge::MoveToDashPoint() {
-    CharacterBaseCtrl* caster = Caster();
-    MoveComponent* move = caster ? caster->moveComponent() : nullptr;
-    if (!move) {
-        // Only a fighter with a movement component can dash; anything else arrives at once.
-        End();
-        return;
-    }
-    move->Stop();
-    move->Move(movePos, caster->ppData->ModelRadius,
-               Callback<>::From(Guarded([](MoveTriggerBase& t) { t.End(); })));
+    // Only a fighter with a movement component can dash; anything else arrives at once.
+    if (!WalkTo(movePos)) End();
 }
 
 void SkillTrigger_Charge::Action() {
@@ -143,17 +144,14 @@ SkillTrigger_ChargeToPlayer::SkillTrigger_ChargeToPlayer(int index, SubSkillBase
 void SkillTrigger_ChargeToPlayer::Start() {
     SkillTriggerBase::Start();
     CharacterBaseCtrl* caster = Caster();
-    MoveComponent* move = caster ? caster->moveComponent() : nullptr;
-    if (!move) {
+    if (!caster || !caster->moveComponent()) {
         End();
         return;
     }
     const Vec3 from = caster->SelfTrans().Position();
     const Vec3 forward = caster->SelfTrans().Forward();
     movePos = DashPoint(from, forward, maxDistance, from + forward * 100.0f);
-    move->Stop();
-    move->Move(movePos, caster->ppData->ModelRadius,
-               Callback<>::From(Guarded([](MoveTriggerBase& t) { t.End(); })));
+    WalkTo(movePos);
     engine::log::Info(
         "_subSkill.Ctrl.ppData.ModelRadius;......................................................{}",
         caster->ppData->ModelRadius);

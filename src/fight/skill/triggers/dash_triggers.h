@@ -99,6 +99,9 @@ namespace game::SkillTrigger {
 
 /// The physics layers a dash stops at: air walls, camera walls and walls.
 uint32_t DashWallMask();
+/// Where a dash from `from` along the unit direction `dir` stops: the first wall within
+/// `maxDistance`, else `fallback`.
+engine::Vec3 DashPoint(engine::Vec3 from, engine::Vec3 dir, float maxDistance, engine::Vec3 fallback);
 
 /// What the moving triggers share: a token that their deferred callbacks test, so that a
 /// callback arriving after the trigger is gone does nothing.
@@ -118,6 +121,9 @@ protected:
     }
     /// Sends `SkillFinish` on the sub-skill's bus.
     void SendFinish(bool byHit);
+    /// Walks the caster to `point`, ending this trigger on arrival; false (and nothing done)
+    /// for a caster without a movement component.
+    bool WalkTo(engine::Vec3 point);
 
 private:
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
