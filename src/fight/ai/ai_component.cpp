@@ -56,11 +56,7 @@ bool AIBase::CanInterruptOtherAI(const AIBase& ai) const {
 
 AIComponent::~AIComponent() = default;
 
-bool AIComponent::ModeIsRunning() {
-    const GameModeManager* manager = GameModeManager::Instance();
-    const GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode && mode->ModeState1() == ModeState::MissionStart;
-}
+bool AIComponent::ModeIsRunning() { return GameModeManager::InMissionStart(); }
 
 void AIComponent::BindCtrl(CharacterBaseCtrl& ctrl) {
     _ctrl = &ctrl;

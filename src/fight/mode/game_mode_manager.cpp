@@ -20,6 +20,12 @@ constexpr const char* kCombatMusic = "200_Music_Combat";
 
 GameModeManager* GameModeManager::Instance() { return ComponentInstance<GameModeManager>::Get(); }
 
+bool GameModeManager::InMissionStart() {
+    const GameModeManager* manager = Instance();
+    const GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    return mode && mode->ModeState1() == ModeState::MissionStart;
+}
+
 void GameModeManager::SetGameMode(std::unique_ptr<GameModeBase> mode) { _gameMode = std::move(mode); }
 
 void GameModeManager::Awake() {}

@@ -28,6 +28,8 @@ class GameModeManager : public engine::Component {
 public:
     /// The running manager, or null.
     static GameModeManager* Instance();
+    /// Whether the running manager's mode is in `MissionStart` (the fight is under way).
+    static bool InMissionStart();
 
     GameModeBase* GameMode() const { return _gameMode.get(); }
     /// Puts a mode in place (the start builds the one of the saved run type).

@@ -68,12 +68,6 @@ SkillTrigger_PlayAround::SkillTrigger_PlayAround(int index, SubSkillBase& subSki
       _angleOffset(params.angleOffset),
       _hide(params.hide) {}
 
-bool SkillTrigger_PlayAround::InMissionStart() {
-    const GameModeManager* modes = GameModeManager::Instance();
-    const GameModeBase* mode = modes ? modes->GameMode() : nullptr;
-    return mode && mode->ModeState1() == ModeState::MissionStart;
-}
-
 float SkillTrigger_PlayAround::FrameTime() { return FlyDeltaTime(); }
 
 CharacterBaseCtrl* SkillTrigger_PlayAround::Caster() const { return SubSkill().Ctrl().Live(); }

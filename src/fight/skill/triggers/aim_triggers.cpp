@@ -59,12 +59,6 @@ void FireHit(SubSkillBase& subSkill, CharacterBaseCtrl& fighter) {
                                            OnTriggerType::Enter);
 }
 
-bool InMissionStart() {
-    const GameModeManager* manager = GameModeManager::Instance();
-    const GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode && mode->ModeState1() == ModeState::MissionStart;
-}
-
 float YawDegrees(const CharacterBaseCtrl& ctrl) { return ctrl.SelfTrans().EulerAngles().y; }
 
 void SetStartEuler(const SubSkillBase& subSkill, const CharacterBaseCtrl& caster) {
@@ -229,8 +223,8 @@ void SkillTrigger_CheckDistance::Action() {
     }
     const ModelEntity* model = caster->modelEntity();
     const bool shown = !model || model->IsActive();
-    if (InMissionStart() && !caster->buffManager().GetBuff(SkillEffectType::IgnoreCheckDis) && shown &&
-        caster->IsGround) {
+    if (GameModeManager::InMissionStart() &&
+        !caster->buffManager().GetBuff(SkillEffectType::IgnoreCheckDis) && shown && caster->IsGround) {
         Check();
     }
 }

@@ -22,12 +22,6 @@ namespace {
 
 float Now() { return engine::World::Current().Time().time; }
 
-bool InMission() {
-    const GameModeManager* modes = GameModeManager::Instance();
-    const GameModeBase* mode = modes ? modes->GameMode() : nullptr;
-    return mode && mode->ModeState1() == ModeState::MissionStart;
-}
-
 engine::Vec3 FxPoint(const CharacterBaseCtrl& fighter) {
     const engine::Transform* point = fighter.TranFx();
     return point ? point->Position() : fighter.SelfTrans().Position();
@@ -144,7 +138,7 @@ void SkillTrigger_LaserHitEnemy::Start() {
 }
 
 void SkillTrigger_LaserHitEnemy::Action() {
-    if (!InMission()) return;
+    if (!GameModeManager::InMissionStart()) return;
     CharacterBaseCtrl* caster = SubSkill().Ctrl().Live();
     if (!caster || caster->HasDead) return;
     const float now = Now();

@@ -21,12 +21,6 @@ namespace {
 
 constexpr int kKillingBlow = 999999999;
 
-bool InMission() {
-    const GameModeManager* modes = GameModeManager::Instance();
-    const GameModeBase* mode = modes ? modes->GameMode() : nullptr;
-    return mode && mode->ModeState1() == ModeState::MissionStart;
-}
-
 }  // namespace
 
 // --- SkillTrigger_BombSelf ------------------------------------------------------------------
@@ -45,7 +39,7 @@ void SkillTrigger_BombSelf::Action() {
         End();
         return;
     }
-    if (!InMission()) return;
+    if (!GameModeManager::InMissionStart()) return;
     if (self->buffManager().GetBuff(SkillEffectType::IgnoreCheckDis)) return;
     const ModelEntity* model = self->modelEntity();
     if ((model && !model->IsActive()) || !self->IsGround) return;
