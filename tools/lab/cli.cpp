@@ -106,7 +106,9 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->check(TimesValidator());
     fightCommand->add_option("--size", fightSize, "Size of the screenshot, WxH (default 540x960)")
         ->check(SizeValidator());
-    fightCommand->add_option("--save", fight.savePath, "Preference store (default: a temporary file)");
+    fightCommand->add_option(
+        "--save", fight.savePath,
+        "Preference store (default: a temporary one, past the tutorial, so the hero takes damage)");
     fightCommand->add_option("--seed", fight.seed, "Seed of the random generator");
     fightCommand->add_option("--data", fight.dataDir, "Content folder");
 

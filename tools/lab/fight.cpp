@@ -49,6 +49,7 @@
 #include "profile/items/role_info.h"
 #include "profile/login/mgr_game_data_login.h"
 #include "profile/save/keys_profile.h"
+#include "profile/save/keys_progress.h"
 #include "temporary_folder.h"
 
 namespace lab {
@@ -68,6 +69,8 @@ constexpr std::string_view kChainSkillId = "20000900";
 constexpr const char* kChainHitFx = "20201224Elec";
 // Far enough to reach the spawn points from the start point.
 constexpr float kChainReach = 30.0f;
+// The first tutorial step at which the hero takes damage.
+constexpr int kPastTutorialStep = 5;
 
 bool ParseNumber(std::string_view text, double& out) {
     const std::string copy(engine::Trim(text));
@@ -273,6 +276,9 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
     // A save that never saw the lobby gets the first start's data, as the login gives it.
     if (game::GameDataManager::PlayerID.Get().empty()) game::MgrGameDataLogin::Create().OnInitData();
+    // The temporary save starts past the tutorial, during which the hero takes no damage, so
+    // that monster blows land; a given save keeps its own step.
+    if (options.savePath.empty()) game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);
 
     const game::LevelData* level = game::RefLevelList::Instance().Get(options.level);
     if (!level) {

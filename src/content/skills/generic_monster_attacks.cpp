@@ -11,6 +11,7 @@
 #include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/fly/fly_param.h"
 #include "fight/skill/triggers/aim_triggers.h"
+#include "fight/skill/triggers/body_motion_triggers.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/dash_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
@@ -60,7 +61,8 @@ SkillDef ChargeSkill(ChargeValues v) {
                 const RuneFxData& fx = record.runeFxData();
                 auto sub = cast.Sub("1");
                 sub.Opening();
-                MonsterOpening(sub, record)
+                // A charge runs: the caster is marked attacking but not held still.
+                MonsterOpening(sub, record, {.limitMove = false})
                     .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
                                                     .fxOffset = fx.position,
                                                     .isAddToTarget = true,
@@ -159,8 +161,8 @@ SkillDef LeapSkill(LeapValues v) {
 
             auto sub = cast.Sub("1");
             // The sound waits for the record's delay here, not for its effect delay.
-            sub.Opening()
-                .Index(2)
+            sub.Opening();
+            MonsterHold(sub)
                 .At(fx.delay, cast::PlaySound{.soundName = fx.fxSound})
                 .Now(cast::PlayFxAtTargetPos{.fxName = fx.cast,
                                              .fxOffset = fx.position,
@@ -197,9 +199,9 @@ SkillDef SummonSkill(SummonValues v) {
                 // Looked up at every cast, from the caster's own row.
                 std::vector<int> summoned =
                     GetSummonParam(cast.Caster().ppData->MonsterId).value_or(std::vector<int>{});
-                cast.Sub("1")
-                    .Opening()
-                    .Index(2)
+                auto sub = cast.Sub("1");
+                sub.Opening();
+                MonsterHold(sub)
                     .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
                     .Now(cast::Summon{.summoned = std::move(summoned),
                                       .interval = v.interval,
@@ -218,8 +220,10 @@ void ExpandingStrikeTree(CastBuilder& cast) {
     auto sub = cast.Sub("0");
     sub.Opening();
     if (!fx.animation.empty()) sub.Index(0).At(0.0f, cast::PlayAnimation{.animName = fx.animation});
-    // Index 5 is the hold that lets the caster walk while it strikes, not written yet.
-    sub.Index(1)
+    // Marked attacking, but free to walk while the circle grows.
+    sub.Index(5)
+        .At(0.0f, cast::AttackMoveHolding{.limitMove = false})
+        .Index(1)
         .At(0.2f, cast::CheckDistanceAnimation{.disStart = cast.Caster().ppData->ModelRadius + 1.0f,
                                                .disEnd = 3.5f,
                                                .changeTime = 0.6f,
@@ -267,30 +271,33 @@ void SelfHasteTree(CastBuilder& cast) {
 
 // ---- Leap slam ---------------------------------------------------------------------------
 
-/// The landing: not on the caster's running list, and named like the leap itself.
-SubSkillPtr LeapSlamLanding(CastBuilder& cast) {
+/// Builds the landing and hands it to `parent`'s finish behaviour as its one next sub-skill:
+/// not on the caster's running list, and named like the leap itself.
+void GetNextSkill(CastBuilder& cast, SubSkillBuilder& parent) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    return cast.Sub<SubSkillBase>("1", false)
-        .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
-        .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
-                                     .fxOffset = fx.position,
-                                     .lifeTime = 0.2f,
-                                     .fxScale = 2.0f,
-                                     .relativeOffset = true,
-                                     .bip = BodyBips::None})
-        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                  .hitLayers = FighterLayers(),
-                                  .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-                                  .checkInterval = 999.0f})
-        .OnFx(cast::Hit{.damageType = record.damageType,
-                        .hitCount = fx.HitCount,
-                        .hitFxName = fx.hit,
-                        .buffList = record.BuffList(),
-                        .damage = record.Damage,
-                        .hitSound = fx.hitSound})
-        .Finish<SkillPerf_NextSkill>()
-        .Done();
+    SubSkillPtr landing =
+        cast.Sub<SubSkillBase>("1", false)
+            .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
+            .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
+                                         .fxOffset = fx.position,
+                                         .lifeTime = 0.2f,
+                                         .fxScale = 2.0f,
+                                         .relativeOffset = true,
+                                         .bip = BodyBips::None})
+            .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
+                                      .hitLayers = FighterLayers(),
+                                      .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
+                                      .checkInterval = 999.0f})
+            .OnFx(cast::Hit{.damageType = record.damageType,
+                            .hitCount = fx.HitCount,
+                            .hitFxName = fx.hit,
+                            .buffList = record.BuffList(),
+                            .damage = record.Damage,
+                            .hitSound = fx.hitSound})
+            .Finish<SkillPerf_NextSkill>()
+            .Done();
+    parent.Then({std::move(landing)});
 }
 
 void LeapSlamTree(CastBuilder& cast) {
@@ -298,8 +305,8 @@ void LeapSlamTree(CastBuilder& cast) {
     sub.Opening();
     MonsterOpening(sub, cast.Data())
         .At(0.0f, cast::Jump{.dis = 6.0f, .height = 8.0f, .jumpTime = 1.2f})
-        .Finish<SkillPerf_NextSkill>()
-        .Then({LeapSlamLanding(cast)});
+        .Finish<SkillPerf_NextSkill>();
+    GetNextSkill(cast, sub);
 }
 
 }  // namespace

@@ -285,12 +285,62 @@ TEST_F(GenericMonsterAttacks, TheScreamGrowsTheCasterAndHastesItOnItsEvent) {
     arena.Step(0.2f);
     const float scale = caster->SelfTrans().LocalScale().x;
     Cast(*caster, "20000046", hero);
-    arena.Step(1.0f);
-    EXPECT_GT(caster->SelfTrans().LocalScale().x, scale * 1.04f);
+    // The upright body's scream marks the haste 0.85 s in.
+    arena.Step(0.75f);
     EXPECT_FALSE(caster->buffManager().HaveBuff(SkillEffectType::SpeedUp));
-    Event(*caster, "AddBuff");
-    arena.Step(0.1f);
+    arena.Step(0.25f);
+    EXPECT_GT(caster->SelfTrans().LocalScale().x, scale * 1.04f);
     EXPECT_TRUE(caster->buffManager().HaveBuff(SkillEffectType::SpeedUp));
+}
+
+// Every attack plays on a body that has its states and events, with nothing sent by hand:
+// the caster is marked attacking and, unless it charges or strikes on the move, held still
+// until the attack ends, and then let go.
+TEST_F(GenericMonsterAttacks, EveryAttackHoldsItsCasterUntilItEnds) {
+    const struct {
+        const char* id;
+        const char* model;
+        bool heldStill;
+        int summoned;
+    } cases[] = {
+        {"20000001", "Rattler", false, 0}, {"20000030", "Tusker", false, 0}, {"20000002", "Gloop", true, 0},
+        {"20000081", "Gloop", true, 0},    {"20000003", "Hexer", true, 2},   {"20000019", "Hexer", true, 2},
+        {"20000083", "Hexer", true, 2},    {"20000015", "Gourdo", false, 0}, {"20000046", "Gourdo", true, 0},
+        {"20000121", "Tusker", true, 0},   {"20000122", "Gloop", true, 0},
+    };
+    // Beyond a charge's reach: a fighter in a charge's way stops it short of its end.
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, -14});
+    // A monster with an AI, which owns the attack and walks a charge; its own rules name
+    // none of these attacks.
+    MonsterData& row = *RefMonsterList::Instance().Get(kHopper);
+    row.Extend = "44|48";
+    for (const auto& c : cases) {
+        row.Model = c.model;
+        row.Skills = c.id;
+        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kHopper, {0, 0, 0});
+        ASSERT_TRUE(caster);
+        // An attack that starts cooling down when its owner spawns is cast once it is ready.
+        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
+        arena.Step(record->IgnoreInitCd ? 0.1f : record->CD + 0.1f);
+        const int before = Monsters();
+        Cast(*caster, c.id, hero);
+        arena.Step(0.1f);
+        EXPECT_TRUE(caster->isAttack) << c.id;
+        EXPECT_EQ(caster->WaitForMove, c.heldStill) << c.id;
+        EXPECT_EQ(caster->CanMove(), !c.heldStill) << c.id;
+        bool ended = false;
+        for (int i = 0; i < 100 && !ended; ++i) {
+            arena.Step(0.1f);
+            ended = !caster->isAttack;
+        }
+        EXPECT_TRUE(ended) << c.id << " on " << c.model;
+        EXPECT_FALSE(caster->WaitForMove) << c.id;
+        // A summoner's body lets its minions out by itself.
+        EXPECT_EQ(Monsters() - before, c.summoned) << c.id;
+        for (const PlayerPrivateDataPtr& p : arena.Room().GetEnemiesByTeamID(1))
+            if (p->BaseCtrl) engine::Destroy(p->BaseCtrl->GameObject());
+        arena.Step(0.1f);
+    }
 }
 
 // The monsters of the shipped table cast their attacks by themselves.
