@@ -5,13 +5,17 @@
 
 namespace game::content {
 
-void RegisterActiveSkills() {
-    const SkillDef* const ordered[] = {
+const std::vector<const SkillDef*>& ActiveSkills() {
+    static const std::vector<const SkillDef*> ordered = {
         &Skill_20000015,        &Skill_20000019,      &Skill_20000030,          &Skill_20000046,
         &Skill_20000081,        &Skill_20000083,      &Skill_20000121,          &Skill_20000122,
         &SkillConfig_ChongFeng, &SkillConfig_TiaoYue, &SkillConfig_GuaiWuDanMu,
     };
-    for (const SkillDef* def : ordered) RegisterSkill(*def);
+    return ordered;
+}
+
+void RegisterActiveSkills() {
+    for (const SkillDef* def : ActiveSkills()) RegisterSkill(*def);
 }
 
 void ConnectSkillContent() { SkillTrigger::ParseSkillTxt::Instance().SetContent({}, RegisterActiveSkills); }

@@ -2,7 +2,14 @@
 /// Every active skill of the game, registered in the order that the registry fills: the basic
 /// attacks, then 20000013 upward, the knight laser and its editions, the rest by id, and last
 /// the flash chain, the charge, the leap and the summon barrage.
+#include <vector>
+
 namespace game::content {
+
+struct SkillDef;
+
+/// The definitions of every active skill, in the registry's order.
+const std::vector<const SkillDef*>& ActiveSkills();
 
 /// Makes and registers the active skill configurations; the registry runs it once.
 void RegisterActiveSkills();

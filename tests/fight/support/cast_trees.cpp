@@ -258,6 +258,9 @@ const game::RuneSkillData* CastTreeRecord() {
     auto record = std::make_shared<game::RuneSkillData>(
         kSkillId, nullptr, game::FunctionType::Damage, game::DamageType::Fixed, 0.0f, 0.0f,
         std::make_shared<game::PointerDt>(), fx, game::Element::None);
+    // The speed and size that the slowing hits hold their weapon at outside a slow-down.
+    record->Speed = 8.0f;
+    record->FxScale = 1.0f;
     game::SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[kSkillId] = record;
     return record.get();
 }

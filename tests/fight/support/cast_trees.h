@@ -45,10 +45,11 @@ struct CastTree {
     const char* contentGap = nullptr;
 };
 
-/// Every tree: the families built so far, then those that join later.
+/// Every tree: the first families, then those that joined later.
 std::vector<CastTree> CastTrees();
-/// The trees of the trigger families that are still being built (orbits, chain links,
-/// healing orbs, body motions, monster skills): each family adds its rows here.
+/// The trees of the trigger families that joined later (orbits, chain links, healing orbs,
+/// body motions, curve throws): each new family adds its rows here. The registered skills of
+/// the content run through the same endings in its own tests.
 std::vector<CastTree> JoiningCastTrees();
 
 /// The record that the trees cast under (skill "20000013", aimed at enemies), registered
