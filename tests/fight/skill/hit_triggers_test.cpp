@@ -14,6 +14,7 @@
 #include "engine/scene/transform.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -224,7 +225,7 @@ TEST_F(Hits, TheChangingHitDoublesItsDamageWhileTheBladesFly) {
 TEST_F(Hits, TheWallHitFinishesOnlyNearTheExitDoor) {
     engine::Ref<engine::GameObject> door = engine::GameObject::Create("Door");
     door->Transform().SetPosition({10, 0, 0});
-    arena.Mission().Door = door;
+    arena.Mission().Door = &door->AddComponent<Door>();
     engine::Ref<engine::GameObject> wall = engine::GameObject::Create("Wall");
     wall->SetLayer(LayerManager::LAYER_WALL);
     auto& box = wall->AddComponent<engine::BoxCollider>();

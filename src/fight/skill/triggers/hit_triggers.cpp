@@ -14,6 +14,7 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/skill/collider/skill_collider.h"
@@ -289,7 +290,7 @@ void SkillTrigger_Hit_Wall::ReceiveHit(engine::Collider& collider, engine::Vec3 
     }
     const GameModeManager* modes = GameModeManager::Instance();
     const MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
-    const engine::GameObject* door = mission ? mission->Door.TryGet() : nullptr;
+    const Door* door = mission ? mission->Door.TryGet() : nullptr;
     if (door && std::abs(hitPoint.x - door->Transform().Position().x) < 5.0f) {
         _hasHitWall = true;
         GamePool* pool = GamePool::instance();

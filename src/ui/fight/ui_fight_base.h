@@ -1,0 +1,108 @@
+#pragma once
+/// The root of the fight scene's interface. The mode manager holds it (`uiFightBase`) and calls
+/// `Init` once when the fight starts; every other part of the fight reaches a panel through it
+/// (`GameModeManager::Instance()->uiFightBase->ResultPanel`). Any reference may be empty.
+///
+/// It also owns the run's passive book: `LearnDic` (passive id to copies taken in this run) and
+/// `CustomDic` (passive type to the number of book entries, which caps the offers of that type).
+/// Adding a passive applies combinations: when the last ingredient of a combination enters the
+/// book, the ingredients it consumes leave the book and the hero, and the combined passive is
+/// learned, announced and given to the hero. The book lives as long as the fight's interface.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+struct PassiveData;
+class SkillPanel;
+class SkillPanel2;
+class SkillConfirmPanel;
+class CombineConfirmPanel;
+class ConfirmPanelManager;
+class WndLottery;
+class WndLotteryNine;
+class WndGameConsoleMono;
+class WndFightPauseMono;
+class RevivePanel;
+class WndGuide;
+class ResultPanel;
+class EndlessResultPanel;
+class SkillDetailPanel;
+class LevelUpPanel;
+class WndPurchase;
+class WneNewHintMono;
+class WndEvent;
+class WndAbilityDetailMono;
+class WndPassiveDetailMono;
+class RoleState;
+class EventStaus;
+class GuidePanel;
+class GuidePanel_FightElement;
+
+class UIFightBase : public engine::Component {
+public:
+    UIFightBase();
+    ~UIFightBase() override;
+
+    /// Binds the panels for a new fight; called once by the mode manager.
+    void Init();
+
+    /// Records `addCount` copies of `dt` in the book and applies combinations. The caller gives
+    /// `dt` itself to the hero; combined passives are given here.
+    void AddDic(const PassiveData& dt, int addCount);
+    /// Takes a passive out of the book and off the hero.
+    void RemoveLearnSkill(const std::string& skillId);
+
+    /// Passive type to the number of book entries.
+    const std::map<int, int>& CustomDic() const { return _customDic; }
+    /// Passive id to copies taken in this run, in the order first taken.
+    engine::OrderedMap<std::string, int> LearnDic;
+
+    engine::Ref<game::SkillPanel> SkillPanel;
+    engine::Ref<game::SkillPanel2> SkillPanel2;
+    engine::Ref<game::SkillConfirmPanel> SkillConfirmPanel;
+    engine::Ref<CombineConfirmPanel> CombinePanel;
+    engine::Ref<WndLottery> LotteryPanel;
+    engine::Ref<WndLotteryNine> LotteryPanelNine;
+    engine::Ref<WndGameConsoleMono> consoleMono;
+    engine::Ref<WndFightPauseMono> pauseMono;
+    engine::Ref<game::RevivePanel> RevivePanel;
+    engine::Ref<game::WndGuide> WndGuide;
+    engine::Ref<game::ResultPanel> ResultPanel;
+    engine::Ref<game::EndlessResultPanel> EndlessResultPanel;
+    engine::Ref<game::SkillDetailPanel> SkillDetailPanel;
+    engine::Ref<game::LevelUpPanel> LevelUpPanel;
+    engine::Ref<WndPurchase> PurchasePanel;
+    engine::Ref<WneNewHintMono> TipPanel;
+    engine::Ref<game::WndEvent> WndEvent;
+    engine::Ref<game::WndAbilityDetailMono> WndAbilityDetailMono;
+    engine::Ref<game::WndPassiveDetailMono> WndPassiveDetailMono;
+    engine::Ref<engine::GameObject> TestBtn;
+    /// The hero's hurt flash.
+    std::unique_ptr<game::RoleState> RoleState;
+    engine::Ref<game::EventStaus> EventStaus;
+    engine::Ref<GuidePanel> GuideGetAllPanel;
+    engine::Ref<GuidePanel> GuideGetDoublePanel;
+    engine::Ref<GuidePanel> GuideRebornPanel;
+    engine::Ref<GuidePanel> GuideGeneralPanel;
+    engine::Ref<GuidePanel> GuideGeneralPanel2;
+    engine::Ref<GuidePanel_FightElement> GuideElementRelationPanel;
+    engine::Ref<game::ConfirmPanelManager> ConfirmManager;
+    engine::Ref<engine::GameObject> elementRelationshipPanel;
+    engine::Ref<engine::GameObject> elementRelationshipPanel_closeBtn;
+    engine::Ref<engine::GameObject> fireScreenEffect;
+
+private:
+    std::map<int, int> _customDic;
+};
+
+}  // namespace game
