@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "ui/framework/base_mono.h"
 
 namespace game {
 
-class ResultPanel : public engine::Component {
+class ResultPanel : public BaseMono {
 public:
     /// The run's gold: chapter gold, boss gold, a resumed snapshot's gold.
     void AddGold(int gold);

@@ -3,11 +3,11 @@
 /// revive: a ten-second countdown with a guided free first revive, a free revive from the
 /// stock, a revive for a rewarded video or one for 30 diamonds. Letting it run out declines,
 /// and opens the mode's end screen.
-#include "engine/scene/component.h"
+#include "ui/framework/base_mono.h"
 
 namespace game {
 
-class RevivePanel : public engine::Component {
+class RevivePanel : public BaseMono {
 public:
     /// Starts the offer (mode state `MissionPause`).
     void OnOpen();

@@ -2,14 +2,14 @@
 /// The trial status of a run: counts down the levels for which an adventure event lends the
 /// hero an equipment item or another hero, shows what is left as a small bar over the hero,
 /// and gives the loan back when the count runs out. It holds one loan at a time.
-#include "engine/scene/component.h"
+#include "ui/framework/base_mono.h"
 
 namespace game {
 
 struct EquipData;
 class RoleInfo;
 
-class EventStaus : public engine::Component {
+class EventStaus : public BaseMono {
 public:
     /// Starts an item loan of `count` levels.
     void Init(const EquipData& equip, int count);
