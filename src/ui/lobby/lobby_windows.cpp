@@ -35,7 +35,7 @@ struct PageRow {
     std::string_view key;
 };
 constexpr PageRow kPages[] = {
-    {0, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "Sprite/UI/Icon_Blades", ""},
+    {0, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", ""},
 };
 
 template <class View>
@@ -45,19 +45,28 @@ View* Build(std::string_view layout, engine::Transform& parent, std::string_view
     return view;
 }
 
+/// The lobby's root view that holds the pager, or null.
+WndNewMono* RootViewAbove(engine::GameObject& object) {
+    for (engine::Transform* t = &object.Transform(); t; t = t->Parent()) {
+        if (auto* root = t->GameObject().GetComponent<WndNewMono>()) return root;
+    }
+    return nullptr;
+}
+
 class LobbyScreensService final : public engine::Service, public LobbyScreens {
 public:
     void OnShowAds(bool show) override { WndNewMain::Instance().OnShowAds(show); }
 
     void InitPager(engine::GameObject* scrollPanel) override {
-        WndNewMono* root = WndNewMono::Find();
-        if (!root || !scrollPanel) return;
+        if (!scrollPanel) return;
+        WndNewMono* root = RootViewAbove(*scrollPanel);
+        if (!root) return;
         ScrollPanel* pager = scrollPanel->GetComponent<ScrollPanel>();
         if (!pager) pager = &scrollPanel->AddComponent<ScrollPanel>();
         const auto* layout = engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(kPagerLayout);
         if (!layout) return;
         layout->Instantiate(&scrollPanel->Transform(), pager);
-        pager->imgLock = CommonFunction::loadSprite("Sprite/UI/Icon_Lock");
+        pager->imgLock = CommonFunction::loadSprite("UI/Icon_Lock");
         pager->ItemData.clear();
         for (const PageRow& row : kPages) {
             BaseMono* view = nullptr;
