@@ -20,6 +20,7 @@
 #include "support/game_world.h"
 #include "ui/framework/click_event_listener.h"
 #include "ui/framework/dialogs/dialog_windows.h"
+#include "ui/framework/ui_framework_components.h"
 #include "ui/lobby/lobby_windows.h"
 
 namespace game::lobby_test {
@@ -41,7 +42,7 @@ public:
         engine::RegisterUiComponents();
         engine::RegisterRenderComponents();
         RegisterFoundationComponents();
-        RegisterDialogComponents();
+        RegisterUiFrameworkComponents();
         RegisterLobbyComponents();
         RefLanguageList::Instance().Init();
         RefLevelList::Instance().Init();
