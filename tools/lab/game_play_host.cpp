@@ -49,7 +49,8 @@ bool GamePlayHost::Build() {
         engine::WorldOptions{.clock = environment_.clock, .seed = environment_.seed});
     engine::World& world = *world_;
     if (engine::PreferenceStore* store = environment_.store) {
-        world.AddToPhase(engine::StepPhase::Commit, engine::Delegate<void()>::From([store] { store->Commit(); }));
+        world.AddToPhase(engine::StepPhase::Commit,
+                         engine::Delegate<void()>::From([store] { store->Commit(); }));
         game::PlayerPrefs::Attach(*store);
     }
     PrepareLabWorld(world, environment_.dataDir);
@@ -84,7 +85,8 @@ engine::GameObject* GamePlayHost::Find(std::string_view name) {
                 continue;
             }
             if (name.substr(0, slash) != root->Name()) continue;
-            if (engine::Transform* found = root->Transform().Find(name.substr(slash + 1))) return &found->GameObject();
+            if (engine::Transform* found = root->Transform().Find(name.substr(slash + 1)))
+                return &found->GameObject();
         }
     }
     return nullptr;

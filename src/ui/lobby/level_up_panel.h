@@ -20,7 +20,8 @@ public:
     static constexpr int kAdsText = 1019;
     static constexpr int kFreeText = 1014;
 
-    engine::Ref<engine::Label> LevelUpTxt, LevelTxt, RewardTitleTxt, AdsBtnTxt, UnAdsBtnTxt, FreeBtnTxt, RewardCount;
+    engine::Ref<engine::Label> LevelUpTxt, LevelTxt, RewardTitleTxt, AdsBtnTxt, UnAdsBtnTxt, FreeBtnTxt,
+        RewardCount;
     engine::Ref<engine::UiImage> RewardIcon;
     engine::Ref<engine::GameObject> AdsPanel, FreePanel, AdsBtn, UnAdsBtn, FreeBtn;
     /// The result panel that closing the popup shows again.

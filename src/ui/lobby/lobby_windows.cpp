@@ -39,7 +39,8 @@ constexpr PageRow kPages[] = {
 };
 
 template <class View>
-View* Build(std::string_view layout, engine::Transform& parent, std::string_view viewField, WndNewMono& root) {
+View* Build(std::string_view layout, engine::Transform& parent, std::string_view viewField,
+            WndNewMono& root) {
     View* view = BuildView<View>(layout, &parent);
     if (view) root.SetView(viewField, view);
     return view;
@@ -63,7 +64,8 @@ public:
         if (!root) return;
         ScrollPanel* pager = scrollPanel->GetComponent<ScrollPanel>();
         if (!pager) pager = &scrollPanel->AddComponent<ScrollPanel>();
-        const auto* layout = engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(kPagerLayout);
+        const auto* layout =
+            engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(kPagerLayout);
         if (!layout) return;
         layout->Instantiate(&scrollPanel->Transform(), pager);
         pager->imgLock = CommonFunction::loadSprite("UI/Icon_Lock");

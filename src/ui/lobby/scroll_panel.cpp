@@ -38,7 +38,8 @@ bool TutorialOpen() { return MgrNewUI::Instance().IsWndOpen(kTutorialWnd); }
 
 bool SameKey(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -84,7 +85,9 @@ bool ScrollPanelItem::FuncIsLock() const {
     return IsPage(*this, "WndNewEquip") && !GameDataManager::IsUnLockEquip.Get();
 }
 
-bool ScrollPanelItem::IsLock() const { return FuncIsLock() || GameDataManager::CurrentLevel.Get() < OpenLevel(); }
+bool ScrollPanelItem::IsLock() const {
+    return FuncIsLock() || GameDataManager::CurrentLevel.Get() < OpenLevel();
+}
 
 int ScrollPanelItem::LockTipId() const { return IsPage(*this, "WndNewEquip") ? kGearLockTip : kLevelLockTip; }
 
@@ -129,12 +132,12 @@ void ScrollListener::SetCurIndex(int index, bool smooth) {
         return;
     }
     engine::Ref<engine::RectTransform> held(strip);
-    engine::Tween& tween = engine::tween::To<float>([held] { return StripX(held.TryGet()); },
-                                                    [held](float x) { SetStripX(held.TryGet(), x); }, target,
-                                                    GetSmoothTime())
-                               .SetEase(TutorialOpen() ? engine::Ease::Linear : engine::Ease::OutExpo)
-                               .SetTarget(*strip)
-                               .OnComplete(ended);
+    engine::Tween& tween =
+        engine::tween::To<float>([held] { return StripX(held.TryGet()); },
+                                 [held](float x) { SetStripX(held.TryGet(), x); }, target, GetSmoothTime())
+            .SetEase(TutorialOpen() ? engine::Ease::Linear : engine::Ease::OutExpo)
+            .SetTarget(*strip)
+            .OnComplete(ended);
     move_ = engine::Ref<engine::Tween>(tween);
     if (changed && OnPageChange) OnPageChange(index);
 }
@@ -213,7 +216,8 @@ void ScrollButton::Init(const ScrollPanelItem& item, const engine::Sprite* lockI
     CommonFunction::SetObjActive(imgRedDot.TryGet(), false);
     if (!listensCommon_) {
         listensCommon_ = true;
-        Messenger::AddListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&ScrollButton::SetText>(*this));
+        Messenger::AddListener(MessengerEvent::RefreshLocalText,
+                               Callback<>::Bind<&ScrollButton::SetText>(*this));
         Messenger::AddListener(MessengerEvent::UnlockScrollButton,
                                Callback<std::string_view>::Bind<&ScrollButton::OnUnlockEvent>(*this));
     }
@@ -245,7 +249,8 @@ void ScrollButton::ListenRedDot() {
     // A tab that already listens keeps its one listener: a second would outlive the tab.
     if (!m_strRedDot.empty()) return;
     m_strRedDot = MessengerEvent::RefreshRedDot(data_.ParamKey);
-    Messenger::AddListener(m_strRedDot, Callback<std::string_view>::Bind<&ScrollButton::RefreshRedDot>(*this));
+    Messenger::AddListener(m_strRedDot,
+                           Callback<std::string_view>::Bind<&ScrollButton::RefreshRedDot>(*this));
 }
 
 void ScrollButton::OrderPageChildren() {
@@ -260,7 +265,8 @@ void ScrollButton::OrderPageChildren() {
 }
 
 void ScrollButton::SetText() {
-    CommonFunction::SetText(txtTitle.TryGet(), selected_ ? RefLanguageList::Instance().GetNewLanguage(m_Id) : "");
+    CommonFunction::SetText(txtTitle.TryGet(),
+                            selected_ ? RefLanguageList::Instance().GetNewLanguage(m_Id) : "");
 }
 
 void ScrollButton::PlaceIcon(bool animate) {
@@ -331,7 +337,8 @@ void ScrollButton::OnClickObject(engine::GameObject* /*object*/) { OnClick(); }
 
 void ScrollButton::OnClick() {
     if (isLock_) {
-        if (engine::UiImage* icon = imgIcon.TryGet()) engine::tween::ShakePosition(icon->Transform(), 0.5f, 5, 10, 90);
+        if (engine::UiImage* icon = imgIcon.TryGet())
+            engine::tween::ShakePosition(icon->Transform(), 0.5f, 5, 10, 90);
         WndNewHint::Instance().Show(data_.LockTip());
         return;
     }
@@ -340,12 +347,14 @@ void ScrollButton::OnClick() {
 
 void ScrollButton::OnDestroy() {
     if (!m_strRedDot.empty()) {
-        Messenger::RemoveListener(m_strRedDot, Callback<std::string_view>::Bind<&ScrollButton::RefreshRedDot>(*this));
+        Messenger::RemoveListener(m_strRedDot,
+                                  Callback<std::string_view>::Bind<&ScrollButton::RefreshRedDot>(*this));
         m_strRedDot.clear();
     }
     if (listensCommon_) {
         listensCommon_ = false;
-        Messenger::RemoveListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&ScrollButton::SetText>(*this));
+        Messenger::RemoveListener(MessengerEvent::RefreshLocalText,
+                                  Callback<>::Bind<&ScrollButton::SetText>(*this));
         Messenger::RemoveListener(MessengerEvent::UnlockScrollButton,
                                   Callback<std::string_view>::Bind<&ScrollButton::OnUnlockEvent>(*this));
     }
@@ -381,9 +390,12 @@ namespace {
 /// Binds the tab's own nodes, found by name below the tab's object.
 void BindTab(ScrollButton& tab) {
     engine::Transform& root = tab.GameObject().Transform();
-    if (engine::Transform* t = root.Find("txtTitle")) tab.txtTitle = t->GameObject().GetComponent<engine::Label>();
-    if (engine::Transform* t = root.Find("imgIcon")) tab.imgIcon = t->GameObject().GetComponent<engine::UiImage>();
-    if (engine::Transform* t = root.Find("imgRedDot")) tab.imgRedDot = engine::Ref<engine::GameObject>(&t->GameObject());
+    if (engine::Transform* t = root.Find("txtTitle"))
+        tab.txtTitle = t->GameObject().GetComponent<engine::Label>();
+    if (engine::Transform* t = root.Find("imgIcon"))
+        tab.imgIcon = t->GameObject().GetComponent<engine::UiImage>();
+    if (engine::Transform* t = root.Find("imgRedDot"))
+        tab.imgRedDot = engine::Ref<engine::GameObject>(&t->GameObject());
     if (engine::Transform* t = root.Find("imgRedDot/txtRedDot"))
         tab.txtRedDot = t->GameObject().GetComponent<engine::Label>();
 }
@@ -437,9 +449,8 @@ void ScrollPanel::Init() {
     SetIndicator(IndicatorValue(start));
     mTargetValue = IndicatorValue(start);
     if (engine::ScrollRect* rect = scrollRect.TryGet()) {
-        rect->onValueChanged.Add(engine::Delegate<void(engine::Vec2)>::From([this](engine::Vec2 position) {
-            SetIndicator(position.x);
-        }));
+        rect->onValueChanged.Add(engine::Delegate<void(engine::Vec2)>::From(
+            [this](engine::Vec2 position) { SetIndicator(position.x); }));
     }
     for (int i = 0; i < n; ++i) {
         ScrollButton& tab = *lstBtn_[i];

@@ -100,15 +100,16 @@ void WndNewMainMono::BindNode(std::string_view name, engine::GameObject& object)
 #define KEEP(field) Keep(name, object, #field, field)
     KEEP(txtDiamond) || KEEP(txtGold) || KEEP(txtExp) || KEEP(txtEnergy) || KEEP(txtEnergyTime) ||
         KEEP(goEnergy) || KEEP(goModelRoot) || KEEP(objParentFly) || KEEP(btnBattle) || KEEP(goLevelSelect) ||
-        KEEP(imgChapterElement_root) || KEEP(txtBattleName_Language) || KEEP(txtChapter) || KEEP(txtTopLevel) ||
-        KEEP(txtLevelElement) || KEEP(imgChapter) || KEEP(imgChapterElement) || KEEP(goPassReward) ||
-        KEEP(goPassRewardFx) || KEEP(txtPassReward) || KEEP(BtnAbility) || KEEP(BtnAbilityRedPoint) ||
-        KEEP(btnSeasonPass) || KEEP(goSeasonPassRedPoint) || KEEP(btnDailyBonus) || KEEP(goDailyBonusRedPoint) ||
-        KEEP(btnDailyTask) || KEEP(goDailyTaskRedPoint) || KEEP(btnVIP) || KEEP(btnVIP_Reddot) ||
-        KEEP(btnOfflineReward) || KEEP(btnOfflineReward_Reddot) || KEEP(btnFastLevelReward) ||
-        KEEP(btnFastLevelReward_Reddot) || KEEP(btnVipBank) || KEEP(btnVipBank_Reddot) || KEEP(btnAchievement) ||
-        KEEP(objAchievement_CanGet) || KEEP(objAchievement_CannotGet) || KEEP(btnVIP_num) ||
-        KEEP(btnAchievement_des) || KEEP(btnSetting) || KEEP(btnEndless) || KEEP(btnEndlessDetail);
+        KEEP(imgChapterElement_root) || KEEP(txtBattleName_Language) || KEEP(txtChapter) ||
+        KEEP(txtTopLevel) || KEEP(txtLevelElement) || KEEP(imgChapter) || KEEP(imgChapterElement) ||
+        KEEP(goPassReward) || KEEP(goPassRewardFx) || KEEP(txtPassReward) || KEEP(BtnAbility) ||
+        KEEP(BtnAbilityRedPoint) || KEEP(btnSeasonPass) || KEEP(goSeasonPassRedPoint) ||
+        KEEP(btnDailyBonus) || KEEP(goDailyBonusRedPoint) || KEEP(btnDailyTask) ||
+        KEEP(goDailyTaskRedPoint) || KEEP(btnVIP) || KEEP(btnVIP_Reddot) || KEEP(btnOfflineReward) ||
+        KEEP(btnOfflineReward_Reddot) || KEEP(btnFastLevelReward) || KEEP(btnFastLevelReward_Reddot) ||
+        KEEP(btnVipBank) || KEEP(btnVipBank_Reddot) || KEEP(btnAchievement) || KEEP(objAchievement_CanGet) ||
+        KEEP(objAchievement_CannotGet) || KEEP(btnVIP_num) || KEEP(btnAchievement_des) || KEEP(btnSetting) ||
+        KEEP(btnEndless) || KEEP(btnEndlessDetail);
 #undef KEEP
 }
 
@@ -134,7 +135,8 @@ void WndNewMain::OnInit(engine::GameObject* _wnd) {
     SetButtonClick(view->btnDailyBonus.TryGet(), VoidDelegate::Bind<&WndNewMain::OnClickDailyBonus>(*this));
     SetButtonClick(view->btnDailyTask.TryGet(), VoidDelegate::Bind<&WndNewMain::OnClickDailyTask>(*this));
     SetButtonClick(view->btnVIP.TryGet(), VoidDelegate::Bind<&WndNewMain::OnClickVIP>(*this));
-    SetButtonClick(view->btnOfflineReward.TryGet(), VoidDelegate::Bind<&WndNewMain::OnClickOfflineReward>(*this));
+    SetButtonClick(view->btnOfflineReward.TryGet(),
+                   VoidDelegate::Bind<&WndNewMain::OnClickOfflineReward>(*this));
     SetButtonClick(view->btnFastLevelReward.TryGet(),
                    VoidDelegate::Bind<&WndNewMain::OnClickFastLevelReward>(*this));
     SetButtonClick(view->btnVipBank.TryGet(), VoidDelegate::Bind<&WndNewMain::OnClickVipBank>(*this));
@@ -158,7 +160,8 @@ void WndNewMain::OnOpen() {
     SetLevelInfo();
     SetDailyBonusState();
     // The lobby ad chest's label is refreshed here once that cell exists.
-    if (WndNewMainMono* view = mono.TryGet()) SetObjActive(view->btnDailyTask.TryGet(), DailyTaskData::Instance().CheckOpen());
+    if (WndNewMainMono* view = mono.TryGet())
+        SetObjActive(view->btnDailyTask.TryGet(), DailyTaskData::Instance().CheckOpen());
     SetDailyTaskState();
 }
 
@@ -174,13 +177,17 @@ void WndNewMain::AddListener() {
     Messenger::AddListener(E::RefreshVIP, Callback<>::Bind<&WndNewMain::SetVIPInfo>(*this));
     Messenger::AddListener(E::RefreshCurrency, Callback<>::Bind<&WndNewMain::SetCurrencyCT>(*this));
     Messenger::AddListener(E::RefreshLocalText, Callback<>::Bind<&WndNewMain::RefreshLocalText>(*this));
-    Messenger::AddListener(E::RefreshRedDot_SPReward, Callback<std::string_view>::Bind<&WndNewMain::RefreshSPRedDot>(*this));
-    Messenger::AddListener(E::RefreshSeasonTask, Callback<int>::Bind<&WndNewMain::RefreshSPRedDot_Task>(*this));
+    Messenger::AddListener(E::RefreshRedDot_SPReward,
+                           Callback<std::string_view>::Bind<&WndNewMain::RefreshSPRedDot>(*this));
+    Messenger::AddListener(E::RefreshSeasonTask,
+                           Callback<int>::Bind<&WndNewMain::RefreshSPRedDot_Task>(*this));
     Messenger::AddListener(E::RefreshDailyTask, Callback<>::Bind<&WndNewMain::SetDailyTaskState>(*this));
-    Messenger::AddListener(E::RefreshOfflineReward, Callback<>::Bind<&WndNewMain::RefreshOfflineRewardRedDot>(*this));
+    Messenger::AddListener(E::RefreshOfflineReward,
+                           Callback<>::Bind<&WndNewMain::RefreshOfflineRewardRedDot>(*this));
     Messenger::AddListener(E::RefreshFastLevelReward,
                            Callback<>::Bind<&WndNewMain::RefreshFastLevelRewardRedDot>(*this));
-    Messenger::AddListener(E::RefreshAchievementTaskUI, Callback<>::Bind<&WndNewMain::RefreshAchievementTaskUI>(*this));
+    Messenger::AddListener(E::RefreshAchievementTaskUI,
+                           Callback<>::Bind<&WndNewMain::RefreshAchievementTaskUI>(*this));
     RefreshOfflineRewardRedDot();
     RefreshFastLevelRewardRedDot();
     RefreshAchievementTaskUI();
@@ -188,13 +195,15 @@ void WndNewMain::AddListener() {
 
 void WndNewMain::RemoveListener() {
     using E = MessengerEvent;
-    Messenger::RemoveListener(E::RefreshEXPWhenUpdate, Callback<>::Bind<&WndNewMain::RefreshCurrencyEXP>(*this));
+    Messenger::RemoveListener(E::RefreshEXPWhenUpdate,
+                              Callback<>::Bind<&WndNewMain::RefreshCurrencyEXP>(*this));
     Messenger::RemoveListener(E::RefreshVIP, Callback<>::Bind<&WndNewMain::SetVIPInfo>(*this));
     Messenger::RemoveListener(E::RefreshCurrency, Callback<>::Bind<&WndNewMain::SetCurrencyCT>(*this));
     Messenger::RemoveListener(E::RefreshLocalText, Callback<>::Bind<&WndNewMain::RefreshLocalText>(*this));
     Messenger::RemoveListener(E::RefreshRedDot_SPReward,
                               Callback<std::string_view>::Bind<&WndNewMain::RefreshSPRedDot>(*this));
-    Messenger::RemoveListener(E::RefreshSeasonTask, Callback<int>::Bind<&WndNewMain::RefreshSPRedDot_Task>(*this));
+    Messenger::RemoveListener(E::RefreshSeasonTask,
+                              Callback<int>::Bind<&WndNewMain::RefreshSPRedDot_Task>(*this));
     Messenger::RemoveListener(E::RefreshDailyTask, Callback<>::Bind<&WndNewMain::SetDailyTaskState>(*this));
     Messenger::RemoveListener(E::RefreshOfflineReward,
                               Callback<>::Bind<&WndNewMain::RefreshOfflineRewardRedDot>(*this));
@@ -271,14 +280,17 @@ void WndNewMain::SetLevelInfo() {
         const int done = level->Level - (cleared ? 0 : 1);
         SetText(view->txtChapter.TryGet(), NoBreak(texts.GetNewLanguage(kChapterText, level->Chapter)));
         SetText(view->txtTopLevel.TryGet(),
-                NoBreak(texts.GetNewLanguage(kBestText, done, RefLevelList::Instance().GetLevelCount(level->Chapter))));
+                NoBreak(texts.GetNewLanguage(kBestText, done,
+                                             RefLevelList::Instance().GetLevelCount(level->Chapter))));
         CommonFunction::SetIcon(view->imgChapter.TryGet(), level->ChapterIconName());
         if (level->Element > 0) {
             const auto element = static_cast<Element>(level->Element);
             SetObjActive(view->imgChapterElement_root.TryGet(), true);
-            CommonFunction::SetIcon(view->imgChapterElement.TryGet(), CommonFunction::GetElementImgName(element));
+            CommonFunction::SetIcon(view->imgChapterElement.TryGet(),
+                                    CommonFunction::GetElementImgName(element));
             SetText(view->txtLevelElement.TryGet(), CommonFunction::GetElementNameLanguage(element));
-            CommonFunction::SetColor(view->txtLevelElement.TryGet(), CommonFunction::GetElementColor(element));
+            CommonFunction::SetColor(view->txtLevelElement.TryGet(),
+                                     CommonFunction::GetElementColor(element));
         } else {
             SetObjActive(view->imgChapterElement_root.TryGet(), false);
         }
@@ -325,7 +337,8 @@ void WndNewMain::RefreshVIPBankInfo() {
     const int chapter = level ? level->Chapter : 0;
     const int claimed = PlayerPrefs::Store().GetInt(kVipBankChapterKey, 1);
     const VIPData* vip = RefVIPList::Instance().Get(GameDataManager::VIP_Level.Get());
-    if (chapter - claimed > 0 && vip && vip->VIPBankLimit > 0) SetObjActive(view->btnVipBank_Reddot.TryGet(), true);
+    if (chapter - claimed > 0 && vip && vip->VIPBankLimit > 0)
+        SetObjActive(view->btnVipBank_Reddot.TryGet(), true);
 }
 
 void WndNewMain::RefreshSPRedDot(std::string_view text) {
@@ -359,7 +372,8 @@ void WndNewMain::RefreshOfflineRewardRedDot() {
 
 void WndNewMain::RefreshFastLevelRewardRedDot() {
     if (WndNewMainMono* view = mono.TryGet())
-        SetObjActive(view->btnFastLevelReward_Reddot.TryGet(), GameDataManager::DailyFastLevelRewardCount.Get() > 0);
+        SetObjActive(view->btnFastLevelReward_Reddot.TryGet(),
+                     GameDataManager::DailyFastLevelRewardCount.Get() > 0);
 }
 
 void WndNewMain::RefreshAchievementTaskUI() {
@@ -413,7 +427,8 @@ void WndNewMain::ShowUIModel(bool show) {
     }
     const std::string name = GameDataManager::GetRoleModeName(true);
     if (name.empty()) return;
-    MgrModel::Instance().GetModelObj("Model/" + name, Callback<UiModelItem&>::Bind<&WndNewMain::OnModel>(*this));
+    MgrModel::Instance().GetModelObj("Model/" + name,
+                                     Callback<UiModelItem&>::Bind<&WndNewMain::OnModel>(*this));
 }
 
 void WndNewMain::OnModel(UiModelItem& item) {
@@ -429,7 +444,8 @@ void WndNewMain::OnModel(UiModelItem& item) {
 
 void WndNewMain::OnClickBattle(engine::GameObject* /*go*/) {
     Click();
-    if (LaunchManager* launcher = LaunchManager::Instance()) launcher->GameStartButton(RoomType::BlateSolo, true);
+    if (LaunchManager* launcher = LaunchManager::Instance())
+        launcher->GameStartButton(RoomType::BlateSolo, true);
 }
 
 void WndNewMain::OnClickAbility(engine::GameObject* /*go*/) {
@@ -449,10 +465,12 @@ void WndNewMain::OnClickEndless(engine::GameObject* /*go*/) {}
 void WndNewMain::OnClickMenu() {
     if (!_isCanClick) return;
     _isCanClick = false;
-    engine::tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.15f).SetEase(engine::Ease::Linear).OnComplete([this] {
-        _isCanClick = true;
-        _isClickMenu = !_isClickMenu;
-    });
+    engine::tween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 0.15f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] {
+            _isCanClick = true;
+            _isClickMenu = !_isClickMenu;
+        });
 }
 
 void WndNewMain::OnClickLevelSelect(engine::GameObject* /*go*/) {

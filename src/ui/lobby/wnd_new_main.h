@@ -41,7 +41,8 @@ public:
     engine::Ref<engine::GameObject> BtnAbility, BtnAbilityRedPoint, btnSeasonPass, goSeasonPassRedPoint;
     engine::Ref<engine::GameObject> btnDailyBonus, goDailyBonusRedPoint, btnDailyTask, goDailyTaskRedPoint;
     engine::Ref<engine::GameObject> btnVIP, btnVIP_Reddot, btnOfflineReward, btnOfflineReward_Reddot;
-    engine::Ref<engine::GameObject> btnFastLevelReward, btnFastLevelReward_Reddot, btnVipBank, btnVipBank_Reddot;
+    engine::Ref<engine::GameObject> btnFastLevelReward, btnFastLevelReward_Reddot, btnVipBank,
+        btnVipBank_Reddot;
     engine::Ref<engine::GameObject> btnAchievement, objAchievement_CanGet, objAchievement_CannotGet;
     engine::Ref<engine::Label> btnVIP_num, btnAchievement_des;
     // Others.

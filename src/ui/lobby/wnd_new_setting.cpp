@@ -2,9 +2,9 @@
 
 #include "config/text/system_language.h"
 #include "foundation/audio/mgr_music.h"
-#include "foundation/events/mgr_broad_cast.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
+#include "foundation/events/mgr_broad_cast.h"
 #include "profile/save/game_data_manager.h"
 #include "services/sdk/tolvane_plugin.h"
 #include "ui/framework/common/common_widgets.h"
@@ -45,9 +45,11 @@ void WndNewSettingMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "objToggleMusicBg", objToggleMusicBg) ||
         Keep(name, object, "txtMusicBg_Language", txtMusicBg_Language) ||
         Keep(name, object, "txtMusicBgState_Language", txtMusicBgState_Language) ||
-        Keep(name, object, "txtLanguage", txtLanguage) || Keep(name, object, "objToggleChinese", objToggleChinese) ||
+        Keep(name, object, "txtLanguage", txtLanguage) ||
+        Keep(name, object, "objToggleChinese", objToggleChinese) ||
         Keep(name, object, "objToggleEnglish", objToggleEnglish) ||
-        Keep(name, object, "objToggleChinese2", objToggleChinese2) || Keep(name, object, "txtVersion", txtVersion);
+        Keep(name, object, "objToggleChinese2", objToggleChinese2) ||
+        Keep(name, object, "txtVersion", txtVersion);
 }
 
 void WndNewSetting::OnInit(engine::GameObject* _wnd) {
@@ -70,8 +72,10 @@ void WndNewSetting::OnInit(engine::GameObject* _wnd) {
     // The language toggles share one group, so that one of them is always on.
     if (engine::Toggle* first = view->objToggleChinese.TryGet()) {
         engine::Transform* parent = first->Transform().Parent();
-        engine::ToggleGroup* group = parent ? parent->GameObject().GetComponent<engine::ToggleGroup>() : nullptr;
-        for (engine::Toggle* toggle : {first, view->objToggleEnglish.TryGet(), view->objToggleChinese2.TryGet()}) {
+        engine::ToggleGroup* group =
+            parent ? parent->GameObject().GetComponent<engine::ToggleGroup>() : nullptr;
+        for (engine::Toggle* toggle :
+             {first, view->objToggleEnglish.TryGet(), view->objToggleChinese2.TryGet()}) {
             if (toggle && group) toggle->SetGroup(group);
         }
     }

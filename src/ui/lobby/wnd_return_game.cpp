@@ -33,7 +33,8 @@ void WndReturnGame::OnOpen() {
 void WndReturnGame::OnBtnOK(engine::GameObject* /*go*/) {
     const std::optional<RunSnapshot>& saved = MgrNewMain::GameProgressData();
     if (saved) {
-        if (LaunchManager* launcher = LaunchManager::Instance()) launcher->GameStartButton(saved->GameMode, false);
+        if (LaunchManager* launcher = LaunchManager::Instance())
+            launcher->GameStartButton(saved->GameMode, false);
     }
     OnClose();
 }

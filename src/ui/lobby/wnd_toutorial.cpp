@@ -37,7 +37,8 @@ bool WndToutorial::GetNewRelic() { return Step() == kRelicStep; }
 void WndToutorial::CheckStep() {
     for (;;) {
         if (FristLogin()) {
-            if (LaunchManager* launcher = LaunchManager::Instance()) launcher->GameStartButton(RoomType::BlateSolo, true);
+            if (LaunchManager* launcher = LaunchManager::Instance())
+                launcher->GameStartButton(RoomType::BlateSolo, true);
             return;
         }
         if (!MgrNewMain::GameProgressData()) break;

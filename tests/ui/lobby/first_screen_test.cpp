@@ -73,7 +73,8 @@ TEST(FirstScreen, ResumingStartsTheSavedRunsTypeWithoutEnergy) {
         HoldRun(type);
         WndToutorial::CheckStep();
         ASSERT_TRUE(offer.isOpen);
-        EXPECT_EQ(view->DescTxt->Text(), RefLanguageList::Instance().GetNewLanguage(WndReturnGame::kDescText));
+        EXPECT_EQ(view->DescTxt->Text(),
+                  RefLanguageList::Instance().GetNewLanguage(WndReturnGame::kDescText));
 
         Tap(view->BtnOk.TryGet());
 

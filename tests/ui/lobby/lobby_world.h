@@ -53,7 +53,8 @@ public:
         engine::SceneManager& scenes = game.World().Scenes();
         scenes.SetBuildList({"Scene_Ui_New", "Fight"});
         scenes.SetBuilder([](engine::Scene& scene) {
-            if (scene.Name() == "Scene_Ui_New") engine::GameObject::Create("LaunchManager")->AddComponent<LaunchManager>();
+            if (scene.Name() == "Scene_Ui_New")
+                engine::GameObject::Create("LaunchManager")->AddComponent<LaunchManager>();
             return true;
         });
         LaunchLinks::Current().energy.Connect(energy);
@@ -65,7 +66,7 @@ public:
     RoomType Started() const {
         LaunchManager* launcher = LaunchManager::Instance();
         return launcher && launcher->gameRoomState != GameRoomState::None ? GameDataManager::RoomType.Get()
-                                                                           : RoomType::NONE;
+                                                                          : RoomType::NONE;
     }
 
     test::GameWorld game;

@@ -88,7 +88,8 @@ TEST(MainPage, ShowsTheSavedChapterAndItsNextClearReward) {
     };
     EXPECT_EQ(view->txtChapter->Text(), noBreak(texts.GetNewLanguage(2025, level->Chapter)));
     EXPECT_EQ(view->txtTopLevel->Text(),
-              noBreak(texts.GetNewLanguage(2026, level->Level - 1, RefLevelList::Instance().GetLevelCount(level->Chapter))));
+              noBreak(texts.GetNewLanguage(2026, level->Level - 1,
+                                           RefLevelList::Instance().GetLevelCount(level->Chapter))));
     EXPECT_EQ(view->txtBattleName_Language->Text(), texts.GetNewLanguage(1023));
 
     // Every clear reward taken: the entry goes.

@@ -41,12 +41,13 @@ public:
         engine::Ref<engine::GameObject> object = engine::GameObject::Create("ScrollPanel");
         object->AddComponent<engine::RectTransform>();
         panel = &object->AddComponent<ScrollPanel>();
-        const auto* layout =
-            engine::World::Current().Get<engine::Resources>().Load<engine::Layout>("UI/Layouts/Lobby/ScrollPanel");
+        const auto* layout = engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(
+            "UI/Layouts/Lobby/ScrollPanel");
         layout->Instantiate(&object->Transform(), panel);
         const char* keys[] = {"shop", "equip", "", "Talent", "endless"};
         for (int i = 0; i < 5; ++i) {
-            engine::Ref<engine::GameObject> page = engine::GameObject::Create(std::string("Page") + std::to_string(i));
+            engine::Ref<engine::GameObject> page =
+                engine::GameObject::Create(std::string("Page") + std::to_string(i));
             page->AddComponent<engine::RectTransform>();
             pages.push_back(&page->AddComponent<PageView>());
             ScrollPanelItem item;

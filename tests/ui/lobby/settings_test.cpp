@@ -16,9 +16,13 @@ using lobby_test::LobbyWorld;
 
 class TextRefreshCounter : public engine::Tracked {
 public:
-    TextRefreshCounter() { Messenger::AddListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&TextRefreshCounter::Count>(*this)); }
+    TextRefreshCounter() {
+        Messenger::AddListener(MessengerEvent::RefreshLocalText,
+                               Callback<>::Bind<&TextRefreshCounter::Count>(*this));
+    }
     ~TextRefreshCounter() {
-        Messenger::RemoveListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&TextRefreshCounter::Count>(*this));
+        Messenger::RemoveListener(MessengerEvent::RefreshLocalText,
+                                  Callback<>::Bind<&TextRefreshCounter::Count>(*this));
     }
     void Count() { ++count; }
     int count = 0;
