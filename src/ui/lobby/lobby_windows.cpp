@@ -153,6 +153,8 @@ void RegisterLobbyComponents() {
     RegisterComponent<ScrollButton>("ScrollButton");
     RegisterComponent<ScrollListener>("ScrollListener");
     RegisterComponent<ScrollRepeater>("ScrollRepeater");
+    RegisterComponent<ScrollPanelBgMask>("ScrollPanelBgMask");
+    RegisterComponent<ScrollRectMe>("ScrollRectMe");
     RegisterComponent<WndNewMainMono>("WndNewMainMono");
     RegisterComponent<WndNewSettingMono>("WndNewSettingMono");
     RegisterComponent<WndReturnGameMono>("WndReturnGameMono");

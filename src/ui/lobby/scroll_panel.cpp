@@ -15,6 +15,7 @@
 #include "foundation/core/singleton.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
+#include "foundation/events/mgr_broad_cast.h"
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "ui/framework/base_mono.h"
@@ -651,6 +652,31 @@ void ScrollRepeater::OnEndDrag(engine::PointerEventData& data) {
         }
         pagerListener->SetEnabled(true);
     }
+}
+
+// --- Background and hero list --------------------------------------------------------------
+
+void ScrollPanelBgMask::Fields(engine::FieldVisitor& visitor) {
+    visitor("bg", bg)("mask", mask)("img", img)("MatchWidth", MatchWidth);
+}
+
+void ScrollPanelBgMask::OnRectSizeChanged() {
+    engine::RectTransform* back = bg.TryGet();
+    engine::RectTransform* square = mask.TryGet();
+    if (!back || !square) return;
+    const engine::Vec2 size = back->Size();
+    const float side = MatchWidth ? size.x : size.y;
+    square->SetSize({side, side});
+    engine::RawImage* picture = img.TryGet();
+    const engine::Vec2 maskSize = square->Size();
+    if (!picture || maskSize.y <= 0) return;
+    // The picture keeps its proportions: its height stays, its width follows the mask's shape.
+    const float height = picture->UvRect().w;
+    picture->SetUvRect({0, 0, height * maskSize.x / maskSize.y, height});
+}
+
+void ScrollRectMe::OnEndDrag(engine::PointerEventData& /*data*/) {
+    if (scrollType == ScrollType::SELECT) MgrBroadCast::SendBroadCast(BroadCastType::UIRefreshHeroSelect);
 }
 
 }  // namespace game

@@ -25,6 +25,8 @@ class Label;
 class RectTransform;
 class ScrollRect;
 class Scrollbar;
+class RawImage;
+class FieldVisitor;
 class Sprite;
 class Transform;
 class Tween;
@@ -240,6 +242,29 @@ public:
 
 private:
     bool AlongPager() const;
+};
+
+/// The pager's background picture: a square mask as wide as the background (or as high, when
+/// `MatchWidth` is false) over a picture that keeps its proportions.
+class ScrollPanelBgMask final : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> bg;
+    engine::Ref<engine::RectTransform> mask;
+    engine::Ref<engine::RawImage> img;
+    bool MatchWidth = true;
+
+    void OnRectSizeChanged() override;
+    void Fields(engine::FieldVisitor& visitor) override;
+};
+
+enum class ScrollType { SELECT = 1 };
+
+/// A scroll list that tells the hero choice when a drag ends; nothing in the lobby listens.
+class ScrollRectMe final : public engine::Component, public engine::EndDragHandler {
+public:
+    ScrollType scrollType = ScrollType::SELECT;
+
+    void OnEndDrag(engine::PointerEventData& data) override;
 };
 
 }  // namespace game

@@ -109,7 +109,7 @@ void WndNewMainMono::BindNode(std::string_view name, engine::GameObject& object)
         KEEP(btnOfflineReward_Reddot) || KEEP(btnFastLevelReward) || KEEP(btnFastLevelReward_Reddot) ||
         KEEP(btnVipBank) || KEEP(btnVipBank_Reddot) || KEEP(btnAchievement) || KEEP(objAchievement_CanGet) ||
         KEEP(objAchievement_CannotGet) || KEEP(btnVIP_num) || KEEP(btnAchievement_des) || KEEP(btnSetting) ||
-        KEEP(btnEndless) || KEEP(btnEndlessDetail);
+        KEEP(btnEndless) || KEEP(btnEndlessDetail) || KEEP(inputFieldPlayerName);
 #undef KEEP
 }
 
@@ -144,11 +144,11 @@ void WndNewMain::OnInit(engine::GameObject* _wnd) {
     if (engine::GameObject* root = view->goModelRoot.TryGet()) {
         UIModelRenderer* renderer = UIModelRenderer::Create(*root, 512, 384, 2, false);
         if (renderer) renderer->SetBloom(0.7f, 0.75f, 0.25f, 1);
-        modelRenderer_ = engine::Ref<UIModelRenderer>(renderer);
+        modelRenderer = engine::Ref<UIModelRenderer>(renderer);
     }
-    if (timer_) Timer::DelTimer(timer_);
-    timer_ = Timer::AddTimer(1, kTickFlag, true, false);
-    timer_->OnCompleted(Callback<>::Bind<&WndNewMain::CheckCounter>(*this));
+    if (timer) Timer::DelTimer(timer);
+    timer = Timer::AddTimer(1, kTickFlag, true, false);
+    timer->OnCompleted(Callback<>::Bind<&WndNewMain::CheckCounter>(*this));
     RefreshCurrencyEXP();
 }
 
@@ -167,8 +167,8 @@ void WndNewMain::OnOpen() {
 
 void WndNewMain::OnClose() {
     BaseWndSingleton::OnClose();
-    if (timer_) Timer::DelTimer(timer_);
-    timer_ = nullptr;
+    if (timer) Timer::DelTimer(timer);
+    timer = nullptr;
 }
 
 void WndNewMain::AddListener() {
@@ -215,8 +215,8 @@ void WndNewMain::RemoveListener() {
 
 void WndNewMain::CheckCounter() {
     if (!wnd) {
-        if (timer_) Timer::DelTimer(timer_);
-        timer_ = nullptr;
+        if (timer) Timer::DelTimer(timer);
+        timer = nullptr;
         return;
     }
     if (GameDataManager::Energy.Get() < kEnergyCap) CheckEnergyCounter();
@@ -402,6 +402,12 @@ void WndNewMain::RefreshAchievementTaskUI() {
             fmt::format("{} <color=yellow>({}/{})</color>", desc, task->Num, target));
 }
 
+void WndNewMain::SetPlayerName() {
+    WndNewMainMono* view = mono.TryGet();
+    engine::InputField* field = view ? view->inputFieldPlayerName.TryGet() : nullptr;
+    if (field) field->SetText(GameDataManager::PlayerNickname.Get());
+}
+
 void WndNewMain::SetPlayerRankData() {
     if (WndNewMainMono* view = mono.TryGet()) SetText(view->txtBattleName_Language.TryGet(), kRankText);
 }
@@ -420,7 +426,7 @@ void WndNewMain::SetUIFXPos(float x, float y, float z, bool local) {
 }
 
 void WndNewMain::ShowUIModel(bool show) {
-    UIModelRenderer* renderer = modelRenderer_.TryGet();
+    UIModelRenderer* renderer = modelRenderer.TryGet();
     if (!show) {
         if (renderer) renderer->SetModel(nullptr, 4, 0.9f, 0, 5);
         return;
@@ -432,10 +438,10 @@ void WndNewMain::ShowUIModel(bool show) {
 }
 
 void WndNewMain::OnModel(UiModelItem& item) {
-    UIModelRenderer* renderer = modelRenderer_.TryGet();
+    UIModelRenderer* renderer = modelRenderer.TryGet();
     if (!renderer || !item.obj) return;
     engine::Ref<engine::GameObject> instance = item.obj->Instantiate();
-    model_ = instance;
+    model = instance;
     renderer->SetModel(instance.TryGet(), 5, 1.3f, -0.1f, 5);
     renderer->RandomIdel(1, 6);
 }

@@ -15,6 +15,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_widgets.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_wnd_singleton.h"
 
@@ -47,6 +48,8 @@ public:
     engine::Ref<engine::Label> btnVIP_num, btnAchievement_des;
     // Others.
     engine::Ref<engine::GameObject> btnSetting, btnEndless, btnEndlessDetail;
+    /// The nickname, written only when the lobby's common layer asks.
+    engine::Ref<engine::InputField> inputFieldPlayerName;
 
     /// Shown as a pager page, the page's window opens.
     void OpenAsMdiWnd() override;
@@ -66,7 +69,14 @@ public:
     bool SPRedDot_Reward = false;
     bool SPRedDot_Task = false;
 
-    UIModelRenderer* ModelRenderer() const { return modelRenderer_.TryGet(); }
+    /// Renders the hero model into the view; made at binding.
+    engine::Ref<UIModelRenderer> modelRenderer;
+    /// The hero model last placed in the renderer.
+    engine::Ref<engine::GameObject> model;
+    /// The page's one-second tick.
+    std::shared_ptr<Timer> timer;
+
+    UIModelRenderer* ModelRenderer() const { return modelRenderer.TryGet(); }
 
     void OnInit(engine::GameObject* _wnd) override;
     void OnOpen() override;
@@ -103,7 +113,8 @@ public:
     void OnClickMenu();
 
     // What the common layer relays to.
-    void SetPlayerName() {}
+    /// The saved nickname into the name field, when the page has one.
+    void SetPlayerName();
     void SetPlayerRankData();
     void RefreshPlayerRights() { SetCurrencyCT(); }
 
@@ -126,10 +137,6 @@ private:
     void OnClickVipBank(engine::GameObject* go);
     void OnClickAchievement(engine::GameObject* go);
     void OnModel(struct UiModelItem& item);
-
-    engine::Ref<UIModelRenderer> modelRenderer_;
-    engine::Ref<engine::GameObject> model_;
-    std::shared_ptr<Timer> timer_;
 };
 
 }  // namespace game
