@@ -18,7 +18,7 @@
 #include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
 #include "support/game_world.h"
-#include "ui/framework/click_event_listener.h"
+#include "ui/framework/view_fixture.h"
 #include "ui/framework/dialogs/dialog_windows.h"
 #include "ui/framework/ui_framework_components.h"
 #include "ui/lobby/lobby_windows.h"
@@ -73,13 +73,6 @@ public:
     EnergyRecorder energy;
 };
 
-/// Clicks a bound object as the player would.
-inline void Tap(engine::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    auto* listener = object->GetComponent<ClickEventListener>();
-    ASSERT_NE(listener, nullptr) << object->Name() << " has no click bound";
-    engine::PointerEventData data;
-    listener->OnPointerClick(data);
-}
+using view_fixture::Tap;
 
 }  // namespace game::lobby_test
