@@ -1,6 +1,7 @@
 #include "ui/lobby/wnd_new_setting.h"
 
 #include "config/text/system_language.h"
+#include "engine/ui/graphic.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
@@ -33,6 +34,13 @@ void Show(engine::Toggle* toggle, bool on) {
 }
 
 bool IsOn(const engine::Ref<engine::Toggle>& toggle) { return toggle && toggle->IsOn(); }
+
+/// A switch reads green while on and plain while off.
+void ShowSwitch(const engine::Ref<engine::Toggle>& toggle) {
+    engine::UiImage* image = toggle ? toggle->GameObject().GetComponent<engine::UiImage>() : nullptr;
+    if (image)
+        image->SetSprite(CommonFunction::loadSprite(IsOn(toggle) ? "UI/Button_Buy" : "UI/Button_Panel"));
+}
 
 }  // namespace
 
@@ -112,6 +120,8 @@ void WndNewSetting::OnData() {
     SetText(view->txtMusicState_Language.TryGet(), IsOn(view->objToggleMusic) ? kOnText : kOffText);
     SetText(view->txtMusicBg_Language.TryGet(), kSoundText);
     SetText(view->txtMusicBgState_Language.TryGet(), IsOn(view->objToggleMusicBg) ? kOnText : kOffText);
+    ShowSwitch(view->objToggleMusic);
+    ShowSwitch(view->objToggleMusicBg);
     SetText(view->txtLanguage.TryGet(), kLanguageText);
     SetText(view->txtTitle.TryGet(), kTitleText);
 }
