@@ -18,9 +18,9 @@
 #include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
 #include "support/game_world.h"
-#include "ui/framework/view_fixture.h"
 #include "ui/framework/dialogs/dialog_windows.h"
 #include "ui/framework/ui_framework_components.h"
+#include "ui/framework/view_fixture.h"
 #include "ui/lobby/lobby_windows.h"
 
 namespace game::lobby_test {
