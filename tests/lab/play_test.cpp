@@ -63,6 +63,26 @@ tree
     EXPECT_EQ(played.out.find("btnHidden"), std::string::npos) << played.out;
 }
 
+// The game's own host: the lobby starts as the program starts it, and its windows answer taps.
+TEST(Play, TheGamePlaysFromItsLobby) {
+    const ScriptFile script("game", R"(wait 0.5
+set-pref gameDataHandGuideLevel int 11
+set-pref GameData_SystemLanguage text English
+restart
+wait 1
+expect text WndNewMain.txtEnergy 40/40
+tap WndNewMain.btnSetting
+wait 0.6
+expect visible WndNewSetting.objToggleEnglish
+tap WndNewSetting.objToggleChinese
+expect pref GameData_SystemLanguage == Chinese
+expect text WndNewSetting.txtLanguage 语言
+)");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"play", script.path.string(), "--game"}, out, err), kExitOk) << err.str();
+    EXPECT_NE(out.str().find("12 steps passed"), std::string::npos) << out.str();
+}
+
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;

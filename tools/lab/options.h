@@ -35,6 +35,8 @@ struct PlayOptions {
     /// What the engine-only host builds: a scene file or a layout, by resource path.
     std::string scene;
     std::string layout;
+    /// Plays the real game from its first scene instead.
+    bool game = false;
     std::string dataDir;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/clock.h"
 #include "engine/store/preference_store.h"
 #include "engine_play_host.h"
+#include "game_play_host.h"
 #include "offscreen.h"
 #include "play_runner.h"
 #include "play_script.h"
@@ -55,8 +56,8 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         err << "lab play: " << error << "\n";
         return 2;
     }
-    if (options.scene.empty() && options.layout.empty()) {
-        err << "lab play: nothing to play: give --scene NAME or --layout PATH\n";
+    if (!options.game && options.scene.empty() && options.layout.empty()) {
+        err << "lab play: nothing to play: give --game, --scene NAME or --layout PATH\n";
         return 2;
     }
 
@@ -84,9 +85,11 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     environment.store = opened.store.get();
     environment.dataDir = options.dataDir;
 
-    EnginePlayHost host(
+    EnginePlayHost engineHost(
         options.scene.empty() ? EnginePlayHost::Content::Layout : EnginePlayHost::Content::Scene,
         options.scene.empty() ? options.layout : options.scene);
+    GamePlayHost gameHost;
+    PlayHost& host = options.game ? static_cast<PlayHost&>(gameHost) : engineHost;
     OffscreenDrawer drawer;
     PlayRunner runner(
         host, environment, scriptName, out,

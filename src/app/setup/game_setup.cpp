@@ -10,6 +10,7 @@
 #include "ui/framework/dialogs/dialog_windows.h"
 #include "ui/framework/framework_links.h"
 #include "ui/framework/ui_framework_components.h"
+#include "ui/lobby/lobby_windows.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterFightComponents();
     RegisterLaunchComponents();
     RegisterStartupComponents();
+    RegisterLobbyComponents();
 }
 
 void ConnectGame() {
@@ -24,6 +26,7 @@ void ConnectGame() {
     ConnectServicesToProfile();
     ConnectFrameworkLinks();
     BindDialogWindows();
+    BindLobbyWindows();
     content::ConnectSkillContent();
 }
 

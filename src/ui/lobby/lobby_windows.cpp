@@ -1,0 +1,164 @@
+#include "ui/lobby/lobby_windows.h"
+
+#include <string_view>
+
+#include "engine/assets/resources.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/layout_file.h"
+#include "ui/framework/common/common_currency.h"
+#include "ui/framework/common/common_widgets.h"
+#include "ui/framework/framework_links.h"
+#include "ui/framework/mgr_new_ui.h"
+#include "ui/framework/view_builder.h"
+#include "ui/framework/wnd_new_mono.h"
+#include "ui/lobby/level_up_panel.h"
+#include "ui/lobby/scroll_panel.h"
+#include "ui/lobby/wnd_new_main.h"
+#include "ui/lobby/wnd_new_setting.h"
+#include "ui/lobby/wnd_return_game.h"
+#include "ui/lobby/wnd_toutorial.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kPagerLayout = "UI/Layouts/Lobby/ScrollPanel";
+
+/// The lobby's pages, in their order on the strip. Only the pages that exist are listed.
+struct PageRow {
+    int order;
+    std::string_view layout;
+    std::string_view viewField;
+    int titleId;
+    std::string_view icon;
+    std::string_view key;
+};
+constexpr PageRow kPages[] = {
+    {0, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", ""},
+};
+
+template <class View>
+View* Build(std::string_view layout, engine::Transform& parent, std::string_view viewField,
+            WndNewMono& root) {
+    View* view = BuildView<View>(layout, &parent);
+    if (view) root.SetView(viewField, view);
+    return view;
+}
+
+/// The lobby's root view that holds the pager, or null.
+WndNewMono* RootViewAbove(engine::GameObject& object) {
+    for (engine::Transform* t = &object.Transform(); t; t = t->Parent()) {
+        if (auto* root = t->GameObject().GetComponent<WndNewMono>()) return root;
+    }
+    return nullptr;
+}
+
+class LobbyScreensService final : public engine::Service, public LobbyScreens {
+public:
+    void OnShowAds(bool show) override { WndNewMain::Instance().OnShowAds(show); }
+
+    void InitPager(engine::GameObject* scrollPanel) override {
+        if (!scrollPanel) return;
+        WndNewMono* root = RootViewAbove(*scrollPanel);
+        if (!root) return;
+        ScrollPanel* pager = scrollPanel->GetComponent<ScrollPanel>();
+        if (!pager) pager = &scrollPanel->AddComponent<ScrollPanel>();
+        const auto* layout =
+            engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(kPagerLayout);
+        if (!layout) return;
+        layout->Instantiate(&scrollPanel->Transform(), pager);
+        pager->imgLock = CommonFunction::loadSprite("UI/Icon_Lock");
+        pager->ItemData.clear();
+        for (const PageRow& row : kPages) {
+            BaseMono* view = nullptr;
+            if (row.viewField == "wndNewMainMono")
+                view = Build<WndNewMainMono>(row.layout, root->Transform(), row.viewField, *root);
+            if (!view) continue;
+            ScrollPanelItem item;
+            item.order = row.order;
+            item.TitleId = row.titleId;
+            item.IconSelected = CommonFunction::loadSprite(row.icon);
+            item.WndMono = engine::Ref<BaseMono>(view);
+            item.ParamKey = std::string(row.key);
+            pager->ItemData.push_back(std::move(item));
+        }
+        // The popups draw above the pager.
+        if (auto* view = Build<WndNewSettingMono>("UI/Layouts/Lobby/WndNewSetting", root->Transform(),
+                                                  "wndNewSettingMono", *root))
+            view->GameObject().SetActive(false);
+        if (auto* view = Build<WndReturnGameMono>("UI/Layouts/Lobby/WndReturnGame", root->Transform(),
+                                                  "wndReturnGameMono", *root))
+            view->GameObject().SetActive(false);
+        pager->Init();
+    }
+
+    void ShowPager(engine::GameObject* scrollPanel) override {
+        ScrollPanel* pager = scrollPanel ? scrollPanel->GetComponent<ScrollPanel>() : nullptr;
+        if (pager) pager->SetActive();
+    }
+
+    void CheckStep() override { WndToutorial::CheckStep(); }
+
+    // The old common window is never bound.
+    void OnData(int /*type*/, int /*state*/, int64_t /*time*/) override {}
+    void OnShowModel(int /*type*/) override {}
+};
+
+/// The main page's places for the currency and item flights.
+class MainPageFlyPlaces final : public engine::Service, public LobbyFlyPlaces {
+public:
+    bool IsBound() override { return View() != nullptr; }
+    engine::Transform* objParentFly() override { return Place(&WndNewMainMono::objParentFly); }
+    engine::Transform* txtGold() override { return Label(&WndNewMainMono::txtGold); }
+    engine::Transform* txtDiamond() override { return Label(&WndNewMainMono::txtDiamond); }
+    engine::Transform* txtEnergy() override { return Label(&WndNewMainMono::txtEnergy); }
+    engine::Transform* GetBtnTransform(std::string_view key) override {
+        ScrollPanel* pager = ScrollPanel::instance();
+        return pager ? pager->GetBtnTransform(key) : nullptr;
+    }
+
+private:
+    static WndNewMainMono* View() {
+        WndNewMain& main = WndNewMain::Instance();
+        return main.wnd ? main.mono.TryGet() : nullptr;
+    }
+    static engine::Transform* Place(engine::Ref<engine::GameObject> WndNewMainMono::*field) {
+        WndNewMainMono* view = View();
+        engine::GameObject* object = view ? (view->*field).TryGet() : nullptr;
+        return object ? &object->Transform() : nullptr;
+    }
+    static engine::Transform* Label(engine::Ref<engine::Label> WndNewMainMono::*field) {
+        WndNewMainMono* view = View();
+        engine::Label* label = view ? (view->*field).TryGet() : nullptr;
+        return label ? &label->Transform() : nullptr;
+    }
+};
+
+}  // namespace
+
+void BindLobbyWindows() {
+    MgrNewUI& ui = MgrNewUI::Instance();
+    ui.SetBinding("WndNewMain", WndBinding::Of<WndNewMain>());
+    ui.SetBinding("WndNewSetting", WndBinding::Of<WndNewSetting>());
+    ui.SetBinding("WndReturnGame", WndBinding::Of<WndReturnGame>());
+    engine::World& world = engine::World::Current();
+    LobbyScreensLink::Current().screens.Connect(world.Get<LobbyScreensService>());
+    CurrencyLinks::Current().mainPage.Connect(world.Get<MainPageFlyPlaces>());
+}
+
+void RegisterLobbyComponents() {
+    using engine::RegisterComponent;
+    RegisterComponent<ScrollPanel>("ScrollPanel");
+    RegisterComponent<ScrollButton>("ScrollButton");
+    RegisterComponent<ScrollListener>("ScrollListener");
+    RegisterComponent<ScrollRepeater>("ScrollRepeater");
+    RegisterComponent<ScrollPanelBgMask>("ScrollPanelBgMask");
+    RegisterComponent<ScrollRectMe>("ScrollRectMe");
+    RegisterComponent<WndNewMainMono>("WndNewMainMono");
+    RegisterComponent<WndNewSettingMono>("WndNewSettingMono");
+    RegisterComponent<WndReturnGameMono>("WndReturnGameMono");
+    RegisterComponent<LevelUpPanel>("LevelUpPanel");
+}
+
+}  // namespace game

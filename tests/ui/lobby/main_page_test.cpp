@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_event.h"
+#include "lobby_world.h"
+#include "profile/common/common_time.h"
+#include "ui/framework/view_builder.h"
+#include "ui/lobby/wnd_new_main.h"
+
+namespace game {
+namespace {
+
+using lobby_test::LobbyWorld;
+
+/// The main page bound to its shipped layout and opened.
+WndNewMainMono* OpenMainPage() {
+    auto* view = BuildView<WndNewMainMono>("UI/Layouts/Lobby/WndNewMain", nullptr);
+    if (!view) return nullptr;
+    WndNewMain& page = WndNewMain::Instance();
+    page.OnInit(&view->GameObject());
+    page.OnOpen();
+    return view;
+}
+
+TEST(MainPage, EnergyRegeneratesInWholeStepsAndCountsDown) {
+    const struct {
+        const char* name;
+        int energy;
+        int64_t waited;
+        const char* shown;
+        int64_t counterMoved;
+        const char* countdown;
+    } cases[] = {
+        {"a second before the next point", 39, 359, "39/40", 0, "00:01"},
+        {"the point comes and fills the purse", 39, 360, "40/40", 360, ""},
+        {"two steps away, a third part-way", 30, 1000, "32/40", 720, "01:20"},
+        {"right after a spend from the cap", 35, 0, "35/40", 0, "06:00"},
+        {"bought above the cap: no countdown", 45, 5000, "45/40", 0, ""},
+        {"a clock set back credits nothing", 30, -100, "30/40", 0, "07:40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LobbyWorld lobby;
+        const int64_t start = CommonFunction::NowUnixSeconds() - c.waited;
+        GameDataManager::Energy.Set(c.energy);
+        GameDataManager::EnergyCounter.Set(start);
+        WndNewMainMono* view = OpenMainPage();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->txtEnergy->Text(), c.shown);
+        EXPECT_EQ(GameDataManager::EnergyCounter.Get(), start + c.counterMoved);
+        EXPECT_EQ(view->txtEnergyTime->Text(), c.countdown);
+    }
+}
+
+TEST(MainPage, TheTickCreditsEnergyAndACurrencyEventRedrawsTheBalances) {
+    LobbyWorld lobby;
+    GameDataManager::Energy.Set(39);
+    GameDataManager::EnergyCounter.Set(CommonFunction::NowUnixSeconds() - 359);
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->txtEnergyTime->Text(), "00:01");
+
+    // A second later, as the one-second tick finds it.
+    GameDataManager::EnergyCounter.Set(GameDataManager::EnergyCounter.Get() - 1);
+    WndNewMain::Instance().CheckCounter();
+    EXPECT_EQ(GameDataManager::Energy.Get(), 40);
+    EXPECT_EQ(view->txtEnergyTime->Text(), "");
+
+    GameDataManager::PlayerCurrencyGD.Set(18400);
+    GameDataManager::PlayerCurrencyCT.Set(1260);
+    Messenger::Broadcast(MessengerEvent::RefreshCurrency);
+    EXPECT_EQ(view->txtGold->Text(), "18400") << "full digits";
+    EXPECT_EQ(view->txtDiamond->Text(), "1260");
+}
+
+TEST(MainPage, ShowsTheSavedChapterAndItsNextClearReward) {
+    LobbyWorld lobby;
+    GameDataManager::CurrentLevel.Set(3);
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    const LevelData* level = RefLevelList::Instance().Get(3);
+    ASSERT_NE(level, nullptr);
+    RefLanguageList& texts = RefLanguageList::Instance();
+    const auto noBreak = [](std::string text) {
+        std::string out;
+        for (char ch : text) out += ch == ' ' ? std::string("\xC2\xA0") : std::string(1, ch);
+        return out;
+    };
+    EXPECT_EQ(view->txtChapter->Text(), noBreak(texts.GetNewLanguage(2025, level->Chapter)));
+    EXPECT_EQ(view->txtTopLevel->Text(),
+              noBreak(texts.GetNewLanguage(2026, level->Level - 1,
+                                           RefLevelList::Instance().GetLevelCount(level->Chapter))));
+    EXPECT_EQ(view->txtBattleName_Language->Text(), texts.GetNewLanguage(1023));
+
+    // Every clear reward taken: the entry goes.
+    GameDataManager::LastReward.Set(RefLevelList::Instance().LastLevel());
+    WndNewMain::Instance().SetPassReward();
+    EXPECT_FALSE(view->goPassReward->ActiveSelf());
+}
+
+TEST(MainPage, TheSeasonPassDotStaysWhileEitherCauseHolds) {
+    LobbyWorld lobby;
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->btnSeasonPass->ActiveSelf()) << "the season pass entry stays hidden";
+    Messenger::Broadcast<int>(MessengerEvent::RefreshSeasonTask, 2);
+    Messenger::Broadcast<std::string_view>(MessengerEvent::RefreshRedDot_SPReward, "");
+    EXPECT_TRUE(view->goSeasonPassRedPoint->ActiveSelf());
+    Messenger::Broadcast<int>(MessengerEvent::RefreshSeasonTask, 0);
+    EXPECT_FALSE(view->goSeasonPassRedPoint->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
