@@ -57,9 +57,11 @@ void WndGameConsoleMono::BindNode(std::string_view name, engine::GameObject& obj
     }
     Keep(name, object, "btnSuspend", btnSuspend) || Keep(name, object, "LevelIcon", LevelIcon) ||
         Keep(name, object, "LevelElementIcon", LevelElementIcon) || Keep(name, object, "txtStage", txtStage) ||
-        Keep(name, object, "slider", slider) || Keep(name, object, "txtGold", txtGold) ||
+        Keep(name, object, "txtGold", txtGold) ||
         Keep(name, object, "Level", Level) || Keep(name, object, "goWarning", goWarning) ||
         Keep(name, object, "txtWarning", txtWarning) || Keep(name, object, "bagTrans", bagTrans);
+    // The experience bar's fill is the bar's child.
+    if (name == "Fill" && !slider) slider = object.GetComponent<engine::UiImage>();
     if (name == "dropItem") {
         DropItem& item = object.GetOrAddComponent<DropItem>();
         item.Icon = object.GetComponent<engine::UiImage>();

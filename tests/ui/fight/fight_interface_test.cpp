@@ -1,0 +1,141 @@
+// The fight interface root: the run's passive book with its combinations, and the head-up
+// display's bar, level-ups and gold, on the arena with the shipped tables and layouts.
+#include <gtest/gtest.h>
+
+#include "config/passive/ref_passive_list.h"
+#include "config/table_keys.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/support/arena.h"
+#include "support/log_guard.h"
+#include "ui/fight/hud/drop_root.h"
+#include "ui/fight/hud/skill_detail_panel.h"
+#include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/ui_fight_base.h"
+
+namespace {
+
+using game::RefPassiveList;
+using game::UIFightBase;
+
+/// The arena with the fight interface built under a canvas, as the fight scene holds it.
+struct FightUi {
+    test::Arena arena;
+    UIFightBase* ui = nullptr;
+
+    FightUi() {
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+        ui = &root->AddComponent<UIFightBase>();
+        arena.ModeManager().uiFightBase = ui;
+        ui->Init();
+    }
+    game::WndGameConsole& Hud() { return game::WndGameConsole::Instance(); }
+    const game::PassiveData& Passive(const char* id) {
+        const game::PassiveData* row = RefPassiveList::Instance().Get(id);
+        if (!row) throw std::runtime_error(std::string("no passive ") + id);
+        return *row;
+    }
+};
+
+TEST(FightInterface, BookCountsCopiesAndEntries) {
+    FightUi f;
+    const game::PassiveData& row = f.Passive("100014");
+    f.ui->AddDic(row, 3);
+    EXPECT_EQ(*f.ui->LearnDic.Find("100014"), 3);
+    EXPECT_EQ(f.ui->CustomDic().at(static_cast<int>(row.Type)), 1);
+    f.ui->AddDic(row, 1);
+    f.ui->AddDic(row, 1);
+    EXPECT_EQ(*f.ui->LearnDic.Find("100014"), 5);
+    EXPECT_EQ(f.ui->CustomDic().at(static_cast<int>(row.Type)), 3);
+    // The profile lists it once, whatever the copies.
+    EXPECT_EQ(game::HasLearnSkill.Get(), R"({"array":[{"IsCombineSkill":false,"SkillId":"100014"}]})");
+}
+
+TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
+    FightUi f;
+    // The combined passive's configuration is content that this build lacks.
+    test::ExpectError noConfig("id = 100015");
+    game::PlayerCtrl& hero = f.arena.SpawnHero();
+    f.arena.Step(0.1f);
+    f.ui->AddDic(f.Passive("100014"), 1);
+    EXPECT_FALSE(f.ui->LearnDic.Find("100015"));
+    f.ui->AddDic(f.Passive("100026"), 1);
+    // Both ingredients are named in the row's result list, so both stay.
+    ASSERT_TRUE(f.ui->LearnDic.Find("100015"));
+    EXPECT_EQ(*f.ui->LearnDic.Find("100015"), 1);
+    EXPECT_TRUE(f.ui->LearnDic.Find("100014"));
+    EXPECT_TRUE(f.ui->LearnDic.Find("100026"));
+    const auto& list = hero.ppData->PassiveSkillList;
+    EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
+    ASSERT_TRUE(f.ui->SkillDetailPanel);
+    EXPECT_TRUE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
+    // Another copy of an ingredient does not give the combination again.
+    f.ui->AddDic(f.Passive("100026"), 1);
+    EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
+}
+
+TEST(FightInterface, RemovingLeavesTheTypeCount) {
+    FightUi f;
+    const game::PassiveData& row = f.Passive("100014");
+    f.ui->AddDic(row, 2);
+    f.ui->RemoveLearnSkill("100014");
+    EXPECT_FALSE(f.ui->LearnDic.Find("100014"));
+    EXPECT_EQ(f.ui->CustomDic().at(static_cast<int>(row.Type)), 1);
+    f.ui->RemoveLearnSkill("100099");  // not in the book: nothing happens
+}
+
+TEST(FightInterface, HudStartsEmptyAndMarksLevelUpsBelowTheCap) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    ASSERT_TRUE(hud.mono);
+    EXPECT_EQ(hud.mono->Level->Text(), "Lv.1");
+    EXPECT_EQ(hud.mono->txtGold->Text(), "0");
+    EXPECT_FALSE(hud.mono->btnSuspend->ActiveSelf());  // chapter-less run: hidden
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 0.0f);
+
+    hud.SetSlider(0.6f);
+    EXPECT_FALSE(hud.IsLevelUp);
+    hud.SetSlider(0.6f);  // past full: clamped, a level-up is pending
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+    EXPECT_TRUE(hud.IsLevelUp);
+
+    // A lower absolute value changes nothing but may mark the pending level-up again.
+    hud.IsLevelUp = false;
+    hud.SetAbsSlider(0.3f, 0);
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+    EXPECT_TRUE(hud.IsLevelUp);
+
+    // At the level's cap (30 for level 1) a full bar marks nothing.
+    hud.SetLevel(30);
+    hud.IsLevelUp = false;
+    hud.SetSlider(0.5f);
+    EXPECT_FALSE(hud.IsLevelUp);
+}
+
+TEST(FightInterface, ZeroGoldShowsAtOnce) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    hud.Setgold(40);
+    hud.AddGold(game::RewardType::Gold, {0, 0, 0}, 0, 20);
+    EXPECT_EQ(hud.gold(), 40);
+    EXPECT_EQ(hud.mono->txtGold->Text(), "40");
+}
+
+TEST(FightInterface, GoldFliesThreeCoinsAndCountsWhenTheFirstLands) {
+    FightUi f;
+    f.arena.LookFromAbove();
+    game::WndGameConsole& hud = f.Hud();
+    hud.AddGold(game::RewardType::Gold, {0, 0, 0}, 500, 20);
+    EXPECT_EQ(hud.gold(), 500);
+    EXPECT_EQ(hud.mono->txtGold->Text(), "0");
+    int flying = 0;
+    for (const auto& item : hud.mono->dropRoot->Items()) flying += item && item->Active() ? 1 : 0;
+    EXPECT_EQ(flying, 3);
+    f.arena.Step(1.5f);
+    EXPECT_EQ(hud.mono->txtGold->Text(), "500");
+    for (const auto& item : hud.mono->dropRoot->Items()) EXPECT_FALSE(item->Active());
+}
+
+}  // namespace
