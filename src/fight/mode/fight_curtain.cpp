@@ -32,7 +32,8 @@ engine::Routine FightCurtain::FadeIn(float seconds) {
     while (t < seconds) {
         co_await engine::WaitFrame{};
         t += FrameTime();
-        if (LoadingCanvas* live = LoadingCanvas::Instance()) live->SetLoadingAlpha(std::min(1.0f, t / seconds));
+        if (LoadingCanvas* live = LoadingCanvas::Instance())
+            live->SetLoadingAlpha(std::min(1.0f, t / seconds));
     }
     if (LoadingCanvas* live = LoadingCanvas::Instance()) live->SetLoadingAlpha(1.0f);
 }

@@ -62,10 +62,16 @@ void GameModeManager::InitMode() {
         return;
     }
     switch (GameDataManager::RoomType.Get()) {
-        case RoomType::BlateEndless: _gameMode = std::make_unique<GameModeEndless>(); break;
-        case RoomType::BlateSolo: _gameMode = std::make_unique<GameModeSolo>(); break;
+        case RoomType::BlateEndless:
+            _gameMode = std::make_unique<GameModeEndless>();
+            break;
+        case RoomType::BlateSolo:
+            _gameMode = std::make_unique<GameModeSolo>();
+            break;
         // Any other run type has no level flow: the fight scene stays without a level.
-        default: _gameMode = std::make_unique<GameModeBasic>(); break;
+        default:
+            _gameMode = std::make_unique<GameModeBasic>();
+            break;
     }
     _gameMode->Init();
 }

@@ -28,8 +28,8 @@
 #include "profile/save/keys_profile.h"
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/ui_fight_base.h"
 #include "ui/fight/revive/revive_panel.h"
+#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -50,31 +50,32 @@ void GameModePlay::Init() {
     FightBus<ModeMsg::PlayerDie>::Listen(
         _notify, Callback<const std::string&>::From([this](const std::string& id) { PlayerDie(id); }));
     FightBus<ModeMsg::MonsterDie>::Listen(
-        _notify, Callback<engine::Vec3, int>::From([this](engine::Vec3 pos, int gold) { MonsterDie(pos, gold); }));
+        _notify,
+        Callback<engine::Vec3, int>::From([this](engine::Vec3 pos, int gold) { MonsterDie(pos, gold); }));
 }
 
 void GameModePlay::GameCountDownEverySec(int) {
-    if (_modeState == ModeState::Start) _gameTimeF += static_cast<float>(engine::World::Current().Time().deltaTime);
+    if (_modeState == ModeState::Start)
+        _gameTimeF += static_cast<float>(engine::World::Current().Time().deltaTime);
 }
 
 void GameModePlay::GameOver() {
     GameModeBasic::GameOver();
     if (TimerSystem* timers = TimerSystem::Find()) timers->RemoveAllModeList();
     const float runClock = _gameTimeF;
-    TimerSystem::Inst().AddTimer(kDeathDelayMs, Callback<>::From([runClock] {
-                                     int best = 0;
-                                     try {
-                                         best = std::stoi(GameDataManager::PlayerAliveTimeMax.Get());
-                                     } catch (const std::exception&) {
-                                         best = 0;
-                                     }
-                                     if (runClock > static_cast<float>(best))
-                                         GameDataManager::PlayerAliveTimeMax.Set(
-                                             std::to_string(static_cast<int>(runClock)));
-                                     if (LaunchManager* launcher = LaunchManager::Instance())
-                                         launcher->SetGameOverDelegate();
-                                 }),
-                                 false);
+    TimerSystem::Inst().AddTimer(
+        kDeathDelayMs, Callback<>::From([runClock] {
+            int best = 0;
+            try {
+                best = std::stoi(GameDataManager::PlayerAliveTimeMax.Get());
+            } catch (const std::exception&) {
+                best = 0;
+            }
+            if (runClock > static_cast<float>(best))
+                GameDataManager::PlayerAliveTimeMax.Set(std::to_string(static_cast<int>(runClock)));
+            if (LaunchManager* launcher = LaunchManager::Instance()) launcher->SetGameOverDelegate();
+        }),
+        false);
 }
 
 void GameModePlay::PlayerDie(const std::string& playerId) {
@@ -113,8 +114,8 @@ void GameModePlay::ReviveDecision() {
 void GameModePlay::EndByDeath() {
     if (EventReportManager* report = EventReportManager::Ins()) {
         report->ReportForReYun(ReportType_Ver2::gt_end_play, {{"ectype_name", PlayName()},
-                                                               {"result", std::string("fail")},
-                                                               {"duration", int64_t{PlaySeconds()}}});
+                                                              {"result", std::string("fail")},
+                                                              {"duration", int64_t{PlaySeconds()}}});
     }
     GameOver();
     if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot("Effect_Combat_Result", 1.0f);
@@ -189,8 +190,8 @@ void GameModePlay::ShowHeroOrbits(bool show) {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     auto* skills = hero ? dynamic_cast<SkillComponent_Normal*>(hero->SkillComponent()) : nullptr;
     if (!skills) return;
-    for (SkillMainAround* ring : {skills->Around_Outside(), skills->Around_Inside(), skills->Around_Outside2.get(),
-                                  skills->Around_Inside2.get()}) {
+    for (SkillMainAround* ring : {skills->Around_Outside(), skills->Around_Inside(),
+                                  skills->Around_Outside2.get(), skills->Around_Inside2.get()}) {
         if (ring) ring->ActiveFx(show);
     }
 }

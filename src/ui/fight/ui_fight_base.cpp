@@ -62,7 +62,8 @@ std::string HasLearnText(const std::vector<SkillJson>& list) {
 
 }  // namespace
 
-UIFightBase::UIFightBase() : RoleState(std::make_unique<game::RoleState>()), _book(std::make_unique<BookView>(*this)) {}
+UIFightBase::UIFightBase()
+    : RoleState(std::make_unique<game::RoleState>()), _book(std::make_unique<BookView>(*this)) {}
 UIFightBase::~UIFightBase() = default;
 
 void UIFightBase::Awake() {

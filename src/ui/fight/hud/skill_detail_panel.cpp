@@ -14,7 +14,8 @@
 namespace game {
 
 void SkillDetailPanel::BindNode(std::string_view name, engine::GameObject& object) {
-    view_binding::Keep(name, object, "NameTxt", NameTxt) || view_binding::Keep(name, object, "DescTxt", DescTxt) ||
+    view_binding::Keep(name, object, "NameTxt", NameTxt) ||
+        view_binding::Keep(name, object, "DescTxt", DescTxt) ||
         view_binding::Keep(name, object, "Icon", Icon);
 }
 
@@ -23,7 +24,8 @@ void SkillDetailPanel::OnOpen(const PassiveData& dt) {
     const RefPassiveList& passives = RefPassiveList::Instance();
     if (NameTxt) NameTxt->SetText(passives.GetName(dt));
     if (DescTxt) {
-        const std::vector<std::string> values = passives.GetDescValue(dt.Type, dt.Value, dt.Value2, dt.ShowNameType);
+        const std::vector<std::string> values =
+            passives.GetDescValue(dt.Type, dt.Value, dt.Value2, dt.ShowNameType);
         DescTxt->SetText(passives.GetDesc(dt, values));
     }
     if (Icon && !dt.Icon_Id.empty()) Icon->SetSprite(MgrSprite::Instance().GetSprite(dt.Icon_Id));

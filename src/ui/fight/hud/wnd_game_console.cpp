@@ -14,12 +14,12 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
-#include "fight/model/hud_text.h"
-#include "ui/fight/hud/role_state.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/model/hud_text.h"
 #include "profile/save/keys_progress.h"
 #include "ui/fight/hud/drop_root.h"
+#include "ui/fight/hud/role_state.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_element.h"
 #include "ui/framework/dialogs/view_binding.h"
@@ -56,8 +56,8 @@ void WndGameConsoleMono::BindNode(std::string_view name, engine::GameObject& obj
         return;
     }
     Keep(name, object, "btnSuspend", btnSuspend) || Keep(name, object, "LevelIcon", LevelIcon) ||
-        Keep(name, object, "LevelElementIcon", LevelElementIcon) || Keep(name, object, "txtStage", txtStage) ||
-        Keep(name, object, "txtGold", txtGold) ||
+        Keep(name, object, "LevelElementIcon", LevelElementIcon) ||
+        Keep(name, object, "txtStage", txtStage) || Keep(name, object, "txtGold", txtGold) ||
         Keep(name, object, "Level", Level) || Keep(name, object, "goWarning", goWarning) ||
         Keep(name, object, "txtWarning", txtWarning) || Keep(name, object, "bagTrans", bagTrans);
     // The experience bar's fill is the bar's child.
@@ -66,6 +66,8 @@ void WndGameConsoleMono::BindNode(std::string_view name, engine::GameObject& obj
         DropItem& item = object.GetOrAddComponent<DropItem>();
         item.Icon = object.GetComponent<engine::UiImage>();
         if (dropRoot) dropRoot->item = &item;
+        // The template itself never flies.
+        object.SetActive(false);
     }
 }
 
@@ -117,7 +119,10 @@ void WndGameConsole::OnInit(WndGameConsoleMono* view) {
     BaseWndSingleton::OnInit(view);
     IsLevelUp = false;
     _sliderMax = 1.0f;
-    if (mono && mono->LevelIcon) Show(mono->LevelIcon->Transform().Parent() ? &mono->LevelIcon->Transform().Parent()->GameObject() : nullptr, false);
+    if (mono && mono->LevelIcon)
+        Show(mono->LevelIcon->Transform().Parent() ? &mono->LevelIcon->Transform().Parent()->GameObject()
+                                                   : nullptr,
+             false);
     if (mono) Show(mono->btnSuspend.TryGet(), GameDataManager::RoomType.Get() == RoomType::BlateEndless);
     _gold = 0;
     _shownGold = 0;
@@ -126,7 +131,8 @@ void WndGameConsole::OnInit(WndGameConsoleMono* view) {
     _levelBackup = 1;
     ShowLevel();
     ShowWarning(false, "");
-    if (mono && mono->txtWarning) mono->txtWarning->SetText(RefLanguageList::Instance().GetNewLanguage(kWarningText));
+    if (mono && mono->txtWarning)
+        mono->txtWarning->SetText(RefLanguageList::Instance().GetNewLanguage(kWarningText));
 }
 
 void WndGameConsole::SetBar(float value) {
@@ -283,7 +289,9 @@ void WndGameConsole::SetEndlessLevelText(int level) {
 }
 
 void WndGameConsole::SetLevelElement(int element) {
-    if (mono) SetIcon(mono->LevelElementIcon.TryGet(), CommonFunction::GetElementImgName(static_cast<Element>(element)));
+    if (mono)
+        SetIcon(mono->LevelElementIcon.TryGet(),
+                CommonFunction::GetElementImgName(static_cast<Element>(element)));
 }
 
 void WndGameConsole::SetLevel(int level) {
