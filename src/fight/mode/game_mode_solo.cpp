@@ -284,12 +284,19 @@ void GameModeSolo::ChapterResult() {
 
 void GameModeSolo::MonsterDie(engine::Vec3 pos, int gold) {
     if (_modeState == ModeState::End) return;
-    double factor = 1.0;
+    float goldPer = 0;
+    int stacks = 0;
     if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) {
-        factor += static_cast<double>(hero->TotalAddition().Add().GoldPer);
-        factor += hero->buffManager().GetBuffSuperposition(SkillEffectType::AddGold);
+        goldPer = hero->TotalAddition().Add().GoldPer;
+        stacks = hero->buffManager().GetBuffSuperposition(SkillEffectType::AddGold);
     }
-    addGold(pos, engine::RoundToInt(static_cast<double>(gold) * factor));
+    addGold(pos, KillGold(gold, goldPer, stacks));
+}
+
+int GameModeSolo::KillGold(int gold, float goldPer, int goldBuffStacks) {
+    // The factor is formed in single precision, as the stat sums hold it.
+    const float factor = 1.0f + goldPer + static_cast<float>(goldBuffStacks);
+    return engine::RoundToInt(static_cast<float>(gold) * factor);
 }
 
 void GameModeSolo::addGold(engine::Vec3 pos, int gold) {

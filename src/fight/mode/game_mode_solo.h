@@ -38,6 +38,9 @@ public:
     void FastEnd();
     /// Pays gold into the run (kills, adventure events).
     void addGold(engine::Vec3 pos, int gold);
+    /// A kill's gold: its share × (1 + the hero's gold bonus + the gold buff's stacks), rounded
+    /// to the nearest whole number, halves to even.
+    static int KillGold(int gold, float goldPer, int goldBuffStacks);
     /// Sends the tutorial's end report.
     void GuideOver();
     /// Enters the level `id`: a routine on the mode manager.

@@ -2,14 +2,19 @@
 // once, with its snapshot dropped, instead of going on without a level.
 #include <gtest/gtest.h>
 
+#include "config/level/ref_level_list.h"
+#include "config/table_keys.h"
 #include "engine/scene/scene.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/support/arena.h"
+#include "profile/launch/level_choice.h"
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_progress.h"
 #include "support/log_guard.h"
+#include "ui/fight/hud/wnd_game_console.h"
 
 namespace {
 
@@ -58,6 +63,184 @@ TEST_P(ModeWithMissingRow, LeavesTheRunAndDropsTheSnapshot) {
 INSTANTIATE_TEST_SUITE_P(Runs, ModeWithMissingRow,
                          ::testing::Values(MissingRow{"Chapter", false, "关卡数据不存在,id:99999"},
                                            MissingRow{"Endless", true, "无尽配置不存在,id:99999"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+using game::GameModeSolo;
+
+TEST(ChapterGold, KillShareTimesBonusesRoundsHalvesToEven) {
+    struct Case {
+        int gold;
+        float goldPer;
+        int stacks;
+        int paid;
+    } cases[] = {
+        {10, 0.5f, 1, 25},  // 10 × (1 + 0.5 + 1)
+        {10, 0.0f, 0, 10},  //
+        {5, 0.5f, 0, 8},    // 7.5 → 8 (even)
+        {3, 0.5f, 0, 4},    // 4.5 → 4 (even)
+        {1, 0.25f, 0, 1},   // 1.25 → 1
+        {0, 0.5f, 2, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameModeSolo::KillGold(c.gold, c.goldPer, c.stacks), c.paid)
+            << c.gold << " gold, bonus " << c.goldPer << ", stacks " << c.stacks;
+    }
+}
+
+/// A chapter mode put in place on a level without loading its scene.
+class PlacedSolo : public GameModeSolo {
+public:
+    void Place(int levelId) {
+        const game::LevelData* level = game::RefLevelList::Instance().Get(levelId);
+        if (!level) throw std::runtime_error("no level " + std::to_string(levelId));
+        _curLevelDt = *level;
+        _loadLevelId = level->Id;
+        _loadlevel = level->Level;
+    }
+    void Begin() {
+        GameModePlay::Init();
+        SetModeState(game::ModeState::MissionStart);
+    }
+};
+
+struct ChapterArena {
+    test::Arena arena;
+    PlacedSolo* solo = nullptr;
+
+    ChapterArena() {
+        game::HandGuideLevel.Set(6);
+        game::MgrNewMain::GameProgressData().reset();
+        auto mode = std::make_unique<PlacedSolo>();
+        solo = mode.get();
+        arena.ModeManager().SetGameMode(std::move(mode));
+        solo->Begin();
+    }
+};
+
+TEST(ChapterResult, FollowsTheLastLevelAfterItsDelayOnGameTime) {
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "after the nine cards" : "plain");
+        ChapterArena f;
+        // The player has reached the table's last level: clearing the chapter clears the game.
+        const int last = game::RefLevelList::Instance().LastLevel();
+        game::PrefKey_CurrentLevel.Set(last);
+        f.solo->Place(game::RefLevelList::Instance().GetLevelCount(1));
+        if (fast)
+            f.solo->FastEnd();
+        else
+            f.solo->MissionEnd();
+        const float delay = fast ? 1.0f : 2.0f;
+        EXPECT_EQ(f.solo->EndDelay(), fast ? 1000 : 2000);
+
+        // Paused play holds the result back.
+        f.arena.World().SetTimeScale(0.0f);
+        f.arena.Step(3.0f);
+        EXPECT_FALSE(game::GameDataManager::GameClear.Get());
+        f.arena.World().SetTimeScale(1.0f);
+        f.arena.Step(delay - 0.1f);
+        EXPECT_FALSE(game::GameDataManager::GameClear.Get());
+        f.arena.Step(0.2f);
+        EXPECT_TRUE(game::GameDataManager::GameClear.Get());
+        EXPECT_EQ(game::PrefKey_CurrentLevel.Get(), last);
+    }
+}
+
+TEST(ChapterDeath, DecidesTheReviveAfterOneWallClockSecond) {
+    for (int revives : {1, 0}) {
+        SCOPED_TRACE(revives ? "a revive left" : "no revive left");
+        ChapterArena f;
+        f.solo->Place(1);
+        f.solo->ReviveCount = revives;
+        game::PlayerCtrl& hero = f.arena.SpawnHero();
+        f.arena.Step(0.1f);
+        f.solo->PlayerDie(hero.OwnerID());
+        EXPECT_EQ(game::GameDataManager::DieWaitForAds.Get(), 1);
+        // Wall-clock time: the decision comes also while play is paused.
+        f.arena.World().SetTimeScale(0.0f);
+        f.arena.Step(0.9f);
+        EXPECT_EQ(f.solo->ReviveCount, revives);
+        EXPECT_NE(f.solo->ModeState1(), game::ModeState::End);
+        f.arena.Step(0.2f);
+        if (revives) {
+            EXPECT_EQ(f.solo->ReviveCount, 0);
+            EXPECT_NE(f.solo->ModeState1(), game::ModeState::End);
+        } else {
+            EXPECT_EQ(f.solo->ModeState1(), game::ModeState::End);
+            // Once over, a further death is ignored.
+            f.solo->PlayerDie(hero.OwnerID());
+            f.arena.Step(1.2f);
+            EXPECT_EQ(f.solo->ModeState1(), game::ModeState::End);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct LevelChoiceCase {
+    const char* name;
+    int guideStep;
+    bool snapshot;
+    int selected;
+    int reached;
+    int level;
+    int revives;
+};
+
+class ChapterStart : public ::testing::TestWithParam<LevelChoiceCase> {};
+
+TEST_P(ChapterStart, ChoosesTheLevel) {
+    const LevelChoiceCase& c = GetParam();
+    test::Arena arena;
+    engine::SceneManager& scenes = arena.World().Scenes();
+    std::vector<std::string> names;
+    for (const game::LevelData& row : game::RefLevelList::Instance().Rows()) names.push_back(row.ResName);
+    scenes.SetBuildList(names);
+    scenes.SetBuilder([](engine::Scene&) { return true; });
+    // The stand-in level scenes are empty: the arena's own mission manager stands in.
+
+    game::HandGuideLevel.Set(c.guideStep);
+    game::PrefKey_CurrentLevel.Set(c.reached);
+    game::LevelChoice::Current().CurrentLevel = c.selected;
+    game::MgrNewMain::GameProgressData().reset();
+    if (c.snapshot) {
+        game::GameProgressData saved;
+        saved.GameMode = game::RoomType::BlateSolo;
+        saved.LevelId = 3;
+        saved.ReviveCount = 0;
+        saved.PlayerLevel = 4;
+        saved.Gold = 120;
+        game::MgrNewMain::GameProgressData() = saved;
+    }
+    auto mode = std::make_unique<GameModeSolo>();
+    GameModeSolo* solo = mode.get();
+    arena.ModeManager().SetGameMode(std::move(mode));
+    solo->Init();
+
+    EXPECT_EQ(solo->LoadLevelId(), c.level);
+    EXPECT_EQ(solo->CurLevelDt().Id, c.level);
+    EXPECT_EQ(solo->ReviveCount, c.revives);
+    if (c.guideStep < 5) {
+        EXPECT_EQ(game::HandGuideLevel.Get(), 0);
+    }
+    if (c.snapshot && c.guideStep >= 5) {
+        EXPECT_EQ(game::WndGameConsole::Instance().Level(), 4);
+        EXPECT_EQ(game::WndGameConsole::Instance().gold(), 120);
+    }
+    arena.Step(0.2f);
+    EXPECT_EQ(solo->LoadLevel(), game::RefLevelList::Instance().Get(c.level)->Level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ChapterStart,
+                         ::testing::Values(LevelChoiceCase{"Tutorial", 3, true, 5, 1, 0, 1},
+                                           LevelChoiceCase{"Resume", 6, true, 5, 1, 3, 0},
+                                           LevelChoiceCase{"Selected", 6, false, 4, 1, 4, 1},
+                                           LevelChoiceCase{"First", 6, false, 0, 7, 1, 1}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
