@@ -20,6 +20,7 @@
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/run_snapshot_view.h"
 #include "ui/fight/trial/event_staus.h"
 #include "ui/framework/view_builder.h"
 
@@ -63,17 +64,21 @@ std::string HasLearnText(const std::vector<SkillJson>& list) {
 }  // namespace
 
 UIFightBase::UIFightBase()
-    : RoleState(std::make_unique<game::RoleState>()), _book(std::make_unique<BookView>(*this)) {}
+    : RoleState(std::make_unique<game::RoleState>()),
+      _book(std::make_unique<BookView>(*this)),
+      _snapshot(std::make_unique<RunSnapshotView>()) {}
 UIFightBase::~UIFightBase() = default;
 
 void UIFightBase::Awake() {
     FightLinks::Current().hud.Connect(*this);
     PassiveLinks::Current().fight.Connect(*_book);
+    SnapshotLinks::Current().fight.Connect(*_snapshot);
 }
 
 void UIFightBase::OnDestroy() {
     if (FightLinks::Current().hud.Get() == this) FightLinks::Current().hud.Disconnect();
     if (PassiveLinks::Current().fight.Get() == _book.get()) PassiveLinks::Current().fight.Disconnect();
+    if (SnapshotLinks::Current().fight.Get() == _snapshot.get()) SnapshotLinks::Current().fight.Disconnect();
 }
 
 void UIFightBase::Init() {

@@ -49,6 +49,7 @@ class RoleState;
 class EventStaus;
 class GuidePanel;
 class GuidePanel_FightElement;
+class RunSnapshotView;
 
 class UIFightBase : public engine::Component, public FightHud {
 public:
@@ -138,6 +139,8 @@ private:
         const UIFightBase& ui_;
     };
     std::unique_ptr<BookView> _book;
+    /// What the run snapshot reads of the fight (`SnapshotLinks::fight`).
+    std::unique_ptr<RunSnapshotView> _snapshot;
 };
 
 }  // namespace game

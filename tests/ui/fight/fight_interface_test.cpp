@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/support/arena.h"
+#include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/skill_detail_panel.h"
@@ -136,6 +137,25 @@ TEST(FightInterface, GoldFliesThreeCoinsAndCountsWhenTheFirstLands) {
     f.arena.Step(1.5f);
     EXPECT_EQ(hud.mono->txtGold->Text(), "500");
     for (const auto& item : hud.mono->dropRoot->Items()) EXPECT_FALSE(item->Active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, SnapshotReadsTheHudAndTheBook) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    hud.SetLevel(3);
+    hud.Setgold(77);
+    hud.SetSlider(0.4f);
+    f.ui->AddDic(f.Passive("100014"), 2);
+    game::GameProgressData snapshot;
+    snapshot.SaveData();
+    EXPECT_EQ(snapshot.PlayerLevel, 3);
+    EXPECT_EQ(snapshot.Gold, 77);
+    EXPECT_FLOAT_EQ(snapshot.FightExpPercent, 0.4f);
+    EXPECT_EQ(snapshot.LearnSkill, "100014;2");
 }
 
 }  // namespace
