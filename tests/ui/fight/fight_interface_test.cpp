@@ -4,6 +4,7 @@
 
 #include "config/passive/ref_passive_list.h"
 #include "config/table_keys.h"
+#include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
@@ -26,7 +27,8 @@ struct FightUi {
     test::Arena arena;
     UIFightBase* ui = nullptr;
 
-    FightUi() {
+    explicit FightUi(const char* language = nullptr) {
+        if (language) game::SystemLanguage.Set(language);
         engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
         ui = &root->AddComponent<UIFightBase>();
         arena.ModeManager().uiFightBase = ui;
@@ -72,6 +74,9 @@ TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
     EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
     ASSERT_TRUE(f.ui->SkillDetailPanel);
     EXPECT_TRUE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
+    EXPECT_EQ(f.ui->SkillDetailPanel->NameTxt->Text(), RefPassiveList::Instance().GetName(f.Passive("100015")));
+    f.arena.Step(2.6f);
+    EXPECT_FALSE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
     // Another copy of an ingredient does not give the combination again.
     f.ui->AddDic(f.Passive("100026"), 1);
     EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
@@ -156,6 +161,23 @@ TEST(FightInterface, SnapshotReadsTheHudAndTheBook) {
     EXPECT_EQ(snapshot.Gold, 77);
     EXPECT_FLOAT_EQ(snapshot.FightExpPercent, 0.4f);
     EXPECT_EQ(snapshot.LearnSkill, "100014;2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, WarningSpeaksTheSavedLanguage) {
+    for (const auto& [language, text] : {std::pair{"English", "Warning"}, std::pair{"Chinese", "警告"}}) {
+        SCOPED_TRACE(language);
+        FightUi f(language);
+        game::WndGameConsole& hud = f.Hud();
+        EXPECT_FALSE(hud.mono->goWarning->ActiveSelf());
+        EXPECT_EQ(hud.mono->txtWarning->Text(), text);
+        hud.ShowWarning(true, "");
+        EXPECT_TRUE(hud.mono->goWarning->ActiveSelf());
+        EXPECT_EQ(hud.mono->txtWarning->Text(), text);
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace game {
 void SkillDetailPanel::BindNode(std::string_view name, engine::GameObject& object) {
     view_binding::Keep(name, object, "NameTxt", NameTxt) ||
         view_binding::Keep(name, object, "DescTxt", DescTxt) ||
-        view_binding::Keep(name, object, "Icon", Icon);
+        view_binding::Keep(name, object, "Icon", Icon) || view_binding::Keep(name, object, "Band", Band);
 }
 
 void SkillDetailPanel::OnOpen(const PassiveData& dt) {
@@ -29,7 +29,14 @@ void SkillDetailPanel::OnOpen(const PassiveData& dt) {
         DescTxt->SetText(passives.GetDesc(dt, values));
     }
     if (Icon && !dt.Icon_Id.empty()) Icon->SetSprite(MgrSprite::Instance().GetSprite(dt.Icon_Id));
-    if (HudText* pop = GetComponent<HudText>()) pop->Show(Callback<>());
+    if (Band) Band->GetOrAddComponent<HudText>().Show(Callback<>());
+    TimerSystem& timers = TimerSystem::Inst();
+    if (_hideTimer) timers.Remove(_hideTimer);
+    engine::Ref<engine::GameObject> self(&GameObject());
+    _hideTimer = timers.AddTimer(self, kShowMillis, Callback<>::From([self] {
+                                     if (self) self->SetActive(false);
+                                 }),
+                                 false);
 }
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
 /// The notice of a combined passive: its name, description and icon pop up over the fight and
-/// fade by the panel's own animation.
+/// go again after a few seconds of wall-clock time (so also over a paused fight).
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "foundation/timers/timer_system.h"
 #include "ui/framework/base_mono.h"
 
 namespace engine {
@@ -26,9 +27,17 @@ public:
     engine::Ref<engine::Label> NameTxt;
     engine::Ref<engine::Label> DescTxt;
     engine::Ref<engine::UiImage> Icon;
+    /// The band that pops in.
+    engine::Ref<engine::GameObject> Band;
+
+    /// How long the notice stays, in milliseconds.
+    static constexpr int kShowMillis = 2500;
 
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
+
+private:
+    TimerSystem::TimerHandle _hideTimer;
 };
 
 }  // namespace game
