@@ -5,6 +5,8 @@
 #include "config/level/ref_level_list.h"
 #include "config/table_keys.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
@@ -15,6 +17,9 @@
 #include "profile/save/keys_progress.h"
 #include "support/log_guard.h"
 #include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/ui_fight_base.h"
+#include "ui/framework/ui_cache.h"
 
 namespace {
 
@@ -241,6 +246,62 @@ INSTANTIATE_TEST_SUITE_P(Levels, ChapterStart,
                                            LevelChoiceCase{"Resume", 6, true, 5, 1, 3, 0},
                                            LevelChoiceCase{"Selected", 6, false, 4, 1, 4, 1},
                                            LevelChoiceCase{"First", 6, false, 0, 7, 1, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct EndlessCase {
+    const char* name;
+    bool snapshot;
+    int configId;
+    int revives;
+    const char* element;
+};
+
+class EndlessStart : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessStart, TakesTheRowOfTheRunAndShowsItsElement) {
+    const EndlessCase& c = GetParam();
+    test::Arena arena;
+    engine::SceneManager& scenes = arena.World().Scenes();
+    scenes.SetBuildList({game::GameModeEndless::kSceneName});
+    scenes.SetBuilder([](engine::Scene&) { return true; });
+    game::HandGuideLevel.Set(6);
+    game::GameDataManager::CurrentEcId.Set(c.snapshot ? 1 : c.configId);
+    game::MgrNewMain::GameProgressData().reset();
+    if (c.snapshot) {
+        game::GameProgressData saved;
+        saved.GameMode = game::RoomType::BlateEndless;
+        saved.LevelId = c.configId;
+        saved.ReviveCount = c.revives;
+        game::MgrNewMain::GameProgressData() = saved;
+    }
+    // The HUD is there to show the element.
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+    game::UIFightBase& ui = root->AddComponent<game::UIFightBase>();
+    arena.ModeManager().uiFightBase = &ui;
+    ui.Init();
+
+    auto mode = std::make_unique<game::GameModeEndless>();
+    game::GameModeEndless* endless = mode.get();
+    arena.ModeManager().SetGameMode(std::move(mode));
+    endless->Init();
+    arena.Step(0.2f);
+
+    EXPECT_EQ(endless->endlessConfig.Id, c.configId);
+    EXPECT_EQ(endless->ReviveCount, c.revives);
+    game::WndGameConsole& hud = game::WndGameConsole::Instance();
+    EXPECT_EQ(hud.mono->LevelElementIcon->Sprite(), game::MgrSprite::Instance().GetSprite(c.element));
+    EXPECT_EQ(hud.mono->txtStage->Text(), std::to_string(endless->endlessConfig.Level));
+    EXPECT_TRUE(hud.mono->btnSuspend->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EndlessStart,
+                         ::testing::Values(EndlessCase{"SavedRowOfFire", false, 2, 1, "Element_Fire"},
+                                           EndlessCase{"DayWithoutElement", false, 81, 1, "Element_None"},
+                                           EndlessCase{"Snapshot", true, 42, 0, "Element_Water"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

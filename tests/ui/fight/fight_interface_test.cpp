@@ -2,12 +2,14 @@
 // display's bar, level-ups and gold, on the arena with the shipped tables and layouts.
 #include <gtest/gtest.h>
 
+#include "config/level/ref_level_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "config/table_keys.h"
 #include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_solo.h"
 #include "fight/support/arena.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
@@ -74,7 +76,8 @@ TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
     EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
     ASSERT_TRUE(f.ui->SkillDetailPanel);
     EXPECT_TRUE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
-    EXPECT_EQ(f.ui->SkillDetailPanel->NameTxt->Text(), RefPassiveList::Instance().GetName(f.Passive("100015")));
+    EXPECT_EQ(f.ui->SkillDetailPanel->NameTxt->Text(),
+              RefPassiveList::Instance().GetName(f.Passive("100015")));
     f.arena.Step(2.6f);
     EXPECT_FALSE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
     // Another copy of an ingredient does not give the combination again.
@@ -178,6 +181,50 @@ TEST(FightInterface, WarningSpeaksTheSavedLanguage) {
         EXPECT_TRUE(hud.mono->goWarning->ActiveSelf());
         EXPECT_EQ(hud.mono->txtWarning->Text(), text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, ClosingTheChoiceAdvancesOnlyChapterRuns) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    // Not a chapter run: only the pending mark goes.
+    hud.SetSlider(1.0f);
+    ASSERT_TRUE(hud.IsLevelUp);
+    hud.ResetSlider();
+    EXPECT_FALSE(hud.IsLevelUp);
+    EXPECT_EQ(hud.Level(), 1);
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+
+    f.arena.ModeManager().SetGameMode(std::make_unique<game::GameModeSolo>());
+    hud.ResetSlider();
+    EXPECT_EQ(hud.Level(), 2);
+    EXPECT_EQ(hud.mono->Level->Text(), "Lv.2");
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 0.0f);
+
+    // One below the cap: the level reaches it and the bar stays full.
+    const int cap = game::RefLevelList::Instance().Get(test::Arena::kLevelId)->MaxLevel;
+    hud.SetLevel(cap - 1);
+    hud.SetSlider(1.0f);
+    hud.ResetSlider();
+    EXPECT_EQ(hud.Level(), cap);
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+    hud.ResetSlider();
+    EXPECT_EQ(hud.Level(), cap);
+}
+
+TEST(FightInterface, StageStripShowsTheLevelAndItsKind) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    engine::GameObject& strip = hud.mono->LevelIcon->Transform().Parent()->GameObject();
+    EXPECT_FALSE(strip.ActiveSelf());
+    hud.SetLevelText(3);
+    EXPECT_TRUE(strip.ActiveSelf());
+    EXPECT_TRUE(hud.mono->btnSuspend->ActiveSelf());
+    const int count = game::RefLevelList::Instance().GetLevelCount(1);
+    EXPECT_EQ(hud.mono->txtStage->Text(), "3/" + std::to_string(count));
 }
 
 }  // namespace
