@@ -18,6 +18,7 @@
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/main/skill_main.h"
+#include "fight/stats/buffer_addition.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/timers/timer_system.h"
@@ -40,6 +41,28 @@ constexpr const char* kHeroObject = "MainPlayer";
 /// Wall-clock milliseconds from the hero's death to the revive decision, and from the game
 /// over to keeping the best survival time.
 constexpr int kDeathDelayMs = 1000;
+/// The hero's improvement bonus: 0.01 × its strong value on the stat its row names; none for
+/// a hero without one.
+BufferAdditionPtr RoleStrongBuff(const RoleInfo& info) {
+    const float value = 0.01f * info.StrongValue();
+    auto bonus = std::make_shared<BufferAddition>();
+    const RoleData& row = info.roleData;
+    if (row.IsStrongProperty(101)) {
+        bonus->AddAttackPer = value;
+    } else if (row.IsStrongProperty(201)) {
+        bonus->PlayerHpPer = value;
+    } else if (row.IsStrongProperty(301)) {
+        bonus->DefencePer = value;
+    } else if (row.IsStrongProperty(401)) {
+        bonus->CriticalPer = value;
+    } else if (row.IsStrongProperty(501)) {
+        bonus->CriticalDmgPer = value;
+    } else {
+        return nullptr;
+    }
+    return bonus;
+}
+
 }  // namespace
 
 void GameModePlay::Init() {
@@ -163,6 +186,7 @@ PlayerCtrl* GameModePlay::InitPlayer() {
             record->Critical = info.Crit() * 0.01f;
             record->CriticalDmg = info.CritDamage() * 0.01f;
             record->RoleId = row->Id;
+            if (BufferAdditionPtr bonus = RoleStrongBuff(info)) hero->TotalAddition().AddProperty(bonus);
         }
     }
     record->PlayerScore = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/level/ref_level_list.h"
+#include "config/role/ref_role_list.h"
 #include "config/table_keys.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
@@ -10,10 +11,13 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/stats/buffer_addition.h"
 #include "fight/support/arena.h"
+#include "profile/items/role_info.h"
 #include "profile/launch/level_choice.h"
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/save/keys_gear.h"
 #include "profile/save/keys_progress.h"
 #include "support/log_guard.h"
 #include "ui/fight/hud/wnd_game_console.h"
@@ -303,5 +307,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, EndlessStart,
                                            EndlessCase{"DayWithoutElement", false, 81, 1, "Element_None"},
                                            EndlessCase{"Snapshot", true, 42, 0, "Element_Water"}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(HeroBuild, TakesTheSavedHeroWithItsImprovementBonus) {
+    test::Arena arena;
+    game::GameDataManager::PlayerCurrentRole.Set(1002);
+    game::GameDataManager::PlayerRoles.Set(
+        R"({"1001":{"Level":1,"ImproveLevel":0},"1002":{"Level":12,"ImproveLevel":1}})");
+    GameModeSolo solo;
+    game::PlayerCtrl* hero = solo.InitPlayer();
+    ASSERT_TRUE(hero);
+    const game::RoleData& row = *game::RefRoleList::Instance().Get(1002);
+    const game::RoleInfo info(row, game::RoleMsg{.roleID = "1002", .Level = 12, .ImproveLevel = 1});
+    EXPECT_EQ(hero->ppData->RoleId, 1002);
+    EXPECT_EQ(hero->ppData->Attack, info.Attack());
+    EXPECT_EQ(hero->ppData->playerMaxHealth, info.HP());
+    EXPECT_FLOAT_EQ(hero->ppData->MoveSpeed, 25.0f);
+    EXPECT_EQ(hero->ppData->TeamID, 1);
+    // Hero 1002's strong property is its attack.
+    EXPECT_FLOAT_EQ(hero->TotalAddition().Add().AddAttackPer, 0.01f * info.StrongValue());
+    // The mission manager drops the hero in.
+    EXPECT_FALSE(hero->GameObject().ActiveSelf());
+}
 
 }  // namespace
