@@ -27,16 +27,8 @@ constexpr int kDayWithoutElement = 5;
 
 }  // namespace
 
-void GameModeEndless::Init() {
-    GameModePlay::Init();
-    GameStart();
-}
-
 void GameModeEndless::GameStart() {
-    GameModeBasic::GameStart();
-    _gameTimeF = 0;
-    SetModeState(ModeState::Start);
-    InitPlayer();
+    BeginRun();
 
     const std::optional<GameProgressData>& snapshot = MgrNewMain::GameProgressData();
     if (snapshot) {
@@ -71,15 +63,7 @@ engine::Routine GameModeEndless::EnterLevel() {
     if (fade) co_await FightCurtain::FadeIn(0.5f);
     co_await engine::WaitFor(load);
 
-    GameModeManager* manager = GameModeManager::Instance();
-    engine::GameObject* holder = engine::GameObject::Find("MissionManager");
-    MissionManager* mission = holder ? holder->GetComponent<MissionManager>() : nullptr;
-    if (manager) manager->CurMission = mission;
-    if (mission) {
-        mission->Init(_loadLevelId, _loadlevel);
-    } else {
-        engine::log::Error("level scene {} has no MissionManager", kSceneName);
-    }
+    StartMission(_loadLevelId, _loadlevel, kSceneName);
     if (EventReportManager* report = EventReportManager::Ins()) {
         report->ReportForReYun(ReportType_Ver2::gt_start_play, {{"ectype_name", PlayName()}});
     }

@@ -21,7 +21,6 @@ public:
     /// The one scene of every endless run.
     static constexpr const char* kSceneName = "Endless";
 
-    void Init() override;
     void GameStart() override;
     /// State `MissionEnd`, without notification.
     void MissionEnd() override;

@@ -75,6 +75,26 @@ void GameModePlay::Init() {
     FightBus<ModeMsg::MonsterDie>::Listen(
         _notify,
         Callback<engine::Vec3, int>::From([this](engine::Vec3 pos, int gold) { MonsterDie(pos, gold); }));
+    GameStart();
+}
+
+void GameModePlay::BeginRun() {
+    GameModeBasic::GameStart();
+    _gameTimeF = 0;
+    SetModeState(ModeState::Start);
+    InitPlayer();
+}
+
+void GameModePlay::StartMission(int levelId, int level, const std::string& sceneName) {
+    GameModeManager* manager = GameModeManager::Instance();
+    engine::GameObject* holder = engine::GameObject::Find("MissionManager");
+    MissionManager* mission = holder ? holder->GetComponent<MissionManager>() : nullptr;
+    if (manager) manager->CurMission = mission;
+    if (!mission) {
+        engine::log::Error("level scene {} has no MissionManager", sceneName);
+        return;
+    }
+    mission->Init(levelId, level);
 }
 
 void GameModePlay::GameCountDownEverySec(int) {

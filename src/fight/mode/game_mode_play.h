@@ -22,7 +22,7 @@ class MissionManager;
 class GameModePlay : public GameModeBasic {
 public:
     /// The basic mode's `Init`, one revive, fighter ids from 101, and the mode's listeners of
-    /// `PlayerDie` (403) and `MonsterDie` (412).
+    /// `PlayerDie` (403) and `MonsterDie` (412); then the mode's `GameStart`.
     void Init() override;
     /// While the mode is in `Start`, adds the frame time to the run clock.
     void GameCountDownEverySec(int nowTime) override;
@@ -41,6 +41,13 @@ public:
     /// The revive offer while a revive is left, else the end of the run by death. Runs one
     /// second after the hero's death.
     void ReviveDecision();
+
+    /// The start shared by both modes: the basic start, the run clock at 0, state `Start` and
+    /// the hero built.
+    void BeginRun();
+    /// Finds the loaded level scene's mission manager, makes it the current one and starts it
+    /// with the level id and the level's number; logged when the scene has none.
+    static void StartMission(int levelId, int level, const std::string& sceneName);
 
     /// Seconds counted while the mode was in `Start`.
     float RunClock() const { return _gameTimeF; }

@@ -70,17 +70,9 @@ int MaterialCount(std::string_view mats) {
 
 }  // namespace
 
-void GameModeSolo::Init() {
-    GameModePlay::Init();
-    GameStart();
-}
-
 void GameModeSolo::GameStart() {
-    GameModeBasic::GameStart();
-    _gameTimeF = 0;
     endDelay = kEndDelayMs;
-    SetModeState(ModeState::Start);
-    InitPlayer();
+    BeginRun();
 
     if (!ChooseLevel()) {
         // Going on would read the missing row: the run is left, and its snapshot with it.
@@ -195,15 +187,7 @@ engine::Routine GameModeSolo::EnterLevel(int id) {
         HandGuideLevel.Set(kTutorialDone + 1);
         GuideOver();
     }
-    GameModeManager* manager = GameModeManager::Instance();
-    engine::GameObject* holder = engine::GameObject::Find("MissionManager");
-    MissionManager* mission = holder ? holder->GetComponent<MissionManager>() : nullptr;
-    if (manager) manager->CurMission = mission;
-    if (mission) {
-        mission->Init(_loadLevelId, _loadlevel);
-    } else {
-        engine::log::Error("level scene {} has no MissionManager", level.ResName);
-    }
+    StartMission(_loadLevelId, _loadlevel, level.ResName);
 
     if (level.Level == 1) {
         FightCurtain::Hide();

@@ -26,7 +26,6 @@ public:
     /// The same after the nine-card lottery closed.
     static constexpr int kFastEndDelayMs = 1000;
 
-    void Init() override;
     void GameStart() override;
     void ExitGame() override;
     /// The level's steps are done.

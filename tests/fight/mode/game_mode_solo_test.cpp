@@ -110,8 +110,10 @@ public:
         _loadLevelId = level->Id;
         _loadlevel = level->Level;
     }
+    /// The run starts without choosing or loading a level.
+    void GameStart() override {}
     void Begin() {
-        GameModePlay::Init();
+        Init();
         SetModeState(game::ModeState::MissionStart);
     }
 };
