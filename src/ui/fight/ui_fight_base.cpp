@@ -12,6 +12,7 @@
 #include "engine/scene/world.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/model/hud_text.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "foundation/json/json_helper.h"
 #include "foundation/json/json_utility_plus.h"
@@ -87,7 +88,13 @@ void UIFightBase::Init() {
     if (SkillDetailPanel) SkillDetailPanel->GameObject().SetActive(false);
 
     // The confirmation manager takes the confirm and combine panels here once they exist.
-    if (consoleMono) WndGameConsole::Instance().OnInit(consoleMono.TryGet());
+    if (consoleMono) {
+        WndGameConsole::Instance().OnInit(consoleMono.TryGet());
+        if (engine::GameObject* flash = consoleMono->HurtFlash.TryGet()) {
+            RoleState->HurtImages.emplace_back(&flash->GetOrAddComponent<HudText>());
+            flash->SetActive(false);
+        }
+    }
     // The hint, pause and detail windows bind to their views here once those panels exist.
     if (TestBtn) {
         // The developer button gives the hero one passive, outside the book.

@@ -10,10 +10,12 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/model/hud_text.h"
 #include "fight/support/arena.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
 #include "ui/fight/hud/drop_root.h"
+#include "ui/fight/hud/role_state.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
@@ -225,6 +227,26 @@ TEST(FightInterface, StageStripShowsTheLevelAndItsKind) {
     EXPECT_TRUE(hud.mono->btnSuspend->ActiveSelf());
     const int count = game::RefLevelList::Instance().GetLevelCount(1);
     EXPECT_EQ(hud.mono->txtStage->Text(), "3/" + std::to_string(count));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, HurtFlashesOnALossOnly) {
+    FightUi f;
+    ASSERT_EQ(f.ui->RoleState->HurtImages.size(), 1u);
+    engine::GameObject& flash = f.ui->RoleState->HurtImages[0]->GameObject();
+    EXPECT_FALSE(flash.ActiveSelf());
+    f.ui->InitRoleHearts(100);
+    f.ui->SetRoleHp(100);
+    EXPECT_FALSE(flash.ActiveSelf());
+    f.ui->SetRoleHp(80);
+    EXPECT_TRUE(flash.ActiveSelf());
+    f.arena.Step(0.5f);
+    EXPECT_FALSE(flash.ActiveSelf());
+    f.ui->SetRoleHp(95);  // healing
+    EXPECT_FALSE(flash.ActiveSelf());
 }
 
 }  // namespace

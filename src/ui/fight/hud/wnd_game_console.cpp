@@ -59,7 +59,8 @@ void WndGameConsoleMono::BindNode(std::string_view name, engine::GameObject& obj
         Keep(name, object, "LevelElementIcon", LevelElementIcon) ||
         Keep(name, object, "txtStage", txtStage) || Keep(name, object, "txtGold", txtGold) ||
         Keep(name, object, "Level", Level) || Keep(name, object, "goWarning", goWarning) ||
-        Keep(name, object, "txtWarning", txtWarning) || Keep(name, object, "bagTrans", bagTrans);
+        Keep(name, object, "txtWarning", txtWarning) || Keep(name, object, "bagTrans", bagTrans) ||
+        Keep(name, object, "HurtFlash", HurtFlash);
     // The experience bar's fill is the bar's child.
     if (name == "Fill" && !slider) slider = object.GetComponent<engine::UiImage>();
     if (name == "dropItem") {
@@ -109,7 +110,11 @@ void RoleState::ShowHurtImage() {
     for (const engine::Ref<HudText>& image : HurtImages) {
         if (!image) continue;
         image->GameObject().SetActive(true);
-        image->Show(Callback<>());
+        // The flash goes with the end of its pulse.
+        engine::Ref<engine::GameObject> flash(&image->GameObject());
+        image->Show(Callback<>::From([flash] {
+            if (flash) flash->SetActive(false);
+        }));
     }
 }
 

@@ -38,6 +38,8 @@ public:
     engine::Ref<game::DropRoot> dropRoot;
     /// Where equipment flies to.
     engine::Ref<engine::Transform> bagTrans;
+    /// The red flash over the screen when the hero is hurt (the hero's `RoleState`).
+    engine::Ref<engine::GameObject> HurtFlash;
 
     /// Where gold flies to: the first child of the gold label's parent, else the view itself.
     engine::Transform* transGold();
