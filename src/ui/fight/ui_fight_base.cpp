@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/buff/buff_manager.h"
+#include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -178,5 +179,11 @@ void UIFightBase::ResumeRun(int level, float expPercent, int gold) {
 }
 
 void UIFightBase::AddPassiveToBook(const PassiveData& passive, int count) { AddDic(passive, count); }
+
+void UIFightBase::HideFightButtons() {
+    if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance())
+        buttons->GameObject().SetActive(false);
+    // The boss bar ("Canvas_BossHP") hides here too once the boss step keeps a way to reach it.
+}
 
 }  // namespace game

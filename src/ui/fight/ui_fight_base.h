@@ -115,6 +115,7 @@ public:
     void SetRoleHp(int hp) override;
     void ResumeRun(int level, float expPercent, int gold) override;
     void AddPassiveToBook(const PassiveData& passive, int count) override;
+    void HideFightButtons() override;
 
 protected:
     void Awake() override;
