@@ -336,3 +336,33 @@ TEST(HeroBuild, TakesTheSavedHeroWithItsImprovementBonus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChapterLevels, LevelEndEntersTheNextAndUnloadsTheFinishedScene) {
+    ChapterArena f;
+    engine::SceneManager& scenes = f.arena.World().Scenes();
+    std::vector<std::string> names;
+    for (const game::LevelData& row : game::RefLevelList::Instance().Rows()) names.push_back(row.ResName);
+    scenes.SetBuildList(names);
+    scenes.SetBuilder([](engine::Scene&) { return true; });
+    const game::LevelData& first = *game::RefLevelList::Instance().Get(1);
+    const game::LevelData& second = *game::RefLevelList::Instance().Get(2);
+    ASSERT_NE(first.ResName, second.ResName);
+
+    f.solo->Place(1);
+    f.arena.ModeManager().StartRoutine(f.solo->EnterLevel(1));
+    f.arena.Step(0.2f);
+    ASSERT_TRUE(scenes.SceneByName(first.ResName));
+
+    f.solo->MissionEnd();
+    EXPECT_EQ(f.solo->ModeState1(), game::ModeState::MissionEnd);
+    f.arena.Step(1.0f);
+    EXPECT_EQ(f.solo->LoadLevelId(), 2);
+    EXPECT_EQ(f.solo->LoadLevel(), 2);
+    EXPECT_FALSE(scenes.SceneByName(first.ResName));
+    EXPECT_TRUE(scenes.SceneByName(second.ResName));
+    EXPECT_EQ(game::WndGameConsole::Instance().Level(), 1);  // the run level is the HUD's own
+}
+
+}  // namespace
