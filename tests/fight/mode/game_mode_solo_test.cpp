@@ -366,3 +366,19 @@ TEST(ChapterLevels, LevelEndEntersTheNextAndUnloadsTheFinishedScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChapterClock, CountsOnlyWhileTheRunIsInStart) {
+    ChapterArena f;  // in `MissionStart`
+    f.arena.Step(1.0f);
+    EXPECT_FLOAT_EQ(f.solo->RunClock(), 0.0f);
+    f.solo->SetModeState(game::ModeState::Start);
+    f.arena.Step(1.0f);
+    EXPECT_NEAR(f.solo->RunClock(), 1.0f, 0.05f);
+    f.solo->SetModeState(game::ModeState::MissionPause);
+    f.arena.Step(1.0f);
+    EXPECT_NEAR(f.solo->RunClock(), 1.0f, 0.05f);
+}
+
+}  // namespace
