@@ -18,6 +18,10 @@
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/orb/ghost_trail.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
+#include "ui/fight/hud/drop_root.h"
+#include "ui/fight/hud/skill_detail_panel.h"
+#include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/ui_framework_components.h"
 
 namespace game {
@@ -54,6 +58,11 @@ void RegisterFightComponents() {
         engine::RegisterComponent<ScalrCameraTools>("ScalrCameraTools");
         engine::RegisterComponent<Joystick>("Joystick");
         engine::RegisterComponent<JoyStick_Button>("JoyStick_Button");
+        engine::RegisterComponent<UIFightBase>("UIFightBase");
+        engine::RegisterComponent<WndGameConsoleMono>("WndGameConsoleMono");
+        engine::RegisterComponent<SkillDetailPanel>("SkillDetailPanel");
+        engine::RegisterComponent<DropRoot>("DropRoot");
+        engine::RegisterComponent<DropItem>("DropItem");
     });
 }
 

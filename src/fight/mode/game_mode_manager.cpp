@@ -2,12 +2,16 @@
 
 #include "engine/scene/game_object.h"
 #include "fight/buff/buff_just_timer.h"
+#include "fight/mode/game_mode_endless.h"
+#include "fight/mode/game_mode_solo.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/core/singleton.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
+#include "profile/save/keys_progress.h"
+#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -30,6 +34,10 @@ void GameModeManager::SetGameMode(std::unique_ptr<GameModeBase> mode) { _gameMod
 
 void GameModeManager::Awake() {}
 
+void GameModeManager::Fields(engine::FieldVisitor& visitor) {
+    visitor("UIRoot", UIRoot)("Canvas2D", Canvas2D)("UIFightBase", uiFightBase)("CanvasHP", CanvasHP);
+}
+
 void GameModeManager::Start() {
     if (!GameObject().Transform().Parent()) GameObject().DontDestroyOnLoad();
     ComponentInstance<GameModeManager>::RegisterFirst(*this);
@@ -42,6 +50,7 @@ void GameModeManager::Start() {
 }
 
 void GameModeManager::InitUI() {
+    if (uiFightBase) uiFightBase->Init();
     if (MgrMusic* music = MgrMusic::Instance()) music->BGMPlay(kCombatMusic, 1.0f);
 }
 
@@ -52,9 +61,18 @@ void GameModeManager::InitMode() {
         _gameMode->Init();
         return;
     }
-    // The chapter (12) and endless (13) modes derive from the basic mode; until they are
-    // built, every run type plays the basic mode, which has no level flow.
-    _gameMode = std::make_unique<GameModeBasic>();
+    switch (GameDataManager::RoomType.Get()) {
+        case RoomType::BlateEndless:
+            _gameMode = std::make_unique<GameModeEndless>();
+            break;
+        case RoomType::BlateSolo:
+            _gameMode = std::make_unique<GameModeSolo>();
+            break;
+        // Any other run type has no level flow: the fight scene stays without a level.
+        default:
+            _gameMode = std::make_unique<GameModeBasic>();
+            break;
+    }
     _gameMode->Init();
 }
 

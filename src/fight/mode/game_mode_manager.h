@@ -48,6 +48,8 @@ public:
     engine::Ref<engine::Camera> UI_Camera;
     engine::Ref<engine::GameObject> CanvasHP;
 
+    void Fields(engine::FieldVisitor& visitor) override;
+
 protected:
     void Awake() override;
     void Start() override;

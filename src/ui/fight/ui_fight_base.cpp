@@ -1,15 +1,189 @@
 #include "ui/fight/ui_fight_base.h"
 
-#include "ui/fight/hud/role_state.h"
+#include <string>
+#include <vector>
 
-// Not built yet: no panel is bound and the book records nothing.
+#include "config/passive/ref_combine_passive_list.h"
+#include "config/passive/ref_passive_list.h"
+#include "config/table_keys.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "fight/buff/buff_manager.h"
+#include "fight/controls/player_button_event_reg.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/model/hud_text.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "foundation/json/json_helper.h"
+#include "foundation/json/json_utility_plus.h"
+#include "profile/tasks/mgr_season_pass.h"
+#include "ui/fight/hud/role_state.h"
+#include "ui/fight/hud/skill_detail_panel.h"
+#include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/run_snapshot_view.h"
+#include "ui/fight/trial/event_staus.h"
+#include "ui/framework/view_builder.h"
 
 namespace game {
 
-UIFightBase::UIFightBase() = default;
+namespace {
+
+/// The buff through which a passive grants an active skill: its id is the passive id, "_" and
+/// this effect type (`AddActiveSkill`).
+constexpr int kAddActiveSkillBuff = 47;
+
+/// Builds the panel `View` from its layout under `parent` and keeps it in `Field`.
+template <class View, engine::Ref<View> UIFightBase::*Field>
+void BuildPanel(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
+    ui.*Field = BuildView<View>(std::string(UIFightBase::kLayoutFolder) + std::string(name), parent);
+}
+
+/// One fight panel: its layout's name under `UI/Layouts/Fight/` and where it is kept.
+struct PanelRow {
+    std::string_view layout;
+    void (*build)(UIFightBase&, std::string_view, engine::Transform*);
+};
+
+/// The fight panels in the order they are built (and drawn: later rows over earlier ones).
+constexpr PanelRow kPanels[] = {
+    {"WndGameConsoleMono", &BuildPanel<WndGameConsoleMono, &UIFightBase::consoleMono>},
+    {"SkillDetailPanel", &BuildPanel<SkillDetailPanel, &UIFightBase::SkillDetailPanel>},
+};
+
+std::string HasLearnText(const std::vector<SkillJson>& list) {
+    std::string text = "{\"array\":[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) text += ',';
+        text += "{\"IsCombineSkill\":";
+        text += list[i].IsCombineSkill ? "true" : "false";
+        text += ",\"SkillId\":\"" + JsonUtilityPlus::EscapeJavascriptString(list[i].SkillId) + "\"}";
+    }
+    return text + "]}";
+}
+
+}  // namespace
+
+UIFightBase::UIFightBase()
+    : RoleState(std::make_unique<game::RoleState>()),
+      _book(std::make_unique<BookView>(*this)),
+      _snapshot(std::make_unique<RunSnapshotView>()) {}
 UIFightBase::~UIFightBase() = default;
-void UIFightBase::Init() {}
-void UIFightBase::AddDic(const PassiveData&, int) {}
-void UIFightBase::RemoveLearnSkill(const std::string&) {}
+
+void UIFightBase::Awake() {
+    FightLinks::Current().hud.Connect(*this);
+    PassiveLinks::Current().fight.Connect(*_book);
+    SnapshotLinks::Current().fight.Connect(*_snapshot);
+}
+
+void UIFightBase::OnDestroy() {
+    if (FightLinks::Current().hud.Get() == this) FightLinks::Current().hud.Disconnect();
+    if (PassiveLinks::Current().fight.Get() == _book.get()) PassiveLinks::Current().fight.Disconnect();
+    if (SnapshotLinks::Current().fight.Get() == _snapshot.get()) SnapshotLinks::Current().fight.Disconnect();
+}
+
+void UIFightBase::Init() {
+    for (const PanelRow& row : kPanels) row.build(*this, row.layout, &Transform());
+    // The combination notice waits for its first combination.
+    if (SkillDetailPanel) SkillDetailPanel->GameObject().SetActive(false);
+
+    // The confirmation manager takes the confirm and combine panels here once they exist.
+    if (consoleMono) {
+        WndGameConsole::Instance().OnInit(consoleMono.TryGet());
+        if (engine::GameObject* flash = consoleMono->HurtFlash.TryGet()) {
+            RoleState->HurtImages.emplace_back(&flash->GetOrAddComponent<HudText>());
+            flash->SetActive(false);
+        }
+    }
+    // The hint, pause and detail windows bind to their views here once those panels exist.
+    if (TestBtn) {
+        // The developer button gives the hero one passive, outside the book.
+        TestBtn->SetActive(false);
+    }
+    if (elementRelationshipPanel) elementRelationshipPanel->SetActive(false);
+    if (EventStaus) EventStaus->Active(false);
+}
+
+void UIFightBase::CountType(int type) {
+    ++_customDic[type];
+    ++_book->kindCounts[type];
+}
+
+void UIFightBase::RecordHasLearn(const PassiveData& dt) {
+    const std::string saved = HasLearnSkill.Get();
+    std::vector<SkillJson> list;
+    if (!saved.empty()) {
+        try {
+            list = JsonHelper::getJsonArray<SkillJson>(saved, false, HasLearnSkill.key);
+        } catch (const std::exception&) {
+            // A text that gives no list counts as empty and is replaced.
+            list.clear();
+        }
+        for (const SkillJson& entry : list) {
+            if (entry.SkillId == dt.Id) return;
+        }
+    }
+    SkillJson entry;
+    entry.SkillId = dt.Id;
+    entry.IsCombineSkill = dt.NeedCombine == 1;
+    list.push_back(entry);
+    HasLearnSkill.Set(HasLearnText(list));
+}
+
+void UIFightBase::AddDic(const PassiveData& dt, int addCount) {
+    LearnDic[dt.Id] += addCount;
+    CountType(static_cast<int>(dt.Type));
+    RecordHasLearn(dt);
+
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+    RefCombinePassiveList::Instance().GetCombineResult(dt.Id, added, removed);
+    for (const std::string& id : removed) RemoveLearnSkill(id);
+    for (const std::string& id : added) {
+        const PassiveData* row = RefPassiveList::Instance().Get(id);
+        if (!row || LearnDic.Find(id)) continue;
+        LearnDic[id] = 1;
+        CountType(static_cast<int>(row->Type));
+        RecordHasLearn(*row);
+        if (SkillDetailPanel) SkillDetailPanel->OnOpen(*row);
+        if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) hero->RPC_SetPassiveSkillIdList(id);
+        MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::SkillCombine, {}, 1);
+    }
+}
+
+void UIFightBase::RemoveLearnSkill(const std::string& skillId) {
+    if (!LearnDic.Erase(skillId)) return;
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!hero) return;
+    if (SkillComponentBase* skills = hero->SkillComponent()) {
+        skills->RemoveSkill(skillId);
+        skills->RemovePassive(skillId);
+    }
+    hero->buffManager().RemoveBuffById(skillId + "_" + std::to_string(kAddActiveSkillBuff));
+}
+
+void UIFightBase::InitRoleHearts(int /*maxHealth*/) {
+    if (RoleState) RoleState->Init();
+}
+
+void UIFightBase::SetRoleHp(int hp) {
+    if (RoleState) RoleState->SetRoleHp(hp);
+}
+
+void UIFightBase::ResumeRun(int level, float expPercent, int gold) {
+    WndGameConsole& hud = WndGameConsole::Instance();
+    hud.SetAbsSlider(expPercent, 0);
+    hud.SetLevel(level);
+    hud.Setgold(gold);
+}
+
+void UIFightBase::AddPassiveToBook(const PassiveData& passive, int count) { AddDic(passive, count); }
+
+void UIFightBase::HideFightButtons() {
+    if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance())
+        buttons->GameObject().SetActive(false);
+    // The boss bar ("Canvas_BossHP") hides here too once the boss step keeps a way to reach it.
+}
 
 }  // namespace game

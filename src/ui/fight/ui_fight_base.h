@@ -12,9 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "config/passive/passive_links.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "fight/fighter/fight_hud_link.h"
 
 namespace engine {
 class GameObject;
@@ -47,13 +49,20 @@ class RoleState;
 class EventStaus;
 class GuidePanel;
 class GuidePanel_FightElement;
+class RunSnapshotView;
 
-class UIFightBase : public engine::Component {
+class UIFightBase : public engine::Component, public FightHud {
 public:
+    /// The folder of the fight panels' layouts.
+    static constexpr const char* kLayoutFolder = "UI/Layouts/Fight/";
+    /// The passive that the developer button gives the hero.
+    static constexpr const char* kTestPassive = "100029";
+
     UIFightBase();
     ~UIFightBase() override;
 
-    /// Binds the panels for a new fight; called once by the mode manager.
+    /// Builds the panels from their layouts and binds them for a new fight; called once by
+    /// the mode manager.
     void Init();
 
     /// Records `addCount` copies of `dt` in the book and applies combinations. The caller gives
@@ -101,8 +110,38 @@ public:
     engine::Ref<engine::GameObject> elementRelationshipPanel_closeBtn;
     engine::Ref<engine::GameObject> fireScreenEffect;
 
+    // FightHud
+    void InitRoleHearts(int maxHealth) override;
+    void SetRoleHp(int hp) override;
+    void ResumeRun(int level, float expPercent, int gold) override;
+    void AddPassiveToBook(const PassiveData& passive, int count) override;
+    void HideFightButtons() override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    /// Records a passive in the profile's list of every passive ever learned.
+    static void RecordHasLearn(const PassiveData& dt);
+    void CountType(int type);
+
     std::map<int, int> _customDic;
+    /// The book as the passive tables read it (`PassiveLinks::fight`).
+    class BookView : public engine::Tracked, public FightPassiveMaps {
+    public:
+        explicit BookView(const UIFightBase& ui) : ui_(ui) {}
+        const PassiveKindCounts& customDic() const override { return kindCounts; }
+        const LearnedPassives& LearnDic() const override { return ui_.LearnDic; }
+        /// `_customDic` in the order the types first entered.
+        PassiveKindCounts kindCounts;
+
+    private:
+        const UIFightBase& ui_;
+    };
+    std::unique_ptr<BookView> _book;
+    /// What the run snapshot reads of the fight (`SnapshotLinks::fight`).
+    std::unique_ptr<RunSnapshotView> _snapshot;
 };
 
 }  // namespace game

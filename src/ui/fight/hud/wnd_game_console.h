@@ -8,6 +8,7 @@
 /// Gold, diamonds, equipment and relics picked up in the world fly to the display as icons.
 #include <string>
 
+#include "config/level/ref_level_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -45,6 +46,10 @@ public:
     void SetLevelText(int level);
     /// The stage strip of an endless level.
     void SetEndlessLevelText(int level);
+    /// The stage strip's element icon (an endless run's element of the day).
+    void SetLevelElement(int element);
+    /// The experience bar, 0 to 1.
+    float SliderValue() const { return _slider; }
 
     /// The run level, 1 at the start of a fight.
     int Level() const { return _levelBackup; }
@@ -57,8 +62,20 @@ public:
     bool IsLevelUp = false;
 
 private:
+    /// The bar's value, clamped to 0 .. `_sliderMax`, shown on the view's fill.
+    void SetBar(float value);
+    /// The level row whose `MaxLevel` caps the run level: of `levelId` above 0, else of the
+    /// current mission.
+    static const LevelData* CapRow(int levelId);
+    void ShowGold();
+    void ShowLevel();
+
     int _levelBackup = 1;
     int _gold = 0;
+    /// The gold the label shows; it counts up to `_gold` when a coin lands.
+    int _shownGold = 0;
+    float _slider = 0.0f;
+    float _sliderMax = 1.0f;
 };
 
 }  // namespace game

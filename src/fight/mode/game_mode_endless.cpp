@@ -1,0 +1,88 @@
+#include "fight/mode/game_mode_endless.h"
+
+#include <string>
+
+#include "config/table_keys.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_curtain.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "profile/lobby/mgr_new_main.h"
+#include "profile/save/keys_progress.h"
+#include "services/report/event_report_manager.h"
+#include "ui/fight/hud/wnd_game_console.h"
+
+namespace game {
+
+namespace {
+
+/// The tutorial's last step.
+constexpr int kTutorialDone = 5;
+/// The configuration day without an element shows the icon of element 0.
+constexpr int kDayWithoutElement = 5;
+
+}  // namespace
+
+void GameModeEndless::GameStart() {
+    BeginRun();
+
+    const std::optional<GameProgressData>& snapshot = MgrNewMain::GameProgressData();
+    if (snapshot) {
+        ReviveCount = snapshot->ReviveCount;
+        if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
+            hero->ResumeOfflineData(*snapshot, RoomType::BlateEndless);
+    }
+    // The endless passive-choice panel ("SkillPanel_Endless") is made here, under the mode
+    // manager's `UIRoot`, once it exists.
+
+    const int configId = snapshot ? snapshot->LevelId : GameDataManager::CurrentEcId.Get();
+    const EndlessConfigData* config = RefEndlessConfigList::Instance().Get(configId);
+    if (!config) {
+        // Going on would read the missing row: the run is left, and its snapshot with it.
+        engine::log::Error("无尽配置不存在,id:{}", configId);
+        MgrNewMain::ClearSavedRun(true);
+        ExitGame();
+        return;
+    }
+    endlessConfig = *config;
+    WndGameConsole& hud = WndGameConsole::Instance();
+    hud.SetEndlessLevelText(endlessConfig.Level);
+    hud.SetLevelElement(endlessConfig.DayOfWeek == kDayWithoutElement ? 0 : endlessConfig.DayOfWeek);
+    if (GameModeManager* manager = GameModeManager::Instance()) manager->StartRoutine(EnterLevel());
+}
+
+engine::Routine GameModeEndless::EnterLevel() {
+    FightCurtain::PlaceCamera();
+    engine::Ref<engine::AsyncOperation> load =
+        engine::World::Current().Scenes().LoadSceneAsync(kSceneName, engine::LoadSceneMode::Additive);
+    const bool fade = HandGuideLevel.Get() == kTutorialDone || _loadlevel > 1;
+    if (fade) co_await FightCurtain::FadeIn(0.5f);
+    co_await engine::WaitFor(load);
+
+    StartMission(_loadLevelId, _loadlevel, kSceneName);
+    if (EventReportManager* report = EventReportManager::Ins()) {
+        report->ReportForReYun(ReportType_Ver2::gt_start_play, {{"ectype_name", PlayName()}});
+    }
+    if (_loadlevel == 1) {
+        FightCurtain::Hide();
+    } else {
+        co_await FightCurtain::FadeOut(0.5f);
+    }
+}
+
+void GameModeEndless::MissionEnd() { _modeState = ModeState::MissionEnd; }
+
+std::string GameModeEndless::PlayName() const {
+    return std::to_string(endlessConfig.DayOfWeek + 10000) + "章" + std::to_string(DiffultLevel) + "关卡";
+}
+
+void GameModeEndless::OpenEndScreen() {
+    // The endless result opens here, with the configuration row of the level before the current
+    // endless step's row, once that panel exists.
+}
+
+}  // namespace game

@@ -1,0 +1,252 @@
+// The fight interface root: the run's passive book with its combinations, and the head-up
+// display's bar, level-ups and gold, on the arena with the shipped tables and layouts.
+#include <gtest/gtest.h>
+
+#include "config/level/ref_level_list.h"
+#include "config/passive/ref_passive_list.h"
+#include "config/table_keys.h"
+#include "config/text/system_language.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_solo.h"
+#include "fight/model/hud_text.h"
+#include "fight/support/arena.h"
+#include "profile/snapshot/game_progress_data.h"
+#include "support/log_guard.h"
+#include "ui/fight/hud/drop_root.h"
+#include "ui/fight/hud/role_state.h"
+#include "ui/fight/hud/skill_detail_panel.h"
+#include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/ui_fight_base.h"
+
+namespace {
+
+using game::RefPassiveList;
+using game::UIFightBase;
+
+/// The arena with the fight interface built under a canvas, as the fight scene holds it.
+struct FightUi {
+    test::Arena arena;
+    UIFightBase* ui = nullptr;
+
+    explicit FightUi(const char* language = nullptr) {
+        if (language) game::SystemLanguage.Set(language);
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+        ui = &root->AddComponent<UIFightBase>();
+        arena.ModeManager().uiFightBase = ui;
+        ui->Init();
+    }
+    game::WndGameConsole& Hud() { return game::WndGameConsole::Instance(); }
+    const game::PassiveData& Passive(const char* id) {
+        const game::PassiveData* row = RefPassiveList::Instance().Get(id);
+        if (!row) throw std::runtime_error(std::string("no passive ") + id);
+        return *row;
+    }
+};
+
+TEST(FightInterface, BookCountsCopiesAndEntries) {
+    FightUi f;
+    const game::PassiveData& row = f.Passive("100014");
+    f.ui->AddDic(row, 3);
+    EXPECT_EQ(*f.ui->LearnDic.Find("100014"), 3);
+    EXPECT_EQ(f.ui->CustomDic().at(static_cast<int>(row.Type)), 1);
+    f.ui->AddDic(row, 1);
+    f.ui->AddDic(row, 1);
+    EXPECT_EQ(*f.ui->LearnDic.Find("100014"), 5);
+    EXPECT_EQ(f.ui->CustomDic().at(static_cast<int>(row.Type)), 3);
+    // The profile lists it once, whatever the copies.
+    EXPECT_EQ(game::HasLearnSkill.Get(), R"({"array":[{"IsCombineSkill":false,"SkillId":"100014"}]})");
+}
+
+TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
+    FightUi f;
+    // The combined passive's configuration is content that this build lacks.
+    test::ExpectError noConfig("id = 100015");
+    game::PlayerCtrl& hero = f.arena.SpawnHero();
+    f.arena.Step(0.1f);
+    f.ui->AddDic(f.Passive("100014"), 1);
+    EXPECT_FALSE(f.ui->LearnDic.Find("100015"));
+    f.ui->AddDic(f.Passive("100026"), 1);
+    // Both ingredients are named in the row's result list, so both stay.
+    ASSERT_TRUE(f.ui->LearnDic.Find("100015"));
+    EXPECT_EQ(*f.ui->LearnDic.Find("100015"), 1);
+    EXPECT_TRUE(f.ui->LearnDic.Find("100014"));
+    EXPECT_TRUE(f.ui->LearnDic.Find("100026"));
+    const auto& list = hero.ppData->PassiveSkillList;
+    EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
+    ASSERT_TRUE(f.ui->SkillDetailPanel);
+    EXPECT_TRUE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
+    EXPECT_EQ(f.ui->SkillDetailPanel->NameTxt->Text(),
+              RefPassiveList::Instance().GetName(f.Passive("100015")));
+    f.arena.Step(2.6f);
+    EXPECT_FALSE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
+    // Another copy of an ingredient does not give the combination again.
+    f.ui->AddDic(f.Passive("100026"), 1);
+    EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
+}
+
+TEST(FightInterface, RemovingLeavesTheTypeCount) {
+    FightUi f;
+    const game::PassiveData& row = f.Passive("100014");
+    f.ui->AddDic(row, 2);
+    f.ui->RemoveLearnSkill("100014");
+    EXPECT_FALSE(f.ui->LearnDic.Find("100014"));
+    EXPECT_EQ(f.ui->CustomDic().at(static_cast<int>(row.Type)), 1);
+    f.ui->RemoveLearnSkill("100099");  // not in the book: nothing happens
+}
+
+TEST(FightInterface, HudStartsEmptyAndMarksLevelUpsBelowTheCap) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    ASSERT_TRUE(hud.mono);
+    EXPECT_EQ(hud.mono->Level->Text(), "Lv.1");
+    EXPECT_EQ(hud.mono->txtGold->Text(), "0");
+    EXPECT_FALSE(hud.mono->btnSuspend->ActiveSelf());  // chapter-less run: hidden
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 0.0f);
+
+    hud.SetSlider(0.6f);
+    EXPECT_FALSE(hud.IsLevelUp);
+    hud.SetSlider(0.6f);  // past full: clamped, a level-up is pending
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+    EXPECT_TRUE(hud.IsLevelUp);
+
+    // A lower absolute value changes nothing but may mark the pending level-up again.
+    hud.IsLevelUp = false;
+    hud.SetAbsSlider(0.3f, 0);
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+    EXPECT_TRUE(hud.IsLevelUp);
+
+    // At the level's cap (30 for level 1) a full bar marks nothing.
+    hud.SetLevel(30);
+    hud.IsLevelUp = false;
+    hud.SetSlider(0.5f);
+    EXPECT_FALSE(hud.IsLevelUp);
+}
+
+TEST(FightInterface, ZeroGoldShowsAtOnce) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    hud.Setgold(40);
+    hud.AddGold(game::RewardType::Gold, {0, 0, 0}, 0, 20);
+    EXPECT_EQ(hud.gold(), 40);
+    EXPECT_EQ(hud.mono->txtGold->Text(), "40");
+}
+
+TEST(FightInterface, GoldFliesThreeCoinsAndCountsWhenTheFirstLands) {
+    FightUi f;
+    f.arena.LookFromAbove();
+    game::WndGameConsole& hud = f.Hud();
+    hud.AddGold(game::RewardType::Gold, {0, 0, 0}, 500, 20);
+    EXPECT_EQ(hud.gold(), 500);
+    EXPECT_EQ(hud.mono->txtGold->Text(), "0");
+    int flying = 0;
+    for (const auto& item : hud.mono->dropRoot->Items()) flying += item && item->Active() ? 1 : 0;
+    EXPECT_EQ(flying, 3);
+    f.arena.Step(1.5f);
+    EXPECT_EQ(hud.mono->txtGold->Text(), "500");
+    for (const auto& item : hud.mono->dropRoot->Items()) EXPECT_FALSE(item->Active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, SnapshotReadsTheHudAndTheBook) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    hud.SetLevel(3);
+    hud.Setgold(77);
+    hud.SetSlider(0.4f);
+    f.ui->AddDic(f.Passive("100014"), 2);
+    game::GameProgressData snapshot;
+    snapshot.SaveData();
+    EXPECT_EQ(snapshot.PlayerLevel, 3);
+    EXPECT_EQ(snapshot.Gold, 77);
+    EXPECT_FLOAT_EQ(snapshot.FightExpPercent, 0.4f);
+    EXPECT_EQ(snapshot.LearnSkill, "100014;2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, WarningSpeaksTheSavedLanguage) {
+    for (const auto& [language, text] : {std::pair{"English", "Warning"}, std::pair{"Chinese", "警告"}}) {
+        SCOPED_TRACE(language);
+        FightUi f(language);
+        game::WndGameConsole& hud = f.Hud();
+        EXPECT_FALSE(hud.mono->goWarning->ActiveSelf());
+        EXPECT_EQ(hud.mono->txtWarning->Text(), text);
+        hud.ShowWarning(true, "");
+        EXPECT_TRUE(hud.mono->goWarning->ActiveSelf());
+        EXPECT_EQ(hud.mono->txtWarning->Text(), text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, ClosingTheChoiceAdvancesOnlyChapterRuns) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    // Not a chapter run: only the pending mark goes.
+    hud.SetSlider(1.0f);
+    ASSERT_TRUE(hud.IsLevelUp);
+    hud.ResetSlider();
+    EXPECT_FALSE(hud.IsLevelUp);
+    EXPECT_EQ(hud.Level(), 1);
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+
+    f.arena.ModeManager().SetGameMode(std::make_unique<game::GameModeSolo>());
+    hud.ResetSlider();
+    EXPECT_EQ(hud.Level(), 2);
+    EXPECT_EQ(hud.mono->Level->Text(), "Lv.2");
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 0.0f);
+
+    // One below the cap: the level reaches it and the bar stays full.
+    const int cap = game::RefLevelList::Instance().Get(test::Arena::kLevelId)->MaxLevel;
+    hud.SetLevel(cap - 1);
+    hud.SetSlider(1.0f);
+    hud.ResetSlider();
+    EXPECT_EQ(hud.Level(), cap);
+    EXPECT_FLOAT_EQ(hud.SliderValue(), 1.0f);
+    hud.ResetSlider();
+    EXPECT_EQ(hud.Level(), cap);
+}
+
+TEST(FightInterface, StageStripShowsTheLevelAndItsKind) {
+    FightUi f;
+    game::WndGameConsole& hud = f.Hud();
+    engine::GameObject& strip = hud.mono->LevelIcon->Transform().Parent()->GameObject();
+    EXPECT_FALSE(strip.ActiveSelf());
+    hud.SetLevelText(3);
+    EXPECT_TRUE(strip.ActiveSelf());
+    EXPECT_TRUE(hud.mono->btnSuspend->ActiveSelf());
+    const int count = game::RefLevelList::Instance().GetLevelCount(1);
+    EXPECT_EQ(hud.mono->txtStage->Text(), "3/" + std::to_string(count));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, HurtFlashesOnALossOnly) {
+    FightUi f;
+    ASSERT_EQ(f.ui->RoleState->HurtImages.size(), 1u);
+    engine::GameObject& flash = f.ui->RoleState->HurtImages[0]->GameObject();
+    EXPECT_FALSE(flash.ActiveSelf());
+    f.ui->InitRoleHearts(100);
+    f.ui->SetRoleHp(100);
+    EXPECT_FALSE(flash.ActiveSelf());
+    f.ui->SetRoleHp(80);
+    EXPECT_TRUE(flash.ActiveSelf());
+    f.arena.Step(0.5f);
+    EXPECT_FALSE(flash.ActiveSelf());
+    f.ui->SetRoleHp(95);  // healing
+    EXPECT_FALSE(flash.ActiveSelf());
+}
+
+}  // namespace
