@@ -9,11 +9,15 @@
 #include "config/reward/ref_reward_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "config/gear/ref_equip_list.h"
+#include "fight/fighter/damage_links.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
 #include "fight/mode/fight_task_manager.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/support/arena.h"
 #include "foundation/json/json_utility_plus.h"
+#include "profile/common/common_inventory.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
 #include "services/ads/ads_manager.h"
@@ -21,6 +25,7 @@
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/revive/revive_panel.h"
+#include "ui/fight/trial/event_staus.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 
@@ -273,6 +278,76 @@ TEST(ResultRewards, MaterialsAreSummedPerItemInOrderOfFirstDrop) {
     ASSERT_EQ(sums.size(), 2u);
     EXPECT_EQ(sums[0], std::make_pair(3001, 2));
     EXPECT_EQ(sums[1], std::make_pair(3002, 1));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The weapon row whose orbit skill differs most plainly from the hero's own (item 10017).
+const EquipData* OtherWeapon() {
+    const EquipData* own = RefEquipList::Instance().Get(10017);
+    for (const EquipData& row : RefEquipList::Instance().Rows())
+        if (own && row.TypeString == own->TypeString && row.SkillId != own->SkillId) return &row;
+    return nullptr;
+}
+
+// The first start's two swords, worn.
+void WearStartingSwords() {
+    CommonFunction::AddNewOrUpdateEquip("1", "10017", 1, 0, 1);
+    CommonFunction::AddNewOrUpdateEquip("2", "10017", 1, 0, 1);
+    GameDataManager::PlayerEquips.Set("{\"SubWeapon_1\":\"1\",\"Weapon_1\":\"2\"}");
+    // Their orbit passives and the lent axe's are content outside this build.
+    for (const char* id : {"200022", "200023", "210026", "210027"}) test::Arena::QuietPassive(id);
+}
+
+TEST(TrialStatus, ALoanLastsItsLevelAndThreeMoreThenGoesBack) {
+    test::Arena arena;
+    WearStartingSwords();
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.LookFromAbove();
+    EquipComponent* equip = hero.WponComponent();
+    const EquipData* lent = OtherWeapon();
+    ASSERT_TRUE(equip && lent);
+    const std::string own = equip->GetWponSkillData("Weapon_1").KnifeSkill;
+    equip->ChangeEquip(lent);
+    ASSERT_NE(equip->GetWponSkillData("Weapon_1").KnifeSkill, own) << "the loan changed the ring";
+
+    EventStaus& status = engine::GameObject::Create("EventStaus")->AddComponent<EventStaus>();
+    status.Init(*lent, 3);
+    const int expected[] = {3, 2, 1};
+    for (int left : expected) {
+        status.UpdateOnLevelCompelted();
+        EXPECT_EQ(status.Current, left);
+        EXPECT_TRUE(status.IsShown());
+    }
+    EXPECT_NE(equip->GetWponSkillData("Weapon_1").KnifeSkill, own) << "still lent before the third level ends";
+    status.UpdateOnLevelCompelted();
+    EXPECT_FALSE(status.IsShown());
+    EXPECT_EQ(equip->GetWponSkillData("Weapon_1").KnifeSkill, own) << "given back";
+    status.CheckOnReborn();
+    EXPECT_FALSE(status.IsShown()) << "a revive after the loan ended keeps it hidden";
+}
+
+TEST(TrialStatus, HidesWithTheFallenHeroAndReturnsWithItsRevive) {
+    test::Arena arena;
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.LookFromAbove();
+    const EquipData* lent = OtherWeapon();
+    ASSERT_NE(lent, nullptr);
+    EventStaus& status = engine::GameObject::Create("EventStaus")->AddComponent<EventStaus>();
+    status.Init(*lent, 3);
+    EXPECT_EQ(FightDamageLinks::Current().trialBar.Get(), &status) << "it is the fight's trial bar";
+    hero.HasDead = true;
+    arena.Step(0.1f);
+    EXPECT_FALSE(status.IsShown());
+    status.UpdateOnLevelCompelted();
+    EXPECT_EQ(status.Current, 3) << "a level that ends while it is hidden does not count";
+    hero.HasDead = false;
+    FightDamageLinks::Current().trialBar.Get()->CheckOnReborn();
+    EXPECT_TRUE(status.IsShown());
 }
 
 }  // namespace
