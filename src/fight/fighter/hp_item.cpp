@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/hp_item_base.h"
+#include "ui/fight/hp/screen_anchor.h"
 #include "ui/framework/common/common_element.h"
 #include "ui/framework/ui_cache.h"
 
@@ -39,11 +40,16 @@ constexpr float kMarkerHigh = 130.0f;
 engine::Color ShieldColor(int element) {
     constexpr float k = 1.0f / 255.0f;
     switch (element) {
-        case 1: return {240 * k, 154 * k, 129 * k, 1};
-        case 2: return {130 * k, 249 * k, 250 * k, 1};
-        case 3: return {1 * k, 221 * k, 255 * k, 1};
-        case 4: return {205 * k, 65 * k, 234 * k, 1};
-        default: return {1, 1, 1, 1};
+        case 1:
+            return {240 * k, 154 * k, 129 * k, 1};
+        case 2:
+            return {130 * k, 249 * k, 250 * k, 1};
+        case 3:
+            return {1 * k, 221 * k, 255 * k, 1};
+        case 4:
+            return {205 * k, 65 * k, 234 * k, 1};
+        default:
+            return {1, 1, 1, 1};
     }
 }
 
@@ -58,7 +64,9 @@ engine::Ref<engine::GameObject> Node(const engine::LayoutNames* names, std::stri
     return object ? engine::Ref<engine::GameObject>(object) : engine::Ref<engine::GameObject>();
 }
 
-float Share(int part, int whole) { return whole > 0 ? std::clamp(static_cast<float>(part) / whole, 0.0f, 1.0f) : 0.0f; }
+float Share(int part, int whole) {
+    return whole > 0 ? std::clamp(static_cast<float>(part) / whole, 0.0f, 1.0f) : 0.0f;
+}
 
 float Trail(float trail, float fill, float dt) {
     if (trail <= fill) return fill;
@@ -80,7 +88,8 @@ void HpItem::FindParts() {
     Hp2Root = Node(names, "Hp2Root");
     scaleRoot = Node(names, "scaleRoot");
     CellTemplate = Node(names, "Cell");
-    if (engine::GameObject* cells = names ? names->Find("CellParent") : nullptr) CellParent = &cells->Transform();
+    if (engine::GameObject* cells = names ? names->Find("CellParent") : nullptr)
+        CellParent = &cells->Transform();
     if (CellTemplate) CellTemplate->SetActive(false);
     HpCG = GameObject().GetComponent<engine::CanvasGroup>();
     if (!HpCG && names) HpCG = &GameObject().AddComponent<engine::CanvasGroup>();
@@ -106,7 +115,8 @@ void HpItem::Init(CharacterBaseCtrl& ctrl) {
         if (ctrl.TheOneOfGodBless && Hp2) Hp2->SetColor(ShieldColor(element));
         if (elementImage) {
             const std::string sprite = CommonFunction::GetElementImgName(static_cast<Element>(element));
-            const engine::Sprite* icon = element != 0 && !sprite.empty() ? MgrSprite::Instance().GetSprite(sprite) : nullptr;
+            const engine::Sprite* icon =
+                element != 0 && !sprite.empty() ? MgrSprite::Instance().GetSprite(sprite) : nullptr;
             if (icon) elementImage->SetSprite(icon);
             elementImage->GameObject().SetActive(icon != nullptr);
         }
@@ -114,8 +124,14 @@ void HpItem::Init(CharacterBaseCtrl& ctrl) {
     if (Hp && HpTweenerBg) HpTweenerBg->SetFillAmount(Hp->FillAmount());
 }
 
-void HpItem::SetCell(int maxHealth) {
-    if (!CellParent || !CellTemplate || !Hp) return;
+bool HpItem::SetCell(int maxHealth) {
+    if (!CellParent || !CellTemplate || !Hp) return true;
+    const auto* parentRect =
+        Hp->Transform().Parent()
+            ? Hp->Transform().Parent()->GameObject().GetComponent<engine::RectTransform>()
+            : nullptr;
+    const float w = parentRect ? parentRect->Size().x : 0.0f;
+    if (w <= 0.0f) return false;
     for (int i = 0; i < CellParent->ChildCount(); ++i) {
         engine::GameObject& child = CellParent->Child(i).GameObject();
         if (&child == CellTemplate.TryGet() || !child.ActiveSelf()) continue;
@@ -123,12 +139,10 @@ void HpItem::SetCell(int maxHealth) {
         queue.emplace_back(&child);
     }
     const int m = std::min(maxHealth, kCellCapHp);
-    if (m <= kCellHp) return;
+    if (m <= kCellHp) return true;
     const int count = (m + kCellHp - 1) / kCellHp;
-    const auto* parentRect = Hp->Transform().Parent() ? Hp->Transform().Parent()->GameObject().GetComponent<engine::RectTransform>()
-                                                       : nullptr;
-    const float w = parentRect ? parentRect->Size().x : 0.0f;
-    const engine::Vec3 p = Hp->Transform().LocalPosition();
+    auto* hpRect = Hp->GameObject().GetComponent<engine::RectTransform>();
+    const engine::Vec2 p = hpRect ? hpRect->AnchoredPosition() : engine::Vec2{};
     const float cell = (1.0f - static_cast<float>(m % kCellHp) / m) * w / static_cast<float>(m / kCellHp);
     for (int i = 1; i < count; ++i) {
         engine::Ref<engine::GameObject> separator;
@@ -140,8 +154,14 @@ void HpItem::SetCell(int maxHealth) {
         separator->SetActive(true);
         separator->Transform().SetParent(CellParent.TryGet());
         separator->Transform().SetLocalScale(engine::Vec3::One());
-        separator->Transform().SetLocalPosition({p.x - w / 2.0f + cell * static_cast<float>(i), p.y, p.z});
+        const engine::Vec2 at{p.x - w / 2.0f + cell * static_cast<float>(i), p.y};
+        if (auto* rect = separator->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition(at);
+        } else {
+            separator->Transform().SetLocalPosition({at.x, at.y, 0.0f});
+        }
     }
+    return true;
 }
 
 int HpItem::ShownSeparators() const {
@@ -209,16 +229,13 @@ void HpItem::RefreshPos(engine::Transform& t) {
         Active(false);
         return;
     }
-    if (NeedCell && ctrl->MaxHealth != _backupMaxHealth) {
+    // The cells wait for the bar's first layout, which gives its width.
+    if (NeedCell && ctrl->MaxHealth != _backupMaxHealth && SetCell(ctrl->MaxHealth))
         _backupMaxHealth = ctrl->MaxHealth;
-        SetCell(ctrl->MaxHealth);
-    }
     const bool hero = ctrl->IsHero();
-    engine::Vec3 screen = camera->WorldToScreenPoint(
-        t.Position() + engine::Vec3{0.0f, hero ? kHeroBarHeight : kMonsterBarHeight, 0.0f});
     SetHp();
-    screen.z = 0.0f;
-    Transform().SetPosition(screen);
+    PlaceOverWorldPoint(Transform(), *camera,
+                        t.Position() + engine::Vec3{0.0f, hero ? kHeroBarHeight : kMonsterBarHeight, 0.0f});
     const float dt = engine::World::Current().Time().deltaTime;
     StepFlash(dt);
     if (hero) return;

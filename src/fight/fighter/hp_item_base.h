@@ -63,8 +63,9 @@ public:
     void PlayHitAnim() override;
     /// The fills from the fighter's health (and the elite's shield).
     void SetHp();
-    /// Lays out the separators of `maxHealth`: one every 25 HP, at most ten cells.
-    void SetCell(int maxHealth);
+    /// Lays out the separators of `maxHealth`: one every 25 HP, at most ten cells. False (and
+    /// nothing laid out) while the bar has no width yet.
+    bool SetCell(int maxHealth);
     /// Finds the parts of a bar built from its layout.
     void FindParts();
 

@@ -34,7 +34,9 @@ public:
     game::TaskType TaskType() const { return _type; }
     int ConditionParam() const { return _conditionParam; }
     /// Both count the same condition.
-    bool CheckCondition(const FightTaskInfoBase& other) const { return other._conditionParam == _conditionParam; }
+    bool CheckCondition(const FightTaskInfoBase& other) const {
+        return other._conditionParam == _conditionParam;
+    }
 
 private:
     game::TaskType _type;

@@ -93,14 +93,16 @@ void HudText::Update() {
     if (PlayTextAnim && fades) SetAlpha(_text.TryGet(), alpha);
     if (PlayAlphaAnim && fades) FadeGraphics(alpha);
     if (PlayScaleAnim) {
-        const float scale = t >= 1.0f ? EndScale : engine::LerpUnclamped(StartScale, EndScale, ScaleAnim.Evaluate(t));
+        const float scale =
+            t >= 1.0f ? EndScale : engine::LerpUnclamped(StartScale, EndScale, ScaleAnim.Evaluate(t));
         Transform().SetLocalScale(engine::Vec3::One() * scale);
     }
     const engine::Vec2 gap = EndPosXY - StartPosXY;
     if (PlayPosAnim && gap.x * gap.x + gap.y * gap.y >= kSamePlaceSquared) {
-        SetPosition(t >= 1.0f ? EndPosXY
-                              : engine::Vec2{engine::LerpUnclamped(StartPosXY.x, EndPosXY.x, PosXAnim.Evaluate(t)),
-                                             engine::LerpUnclamped(StartPosXY.y, EndPosXY.y, PosYAnim.Evaluate(t))});
+        SetPosition(
+            t >= 1.0f ? EndPosXY
+                      : engine::Vec2{engine::LerpUnclamped(StartPosXY.x, EndPosXY.x, PosXAnim.Evaluate(t)),
+                                     engine::LerpUnclamped(StartPosXY.y, EndPosXY.y, PosYAnim.Evaluate(t))});
     }
     if (t < 1.0f) return;
     playing = false;

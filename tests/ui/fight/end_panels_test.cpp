@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "config/gear/ref_equip_list.h"
 #include "config/level/ref_level_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
-#include "config/gear/ref_equip_list.h"
 #include "fight/fighter/damage_links.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
@@ -205,16 +205,24 @@ TEST_F(EndPanels, ReviveKinds) {
                 EXPECT_TRUE(offer.Held()) << c.name << ": the guide holds the countdown";
                 offer.FreeRevive();
                 break;
-            case Choice::Free: offer.FreeRevive(); break;
+            case Choice::Free:
+                offer.FreeRevive();
+                break;
             case Choice::Video: {
                 offer.ShowAds();
                 Callback<> paid = video.RewardCallback;
                 if (paid) paid();
                 break;
             }
-            case Choice::Diamonds: offer.ShowDiamondAds(); break;
-            case Choice::Decline: offer.OnClose(); break;
-            case Choice::TimeOut: fresh.Step(11.5f); break;
+            case Choice::Diamonds:
+                offer.ShowDiamondAds();
+                break;
+            case Choice::Decline:
+                offer.OnClose();
+                break;
+            case Choice::TimeOut:
+                fresh.Step(11.5f);
+                break;
         }
         EXPECT_EQ(!offer.IsOpen() && !panel.Opened(), c.revived) << c.name;
         if (c.revived) {
@@ -323,7 +331,8 @@ TEST(TrialStatus, ALoanLastsItsLevelAndThreeMoreThenGoesBack) {
         EXPECT_EQ(status.Current, left);
         EXPECT_TRUE(status.IsShown());
     }
-    EXPECT_NE(equip->GetWponSkillData("Weapon_1").KnifeSkill, own) << "still lent before the third level ends";
+    EXPECT_NE(equip->GetWponSkillData("Weapon_1").KnifeSkill, own)
+        << "still lent before the third level ends";
     status.UpdateOnLevelCompelted();
     EXPECT_FALSE(status.IsShown());
     EXPECT_EQ(equip->GetWponSkillData("Weapon_1").KnifeSkill, own) << "given back";

@@ -11,7 +11,7 @@
 namespace engine {
 class Label;
 class UiImage;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -59,9 +59,9 @@ std::string Yellow(int number) { return "<color=yellow>" + std::to_string(number
 void ReportCoins(std::string_view method, int64_t amount) {
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string("金币")},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", amount}});
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string("金币")}, {"method", std::string(method)}, {"coin_num", amount}});
 }
 
 int ReadRecordField(const char* field) {
@@ -77,7 +77,8 @@ int ReadRecordField(const char* field) {
 // The reward row of an id, else the row that the drop row of that id names.
 const RewardData* RewardOrDrop(int id) {
     if (const RewardData* reward = RefRewardList::Instance().Get(id)) return reward;
-    if (const DropData* drop = RefDropList::Instance().Get(id)) return RefRewardList::Instance().Get(drop->RewardId);
+    if (const DropData* drop = RefDropList::Instance().Get(id))
+        return RefRewardList::Instance().Get(drop->RewardId);
     return nullptr;
 }
 
@@ -97,16 +98,25 @@ void ResultPanel::OnDestroy() {
 
 void ResultPanel::BindNode(std::string_view name, engine::GameObject& object) {
     const std::map<std::string_view, engine::Ref<engine::Label>*> labels = {
-        {"TitleTxt", &TitleTxt},         {"ReachLvlTitleTxt", &ReachLvlTitleTxt}, {"ReachLvlTxt", &ReachLvlTxt},
-        {"ChapterTxt", &ChapterTxt},     {"PlayerLvlTxt", &PlayerLvlTxt},         {"ExpTxt", &ExpTxt},
-        {"ExceedTxt", &ExceedTxt},       {"UnlockTitleTxt", &UnlockTitleTxt},     {"RewardTitleTxt", &RewardTitleTxt},
-        {"ClickTxt", &ClickTxt},         {"txtDoubleReward", &txtDoubleReward},   {"rewardVIPTxt", &rewardVIPTxt}};
+        {"TitleTxt", &TitleTxt},
+        {"ReachLvlTitleTxt", &ReachLvlTitleTxt},
+        {"ReachLvlTxt", &ReachLvlTxt},
+        {"ChapterTxt", &ChapterTxt},
+        {"PlayerLvlTxt", &PlayerLvlTxt},
+        {"ExpTxt", &ExpTxt},
+        {"ExceedTxt", &ExceedTxt},
+        {"UnlockTitleTxt", &UnlockTitleTxt},
+        {"RewardTitleTxt", &RewardTitleTxt},
+        {"ClickTxt", &ClickTxt},
+        {"txtDoubleReward", &txtDoubleReward},
+        {"rewardVIPTxt", &rewardVIPTxt}};
     const std::map<std::string_view, engine::Ref<engine::GameObject>*> objects = {
-        {"ItemPrefab", &ItemPrefab},   {"UnlockItemPrefab", &UnlockItemPrefab},
-        {"CloseBtn", &CloseBtn},       {"btnDoubleReward", &btnDoubleReward},
-        {"goButton", &goButton},       {"RewardPanel", &RewardPanel},
+        {"ItemPrefab", &ItemPrefab},  {"UnlockItemPrefab", &UnlockItemPrefab},
+        {"CloseBtn", &CloseBtn},      {"btnDoubleReward", &btnDoubleReward},
+        {"goButton", &goButton},      {"RewardPanel", &RewardPanel},
         {"UnlockPanel", &UnlockPanel}};
-    if (auto label = labels.find(name); label != labels.end()) *label->second = object.GetComponent<engine::Label>();
+    if (auto label = labels.find(name); label != labels.end())
+        *label->second = object.GetComponent<engine::Label>();
     if (auto found = objects.find(name); found != objects.end()) *found->second = &object;
     if (name == "Grid") Grid = &object.Transform();
     if (name == "UnlockGrid") UnlockGrid = &object.Transform();
@@ -198,7 +208,8 @@ void ResultPanel::SetTexts(const VIPData* vip) {
     for (const VIPData& row : RefVIPList::Instance().Rows()) {
         if (position++ < vipLevel) continue;
         if (row.EndRewardMultiple <= _vipMultiple) continue;
-        hint = RefLanguageList::Instance().GetNewLanguage(kVipHintText, Yellow(row.Id), Yellow(row.EndRewardMultiple));
+        hint = RefLanguageList::Instance().GetNewLanguage(kVipHintText, Yellow(row.Id),
+                                                          Yellow(row.EndRewardMultiple));
         break;
     }
     SetLabel(rewardVIPTxt, hint);
@@ -207,12 +218,14 @@ void ResultPanel::SetTexts(const VIPData* vip) {
     SetLabel(RewardTitleTxt, Text(kRewardsText));
     SetLabel(UnlockTitleTxt, Text(kUnlockText));
     SetLabel(ClickTxt, Text(kClickText));
-    SetLabel(txtDoubleReward, RefLanguageList::Instance().GetNewLanguage(kDoubleText, vip ? vip->EndRewardMultiple : 1));
+    SetLabel(txtDoubleReward,
+             RefLanguageList::Instance().GetNewLanguage(kDoubleText, vip ? vip->EndRewardMultiple : 1));
 }
 
 void ResultPanel::PayGold() {
     const float bonus = TalentData::Instance().GetValueFloat(TalentEffectType::GoldAdd) * 0.01f;
-    if (bonus > 0.0f) _totalGold = static_cast<int>(std::ceil((1.0f + bonus) * static_cast<float>(_totalGold)));
+    if (bonus > 0.0f)
+        _totalGold = static_cast<int>(std::ceil((1.0f + bonus) * static_cast<float>(_totalGold)));
     if (_totalGold > 0) CommonFunction::PlayerAddGold(_totalGold);
     ReportCoins("战斗结算获取", _totalGold);
 }
@@ -231,7 +244,8 @@ void ResultPanel::AdvanceProgress() {
     if (!report) return;
     report->Report(ReportType::Data_CombatLevel, int64_t{_levelId});
     const int day = LoginDays.Get() + 1;
-    if (day <= 7) report->ReportTapDB("CombatLevel_Day" + std::to_string(day), {{"param", int64_t{_levelId}}});
+    if (day <= 7)
+        report->ReportTapDB("CombatLevel_Day" + std::to_string(day), {{"param", int64_t{_levelId}}});
 }
 
 void ResultPanel::PayHeroExp(int chapter) {
@@ -253,7 +267,8 @@ void ResultPanel::FindUnlocks(int chapter, int levelInChapter, int levelsInChapt
     // it, even when the level is the player's best.
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     const bool cleared = hero && !hero->HasDead;
-    if (!cleared || _levelId < GameDataManager::CurrentLevel.Get() || levelInChapter < levelsInChapter) return;
+    if (!cleared || _levelId < GameDataManager::CurrentLevel.Get() || levelInChapter < levelsInChapter)
+        return;
     GameDataManager::NewSkillFlag.Set(1);
     _unlockSkillList = RefPassiveList::Instance().GetDtByUnlockChapter(chapter + 1);
     for (PassiveData* combined : RefCombinePassiveList::Instance().GetPassiveByUnlockChapter(chapter + 1))
@@ -263,12 +278,15 @@ void ResultPanel::FindUnlocks(int chapter, int levelInChapter, int levelsInChapt
 void ResultPanel::DrawReward() {
     _grid.Bind(Grid, ItemPrefab);
     _grid.Clear();
-    _grid.Add(ResultRewardGrid::MakeReward(RewardType::Gold, std::to_string(_totalGold)), true, _totalGold > 0);
-    _grid.Add(ResultRewardGrid::MakeReward(RewardType::HeroExp, std::to_string(_rewardExp)), true, _rewardExp > 0);
+    _grid.Add(ResultRewardGrid::MakeReward(RewardType::Gold, std::to_string(_totalGold)), true,
+              _totalGold > 0);
+    _grid.Add(ResultRewardGrid::MakeReward(RewardType::HeroExp, std::to_string(_rewardExp)), true,
+              _rewardExp > 0);
     for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
         RewardData material =
             ResultRewardGrid::MakeReward(RewardType::Item, std::to_string(id) + "_" + std::to_string(count));
-        if (WndItemRewardMono* cell = _grid.Add(material, true); cell && cell->txtName) cell->txtName->SetText("");
+        if (WndItemRewardMono* cell = _grid.Add(material, true); cell && cell->txtName)
+            cell->txtName->SetText("");
         CommonFunction::AddNewReward(&material, 1);
     }
     for (int id : RewardList) {
@@ -289,15 +307,16 @@ void ResultPanel::AnimationFinish(int chapter) {
                                            ",\"Exp\":" + std::to_string(savedExp) + "}");
     if (EventReportManager* report = EventReportManager::Ins()) {
         report->ReportForReYun(ReportType_Ver2::gt_levelup, {{"get_exp", int64_t{GetGameExp}},
-                                                            {"method", std::string("普通关卡")},
-                                                            {"lev", int64_t{_reportOldLevel}},
-                                                            {"aflev", int64_t{_oldLevel}}});
+                                                             {"method", std::string("普通关卡")},
+                                                             {"lev", int64_t{_reportOldLevel}},
+                                                             {"aflev", int64_t{_oldLevel}}});
     }
     if (GameDataManager::CurrentMaxChapter.Get() < chapter) {
         GameDataManager::CurrentMaxChapter.Set(chapter);
         GamePool* pool = GamePool::instance();
         GameModeManager* manager = GameModeManager::Instance();
-        engine::Ref<engine::GameObject> flourish = pool ? pool->GetGO("VipBankMotion", true, PoolType::Effect) : nullptr;
+        engine::Ref<engine::GameObject> flourish =
+            pool ? pool->GetGO("VipBankMotion", true, PoolType::Effect) : nullptr;
         if (flourish && manager && manager->uiFightBase) {
             flourish->Transform().SetParent(&manager->uiFightBase->Transform());
             flourish->Transform().SetLocalScale(engine::Vec3::One());
@@ -352,12 +371,13 @@ void ResultPanel::DrawExtraReward() {
         ReportCoins("战斗结算广告额外获取", gold);
     }
     if (_rewardExp > 0) {
-        _grid.Add(ResultRewardGrid::MakeReward(RewardType::HeroExp, std::to_string(_rewardExp * m)), true, true, true);
+        _grid.Add(ResultRewardGrid::MakeReward(RewardType::HeroExp, std::to_string(_rewardExp * m)), true,
+                  true, true);
         CommonFunction::ProcessingPlayerEXP(_rewardExp * m, true, {}, true);
     }
     for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
-        RewardData material =
-            ResultRewardGrid::MakeReward(RewardType::Item, std::to_string(id) + "_" + std::to_string(count * m));
+        RewardData material = ResultRewardGrid::MakeReward(
+            RewardType::Item, std::to_string(id) + "_" + std::to_string(count * m));
         if (WndItemRewardMono* cell = _grid.Add(material, true, true, true); cell && cell->txtName)
             cell->txtName->SetText("");
         CommonFunction::AddNewReward(&material, 1);

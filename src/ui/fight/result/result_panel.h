@@ -86,11 +86,11 @@ public:
     std::string Mats;
 
     // The layout's nodes.
-    engine::Ref<engine::Label> TitleTxt, ReachLvlTitleTxt, ReachLvlTxt, ChapterTxt, PlayerLvlTxt, ExpTxt, ExceedTxt,
-        UnlockTitleTxt, RewardTitleTxt, ClickTxt, txtDoubleReward, rewardVIPTxt;
+    engine::Ref<engine::Label> TitleTxt, ReachLvlTitleTxt, ReachLvlTxt, ChapterTxt, PlayerLvlTxt, ExpTxt,
+        ExceedTxt, UnlockTitleTxt, RewardTitleTxt, ClickTxt, txtDoubleReward, rewardVIPTxt;
     engine::Ref<engine::Transform> Grid, UnlockGrid;
-    engine::Ref<engine::GameObject> ItemPrefab, UnlockItemPrefab, CloseBtn, btnDoubleReward, goButton, RewardPanel,
-        UnlockPanel;
+    engine::Ref<engine::GameObject> ItemPrefab, UnlockItemPrefab, CloseBtn, btnDoubleReward, goButton,
+        RewardPanel, UnlockPanel;
     engine::Ref<engine::RectTransform> goAllRoot, goLine;
 
 protected:

@@ -25,10 +25,17 @@ bool ParseWhole(std::string_view text, int& value) {
 
 }  // namespace
 
-void ResultRewardGrid::Bind(engine::Ref<engine::Transform> grid, engine::Ref<engine::GameObject> cellTemplate) {
+void ResultRewardGrid::Bind(engine::Ref<engine::Transform> grid,
+                            engine::Ref<engine::GameObject> cellTemplate) {
     _grid = grid;
     _template = cellTemplate;
     if (_template) _template->SetActive(false);
+    // The layout's sample cells only show how a filled grid looks.
+    if (!_grid) return;
+    for (int i = 0; i < _grid->ChildCount(); ++i) {
+        engine::GameObject& child = _grid->Child(i).GameObject();
+        if (&child != _template.TryGet()) engine::Destroy(child);
+    }
 }
 
 void ResultRewardGrid::Clear() {
@@ -39,7 +46,8 @@ void ResultRewardGrid::Clear() {
     _popIndex = 0;
 }
 
-WndItemRewardMono* ResultRewardGrid::Add(const RewardData& reward, bool chestReward, bool visible, bool atTop) {
+WndItemRewardMono* ResultRewardGrid::Add(const RewardData& reward, bool chestReward, bool visible,
+                                         bool atTop) {
     if (!_grid || !_template) return nullptr;
     engine::GameObject& object = CommonFunction::detail::CloneCell(*_template, *_grid);
     object.Transform().SetLocalScale(engine::Vec3::One());
@@ -72,7 +80,8 @@ void ResultRewardGrid::PopIn(engine::GameObject& cell) {
     const float delay = kCellGapSeconds * static_cast<float>(_popIndex++);
     engine::Sequence& pop = engine::tween::NewSequence();
     pop.AppendInterval(delay)
-        .Append(engine::tween::Scale(transform, kPopOvershoot, kPopSeconds * 0.7f).SetEase(engine::Ease::OutCubic))
+        .Append(engine::tween::Scale(transform, kPopOvershoot, kPopSeconds * 0.7f)
+                    .SetEase(engine::Ease::OutCubic))
         .Append(engine::tween::Scale(transform, 1.0f, kPopSeconds * 0.3f));
     pop.SetTarget(transform).SetUnscaled();
 }
@@ -87,8 +96,10 @@ std::vector<std::pair<int, int>> ResultRewardGrid::SumMaterials(std::string_view
         if (underscore == std::string_view::npos) continue;
         int id = 0;
         int count = 0;
-        if (!ParseWhole(entry.substr(0, underscore), id) || !ParseWhole(entry.substr(underscore + 1), count)) continue;
-        auto found = std::find_if(sums.begin(), sums.end(), [id](const auto& sum) { return sum.first == id; });
+        if (!ParseWhole(entry.substr(0, underscore), id) || !ParseWhole(entry.substr(underscore + 1), count))
+            continue;
+        auto found =
+            std::find_if(sums.begin(), sums.end(), [id](const auto& sum) { return sum.first == id; });
         if (found == sums.end()) {
             sums.emplace_back(id, count);
         } else {
@@ -105,8 +116,8 @@ RewardData ResultRewardGrid::MakeReward(RewardType type, std::string param) {
     return reward;
 }
 
-void ResultRewardGrid::Reveal(engine::RectTransform* root, engine::RectTransform* line, const engine::Tracked& owner,
-                              RevealTimings timings) {
+void ResultRewardGrid::Reveal(engine::RectTransform* root, engine::RectTransform* line,
+                              const engine::Tracked& owner, RevealTimings timings) {
     constexpr float kRootWidth = 1000.0f;
     constexpr float kRootHeight = 1500.0f;
     constexpr float kLineStart = 100.0f;
@@ -117,11 +128,12 @@ void ResultRewardGrid::Reveal(engine::RectTransform* root, engine::RectTransform
     line->SetSizeDelta({line->SizeDelta().x, kLineStart});
     // Each tween ends with its rectangle, so the raw pointers are never followed after it.
     auto height = [](engine::RectTransform* rect, float width, float to, float seconds) -> engine::Tween& {
-        engine::Tween& tween = engine::tween::To<float>([rect] { return rect->SizeDelta().y; },
-                                                        [rect, width](const float& h) {
-                                                            rect->SetSizeDelta({width < 0 ? rect->SizeDelta().x : width, h});
-                                                        },
-                                                        to, seconds);
+        engine::Tween& tween =
+            engine::tween::To<float>([rect] { return rect->SizeDelta().y; },
+                                     [rect, width](const float& h) {
+                                         rect->SetSizeDelta({width < 0 ? rect->SizeDelta().x : width, h});
+                                     },
+                                     to, seconds);
         return tween.SetTarget(*rect).SetEase(engine::Ease::OutCubic);
     };
     engine::Sequence& reveal = engine::tween::NewSequence();

@@ -36,7 +36,8 @@ public:
     /// A new cell at the end (`atTop`: at the next place from the top, for bonus cells, with
     /// its bonus mark shown), filled from `reward`; `visible` false leaves it made but hidden.
     /// Null when the grid has no template.
-    WndItemRewardMono* Add(const RewardData& reward, bool chestReward, bool visible = true, bool atTop = false);
+    WndItemRewardMono* Add(const RewardData& reward, bool chestReward, bool visible = true,
+                           bool atTop = false);
     /// A cell of the result's unlock form.
     WndItemRewardMono* AddUnlock(const RewardData& reward);
 

@@ -44,21 +44,27 @@ UIFightBase* FightRoot() {
 }
 
 std::string FreeWithStock(int stock) {
-    return RefLanguageList::Instance().GetNewLanguage(RevivePanel::kFreeText) + "(" + std::to_string(stock) + ")";
+    return RefLanguageList::Instance().GetNewLanguage(RevivePanel::kFreeText) + "(" + std::to_string(stock) +
+           ")";
 }
 
 }  // namespace
 
 void RevivePanel::BindNode(std::string_view name, engine::GameObject& object) {
     const std::map<std::string_view, engine::Ref<engine::Label>*> labels = {
-        {"Title", &Title},       {"Desc", &Desc},   {"FreeReviveTxt", &FreeReviveTxt}, {"FreeReviveTxt2", &FreeReviveTxt2},
-        {"DiamondReviveTxt", &DiamondReviveTxt}, {"TimeText", &TimeText}};
+        {"Title", &Title},
+        {"Desc", &Desc},
+        {"FreeReviveTxt", &FreeReviveTxt},
+        {"FreeReviveTxt2", &FreeReviveTxt2},
+        {"DiamondReviveTxt", &DiamondReviveTxt},
+        {"TimeText", &TimeText}};
     const std::map<std::string_view, engine::Ref<engine::GameObject>*> objects = {
         {"CloseBtn", &CloseBtn},
         {"FreeReviveBtn", &FreeReviveBtn},
         {"FreeReviveBtn2", &FreeReviveBtn2},
         {"DiamondReviveBtn", &DiamondReviveBtn}};
-    if (auto label = labels.find(name); label != labels.end()) *label->second = object.GetComponent<engine::Label>();
+    if (auto label = labels.find(name); label != labels.end())
+        *label->second = object.GetComponent<engine::Label>();
     if (auto found = objects.find(name); found != objects.end()) *found->second = &object;
     if (name == "TimeSlider") TimeSlider = object.GetComponent<engine::UiImage>();
 }
@@ -66,7 +72,8 @@ void RevivePanel::BindNode(std::string_view name, engine::GameObject& object) {
 engine::Delegate<void()> RevivePanel::ClickMethod(std::string_view method) {
     if (method == "OnClose") return engine::Delegate<void()>::Bind<&RevivePanel::OnClose>(*this);
     if (method == "ShowAds") return engine::Delegate<void()>::Bind<&RevivePanel::ShowAds>(*this);
-    if (method == "ShowDiamondAds") return engine::Delegate<void()>::Bind<&RevivePanel::ShowDiamondAds>(*this);
+    if (method == "ShowDiamondAds")
+        return engine::Delegate<void()>::Bind<&RevivePanel::ShowDiamondAds>(*this);
     if (method == "FreeRevive") return engine::Delegate<void()>::Bind<&RevivePanel::FreeRevive>(*this);
     return BaseMono::ClickMethod(method);
 }
@@ -200,11 +207,11 @@ void RevivePanel::OnClose() {
     auto* solo = dynamic_cast<GameModeSolo*>(mode);
     if (EventReportManager* report = EventReportManager::Ins(); report && solo) {
         const double now = engine::World::Current().Time().realtimeSinceStartup;
-        report->ReportForReYun(
-            ReportType_Ver2::gt_end_play,
-            {{"ectype_name", std::to_string(solo->CurLevelDt().Chapter) + "章" + std::to_string(solo->LoadLevel()) + "关卡"},
-             {"result", std::string("fail")},
-             {"duration", static_cast<int64_t>(std::ceil(now - solo->GameStartTime))}});
+        report->ReportForReYun(ReportType_Ver2::gt_end_play,
+                               {{"ectype_name", std::to_string(solo->CurLevelDt().Chapter) + "章" +
+                                                    std::to_string(solo->LoadLevel()) + "关卡"},
+                                {"result", std::string("fail")},
+                                {"duration", static_cast<int64_t>(std::ceil(now - solo->GameStartTime))}});
     }
     // Declining skips the mode's game-over step: no alive-time record, no rank upload.
     if (UIFightBase* root = FightRoot(); root && root->ResultPanel) root->ResultPanel->OnOpen();

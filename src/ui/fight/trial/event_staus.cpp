@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "ui/fight/hp/screen_anchor.h"
 
 namespace game {
 
@@ -95,10 +96,7 @@ void EventStaus::RefreshPos(engine::Vec3 position) {
         Active(false);
         return;
     }
-    // The interface's rectangle space is the screen's pixels, so the screen point is the spot.
-    engine::Vec3 screen = camera->WorldToScreenPoint(position + engine::Vec3{0.0f, kHeightOverHero, 0.0f});
-    screen.z = 0.0f;
-    Transform().SetPosition(screen);
+    PlaceOverWorldPoint(Transform(), *camera, position + engine::Vec3{0.0f, kHeightOverHero, 0.0f});
 }
 
 }  // namespace game
