@@ -8,8 +8,11 @@
 #include "config/gear/ref_equip_list.h"
 #include "config/level/ref_level_list.h"
 #include "config/reward/ref_reward_list.h"
+#include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/fighter/damage_links.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
@@ -28,6 +31,7 @@
 #include "ui/fight/trial/event_staus.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
+#include "ui/framework/view_builder.h"
 
 namespace game {
 namespace {
@@ -357,6 +361,51 @@ TEST(TrialStatus, HidesWithTheFallenHeroAndReturnsWithItsRevive) {
     hero.HasDead = false;
     FightDamageLinks::Current().trialBar.Get()->CheckOnReborn();
     EXPECT_TRUE(status.IsShown());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The panels as the fight root builds them: every field a layout node, every text from the table.
+TEST(EndPanelLayouts, BindEveryNodeAndShowTableTextsInBothLanguages) {
+    for (const char* language : {"English", "Chinese"}) {
+        test::Arena arena;
+        arena.SpawnHero({0, 0, 0});
+        SystemLanguage.Set(language);
+        GameDataManager::CurrentMaxChapter.Set(99);
+        GameDataManager::ReviveFirst.Set(1);
+        engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        ResultPanel* result = BuildView<ResultPanel>("UI/Layouts/Fight/ResultPanel", &canvas->Transform());
+        RevivePanel* revive = BuildView<RevivePanel>("UI/Layouts/Fight/RevivePanel", &canvas->Transform());
+        EventStaus* status = BuildView<EventStaus>("UI/Layouts/Fight/EventStaus", &canvas->Transform());
+        ASSERT_TRUE(result && revive && status) << language;
+        for (const engine::Ref<engine::Label>* label :
+             {&result->TitleTxt, &result->ReachLvlTitleTxt, &result->ReachLvlTxt, &result->ChapterTxt,
+              &result->PlayerLvlTxt, &result->ExpTxt, &result->ExceedTxt, &result->UnlockTitleTxt,
+              &result->RewardTitleTxt, &result->ClickTxt, &result->txtDoubleReward, &result->rewardVIPTxt,
+              &revive->Title, &revive->Desc, &revive->FreeReviveTxt, &revive->FreeReviveTxt2,
+              &revive->DiamondReviveTxt, &revive->TimeText, &status->text})
+            EXPECT_TRUE(*label) << language << ": a label without its node";
+        EXPECT_TRUE(result->Grid && result->ItemPrefab && result->goAllRoot && result->goLine &&
+                    revive->TimeSlider && status->slider)
+            << language;
+
+        result->SetCurrentData(1);
+        result->AddGold(30);
+        result->OnOpen();
+        revive->OnOpen();
+        const std::string title = language == std::string("English") ? "Level reached" : "到达关卡";
+        EXPECT_EQ(result->ReachLvlTitleTxt->Text(), title) << language;
+        for (const engine::Ref<engine::Label>& label :
+             {result->ReachLvlTitleTxt, result->RewardTitleTxt, result->ClickTxt, result->ChapterTxt,
+              revive->Title, revive->Desc, revive->DiamondReviveTxt}) {
+            EXPECT_FALSE(label->Text().empty()) << language << ": a text id without a row";
+        }
+    }
 }
 
 }  // namespace

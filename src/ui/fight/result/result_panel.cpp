@@ -54,6 +54,13 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
+// A node's label: its own, or that of the "Text" child that a labelled picture gets.
+engine::Label* LabelOf(engine::GameObject& object) {
+    if (auto* label = object.GetComponent<engine::Label>()) return label;
+    engine::Transform* text = object.Transform().Find("Text");
+    return text ? text->GameObject().GetComponent<engine::Label>() : nullptr;
+}
+
 std::string Yellow(int number) { return "<color=yellow>" + std::to_string(number) + "</color>"; }
 
 void ReportCoins(std::string_view method, int64_t amount) {
@@ -115,8 +122,7 @@ void ResultPanel::BindNode(std::string_view name, engine::GameObject& object) {
         {"CloseBtn", &CloseBtn},      {"btnDoubleReward", &btnDoubleReward},
         {"goButton", &goButton},      {"RewardPanel", &RewardPanel},
         {"UnlockPanel", &UnlockPanel}};
-    if (auto label = labels.find(name); label != labels.end())
-        *label->second = object.GetComponent<engine::Label>();
+    if (auto label = labels.find(name); label != labels.end()) *label->second = LabelOf(object);
     if (auto found = objects.find(name); found != objects.end()) *found->second = &object;
     if (name == "Grid") Grid = &object.Transform();
     if (name == "UnlockGrid") UnlockGrid = &object.Transform();
