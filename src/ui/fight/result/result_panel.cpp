@@ -203,6 +203,7 @@ void ResultPanel::OnOpen() {
 
     DrawReward();
     ResultRewardGrid::Reveal(goAllRoot.TryGet(), goLine.TryGet(), *this, {0.1f, 0.2f, 0.1f, 0.75f});
+    if (TitleTxt && TitleTxt->GameObject().ActiveSelf()) PopInOnScreen(TitleTxt->Transform(), 0.3f, 0.2f);
     AnimationFinish(chapter);
 }
 

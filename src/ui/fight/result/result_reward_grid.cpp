@@ -75,14 +75,16 @@ WndItemRewardMono* ResultRewardGrid::AddUnlock(const RewardData& reward) {
 }
 
 void ResultRewardGrid::PopIn(engine::GameObject& cell) {
-    engine::Transform& transform = cell.Transform();
-    transform.SetLocalScale(engine::Vec3::One() * 0.01f);
-    const float delay = kCellGapSeconds * static_cast<float>(_popIndex++);
+    PopInOnScreen(cell.Transform(), kCellGapSeconds * static_cast<float>(_popIndex++), 0.01f);
+}
+
+void PopInOnScreen(engine::Transform& transform, float delaySeconds, float fromScale) {
+    transform.SetLocalScale(engine::Vec3::One() * fromScale);
     engine::Sequence& pop = engine::tween::NewSequence();
-    pop.AppendInterval(delay)
-        .Append(engine::tween::Scale(transform, kPopOvershoot, kPopSeconds * 0.7f)
+    pop.AppendInterval(delaySeconds)
+        .Append(engine::tween::Scale(transform, kPopOvershoot, ResultRewardGrid::kPopSeconds * 0.7f)
                     .SetEase(engine::Ease::OutCubic))
-        .Append(engine::tween::Scale(transform, 1.0f, kPopSeconds * 0.3f));
+        .Append(engine::tween::Scale(transform, 1.0f, ResultRewardGrid::kPopSeconds * 0.3f));
     pop.SetTarget(transform).SetUnscaled();
 }
 

@@ -21,6 +21,10 @@ namespace game {
 
 class WndItemRewardMono;
 
+/// The pop-in of a panel or a cell on unscaled time: from `fromScale` it overshoots to 1.08
+/// and settles at 1, after `delaySeconds`.
+void PopInOnScreen(engine::Transform& transform, float delaySeconds = 0.0f, float fromScale = 0.9f);
+
 class ResultRewardGrid {
 public:
     /// Seconds between the pop-ins of two cells.

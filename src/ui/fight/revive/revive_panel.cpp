@@ -5,6 +5,7 @@
 
 #include "config/text/ref_language_list.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -18,6 +19,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
 #include "ui/fight/result/result_panel.h"
+#include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 
@@ -107,6 +109,7 @@ void RevivePanel::OnOpen() {
 
     if (GameModeBase* mode = Mode()) mode->SetModeState(ModeState::MissionPause);
     GameObject().SetActive(true);
+    if (engine::Transform* panel = Transform().Find("Panel")) PopInOnScreen(*panel);
     SetShown(CloseBtn, false);
 
     _firstRevive = GameDataManager::ReviveFirst.Get() == 0;
