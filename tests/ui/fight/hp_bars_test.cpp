@@ -11,6 +11,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
 #include "fight/support/arena.h"
+#include "ui/fight/hp/hp_item_3d.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,21 @@ TEST(HudTexts, WaitsItsDelayThenPlaysItsCurvesAndHides) {
     EXPECT_TRUE(finished);
     EXPECT_FALSE(object->ActiveSelf()) << "hidden at the end";
     EXPECT_FLOAT_EQ(object->Transform().LocalScale().x, 1.0f) << "exactly the end scale";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(WorldHpNumbers, ShowThousandsFromOneThousandOn) {
+    const struct {
+        int health;
+        const char* text;
+    } cases[] = {{0, "0"},         {999, "999"},     {1000, "1.0k"},    {12345, "12.3k"},
+                 {99999, "99.9k"}, {100000, "100k"}, {2345678, "2345k"}};
+    for (const auto& c : cases) EXPECT_EQ(HpItem_3D::Format(c.health).text, c.text) << c.health;
 }
 
 }  // namespace
