@@ -9,8 +9,11 @@
 #include "config/level/ref_level_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "config/text/system_language.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/damage_links.h"
@@ -406,6 +409,26 @@ TEST(EndPanelLayouts, BindEveryNodeAndShowTableTextsInBothLanguages) {
             EXPECT_FALSE(label->Text().empty()) << language << ": a text id without a row";
         }
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(BossBarTemplate, DrainsItsFillAndTrail) {
+    test::Arena arena;
+    const auto* original = engine::Resources::Current().Load<engine::Template>("Canvas_BossHP");
+    ASSERT_NE(original, nullptr);
+    engine::Ref<engine::GameObject> made = original->Instantiate();
+    HpBarCtrl* bar = made->GetComponent<HpBarCtrl>();
+    ASSERT_TRUE(bar && bar->barImage && bar->barTrail && bar->txtTitle);
+    EXPECT_EQ(bar->barImage->Type(), engine::ImageType::Filled);
+    bar->Init(1, 200, Element::Ice);
+    bar->SetValue(50);
+    EXPECT_FLOAT_EQ(bar->barImage->FillAmount(), 0.75f);
+    EXPECT_FALSE(bar->txtTitle->Text().empty()) << "the badge's caption comes from the table";
 }
 
 }  // namespace
