@@ -251,7 +251,7 @@ TEST_F(EndPanels, TheCountdownHoldsWhileAVideoRunsAndTicksDownOtherwise) {
     EXPECT_EQ(revive->SecondsLeft(), 7);
     revive->Pause(true);
     arena.Step(5.0f);
-    EXPECT_EQ(revive->SecondsLeft(), 7) << "a video closed early keeps the countdown held";
+    EXPECT_EQ(revive->SecondsLeft(), 7) << "held: nothing counts while a video or purchase runs";
     EXPECT_TRUE(revive->IsOpen());
 }
 
