@@ -18,6 +18,7 @@
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/orb/ghost_trail.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
+#include "ui/fight/fight_panel_components.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
@@ -28,6 +29,7 @@ namespace game {
 
 void RegisterFightComponents() {
     RegisterUiFrameworkComponents();
+    RegisterFightPanelComponents();
     static std::once_flag once;
     std::call_once(once, [] {
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");

@@ -21,6 +21,7 @@
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
+#include "ui/fight/hp/screen_anchor.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ void UIFollow::SetFollow(engine::Transform* follow) {
 void UIFollow::Follow() {
     engine::Camera* camera = engine::Camera::Main();
     if (!followUITrans || !followUITrans->GameObject().ActiveInHierarchy() || !camera) return;
-    Transform().SetPosition(camera->WorldToScreenPoint(followUITrans->Position()));
+    PlaceOverWorldPoint(Transform(), *camera, followUITrans->Position());
 }
 
 // --- InductorManager -----------------------------------------------------------------------

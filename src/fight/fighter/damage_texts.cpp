@@ -14,6 +14,7 @@
 #include "fight/model/model_entity.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
+#include "ui/fight/hp/screen_anchor.h"
 #include "ui/framework/text_components.h"
 
 namespace game::FightFloatingTexts {
@@ -46,10 +47,9 @@ void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor
     if (!text) return;
     text->Transform().SetParent(SpriteRoot());
     text->Transform().SetLocalScale(engine::Vec3::One() * 1.2f);
-    if (engine::Camera* camera = engine::Camera::Main()) {
-        text->Transform().SetPosition(
-            camera->WorldToScreenPoint(HpBarPoint(target).Position() + engine::Vec3{0.0f, 2.0f, 0.0f}));
-    }
+    if (engine::Camera* camera = engine::Camera::Main())
+        PlaceOverWorldPoint(text->Transform(), *camera,
+                            HpBarPoint(target).Position() + engine::Vec3{0.0f, 2.0f, 0.0f});
     if (text->Transform().ChildCount() > 0) {
         engine::GameObject& first = text->Transform().Child(0).GameObject();
         if (auto* label = first.GetComponent<engine::Label>()) {
@@ -80,6 +80,8 @@ void ShowNumber(CharacterBaseCtrl& target, int damage, engine::Color color) {
         SetFont(*follow->UI_Text);
         follow->UI_Text->SetText(std::to_string(damage));
         follow->UI_Text->SetColor(color);
+        // A pooled number plays its pop, rise and fade again each time it is shown.
+        if (auto* hud = follow->UI_Text->GameObject().GetComponent<HudText>()) hud->Show();
     }
     follow->SetFollow(&HpBarPoint(target));
 }

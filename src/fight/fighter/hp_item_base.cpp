@@ -1,6 +1,8 @@
 #include "fight/fighter/hp_item_base.h"
 
+#include "engine/assets/resources.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/layout_file.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "foundation/core/singleton.h"
 
@@ -26,11 +28,17 @@ HpItem* HpUIRoot::Find(const std::string& id) const {
 HpItem* HpUIRoot::Get(const std::string& id, bool useItem2) {
     if (HpItem* existing = Find(id)) return existing;
     engine::Transform* parent = SpriteRoot ? SpriteRoot.TryGet() : &Transform();
-    engine::Ref<engine::GameObject> made =
-        engine::GameObject::Create(useItem2 ? "HpItem_Monster_" + id : "HpItem_Hero_" + id, parent);
+    const std::string& layoutPath = useItem2 ? MonsterTemplate : HeroTemplate;
+    const engine::Layout* layout =
+        layoutPath.empty() ? nullptr : engine::Resources::Current().Load<engine::Layout>(layoutPath);
+    engine::Ref<engine::GameObject> made = layout ? layout->Instantiate(parent) : nullptr;
+    if (!made) made = engine::GameObject::Create("", parent);
+    made->SetName(useItem2 ? "HpItem_Monster_" + id : "HpItem_Hero_" + id);
+    made->Transform().SetLocalScale(engine::Vec3::One());
     made->Transform().SetPosition(HpItemBase::kParked);
     HpItem& item = made->AddComponent<HpItem>();
     item.UseItem2 = useItem2;
+    item.FindParts();
     _items[id] = &item;
     return &item;
 }

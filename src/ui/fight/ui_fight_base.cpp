@@ -22,6 +22,8 @@
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/result/result_panel.h"
+#include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/run_snapshot_view.h"
 #include "ui/fight/trial/event_staus.h"
 #include "ui/framework/view_builder.h"
@@ -50,6 +52,9 @@ struct PanelRow {
 constexpr PanelRow kPanels[] = {
     {"WndGameConsoleMono", &BuildPanel<WndGameConsoleMono, &UIFightBase::consoleMono>},
     {"SkillDetailPanel", &BuildPanel<SkillDetailPanel, &UIFightBase::SkillDetailPanel>},
+    {"EventStaus", &BuildPanel<EventStaus, &UIFightBase::EventStaus>},
+    {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
+    {"ResultPanel", &BuildPanel<ResultPanel, &UIFightBase::ResultPanel>},
 };
 
 std::string HasLearnText(const std::vector<SkillJson>& list) {
@@ -87,6 +92,9 @@ void UIFightBase::Init() {
     for (const PanelRow& row : kPanels) row.build(*this, row.layout, &Transform());
     // The combination notice waits for its first combination.
     if (SkillDetailPanel) SkillDetailPanel->GameObject().SetActive(false);
+    // The end panels wait for the run's end.
+    if (RevivePanel) RevivePanel->GameObject().SetActive(false);
+    if (ResultPanel) ResultPanel->GameObject().SetActive(false);
 
     // The confirmation manager takes the confirm and combine panels here once they exist.
     if (consoleMono) {

@@ -1,0 +1,20 @@
+#include "ui/fight/fight_panel_components.h"
+
+#include <mutex>
+
+#include "engine/scene/component_registry.h"
+#include "ui/fight/hp/hp_bar_ctrl.h"
+#include "ui/fight/hp/hp_item_3d.h"
+
+namespace game {
+
+void RegisterFightPanelComponents() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        engine::RegisterComponent<HpBarCtrl>("HpBarCtrl");
+        engine::RegisterComponent<HpItem_3D>("HpItem_3D");
+        engine::RegisterComponent<HpUIRoot_3D>("HpUIRoot_3D");
+    });
+}
+
+}  // namespace game
