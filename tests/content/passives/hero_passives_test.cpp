@@ -23,6 +23,7 @@
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/support/arena.h"
+#include "foundation/pool/game_pool.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -63,6 +64,12 @@ struct HeroPassives : testing::Test {
         arena.Step(0.1f);
     }
     void Attach(const std::string& id) { hero->SkillComponent()->AddPassive(id); }
+    bool KnifeOut() const {
+        for (const auto& fx : arena.Pool().RunningFxs()) {
+            if (fx && fx->Name() == "Effect_Knife_2") return true;
+        }
+        return false;
+    }
     const BufferAddition& Stats() const { return hero->TotalAddition().Add(); }
 
     engine::Ref<PlayerCtrl> Monster(Vec3 pos, int row = kQuietMonster) {
@@ -245,6 +252,14 @@ TEST_F(HeroPassives, TheKnifeCirclesTheHeroAndCutsWhatItPasses) {
         dynamic_cast<SkillEntity_Passive*>(hero->SkillComponent()->GetSkillItemBySkillId("100002"));
     ASSERT_NE(entity, nullptr);
     EXPECT_NE(dynamic_cast<SkillMainAround*>(entity->SkillMain().get()), nullptr);
+
+    // It turns on through the hero's death, and goes back to the pool with the passive.
+    hero->OnDeath("someone");
+    arena.Step(0.5f);
+    EXPECT_TRUE(KnifeOut());
+    hero->SkillComponent()->RemovePassive("100002");
+    arena.Step(0.1f);
+    EXPECT_FALSE(KnifeOut());
 }
 
 // Every monster of the table carries the aura: touching the hero hurts it.
