@@ -37,6 +37,20 @@ void PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx) {
         .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound, .type = SoundType::Sound3D});
 }
 
+/// The presentation's `projectile` effect where the cast starts, on its own (not on the
+/// target), for `lifeTime` seconds (0: until the cast is stopped).
+cast::PlayFx Projectile(const RuneSkillData& record, float lifeTime) {
+    const RuneFxData& fx = record.runeFxData();
+    return {.fxName = fx.projectile,
+            .fxOffset = fx.position,
+            .isAddToTarget = false,
+            .lifeTime = lifeTime,
+            .fxScale = record.FxScale,
+            .delayShowTime = 0.0f,
+            .relativeOffset = true,
+            .bip = BodyBips::BodyEffectRoot};
+}
+
 // ---- The orbiting knife --------------------------------------------------------------------
 
 constexpr float kKnifeRehitSeconds = 0.5f;
@@ -48,14 +62,7 @@ void OrbitingKnife(CastBuilder& cast) {
     sub.Opening();
     PlaySoundIfNamed(sub, fx);
     sub.Index(kFxIndex)
-        .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
-                                     .fxOffset = fx.position,
-                                     .isAddToTarget = false,
-                                     .lifeTime = 0.0f,
-                                     .fxScale = record.FxScale,
-                                     .delayShowTime = 0.0f,
-                                     .relativeOffset = true,
-                                     .bip = BodyBips::BodyEffectRoot})
+        .At(fx.fxDelay, Projectile(record, 0.0f))
         .OnFx(cast::PlayAround{.speed = record.Speed,
                                .radius = record.Distance,
                                .startAngle = 0.0f,
@@ -119,14 +126,7 @@ void Explosion(CastBuilder& cast) {
     sub.Opening();
     PlaySoundIfNamed(sub, fx);
     sub.Index(kFxIndex)
-        .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
-                                     .fxOffset = fx.position,
-                                     .isAddToTarget = false,
-                                     .lifeTime = kExplosionSeconds,
-                                     .fxScale = record.FxScale,
-                                     .delayShowTime = 0.0f,
-                                     .relativeOffset = true,
-                                     .bip = BodyBips::BodyEffectRoot})
+        .At(fx.fxDelay, Projectile(record, kExplosionSeconds))
         .Index(kColliderIndex)
         .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::Enter,
                                   .hitLayers = FighterLayers(),

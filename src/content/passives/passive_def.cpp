@@ -4,10 +4,8 @@
 #include <sstream>
 #include <utility>
 
-#include "fight/mode/room_data_manager.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/config/skill_config_tools.h"
-#include "fight/skill/main/skill_main.h"
 #include "fight/skill/trigger/trigger_conditions.h"
 
 namespace game::content {
@@ -37,14 +35,7 @@ public:
         RegisterPassive(_def->event, _def->condition ? _def->condition() : SureCondition(), _def->canCancel);
     }
     std::shared_ptr<SkillMain> GetSkillMain(const std::string& ownerId) override {
-        if (!_def->orbits) return SkillConfigBase_Abs::GetSkillMain(ownerId);
-        RoomDataManager* room = RoomDataManager::instance();
-        CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
-        if (!ctrl) return nullptr;
-        auto ring = std::make_shared<SkillMainAround>();
-        ring->SetOwner(*ctrl);
-        FillSkillMain(*ring, *ctrl);
-        return ring;
+        return _def->orbits ? MakePlainRing(ownerId) : SkillConfigBase_Abs::GetSkillMain(ownerId);
     }
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
         if (!_def->tree) return SkillTrigger::SkillConfigTools::NormalPassiveProperty(*_dt, ctrl);
