@@ -24,6 +24,7 @@
 #include "fight/skill/skill_effect.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -32,23 +33,13 @@ namespace {
 
 using engine::Vec3;
 using T = SkillEffectType;
+using passive_test::BuffById;
+using passive_test::Stacks;
 
 /// The row of the shipped monster table with no skill and no AI.
 constexpr int kQuietMonster = 67;
 /// A hit leaves the hero invincible for two seconds.
 constexpr float kHitInvincibleSeconds = 2.1f;
-
-BuffBase* BuffById(CharacterBaseCtrl& fighter, const std::string& buffId) {
-    for (const auto& buff : fighter.buffManager().List()) {
-        if (buff && buff->Id() == buffId) return buff.get();
-    }
-    return nullptr;
-}
-
-int Stacks(CharacterBaseCtrl& fighter, const std::string& buffId) {
-    BuffBase* buff = BuffById(fighter, buffId);
-    return buff ? buff->CurSuperpositionCount() : 0;
-}
 
 struct HeroPassives : testing::Test {
     test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};

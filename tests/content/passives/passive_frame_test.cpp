@@ -17,21 +17,15 @@
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/support/arena.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
 namespace game {
 namespace {
 
+using passive_test::BuffById;
 using SkillTrigger::ParseSkillTxt;
-
-/// The buff of the id `buffId` on `fighter`, or null.
-BuffBase* BuffById(CharacterBaseCtrl& fighter, const std::string& buffId) {
-    for (const auto& buff : fighter.buffManager().List()) {
-        if (buff && buff->Id() == buffId) return buff.get();
-    }
-    return nullptr;
-}
 
 struct PassiveFrame : testing::Test {
     test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
