@@ -179,6 +179,15 @@ TEST_F(HeroPassives, TheHeartCountHealsAndRaisesTheMaximumOnlyAtFullHealth) {
     Attach("100031");
     EXPECT_EQ(hero->ppData->playerMaxHealth, max + 3);
     EXPECT_EQ(hero->health, health + 3);
+
+    // Unlike a plain heal, it tests the passives of the last point of health right after.
+    SetHeroHealth(1);
+    Attach("100032");
+    ASSERT_EQ(Stacks(*hero, "100032_62"), 1);
+    hero->SkillComponent()->RemovePassive("100031");
+    Attach("100031");
+    EXPECT_EQ(hero->health, 4);
+    EXPECT_EQ(BuffById(*hero, "100032_62"), nullptr);
 }
 
 TEST_F(HeroPassives, TheLastPointOfHealthPassiveHoldsItsBuffExactlyWhileHitDownToOne) {
