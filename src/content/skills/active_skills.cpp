@@ -1,5 +1,6 @@
 #include "content/skills/active_skills.h"
 
+#include "content/passives/passives.h"
 #include "content/skills/generic_monster_attacks.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 
@@ -18,6 +19,8 @@ void RegisterActiveSkills() {
     for (const SkillDef* def : ActiveSkills()) RegisterSkill(*def);
 }
 
-void ConnectSkillContent() { SkillTrigger::ParseSkillTxt::Instance().SetContent({}, RegisterActiveSkills); }
+void ConnectSkillContent() {
+    SkillTrigger::ParseSkillTxt::Instance().SetContent(RegisterPassives, RegisterActiveSkills);
+}
 
 }  // namespace game::content

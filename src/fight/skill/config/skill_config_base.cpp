@@ -20,6 +20,16 @@ void SkillConfigBase_Abs::FillSkillMain(SkillMain& main, CharacterBaseCtrl& ctrl
     main.Init(_dt ? _dt->SkillId() : _id, GetFirstSkillBase(ctrl), false);
 }
 
+std::shared_ptr<SkillMain> SkillConfigBase_Abs::MakePlainRing(const std::string& ownerId) {
+    RoomDataManager* room = RoomDataManager::instance();
+    CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
+    if (!ctrl) return nullptr;
+    auto ring = std::make_shared<SkillMainAround>();
+    ring->SetOwner(*ctrl);
+    FillSkillMain(*ring, *ctrl);
+    return ring;
+}
+
 SubSkillQueue SkillConfigBase_Abs::GetSecondSkillBase(CharacterBaseCtrl& /*ctrl*/) { return {}; }
 
 SubSkillQueue SkillConfigBase_Abs::GetThirdSkillBase(CharacterBaseCtrl& /*ctrl*/) { return {}; }

@@ -72,6 +72,9 @@ protected:
     void RegisterPassive(ConditionType type, ConditionPtr condition, bool canCancelSkill);
     /// Fills a main skill made by a derived `GetSkillMain`: id, not passive, first step.
     void FillSkillMain(SkillMain& main, CharacterBaseCtrl& ctrl);
+    /// A plain ring (orbit type `Normal`, no slot key) for the room's fighter `ownerId`, filled
+    /// as `GetSkillMain` fills its main skill; null when the room has no such fighter.
+    std::shared_ptr<SkillMain> MakePlainRing(const std::string& ownerId);
 
     std::string _id;
     std::shared_ptr<RuneSkillData> _dt;

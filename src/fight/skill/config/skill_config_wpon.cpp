@@ -41,13 +41,7 @@ std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ow
 }
 
 std::shared_ptr<SkillMain> SkillConfigWpon::GetSkillMain(const std::string& ownerId) {
-    RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
-    if (!ctrl) return nullptr;
-    auto ring = std::make_shared<SkillMainAround>();
-    ring->SetOwner(*ctrl);
-    FillSkillMain(*ring, *ctrl);
-    return ring;
+    return MakePlainRing(ownerId);
 }
 
 std::shared_ptr<SkillMain> SkillConfigWpon::GetSkillMain(const std::string& ownerId, const std::string& key) {
