@@ -14,6 +14,7 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/fly/fly_action_base.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
 #include "fight/stats/buffer_addition.h"
@@ -57,16 +58,17 @@ bool Raycast(Vec3 origin, Vec3 dir, float length, uint32_t mask, engine::Raycast
 }  // namespace
 
 SkillTrigger_PlayAround::SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition,
-                                                 const cast::PlayAround& params)
+                                                 float speed, float radius, float startAngle, int forward,
+                                                 BodyBips bodyBip, float angleOffset, bool hide)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
-      _defaultRunningSpeed(params.speed),
-      _speed(params.speed),
-      _radius(params.radius),
-      _startAngle(params.startAngle),
-      _forward(params.forward),
-      _bip(params.bodyBip),
-      _angleOffset(params.angleOffset),
-      _hide(params.hide) {}
+      _defaultRunningSpeed(speed),
+      _speed(speed),
+      _radius(radius),
+      _startAngle(startAngle),
+      _forward(forward),
+      _bip(bodyBip),
+      _angleOffset(angleOffset),
+      _hide(hide) {}
 
 float SkillTrigger_PlayAround::FrameTime() { return FlyDeltaTime(); }
 
@@ -149,12 +151,15 @@ void SkillTrigger_PlayAround::SetVelocity() {
 }
 
 void SkillTrigger_PlayAround::SetBlateAngle(bool fly) {
+    SetModelYaw(fly ? 0.0f : (_forward == 1 ? OutsideAngle : InsideAngle));
+}
+
+void SkillTrigger_PlayAround::SetModelYaw(float degrees) {
     engine::GameObject* fx = Fx();
     if (!fx || fx->Transform().ChildCount() == 0) return;
     engine::Transform& model = fx->Transform().Child(0);
     const Vec3 euler = model.LocalEulerAngles();
-    const float yaw = fly ? 0.0f : (_forward == 1 ? OutsideAngle : InsideAngle);
-    model.SetLocalEulerAngles({euler.x, yaw, euler.z});
+    model.SetLocalEulerAngles({euler.x, degrees, euler.z});
 }
 
 void SkillTrigger_PlayAround::ResetPosition() {
@@ -166,6 +171,57 @@ void SkillTrigger_PlayAround::ResetPosition() {
     fx->Transform().SetRotation(_fxRot);
     _calculatePos.y = kResetHeight;
     fx->Transform().SetPosition(_calculatePos);
+}
+
+float SkillTrigger_PlayAround::GameTime() { return static_cast<float>(engine::World::Current().Time().time); }
+
+bool SkillTrigger_PlayAround::Acting() { return GameModeManager::InMissionStart(); }
+
+engine::Transform* SkillTrigger_PlayAround::CasterRoot() const {
+    const CharacterBaseCtrl* caster = Caster();
+    return caster ? caster->TranFx() : nullptr;
+}
+
+float SkillTrigger_PlayAround::RecordSpeed() const {
+    const auto record = ParseSkillTxt::Instance().GetRuneSkillData(SubSkill().MainSkillId());
+    return record ? record->Speed : _speed;
+}
+
+void SkillTrigger_PlayAround::StartHidden() {
+    SkillTrigger_PlayAround::Start();
+    if (engine::GameObject* fx = Fx(); fx && _hide) fx->SetActive(false);
+}
+
+void SkillTrigger_PlayAround::FaceAlong(Vec3 dir) {
+    if (engine::GameObject* fx = Fx()) Face(fx->Transform(), dir);
+}
+
+void SkillTrigger_PlayAround::FaceToward(Vec3 point) {
+    if (engine::GameObject* fx = Fx()) Face(fx->Transform(), point - fx->Transform().Position());
+}
+
+void SkillTrigger_PlayAround::FaceOutward() {
+    engine::GameObject* fx = Fx();
+    const engine::Transform* root = CasterRoot();
+    if (fx && root) Face(fx->Transform(), fx->Transform().Position() - root->Position());
+}
+
+bool SkillTrigger_PlayAround::AheadOffScreen() const {
+    engine::GameObject* fx = Fx();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!fx || !camera) return false;
+    const engine::Transform& trans = fx->Transform();
+    const Vec3 screen = camera->WorldToScreenPoint(trans.Position() + trans.Forward() * kLookAhead);
+    const engine::Vec2 size = engine::World::Current().Get<engine::Screen>().Size();
+    return screen.x < 0.0f || screen.x > size.x || screen.y < 0.0f || screen.y > size.y;
+}
+
+bool SkillTrigger_PlayAround::WallAhead() const {
+    engine::GameObject* fx = Fx();
+    if (!fx) return false;
+    const engine::Transform& trans = fx->Transform();
+    engine::RaycastHit hit;
+    return Raycast(trans.Position(), trans.Forward(), kLookAhead, kAirWallAndWallMask, hit);
 }
 
 // --- The shared flight steps ---------------------------------------------------------------
@@ -265,7 +321,7 @@ void SkillTrigger_PlayAround::ReturnGlide(FlyBack& recall, GlideOptions options)
     }
     const Vec3 start = options.fromCurrent ? trans.Position() : _startBackPos;
     trans.SetPosition(start + (_calculatePos - start) * t);
-    if (recall._curTime >= recall._flyBackTime) {
+    if (recall._curTime >= recall._flyBackTime && !options.holdAtEnd) {
         recall._hasFlyBack = false;
         recall._curTime = 0.0f;
     }

@@ -20,6 +20,8 @@
 ///
 /// The caster is read through the sub-skill's held caster: once it has died the ring keeps
 /// its last place and the angle still turns.
+#include <utility>
+
 #include "engine/core/math.h"
 #include "fight/skill/main/around_trigger.h"
 #include "fight/skill/skill_effect.h"
@@ -39,9 +41,11 @@ class SkillTrigger_PlayAround;
 }
 
 namespace cast {
-/// A blade on the ring. Configurations give the record's `Speed` and `Distance`.
-struct PlayAround {
-    using Trigger = SkillTrigger::SkillTrigger_PlayAround;
+/// A blade on the ring, for the orbit trigger `T`: every kind of the family takes these
+/// values. Configurations give the record's `Speed` and `Distance`.
+template <class T>
+struct Orbit {
+    using Trigger = T;
     /// Degrees a second on the ring, and the flight speed (a flight covers 0.1 × speed units
     /// a second), both before the caster's bonus.
     float speed = 0.0f;
@@ -58,6 +62,8 @@ struct PlayAround {
     /// The flying kinds hide the weapon when they start; the plain ring does not.
     bool hide = true;
 };
+/// The plain ring.
+using PlayAround = Orbit<SkillTrigger::SkillTrigger_PlayAround>;
 }  // namespace cast
 
 namespace SkillTrigger {
@@ -72,8 +78,15 @@ public:
 
     /// The sub-skill must be initialised (caster and bus exist): the flying kinds listen on
     /// its bus from their construction.
-    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition,
-                            const cast::PlayAround& params);
+    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition, float speed,
+                            float radius, float startAngle, int forward, BodyBips bodyBip, float angleOffset,
+                            bool hide);
+    /// From a parameter struct with the fields of `cast::Orbit`.
+    template <class Params>
+    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition, const Params& params)
+        : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params.speed, params.radius,
+                                  params.startAngle, params.forward, params.bodyBip, params.angleOffset,
+                                  params.hide) {}
 
     /// Turns the effect by the start angle.
     void Start() override;
@@ -120,6 +133,9 @@ protected:
         bool facePhase = true;
         /// Start from the weapon's position of each frame instead of `_startBackPos`.
         bool fromCurrent = false;
+        /// Hold the weapon at its ring place once the time is up, with the clock running on,
+        /// instead of ending the recall (the caller decides when it ends).
+        bool holdAtEnd = false;
     };
 
     /// Seconds of scaled game time this frame.
@@ -128,6 +144,35 @@ protected:
     CharacterBaseCtrl* Caster() const;
     /// The effect object, or null.
     engine::GameObject* Fx() const;
+
+    /// Sets the local yaw of the weapon model (the effect's first child), keeping its pitch
+    /// and roll.
+    void SetModelYaw(float degrees);
+    /// The caster's summed `KnifeSpeed_1`; 0 without a caster.
+    float KnifeSpeed() const;
+    /// The scaled game clock, seconds.
+    static float GameTime();
+    /// Whether the flying kinds act this frame (`MissionStart`).
+    static bool Acting();
+    /// The caster's effect root, or null.
+    engine::Transform* CasterRoot() const;
+    /// The registry's flight speed of the sub-skill's main skill, which a recall restores
+    /// (undoing a slow-down); the current `_speed` when the skill has no record.
+    float RecordSpeed() const;
+    /// The base `Start`, then the weapon hidden when `_hide` is set (the ring's main skill shows
+    /// it when the mission starts).
+    void StartHidden();
+    /// Turns the effect object along `dir` on the ground plane; nothing for a zero direction.
+    void FaceAlong(engine::Vec3 dir);
+    /// Faces `point` on the level of the effect object's own height.
+    void FaceToward(engine::Vec3 point);
+    /// Faces straight out from the caster's effect root through the weapon, without a wall
+    /// test.
+    void FaceOutward();
+    /// Whether the point 1.25 ahead of the weapon is off the screen.
+    bool AheadOffScreen() const;
+    /// Whether an air wall or wall (layers 10, 16) stands within 1.25 ahead of the weapon.
+    bool WallAhead() const;
 
     // The shared flight steps; each does nothing without an effect object.
     /// Model tilt of the ring, facing `_fxRot`, position `_calculatePos`.
@@ -165,8 +210,6 @@ protected:
     bool _activeFly = false;
 
 private:
-    // The caster's summed `KnifeSpeed_1`; 0 without a caster.
-    float KnifeSpeed() const;
     // The ring's centre; false when there is none to read.
     bool Centre(engine::Vec3& centre) const;
 };
