@@ -51,28 +51,11 @@ SkillTargetEnum SideOf(const SubSkillBase& subSkill) {
 
 // --- SkillTrigger_PlayAround_Fly ----------------------------------------------------------
 
-void SkillTrigger_PlayAround_Fly::Listen() {
-    _onFly = Callback<bool>::From([this](bool fly) { Fly(fly); });
-    _onReset = Callback<>::From([this] { ResetPosition(); });
-    FightBus<FightMsg::BlatesActiveFly>::Listen(SubSkill().Notify(), _onFly);
-    FightBus<FightMsg::BlateResetPosition>::Listen(SubSkill().Notify(), _onReset);
-    _listening = true;
-}
-
-void SkillTrigger_PlayAround_Fly::Release() {
-    if (!_listening) return;
-    _listening = false;
-    FightBus<FightMsg::BlatesActiveFly>::Release(SubSkill().Notify(), _onFly);
-    FightBus<FightMsg::BlateResetPosition>::Release(SubSkill().Notify(), _onReset);
-}
-
-SkillTrigger_PlayAround_Fly::~SkillTrigger_PlayAround_Fly() { Release(); }
-
 void SkillTrigger_PlayAround_Fly::Start() { StartHidden(); }
 
 void SkillTrigger_PlayAround_Fly::End() {
     SkillTriggerBase::End();
-    Release();
+    ReleaseRing();
 }
 
 void SkillTrigger_PlayAround_Fly::Action() {

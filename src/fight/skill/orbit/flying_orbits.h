@@ -77,9 +77,8 @@ public:
     template <class Params>
     SkillTrigger_PlayAround_Fly(int index, SubSkillBase& subSkill, ConditionPtr condition, const Params& params)
         : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params) {
-        Listen();
+        ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
     }
-    ~SkillTrigger_PlayAround_Fly() override;
 
     void Start() override;
     void Action() override;
@@ -104,12 +103,6 @@ protected:
     FlyBack _recall{._flyBackTime = kFlyBackTime};
 
 private:
-    void Listen();
-    void Release();
-
-    bool _listening = false;
-    Callback<bool> _onFly;
-    Callback<> _onReset;
     engine::Vec3 _dir{0.0f, 0.0f, 0.0f};
 };
 

@@ -70,6 +70,25 @@ SkillTrigger_PlayAround::SkillTrigger_PlayAround(int index, SubSkillBase& subSki
       _angleOffset(angleOffset),
       _hide(hide) {}
 
+SkillTrigger_PlayAround::~SkillTrigger_PlayAround() { ReleaseRing(); }
+
+void SkillTrigger_PlayAround::ListenToRing(Callback<bool> onFly, bool reset) {
+    _onFly = std::move(onFly);
+    FightBus<FightMsg::BlatesActiveFly>::Listen(SubSkill().Notify(), _onFly);
+    _flyListening = true;
+    if (!reset) return;
+    _onReset = Callback<>::From([this] { ResetPosition(); });
+    FightBus<FightMsg::BlateResetPosition>::Listen(SubSkill().Notify(), _onReset);
+    _resetListening = true;
+}
+
+void SkillTrigger_PlayAround::ReleaseRing() {
+    if (_flyListening) FightBus<FightMsg::BlatesActiveFly>::Release(SubSkill().Notify(), _onFly);
+    if (_resetListening) FightBus<FightMsg::BlateResetPosition>::Release(SubSkill().Notify(), _onReset);
+    _flyListening = false;
+    _resetListening = false;
+}
+
 float SkillTrigger_PlayAround::FrameTime() { return FlyDeltaTime(); }
 
 CharacterBaseCtrl* SkillTrigger_PlayAround::Caster() const { return SubSkill().Ctrl().Live(); }
@@ -122,11 +141,18 @@ bool SkillTrigger_PlayAround::Centre(Vec3& centre) const {
 }
 
 void SkillTrigger_PlayAround::Calcute() {
-    _startAngle += RunningSpeed() * static_cast<float>(_forward) * FrameTime();
+    Turn(RunningSpeed() * static_cast<float>(_forward) * FrameTime());
+    Vec3 centre;
+    if (Centre(centre)) PlaceAround(centre);
+}
+
+void SkillTrigger_PlayAround::Turn(float degrees) {
+    _startAngle += degrees;
     _fxRot = Yaw(_startAngle + _angleOffset * static_cast<float>(_forward));
     _calculateRot = Yaw(_startAngle);
-    Vec3 centre;
-    if (!Centre(centre)) return;
+}
+
+void SkillTrigger_PlayAround::PlaceAround(Vec3 centre) {
     const float radians = _startAngle * engine::kDeg2Rad;
     const float c = std::cos(radians);
     const float s = std::sin(radians);

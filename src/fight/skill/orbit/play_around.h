@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "fight/messages/fight_msg.h"
 #include "fight/skill/main/around_trigger.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
@@ -88,6 +89,9 @@ public:
                                   params.startAngle, params.forward, params.bodyBip, params.angleOffset,
                                   params.hide) {}
 
+    /// Releases what `ListenToRing` registered.
+    ~SkillTrigger_PlayAround() override;
+
     /// Turns the effect by the start angle.
     void Start() override;
     /// `SetVelocity`, `Calcute`, then the effect takes the ring place and facing.
@@ -145,6 +149,16 @@ protected:
     /// The effect object, or null.
     engine::GameObject* Fx() const;
 
+    /// Hears the ring's 129 with `onFly` and, with `reset`, 130 with `ResetPosition`, on the
+    /// sub-skill's bus until `ReleaseRing` (at the latest when the trigger is destroyed).
+    void ListenToRing(Callback<bool> onFly, bool reset = true);
+    void ReleaseRing();
+    /// The two halves of `Calcute`: the angle advances by `degrees` and the facings follow;
+    /// then the ring place round `centre`.
+    void Turn(float degrees);
+    void PlaceAround(engine::Vec3 centre);
+    /// The ring's centre by `_bip`; false when there is none to read.
+    bool Centre(engine::Vec3& centre) const;
     /// Sets the local yaw of the weapon model (the effect's first child), keeping its pitch
     /// and roll.
     void SetModelYaw(float degrees);
@@ -210,8 +224,11 @@ protected:
     bool _activeFly = false;
 
 private:
-    // The ring's centre; false when there is none to read.
-    bool Centre(engine::Vec3& centre) const;
+    Callback<bool> _onFly;
+    Callback<> _onReset;
+    bool _flyListening = false;
+    bool _resetListening = false;
+
 };
 
 }  // namespace SkillTrigger
