@@ -294,6 +294,9 @@ struct JoystickBlades : ShapedOrbits {
 };
 
 TEST_F(JoystickBlades, BeforeTheThumbHasHitTheGroundABladeCirclesTheHero) {
+    // Away from the world's origin, which a blade without a ground point must not circle.
+    hero.SelfTrans().SetPosition({4, 0, 3});
+    arena.Step(0.1f);
     SubSkillPtr s = Weapon(cast::PlayAround_DirFly{.speed = kRingSpeed, .radius = kRadius});
     engine::Transform& fx = s->Fx()->Transform();
     // Idle, and steering with no stick to aim by.
