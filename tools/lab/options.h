@@ -53,6 +53,8 @@ struct FightOptions {
     std::vector<std::string> strikes;
     /// Blades of a stand-in ring round the hero; 0 for none.
     int ringBlades = 0;
+    /// The stand-in ring's kind: "plain" (the default), "fly", "volley" or "long".
+    std::string ringKind = "plain";
     std::vector<std::string> chains;
     /// A PNG of the screen at each of `times` (the end when none); with several times the
     /// moment goes into each file's name.
