@@ -64,10 +64,18 @@ StandInRing::StandInRing(game::CharacterBaseCtrl& hero, int blades, Kind kind) :
         blade.Opening().Now(cast::PlayFx{.fxName = kSword});
         const float startAngle = static_cast<float>(i) * 360.0f / blades;
         switch (kind) {
-            case Kind::Plain: AddOrbit<cast::PlayAround>(blade, startAngle); break;
-            case Kind::Fly: AddOrbit<cast::PlayAround_Fly>(blade, startAngle); break;
-            case Kind::Volley: AddOrbit<cast::PlayAround_FlyBulletGroup>(blade, startAngle); break;
-            case Kind::Long: AddOrbit<cast::PlayAround_Longer>(blade, startAngle); break;
+            case Kind::Plain:
+                AddOrbit<cast::PlayAround>(blade, startAngle);
+                break;
+            case Kind::Fly:
+                AddOrbit<cast::PlayAround_Fly>(blade, startAngle);
+                break;
+            case Kind::Volley:
+                AddOrbit<cast::PlayAround_FlyBulletGroup>(blade, startAngle);
+                break;
+            case Kind::Long:
+                AddOrbit<cast::PlayAround_Longer>(blade, startAngle);
+                break;
         }
         blade.OnFx(cast::CheckCollider{.checkInterval = 0.5f})
             .OnFx(cast::Hit{.damageType = DamageType::AttackPercent, .damage = 1.0f});
@@ -87,11 +95,13 @@ StandInRing::StandInRing(game::CharacterBaseCtrl& hero, int blades, Kind kind) :
 }
 
 void StandInRing::OnJoystick(bool pressed) {
-    for (const game::SubSkillPtr& blade : blades_) static_cast<game::SubSkillAround&>(*blade).ActiveFly(!pressed);
+    for (const game::SubSkillPtr& blade : blades_)
+        static_cast<game::SubSkillAround&>(*blade).ActiveFly(!pressed);
 }
 
 StandInRing::~StandInRing() {
-    if (onJoystick_ && hero_) game::FightBus<game::FightMsg::JoystickStateChange>::Release(hero_->Notify(), onJoystick_);
+    if (onJoystick_ && hero_)
+        game::FightBus<game::FightMsg::JoystickStateChange>::Release(hero_->Notify(), onJoystick_);
     for (const game::SubSkillPtr& blade : blades_) blade->FastStop();
 }
 

@@ -59,30 +59,33 @@ void FlyingWeapon(CastBuilder& cast, const CastAim& aim, const Orbit& orbit) {
                                   .Now(cast::EndTriggerForTime{.endTime = 1.5f})
                                   .Done();
     auto* ring = static_cast<game::SubSkillAround*>(blade.get());
-    game::FightBus<game::FightMsg::BroadTrigger>::Listen(blade->Notify(),
-                                                         game::Callback<>::From([ring] { ring->ActiveFly(true); }));
+    game::FightBus<game::FightMsg::BroadTrigger>::Listen(
+        blade->Notify(), game::Callback<>::From([ring] { ring->ActiveFly(true); }));
 }
 
 constexpr float kOrbitSpeed = 360.0f;
 constexpr float kOrbitRadius = 3.0f;
 
 void FlyingBlade(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround>(cast, aim, cast::PlayAround_Fly{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround>(cast, aim,
+                                       cast::PlayAround_Fly{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void OrbitingGun(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround>(cast, aim, cast::PlayAround_Gun{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround>(cast, aim,
+                                       cast::PlayAround_Gun{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void HoveringKnight(CastBuilder& cast, const CastAim& aim) {
     FlyingWeapon<game::SubSkillAround>(
-        cast, aim, cast::PlayAround_KnightSys{.speed = kOrbitSpeed, .radius = kOrbitRadius, .fireId = "20000013"});
+        cast, aim,
+        cast::PlayAround_KnightSys{.speed = kOrbitSpeed, .radius = kOrbitRadius, .fireId = "20000013"});
 }
 void ChainBullet(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround>(cast, aim,
-                                       cast::PlayAround_ChainBullet{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_ChainBullet{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void VolleyBlade(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround>(cast, aim,
-                                       cast::PlayAround_FlyBulletGroup{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyBulletGroup{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void ScreenBlade(CastBuilder& cast, const CastAim& aim) {
     FlyingWeapon<game::SubSkillAround>(
@@ -93,24 +96,24 @@ void TurnBackBullet(CastBuilder& cast, const CastAim& aim) {
         cast, aim, cast::PlayAround_FlyBullet_TurnBack{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void ReturningBullet(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround>(cast, aim,
-                                       cast::PlayAround_FlyBullet{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyBullet{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void CurvingBlade(CastBuilder& cast, const CastAim& aim) {
     FlyingWeapon<game::SubSkillAround_Bullet>(
         cast, aim, cast::PlayAround_FlyBulletAimTarget{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void WideningRing(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround>(cast, aim,
-                                       cast::PlayAround_FlyCircle{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyCircle{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void LongBlade(CastBuilder& cast, const CastAim& aim) {
     FlyingWeapon<game::SubSkillAround>(cast, aim,
                                        cast::PlayAround_Longer{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void StrikingFist(CastBuilder& cast, const CastAim& aim) {
-    FlyingWeapon<game::SubSkillAround_Bullet>(cast, aim,
-                                              cast::PlayAround_Fist{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+    FlyingWeapon<game::SubSkillAround_Bullet>(
+        cast, aim, cast::PlayAround_Fist{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 void SteeredBlade(CastBuilder& cast, const CastAim& aim) {
     FlyingWeapon<game::SubSkillAround>(cast, aim,

@@ -90,7 +90,9 @@ void SkillTrigger_PlayAround_Fly::BeginRecall() {
     _speed = RecordSpeed();
 }
 
-void SkillTrigger_PlayAround_Fly::GlideHome() { ReturnGlide(_recall, {.facePhase = false, .holdAtEnd = true}); }
+void SkillTrigger_PlayAround_Fly::GlideHome() {
+    ReturnGlide(_recall, {.facePhase = false, .holdAtEnd = true});
+}
 
 void SkillTrigger_PlayAround_Fly::Fly(bool activeFly) {
     SetBlateAngle(true);
@@ -194,7 +196,9 @@ void SkillTrigger_PlayAround_KnightSys::Start() {
     _laserFx = knight ? knight->LaserFx.TryGet() : nullptr;
 }
 
-float SkillTrigger_PlayAround_KnightSys::SpeedShare() const { return std::max(kMinTimeShare, 1.0f - KnifeSpeed()); }
+float SkillTrigger_PlayAround_KnightSys::SpeedShare() const {
+    return std::max(kMinTimeShare, 1.0f - KnifeSpeed());
+}
 
 void SkillTrigger_PlayAround_KnightSys::HideLaser() {
     engine::GameObject* laser = _laserFx.TryGet();
@@ -292,8 +296,8 @@ void SkillTrigger_PlayAround_KnightSys::SearchTarget() {
     CharacterBaseCtrl* caster = Caster();
     engine::GameObject* fx = Fx();
     if (!caster || !fx) return;
-    CharacterBaseCtrl* target = SkillTools::GetSkillTarget_Random(*caster, caster->Transform().Position(),
-                                                                   SideOf(SubSkill()), true, kSearchRange, nullptr);
+    CharacterBaseCtrl* target = SkillTools::GetSkillTarget_Random(
+        *caster, caster->Transform().Position(), SideOf(SubSkill()), true, kSearchRange, nullptr);
     _target = target;
     if (!target) return;
     _curState = KnightState::FlyToTarget;
@@ -324,7 +328,8 @@ void SkillTrigger_PlayAround_KnightSys::FlyToTarget() {
     trans.SetPosition(engine::Lerp(_flyStartPos, _flyEndPos, share));
     const Vec3 away = Flat(trans.Position() - root->Position());
     if (away.SqrMagnitude() > 0.0f)
-        trans.SetRotation(engine::Slerp(trans.Rotation(), Quat::LookRotation(away.Normalized()), 2.0f * share));
+        trans.SetRotation(
+            engine::Slerp(trans.Rotation(), Quat::LookRotation(away.Normalized()), 2.0f * share));
     if (_flyTime >= _flyTotalTime) {
         _curState = KnightState::Attack;
         if (engine::GameObject* laser = _laserFx.TryGet()) laser->SetActive(true);
@@ -361,7 +366,9 @@ SkillTrigger_PlayAround_ChainBullet::SkillTrigger_PlayAround_ChainBullet(
     int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlayAround_ChainBullet& params)
     : SkillTrigger_PlayAround_Fly(index, subSkill, std::move(condition), params) {
     _onHit = Callback<engine::Collider&, Vec3, OnTriggerType>::From(
-        [this](engine::Collider& collider, Vec3 point, OnTriggerType kind) { WhenHit(collider, point, kind); });
+        [this](engine::Collider& collider, Vec3 point, OnTriggerType kind) {
+            WhenHit(collider, point, kind);
+        });
     FightBus<FightMsg::HitBroadcast>::Listen(subSkill.Notify(), _onHit);
     _hitListening = true;
 }
@@ -451,7 +458,8 @@ void SkillTrigger_PlayAround_ChainBullet::SearchTarget(bool /*firstTime*/) {
     const Vec3 at = fx->Transform().Position();
     const SkillTargetEnum side = SideOf(SubSkill());
     CharacterBaseCtrl* lastHit = SubSkill().LastHitPlayer.TryGet();
-    CharacterBaseCtrl* candidate = SkillTools::GetSkillTarget_Random(*caster, at, side, false, kSearchRange, nullptr);
+    CharacterBaseCtrl* candidate =
+        SkillTools::GetSkillTarget_Random(*caster, at, side, false, kSearchRange, nullptr);
     if (candidate == lastHit) candidate = nullptr;
     if (candidate) {
         _target = candidate;
@@ -464,7 +472,8 @@ void SkillTrigger_PlayAround_ChainBullet::SearchTarget(bool /*firstTime*/) {
         // Claimed fighters are allowed now, only the last one struck is left out; with none
         // the bullet comes home.
         const std::vector<CharacterBaseCtrl*> leaveOut{lastHit};
-        CharacterBaseCtrl* other = SkillTools::GetSkillTarget_Random(*caster, at, side, true, kSearchRange, &leaveOut);
+        CharacterBaseCtrl* other =
+            SkillTools::GetSkillTarget_Random(*caster, at, side, true, kSearchRange, &leaveOut);
         _target = other ? other : caster;
     }
     if (!_target) _startBackPos = at;

@@ -75,7 +75,8 @@ public:
 
     /// Listens to 129 (`Fly`) and 130 (`ResetPosition`) on the sub-skill's bus until `End`.
     template <class Params>
-    SkillTrigger_PlayAround_Fly(int index, SubSkillBase& subSkill, ConditionPtr condition, const Params& params)
+    SkillTrigger_PlayAround_Fly(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                                const Params& params)
         : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params) {
         ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
     }

@@ -228,7 +228,6 @@ private:
     Callback<> _onReset;
     bool _flyListening = false;
     bool _resetListening = false;
-
 };
 
 }  // namespace SkillTrigger

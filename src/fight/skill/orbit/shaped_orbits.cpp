@@ -100,7 +100,8 @@ void SkillTrigger_PlayAround_FlyCircle::SetVelocity() {
     // At fire power 0.5 the formula divides by zero: the ring shoves with no strength there.
     // Elsewhere it stands as tuned, negative beyond 0.5 included.
     const bool undefined = std::abs(pole) < kPowerPoleWidth || speed == 0.0f;
-    around->SetSpeed(undefined ? 0.0f : (1.0f + bonus) * kShoveRingRadius * kFullTurn / ((360.0f / speed) * pole));
+    around->SetSpeed(undefined ? 0.0f
+                               : (1.0f + bonus) * kShoveRingRadius * kFullTurn / ((360.0f / speed) * pole));
 }
 
 void SkillTrigger_PlayAround_FlyCircle::Fly(bool activeFly) {
@@ -207,7 +208,8 @@ void SkillTrigger_PlayAround_Longer::Action() {
         const float length = kRestLength + kGrowth * t;
         const float reach = (length - kRestLength) / 2.0f;
         if (engine::BoxCollider* box = _collider.TryGet()) {
-            box->SetSize(_forward == 1 ? Vec3{kBoxWidth, kBoxHeight, length} : Vec3{length, kBoxHeight, kBoxWidth});
+            box->SetSize(_forward == 1 ? Vec3{kBoxWidth, kBoxHeight, length}
+                                       : Vec3{length, kBoxHeight, kBoxWidth});
             box->SetCenter(_forward == 1 ? Vec3{0.0f, 0.0f, reach} : Vec3{reach, 0.0f, 0.0f});
         }
         if (engine::GameObject* part = _longerFx.TryGet())
@@ -225,7 +227,9 @@ SkillTrigger_PlayAround_Fist::SkillTrigger_PlayAround_Fist(int index, SubSkillBa
     : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params) {
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
     _onHit = Callback<engine::Collider&, Vec3, OnTriggerType>::From(
-        [this](engine::Collider& collider, Vec3 point, OnTriggerType kind) { ReceiveHit(collider, point, kind); });
+        [this](engine::Collider& collider, Vec3 point, OnTriggerType kind) {
+            ReceiveHit(collider, point, kind);
+        });
     _onFire = Callback<>::From([this] { Fire(); });
     FightBus<FightMsg::HitBroadcast>::Listen(subSkill.Notify(), _onHit);
     FightBus<FightMsg::BladeFireBullet>::Listen(subSkill.Notify(), _onFire);
@@ -264,7 +268,8 @@ void SkillTrigger_PlayAround_Fist::SetIdle(bool idle) { SetIdleOf(SubSkill(), id
 
 void SkillTrigger_PlayAround_Fist::RestArm() {
     _fire = false;
-    if (engine::GameObject* fist = Fist.TryGet()) fist->Transform().SetLocalPosition({0.0f, kFistRestHeight, 0.0f});
+    if (engine::GameObject* fist = Fist.TryGet())
+        fist->Transform().SetLocalPosition({0.0f, kFistRestHeight, 0.0f});
     if (engine::GameObject* link = Link.TryGet()) link->Transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (engine::BoxCollider* box = _collider.TryGet()) box->SetCenter({0.0f, 0.0f, kColliderRestZ});
 }
@@ -279,8 +284,8 @@ void SkillTrigger_PlayAround_Fist::Calcute() {
 void SkillTrigger_PlayAround_Fist::Fly(bool activeFly) {
     SetBlateAngle(true);
     if (activeFly) {
-        const float pause =
-            std::clamp(kStrikePauseBase - kStrikePausePerSpeed * KnifeSpeed(), kStrikePauseMin, kStrikePauseBase);
+        const float pause = std::clamp(kStrikePauseBase - kStrikePausePerSpeed * KnifeSpeed(),
+                                       kStrikePauseMin, kStrikePauseBase);
         const float now = GameTime();
         if (now - _startPlayTime >= pause) {
             _startPlayTime = now;

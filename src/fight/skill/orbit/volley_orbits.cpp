@@ -123,7 +123,8 @@ bool SkillTrigger_PlayAround_FlyBulletGroup_Screen::OutsideCanvas() const {
     engine::Rect area{0.0f, 0.0f, size.x, size.y};
     const GameModeManager* modes = GameModeManager::Instance();
     const engine::GameObject* canvas = modes ? modes->Canvas2D.TryGet() : nullptr;
-    if (const auto* rect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr) area = rect->WorldRect();
+    if (const auto* rect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr)
+        area = rect->WorldRect();
     return !area.Contains({screen.x, screen.y});
 }
 
@@ -169,7 +170,8 @@ int BladeIndex(const SubSkillBase& subSkill) {
 }  // namespace
 
 SkillTrigger_PlayAround_FlyBullet_TurnBack::SkillTrigger_PlayAround_FlyBullet_TurnBack(
-    int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlayAround_FlyBullet_TurnBack& params)
+    int index, SubSkillBase& subSkill, ConditionPtr condition,
+    const cast::PlayAround_FlyBullet_TurnBack& params)
     : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params),
       _delayFlyTime(kDelayPerBlade * static_cast<float>(BladeIndex(subSkill))) {
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
@@ -289,7 +291,8 @@ void SkillTrigger_PlayAround_FlyBullet::Action() {
 // --- SkillTrigger_PlayAround_FlyBulletAimTarget -------------------------------------------
 
 SkillTrigger_PlayAround_FlyBulletAimTarget::SkillTrigger_PlayAround_FlyBulletAimTarget(
-    int index, SubSkillBase& subSkill, ConditionPtr condition, const cast::PlayAround_FlyBulletAimTarget& params)
+    int index, SubSkillBase& subSkill, ConditionPtr condition,
+    const cast::PlayAround_FlyBulletAimTarget& params)
     : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params) {
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
     _onFlyEffect = Callback<bool>::From([this](bool active) { FlyEffect(active); });
@@ -333,9 +336,9 @@ bool SkillTrigger_PlayAround_FlyBulletAimTarget::Idle() const {
 void SkillTrigger_PlayAround_FlyBulletAimTarget::Fire() {
     CharacterBaseCtrl* caster = Caster();
     engine::GameObject* fx = Fx();
-    CharacterBaseCtrl* target =
-        caster ? SkillTools::GetSkillTarget_MinDis(*caster, SkillTargetEnum::Enemy, true, kEnemySearchReach, false)
-               : nullptr;
+    CharacterBaseCtrl* target = caster ? SkillTools::GetSkillTarget_MinDis(*caster, SkillTargetEnum::Enemy,
+                                                                           true, kEnemySearchReach, false)
+                                       : nullptr;
     const engine::Transform* root = CasterRoot();
     _target = target;
     if (!target || !fx || !root || !_flyAction) {

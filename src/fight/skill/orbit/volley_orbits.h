@@ -103,10 +103,12 @@ private:
     bool isOutScreen = false;
 };
 
-class SkillTrigger_PlayAround_FlyBulletGroup_Screen_Aim : public SkillTrigger_PlayAround_FlyBulletGroup_Screen {
+class SkillTrigger_PlayAround_FlyBulletGroup_Screen_Aim
+    : public SkillTrigger_PlayAround_FlyBulletGroup_Screen {
 public:
-    SkillTrigger_PlayAround_FlyBulletGroup_Screen_Aim(int index, SubSkillBase& subSkill, ConditionPtr condition,
-                                                      const cast::PlayAround_FlyBulletGroup_Screen_Aim& params)
+    SkillTrigger_PlayAround_FlyBulletGroup_Screen_Aim(
+        int index, SubSkillBase& subSkill, ConditionPtr condition,
+        const cast::PlayAround_FlyBulletGroup_Screen_Aim& params)
         : SkillTrigger_PlayAround_FlyBulletGroup_Screen(index, subSkill, std::move(condition), params) {}
 
     /// As the volley's: aimed at the nearest enemy from the ring place.

@@ -37,8 +37,9 @@ struct FlyingOrbits : test::OrbitFixture {
                                                      aims.push_back(std::move(aim));
                                                  }));
         FightBus<FightMsg::UseSkillNoCondition>::Listen(
-            hero.Notify(), Callback<const std::string&, SkillTargetPtr, int>::From(
-                               [this](const std::string& id, SkillTargetPtr, int) { forcedCasts.push_back(id); }));
+            hero.Notify(),
+            Callback<const std::string&, SkillTargetPtr, int>::From(
+                [this](const std::string& id, SkillTargetPtr, int) { forcedCasts.push_back(id); }));
     }
     PlayerCtrl& Monster(Vec3 at) {
         engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kStill, at);
@@ -144,8 +145,8 @@ TEST_F(FlyingOrbits, AGunFiresFromItsSlowedRingUntilTheHeroMovesOrTheRingIsReset
 TEST_F(FlyingOrbits, AKnightHoversBesideAnEnemyAndFiresItsLaser) {
     PlayerCtrl& enemy = Monster({6, 0, 2});
     KnightParts k = KnightFx();
-    SubSkillPtr s = Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"}, 0,
-                           nullptr, k.fx.Get());
+    SubSkillPtr s = Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"},
+                           0, nullptr, k.fx.Get());
     auto& knight = OrbitOf<SkillTrigger_PlayAround_KnightSys>(*s);
     EXPECT_EQ(knight.State(), Knight::Sleep);
     Fly(*s, true);
@@ -177,8 +178,9 @@ TEST_F(FlyingOrbits, AKnightsFlightsAndAttacksShortenWithTheSpeedBonus) {
         SetKnifeSpeed(c.knifeSpeed);
         Monster({5, 0, 0});
         KnightParts k = KnightFx();
-        SubSkillPtr s = Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"},
-                               0, nullptr, k.fx.Get());
+        SubSkillPtr s =
+            Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"}, 0,
+                   nullptr, k.fx.Get());
         auto& knight = OrbitOf<SkillTrigger_PlayAround_KnightSys>(*s);
         Fly(*s, true);
         for (int flight = 0; flight < 5; ++flight) {
@@ -197,8 +199,8 @@ TEST_F(FlyingOrbits, AKnightsFlightsAndAttacksShortenWithTheSpeedBonus) {
 TEST_F(FlyingOrbits, AKnightWhoseTargetDiesSearchesAgainFromWhereItIs) {
     PlayerCtrl& first = Monster({6, 0, 0});
     KnightParts k = KnightFx();
-    SubSkillPtr s = Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"}, 0,
-                           nullptr, k.fx.Get());
+    SubSkillPtr s = Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"},
+                           0, nullptr, k.fx.Get());
     auto& knight = OrbitOf<SkillTrigger_PlayAround_KnightSys>(*s);
     Fly(*s, true);
     arena.Step(kFrame);
@@ -223,8 +225,9 @@ TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
     for (const auto& c : cases) {
         Monster({6, 0, 2});
         KnightParts k = KnightFx();
-        SubSkillPtr s = Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"},
-                               0, nullptr, k.fx.Get());
+        SubSkillPtr s =
+            Weapon(cast::PlayAround_KnightSys{.speed = 200.0f, .radius = 2.0f, .fireId = "20000070"}, 0,
+                   nullptr, k.fx.Get());
         auto& knight = OrbitOf<SkillTrigger_PlayAround_KnightSys>(*s);
         Fly(*s, true);
         // Into its attack: laser on, ring part hidden, collider off.
@@ -233,9 +236,15 @@ TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
         ASSERT_TRUE(k.laser->ActiveSelf()) << c.name;
         ASSERT_FALSE(k.collider->Root->ActiveSelf()) << c.name;
         switch (c.cut) {
-            case Cut::Recall: Fly(*s, false); break;
-            case Cut::Reset: Reset(*s); break;
-            case Cut::End: s->FastStop(); break;
+            case Cut::Recall:
+                Fly(*s, false);
+                break;
+            case Cut::Reset:
+                Reset(*s);
+                break;
+            case Cut::End:
+                s->FastStop();
+                break;
         }
         EXPECT_TRUE(StandsDown(k)) << c.name;
         if (c.cut != Cut::End) {

@@ -44,8 +44,9 @@ struct OrbitFixture : testing::Test {
         using namespace game;
         auto fx = std::make_shared<RuneFxData>();
         fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-        auto record = std::make_shared<RuneSkillData>(kSkill, nullptr, FunctionType::Damage, DamageType::Fixed,
-                                                      10.0f, 0.0f, std::make_shared<PointerDt>(), fx, Element::None);
+        auto record =
+            std::make_shared<RuneSkillData>(kSkill, nullptr, FunctionType::Damage, DamageType::Fixed, 10.0f,
+                                            0.0f, std::make_shared<PointerDt>(), fx, Element::None);
         record->Speed = kSkillSpeed;
         SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[kSkill] = record;
         return record;
@@ -80,12 +81,13 @@ struct OrbitFixture : testing::Test {
     static T& OrbitOf(const game::SubSkillBase& s) {
         return dynamic_cast<T&>(*s.Triggers().back());
     }
-    static void Fly(game::SubSkillBase& s, bool fly) { dynamic_cast<game::SubSkillAround&>(s).ActiveFly(fly); }
+    static void Fly(game::SubSkillBase& s, bool fly) {
+        dynamic_cast<game::SubSkillAround&>(s).ActiveFly(fly);
+    }
     static void Reset(game::SubSkillBase& s) { dynamic_cast<game::SubSkillAround&>(s).Reset(); }
     static void Touch(game::SubSkillBase& s, game::CharacterBaseCtrl& target) {
-        game::FightBus<game::FightMsg::HitBroadcast>::Send(s.Notify(), *target.CtrlController,
-                                                           target.Transform().Position(),
-                                                           game::OnTriggerType::Enter);
+        game::FightBus<game::FightMsg::HitBroadcast>::Send(
+            s.Notify(), *target.CtrlController, target.Transform().Position(), game::OnTriggerType::Enter);
     }
 
     engine::Vec3 Root() const { return hero.TranFx()->Position(); }
@@ -95,7 +97,8 @@ struct OrbitFixture : testing::Test {
     /// A weapon effect built in place: a box collider at the weapon's root, the model as first
     /// child, and the skill collider `C` whose `Root` is a part of its own.
     template <class C>
-    static engine::Ref<engine::GameObject> BuiltWeapon(const char* name, C*& collider, engine::Vec3 boxCentre = {}) {
+    static engine::Ref<engine::GameObject> BuiltWeapon(const char* name, C*& collider,
+                                                       engine::Vec3 boxCentre = {}) {
         engine::Ref<engine::GameObject> fx = engine::GameObject::Create(name);
         engine::GameObject::Create("Model", &fx->Transform());
         engine::GameObject& part = *engine::GameObject::Create("Root", &fx->Transform());

@@ -133,7 +133,8 @@ TEST_F(ShapedOrbits, ALongBladeGrowsToFullLengthInItsTimeWhileItsRingSlows) {
     for (const auto& c : cases) {
         SetKnifeSpeed(c.knifeSpeed);
         LongParts l = LongFx();
-        SubSkillPtr s = Weapon(cast::PlayAround_Longer{.speed = kRingSpeed, .radius = kRadius}, 0, nullptr, l.fx.Get());
+        SubSkillPtr s =
+            Weapon(cast::PlayAround_Longer{.speed = kRingSpeed, .radius = kRadius}, 0, nullptr, l.fx.Get());
         auto& blade = OrbitOf<SkillTrigger_PlayAround_Longer>(*s);
         Fly(*s, true);
         const float angle = blade.StartAngle();
@@ -144,7 +145,8 @@ TEST_F(ShapedOrbits, ALongBladeGrowsToFullLengthInItsTimeWhileItsRingSlows) {
         EXPECT_TRUE(Near(l.Box()->Center(), {0, 0, 3})) << c.name;
         EXPECT_NEAR(l.collider->Root->Transform().LocalScale().y, 4.8f, 1e-4f) << c.name;
         const float turning = kRingSpeed * (1.0f + c.knifeSpeed) * 0.65f;
-        EXPECT_NEAR(blade.StartAngle() - angle, turning * static_cast<float>(c.frames) / 60.0f, 0.01f) << c.name;
+        EXPECT_NEAR(blade.StartAngle() - angle, turning * static_cast<float>(c.frames) / 60.0f, 0.01f)
+            << c.name;
         s->FastStop();
     }
 }
@@ -157,15 +159,21 @@ TEST_F(ShapedOrbits, ALongBladeIsBackAtRestSizeAfterARecallAResetOrItsEnd) {
     } cases[] = {{"recalled", Cut::Recall}, {"reset", Cut::Reset}, {"ended", Cut::End}};
     for (const auto& c : cases) {
         LongParts l = LongFx();
-        SubSkillPtr s = Weapon(cast::PlayAround_Longer{.speed = kRingSpeed, .radius = kRadius, .forward = -1}, 0,
-                               nullptr, l.fx.Get());
+        SubSkillPtr s = Weapon(cast::PlayAround_Longer{.speed = kRingSpeed, .radius = kRadius, .forward = -1},
+                               0, nullptr, l.fx.Get());
         Fly(*s, true);
         arena.Step(0.3f);
         ASSERT_FALSE(l.AtRest()) << c.name;
         switch (c.cut) {
-            case Cut::Recall: Fly(*s, false); break;
-            case Cut::Reset: Reset(*s); break;
-            case Cut::End: s->FastStop(); break;
+            case Cut::Recall:
+                Fly(*s, false);
+                break;
+            case Cut::Reset:
+                Reset(*s);
+                break;
+            case Cut::End:
+                s->FastStop();
+                break;
         }
         EXPECT_TRUE(l.AtRest()) << c.name;
         s->FastStop();
@@ -259,9 +267,15 @@ TEST_F(ShapedOrbits, AFistCutShortInMidStrikeIsBackAtRestAndIdle) {
         ASSERT_GT(f.Reach(), 1.5f) << c.name;
         ASSERT_FALSE(bullet.FlyIdle()) << c.name;
         switch (c.cut) {
-            case Cut::Recall: Fly(*s, false); break;
-            case Cut::Reset: Reset(*s); break;
-            case Cut::End: s->FastStop(); break;
+            case Cut::Recall:
+                Fly(*s, false);
+                break;
+            case Cut::Reset:
+                Reset(*s);
+                break;
+            case Cut::End:
+                s->FastStop();
+                break;
         }
         EXPECT_TRUE(f.AtRest()) << c.name;
         // The ring's next volley waits for every fist to be idle.

@@ -84,7 +84,8 @@ TEST_F(VolleyOrbits, TurnBackBulletsLeaveOneAfterAnotherAndTurnBackAtTheScreenEd
 }
 
 TEST_F(VolleyOrbits, AnAimedBladeWithoutAnEnemyStaysIdleAndLeavesWithTheNextVolley) {
-    SubSkillPtr s = Weapon<SubSkillAround_Bullet>(cast::PlayAround_FlyBulletAimTarget{.speed = 200.0f, .radius = 2.0f});
+    SubSkillPtr s =
+        Weapon<SubSkillAround_Bullet>(cast::PlayAround_FlyBulletAimTarget{.speed = 200.0f, .radius = 2.0f});
     auto& bullet = dynamic_cast<SubSkillAround_Bullet&>(*s);
     auto& blade = OrbitOf<SkillTrigger_PlayAround_FlyBulletAimTarget>(*s);
     arena.Step(0.3f);
