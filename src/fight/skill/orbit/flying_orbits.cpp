@@ -53,11 +53,6 @@ SkillTargetEnum SideOf(const SubSkillBase& subSkill) {
 
 void SkillTrigger_PlayAround_Fly::Start() { StartHidden(); }
 
-void SkillTrigger_PlayAround_Fly::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
-}
-
 void SkillTrigger_PlayAround_Fly::Action() {
     if (!Acting()) return;
     SetVelocity();
@@ -86,7 +81,7 @@ void SkillTrigger_PlayAround_Fly::NormalFly() {
 
 void SkillTrigger_PlayAround_Fly::BeginRecall() {
     _recall._hasFlyBack = true;
-    if (engine::GameObject* fx = Fx()) _startBackPos = fx->Transform().Position();
+    NoteRecallStart();
     _speed = RecordSpeed();
 }
 
@@ -95,15 +90,9 @@ void SkillTrigger_PlayAround_Fly::GlideHome() {
 }
 
 void SkillTrigger_PlayAround_Fly::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        AimOutward();
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
-        BeginRecall();
-    }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    // A recall flies at the skill's own speed, undoing any slow-down.
+    if (!activeFly && _activeFly) _speed = RecordSpeed();
+    SwitchFlight(_recall, activeFly, true, [this] { AimOutward(); });
 }
 
 void SkillTrigger_PlayAround_Fly::ResetPosition() {

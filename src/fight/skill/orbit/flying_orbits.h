@@ -83,7 +83,6 @@ public:
 
     void Start() override;
     void Action() override;
-    void End() override;
     /// Back on the ring at once; the flight's changes are undone (see the file's comment).
     void ResetPosition() override;
 

@@ -121,6 +121,11 @@ void SkillTrigger_PlayAround::Action() {
     }
 }
 
+void SkillTrigger_PlayAround::End() {
+    SkillTriggerBase::End();
+    ReleaseRing();
+}
+
 bool SkillTrigger_PlayAround::Centre(Vec3& centre) const {
     const CharacterBaseCtrl* caster = Caster();
     if (!caster) return false;
@@ -169,11 +174,13 @@ void SkillTrigger_PlayAround::SetVelocity() {
     }
     auto* around = dynamic_cast<SubSkillAround*>(&SubSkill());
     if (!around) return;
-    const float running = RunningSpeed();
+    around->SetSpeed(ShoveVelocity(_radiusAdd, RunningSpeed()));
+}
+
+float SkillTrigger_PlayAround::ShoveVelocity(float bonus, float degreesPerSecond) {
     // A ring that stands still shoves with no strength (the formula's limit).
-    const float velocity =
-        running == 0.0f ? 0.0f : (1.0f + _radiusAdd) * kShoveRingRadius * kFullTurn / (360.0f / running);
-    around->SetSpeed(velocity);
+    if (degreesPerSecond == 0.0f) return 0.0f;
+    return (1.0f + bonus) * kShoveRingRadius * kFullTurn / (360.0f / degreesPerSecond);
 }
 
 void SkillTrigger_PlayAround::SetBlateAngle(bool fly) {
@@ -216,6 +223,15 @@ float SkillTrigger_PlayAround::RecordSpeed() const {
 void SkillTrigger_PlayAround::StartHidden() {
     SkillTrigger_PlayAround::Start();
     if (engine::GameObject* fx = Fx(); fx && _hide) fx->SetActive(false);
+}
+
+void SkillTrigger_PlayAround::NoteRecallStart() {
+    if (engine::GameObject* fx = Fx()) _startBackPos = fx->Transform().Position();
+}
+
+void SkillTrigger_PlayAround::AimFromRing() {
+    AimNearestEnemy();
+    if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
 }
 
 void SkillTrigger_PlayAround::FaceAlong(Vec3 dir) {

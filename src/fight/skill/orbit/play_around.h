@@ -96,6 +96,8 @@ public:
     void Start() override;
     /// `SetVelocity`, `Calcute`, then the effect takes the ring place and facing.
     void Action() override;
+    /// Ends the trigger and releases what `ListenToRing` registered.
+    void End() override;
 
     float StartAngle() const override { return _startAngle; }
     void StartAngle(float degrees) override { _startAngle = degrees; }
@@ -159,11 +161,35 @@ protected:
     void PlaceAround(engine::Vec3 centre);
     /// The ring's centre by `_bip`; false when there is none to read.
     bool Centre(engine::Vec3& centre) const;
+    /// The usual answer to 129 of the kinds that leave their ring: the model flat for flight;
+    /// with `activeFly` `launch` runs and no recall; a flight called back starts its recall
+    /// (from where the weapon is, with `noteStart`). Then the flag is stored and the recall
+    /// clock cleared.
+    template <class Launch>
+    void SwitchFlight(FlyBack& recall, bool activeFly, bool noteStart, Launch&& launch) {
+        SetBlateAngle(true);
+        if (activeFly) {
+            launch();
+            recall._hasFlyBack = false;
+        } else if (_activeFly) {
+            recall._hasFlyBack = true;
+            if (noteStart) NoteRecallStart();
+        }
+        _activeFly = activeFly;
+        recall._curTime = 0.0f;
+    }
+    /// `_startBackPos` becomes where the weapon is.
+    void NoteRecallStart();
+    /// Faces the nearest enemy from the ring place (the weapon put there).
+    void AimFromRing();
     /// Sets the local yaw of the weapon model (the effect's first child), keeping its pitch
     /// and roll.
     void SetModelYaw(float degrees);
     /// The caster's summed `KnifeSpeed_1`; 0 without a caster.
     float KnifeSpeed() const;
+    /// The speed along a ring of 5 units widened by `bonus` at `degreesPerSecond`, which an
+    /// orbit sub-skill's hit shoves with; 0 for a ring that stands still.
+    static float ShoveVelocity(float bonus, float degreesPerSecond);
     /// The scaled game clock, seconds.
     static float GameTime();
     /// Whether the flying kinds act this frame (`MissionStart`).

@@ -23,8 +23,6 @@ namespace {
 using engine::Quat;
 using engine::Vec3;
 
-constexpr float kFullTurn = 6.28f;
-constexpr float kShoveRingRadius = 5.0f;
 // Below this distance of 1 − 2 × fire power from 0 the shove formula has no value.
 constexpr float kPowerPoleWidth = 0.001f;
 constexpr float kMinTimeShare = 0.3f;
@@ -81,8 +79,7 @@ void SkillTrigger_PlayAround_FlyCircle::ReleasePower() {
 }
 
 void SkillTrigger_PlayAround_FlyCircle::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
+    SkillTrigger_PlayAround::End();
     ReleasePower();
 }
 
@@ -96,27 +93,18 @@ void SkillTrigger_PlayAround_FlyCircle::SetVelocity() {
     auto* around = dynamic_cast<SubSkillAround*>(&SubSkill());
     if (!around) return;
     const float pole = 1.0f - 2.0f * _firePower;
-    const float speed = Speed();
     // At fire power 0.5 the formula divides by zero: the ring shoves with no strength there.
-    // Elsewhere it stands as tuned, negative beyond 0.5 included.
-    const bool undefined = std::abs(pole) < kPowerPoleWidth || speed == 0.0f;
-    around->SetSpeed(undefined ? 0.0f
-                               : (1.0f + bonus) * kShoveRingRadius * kFullTurn / ((360.0f / speed) * pole));
+    // Elsewhere it stands as tuned, negative beyond 0.5 included. It reads the flight speed.
+    const bool undefined = std::abs(pole) < kPowerPoleWidth;
+    around->SetSpeed(undefined ? 0.0f : ShoveVelocity(bonus, Speed()) / pole);
 }
 
 void SkillTrigger_PlayAround_FlyCircle::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        FaceOutward();
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
+    if (!activeFly && _activeFly) {
         _firePower = 0.0f;
         _isBiggeer = true;
-        _recall._hasFlyBack = true;
-        if (engine::GameObject* fx = Fx()) _startBackPos = fx->Transform().Position();
     }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    SwitchFlight(_recall, activeFly, true, [this] { FaceOutward(); });
 }
 
 void SkillTrigger_PlayAround_FlyCircle::Action() {
@@ -159,8 +147,7 @@ void SkillTrigger_PlayAround_Longer::Start() {
 
 void SkillTrigger_PlayAround_Longer::End() {
     Shrink(false);
-    SkillTriggerBase::End();
-    ReleaseRing();
+    SkillTrigger_PlayAround::End();
 }
 
 void SkillTrigger_PlayAround_Longer::Calcute() {
@@ -259,8 +246,7 @@ void SkillTrigger_PlayAround_Fist::Start() {
 void SkillTrigger_PlayAround_Fist::End() {
     // The effect goes back to the pool after this: with its arm at rest.
     RestArm();
-    SkillTriggerBase::End();
-    ReleaseRing();
+    SkillTrigger_PlayAround::End();
     ReleaseOwn();
 }
 
@@ -407,11 +393,6 @@ SkillTrigger_PlayAround_DirFly::SkillTrigger_PlayAround_DirFly(int index, SubSki
     : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params),
       _offset(RandomTool::Range(-kDirOffsetRange, kDirOffsetRange)) {
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }), false);
-}
-
-void SkillTrigger_PlayAround_DirFly::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
 }
 
 void SkillTrigger_PlayAround_DirFly::Fly(bool activeFly) {

@@ -171,7 +171,6 @@ public:
 
     void Start() override { StartHidden(); }
     void Action() override;
-    void End() override;
     /// Circles the last ground point reached (the caster before the first), at the flight
     /// speed, at the height of the caster's effect root.
     void Calcute() override;

@@ -43,22 +43,8 @@ SkillTrigger_PlayAround_FlyBulletGroup::SkillTrigger_PlayAround_FlyBulletGroup(
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
 }
 
-void SkillTrigger_PlayAround_FlyBulletGroup::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
-}
-
 void SkillTrigger_PlayAround_FlyBulletGroup::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        AimNearestEnemy();
-        if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
-        _recall._hasFlyBack = true;
-    }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    SwitchFlight(_recall, activeFly, false, [this] { AimFromRing(); });
 }
 
 void SkillTrigger_PlayAround_FlyBulletGroup::Action() {
@@ -84,21 +70,8 @@ void SkillTrigger_PlayAround_FlyBulletGroup::Action() {
 
 // --- SkillTrigger_PlayAround_FlyBulletGroup_Screen ----------------------------------------
 
-void SkillTrigger_PlayAround_FlyBulletGroup_Screen::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
-}
-
 void SkillTrigger_PlayAround_FlyBulletGroup_Screen::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        AimOutward();
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
-        _recall._hasFlyBack = true;
-    }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    SwitchFlight(_recall, activeFly, false, [this] { AimOutward(); });
 }
 
 void SkillTrigger_PlayAround_FlyBulletGroup_Screen::Action() {
@@ -148,16 +121,7 @@ void SkillTrigger_PlayAround_FlyBulletGroup_Screen::ScreenFly() {
 }
 
 void SkillTrigger_PlayAround_FlyBulletGroup_Screen_Aim::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        AimNearestEnemy();
-        if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
-        _recall._hasFlyBack = true;
-    }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    SwitchFlight(_recall, activeFly, false, [this] { AimFromRing(); });
 }
 
 // --- SkillTrigger_PlayAround_FlyBullet_TurnBack -------------------------------------------
@@ -177,11 +141,6 @@ SkillTrigger_PlayAround_FlyBullet_TurnBack::SkillTrigger_PlayAround_FlyBullet_Tu
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
 }
 
-void SkillTrigger_PlayAround_FlyBullet_TurnBack::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
-}
-
 void SkillTrigger_PlayAround_FlyBullet_TurnBack::StartFire() {
     SetBlateAngle(true);
     AimNearestEnemy();
@@ -189,16 +148,7 @@ void SkillTrigger_PlayAround_FlyBullet_TurnBack::StartFire() {
 }
 
 void SkillTrigger_PlayAround_FlyBullet_TurnBack::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        StartFire();
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
-        _recall._hasFlyBack = true;
-        if (engine::GameObject* fx = Fx()) _startBackPos = fx->Transform().Position();
-    }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    SwitchFlight(_recall, activeFly, true, [this] { StartFire(); });
 }
 
 void SkillTrigger_PlayAround_FlyBullet_TurnBack::Action() {
@@ -246,11 +196,6 @@ SkillTrigger_PlayAround_FlyBullet::SkillTrigger_PlayAround_FlyBullet(int index, 
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
 }
 
-void SkillTrigger_PlayAround_FlyBullet::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
-}
-
 void SkillTrigger_PlayAround_FlyBullet::StartFire() {
     SetBlateAngle(true);
     if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
@@ -259,16 +204,7 @@ void SkillTrigger_PlayAround_FlyBullet::StartFire() {
 }
 
 void SkillTrigger_PlayAround_FlyBullet::Fly(bool activeFly) {
-    SetBlateAngle(true);
-    if (activeFly) {
-        StartFire();
-        _recall._hasFlyBack = false;
-    } else if (_activeFly) {
-        _recall._hasFlyBack = true;
-        if (engine::GameObject* fx = Fx()) _startBackPos = fx->Transform().Position();
-    }
-    _activeFly = activeFly;
-    _recall._curTime = 0.0f;
+    SwitchFlight(_recall, activeFly, true, [this] { StartFire(); });
 }
 
 void SkillTrigger_PlayAround_FlyBullet::Action() {
@@ -317,8 +253,7 @@ void SkillTrigger_PlayAround_FlyBulletAimTarget::Start() {
 }
 
 void SkillTrigger_PlayAround_FlyBulletAimTarget::End() {
-    SkillTriggerBase::End();
-    ReleaseRing();
+    SkillTrigger_PlayAround::End();
     ReleaseOwn();
     // The curve's guide object goes with its flight.
     _flyAction.reset();

@@ -66,7 +66,6 @@ public:
 
     void Start() override { StartHidden(); }
     void Action() override;
-    void End() override;
     void Fly(bool activeFly);
 
 private:
@@ -86,7 +85,6 @@ public:
 
     void Start() override { StartHidden(); }
     void Action() override;
-    void End() override;
     /// One frame of the flight: straight on, and on leaving the canvas back to the camera
     /// wall or map border behind the blade.
     virtual void ScreenFly();
@@ -126,7 +124,6 @@ public:
 
     void Start() override { StartHidden(); }
     void Action() override;
-    void End() override;
     void Fly(bool activeFly);
     /// Aims at the nearest enemy where the bullet is, and starts its wait.
     void StartFire();
@@ -150,7 +147,6 @@ public:
 
     void Start() override { StartHidden(); }
     void Action() override;
-    void End() override;
     void Fly(bool activeFly);
     /// Back on the ring place, aimed at the nearest enemy, waiting its delay.
     void StartFire();

@@ -41,11 +41,6 @@ struct FlyingOrbits : test::OrbitFixture {
             Callback<const std::string&, SkillTargetPtr, int>::From(
                 [this](const std::string& id, SkillTargetPtr, int) { forcedCasts.push_back(id); }));
     }
-    PlayerCtrl& Monster(Vec3 at) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kStill, at);
-        EXPECT_TRUE(m);
-        return *m;
-    }
 
     // A knight built in place: its ring part, a laser, a body collider.
     struct KnightParts {

@@ -77,6 +77,13 @@ struct OrbitFixture : testing::Test {
         arena.Step(kFrame);
         return s;
     }
+    /// A monster that stands where it is put, in the registry once this returns.
+    game::PlayerCtrl& Monster(engine::Vec3 at) {
+        engine::Ref<game::PlayerCtrl> m = arena.SpawnMonster(kStill, at);
+        EXPECT_TRUE(m);
+        arena.Step(kFrame);
+        return *m;
+    }
     template <class T>
     static T& OrbitOf(const game::SubSkillBase& s) {
         return dynamic_cast<T&>(*s.Triggers().back());

@@ -71,12 +71,6 @@ struct ShapedOrbits : test::OrbitFixture {
         return Weapon<SubSkillAround_Bullet>(cast::PlayAround_Fist{.speed = kRingSpeed, .radius = kRadius}, 0,
                                              nullptr, f.fx.Get());
     }
-    PlayerCtrl& Monster(Vec3 at) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kStill, at);
-        EXPECT_TRUE(m);
-        arena.Step(kFrame);
-        return *m;
-    }
 };
 
 // --- The fire-power ring ------------------------------------------------------------------

@@ -18,12 +18,6 @@ using SkillTrigger::SkillTrigger_PlayAround_FlyBulletAimTarget;
 using SkillTrigger::SkillTrigger_PlayAround_FlyBulletGroup;
 
 struct VolleyOrbits : test::OrbitFixture {
-    PlayerCtrl& Monster(Vec3 at) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kStill, at);
-        EXPECT_TRUE(m);
-        arena.Step(kFrame);
-        return *m;
-    }
     static float Facing(const engine::Transform& fx, Vec3 to) {
         return engine::Dot(Flat(fx.Forward()), Flat(to - fx.Position()).Normalized());
     }
