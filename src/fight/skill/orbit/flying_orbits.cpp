@@ -25,12 +25,9 @@ using engine::Vec3;
 
 // The wall ray of a flying blade is cast at most this often.
 constexpr float kWallRayInterval = 0.03333f;
-constexpr float kFlightUnitsPerSpeed = 0.1f;
 constexpr float kGunPauseMin = 0.25f;
 constexpr float kGunPauseMax = 0.5f;
 constexpr float kRecallSeconds = SkillTrigger_PlayAround_Fly::kFlyBackTime;
-// The knight's flights and attacks shorten with the caster's speed bonus, to 0.3 of their time.
-constexpr float kMinTimeShare = 0.3f;
 constexpr float kKnightFlyMin = 0.3f;
 constexpr float kKnightFlyMax = 0.8f;
 constexpr float kKnightAttackSeconds = 0.25f;
@@ -185,10 +182,6 @@ void SkillTrigger_PlayAround_KnightSys::Start() {
     _laserFx = knight ? knight->LaserFx.TryGet() : nullptr;
 }
 
-float SkillTrigger_PlayAround_KnightSys::SpeedShare() const {
-    return std::max(kMinTimeShare, 1.0f - KnifeSpeed());
-}
-
 void SkillTrigger_PlayAround_KnightSys::HideLaser() {
     engine::GameObject* laser = _laserFx.TryGet();
     if (!laser) return;
@@ -296,7 +289,7 @@ void SkillTrigger_PlayAround_KnightSys::SearchTarget() {
     _stayOffser = Quat::Euler(0.0f, static_cast<float>(yaw), 0.0f) * Vec3::Forward() *
                   (target->ppData->ModelRadius + static_cast<float>(gap));
     const float flight = RandomTool::Range(kKnightFlyMin, kKnightFlyMax);
-    _flyTotalTime = flight * SpeedShare();
+    _flyTotalTime = flight * TimeShare();
     // Away from its ring the knight shows only its flight pose and deals no body hits.
     const auto* knight = fx->GetComponent<SkillCollider_KnightSys>();
     if (engine::GameObject* root = knight ? knight->Root.TryGet() : nullptr) root->SetActive(false);
@@ -345,7 +338,7 @@ void SkillTrigger_PlayAround_KnightSys::Attack() {
     _attackTime += FrameTime();
     if (_attackTime >= _attackTotalTime) {
         _curState = KnightState::SearchTarget;
-        _attackTotalTime = kKnightAttackSeconds * SpeedShare();
+        _attackTotalTime = kKnightAttackSeconds * TimeShare();
     }
 }
 
@@ -424,11 +417,8 @@ void SkillTrigger_PlayAround_ChainBullet::NormalFly() {
         if (target->HasDead) {
             DropTarget();
         } else {
-            engine::Transform& trans = fx->Transform();
-            _dir = Flat(target->Transform().Position() - trans.Position());
-            if (_dir.SqrMagnitude() > 0.0f)
-                trans.SetPosition(trans.Position() +
-                                  _dir.Normalized() * (kFlightUnitsPerSpeed * Speed() * FrameTime()));
+            _dir = Flat(target->Transform().Position() - fx->Transform().Position());
+            FlyAlong(_dir);
             if (target == Caster() && _dir.SqrMagnitude() < kHomeSqrDistance) {
                 DropTarget();
                 SubSkill().LastHitPlayer = nullptr;

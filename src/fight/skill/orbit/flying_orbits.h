@@ -169,7 +169,6 @@ private:
     // Laser off and flat, ring part shown, body collider on.
     void StandDownParts();
     void HideLaser();
-    float SpeedShare() const;
 
     engine::Ref<CharacterBaseCtrl> _target;
     KnightState _curState = KnightState::Sleep;

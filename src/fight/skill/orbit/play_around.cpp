@@ -1,5 +1,6 @@
 #include "fight/skill/orbit/play_around.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -38,6 +39,8 @@ constexpr float kOutwardRayExtra = 0.5f;
 constexpr float kEnemySearchReach = 200.0f;
 // The share of a recall during which the weapon faces the caster first.
 constexpr float kFacePhase = 0.2f;
+// Timed moves shorten with the speed bonus down to this share of their time.
+constexpr float kMinTimeShare = 0.3f;
 constexpr uint32_t kWallMask = 1u << 16;
 constexpr uint32_t kAirWallAndWallMask = (1u << 10) | (1u << 16);
 
@@ -99,6 +102,8 @@ float SkillTrigger_PlayAround::KnifeSpeed() const {
     const auto& caster = SubSkill().Ctrl();
     return caster.IsNull() ? 0.0f : caster->TotalAddition().Add().KnifeSpeed_1;
 }
+
+float SkillTrigger_PlayAround::TimeShare() const { return std::max(kMinTimeShare, 1.0f - KnifeSpeed()); }
 
 float SkillTrigger_PlayAround::Speed() const { return _speed * (1.0f + KnifeSpeed()); }
 
@@ -308,10 +313,15 @@ void SkillTrigger_PlayAround::AimNearestEnemy() {
 }
 
 void SkillTrigger_PlayAround::FlyStraight() {
+    if (engine::GameObject* fx = Fx()) FlyAlong(fx->Transform().Forward());
+}
+
+void SkillTrigger_PlayAround::FlyAlong(Vec3 dir) {
     engine::GameObject* fx = Fx();
-    if (!fx) return;
+    const Vec3 flat = Flat(dir);
+    if (!fx || flat.SqrMagnitude() <= 0.0f) return;
     engine::Transform& trans = fx->Transform();
-    trans.SetPosition(trans.Position() + trans.Forward() * (kFlightUnitsPerSpeed * Speed() * FrameTime()));
+    trans.SetPosition(trans.Position() + flat.Normalized() * (kFlightUnitsPerSpeed * Speed() * FrameTime()));
 }
 
 bool SkillTrigger_PlayAround::EdgeBounce() {

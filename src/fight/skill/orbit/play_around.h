@@ -187,6 +187,9 @@ protected:
     void SetModelYaw(float degrees);
     /// The caster's summed `KnifeSpeed_1`; 0 without a caster.
     float KnifeSpeed() const;
+    /// The share of their time that timed moves take with the caster's speed bonus:
+    /// 1 − `KnifeSpeed_1`, at least 0.3.
+    float TimeShare() const;
     /// The speed along a ring of 5 units widened by `bonus` at `degreesPerSecond`, which an
     /// orbit sub-skill's hit shoves with; 0 for a ring that stands still.
     static float ShoveVelocity(float bonus, float degreesPerSecond);
@@ -224,6 +227,8 @@ protected:
     void AimNearestEnemy();
     /// Moves 0.1 × `Speed` × frame time along the facing.
     void FlyStraight();
+    /// Moves 0.1 × `Speed` × frame time along `dir` on the ground plane, whatever the facing.
+    void FlyAlong(engine::Vec3 dir);
     /// Mirrors the facing on the camera's right (left and right edges) or up axis (top and
     /// bottom) while the point 1.25 ahead is off screen; true when it did.
     bool EdgeBounce();

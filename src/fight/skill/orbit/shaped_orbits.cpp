@@ -25,7 +25,6 @@ using engine::Vec3;
 
 // Below this distance of 1 − 2 × fire power from 0 the shove formula has no value.
 constexpr float kPowerPoleWidth = 0.001f;
-constexpr float kMinTimeShare = 0.3f;
 
 // The long blade: 2.5 long at rest, 6 more at full length, reached in 0.5 s before the bonus.
 constexpr float kRestLength = 2.5f;
@@ -185,7 +184,7 @@ void SkillTrigger_PlayAround_Longer::Fly(bool activeFly) {
 void SkillTrigger_PlayAround_Longer::Action() {
     if (!Acting()) return;
     SetVelocity();
-    _changeMaxTime = kGrowSeconds * std::max(kMinTimeShare, 1.0f - KnifeSpeed());
+    _changeMaxTime = kGrowSeconds * TimeShare();
     Calcute();
     engine::GameObject* fx = Fx();
     if (!fx) return;
