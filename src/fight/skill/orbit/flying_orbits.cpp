@@ -1,6 +1,5 @@
 #include "fight/skill/orbit/flying_orbits.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/physics/collider.h"
