@@ -100,6 +100,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
                              "A blow of the hero at monsters within a radius: T,RADIUS");
     fightCommand->add_option("--ring", fight.ringBlades, "Blades of a stand-in ring round the hero")
         ->check(CLI::Range(0, 12));
+    fightCommand->add_option("--ring-kind", fight.ringKind, "The stand-in ring's kind")
+        ->check(CLI::IsMember({"plain", "fly", "volley", "long"}));
     fightCommand->add_option("--chain", fight.chains,
                              "A chain link from the hero with a number of strikes: T,HITS");
     fightCommand->add_option("--passive", fight.passives, "Passive ids attached to the hero");

@@ -325,7 +325,12 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         return 1;
     }
     std::optional<StandInRing> ring;
-    if (options.ringBlades > 0) ring.emplace(*hero, options.ringBlades);
+    StandInRing::Kind ringKind = StandInRing::Kind::Plain;
+    if (!StandInRing::ParseKind(options.ringKind, ringKind)) {
+        err << "lab fight: no ring kind '" << options.ringKind << "'\n";
+        return 1;
+    }
+    if (options.ringBlades > 0) ring.emplace(*hero, options.ringBlades, ringKind);
     for (const std::string& id : options.passives) hero->SkillComponent()->AddPassive(id);
 
     std::vector<int> rows = options.monsters;

@@ -55,6 +55,8 @@ struct FightOptions {
     std::vector<std::string> strikes;
     /// Blades of a stand-in ring round the hero; 0 for none.
     int ringBlades = 0;
+    /// The stand-in ring's kind: "plain" (the default), "fly", "volley" or "long".
+    std::string ringKind = "plain";
     std::vector<std::string> chains;
     /// Passive ids attached to the hero once it stands, in order.
     std::vector<std::string> passives;

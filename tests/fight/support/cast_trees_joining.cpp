@@ -6,7 +6,10 @@
 
 #include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/orb/heal_self_on_kill.h"
+#include "fight/skill/orbit/flying_orbits.h"
 #include "fight/skill/orbit/play_around.h"
+#include "fight/skill/orbit/shaped_orbits.h"
+#include "fight/skill/orbit/volley_orbits.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/triggers/aim_triggers.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
@@ -40,6 +43,81 @@ void OrbitingBlade(CastBuilder& cast, const CastAim& aim) {
         .OnFx(cast::CheckCollider{})
         .OnFx(cast::Hit_BladeSlowDown{{.damage = 2}})
         .Now(cast::EndTriggerForTime{.endTime = 1.5f});
+}
+
+// One weapon of an orbit kind already out of its ring: the ring sends it flying as soon as its
+// effect exists, so the endings cut it short in mid-flight.
+template <class Kind, class Orbit>
+void FlyingWeapon(CastBuilder& cast, const CastAim& aim, const Orbit& orbit) {
+    game::SubSkillPtr blade = cast.Sub<Kind>("1", 0)
+                                  .Opening()
+                                  .Aim(aim.Aim())
+                                  .Now(cast::PlayFx{.fxName = kSword})
+                                  .OnFx(orbit)
+                                  .OnFx(cast::CheckCollider{})
+                                  .OnFx(cast::Hit{.damage = 2})
+                                  .Now(cast::EndTriggerForTime{.endTime = 1.5f})
+                                  .Done();
+    auto* ring = static_cast<game::SubSkillAround*>(blade.get());
+    game::FightBus<game::FightMsg::BroadTrigger>::Listen(
+        blade->Notify(), game::Callback<>::From([ring] { ring->ActiveFly(true); }));
+}
+
+constexpr float kOrbitSpeed = 360.0f;
+constexpr float kOrbitRadius = 3.0f;
+
+void FlyingBlade(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(cast, aim,
+                                       cast::PlayAround_Fly{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void OrbitingGun(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(cast, aim,
+                                       cast::PlayAround_Gun{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void HoveringKnight(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim,
+        cast::PlayAround_KnightSys{.speed = kOrbitSpeed, .radius = kOrbitRadius, .fireId = "20000013"});
+}
+void ChainBullet(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_ChainBullet{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void VolleyBlade(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyBulletGroup{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void ScreenBlade(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyBulletGroup_Screen_Aim{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void TurnBackBullet(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyBullet_TurnBack{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void ReturningBullet(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyBullet{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void CurvingBlade(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround_Bullet>(
+        cast, aim, cast::PlayAround_FlyBulletAimTarget{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void WideningRing(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(
+        cast, aim, cast::PlayAround_FlyCircle{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void LongBlade(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(cast, aim,
+                                       cast::PlayAround_Longer{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void StrikingFist(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround_Bullet>(
+        cast, aim, cast::PlayAround_Fist{.speed = kOrbitSpeed, .radius = kOrbitRadius});
+}
+void SteeredBlade(CastBuilder& cast, const CastAim& aim) {
+    FlyingWeapon<game::SubSkillAround>(cast, aim,
+                                       cast::PlayAround_DirFly{.speed = kOrbitSpeed, .radius = kOrbitRadius});
 }
 
 void SlowingShot(CastBuilder& cast, const CastAim& aim) {
@@ -125,6 +203,19 @@ void TwinCurve(CastBuilder& cast, const CastAim& aim) {
 std::vector<CastTree> JoiningCastTrees() {
     return {
         {"orbiting blade", CastBy::Hero, OrbitingBlade},
+        {"flying blade", CastBy::Hero, FlyingBlade},
+        {"orbiting gun", CastBy::Hero, OrbitingGun, "20000066"},
+        {"hovering knight", CastBy::Hero, HoveringKnight},
+        {"chain bullet", CastBy::Hero, ChainBullet},
+        {"volley blade", CastBy::Hero, VolleyBlade},
+        {"screen blade", CastBy::Hero, ScreenBlade},
+        {"turn-back bullet", CastBy::Hero, TurnBackBullet},
+        {"returning bullet", CastBy::Hero, ReturningBullet},
+        {"curving blade", CastBy::Hero, CurvingBlade},
+        {"widening ring", CastBy::Hero, WideningRing},
+        {"long blade", CastBy::Hero, LongBlade},
+        {"striking fist", CastBy::Hero, StrikingFist},
+        {"steered blade", CastBy::Hero, SteeredBlade},
         {"slowing shot", CastBy::Hero, SlowingShot},
         {"chain link", CastBy::Hero, ChainLink},
         {"healing orbs", CastBy::Hero, HealingOrbs},

@@ -1,5 +1,6 @@
 #include "fight/skill/orbit/play_around.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -14,6 +15,7 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/fly/fly_action_base.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
 #include "fight/stats/buffer_addition.h"
@@ -37,6 +39,8 @@ constexpr float kOutwardRayExtra = 0.5f;
 constexpr float kEnemySearchReach = 200.0f;
 // The share of a recall during which the weapon faces the caster first.
 constexpr float kFacePhase = 0.2f;
+// Timed moves shorten with the speed bonus down to this share of their time.
+constexpr float kMinTimeShare = 0.3f;
 constexpr uint32_t kWallMask = 1u << 16;
 constexpr uint32_t kAirWallAndWallMask = (1u << 10) | (1u << 16);
 
@@ -57,16 +61,36 @@ bool Raycast(Vec3 origin, Vec3 dir, float length, uint32_t mask, engine::Raycast
 }  // namespace
 
 SkillTrigger_PlayAround::SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition,
-                                                 const cast::PlayAround& params)
+                                                 float speed, float radius, float startAngle, int forward,
+                                                 BodyBips bodyBip, float angleOffset, bool hide)
     : SkillTriggerBase(index, subSkill, std::move(condition)),
-      _defaultRunningSpeed(params.speed),
-      _speed(params.speed),
-      _radius(params.radius),
-      _startAngle(params.startAngle),
-      _forward(params.forward),
-      _bip(params.bodyBip),
-      _angleOffset(params.angleOffset),
-      _hide(params.hide) {}
+      _defaultRunningSpeed(speed),
+      _speed(speed),
+      _radius(radius),
+      _startAngle(startAngle),
+      _forward(forward),
+      _bip(bodyBip),
+      _angleOffset(angleOffset),
+      _hide(hide) {}
+
+SkillTrigger_PlayAround::~SkillTrigger_PlayAround() { ReleaseRing(); }
+
+void SkillTrigger_PlayAround::ListenToRing(Callback<bool> onFly, bool reset) {
+    _onFly = std::move(onFly);
+    FightBus<FightMsg::BlatesActiveFly>::Listen(SubSkill().Notify(), _onFly);
+    _flyListening = true;
+    if (!reset) return;
+    _onReset = Callback<>::From([this] { ResetPosition(); });
+    FightBus<FightMsg::BlateResetPosition>::Listen(SubSkill().Notify(), _onReset);
+    _resetListening = true;
+}
+
+void SkillTrigger_PlayAround::ReleaseRing() {
+    if (_flyListening) FightBus<FightMsg::BlatesActiveFly>::Release(SubSkill().Notify(), _onFly);
+    if (_resetListening) FightBus<FightMsg::BlateResetPosition>::Release(SubSkill().Notify(), _onReset);
+    _flyListening = false;
+    _resetListening = false;
+}
 
 float SkillTrigger_PlayAround::FrameTime() { return FlyDeltaTime(); }
 
@@ -78,6 +102,8 @@ float SkillTrigger_PlayAround::KnifeSpeed() const {
     const auto& caster = SubSkill().Ctrl();
     return caster.IsNull() ? 0.0f : caster->TotalAddition().Add().KnifeSpeed_1;
 }
+
+float SkillTrigger_PlayAround::TimeShare() const { return std::max(kMinTimeShare, 1.0f - KnifeSpeed()); }
 
 float SkillTrigger_PlayAround::Speed() const { return _speed * (1.0f + KnifeSpeed()); }
 
@@ -100,6 +126,11 @@ void SkillTrigger_PlayAround::Action() {
     }
 }
 
+void SkillTrigger_PlayAround::End() {
+    SkillTriggerBase::End();
+    ReleaseRing();
+}
+
 bool SkillTrigger_PlayAround::Centre(Vec3& centre) const {
     const CharacterBaseCtrl* caster = Caster();
     if (!caster) return false;
@@ -120,11 +151,18 @@ bool SkillTrigger_PlayAround::Centre(Vec3& centre) const {
 }
 
 void SkillTrigger_PlayAround::Calcute() {
-    _startAngle += RunningSpeed() * static_cast<float>(_forward) * FrameTime();
+    Turn(RunningSpeed() * static_cast<float>(_forward) * FrameTime());
+    Vec3 centre;
+    if (Centre(centre)) PlaceAround(centre);
+}
+
+void SkillTrigger_PlayAround::Turn(float degrees) {
+    _startAngle += degrees;
     _fxRot = Yaw(_startAngle + _angleOffset * static_cast<float>(_forward));
     _calculateRot = Yaw(_startAngle);
-    Vec3 centre;
-    if (!Centre(centre)) return;
+}
+
+void SkillTrigger_PlayAround::PlaceAround(Vec3 centre) {
     const float radians = _startAngle * engine::kDeg2Rad;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -141,20 +179,25 @@ void SkillTrigger_PlayAround::SetVelocity() {
     }
     auto* around = dynamic_cast<SubSkillAround*>(&SubSkill());
     if (!around) return;
-    const float running = RunningSpeed();
+    around->SetSpeed(ShoveVelocity(_radiusAdd, RunningSpeed()));
+}
+
+float SkillTrigger_PlayAround::ShoveVelocity(float bonus, float degreesPerSecond) {
     // A ring that stands still shoves with no strength (the formula's limit).
-    const float velocity =
-        running == 0.0f ? 0.0f : (1.0f + _radiusAdd) * kShoveRingRadius * kFullTurn / (360.0f / running);
-    around->SetSpeed(velocity);
+    if (degreesPerSecond == 0.0f) return 0.0f;
+    return (1.0f + bonus) * kShoveRingRadius * kFullTurn / (360.0f / degreesPerSecond);
 }
 
 void SkillTrigger_PlayAround::SetBlateAngle(bool fly) {
+    SetModelYaw(fly ? 0.0f : (_forward == 1 ? OutsideAngle : InsideAngle));
+}
+
+void SkillTrigger_PlayAround::SetModelYaw(float degrees) {
     engine::GameObject* fx = Fx();
     if (!fx || fx->Transform().ChildCount() == 0) return;
     engine::Transform& model = fx->Transform().Child(0);
     const Vec3 euler = model.LocalEulerAngles();
-    const float yaw = fly ? 0.0f : (_forward == 1 ? OutsideAngle : InsideAngle);
-    model.SetLocalEulerAngles({euler.x, yaw, euler.z});
+    model.SetLocalEulerAngles({euler.x, degrees, euler.z});
 }
 
 void SkillTrigger_PlayAround::ResetPosition() {
@@ -166,6 +209,66 @@ void SkillTrigger_PlayAround::ResetPosition() {
     fx->Transform().SetRotation(_fxRot);
     _calculatePos.y = kResetHeight;
     fx->Transform().SetPosition(_calculatePos);
+}
+
+float SkillTrigger_PlayAround::GameTime() { return static_cast<float>(engine::World::Current().Time().time); }
+
+bool SkillTrigger_PlayAround::Acting() { return GameModeManager::InMissionStart(); }
+
+engine::Transform* SkillTrigger_PlayAround::CasterRoot() const {
+    const CharacterBaseCtrl* caster = Caster();
+    return caster ? caster->TranFx() : nullptr;
+}
+
+float SkillTrigger_PlayAround::RecordSpeed() const {
+    const auto record = ParseSkillTxt::Instance().GetRuneSkillData(SubSkill().MainSkillId());
+    return record ? record->Speed : _speed;
+}
+
+void SkillTrigger_PlayAround::StartHidden() {
+    SkillTrigger_PlayAround::Start();
+    if (engine::GameObject* fx = Fx(); fx && _hide) fx->SetActive(false);
+}
+
+void SkillTrigger_PlayAround::NoteRecallStart() {
+    if (engine::GameObject* fx = Fx()) _startBackPos = fx->Transform().Position();
+}
+
+void SkillTrigger_PlayAround::AimFromRing() {
+    AimNearestEnemy();
+    if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
+}
+
+void SkillTrigger_PlayAround::FaceAlong(Vec3 dir) {
+    if (engine::GameObject* fx = Fx()) Face(fx->Transform(), dir);
+}
+
+void SkillTrigger_PlayAround::FaceToward(Vec3 point) {
+    if (engine::GameObject* fx = Fx()) Face(fx->Transform(), point - fx->Transform().Position());
+}
+
+void SkillTrigger_PlayAround::FaceOutward() {
+    engine::GameObject* fx = Fx();
+    const engine::Transform* root = CasterRoot();
+    if (fx && root) Face(fx->Transform(), fx->Transform().Position() - root->Position());
+}
+
+bool SkillTrigger_PlayAround::AheadOffScreen() const {
+    engine::GameObject* fx = Fx();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!fx || !camera) return false;
+    const engine::Transform& trans = fx->Transform();
+    const Vec3 screen = camera->WorldToScreenPoint(trans.Position() + trans.Forward() * kLookAhead);
+    const engine::Vec2 size = engine::World::Current().Get<engine::Screen>().Size();
+    return screen.x < 0.0f || screen.x > size.x || screen.y < 0.0f || screen.y > size.y;
+}
+
+bool SkillTrigger_PlayAround::WallAhead() const {
+    engine::GameObject* fx = Fx();
+    if (!fx) return false;
+    const engine::Transform& trans = fx->Transform();
+    engine::RaycastHit hit;
+    return Raycast(trans.Position(), trans.Forward(), kLookAhead, kAirWallAndWallMask, hit);
 }
 
 // --- The shared flight steps ---------------------------------------------------------------
@@ -210,10 +313,15 @@ void SkillTrigger_PlayAround::AimNearestEnemy() {
 }
 
 void SkillTrigger_PlayAround::FlyStraight() {
+    if (engine::GameObject* fx = Fx()) FlyAlong(fx->Transform().Forward());
+}
+
+void SkillTrigger_PlayAround::FlyAlong(Vec3 dir) {
     engine::GameObject* fx = Fx();
-    if (!fx) return;
+    const Vec3 flat = Flat(dir);
+    if (!fx || flat.SqrMagnitude() <= 0.0f) return;
     engine::Transform& trans = fx->Transform();
-    trans.SetPosition(trans.Position() + trans.Forward() * (kFlightUnitsPerSpeed * Speed() * FrameTime()));
+    trans.SetPosition(trans.Position() + flat.Normalized() * (kFlightUnitsPerSpeed * Speed() * FrameTime()));
 }
 
 bool SkillTrigger_PlayAround::EdgeBounce() {
@@ -265,7 +373,7 @@ void SkillTrigger_PlayAround::ReturnGlide(FlyBack& recall, GlideOptions options)
     }
     const Vec3 start = options.fromCurrent ? trans.Position() : _startBackPos;
     trans.SetPosition(start + (_calculatePos - start) * t);
-    if (recall._curTime >= recall._flyBackTime) {
+    if (recall._curTime >= recall._flyBackTime && !options.holdAtEnd) {
         recall._hasFlyBack = false;
         recall._curTime = 0.0f;
     }

@@ -20,7 +20,10 @@
 ///
 /// The caster is read through the sub-skill's held caster: once it has died the ring keeps
 /// its last place and the angle still turns.
+#include <utility>
+
 #include "engine/core/math.h"
+#include "fight/messages/fight_msg.h"
 #include "fight/skill/main/around_trigger.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
@@ -39,9 +42,11 @@ class SkillTrigger_PlayAround;
 }
 
 namespace cast {
-/// A blade on the ring. Configurations give the record's `Speed` and `Distance`.
-struct PlayAround {
-    using Trigger = SkillTrigger::SkillTrigger_PlayAround;
+/// A blade on the ring, for the orbit trigger `T`: every kind of the family takes these
+/// values. Configurations give the record's `Speed` and `Distance`.
+template <class T>
+struct Orbit {
+    using Trigger = T;
     /// Degrees a second on the ring, and the flight speed (a flight covers 0.1 × speed units
     /// a second), both before the caster's bonus.
     float speed = 0.0f;
@@ -58,6 +63,8 @@ struct PlayAround {
     /// The flying kinds hide the weapon when they start; the plain ring does not.
     bool hide = true;
 };
+/// The plain ring.
+using PlayAround = Orbit<SkillTrigger::SkillTrigger_PlayAround>;
 }  // namespace cast
 
 namespace SkillTrigger {
@@ -72,13 +79,25 @@ public:
 
     /// The sub-skill must be initialised (caster and bus exist): the flying kinds listen on
     /// its bus from their construction.
-    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition,
-                            const cast::PlayAround& params);
+    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition, float speed,
+                            float radius, float startAngle, int forward, BodyBips bodyBip, float angleOffset,
+                            bool hide);
+    /// From a parameter struct with the fields of `cast::Orbit`.
+    template <class Params>
+    SkillTrigger_PlayAround(int index, SubSkillBase& subSkill, ConditionPtr condition, const Params& params)
+        : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params.speed, params.radius,
+                                  params.startAngle, params.forward, params.bodyBip, params.angleOffset,
+                                  params.hide) {}
+
+    /// Releases what `ListenToRing` registered.
+    ~SkillTrigger_PlayAround() override;
 
     /// Turns the effect by the start angle.
     void Start() override;
     /// `SetVelocity`, `Calcute`, then the effect takes the ring place and facing.
     void Action() override;
+    /// Ends the trigger and releases what `ListenToRing` registered.
+    void End() override;
 
     float StartAngle() const override { return _startAngle; }
     void StartAngle(float degrees) override { _startAngle = degrees; }
@@ -120,6 +139,9 @@ protected:
         bool facePhase = true;
         /// Start from the weapon's position of each frame instead of `_startBackPos`.
         bool fromCurrent = false;
+        /// Hold the weapon at its ring place once the time is up, with the clock running on,
+        /// instead of ending the recall (the caller decides when it ends).
+        bool holdAtEnd = false;
     };
 
     /// Seconds of scaled game time this frame.
@@ -128,6 +150,72 @@ protected:
     CharacterBaseCtrl* Caster() const;
     /// The effect object, or null.
     engine::GameObject* Fx() const;
+
+    /// Hears the ring's 129 with `onFly` and, with `reset`, 130 with `ResetPosition`, on the
+    /// sub-skill's bus until `ReleaseRing` (at the latest when the trigger is destroyed).
+    void ListenToRing(Callback<bool> onFly, bool reset = true);
+    void ReleaseRing();
+    /// The two halves of `Calcute`: the angle advances by `degrees` and the facings follow;
+    /// then the ring place round `centre`.
+    void Turn(float degrees);
+    void PlaceAround(engine::Vec3 centre);
+    /// The ring's centre by `_bip`; false when there is none to read.
+    bool Centre(engine::Vec3& centre) const;
+    /// The usual answer to 129 of the kinds that leave their ring: the model flat for flight;
+    /// with `activeFly` `launch` runs and no recall; a flight called back starts its recall
+    /// (from where the weapon is, with `noteStart`). Then the flag is stored and the recall
+    /// clock cleared.
+    template <class Launch>
+    void SwitchFlight(FlyBack& recall, bool activeFly, bool noteStart, Launch&& launch) {
+        SetBlateAngle(true);
+        if (activeFly) {
+            launch();
+            recall._hasFlyBack = false;
+        } else if (_activeFly) {
+            recall._hasFlyBack = true;
+            if (noteStart) NoteRecallStart();
+        }
+        _activeFly = activeFly;
+        recall._curTime = 0.0f;
+    }
+    /// `_startBackPos` becomes where the weapon is.
+    void NoteRecallStart();
+    /// Faces the nearest enemy from the ring place (the weapon put there).
+    void AimFromRing();
+    /// Sets the local yaw of the weapon model (the effect's first child), keeping its pitch
+    /// and roll.
+    void SetModelYaw(float degrees);
+    /// The caster's summed `KnifeSpeed_1`; 0 without a caster.
+    float KnifeSpeed() const;
+    /// The share of their time that timed moves take with the caster's speed bonus:
+    /// 1 − `KnifeSpeed_1`, at least 0.3.
+    float TimeShare() const;
+    /// The speed along a ring of 5 units widened by `bonus` at `degreesPerSecond`, which an
+    /// orbit sub-skill's hit shoves with; 0 for a ring that stands still.
+    static float ShoveVelocity(float bonus, float degreesPerSecond);
+    /// The scaled game clock, seconds.
+    static float GameTime();
+    /// Whether the flying kinds act this frame (`MissionStart`).
+    static bool Acting();
+    /// The caster's effect root, or null.
+    engine::Transform* CasterRoot() const;
+    /// The registry's flight speed of the sub-skill's main skill, which a recall restores
+    /// (undoing a slow-down); the current `_speed` when the skill has no record.
+    float RecordSpeed() const;
+    /// The base `Start`, then the weapon hidden when `_hide` is set (the ring's main skill shows
+    /// it when the mission starts).
+    void StartHidden();
+    /// Turns the effect object along `dir` on the ground plane; nothing for a zero direction.
+    void FaceAlong(engine::Vec3 dir);
+    /// Faces `point` on the level of the effect object's own height.
+    void FaceToward(engine::Vec3 point);
+    /// Faces straight out from the caster's effect root through the weapon, without a wall
+    /// test.
+    void FaceOutward();
+    /// Whether the point 1.25 ahead of the weapon is off the screen.
+    bool AheadOffScreen() const;
+    /// Whether an air wall or wall (layers 10, 16) stands within 1.25 ahead of the weapon.
+    bool WallAhead() const;
 
     // The shared flight steps; each does nothing without an effect object.
     /// Model tilt of the ring, facing `_fxRot`, position `_calculatePos`.
@@ -139,6 +227,8 @@ protected:
     void AimNearestEnemy();
     /// Moves 0.1 × `Speed` × frame time along the facing.
     void FlyStraight();
+    /// Moves 0.1 × `Speed` × frame time along `dir` on the ground plane, whatever the facing.
+    void FlyAlong(engine::Vec3 dir);
     /// Mirrors the facing on the camera's right (left and right edges) or up axis (top and
     /// bottom) while the point 1.25 ahead is off screen; true when it did.
     bool EdgeBounce();
@@ -165,10 +255,10 @@ protected:
     bool _activeFly = false;
 
 private:
-    // The caster's summed `KnifeSpeed_1`; 0 without a caster.
-    float KnifeSpeed() const;
-    // The ring's centre; false when there is none to read.
-    bool Centre(engine::Vec3& centre) const;
+    Callback<bool> _onFly;
+    Callback<> _onReset;
+    bool _flyListening = false;
+    bool _resetListening = false;
 };
 
 }  // namespace SkillTrigger
