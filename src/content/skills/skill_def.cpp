@@ -58,21 +58,42 @@ SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::str
     return entries;
 }
 
+SkillEffectPtr MakeHitBuff(const HitBuff& buff) {
+    auto entry = std::make_shared<SkillEffect>();
+    entry->effectType = buff.type;
+    entry->effectValue = buff.value;
+    entry->effectInterval = buff.interval;
+    entry->effectTime = buff.time;
+    entry->buffTarget = SkillEffect::BuffTargetType::Beattacker;
+    entry->buffProbability = kSureChancePercent;
+    entry->SuperpositionMax = buff.maxStacks;
+    return entry;
+}
+
 std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData& data) {
     std::shared_ptr<BuffRuneData> buffs;
     if (data.functionBuffs) {
         buffs = std::make_shared<BuffRuneData>();
         if (!data.functionBuffs->empty()) buffs->SetFunctionBuff(MakeSelfBuffs(*data.functionBuffs, id));
     }
+    if (!data.damageBuffs.empty()) {
+        if (!buffs) buffs = std::make_shared<BuffRuneData>();
+        SkillEffectList hits;
+        for (const HitBuff& buff : data.damageBuffs) hits.push_back(MakeHitBuff(buff));
+        buffs->SetDamageBuff(std::move(hits));
+    }
     auto pointer = std::make_shared<PointerDt>(data.pointer, data.speed, data.distance);
     auto fx = std::make_shared<RuneFxData>(data.cast, data.projectile, data.hit, data.delay, data.fxDelay,
                                            data.animation, data.position,
                                            static_cast<int>(SkillTargetEnum::Enemy), data.fxScale);
     if (data.hitCount) fx->HitCount = *data.hitCount;
+    fx->fxSound = data.fxSound;
+    fx->hitSound = data.hitSound;
     auto record =
         std::make_shared<RuneSkillData>(id, std::move(buffs), data.functionType, data.damageType, data.damage,
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
+    record->SearchType = data.searchType;
     return record;
 }
 

@@ -38,6 +38,20 @@ SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId);
 /// New entries of `buffs`, in order.
 SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::string& skillId);
 
+/// An effect on whatever a hit strikes: a sure chance, no stacking beyond `maxStacks`.
+struct HitBuff {
+    SkillEffectType type = SkillEffectType::None;
+    float value = 0.0f;
+    /// Seconds between ticks.
+    float interval = -1.0f;
+    /// Seconds.
+    float time = -1.0f;
+    int maxStacks = 1;
+};
+
+/// A new effect entry of `buff` on the struck fighter.
+SkillEffectPtr MakeHitBuff(const HitBuff& buff);
+
 /// What the data set-up passes to the record, in the order it is built: the pointer, the
 /// presentation (and its hit count), the buff columns, the record and its later fields.
 struct SkillData {
@@ -52,10 +66,14 @@ struct SkillData {
     std::string animation{};
     std::string position = "0|0|0";
     float fxScale = 1.0f;
+    std::string fxSound{};
+    std::string hitSound{};
     /// Written after the presentation is made; none keeps its default of 1.
     std::optional<int> hitCount{};
     /// None passes no buff columns at all; an empty list passes empty columns.
     std::optional<std::vector<SelfBuff>> functionBuffs{};
+    /// The effects of every hit; they make the buff columns exist when `functionBuffs` does not.
+    std::vector<HitBuff> damageBuffs{};
     FunctionType functionType = FunctionType::Function;
     DamageType damageType = DamageType::AttackPercent;
     float damage = 1.0f;
@@ -63,6 +81,8 @@ struct SkillData {
     float cd = 0.0f;
     Element element = Element::None;
     bool ignoreInitCd = false;
+    /// Set on the record after it is made.
+    RuneSkillData::SearchEnemyType searchType = RuneSkillData::SearchEnemyType::MinDis;
 };
 
 /// The record of `data` under `id`.
