@@ -100,13 +100,13 @@ void AddChild(CastBuilder& cast, SubSkillBuilder& parent) {
     auto back = cast.Sub("2");
     Sound(back, fx)
         .At(fx.fxDelay, Projectile(record))
-        .Now(cast::DartBackFly{
+        .OnFx(cast::DartBackFly{
             .param = std::make_shared<FlyParam>(kReturnSpeedFactor * record.Speed, record.Distance)})
-        .Now(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                 .hitLayers = BouncingLayers(),
-                                 .targetType = SkillTargetEnum::Enemy,
-                                 .checkInterval = kReturnRehitSeconds})
-        .Now(RecordHit(record))
+        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
+                                  .hitLayers = BouncingLayers(),
+                                  .targetType = SkillTargetEnum::Enemy,
+                                  .checkInterval = kReturnRehitSeconds})
+        .OnFx(RecordHit(record))
         .Finish<SkillPerfBase>();
     parent.Then({back.Done()});
 }
@@ -118,16 +118,17 @@ void ShieldTree(CastBuilder& cast) {
     out.Opening();
     Sound(out, fx)
         .At(fx.fxDelay, Projectile(record))
-        .Now(cast::Fly{.flyType = FlyType::Reflect,
-                       .param = std::make_shared<FlyParam_Reflect>(
-                           record.Speed, record.Distance, kUnlimitedBounces, record.CD - kShieldEarlySeconds),
-                       .setEuler = true,
-                       .followForward = false})
-        .Now(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                 .hitLayers = BouncingLayers(),
-                                 .targetType = SkillTargetEnum::Enemy,
-                                 .checkInterval = 0.1f})
-        .Now(SlowingHit(record, 0.2f, 0.3f))
+        .OnFx(
+            cast::Fly{.flyType = FlyType::Reflect,
+                      .param = std::make_shared<FlyParam_Reflect>(
+                          record.Speed, record.Distance, kUnlimitedBounces, record.CD - kShieldEarlySeconds),
+                      .setEuler = true,
+                      .followForward = false})
+        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
+                                  .hitLayers = BouncingLayers(),
+                                  .targetType = SkillTargetEnum::Enemy,
+                                  .checkInterval = 0.1f})
+        .OnFx(SlowingHit(record, 0.2f, 0.3f))
         .Finish<SkillPerfFly_SameFx>();
     AddChild(cast, out);
 }
@@ -150,11 +151,11 @@ void BurstTree(CastBuilder& cast) {
                                                 .delayShowTime = 0.0f,
                                                 .relativeOffset = true})
         .Index(4)
-        .Now(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                 .hitLayers = BouncingLayers(),
-                                 .targetType = SkillTargetEnum::Enemy,
-                                 .checkInterval = kBurstRehitSeconds})
-        .Now(RecordHit(record))
+        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
+                                  .hitLayers = BouncingLayers(),
+                                  .targetType = SkillTargetEnum::Enemy,
+                                  .checkInterval = kBurstRehitSeconds})
+        .OnFx(RecordHit(record))
         .Finish<SkillPerfBase>();
 }
 
@@ -169,15 +170,15 @@ void FistsTree(CastBuilder& cast) {
             .At(fx.fxDelay, cast::ChangeSkillTarget{.searchType = record.SearchType, .ignoreRepeat = true})
             .Index(2)
             .At(fx.fxDelay, Projectile(record))
-            .Now(cast::Fly{.flyType = FlyType::FollowAndForward,
-                           .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
-                           .setEuler = true,
-                           .followForward = false})
-            .Now(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                     .hitLayers = MonsterLayers(),
-                                     .targetType = SkillTargetEnum::Enemy,
-                                     .checkInterval = 0.1f})
-            .Now(SlowingHit(record, 0.4f, 0.05f))
+            .OnFx(cast::Fly{.flyType = FlyType::FollowAndForward,
+                            .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
+                            .setEuler = true,
+                            .followForward = false})
+            .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
+                                      .hitLayers = MonsterLayers(),
+                                      .targetType = SkillTargetEnum::Enemy,
+                                      .checkInterval = 0.1f})
+            .OnFx(SlowingHit(record, 0.4f, 0.05f))
             .Finish<SkillPerfBase>();
     }
 }
@@ -218,22 +219,22 @@ void ThrowsTree(CastBuilder& cast) {
                                    .fxScale = fx.fxScale,
                                    .relativeOffset = false,
                                    .bip = BodyBips::BodyEffectRoot})
-            .Now(cast::Fly{.flyType = FlyType::ReflectFollow,
-                           .param = std::make_shared<FlyParam_Reflect>(
-                               record.Speed, record.Distance, kUnlimitedBounces,
-                               static_cast<float>(n + 2) * kThrowLifeStepSeconds + kThrowLifeBaseSeconds),
-                           .setEuler = true,
-                           .followForward = false})
-            .Now(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                     .hitLayers = FighterLayers(),
-                                     .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-                                     .checkInterval = 0.3f})
-            .Now(cast::Hit{.damageType = record.damageType,
-                           .hitCount = fx.HitCount,
-                           .hitFxName = fx.hit,
-                           .buffList = {},
-                           .damage = record.Damage,
-                           .hitSound = fx.hitSound})
+            .OnFx(cast::Fly{.flyType = FlyType::ReflectFollow,
+                            .param = std::make_shared<FlyParam_Reflect>(
+                                record.Speed, record.Distance, kUnlimitedBounces,
+                                static_cast<float>(n + 2) * kThrowLifeStepSeconds + kThrowLifeBaseSeconds),
+                            .setEuler = true,
+                            .followForward = false})
+            .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
+                                      .hitLayers = FighterLayers(),
+                                      .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
+                                      .checkInterval = 0.3f})
+            .OnFx(cast::Hit{.damageType = record.damageType,
+                            .hitCount = fx.HitCount,
+                            .hitFxName = fx.hit,
+                            .buffList = {},
+                            .damage = record.Damage,
+                            .hitSound = fx.hitSound})
             .Finish<SkillPerfFly_SameFx>();
         n += 4;
         AddChild(cast, out);
