@@ -1,5 +1,6 @@
 #include "content/skills/active_skills.h"
 
+#include "content/passives/ring_weapons.h"
 #include "content/skills/basic_attacks.h"
 #include "content/skills/generic_monster_attacks.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -20,6 +21,13 @@ void RegisterActiveSkills() {
     for (const SkillDef* def : ActiveSkills()) RegisterSkill(*def);
 }
 
-void ConnectSkillContent() { SkillTrigger::ParseSkillTxt::Instance().SetContent({}, RegisterActiveSkills); }
+void ConnectSkillContent() {
+    // The ring weapons are the passive content so far.
+    SkillTrigger::ParseSkillTxt::Instance().SetContent(
+        [] {
+            for (const RingDef* def : RingWeapons()) RegisterRingWeapon(*def);
+        },
+        RegisterActiveSkills);
+}
 
 }  // namespace game::content
