@@ -36,6 +36,7 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/cast_builder.h"
+#include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/triggers/chain_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
@@ -325,6 +326,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     }
     std::optional<StandInRing> ring;
     if (options.ringBlades > 0) ring.emplace(*hero, options.ringBlades);
+    for (const std::string& id : options.passives) hero->SkillComponent()->AddPassive(id);
 
     std::vector<int> rows = options.monsters;
     if (rows.empty()) {

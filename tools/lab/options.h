@@ -54,6 +54,8 @@ struct FightOptions {
     /// Blades of a stand-in ring round the hero; 0 for none.
     int ringBlades = 0;
     std::vector<std::string> chains;
+    /// Passive ids attached to the hero once it stands, in order.
+    std::vector<std::string> passives;
     /// A PNG of the screen at each of `times` (the end when none); with several times the
     /// moment goes into each file's name.
     std::string screenshot;

@@ -1,6 +1,6 @@
 #include "content/skills/active_skills.h"
 
-#include "content/passives/ring_weapons.h"
+#include "content/passives/passives.h"
 #include "content/skills/basic_attacks.h"
 #include "content/skills/generic_monster_attacks.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -22,12 +22,7 @@ void RegisterActiveSkills() {
 }
 
 void ConnectSkillContent() {
-    // The ring weapons are the passive content so far.
-    SkillTrigger::ParseSkillTxt::Instance().SetContent(
-        [] {
-            for (const RingDef* def : RingWeapons()) RegisterRingWeapon(*def);
-        },
-        RegisterActiveSkills);
+    SkillTrigger::ParseSkillTxt::Instance().SetContent(RegisterPassives, RegisterActiveSkills);
 }
 
 }  // namespace game::content

@@ -256,18 +256,23 @@ const SkillDef Skill_10000001{"10000001",
 
 const SkillDef Skill_10000002{
     "10000002",
-    BasicData({.pointer = PointerType::TargetArea,
-               .speed = 25.0f,
-               .distance = 999.0f,
-               .projectile = "Gyrix_001",
-               .hit = "109014",
-               .position = "0|2|0",
-               .fxScale = 1.5f,
-               .damageBuffs =
-                   {{.type = SkillEffectType::Haul, .value = 4.0f, .interval = 0.01f, .time = 0.3f},
-                    {.type = SkillEffectType::SpeedDown, .value = -0.2f, .interval = 0.1f, .time = 0.3f}},
-               .damage = 3.0f,
-               .searchType = SearchType::Random}),
+    BasicData(
+        {.pointer = PointerType::TargetArea,
+         .speed = 25.0f,
+         .distance = 999.0f,
+         .projectile = "Gyrix_001",
+         .hit = "109014",
+         .position = "0|2|0",
+         .fxScale = 1.5f,
+         .damageBuffs =
+             {{.type = SkillEffectType::Haul, .value = 4.0f, .time = 0.3f, .interval = 0.01f, .maxStacks = 1},
+              {.type = SkillEffectType::SpeedDown,
+               .value = -0.2f,
+               .time = 0.3f,
+               .interval = 0.1f,
+               .maxStacks = 1}},
+         .damage = 3.0f,
+         .searchType = SearchType::Random}),
     BurstTree};
 
 const SkillDef Skill_10000003{"10000003",

@@ -48,6 +48,7 @@ SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId) {
     entry->SuperpositionMax = buff.maxStacks;
     entry->FxName = buff.fxName;
     if (buff.idNumber) entry->skillId = skillId + "_" + std::to_string(*buff.idNumber);
+    entry->ObjStr = buff.objStr;
     return entry;
 }
 
@@ -58,34 +59,45 @@ SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::str
     return entries;
 }
 
-SkillEffectPtr MakeHitBuff(const HitBuff& buff) {
-    auto entry = std::make_shared<SkillEffect>();
-    entry->effectType = buff.type;
-    entry->effectValue = buff.value;
-    entry->effectInterval = buff.interval;
-    entry->effectTime = buff.time;
-    entry->buffTarget = SkillEffect::BuffTargetType::Beattacker;
-    entry->buffProbability = kSureChancePercent;
-    entry->SuperpositionMax = buff.maxStacks;
-    return entry;
+SkillEffectList MakeHitBuffs(const std::vector<HitBuff>& buffs) {
+    SkillEffectList entries;
+    entries.reserve(buffs.size());
+    for (const HitBuff& buff : buffs) {
+        auto entry = std::make_shared<SkillEffect>();
+        entry->effectType = buff.type;
+        entry->effectValue = buff.value;
+        entry->effectInterval = buff.interval;
+        entry->effectTime = buff.time;
+        entry->buffTarget = buff.target;
+        entry->damageType = buff.damageType;
+        entry->buffProbability = kSureChancePercent;
+        entry->SuperpositionMax = buff.maxStacks;
+        entry->FxName = buff.fxName;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData& data) {
     std::shared_ptr<BuffRuneData> buffs;
-    if (data.functionBuffs) {
-        buffs = std::make_shared<BuffRuneData>();
-        if (!data.functionBuffs->empty()) buffs->SetFunctionBuff(MakeSelfBuffs(*data.functionBuffs, id));
-    }
-    if (!data.damageBuffs.empty()) {
+    const auto rune = [&buffs] {
         if (!buffs) buffs = std::make_shared<BuffRuneData>();
-        SkillEffectList hits;
-        for (const HitBuff& buff : data.damageBuffs) hits.push_back(MakeHitBuff(buff));
-        buffs->SetDamageBuff(std::move(hits));
+        return buffs.get();
+    };
+    if (data.functionBuffs) {
+        BuffRuneData* declared = rune();
+        if (!data.functionBuffs->empty()) declared->SetFunctionBuff(MakeSelfBuffs(*data.functionBuffs, id));
     }
+    if (data.functionColumns) {
+        const BuffRuneData::Columns& c = *data.functionColumns;
+        rune()->SetFunctionBuff(c.BuffProbability, c.BuffTarget, c.BuffType, c.BuffTime, c.BuffInterval,
+                                c.BuffDamageType, c.BuffValue, c.FxName, c.Superposition);
+    }
+    if (!data.damageBuffs.empty()) rune()->SetDamageBuff(MakeHitBuffs(data.damageBuffs));
     auto pointer = std::make_shared<PointerDt>(data.pointer, data.speed, data.distance);
     auto fx = std::make_shared<RuneFxData>(data.cast, data.projectile, data.hit, data.delay, data.fxDelay,
-                                           data.animation, data.position,
-                                           static_cast<int>(SkillTargetEnum::Enemy), data.fxScale);
+                                           data.animation, data.position, static_cast<int>(data.side),
+                                           data.fxScale);
     if (data.hitCount) fx->HitCount = *data.hitCount;
     fx->fxSound = data.fxSound;
     fx->hitSound = data.hitSound;

@@ -18,6 +18,7 @@
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
+#include "fight/skill/skill_target.h"
 
 namespace game::content {
 
@@ -31,26 +32,30 @@ struct SelfBuff {
     std::string fxName{};
     /// The entry's id: the skill id, "_" and this number; none keeps the default "0".
     std::optional<int> idNumber{};
+    /// The skill that an effect giving a skill gives (`AddActiveSkill`, `Chain`, ...).
+    std::string objStr{};
+};
+
+/// An effect that a skill's hits hand out, on the struck fighter unless aimed otherwise.
+struct HitBuff {
+    SkillEffectType type = SkillEffectType::None;
+    float value = 0.0f;
+    /// Seconds; -1 is endless.
+    float time = -1.0f;
+    /// Seconds between ticks; -1 never ticks.
+    float interval = -1.0f;
+    int maxStacks = 0;
+    std::string fxName{};
+    DamageType damageType = DamageType::Fixed;
+    SkillEffect::BuffTargetType target = SkillEffect::BuffTargetType::Beattacker;
 };
 
 /// A new effect entry of `buff` for the skill `skillId`.
 SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId);
 /// New entries of `buffs`, in order.
 SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::string& skillId);
-
-/// An effect on whatever a hit strikes: a sure chance, no stacking beyond `maxStacks`.
-struct HitBuff {
-    SkillEffectType type = SkillEffectType::None;
-    float value = 0.0f;
-    /// Seconds between ticks.
-    float interval = -1.0f;
-    /// Seconds.
-    float time = -1.0f;
-    int maxStacks = 1;
-};
-
-/// A new effect entry of `buff` on the struck fighter.
-SkillEffectPtr MakeHitBuff(const HitBuff& buff);
+/// New entries of `buffs` for hits, in order; each is sure to land.
+SkillEffectList MakeHitBuffs(const std::vector<HitBuff>& buffs);
 
 /// What the data set-up passes to the record, in the order it is built: the pointer, the
 /// presentation (and its hit count), the buff columns, the record and its later fields.
@@ -72,8 +77,12 @@ struct SkillData {
     std::optional<int> hitCount{};
     /// None passes no buff columns at all; an empty list passes empty columns.
     std::optional<std::vector<SelfBuff>> functionBuffs{};
-    /// The effects of every hit; they make the buff columns exist when `functionBuffs` does not.
+    /// The caster's effects in their text form, parsed by the record; none passes no columns.
+    std::optional<BuffRuneData::Columns> functionColumns{};
+    /// What the hits hand out; only a `Damage` record keeps them.
     std::vector<HitBuff> damageBuffs{};
+    /// The side the skill affects (the presentation's `skillTarget`).
+    SkillTargetEnum side = SkillTargetEnum::Enemy;
     FunctionType functionType = FunctionType::Function;
     DamageType damageType = DamageType::AttackPercent;
     float damage = 1.0f;

@@ -73,7 +73,8 @@ void BuffBase::FxInit() { TakeFx(false); }
 void BuffBase::TakeFx(bool effectRootLow) {
     CharacterBaseCtrl* owner = Owner();
     GamePool* pool = GamePool::instance();
-    if (owner == nullptr || pool == nullptr || _info->FxName.empty()) return;
+    // Effects declared in the text columns name "0" for none.
+    if (owner == nullptr || pool == nullptr || _info->FxName.empty() || _info->FxName == "0") return;
     _fx = pool->GetGO(_info->FxName, true, PoolType::Effect);
     if (!_fx) return;
     switch (_info->BipType) {

@@ -68,7 +68,8 @@ protected:
     /// Takes the entry's pooled effect and places it on the owner by `BipType`: the feet and
     /// the surround root hang on the surround anchor, everything else on the effect anchor;
     /// the feet stand at the height 0.2, the others at their anchor's height, except the
-    /// effect root when `effectRootLow` (the speed buffs), which stands at 0.2 as well.
+    /// effect root when `effectRootLow` (the speed buffs), which stands at 0.2 as well. An
+    /// entry without an effect, or naming "0" as the text columns do, shows nothing.
     void TakeFx(bool effectRootLow);
     /// Places `_fx` on the owner: under `parent`, at the owner's x and z and at `height`,
     /// scale 1 and no local rotation.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/passives/passives.h"
 #include "content/skills/active_skills.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -41,15 +42,10 @@ using SkillTrigger::SkillConfigWpon;
 constexpr int kQuiet = 67;
 constexpr int kInitBlades = 5;
 
-void RegisterContent() {
-    content::RegisterActiveSkills();
-    for (const content::RingDef* def : content::RingWeapons()) content::RegisterRingWeapon(*def);
-}
-
 float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 struct RingWeapons : testing::Test {
-    test::Arena arena{1, RegisterContent};
+    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
     PlayerCtrl* hero = nullptr;
     EquipComponent* equip = nullptr;
 
@@ -363,7 +359,8 @@ TEST_P(RingEndings, LeaveNothingBehind) {
                     skills->AddWponSkill(def->side == content::RingSide::Outer ? "Weapon_2" : "SubWeapon_1",
                                          def->id);
             },
-        .activeSkills = RegisterContent,
+        .activeSkills = content::RegisterActiveSkills,
+        .passives = content::RegisterPassives,
     });
 }
 

@@ -41,7 +41,8 @@ public:
 
 }  // namespace
 
-Arena::Arena(uint64_t seed, std::function<void()> activeSkills) : game_(seed) {
+Arena::Arena(uint64_t seed, std::function<void()> activeSkills, std::function<void()> passives)
+    : game_(seed) {
     engine::PrepareWorld(game_.World());
     game_.UseShippedContent();
     game::RegisterFoundationComponents();
@@ -52,15 +53,6 @@ Arena::Arena(uint64_t seed, std::function<void()> activeSkills) : game_(seed) {
     game::GameDataManager::PlayerCurrencyGD.Set(kGold);
     game::GameDataManager::PlayerCurrentRole.Set(kHeroRole);
     game::gameDataRoomType.Set(0);
-
-    // The shipped tables name passives whose configurations are content of their own: those
-    // that every spawn adds stand in as passives that no event fires.
-    QuietPassive("100003");
-    for (const game::RoleData& role : game::RefRoleList::Instance().Rows()) {
-        for (std::string_view id : engine::Split(role.PassiveSkill_IDs, '|')) {
-            if (!id.empty()) QuietPassive(std::string(id));
-        }
-    }
 
     scene_ = engine::GameObject::Create("Fight");
     ground_ = engine::GameObject::Create("Ground", &scene_->Transform());
@@ -87,11 +79,21 @@ Arena::Arena(uint64_t seed, std::function<void()> activeSkills) : game_(seed) {
     if (!level) throw std::runtime_error("the shipped level table has no level 1");
     mission_->SetLevel(*level);
 
-    if (activeSkills) game::SkillTrigger::ParseSkillTxt::Instance().SetContent({}, std::move(activeSkills));
+    if (activeSkills || passives)
+        game::SkillTrigger::ParseSkillTxt::Instance().SetContent(std::move(passives),
+                                                                 std::move(activeSkills));
     modeManager_ = &engine::GameObject::Create("GameModeManager")->AddComponent<game::GameModeManager>();
     modeManager_->SetGameMode(std::make_unique<ArenaMode>());
-    // The manager builds its mode when it starts: run that frame, then play.
+    // The manager builds its mode when it starts, and with it the registry: run that frame.
     game_.World().Step();
+    // The shipped tables name passives whose configurations are content of their own: those
+    // that every spawn adds and the registry lacks stand in as passives that no event fires.
+    QuietPassive("100003");
+    for (const game::RoleData& role : game::RefRoleList::Instance().Rows()) {
+        for (std::string_view id : engine::Split(role.PassiveSkill_IDs, '|')) {
+            if (!id.empty()) QuietPassive(std::string(id));
+        }
+    }
     modeManager_->CurMission = mission_;
     modeManager_->GameMode()->SetModeState(game::ModeState::MissionStart);
 }

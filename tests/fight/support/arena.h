@@ -15,8 +15,9 @@
 /// - stand-in passives, which no event fires, for the ids the shipped tables hand every
 ///   spawn (100003 and the heroes' own passives), whose configurations are content not in
 ///   this build (`QuietPassive` adds more);
-/// - with `activeSkills` (content's construction list of active skills), those skills
-///   registered as the game registers them: handed to the registry before the mode starts;
+/// - with `activeSkills` (content's construction list of active skills) and `passives` (its
+///   passives), those registered as the game registers them: handed to the registry before the
+///   mode starts;
 /// - `SpawnHero(pos)`: the hero from the save, with its equipment, skills and auto-fighting
 ///   AI (`SpawnHero(pos, true)` also binds its movement and stick), placed at `pos`;
 /// - `SpawnMonster(monsterId, pos)`: a monster of the shipped table through
@@ -61,7 +62,8 @@ public:
     /// The level whose factors scale the monsters (chapter 1, level 1).
     static constexpr int kLevelId = 1;
 
-    explicit Arena(uint64_t seed = 1, std::function<void()> activeSkills = {});
+    explicit Arena(uint64_t seed = 1, std::function<void()> activeSkills = {},
+                   std::function<void()> passives = {});
     ~Arena();
     Arena(const Arena&) = delete;
     Arena& operator=(const Arena&) = delete;

@@ -41,7 +41,7 @@ int LentEffects(const GamePool& pool) {
 class EndingFight {
 public:
     explicit EndingFight(const EndingRun& run)
-        : run_(run), arena_(run.seed, run.activeSkills), camera_(arena_.LookFromAbove()) {}
+        : run_(run), arena_(run.seed, run.activeSkills, run.passives), camera_(arena_.LookFromAbove()) {}
 
     void Run() {
         PlayerCtrl& hero = arena_.SpawnHero({0, 0, 0});

@@ -42,6 +42,8 @@ struct EndingRun {
     std::function<void(game::CharacterBaseCtrl& caster, game::CharacterBaseCtrl& target)> start;
     /// The arena's active skills (content's registration), none by default.
     std::function<void()> activeSkills{};
+    /// The arena's passives (content's registration), none by default.
+    std::function<void()> passives{};
     /// A name whose errors are allowed, not required (content not shipped yet); null for none.
     const char* contentGap = nullptr;
 };

@@ -1,0 +1,185 @@
+// The hero's passives that act through casts of their own: the knife that orbits the hero
+// (100002), the aura that strikes whatever touches the hero (100003) and the explosions where a
+// weapon of the hero kills (100023, 100024). 100022, a strike on any kill, is written but never
+// registered.
+#include <utility>
+
+#include "content/passives/hero_passives.h"
+#include "fight/fighter/character_base_ctrl.h"
+#include "fight/skill/finish/skill_perfs.h"
+#include "fight/skill/orbit/play_around.h"
+#include "fight/skill/triggers/aim_triggers.h"
+#include "fight/skill/triggers/collider_triggers.h"
+#include "fight/skill/triggers/effect_triggers.h"
+#include "fight/skill/triggers/hit_triggers.h"
+#include "fight/skill/triggers/presentation_triggers.h"
+
+namespace game::content {
+
+namespace {
+
+constexpr int kSoundIndex = 1;
+constexpr int kFxIndex = 2;
+constexpr int kUnlimitedHits = 999;
+
+/// The record values of a passive that strikes enemies.
+SkillData StrikeData(SkillData data) {
+    data.functionType = FunctionType::Damage;
+    data.side = SkillTargetEnum::Enemy;
+    data.fxScale = 1.0f;
+    return data;
+}
+
+/// The presentation's sound at `fxDelay`, when it names one.
+void PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx) {
+    if (fx.fxSound.empty()) return;
+    sub.Index(kSoundIndex)
+        .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound, .type = SoundType::Sound3D});
+}
+
+// ---- The orbiting knife --------------------------------------------------------------------
+
+constexpr float kKnifeRehitSeconds = 0.5f;
+
+void OrbitingKnife(CastBuilder& cast) {
+    const RuneSkillData& record = cast.Data();
+    const RuneFxData& fx = record.runeFxData();
+    auto sub = cast.Sub<SubSkillAround>("_1", 0);
+    sub.Opening();
+    PlaySoundIfNamed(sub, fx);
+    sub.Index(kFxIndex)
+        .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
+                                     .fxOffset = fx.position,
+                                     .isAddToTarget = false,
+                                     .lifeTime = 0.0f,
+                                     .fxScale = record.FxScale,
+                                     .delayShowTime = 0.0f,
+                                     .relativeOffset = true,
+                                     .bip = BodyBips::BodyEffectRoot})
+        .OnFx(cast::PlayAround{.speed = record.Speed,
+                               .radius = record.Distance,
+                               .startAngle = 0.0f,
+                               .forward = 1,
+                               .bodyBip = BodyBips::None,
+                               .angleOffset = -20.0f,
+                               .hide = true})
+        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::Enter,
+                                  .hitLayers = FighterLayers(),
+                                  .targetType = SkillTargetEnum::Enemy,
+                                  .checkInterval = kKnifeRehitSeconds})
+        .OnFx(cast::Hit{.damageType = record.damageType,
+                        .hitCount = kUnlimitedHits,
+                        .hitFxName = fx.hit,
+                        .buffList = record.BuffList(),
+                        .damage = record.Damage,
+                        .hitSound = fx.hitSound,
+                        .body = BodyBips::BodySurroundRoot})
+        .Finish<SkillPerfSpecial_NextSkill>(std::string());
+}
+
+// ---- The contact aura ----------------------------------------------------------------------
+
+/// Shorter than any frame: the reach is checked every frame.
+constexpr float kEveryFrameSeconds = 0.00001f;
+
+void ContactAura(CastBuilder& cast) {
+    const RuneSkillData& record = cast.Data();
+    auto sub = cast.Sub("0");
+    sub.Opening()
+        .At(0.0f, cast::CheckDistance{.dis = cast.Caster().ppData->ModelRadius + 1.0f,
+                                      .checkInterval = kEveryFrameSeconds,
+                                      .update = true})
+        .OnFx(cast::Hit{.damageType = record.damageType,
+                        .hitCount = kUnlimitedHits,
+                        .buffList = record.BuffList(),
+                        .damage = record.Damage,
+                        .body = BodyBips::BodySurroundRoot})
+        .Finish<SkillPerfSpecial_NextSkill>(std::string());
+}
+
+// ---- The explosions of a weapon kill -------------------------------------------------------
+
+constexpr float kExplosionSeconds = 1.23f;
+constexpr float kExplosionStrikeSeconds = 0.83f;
+/// Longer than the explosion: each enemy is struck once.
+constexpr float kStrikeOnceSeconds = 999.0f;
+constexpr int kColliderIndex = 4;
+
+struct ExplosionValues {
+    std::string id{};
+    float damage = 1.0f;
+    std::string projectile{};
+    std::vector<HitBuff> onHit{};
+};
+
+void Explosion(CastBuilder& cast) {
+    const RuneSkillData& record = cast.Data();
+    const RuneFxData& fx = record.runeFxData();
+    auto sub = cast.Sub("1");
+    sub.Opening();
+    PlaySoundIfNamed(sub, fx);
+    sub.Index(kFxIndex)
+        .At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
+                                     .fxOffset = fx.position,
+                                     .isAddToTarget = false,
+                                     .lifeTime = kExplosionSeconds,
+                                     .fxScale = record.FxScale,
+                                     .delayShowTime = 0.0f,
+                                     .relativeOffset = true,
+                                     .bip = BodyBips::BodyEffectRoot})
+        .Index(kColliderIndex)
+        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::Enter,
+                                  .hitLayers = FighterLayers(),
+                                  .targetType = SkillTargetEnum::Enemy,
+                                  .checkInterval = kStrikeOnceSeconds,
+                                  .startTime = kExplosionStrikeSeconds})
+        .OnFx(cast::Hit{.damageType = record.damageType,
+                        .hitCount = fx.HitCount,
+                        .buffList = record.BuffList(),
+                        .damage = record.Damage,
+                        .body = BodyBips::BodySurroundRoot});
+}
+
+PassiveDef KillExplosion(ExplosionValues v) {
+    SkillData data{.projectile = std::move(v.projectile),
+                   .hitCount = kUnlimitedHits,
+                   .damageBuffs = std::move(v.onHit),
+                   .damageType = DamageType::AttackPercent,
+                   .damage = v.damage};
+    return PassiveDef{.id = std::move(v.id),
+                      .data = StrikeData(std::move(data)),
+                      .event = ConditionType::KillPlayerByWpon,
+                      .tree = Explosion};
+}
+
+}  // namespace
+
+const PassiveDef Passive_100002{.id = "100002",
+                                .data = StrikeData({.pointer = PointerType::Fly,
+                                                    .speed = 400.0f,
+                                                    .distance = 0.5f,
+                                                    .projectile = "Knife_2",
+                                                    .hit = "Rune_2001_Hit",
+                                                    .damageType = DamageType::Fixed,
+                                                    .damage = 40.0f}),
+                                .tree = OrbitingKnife,
+                                .orbits = true};
+
+const PassiveDef Passive_100003{
+    .id = "100003",
+    .data = StrikeData(
+        {.pointer = PointerType::SelfArea, .damageType = DamageType::AttackPercent, .damage = 1.0f}),
+    .tree = ContactAura};
+
+const PassiveDef Passive_100022{.id = "100022", .data = PropertyData(), .event = ConditionType::KillPlayer};
+
+const PassiveDef Passive_100023 = KillExplosion({.id = "100023", .damage = 1.0f, .projectile = "109025_6"});
+
+const PassiveDef Passive_100024 = KillExplosion(
+    {.id = "100024",
+     .damage = 0.5f,
+     .projectile = "109025_7",
+     .onHit = {
+         {.type = SkillEffectType::Freeze, .value = 0.0f, .time = 1.0f, .interval = -1.0f, .maxStacks = 1}}});
+
+}  // namespace game::content
