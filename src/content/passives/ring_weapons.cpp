@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/skills/skill_def.h"
 #include "engine/core/log.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/room_data_manager.h"
@@ -174,16 +175,9 @@ private:
         auto blade = cast.Sub<Kind>(suffix, i);
         // The animated blades number their triggers straight on; the others keep 2 for the blade.
         const bool animated = _def->fxAnimation;
-        if (!fx.fxSound.empty()) blade.At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound});
+        PlaySoundIfNamed(blade, fx);
         if (!animated) blade.Index(2);
-        blade.At(fx.fxDelay, cast::PlayFx{.fxName = fx.projectile,
-                                          .fxOffset = fx.position,
-                                          .isAddToTarget = false,
-                                          .lifeTime = 0.0f,
-                                          .fxScale = record.FxScale,
-                                          .delayShowTime = 0.0f,
-                                          .relativeOffset = true,
-                                          .bip = BodyBips::BodyEffectRoot});
+        blade.At(fx.fxDelay, RecordFx(record));
         if (animated && !kOuter) blade.OnFx(cast::FxAnimation{});
         // The flying kinds (bullet groups, returning and aiming bullets, circles, knights,
         // longer blades, chains, guns, fists) take their own orbit trigger here once it exists.

@@ -59,22 +59,6 @@ SkillData BasicData(SkillData data) {
     return data;
 }
 
-SubSkillBuilder& Sound(SubSkillBuilder& sub, const RuneFxData& fx) {
-    if (!fx.fxSound.empty()) sub.At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound});
-    return sub;
-}
-
-cast::PlayFx Projectile(const RuneSkillData& record) {
-    const RuneFxData& fx = record.runeFxData();
-    return {.fxName = fx.projectile,
-            .fxOffset = fx.position,
-            .isAddToTarget = false,
-            .lifeTime = 0.0f,
-            .fxScale = record.FxScale,
-            .relativeOffset = true,
-            .bip = BodyBips::BodyEffectRoot};
-}
-
 cast::Hit RecordHit(const RuneSkillData& record) {
     const RuneFxData& fx = record.runeFxData();
     return {.damageType = record.damageType,
@@ -98,8 +82,8 @@ void AddChild(CastBuilder& cast, SubSkillBuilder& parent) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
     auto back = cast.Sub("2");
-    Sound(back, fx)
-        .At(fx.fxDelay, Projectile(record))
+    PlaySoundIfNamed(back, fx)
+        .At(fx.fxDelay, RecordFx(record))
         .OnFx(cast::DartBackFly{
             .param = std::make_shared<FlyParam>(kReturnSpeedFactor * record.Speed, record.Distance)})
         .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
@@ -116,8 +100,8 @@ void ShieldTree(CastBuilder& cast) {
     const RuneFxData& fx = record.runeFxData();
     auto out = cast.Sub("1");
     out.Opening();
-    Sound(out, fx)
-        .At(fx.fxDelay, Projectile(record))
+    PlaySoundIfNamed(out, fx)
+        .At(fx.fxDelay, RecordFx(record))
         .OnFx(
             cast::Fly{.flyType = FlyType::Reflect,
                       .param = std::make_shared<FlyParam_Reflect>(
@@ -141,7 +125,7 @@ void BurstTree(CastBuilder& cast) {
     const RuneFxData& fx = record.runeFxData();
     auto sub = cast.Sub("1");
     sub.Opening();
-    Sound(sub, fx)
+    PlaySoundIfNamed(sub, fx)
         .Index(2)
         .At(fx.fxDelay, cast::PlayFxAtTargetPos{.fxName = fx.projectile,
                                                 .fxOffset = fx.position,
@@ -165,11 +149,11 @@ void FistsTree(CastBuilder& cast) {
     for (int c = 0; c < kFists; ++c) {
         auto strike = cast.Sub("1" + std::to_string(c));
         strike.Opening().Delay(kFistSpacingSeconds * static_cast<float>(c));
-        Sound(strike, fx)
+        PlaySoundIfNamed(strike, fx)
             .Index(6)
             .At(fx.fxDelay, cast::ChangeSkillTarget{.searchType = record.SearchType, .ignoreRepeat = true})
             .Index(2)
-            .At(fx.fxDelay, Projectile(record))
+            .At(fx.fxDelay, RecordFx(record))
             .OnFx(cast::Fly{.flyType = FlyType::FollowAndForward,
                             .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
                             .setEuler = true,

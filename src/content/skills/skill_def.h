@@ -19,6 +19,7 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/triggers/effect_triggers.h"
 
 namespace game::content {
 
@@ -109,6 +110,13 @@ void RegisterSkill(const SkillDef& def);
 
 /// The collision layers that skill colliders hit: fighters, certain monsters and the hero.
 std::vector<int> FighterLayers();
+
+/// The record's cast sound under its effect delay; nothing when the record names no sound.
+SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
+
+/// The record's projectile at the caster's effect point plus the record's offset, at the
+/// record's scale: the usual look of a thrown weapon or an orbiting blade.
+cast::PlayFx RecordFx(const RuneSkillData& record);
 
 /// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target
 /// "0", the record's side, absolute angles.
