@@ -268,6 +268,10 @@ TEST_F(RingWeapons, AnEmptyRingShowsNothingAndReportsNothing) {
     ASSERT_TRUE(ring);
     EXPECT_TRUE(ring->Blades().empty());
     arena.Step(0.2f);
+    // Its builder still gives no blade, so a blade added to it adds nothing.
+    ring->AddSkillBase();
+    ring->Alignment();
+    EXPECT_TRUE(ring->Blades().empty());
 }
 
 TEST_F(RingWeapons, TheRootingRingHoldsItsOwnerInPlace) {
