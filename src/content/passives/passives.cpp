@@ -1,6 +1,7 @@
 #include "content/passives/passives.h"
 
 #include "content/passives/hero_passives.h"
+#include "content/passives/ring_weapons.h"
 
 namespace game::content {
 
@@ -19,6 +20,7 @@ const std::vector<const PassiveDef*>& Passives() {
 
 void RegisterPassives() {
     for (const PassiveDef* def : Passives()) RegisterPassive(*def);
+    for (const RingDef* def : RingWeapons()) RegisterRingWeapon(*def);
 }
 
 }  // namespace game::content

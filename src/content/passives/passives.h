@@ -1,6 +1,6 @@
 #pragma once
 /// Every passive of the game, registered in the order that the registry fills: the hero's
-/// passives by id (100022 left out).
+/// passives by id (100022 left out), then the ring weapons by id.
 #include <vector>
 
 namespace game::content {

@@ -4,6 +4,7 @@
 
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/triggers/presentation_triggers.h"
 #include "foundation/core/layer_manager.h"
 
 namespace game::content {
@@ -99,10 +100,13 @@ std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData
                                            data.animation, data.position, static_cast<int>(data.side),
                                            data.fxScale);
     if (data.hitCount) fx->HitCount = *data.hitCount;
+    fx->fxSound = data.fxSound;
+    fx->hitSound = data.hitSound;
     auto record =
         std::make_shared<RuneSkillData>(id, std::move(buffs), data.functionType, data.damageType, data.damage,
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
+    record->SearchType = data.searchType;
     return record;
 }
 
@@ -111,6 +115,23 @@ void RegisterSkill(const SkillDef& def) { SkillTrigger::SkillConfigBase_Abs::Mak
 std::vector<int> FighterLayers() {
     return {LayerManager::LAYER_PLAYER_MONSTER, LayerManager::LAYER_PLAYER_IGNOREWALL,
             LayerManager::LAYER_PLAYER_ROLE};
+}
+
+SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx) {
+    if (!fx.fxSound.empty()) sub.At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound});
+    return sub;
+}
+
+cast::PlayFx RecordFx(const RuneSkillData& record) {
+    const RuneFxData& fx = record.runeFxData();
+    return {.fxName = fx.projectile,
+            .fxOffset = fx.position,
+            .isAddToTarget = false,
+            .lifeTime = 0.0f,
+            .fxScale = record.FxScale,
+            .delayShowTime = 0.0f,
+            .relativeOffset = true,
+            .bip = BodyBips::BodyEffectRoot};
 }
 
 SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler) {

@@ -19,6 +19,7 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/triggers/effect_triggers.h"
 
 namespace game::content {
 
@@ -71,6 +72,8 @@ struct SkillData {
     std::string animation{};
     std::string position = "0|0|0";
     float fxScale = 1.0f;
+    std::string fxSound{};
+    std::string hitSound{};
     /// Written after the presentation is made; none keeps its default of 1.
     std::optional<int> hitCount{};
     /// None passes no buff columns at all; an empty list passes empty columns.
@@ -88,6 +91,8 @@ struct SkillData {
     float cd = 0.0f;
     Element element = Element::None;
     bool ignoreInitCd = false;
+    /// Set on the record after it is made.
+    RuneSkillData::SearchEnemyType searchType = RuneSkillData::SearchEnemyType::MinDis;
 };
 
 /// The record of `data` under `id`.
@@ -105,6 +110,13 @@ void RegisterSkill(const SkillDef& def);
 
 /// The collision layers that skill colliders hit: fighters, certain monsters and the hero.
 std::vector<int> FighterLayers();
+
+/// The record's cast sound under its effect delay; nothing when the record names no sound.
+SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
+
+/// The record's projectile at the caster's effect point plus the record's offset, at the
+/// record's scale: the usual look of a thrown weapon or an orbiting blade.
+cast::PlayFx RecordFx(const RuneSkillData& record);
 
 /// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target
 /// "0", the record's side, absolute angles.

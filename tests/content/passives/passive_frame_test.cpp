@@ -9,6 +9,7 @@
 #include "config/passive/ref_passive_list.h"
 #include "content/passives/hero_passives.h"
 #include "content/passives/passives.h"
+#include "content/passives/ring_weapons.h"
 #include "content/skills/active_skills.h"
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_manager.h"
@@ -122,10 +123,13 @@ TEST_F(PassiveFrame, AnUnregisteredPassiveIsRefusedWithBothErrors) {
 struct GrantedSkillRow : PassiveFrame {
     void Reregister() {
         ParseSkillTxt& registry = ParseSkillTxt::Instance();
-        for (const content::PassiveDef* def : content::Passives()) {
-            registry.PassiveSkillConfig.Dic.erase(def->id);
-            registry.RuneSkillDic.erase(def->id);
-            registry.SkillConfigDic.erase(def->id);
+        std::vector<std::string> ids;
+        for (const content::PassiveDef* def : content::Passives()) ids.push_back(def->id);
+        for (const content::RingDef* def : content::RingWeapons()) ids.push_back(def->id);
+        for (const std::string& id : ids) {
+            registry.PassiveSkillConfig.Dic.erase(id);
+            registry.RuneSkillDic.erase(id);
+            registry.SkillConfigDic.erase(id);
         }
         content::RegisterPassives();
     }

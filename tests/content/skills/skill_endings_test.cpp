@@ -31,11 +31,16 @@ struct SkillEndingCase {
     uint64_t seed;
 };
 
+/// A thrown weapon outlives its target: the shield bounces on for 19.5 s and the throws for up
+/// to 5.6 s before they fly home, so the target's death does not end their casts.
+bool OutlivesItsTarget(const std::string& skillId) { return skillId == "10000001" || skillId == "10000004"; }
+
 std::vector<SkillEndingCase> AllCases() {
     std::vector<SkillEndingCase> cases;
     const auto& skills = content::ActiveSkills();
     for (size_t s = 0; s < skills.size(); ++s) {
         for (size_t e = 0; e < std::size(test::kEndings); ++e) {
+            if (test::kEndings[e] == test::Ending::KillTarget && OutlivesItsTarget(skills[s]->id)) continue;
             for (int k = 1; k <= kSeedsPerCase; ++k) {
                 cases.push_back(
                     {skills[s]->id, test::kEndings[e], 1000 * (s + 1) + 100 * e + static_cast<uint64_t>(k)});

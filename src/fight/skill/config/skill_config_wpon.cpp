@@ -29,12 +29,18 @@ const EquipComponent* Ring() {
 
 }  // namespace
 
+int SkillConfigWpon::InitBladeCount() { return GlobalValues().InitBladeCount; }
+
+std::shared_ptr<SkillMainAround> SkillConfigWpon::NewRing() const {
+    return std::make_shared<SkillMainAround>();
+}
+
 std::shared_ptr<SkillMainAround> SkillConfigWpon::MakeRing(const std::string& ownerId,
                                                            const std::string& key) {
     RoomDataManager* room = RoomDataManager::instance();
     CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
     if (!ctrl) return nullptr;
-    auto ring = std::make_shared<SkillMainAround>();
+    auto ring = NewRing();
     ring->SetOwner(*ctrl);
     ring->Init(_dt ? _dt->SkillId() : _id, GetFirstSkillBase(*ctrl, key), false);
     return ring;

@@ -40,6 +40,10 @@ public:
     void SaveSkill();
 
 protected:
+    /// The blades of a ring before any slot's extra blades (`GlobalParams::InitBladeCount`).
+    static int InitBladeCount();
+    /// The kind of ring this weapon's slots get: the plain ring here.
+    virtual std::shared_ptr<SkillMainAround> NewRing() const;
     std::shared_ptr<SkillMainAround> MakeRing(const std::string& ownerId, const std::string& key);
 };
 

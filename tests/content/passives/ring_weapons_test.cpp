@@ -1,0 +1,374 @@
+// The ring weapons, registered as the game registers them and worn by the hero in the fight's
+// arena: what each ring registers, what each slot key makes of its ring, which path may build
+// which ring, and every weapon kind's ring turning, hitting a monster and hiding on request.
+#include "content/passives/ring_weapons.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/passives/passives.h"
+#include "content/skills/active_skills.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "fight/buff/buff_manager.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
+#include "fight/skill/component/skill_component_normal.h"
+#include "fight/skill/config/skill_config_wpon.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/main/skill_main.h"
+#include "fight/skill/orbit/play_around.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/sub_skill.h"
+#include "fight/support/arena.h"
+#include "fight/support/cast_endings.h"
+#include "profile/save/keys_profile.h"
+#include "support/log_guard.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+using SkillTrigger::ParseSkillTxt;
+using SkillTrigger::SkillConfigWpon;
+
+// A monster without skills or AI, standing where it is put.
+constexpr int kQuiet = 67;
+constexpr int kInitBlades = 5;
+
+float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+struct RingWeapons : testing::Test {
+    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
+    PlayerCtrl* hero = nullptr;
+    EquipComponent* equip = nullptr;
+
+    void SetUp() override {
+        arena.LookFromAbove();
+        HandGuideLevel.Set(5);
+        hero = &arena.SpawnHero({0, 0, 0});
+        equip = hero->WponComponent();
+        arena.Step(0.2f);
+        // Rings worn by the saved hero are not the ones under test.
+        for (const auto& entity : hero->SkillComponent()->PassiveSkills())
+            if (auto ring = std::dynamic_pointer_cast<SkillMainAround>(entity->SkillMain()))
+                ring->FastStopSkill();
+        arena.Step(0.1f);
+    }
+    static SkillConfigWpon& Config(const std::string& id) {
+        auto* config = dynamic_cast<SkillConfigWpon*>(ParseSkillTxt::Instance().GetConfig(id));
+        EXPECT_NE(config, nullptr) << id;
+        return *config;
+    }
+    /// The ring of `id` worn in `key`, built as the slot's passive builds it.
+    std::shared_ptr<SkillMainAround> Build(const std::string& id, const std::string& key) {
+        return std::dynamic_pointer_cast<SkillMainAround>(Config(id).GetSkillMain(hero->OwnerID(), key));
+    }
+    void Start(SkillMainAround& ring) { ring.UseSkill(hero->OwnerID(), std::make_shared<SkillTarget>(), 1); }
+    /// The same ring, started.
+    std::shared_ptr<SkillMainAround> Wear(const std::string& id, const std::string& key) {
+        auto ring = Build(id, key);
+        if (ring) Start(*ring);
+        return ring;
+    }
+    static float StartAngle(const SubSkillPtr& blade) {
+        for (const TriggerPtr& t : blade->Triggers())
+            if (auto* orbit = dynamic_cast<SkillTrigger::SkillTrigger_PlayAround*>(t.get()))
+                return orbit->StartAngle();
+        ADD_FAILURE() << "no orbit on " << blade->SubSkillId();
+        return 0.0f;
+    }
+    const std::string& Projectile(const std::string& id) const {
+        return ParseSkillTxt::Instance().GetRuneSkillData(id)->runeFxData().projectile;
+    }
+};
+
+TEST_F(RingWeapons, EveryRingRegistersItsRecordAndAPassiveThatFiresOnReborn) {
+    ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    for (const content::RingDef* def : content::RingWeapons()) {
+        const RuneSkillDataPtr record = registry.GetRuneSkillData(def->id);
+        ASSERT_TRUE(record) << def->id;
+        const bool outer = def->side == content::RingSide::Outer;
+        EXPECT_EQ(record->pointerDt()->Type(), PointerType::SelfArea) << def->id;
+        EXPECT_FLOAT_EQ(record->Distance, outer ? 4.5f : 2.5f) << def->id;
+        EXPECT_FLOAT_EQ(record->Speed, 240.0f) << def->id;
+        EXPECT_FLOAT_EQ(record->Damage, 1.0f) << def->id;
+        EXPECT_FLOAT_EQ(record->CD, 0.0f) << def->id;
+        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << def->id;
+        EXPECT_EQ(record->runeFxData().hit, def->hit) << def->id;
+        std::vector<SkillEffectType> onHit;
+        for (const SkillEffectPtr& e : record->BuffList()) onHit.push_back(e->effectType);
+        const std::vector<SkillEffectType> outerHits{SkillEffectType::ForceShove, SkillEffectType::SpeedDown};
+        EXPECT_EQ(onHit, outer ? outerHits : std::vector<SkillEffectType>{}) << def->id;
+        ASSERT_EQ(registry.PassiveSkillConfig.Dic.count(def->id), 1u) << def->id;
+        const auto& item = registry.PassiveSkillConfig.Dic.at(def->id);
+        EXPECT_EQ(item.Type, ConditionType::Reborn) << def->id;
+        EXPECT_TRUE(item.CanCancelSkill) << def->id;
+    }
+    const SkillEffectList& root = registry.GetRuneSkillData("200021")->StartBuffList();
+    ASSERT_EQ(root.size(), 1u);
+    EXPECT_EQ(root[0]->effectType, SkillEffectType::STOP);
+    EXPECT_FLOAT_EQ(root[0]->effectTime, 999.0f);
+    EXPECT_EQ(root[0]->buffTarget, SkillEffect::BuffTargetType::Atker);
+}
+
+// An outer ring's slot key sets its blade count, weapon effect, radius and start offset; the
+// first sub-weapon slot or an unknown key gets the first slot's count and effect at radius 0.
+TEST_F(RingWeapons, AnOuterRingTakesItsSlotsValues) {
+    equip->Wpon1AddBlade = 1;
+    equip->Wpon3AddBlade = 2;
+    equip->Wpon4AddBlade = 3;
+    equip->Wpon1FxName = "Sword";
+    equip->Wpon3FxName = "Axe";
+    equip->Wpon4FxName = "StormAxe";
+    const struct {
+        const char* key;
+        int blades;
+        const char* fx;
+        float radius;
+        float offset;
+    } cases[] = {
+        {"Weapon_1", kInitBlades + 1, "Sword", 4.5f, 0.0f},
+        {"Weapon_2", kInitBlades + 2, "Axe", 7.5f, 40.0f},
+        {"SubWeapon_2", kInitBlades + 3, "StormAxe", 6.0f, 20.0f},
+        {"SubWeapon_1", kInitBlades + 1, "Sword", 0.0f, 0.0f},
+        {"Other", kInitBlades + 1, "Sword", 0.0f, 0.0f},
+        {"", kInitBlades + 1, "Sword", 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        auto ring = Build("200022", c.key);
+        ASSERT_TRUE(ring) << c.key;
+        EXPECT_EQ(Projectile("200022"), c.fx) << c.key;
+        EXPECT_EQ(ring->EquipString, c.key);
+        EXPECT_EQ(ring->AroundSkilType, AroundSkillType::WponOutside);
+        const SubSkillQueue& blades = ring->Blades();
+        ASSERT_EQ(static_cast<int>(blades.size()), c.blades) << c.key;
+        for (int i = 0; i < c.blades; ++i) {
+            EXPECT_EQ(blades[i]->SubSkillId(), "2000221") << c.key;
+            EXPECT_NEAR(StartAngle(blades[i]), 360.0f * i / c.blades + c.offset, 1e-3f) << c.key << " " << i;
+        }
+        Start(*ring);
+        arena.Step(0.1f);
+        for (const SubSkillPtr& blade : blades) {
+            ASSERT_NE(blade->Fx(), nullptr) << c.key;
+            EXPECT_EQ(blade->Fx()->Name().find(c.fx) != std::string::npos, true) << blade->Fx()->Name();
+            EXPECT_NEAR(Distance2D(blade->Fx()->Transform().Position(), hero->SelfTrans().Position()),
+                        c.radius, 0.3f)
+                << c.key;
+        }
+        ring->FastStopSkill();
+        arena.Step(0.1f);
+    }
+}
+
+// The inner rings, and the rings that read the first slot whatever the key, are the same in
+// every slot; 200020 and 200021 ignore extra blades and show their own effect.
+TEST_F(RingWeapons, FixedRingsIgnoreTheirSlot) {
+    equip->Wpon1AddBlade = 1;
+    equip->Wpon2AddBlade = 2;
+    equip->Wpon3AddBlade = 3;
+    equip->Wpon1FxName = "Sword";
+    equip->Wpon2FxName = "Dagger";
+    equip->Wpon3FxName = "Axe";
+    for (const char* key : {"Weapon_1", "SubWeapon_1", "Weapon_2", "SubWeapon_2"}) {
+        auto inner = Wear("200023", key);
+        ASSERT_TRUE(inner);
+        EXPECT_EQ(inner->AroundSkilType, AroundSkillType::WponInside);
+        EXPECT_EQ(static_cast<int>(inner->Blades().size()), kInitBlades + 2) << key;
+        EXPECT_EQ(Projectile("200023"), "Dagger") << key;
+        auto gun = Build("200040", key);
+        ASSERT_TRUE(gun);
+        EXPECT_EQ(static_cast<int>(gun->Blades().size()), kInitBlades + 1) << key;
+        EXPECT_EQ(Projectile("200040"), "Sword") << key;
+        EXPECT_NEAR(StartAngle(gun->Blades()[1]), 360.0f / (kInitBlades + 1), 1e-3f) << key;
+        Start(*gun);
+        arena.Step(0.1f);
+        for (const SubSkillPtr& blade : inner->Blades())
+            EXPECT_NEAR(Distance2D(blade->Fx()->Transform().Position(), hero->SelfTrans().Position()), 2.5f,
+                        0.3f);
+        for (const SubSkillPtr& blade : gun->Blades())
+            EXPECT_NEAR(Distance2D(blade->Fx()->Transform().Position(), hero->SelfTrans().Position()), 4.5f,
+                        0.3f);
+        inner->FastStopSkill();
+        gun->FastStopSkill();
+        arena.Step(0.1f);
+    }
+    for (const char* id : {"200020", "200021"}) {
+        auto ring = std::dynamic_pointer_cast<SkillMainAround>(Config(id).GetSkillMain(hero->OwnerID()));
+        ASSERT_TRUE(ring) << id;
+        EXPECT_EQ(static_cast<int>(ring->Blades().size()), kInitBlades) << id;
+        EXPECT_EQ(ring->EquipString, "");
+        ring->FastStopSkill();
+    }
+    EXPECT_EQ(Projectile("200020"), "109011");
+    EXPECT_EQ(Projectile("200021"), "109011_1");
+}
+
+TEST_F(RingWeapons, TwoSlotsOfOneWeaponGetTheirOwnRings) {
+    equip->Wpon1FxName = "Sword";
+    equip->Wpon3FxName = "Axe";
+    auto second = Wear("200022", "Weapon_2");
+    auto first = Wear("200022", "Weapon_1");
+    ASSERT_TRUE(first && second);
+    arena.Step(0.1f);
+    EXPECT_NE(second->Blades()[0]->Fx()->Name().find("Axe"), std::string::npos);
+    EXPECT_NE(first->Blades()[0]->Fx()->Name().find("Sword"), std::string::npos);
+}
+
+TEST_F(RingWeapons, OnlyTwoRingsNumberTheirBlades) {
+    for (const content::RingDef* def : content::RingWeapons()) {
+        if (def->path != content::RingPath::Equipment) continue;
+        auto ring = Wear(def->id, "Weapon_1");
+        ASSERT_TRUE(ring) << def->id;
+        const SubSkillQueue& blades = ring->Blades();
+        for (size_t i = 0; i < blades.size(); ++i) {
+            const std::string suffix = def->numberedBlades ? std::to_string(i) : "1";
+            EXPECT_EQ(blades[i]->SubSkillId(), def->id + suffix);
+        }
+        ring->FastStopSkill();
+        arena.Step(0.05f);
+    }
+}
+
+// A ring built on the path that its weapon does not take logs an error and builds nothing, and
+// a blade added to a ring that has no slot adds nothing.
+TEST_F(RingWeapons, TheWrongPathBuildsNoRing) {
+    for (const content::RingDef* def : content::RingWeapons()) {
+        if (def->path == content::RingPath::Equipment) {
+            test::ExpectError expected(def->id);
+            EXPECT_EQ(Config(def->id).GetSkillMain(hero->OwnerID()), nullptr) << def->id;
+        } else {
+            test::ExpectError expected(def->id);
+            EXPECT_EQ(Config(def->id).GetSkillMain(hero->OwnerID(), "Weapon_1"), nullptr) << def->id;
+        }
+    }
+    auto ring = std::dynamic_pointer_cast<SkillMainAround>(Config("200018").GetSkillMain(hero->OwnerID()));
+    ASSERT_TRUE(ring);
+    ring->UseSkill(hero->OwnerID(), std::make_shared<SkillTarget>(), 1);
+    const size_t blades = ring->Blades().size();
+    ring->AddSkillBase();
+    EXPECT_EQ(ring->Blades().size(), blades);
+    ring->FastStopSkill();
+    // A keyed ring grows by one blade, numbered after its first.
+    auto worn = Wear("200022", "Weapon_1");
+    worn->AddSkillBase();
+    ASSERT_EQ(worn->Blades().size(), static_cast<size_t>(kInitBlades + 1));
+    EXPECT_EQ(worn->Blades().back()->SubSkillId(), "2000221_1");
+}
+
+TEST_F(RingWeapons, AnEmptyRingShowsNothingAndReportsNothing) {
+    equip->Wpon1AddBlade = -kInitBlades;
+    auto ring = Wear("200022", "Weapon_1");
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->Blades().empty());
+    arena.Step(0.2f);
+    // Its builder still gives no blade, so a blade added to it adds nothing.
+    ring->AddSkillBase();
+    ring->Alignment();
+    EXPECT_TRUE(ring->Blades().empty());
+}
+
+TEST_F(RingWeapons, TheRootingRingHoldsItsOwnerInPlace) {
+    hero->SkillComponent()->AddSkill("200021", false);
+    arena.Step(0.2f);
+    EXPECT_TRUE(hero->buffManager().HaveBuff(SkillEffectType::STOP));
+}
+
+// The ten weapon kinds that a slot can wear, each in its outer and inner form: the ring turns
+// round the hero, hurts a monster that it passes and hides when the ring is told to.
+TEST_F(RingWeapons, EveryWornKindTurnsHitsAndHides) {
+    const char* worn[] = {"200022", "200023", "200024", "200025", "200026", "200027", "200028",
+                          "200029", "200032", "200033", "200034", "200035", "200036", "200037",
+                          "200038", "200039", "200040", "200042", "200043"};
+    equip->Wpon1FxName = "Sword";
+    equip->Wpon2FxName = "Dagger";
+    for (const char* id : worn) {
+        const bool inner = dynamic_cast<SkillTrigger::SkillConfigWpon_In*>(&Config(id)) != nullptr;
+        auto ring = Wear(id, inner ? "SubWeapon_1" : "Weapon_1");
+        ASSERT_TRUE(ring) << id;
+        const float radius = inner ? 2.5f : 4.5f;
+        engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kQuiet, {radius, 0, 0});
+        ASSERT_TRUE(monster);
+        arena.Step(0.1f);
+        const int health = monster->Health();
+        const Vec3 before = ring->Blades()[0]->Fx()->Transform().Position();
+        arena.Step(0.5f);
+        EXPECT_GT(Distance2D(ring->Blades()[0]->Fx()->Transform().Position(), before), 0.5f) << id;
+        arena.Step(1.0f);
+        EXPECT_LT(monster->Health(), health) << id;
+        ring->ActiveFx(false);
+        EXPECT_FALSE(ring->Blades()[0]->Fx()->ActiveSelf()) << id;
+        ring->ActiveFx(true);
+        EXPECT_TRUE(ring->Blades()[0]->Fx()->ActiveSelf()) << id;
+        engine::Destroy(monster->GameObject());
+        ring->FastStopSkill();
+        arena.Step(0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A worn ring cut short by leaving the fight at a random moment. A ring lives as long as its
+// passive: neither the monster's death nor the hero's (who may yet be revived) ends it.
+struct RingEndingCase {
+    std::string ringId;
+    test::Ending ending;
+    uint64_t seed;
+};
+
+std::vector<RingEndingCase> RingEndingCases() {
+    std::vector<RingEndingCase> cases;
+    uint64_t seed = 7000;
+    for (const content::RingDef* def : content::RingWeapons()) {
+        for (int k = 0; k < 2; ++k) cases.push_back({def->id, test::Ending::Unload, ++seed});
+    }
+    return cases;
+}
+
+std::string RingEndingName(const testing::TestParamInfo<RingEndingCase>& info) {
+    return info.param.ringId + "_" + test::EndingName(info.param.ending) + "_seed" +
+           std::to_string(info.param.seed);
+}
+
+struct RingEndings : testing::TestWithParam<RingEndingCase> {};
+
+TEST_P(RingEndings, LeaveNothingBehind) {
+    const RingEndingCase& c = GetParam();
+    const content::RingDef* def = nullptr;
+    for (const content::RingDef* d : content::RingWeapons())
+        if (d->id == c.ringId) def = d;
+    ASSERT_NE(def, nullptr);
+    test::RunCastEnding({
+        .ending = c.ending,
+        .seed = c.seed,
+        .by = test::CastBy::Hero,
+        .monster = kQuiet,
+        .start =
+            [def](CharacterBaseCtrl& caster, CharacterBaseCtrl&) {
+                auto* skills = dynamic_cast<SkillComponent_Normal*>(caster.SkillComponent());
+                ASSERT_NE(skills, nullptr);
+                if (def->path == content::RingPath::Passive)
+                    skills->AddPassive(def->id);
+                else
+                    skills->AddWponSkill(def->side == content::RingSide::Outer ? "Weapon_2" : "SubWeapon_1",
+                                         def->id);
+            },
+        .activeSkills = content::RegisterActiveSkills,
+        .passives = content::RegisterPassives,
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, RingEndings, testing::ValuesIn(RingEndingCases()), RingEndingName);
+
+}  // namespace
+}  // namespace game
