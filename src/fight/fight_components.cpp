@@ -27,12 +27,14 @@
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/orb/ghost_trail.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
+#include "ui/fight/fight_panel_components.h"
 #include "ui/framework/ui_framework_components.h"
 
 namespace game {
 
 void RegisterFightComponents() {
     RegisterUiFrameworkComponents();
+    RegisterFightPanelComponents();
     static std::once_flag once;
     std::call_once(once, [] {
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
