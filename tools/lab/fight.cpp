@@ -32,8 +32,8 @@
 #include "engine/ui/event_system.h"
 #include "fight/camera/game_camera.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/mode/door.h"
+#include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
@@ -456,8 +456,9 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         if (gone) ++dead;
     }
     if (levelSteps) {
-        out << fmt::format("level: {} monsters killed, door {}\n", stepDeaths.deaths,
-                           mission && mission->Door ? (mission->Door->Open() ? "open" : "closed") : "missing");
+        out << fmt::format(
+            "level: {} monsters killed, door {}\n", stepDeaths.deaths,
+            mission && mission->Door ? (mission->Door->Open() ? "open" : "closed") : "missing");
         if (!dynamic_cast<game::GameModeSolo*>(modes->GameMode()))
             game::FightBus<game::ModeMsg::PlayerDie>::Release(modes->GameMode()->Notify(), onDeath);
     } else {

@@ -104,8 +104,8 @@ GameModeBase* Mode() {
 }  // namespace
 
 void MissionManager::Fields(engine::FieldVisitor& v) {
-    v("Missions", Missions)("RoleStartTrans", RoleStartTrans)("StartPoint", StartPoint)("FixedPoints", FixedPoints)(
-        "SpawnPoints", SpawnPoints)("Door", Door);
+    v("Missions", Missions)("RoleStartTrans", RoleStartTrans)("StartPoint", StartPoint)(
+        "FixedPoints", FixedPoints)("SpawnPoints", SpawnPoints)("Door", Door);
 }
 
 void MissionManager::Awake() {
@@ -184,8 +184,8 @@ void MissionManager::InitMissions() {
                     break;
                 }
                 if (const MissionConfigData* mission = RefMissionConfigList::Instance().Get(rowId)) {
-                    clock->Init(0, mission->MonsterIds, static_cast<float>(mission->MaxRange), mission->SpawnTime,
-                                true);
+                    clock->Init(0, mission->MonsterIds, static_cast<float>(mission->MaxRange),
+                                mission->SpawnTime, true);
                     ++rowId;
                 }
             }
@@ -247,8 +247,8 @@ std::vector<SubMission*> MissionManager::BuildFromTable(int goldPerStep) {
                 case MissionKind::SurviveTime: {
                     auto& kind = object->AddComponent<SubMission_Clock>();
                     kind.MaxGold = goldPerStep;
-                    kind.Init(static_cast<float>(ValueParseTool::ToInt(mission->MissionParam)), mission->MonsterIds,
-                              range, mission->SpawnTime, false);
+                    kind.Init(static_cast<float>(ValueParseTool::ToInt(mission->MissionParam)),
+                              mission->MonsterIds, range, mission->SpawnTime, false);
                     step = &kind;
                     break;
                 }
@@ -265,8 +265,8 @@ std::vector<SubMission*> MissionManager::BuildFromTable(int goldPerStep) {
                     auto& kind = object->AddComponent<SubMission_Boss>();
                     kind.MaxGold = goldPerStep;
                     kind.Init(parts.empty() ? 0 : ValueParseTool::ToInt(parts[0]),
-                              parts.size() > 1 ? ParseVector(parts[1], ':') : engine::Vec3{}, mission->MonsterIds,
-                              range, mission->SpawnTime);
+                              parts.size() > 1 ? ParseVector(parts[1], ':') : engine::Vec3{},
+                              mission->MonsterIds, range, mission->SpawnTime);
                     step = &kind;
                     break;
                 }

@@ -23,7 +23,8 @@ LevelFixture::LevelFixture(uint64_t seed) : arena_(seed) {
     arena_.ModeManager().SetGameMode(std::move(mode));
     mode_->SetModeState(game::ModeState::MissionStart);
     game::FightBus<game::ModeMsg::PlayerDie>::Listen(
-        mode_->Notify(), game::Callback<const std::string&>::Owned(arena_.Mission(), [this](const std::string& id) {
+        mode_->Notify(),
+        game::Callback<const std::string&>::Owned(arena_.Mission(), [this](const std::string& id) {
             game::SubMission* step = current_ ? current_.TryGet() : arena_.Mission().CurSubMission();
             if (step) step->PlayerDie(id);
         }));

@@ -68,7 +68,8 @@ public:
     /// A step of kind `T` under the manager, configured by the caller.
     template <class T>
     T& AddStep(const std::string& name = "Step") {
-        engine::Ref<engine::GameObject> object = engine::GameObject::Create(name, &arena_.Mission().Transform());
+        engine::Ref<engine::GameObject> object =
+            engine::GameObject::Create(name, &arena_.Mission().Transform());
         return object->AddComponent<T>();
     }
 

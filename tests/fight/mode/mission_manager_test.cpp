@@ -9,11 +9,11 @@
 #include "engine/scene/transform.h"
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/level_fixture.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/clear_missions.h"
 #include "fight/mode/missions/clock_missions.h"
 #include "fight/mode/missions/sub_mission.h"
-#include "fight/mode/level_fixture.h"
 #include "profile/save/keys_progress.h"
 #include "support/log_guard.h"
 

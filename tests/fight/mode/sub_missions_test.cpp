@@ -91,7 +91,7 @@ TEST(SubMission, AKillPaysItsShareOfTheBudgetInGoldAndExperience) {
     };
     // Monsters of 30 in a budget of 120.
     const Case cases[] = {
-        {0, 0.6f, 1, 0.15f},   // at least 1 gold
+        {0, 0.6f, 1, 0.15f},  // at least 1 gold
         {100, 0.6f, 25, 0.15f},
         {10, 0.2f, 3, 0.05f},  // 2.5 rounds up
     };
@@ -266,9 +266,9 @@ TEST(SubMission, ABossStepEndsWithItsLastEnemyAndRewardsFlyFromWhereTheBossDied)
     ASSERT_TRUE(step.HaveSpawnBoss());
     ASSERT_TRUE(step.Boss);
     EXPECT_NEAR(level.Hero().Transform().Position().x, -4.0f, 0.1f) << "the hero waits 10 units towards -x";
-    EXPECT_EQ(step.AddGold(),
-              std::max(1, static_cast<int>(std::ceil(step.Boss->MaxHealth / 2000.0))));
-    EXPECT_TRUE(step.Boss->buffManager().HaveBuff(SkillEffectType::Invincible)) << "invincible during its show";
+    EXPECT_EQ(step.AddGold(), std::max(1, static_cast<int>(std::ceil(step.Boss->MaxHealth / 2000.0))));
+    EXPECT_TRUE(step.Boss->buffManager().HaveBuff(SkillEffectType::Invincible))
+        << "invincible during its show";
 
     engine::Ref<PlayerCtrl> minion = level.World().SpawnMonster(67, {2, 0, 5});
     level.World().Step(step.BossAnimTime() + 0.1f);

@@ -15,13 +15,14 @@ void SubMission_Clock::Fields(engine::FieldVisitor& v) {
     v("TotalTime", TotalTime);
 }
 
-void SubMission_Clock::Init(float time, const std::string& monsterIds, float maxRange, const std::string& spawnTime,
-                            bool isTD) {
+void SubMission_Clock::Init(float time, const std::string& monsterIds, float maxRange,
+                            const std::string& spawnTime, bool isTD) {
     _isTd = isTD;
     TotalTime = time;
     SetBasicConfig(monsterIds, maxRange, spawnTime);
     if (TotalTime > 0) return;
-    for (const RegionId& region : RegionIds) TotalTime += SpawnRangeTime.y * static_cast<float>(region.LimitCount);
+    for (const RegionId& region : RegionIds)
+        TotalTime += SpawnRangeTime.y * static_cast<float>(region.LimitCount);
 }
 
 void SubMission_Clock::SetRegionIds(const std::string& monsterIds) {
@@ -48,8 +49,8 @@ void SubMission_Clock::SetRegionIdsOf(const std::string& monsterIds, MonsterGrou
         if (monsterIds.empty()) return;
         const std::vector<int> ids = ValueParseTool::ToInts(monsterIds, '|');
         if (ids.empty()) return;
-        const int pick =
-            ids[static_cast<size_t>(engine::World::Current().Random().Range(0, static_cast<int>(ids.size())))];
+        const int pick = ids[static_cast<size_t>(
+            engine::World::Current().Random().Range(0, static_cast<int>(ids.size())))];
         RegionIds = RefMonsterGroupList::Instance().GetRegion(pick);
     }
     _hpRatio = 1;
