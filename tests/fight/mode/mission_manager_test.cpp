@@ -16,6 +16,7 @@
 #include "fight/mode/missions/sub_mission.h"
 #include "profile/save/keys_progress.h"
 #include "support/log_guard.h"
+#include "ui/fight/hud/wnd_game_console.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,10 @@ TEST(MissionManager, TheDoorOpensWhenTheStepsAreDoneAndTheHeroWalkingThroughEnds
     Door& door = level.AddDoor();
     level.Mission().Init(kLevel, test::LevelFixture::kLevelNumber);
     const size_t count = level.Mission().Missions.size();
+    // A full run bar: the door shows the level-up effect (content still to come) and, while the
+    // passive choice does not exist, leads straight on.
+    WndGameConsole::Instance().IsLevelUp = true;
+    test::AllowError levelUpFx("109043");
 
     level.StepUntil(
         [&] {

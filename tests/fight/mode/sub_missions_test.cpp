@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/level/ref_level_list.h"
 #include "config/monster/ref_monster_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -20,6 +21,7 @@
 #include "fight/mode/missions/gold_mission.h"
 #include "fight/mode/missions/reach_pos_mission.h"
 #include "fight/skill/skill_effect.h"
+#include "foundation/pool/game_pool.h"
 
 namespace game {
 namespace {
@@ -257,6 +259,11 @@ TEST(SubMission, ABossStepEndsWithItsLastEnemyAndRewardsFlyFromWhereTheBossDied)
     boss.Skills = "0";
     boss.AIIds = "";
     RefMonsterList::Instance().Rows().Add(boss);
+    // The level's boss reward: one off-hand weapon, whose icon flies when the step ends.
+    LevelData& row = test::LevelFixture::AddLevel(951, test::LevelFixture::kLevelNumber);
+    row.BossDropReward = "5041_5041_100";
+    row.BossDropCount = "1;100";
+    level.Mission().SetLevel(row);
     auto& step = level.AddStep<SubMission_Boss>();
     step.Init(992, {6, 0, 0}, "", 0, "");
     StartStep(level, step);
@@ -284,6 +291,14 @@ TEST(SubMission, ABossStepEndsWithItsLastEnemyAndRewardsFlyFromWhereTheBossDied)
 
     minion->OnDamage(999999, level.Hero().OwnerID(), {}, 0, nullptr, 0.0f);
     EXPECT_EQ(step.State(), MissionState::End);
+    int icons = 0;
+    for (const engine::Ref<engine::GameObject>& out : level.World().Pool().RunningFxs()) {
+        if (!out || out->Name().rfind("Icon_", 0) != 0) continue;
+        ++icons;
+        EXPECT_NEAR(out->Transform().Position().x, diedAt.x, 0.01f) << "the icon starts where the boss died";
+        EXPECT_NEAR(out->Transform().Position().z, diedAt.z, 0.01f);
+    }
+    EXPECT_EQ(icons, 1);
     EXPECT_NEAR(step.BossPosition().x, diedAt.x, 0.01f);
     EXPECT_NEAR(step.BossPosition().z, diedAt.z, 0.01f);
 }
