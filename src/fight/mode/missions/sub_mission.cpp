@@ -94,22 +94,29 @@ void SubMission::SetBasicConfig(const std::string& monsterIds, float maxRange, c
 
 void SubMission::SetRegionIds(const std::string& monsterIds) {
     if (engine::Trim(monsterIds).empty()) return;
-    _monsterGroupType = MonsterGroupType::Normal;
+    DrawWave(monsterIds, MonsterGroupType::Normal);
+}
+
+bool SubMission::WavesByChapter() {
     const MissionManager* mission = Mission();
-    if (mission && mission->LevelDt().Chapter > 3) {
+    return mission && mission->LevelDt().Chapter > 3;
+}
+
+void SubMission::DrawWave(const std::string& monsterIds, MonsterGroupType type) {
+    _monsterGroupType = type;
+    if (WavesByChapter()) {
+        const LevelData& level = Mission()->LevelDt();
         try {
-            RegionIds =
-                RefMonsterGroupList::Instance().GetRegionByChapter(mission->LevelDt(), _monsterGroupType);
+            RegionIds = RefMonsterGroupList::Instance().GetRegionByChapter(level, type);
         } catch (const std::out_of_range& e) {
-            engine::log::Error("关卡{}没有可用的怪物组: {}", mission->LevelDt().Id, e.what());
+            engine::log::Error("关卡{}没有可用的怪物组: {}", level.Id, e.what());
             RegionIds.clear();
         }
     } else {
         const std::vector<int> ids = ValueParseTool::ToInts(monsterIds, '|');
-        if (!ids.empty()) {
-            const int pick = ids[static_cast<size_t>(Rng().Range(0, static_cast<int>(ids.size())))];
-            RegionIds = RefMonsterGroupList::Instance().GetRegion(pick);
-        }
+        if (ids.empty()) return;
+        const int pick = ids[static_cast<size_t>(Rng().Range(0, static_cast<int>(ids.size())))];
+        RegionIds = RefMonsterGroupList::Instance().GetRegion(pick);
     }
     _hpRatio = 1;
     ComputeBudget();
