@@ -51,8 +51,6 @@ constexpr int kRowsPerLevel = 10;
 /// The part of the run experience that all steps but the last share.
 constexpr float kEarlyShare = 0.75f;
 constexpr int kDoorKill = 999999;
-constexpr float kLotteryFall = 20.0f;
-constexpr float kLotteryAhead = 5.0f;
 /// The grid's nearest-node search distance in a level.
 constexpr float kNearestNodeDistance = 5.0f;
 constexpr int kDropDraws = 1000;
@@ -382,25 +380,9 @@ void MissionManager::NextSubStep() {
 
 void MissionManager::EndSteps() {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    if (_hasLottery && GameDataManager::HasLottery.Get() == 1) {
-        ClearDropGo();
-        PlayerButtonEventReg::SetIsOut(false);
-        if (hero) FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), true);
-        _hasLottery = false;
-        // The lottery pickup falls here once it exists: the pooled model "Roundabout", 5 units
-        // in front of the door at height 20, whose touch opens the nine-card lottery.
-        if (GamePool* pool = GamePool::instance(); pool && Door) {
-            if (engine::Ref<engine::GameObject> pickup = pool->GetGO("Roundabout", true, PoolType::Model)) {
-                engine::Vec3 forward = Door->Transform().Forward();
-                forward.y = 0;
-                const engine::Vec3 at = Door->Transform().Position() + forward * kLotteryAhead;
-                pickup->Transform().SetPosition({at.x, kLotteryFall, at.z});
-                pickup->Transform().SetRotation(engine::Quat::Euler(0, Door->Transform().EulerAngles().y, 0));
-            }
-        }
-        GameDataManager::HasLottery.Set(0);
-        return;
-    }
+    // On a boss level that ends a chapter (`_hasLottery`, while "HasLottery" reads 1) the
+    // lottery pickup "Roundabout" falls here once the card flip exists, 5 units in front of the
+    // door, and "HasLottery" is spent; until then the level ends as any other.
     if (!Door || Door->Open()) {
         ClearDropGo();
         if (hero && hero->SkillComponent()) hero->SkillComponent()->StopActiveSkill();
