@@ -10,7 +10,16 @@
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/door.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/adventure_mission.h"
+#include "fight/mode/missions/boss_mission.h"
+#include "fight/mode/missions/clear_missions.h"
+#include "fight/mode/missions/clock_missions.h"
+#include "fight/mode/missions/gold_mission.h"
+#include "fight/mode/missions/reach_pos_mission.h"
+#include "fight/mode/missions/test_mission.h"
+#include "fight/mode/spawn_point_config.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/hud_text.h"
@@ -18,12 +27,14 @@
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/orb/ghost_trail.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
+#include "ui/fight/fight_panel_components.h"
 #include "ui/framework/ui_framework_components.h"
 
 namespace game {
 
 void RegisterFightComponents() {
     RegisterUiFrameworkComponents();
+    RegisterFightPanelComponents();
     static std::once_flag once;
     std::call_once(once, [] {
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
@@ -36,6 +47,17 @@ void RegisterFightComponents() {
         engine::RegisterComponent<GameModeManager>("GameModeManager");
         engine::RegisterComponent<RoomDataManager>("RoomDataManager");
         engine::RegisterComponent<MissionManager>("MissionManager");
+        engine::RegisterComponent<Door>("Door");
+        engine::RegisterComponent<SpawnPointConfig>("SpawnPointConfig");
+        engine::RegisterComponent<SubMission_ClearAllMonster>("SubMission_ClearAllMonster");
+        engine::RegisterComponent<SubMission_ClearFixedMonster>("SubMission_ClearFixedMonster");
+        engine::RegisterComponent<SubMission_Clock>("SubMission_Clock");
+        engine::RegisterComponent<SubMission_TD_Clock>("SubMission_TD_Clock");
+        engine::RegisterComponent<SubMission_ReachPos>("SubMission_ReachPos");
+        engine::RegisterComponent<SubMission_Boss>("SubMission_Boss");
+        engine::RegisterComponent<SubMission_Adventure>("SubMission_Adventure");
+        engine::RegisterComponent<SubMission_GoldMission>("SubMission_GoldMission");
+        engine::RegisterComponent<SubMission_Test>("SubMission_Test");
         RegisterFightStateBehaviours();
         engine::RegisterComponent<SkillCollider>("SkillCollider");
         engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");

@@ -31,6 +31,7 @@ namespace game {
 
 class SkillTarget;
 struct PassiveItemParam;
+class FightTaskInfoBase;
 enum class SkillEffectType : int32_t;
 enum class AIFightState : int32_t;
 
@@ -233,6 +234,8 @@ WS_FIGHT_MESSAGE(FightMsg::BossHpChange, int /*health lost*/);
 WS_FIGHT_MESSAGE(ModeMsg::PlayerDie, const std::string& /*dead fighter's id*/);
 WS_FIGHT_MESSAGE(ModeMsg::MonsterDie, engine::Vec3 /*position*/, int /*gold share*/);
 WS_FIGHT_MESSAGE(ModeMsg::EnergyAdd, engine::Vec3 /*position*/, int /*amount*/);
+WS_FIGHT_MESSAGE(ModeMsg::CalculateFightTask, const FightTaskInfoBase&);
+WS_FIGHT_MESSAGE(ModeMsg::CalculateFightTasks, const std::vector<FightTaskInfoBase>&);
 
 #undef WS_FIGHT_MESSAGE
 

@@ -1,10 +1,213 @@
 #include "ui/fight/revive/revive_panel.h"
 
-// Not built yet: the offer never opens.
+#include <cmath>
+#include <map>
+
+#include "config/text/ref_language_list.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_base.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/game_mode_solo.h"
+#include "fight/model/hud_text.h"
+#include "foundation/audio/mgr_music.h"
+#include "profile/save/game_data_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/report/event_report_manager.h"
+#include "ui/fight/result/result_panel.h"
+#include "ui/fight/ui_fight_base.h"
+#include "ui/framework/dialogs/wnd_new_hint.h"
 
 namespace game {
 
-void RevivePanel::OnOpen() {}
-void RevivePanel::OnClose() {}
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+GameModeBase* Mode() {
+    GameModeManager* manager = GameModeManager::Instance();
+    return manager ? manager->GameMode() : nullptr;
+}
+
+UIFightBase* FightRoot() {
+    GameModeManager* manager = GameModeManager::Instance();
+    return manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+}
+
+std::string FreeWithStock(int stock) {
+    return RefLanguageList::Instance().GetNewLanguage(RevivePanel::kFreeText) + "(" + std::to_string(stock) + ")";
+}
+
+}  // namespace
+
+void RevivePanel::BindNode(std::string_view name, engine::GameObject& object) {
+    const std::map<std::string_view, engine::Ref<engine::Label>*> labels = {
+        {"Title", &Title},       {"Desc", &Desc},   {"FreeReviveTxt", &FreeReviveTxt}, {"FreeReviveTxt2", &FreeReviveTxt2},
+        {"DiamondReviveTxt", &DiamondReviveTxt}, {"TimeText", &TimeText}};
+    const std::map<std::string_view, engine::Ref<engine::GameObject>*> objects = {
+        {"CloseBtn", &CloseBtn},
+        {"FreeReviveBtn", &FreeReviveBtn},
+        {"FreeReviveBtn2", &FreeReviveBtn2},
+        {"DiamondReviveBtn", &DiamondReviveBtn}};
+    if (auto label = labels.find(name); label != labels.end()) *label->second = object.GetComponent<engine::Label>();
+    if (auto found = objects.find(name); found != objects.end()) *found->second = &object;
+    if (name == "TimeSlider") TimeSlider = object.GetComponent<engine::UiImage>();
+}
+
+engine::Delegate<void()> RevivePanel::ClickMethod(std::string_view method) {
+    if (method == "OnClose") return engine::Delegate<void()>::Bind<&RevivePanel::OnClose>(*this);
+    if (method == "ShowAds") return engine::Delegate<void()>::Bind<&RevivePanel::ShowAds>(*this);
+    if (method == "ShowDiamondAds") return engine::Delegate<void()>::Bind<&RevivePanel::ShowDiamondAds>(*this);
+    if (method == "FreeRevive") return engine::Delegate<void()>::Bind<&RevivePanel::FreeRevive>(*this);
+    return BaseMono::ClickMethod(method);
+}
+
+bool RevivePanel::IsOpen() const { return GameObject().ActiveSelf(); }
+
+void RevivePanel::Hide() { GameObject().SetActive(false); }
+
+void RevivePanel::SetTexts() {
+    using RefLanguageList = game::RefLanguageList;
+    SetLabel(Title, RefLanguageList::Instance().GetNewLanguage(kTitleText));
+    SetLabel(Desc, RefLanguageList::Instance().GetNewLanguage(kDescText));
+    SetLabel(FreeReviveTxt, RefLanguageList::Instance().GetNewLanguage(kFreeText));
+    SetLabel(DiamondReviveTxt, RefLanguageList::Instance().GetNewLanguage(kTitleText));
+    const int stock = GameDataManager::ReviveFree.Get();
+    SetLabel(FreeReviveTxt2, GameDataManager::ReviveFirst.Get() != 0 && stock > 0
+                                 ? FreeWithStock(stock)
+                                 : RefLanguageList::Instance().GetNewLanguage(kFreeText));
+}
+
+void RevivePanel::OnOpen() {
+    // A result that has opened ends the run's choices: no offer comes over it.
+    if (UIFightBase* root = FightRoot(); root && root->ResultPanel && root->ResultPanel->Opened()) return;
+    SetTexts();
+    _time = static_cast<float>(kCountdownSeconds);
+    _second = 1.0f;
+    _delay = kStartDelaySeconds;
+    _lookAds = false;
+    SetLabel(TimeText, std::to_string(kCountdownSeconds));
+    if (TimeSlider) TimeSlider->SetFillAmount(1.0f);
+
+    if (GameModeBase* mode = Mode()) mode->SetModeState(ModeState::MissionPause);
+    GameObject().SetActive(true);
+    SetShown(CloseBtn, false);
+
+    _firstRevive = GameDataManager::ReviveFirst.Get() == 0;
+    if (_firstRevive) {
+        SetShown(FreeReviveBtn, false);
+        SetShown(DiamondReviveBtn, false);
+        SetLabel(FreeReviveTxt2, RefLanguageList::Instance().GetNewLanguage(kFreeText));
+        _lookAds = true;
+        // The revive guide opens here once it exists, and its tap runs `FreeRevive`. Until
+        // then the free button stands in for that tap, so the first revive stays reachable.
+        SetShown(FreeReviveBtn2, true);
+        return;
+    }
+    SetShown(DiamondReviveBtn, true);
+    const int stock = GameDataManager::ReviveFree.Get();
+    SetShown(FreeReviveBtn, stock <= 0);
+    SetShown(FreeReviveBtn2, stock > 0);
+    if (stock > 0) SetLabel(FreeReviveTxt2, FreeWithStock(stock));
+}
+
+void RevivePanel::Update() {
+    const float dt = engine::World::Current().Time().unscaledDeltaTime;
+    if (_delay > 0.0f) {
+        _delay -= dt;
+        return;
+    }
+    if (_lookAds) return;
+    const float before = _time;
+    _second -= dt;
+    if (before <= 0.0f) {
+        OnClose();
+        return;
+    }
+    if (TimeSlider) TimeSlider->SetFillAmount(std::max(0.0f, _second));
+    if (_second <= 0.0f) {
+        _time -= 1.0f;
+        _second = 1.0f;
+        if (TimeText)
+            if (HudText* tick = TimeText->GameObject().GetComponent<HudText>()) tick->Show(Callback<>());
+    }
+    SetLabel(TimeText, std::to_string(static_cast<int>(std::lround(_time))));
+}
+
+void RevivePanel::Revive() {
+    Hide();
+    if (GameModeBase* mode = Mode()) mode->SetModeState(ModeState::MissionStart);
+    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) hero->Reborn();
+}
+
+void RevivePanel::ShowAds() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    _lookAds = true;
+    engine::Ref<RevivePanel> self = this;
+    // A video closed early calls neither: the offer stays held until another choice.
+    ads->ShowRewardVideo(ADType::Ads_Combat_Revive, Callback<>::From([self] {
+                             if (self && self->IsOpen()) self->Revive();
+                         }),
+                         Callback<>::From([self] {
+                             if (self) self->_lookAds = false;
+                         }));
+}
+
+void RevivePanel::ShowDiamondAds() {
+    _lookAds = true;
+    const int diamonds = GameDataManager::PlayerCurrencyCT.Get();
+    if (diamonds < kDiamondCost) {
+        if (!WndNewHint::Instance().IsShow()) WndNewHint::Instance().Show(kShortToast);
+        _lookAds = false;
+        return;
+    }
+    GameDataManager::PlayerCurrencyCT.Set(diamonds - kDiamondCost);
+    if (EventReportManager* report = EventReportManager::Ins()) {
+        report->ReportForReYun(ReportType_Ver2::gt_cost_coins, {{"coin_type", std::string("钻石")},
+                                                                {"method", std::string("复活消耗")},
+                                                                {"coin_num", int64_t{kDiamondCost}}});
+    }
+    Revive();
+}
+
+void RevivePanel::FreeRevive() {
+    _lookAds = true;
+    const bool firstUsed = GameDataManager::ReviveFirst.Get() != 0;
+    Revive();
+    if (firstUsed) {
+        GameDataManager::ReviveFree.Set(std::max(0, GameDataManager::ReviveFree.Get() - 1));
+    } else {
+        GameDataManager::ReviveFirst.Set(1);
+    }
+}
+
+void RevivePanel::OnClose() {
+    Hide();
+    if (MgrMusic* music = MgrMusic::Instance())
+        music->PlaySound(engine::Vec3{}, "Effect_Combat_Result", 1.0f, SoundType::Sound2D, 1);
+    GameModeBase* mode = Mode();
+    // The endless result opens here for an endless run once that mode and its result exist.
+    auto* solo = dynamic_cast<GameModeSolo*>(mode);
+    if (EventReportManager* report = EventReportManager::Ins(); report && solo) {
+        const double now = engine::World::Current().Time().realtimeSinceStartup;
+        report->ReportForReYun(
+            ReportType_Ver2::gt_end_play,
+            {{"ectype_name", std::to_string(solo->CurLevelDt().Chapter) + "章" + std::to_string(solo->LoadLevel()) + "关卡"},
+             {"result", std::string("fail")},
+             {"duration", static_cast<int64_t>(std::ceil(now - solo->GameStartTime))}});
+    }
+    // Declining skips the mode's game-over step: no alive-time record, no rank upload.
+    if (UIFightBase* root = FightRoot(); root && root->ResultPanel) root->ResultPanel->OnOpen();
+}
 
 }  // namespace game

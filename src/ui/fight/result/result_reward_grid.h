@@ -1,0 +1,70 @@
+#pragma once
+/// The reward display that both end screens share: a grid of common reward cells cloned from
+/// one template cell, each popping in a moment after the one before, and the reveal of the
+/// panel's sheet. Materials, which the run records one entry per drop, are summed per item.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/reward/ref_reward_list.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+class Tracked;
+}  // namespace engine
+
+namespace game {
+
+class WndItemRewardMono;
+
+class ResultRewardGrid {
+public:
+    /// Seconds between the pop-ins of two cells.
+    static constexpr float kCellGapSeconds = 0.07f;
+    /// Seconds a cell takes to pop in (it overshoots, then settles).
+    static constexpr float kPopSeconds = 0.22f;
+
+    /// `grid` holds the cells; `cellTemplate` (kept hidden) is what each cell is cloned from.
+    void Bind(engine::Ref<engine::Transform> grid, engine::Ref<engine::GameObject> cellTemplate);
+    /// Destroys every cell made so far.
+    void Clear();
+
+    /// A new cell at the end (`atTop`: at the next place from the top, for bonus cells, with
+    /// its bonus mark shown), filled from `reward`; `visible` false leaves it made but hidden.
+    /// Null when the grid has no template.
+    WndItemRewardMono* Add(const RewardData& reward, bool chestReward, bool visible = true, bool atTop = false);
+    /// A cell of the result's unlock form.
+    WndItemRewardMono* AddUnlock(const RewardData& reward);
+
+    /// The cells made, in the order made.
+    const std::vector<engine::Ref<WndItemRewardMono>>& Cells() const { return _cells; }
+
+    /// "<id>_<count>" entries joined by "|" summed per id, ids in order of first appearance;
+    /// malformed entries are skipped.
+    static std::vector<std::pair<int, int>> SumMaterials(std::string_view mats);
+    /// A reward row made by code (id 0).
+    static RewardData MakeReward(RewardType type, std::string param);
+
+    /// The sheet's reveal on unscaled time: `root` opens from a line to `rootSize`, led by `line`
+    /// swelling and settling; `timings` = delay, line swell, line settle, sheet open, in seconds.
+    struct RevealTimings {
+        float delay, swell, settle, open;
+    };
+    static void Reveal(engine::RectTransform* root, engine::RectTransform* line, const engine::Tracked& owner,
+                       RevealTimings timings);
+
+private:
+    void PopIn(engine::GameObject& cell);
+
+    engine::Ref<engine::Transform> _grid;
+    engine::Ref<engine::GameObject> _template;
+    std::vector<engine::Ref<WndItemRewardMono>> _cells;
+    int _topCount = 0;
+    int _popIndex = 0;
+};
+
+}  // namespace game
