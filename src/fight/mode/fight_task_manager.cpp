@@ -7,10 +7,10 @@ namespace game {
 namespace {
 
 // The kinds that start with an empty tally, in this order.
-constexpr std::array kRunTaskKinds = {TaskType::KillTotal,        TaskType::AssistToTal,   TaskType::DeadOneGame,
-                                      TaskType::ScoreOneGame,     TaskType::UseRuneSkillOneGame,
-                                      TaskType::RankWinner,       TaskType::GetSkillsOneGame,
-                                      TaskType::UseHookOneGame,   TaskType::Match};
+constexpr std::array kRunTaskKinds = {
+    TaskType::KillTotal,        TaskType::AssistToTal,         TaskType::DeadOneGame,
+    TaskType::ScoreOneGame,     TaskType::UseRuneSkillOneGame, TaskType::RankWinner,
+    TaskType::GetSkillsOneGame, TaskType::UseHookOneGame,      TaskType::Match};
 
 }  // namespace
 
@@ -24,7 +24,8 @@ FightTaskManager::~FightTaskManager() {
 void FightTaskManager::Init(FightNotify& notify) {
     _notify = &notify;
     _taskDic.clear();
-    _onTask = Callback<const FightTaskInfoBase&>::From([this](const FightTaskInfoBase& info) { CalculateFightTask(info); });
+    _onTask = Callback<const FightTaskInfoBase&>::From(
+        [this](const FightTaskInfoBase& info) { CalculateFightTask(info); });
     _onTasks = Callback<const std::vector<FightTaskInfoBase>&>::From(
         [this](const std::vector<FightTaskInfoBase>& infos) { CalculateFightTasks(infos); });
     FightBus<ModeMsg::CalculateFightTask>::Listen(notify, _onTask);

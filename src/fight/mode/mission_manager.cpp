@@ -51,8 +51,6 @@ constexpr int kRowsPerLevel = 10;
 /// The part of the run experience that all steps but the last share.
 constexpr float kEarlyShare = 0.75f;
 constexpr int kDoorKill = 999999;
-constexpr float kLotteryFall = 20.0f;
-constexpr float kLotteryAhead = 5.0f;
 /// The grid's nearest-node search distance in a level.
 constexpr float kNearestNodeDistance = 5.0f;
 constexpr int kDropDraws = 1000;
@@ -104,8 +102,8 @@ GameModeBase* Mode() {
 }  // namespace
 
 void MissionManager::Fields(engine::FieldVisitor& v) {
-    v("Missions", Missions)("RoleStartTrans", RoleStartTrans)("StartPoint", StartPoint)("FixedPoints", FixedPoints)(
-        "SpawnPoints", SpawnPoints)("Door", Door);
+    v("Missions", Missions)("RoleStartTrans", RoleStartTrans)("StartPoint", StartPoint)(
+        "FixedPoints", FixedPoints)("SpawnPoints", SpawnPoints)("Door", Door);
 }
 
 void MissionManager::Awake() {
@@ -184,8 +182,8 @@ void MissionManager::InitMissions() {
                     break;
                 }
                 if (const MissionConfigData* mission = RefMissionConfigList::Instance().Get(rowId)) {
-                    clock->Init(0, mission->MonsterIds, static_cast<float>(mission->MaxRange), mission->SpawnTime,
-                                true);
+                    clock->Init(0, mission->MonsterIds, static_cast<float>(mission->MaxRange),
+                                mission->SpawnTime, true);
                     ++rowId;
                 }
             }
@@ -247,8 +245,8 @@ std::vector<SubMission*> MissionManager::BuildFromTable(int goldPerStep) {
                 case MissionKind::SurviveTime: {
                     auto& kind = object->AddComponent<SubMission_Clock>();
                     kind.MaxGold = goldPerStep;
-                    kind.Init(static_cast<float>(ValueParseTool::ToInt(mission->MissionParam)), mission->MonsterIds,
-                              range, mission->SpawnTime, false);
+                    kind.Init(static_cast<float>(ValueParseTool::ToInt(mission->MissionParam)),
+                              mission->MonsterIds, range, mission->SpawnTime, false);
                     step = &kind;
                     break;
                 }
@@ -265,8 +263,8 @@ std::vector<SubMission*> MissionManager::BuildFromTable(int goldPerStep) {
                     auto& kind = object->AddComponent<SubMission_Boss>();
                     kind.MaxGold = goldPerStep;
                     kind.Init(parts.empty() ? 0 : ValueParseTool::ToInt(parts[0]),
-                              parts.size() > 1 ? ParseVector(parts[1], ':') : engine::Vec3{}, mission->MonsterIds,
-                              range, mission->SpawnTime);
+                              parts.size() > 1 ? ParseVector(parts[1], ':') : engine::Vec3{},
+                              mission->MonsterIds, range, mission->SpawnTime);
                     step = &kind;
                     break;
                 }
@@ -382,25 +380,9 @@ void MissionManager::NextSubStep() {
 
 void MissionManager::EndSteps() {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    if (_hasLottery && GameDataManager::HasLottery.Get() == 1) {
-        ClearDropGo();
-        PlayerButtonEventReg::SetIsOut(false);
-        if (hero) FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), true);
-        _hasLottery = false;
-        // The lottery pickup falls here once it exists: the pooled model "Roundabout", 5 units
-        // in front of the door at height 20, whose touch opens the nine-card lottery.
-        if (GamePool* pool = GamePool::instance(); pool && Door) {
-            if (engine::Ref<engine::GameObject> pickup = pool->GetGO("Roundabout", true, PoolType::Model)) {
-                engine::Vec3 forward = Door->Transform().Forward();
-                forward.y = 0;
-                const engine::Vec3 at = Door->Transform().Position() + forward * kLotteryAhead;
-                pickup->Transform().SetPosition({at.x, kLotteryFall, at.z});
-                pickup->Transform().SetRotation(engine::Quat::Euler(0, Door->Transform().EulerAngles().y, 0));
-            }
-        }
-        GameDataManager::HasLottery.Set(0);
-        return;
-    }
+    // On a boss level that ends a chapter (`_hasLottery`, while "HasLottery" reads 1) the
+    // lottery pickup "Roundabout" falls here once the card flip exists, 5 units in front of the
+    // door, and "HasLottery" is spent; until then the level ends as any other.
     if (!Door || Door->Open()) {
         ClearDropGo();
         if (hero && hero->SkillComponent()) hero->SkillComponent()->StopActiveSkill();

@@ -32,7 +32,6 @@ struct MonsterData;
 class CharacterBaseCtrl;
 class PlayerCtrl;
 
-
 class RoomDataManager : public engine::Component {
 public:
     static constexpr const char* ID_Tick = "ID_";

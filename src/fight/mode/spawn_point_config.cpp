@@ -6,7 +6,9 @@
 
 namespace game {
 
-void SpawnPointConfig::Fields(engine::FieldVisitor& v) { v("IntervalX", IntervalX)("SpawnPoints", SpawnPoints); }
+void SpawnPointConfig::Fields(engine::FieldVisitor& v) {
+    v("IntervalX", IntervalX)("SpawnPoints", SpawnPoints);
+}
 
 std::vector<engine::Ref<engine::Transform>> SpawnPointConfig::GetSpawnPoints() {
     float scale = 1;

@@ -87,7 +87,8 @@ void SubMission_Boss::SubMissionStart() {
     _safePoint = Transform().Position() - engine::Vec3{kSafeDistance, 0, 0};
     ShowWarningUI(kWarningTime, kWarningMoveTime);
     if (FightNotify* bus = ModeBus(); bus && !_listening) {
-        FightBus<FightMsg::BossHpChange>::Listen(*bus, Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));
+        FightBus<FightMsg::BossHpChange>::Listen(*bus,
+                                                 Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));
         _listening = true;
     }
 }
@@ -97,7 +98,8 @@ void SubMission_Boss::ShowWarningUI(float warningTm, float moveTm) {
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound({}, "Effect_Combat_Warning", 1, SoundType::Sound2D, 1);
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(false);
-    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) engine::tween::Move(hero->Transform(), _safePoint, moveTm);
+    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
+        engine::tween::Move(hero->Transform(), _safePoint, moveTm);
     Timer::AddTimer(warningTm, "warning")->OnCompleted(Callback<>::Bind<&SubMission_Boss::SpawnBoss>(*this));
 }
 
@@ -116,7 +118,8 @@ void SubMission_Boss::SpawnBoss() {
     Boss = room->CreateMonster(*row, ground, {0, yaw, 0}, 0, true, MonsterGroupType::Normal);
     if (!Boss) return;
     if (AIComponent* ai = Boss->AiComponent()) ai->SetPause(true);
-    _addGold = std::max(1, static_cast<int>(std::ceil(static_cast<double>(Boss->MaxHealth) / kHealthPerGold)));
+    _addGold =
+        std::max(1, static_cast<int>(std::ceil(static_cast<double>(Boss->MaxHealth) / kHealthPerGold)));
     OwnerID = Boss->OwnerID();
     _bossLastPos = Boss->Transform().Position();
     _bossAnimTime = 0;
@@ -150,7 +153,8 @@ void SubMission_Boss::SpawnBoss() {
     }
     int maxHp = Boss->MaxHealth;
     try {
-        if (RefMonsterList::Instance().isCombineBoss(BossId)) maxHp = RefMonsterList::Instance().GetSubHpTotal(BossId);
+        if (RefMonsterList::Instance().isCombineBoss(BossId))
+            maxHp = RefMonsterList::Instance().GetSubHpTotal(BossId);
     } catch (const std::out_of_range& e) {
         engine::log::Error("首领{}的部件不存在: {}", BossId, e.what());
     }
@@ -205,7 +209,8 @@ void SubMission_Boss::SubMissionEnd() {
         const RewardData* reward = RefRewardList::Instance().Get(rewardId);
         if (!reward) continue;
         try {
-            CommonFunction::FightSceneRewardTweenerItem(from, nullptr, ValueParseTool::ToInt(reward->RewardParam));
+            CommonFunction::FightSceneRewardTweenerItem(from, nullptr,
+                                                        ValueParseTool::ToInt(reward->RewardParam));
         } catch (const std::exception& e) {
             engine::log::Error("奖励{}的参数无法解析: {}", rewardId, e.what());
         }
@@ -213,7 +218,8 @@ void SubMission_Boss::SubMissionEnd() {
     if (result) result->AddGold(_addGold);
     if (HpBarCtrl* bar = bossBar()) bar->Clear();
     if (FightNotify* bus = ModeBus(); bus && _listening)
-        FightBus<FightMsg::BossHpChange>::Release(*bus, Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));
+        FightBus<FightMsg::BossHpChange>::Release(*bus,
+                                                  Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));
     _listening = false;
     SubMission::SubMissionEnd();
     Timer::DelTimer("boss");
@@ -222,7 +228,8 @@ void SubMission_Boss::SubMissionEnd() {
 void SubMission_Boss::OnDestroy() {
     Timer::DelTimer("boss");
     if (FightNotify* bus = ModeBus(); bus && _listening)
-        FightBus<FightMsg::BossHpChange>::Release(*bus, Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));
+        FightBus<FightMsg::BossHpChange>::Release(*bus,
+                                                  Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));
     _listening = false;
 }
 

@@ -22,7 +22,8 @@ constexpr double kRemainderPerLevel = 0.05;
 
 // --- Clear all ------------------------------------------------------------------------------
 
-void SubMission_ClearAllMonster::Init(const std::string& monsterIds, float maxRange, const std::string& spawnTime) {
+void SubMission_ClearAllMonster::Init(const std::string& monsterIds, float maxRange,
+                                      const std::string& spawnTime) {
     SetBasicConfig(monsterIds, maxRange, spawnTime);
 }
 
@@ -58,7 +59,8 @@ void SubMission_ClearAllMonster::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
     SubMission::SubMissionEnd();
     if (!IsGoldMission) return;
-    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) hero->buffManager().RemoveBuffByType(SkillEffectType::Invincible);
+    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
+        hero->buffManager().RemoveBuffByType(SkillEffectType::Invincible);
 }
 
 // --- Clear to a remainder -------------------------------------------------------------------
@@ -93,8 +95,8 @@ void SubMission_ClearFixedMonster::PlayerDie(const std::string& playerId) {
     int remaining = 0;
     if (const RoomDataManager* room = RoomDataManager::instance()) {
         if (const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) {
-            for (const PlayerPrivateDataPtr& record :
-                 room->GetPlayersBySkillTarget(hero->SideID(), hero->OwnerID(), SkillTargetEnum::Enemy, true)) {
+            for (const PlayerPrivateDataPtr& record : room->GetPlayersBySkillTarget(
+                     hero->SideID(), hero->OwnerID(), SkillTargetEnum::Enemy, true)) {
                 if (!record || record->PlayerID == playerId) continue;
                 if (const CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID))
                     remaining += std::max(enemy->Health(), 0);

@@ -73,7 +73,8 @@ engine::Ref<PlayerCtrl> SubMission_GoldMission::SpawnMonster(engine::Vec3 /*spaw
     engine::Ref<PlayerCtrl> last;
     RoomDataManager* room = RoomDataManager::instance();
     if (_spawnIndex >= static_cast<int>(_monsterConfig.size()) || !room) return last;
-    const std::vector<std::string_view> cells = engine::Split(_monsterConfig[static_cast<size_t>(_spawnIndex)], ',');
+    const std::vector<std::string_view> cells =
+        engine::Split(_monsterConfig[static_cast<size_t>(_spawnIndex)], ',');
     for (size_t column = 0; column < cells.size(); ++column) {
         if (cells[column].find('1') == std::string_view::npos) continue;
         // A row wider than the step's spawn points leaves its extra cells empty.
@@ -82,14 +83,15 @@ engine::Ref<PlayerCtrl> SubMission_GoldMission::SpawnMonster(engine::Vec3 /*spaw
         if (!row) continue;
         const int cost = row->Hp;
         TotalHp = std::max(0, TotalHp - cost);
-        engine::Ref<PlayerCtrl> monster = room->CreateMonster(*row, SpawnPoints[column]->Position(),
-                                                              {0, StartAxisY, 0}, cost, true, MonsterGroupType::Normal);
+        engine::Ref<PlayerCtrl> monster = room->CreateMonster(
+            *row, SpawnPoints[column]->Position(), {0, StartAxisY, 0}, cost, true, MonsterGroupType::Normal);
         hp += cost;
         _curRemainHp += cost;
         if (!monster) continue;
         const double share = _bakeupTotalHp > 0 ? static_cast<double>(cost) / _bakeupTotalHp : 0.0;
         monster->ppData->PlayerScore = std::max(static_cast<int>(std::ceil(share * MaxGold)), 1);
-        monster->ppData->ExpPercent = _monsterCount > 0 ? ExpPercent / static_cast<float>(_monsterCount) : 0.0f;
+        monster->ppData->ExpPercent =
+            _monsterCount > 0 ? ExpPercent / static_cast<float>(_monsterCount) : 0.0f;
         if (ModelEntity* model = monster->modelEntity()) {
             engine::Transform& body = model->Transform();
             body.SetLocalEulerAngles({0, kRockFrom, 0});

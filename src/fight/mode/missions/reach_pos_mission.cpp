@@ -24,7 +24,9 @@ void SubMission_ReachPos::Init(engine::Vec3 pos, const std::string& monsterIds, 
     SetBasicConfig(monsterIds, maxRange, spawnTime);
 }
 
-engine::Vec3 SubMission_ReachPos::Target() const { return _selfTrans ? _selfTrans->Position() : engine::Vec3{}; }
+engine::Vec3 SubMission_ReachPos::Target() const {
+    return _selfTrans ? _selfTrans->Position() : engine::Vec3{};
+}
 
 void SubMission_ReachPos::SubMissionStart() {
     SubMission::SubMissionStart();

@@ -61,8 +61,9 @@ float LastScale(const std::string& scale) {
 
 void SubMission::Fields(engine::FieldVisitor& v) {
     v("SpawnRangeTime", SpawnRangeTime)("MaxRange", MaxRange)("TotalHp", TotalHp)("SpawnPoints", SpawnPoints)(
-        "IsGoldMission", IsGoldMission)("RegionIds", RegionIds)("ShowWarnning", ShowWarnning)("MaxGold", MaxGold)(
-        "StartExpPercent", StartExpPercent)("ExpPercent", ExpPercent)("IsLastMap", IsLastMap);
+        "IsGoldMission", IsGoldMission)("RegionIds", RegionIds)("ShowWarnning", ShowWarnning)(
+        "MaxGold", MaxGold)("StartExpPercent", StartExpPercent)("ExpPercent", ExpPercent)("IsLastMap",
+                                                                                          IsLastMap);
 }
 
 void SubMission::Awake() {
@@ -93,21 +94,29 @@ void SubMission::SetBasicConfig(const std::string& monsterIds, float maxRange, c
 
 void SubMission::SetRegionIds(const std::string& monsterIds) {
     if (engine::Trim(monsterIds).empty()) return;
-    _monsterGroupType = MonsterGroupType::Normal;
+    DrawWave(monsterIds, MonsterGroupType::Normal);
+}
+
+bool SubMission::WavesByChapter() {
     const MissionManager* mission = Mission();
-    if (mission && mission->LevelDt().Chapter > 3) {
+    return mission && mission->LevelDt().Chapter > 3;
+}
+
+void SubMission::DrawWave(const std::string& monsterIds, MonsterGroupType type) {
+    _monsterGroupType = type;
+    if (WavesByChapter()) {
+        const LevelData& level = Mission()->LevelDt();
         try {
-            RegionIds = RefMonsterGroupList::Instance().GetRegionByChapter(mission->LevelDt(), _monsterGroupType);
+            RegionIds = RefMonsterGroupList::Instance().GetRegionByChapter(level, type);
         } catch (const std::out_of_range& e) {
-            engine::log::Error("关卡{}没有可用的怪物组: {}", mission->LevelDt().Id, e.what());
+            engine::log::Error("关卡{}没有可用的怪物组: {}", level.Id, e.what());
             RegionIds.clear();
         }
     } else {
         const std::vector<int> ids = ValueParseTool::ToInts(monsterIds, '|');
-        if (!ids.empty()) {
-            const int pick = ids[static_cast<size_t>(Rng().Range(0, static_cast<int>(ids.size())))];
-            RegionIds = RefMonsterGroupList::Instance().GetRegion(pick);
-        }
+        if (ids.empty()) return;
+        const int pick = ids[static_cast<size_t>(Rng().Range(0, static_cast<int>(ids.size())))];
+        RegionIds = RefMonsterGroupList::Instance().GetRegion(pick);
     }
     _hpRatio = 1;
     ComputeBudget();
@@ -160,9 +169,10 @@ engine::Vec3 SubMission::GetSpawnPoint() {
     const MissionManager* mission = Mission();
     if (mission && mission->StartPoint) {
         const engine::Vec3 start = mission->StartPoint->Position();
-        const std::vector<engine::RaycastHit> hits = engine::PhysicsWorld::Of(engine::World::Current()).SphereCastAll(
-            {start.x, kGatherCastHeight, start.z}, kGatherRadius, {0, -1, 0}, kGatherCastLength,
-            1u << LayerManager::LAYER_AIRWALL);
+        const std::vector<engine::RaycastHit> hits =
+            engine::PhysicsWorld::Of(engine::World::Current())
+                .SphereCastAll({start.x, kGatherCastHeight, start.z}, kGatherRadius, {0, -1, 0},
+                               kGatherCastLength, 1u << LayerManager::LAYER_AIRWALL);
         for (const engine::RaycastHit& hit : hits) {
             if (!hit.collider) continue;
             const SpawnPointConfig* config = hit.collider->GameObject().GetComponent<SpawnPointConfig>();
@@ -182,7 +192,8 @@ engine::Vec3 SubMission::GetSpawnPoint() {
         }
     }
     if (candidates.empty()) return {};
-    const engine::Vec3 pick = candidates[static_cast<size_t>(Rng().Range(0, static_cast<int>(candidates.size())))];
+    const engine::Vec3 pick =
+        candidates[static_cast<size_t>(Rng().Range(0, static_cast<int>(candidates.size())))];
     return {pick.x, kSpawnHeight, pick.z};
 }
 
@@ -195,7 +206,8 @@ engine::Ref<PlayerCtrl> SubMission::SpawnMonster(engine::Vec3 spawnPoint, int& h
     hp = static_cast<int>(std::ceil(_hpRatio * static_cast<float>(row->Hp)));
     TotalHp = std::max(0, TotalHp - hp);
     const MissionManager* mission = Mission();
-    const engine::Vec3 start = mission && mission->StartPoint ? mission->StartPoint->Position() : engine::Vec3{};
+    const engine::Vec3 start =
+        mission && mission->StartPoint ? mission->StartPoint->Position() : engine::Vec3{};
     const float yaw = CommonFunction::GetAngle_360(start, spawnPoint) +
                       static_cast<float>(RandomTool::Range(-kTurnSpread, kTurnSpread));
     engine::Ref<PlayerCtrl> monster =
@@ -221,7 +233,8 @@ size_t SubMission::EnemiesOfHero() {
     const RoomDataManager* room = RoomDataManager::instance();
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!room || !hero) return 0;
-    return room->GetPlayersBySkillTarget(hero->SideID(), hero->OwnerID(), SkillTargetEnum::Enemy, true).size();
+    return room->GetPlayersBySkillTarget(hero->SideID(), hero->OwnerID(), SkillTargetEnum::Enemy, true)
+        .size();
 }
 
 void SubMission::PlayerDie(const std::string& playerId) {

@@ -106,6 +106,11 @@ protected:
     static bool InMissionStart();
     /// Seconds of game time.
     static float Now();
+    /// From chapter 4 on, waves are drawn for the level and the step's ids are ignored.
+    static bool WavesByChapter();
+    /// The wave of family `type`: a random group of the level from chapter 4 on, else one of
+    /// the '|'-separated group ids; then the budget.
+    void DrawWave(const std::string& monsterIds, MonsterGroupType type);
     /// Sums `TotalHp` and `_bakeupTotalHp` from the wave.
     void ComputeBudget();
     /// Gold and run-bar shares of a monster of unscaled cost `hp`.

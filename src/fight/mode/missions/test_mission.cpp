@@ -21,8 +21,8 @@ engine::Ref<PlayerCtrl> SubMission_Test::SpawnDummy(const MonsterData& row) {
     const engine::Ref<engine::Transform>& point = SpawnPoints[static_cast<size_t>(index)];
     index = (index + 1) % static_cast<int>(SpawnPoints.size());
     if (!point) return {};
-    engine::Ref<PlayerCtrl> dummy =
-        room->CreateMonster(row, point->Position(), {0, -90, 0}, kDummyHealth, false, MonsterGroupType::Normal);
+    engine::Ref<PlayerCtrl> dummy = room->CreateMonster(row, point->Position(), {0, -90, 0}, kDummyHealth,
+                                                        false, MonsterGroupType::Normal);
     if (dummy) {
         if (AIComponent* ai = dummy->AiComponent()) ai->SetPause(true);
     }
