@@ -314,9 +314,6 @@ TEST_F(SummonTriggers, TheBossRingSharesTheBossHealth) {
 }
 
 TEST_F(SummonTriggers, TheGhostFightsForItsSideAndIsKilledOnlyWhileAlive) {
-    // The ghost's own model is not among the shipped models yet.
-    test::ExpectError noModel("Panda_Corvel_Ghost");
-    test::ExpectError noDeathFx("109031_Hit2");
     SubSkillPtr s = Cast(hero, cast::CreateGhost{.skills = "", .deadFx = "109031_Hit2", .destroyTime = 0.5f});
     Run(s, hero);
     auto& trigger = dynamic_cast<SkillTrigger::SkillTrigger_CreateGhost&>(Trigger(s));
