@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kVersion = "whirlsteel 0.1.0";
 constexpr const char* kTitle = "Whirlsteel";
-constexpr const char* kFirstScene = "Scene_Ui_New";
 // A command line that cannot be read; 1 is for a game that cannot start.
 constexpr int kBadCommandLine = 2;
 
@@ -113,9 +112,8 @@ int main(int argc, char** argv) {
     game::ConnectGame();
     // Interface art is drawn as sharp as the window shows it.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
-    // The lobby is the first scene; it logs the player in.
-    world.Scenes().SetBuildList({kFirstScene});
-    world.Scenes().LoadScene(kFirstScene);
+    world.Scenes().SetBuildList(game::GameScenes());
+    world.Scenes().LoadScene(game::kFirstScene);
 
     engine::FrameLoop loop(screen->Window(), world, screen.get());
     loop.Run();

@@ -18,9 +18,6 @@
 namespace lab {
 namespace {
 
-constexpr std::string_view kFirstScene = "Scene_Ui_New";
-constexpr std::string_view kFightScene = "Fight";
-
 engine::GameObject* FindBelow(engine::Transform& under, std::string_view name) {
     for (engine::Transform* child : under.Children()) {
         if (child->GameObject().Name() == name) return &child->GameObject();
@@ -58,11 +55,11 @@ bool GamePlayHost::Build() {
     world.Get<engine::EventSystem>();
     world.Get<engine::UiSystem>();
     game::ConnectGame();
-    world.Scenes().SetBuildList({std::string(kFirstScene), std::string(kFightScene)});
-    world.Scenes().LoadScene(kFirstScene);
+    world.Scenes().SetBuildList(game::GameScenes());
+    world.Scenes().LoadScene(game::kFirstScene);
     world.Step();
-    if (!world.Scenes().SceneByName(kFirstScene)) {
-        engine::log::Error("Scenes/{}: the lobby did not load", kFirstScene);
+    if (!world.Scenes().SceneByName(game::kFirstScene)) {
+        engine::log::Error("Scenes/{}: the lobby did not load", game::kFirstScene);
         return false;
     }
     return true;

@@ -1,8 +1,13 @@
 #include "app/setup/game_setup.h"
 
+#include <algorithm>
+
+#include "config/level/ref_level_list.h"
 #include "content/skills/active_skills.h"
 #include "fight/fight_components.h"
+#include "fight/mode/game_mode_endless.h"
 #include "profile/launch/launch_components.h"
+#include "profile/launch/launch_manager.h"
 #include "profile/links/service_bridge.h"
 #include "profile/lobby/startup_components.h"
 #include "services/settings/online_settings.h"
@@ -28,6 +33,20 @@ void ConnectGame() {
     BindDialogWindows();
     BindLobbyWindows();
     content::ConnectSkillContent();
+}
+
+std::vector<std::string> GameScenes() {
+    std::vector<std::string> scenes{std::string(kFirstScene), std::string(LaunchManager::kFightSceneName)};
+    const auto add = [&scenes](const std::string& name) {
+        if (!name.empty() && std::find(scenes.begin(), scenes.end(), name) == scenes.end())
+            scenes.push_back(name);
+    };
+    RefLevelList& levels = RefLevelList::Instance();
+    // The lobby loads the tables later; the scene list is needed before its first scene.
+    if (!levels.IsLoaded()) levels.Init();
+    for (const LevelData& level : levels.Rows()) add(level.ResName);
+    add(GameModeEndless::kSceneName);
+    return scenes;
 }
 
 }  // namespace game

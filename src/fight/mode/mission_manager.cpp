@@ -149,7 +149,8 @@ void MissionManager::Init(int levelId, int level) {
         FightBus<FightMsg::ResetState>::Send(hero->Notify());
         hero->IsGround = false;
     }
-    if (LoadingCanvas* loading = LoadingCanvas::Instance()) loading->HideLoading();
+    // The launcher's loading panel has covered the way from the lobby until now.
+    if (LoadingCanvas* loading = LoadingCanvas::Instance()) loading->OnClose();
     if (dynamic_cast<GameModeSolo*>(Mode()) && level > 0) BackupData();
 }
 
