@@ -32,6 +32,7 @@
 #include "engine/ui/event_system.h"
 #include "fight/camera/game_camera.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_play.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
@@ -324,6 +325,9 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         err << "lab fight: the hero could not be built\n";
         return 1;
     }
+    // The hero stands in a mission that has started: its rings show, as the mission's start
+    // shows them.
+    game::GameModePlay::ShowHeroOrbits(true);
     std::optional<StandInRing> ring;
     StandInRing::Kind ringKind = StandInRing::Kind::Plain;
     if (!StandInRing::ParseKind(options.ringKind, ringKind)) {
