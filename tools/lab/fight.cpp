@@ -34,6 +34,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/game_mode_play.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
@@ -312,6 +313,9 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         err << "lab fight: the hero could not be built\n";
         return 1;
     }
+    // The hero stands in a mission that has started: its rings show, as the mission's start
+    // shows them.
+    game::GameModePlay::ShowHeroOrbits(true);
     std::optional<StandInRing> ring;
     StandInRing::Kind ringKind = StandInRing::Kind::Plain;
     if (!StandInRing::ParseKind(options.ringKind, ringKind)) {

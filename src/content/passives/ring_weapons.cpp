@@ -13,7 +13,10 @@
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/main/skill_main.h"
+#include "fight/skill/orbit/flying_orbits.h"
 #include "fight/skill/orbit/play_around.h"
+#include "fight/skill/orbit/shaped_orbits.h"
+#include "fight/skill/orbit/volley_orbits.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
@@ -56,6 +59,20 @@ std::shared_ptr<BuffRuneData> WithRoot(std::shared_ptr<BuffRuneData> buffs) {
     root->SuperpositionMax = 1;
     buffs->SetFunctionBuff(SkillEffectList{root});
     return buffs;
+}
+
+/// The ring's values for the orbit parameters `P` of one kind.
+template <class P>
+P RingValuesFor(const cast::PlayAround& ring) {
+    P values{};
+    values.speed = ring.speed;
+    values.radius = ring.radius;
+    values.startAngle = ring.startAngle;
+    values.forward = ring.forward;
+    values.bodyBip = ring.bodyBip;
+    values.angleOffset = ring.angleOffset;
+    values.hide = ring.hide;
+    return values;
 }
 
 /// One ring weapon's configuration on its side's base.
@@ -168,6 +185,48 @@ private:
         return ring;
     }
 
+    /// The blade's orbit trigger: its kind's, with the ring's values.
+    void AddOrbit(SubSkillBuilder& blade, const cast::PlayAround& ring) const {
+        switch (_def->orbit) {
+            case RingOrbit::Fly:
+                blade.OnFx(RingValuesFor<cast::PlayAround_Fly>(ring));
+                return;
+            case RingOrbit::DirFly:
+                blade.OnFx(RingValuesFor<cast::PlayAround_DirFly>(ring));
+                return;
+            case RingOrbit::FlyBulletGroup:
+                blade.OnFx(RingValuesFor<cast::PlayAround_FlyBulletGroup>(ring));
+                return;
+            case RingOrbit::FlyBulletTurnBack:
+                blade.OnFx(RingValuesFor<cast::PlayAround_FlyBullet_TurnBack>(ring));
+                return;
+            case RingOrbit::FlyBulletAimTarget:
+                blade.OnFx(RingValuesFor<cast::PlayAround_FlyBulletAimTarget>(ring));
+                return;
+            case RingOrbit::FlyCircle:
+                blade.OnFx(RingValuesFor<cast::PlayAround_FlyCircle>(ring));
+                return;
+            case RingOrbit::KnightSys: {
+                auto knight = RingValuesFor<cast::PlayAround_KnightSys>(ring);
+                knight.fireId = _def->fireId;
+                blade.OnFx(knight);
+                return;
+            }
+            case RingOrbit::Longer:
+                blade.OnFx(RingValuesFor<cast::PlayAround_Longer>(ring));
+                return;
+            case RingOrbit::ChainBullet:
+                blade.OnFx(RingValuesFor<cast::PlayAround_ChainBullet>(ring));
+                return;
+            case RingOrbit::Gun:
+                blade.OnFx(RingValuesFor<cast::PlayAround_Gun>(ring));
+                return;
+            case RingOrbit::Fist:
+                blade.OnFx(RingValuesFor<cast::PlayAround_Fist>(ring));
+                return;
+        }
+    }
+
     template <class Kind>
     SubSkillPtr Blade(CastBuilder& cast, const std::string& suffix, int i, const cast::PlayAround& orbit) {
         const RuneSkillData& record = cast.Data();
@@ -179,9 +238,7 @@ private:
         if (!animated) blade.Index(2);
         blade.At(fx.fxDelay, RecordFx(record));
         if (animated && !kOuter) blade.OnFx(cast::FxAnimation{});
-        // The flying kinds (bullet groups, returning and aiming bullets, circles, knights,
-        // longer blades, chains, guns, fists) take their own orbit trigger here once it exists.
-        blade.OnFx(orbit);
+        AddOrbit(blade, orbit);
         if (animated && kOuter) blade.OnFx(cast::FxAnimation{});
         if (_def->fullPower) blade.OnFx(cast::ShowFullPower{});
         blade.OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,

@@ -20,7 +20,7 @@ enum class RingValues { ByKey, SlotOne, PlainCount };
 /// The built path: the equipment's slot (keyed) or the ordinary passive list (unkeyed).
 enum class RingPath { Equipment, Passive };
 enum class RingMain { Around, Bullet, FlyCircle };
-/// How the blades move; the flying kinds take the plain orbit until their triggers exist.
+/// How the blades move: each kind is its own orbit trigger over the ring's values.
 enum class RingOrbit {
     Fly,
     DirFly,
@@ -61,7 +61,7 @@ struct RingDef {
     RingFinish finish = RingFinish::NextSkill;
     /// Roots the owner for as long as the passive holds.
     bool rootsOwner = false;
-    /// The skill the knight fires.
+    /// The skill the knight fires (`KnightSys` only).
     std::string fireId{};
 };
 

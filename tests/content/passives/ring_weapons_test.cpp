@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "fight/messages/fight_msg.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/entity/skill_entity.h"
@@ -70,7 +72,12 @@ struct RingWeapons : testing::Test {
     std::shared_ptr<SkillMainAround> Build(const std::string& id, const std::string& key) {
         return std::dynamic_pointer_cast<SkillMainAround>(Config(id).GetSkillMain(hero->OwnerID(), key));
     }
-    void Start(SkillMainAround& ring) { ring.UseSkill(hero->OwnerID(), std::make_shared<SkillTarget>(), 1); }
+    /// Started, and shown as the mode shows the rings when the mission starts: the flying kinds
+    /// start hidden.
+    void Start(SkillMainAround& ring) {
+        ring.UseSkill(hero->OwnerID(), std::make_shared<SkillTarget>(), 1);
+        ring.ActiveFx(true);
+    }
     /// The same ring, started.
     std::shared_ptr<SkillMainAround> Wear(const std::string& id, const std::string& key) {
         auto ring = Build(id, key);
@@ -307,6 +314,95 @@ TEST_F(RingWeapons, EveryWornKindTurnsHitsAndHides) {
         ring->ActiveFx(true);
         EXPECT_TRUE(ring->Blades()[0]->Fx()->ActiveSelf()) << id;
         engine::Destroy(monster->GameObject());
+        ring->FastStopSkill();
+        arena.Step(0.1f);
+    }
+}
+
+// Every weapon kind that a slot can wear, worn in the first slot with its own blade effect:
+// while the hero moves the ring keeps to itself and a monster beyond it stays whole; once the
+// hero stands still the kind reaches out (its blades leave the ring, or the gun fires, the
+// lance grows, the fist strikes) and hurts the monster; when the hero moves again every blade
+// is back on the ring.
+struct WornKind {
+    const char* id;
+    const char* effect;
+    /// The blades themselves leave the ring; the gun, the lance and the fist stay on it.
+    bool leaves;
+    /// The skill that the weapon's row gives its wearer besides the rings.
+    const char* granted = nullptr;
+};
+
+TEST_F(RingWeapons, EveryWornKindReachesOutWhileTheHeroStandsStill) {
+    const WornKind kinds[] = {
+        {"200022", "Sword", true},                    // volley
+        {"200024", "Dagger", true},                   // turn-back
+        {"200026", "Hatchet", true},                  // aim
+        {"200028", "CircleBlade", true},              // fly circle
+        {"200032", "GuardKnight", true, "20000052"},  // knight, firing its laser
+        {"200034", "Chakram", true},                  // saw
+        {"200036", "Spear", false},                   // long blade
+        {"200038", "ChainAxe", true},                 // chain bullet
+        {"200040", "Blaster", false},                 // gun
+        {"200042", "Gauntlet", false},                // fist
+    };
+    constexpr float kRadius = 4.5f;
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto* skills = dynamic_cast<SkillComponent_Normal*>(hero->SkillComponent());
+    ASSERT_NE(skills, nullptr);
+    const auto moving = [this](bool touchDown) {
+        FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), touchDown);
+    };
+    for (const WornKind& kind : kinds) {
+        SCOPED_TRACE(kind.id);
+        equip->Wpon1FxName = kind.effect;
+        moving(true);
+        if (kind.granted) skills->AddSkill(kind.granted, false);
+        skills->AddWponSkill("Weapon_1", kind.id);
+        arena.Step(0.2f);
+        std::shared_ptr<SkillMainAround> ring;
+        for (const auto& entity : skills->PassiveSkills())
+            if (entity->SkillId() == kind.id)
+                ring = std::dynamic_pointer_cast<SkillMainAround>(entity->SkillMain());
+        ASSERT_TRUE(ring);
+        ASSERT_FALSE(ring->Blades().empty());
+        ring->ActiveFx(true);
+        engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kQuiet, {7.5f, 0, 0});
+        ASSERT_TRUE(monster);
+        const int health = monster->Health();
+        const auto offRing = [&] {
+            float most = 0.0f;
+            for (const SubSkillPtr& blade : ring->Blades())
+                if (engine::GameObject* fx = blade->Fx())
+                    most = std::max(
+                        most, std::abs(Distance2D(fx->Transform().Position(), hero->TranFx()->Position()) -
+                                       kRadius));
+            return most;
+        };
+        moving(true);
+        arena.Step(1.0f);
+        EXPECT_EQ(monster->Health(), health) << "hit beyond the ring while the hero moved";
+        EXPECT_LT(offRing(), 0.5f);
+
+        moving(false);
+        float farthest = 0.0f;
+        bool hurt = false;
+        for (int frame = 0; frame < 240 && !hurt; ++frame) {
+            arena.Step(kFrame);
+            farthest = std::max(farthest, offRing());
+            hurt = !monster || monster->Health() < health;
+        }
+        EXPECT_TRUE(hurt) << "the monster beyond the ring was not hit";
+        if (kind.leaves)
+            EXPECT_GT(farthest, 1.5f);
+        else
+            EXPECT_LT(farthest, 0.5f);
+
+        moving(true);
+        arena.Step(0.8f);
+        EXPECT_LT(offRing(), 0.5f) << "the blades did not come back";
+
+        if (monster) engine::Destroy(monster->GameObject());
         ring->FastStopSkill();
         arena.Step(0.1f);
     }
