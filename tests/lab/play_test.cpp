@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/preference_store.h"
 #include "lab/cli.h"
 #include "lab_paths.h"
 #include "support/log_guard.h"
@@ -85,7 +86,8 @@ expect text WndNewSetting.txtLanguage 语言
 }
 
 // The bot takes a new save through the tutorial into level 1; the same seed, date and script
-// give the same save, byte for byte.
+// give the same save, byte for byte, but for the device's id: each installation draws its own,
+// never from the seed, and the player's id is made from it.
 TEST(Play, TheBotPlaysANewSaveIntoLevelOneTheSameWayTwice) {
     const std::string script = (test_paths::SourceDir() / "tests/play/new_save.play").string();
     const fs::path folder = fs::temp_directory_path() / ("bot-saves-" + std::to_string(::getpid()));
@@ -99,8 +101,17 @@ TEST(Play, TheBotPlaysANewSaveIntoLevelOneTheSameWayTwice) {
                          out, err),
                   kExitOk)
             << err.str();
+        std::string device;
+        {
+            engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = save.string()});
+            ASSERT_TRUE(opened.store);
+            device = opened.store->GetString("TLDeviceId");
+        }
+        ASSERT_EQ(device.size(), 32u);
         std::ifstream file(save, std::ios::binary);
         saves[run].assign(std::istreambuf_iterator<char>(file), {});
+        for (size_t at = saves[run].find(device); at != std::string::npos; at = saves[run].find(device, at))
+            saves[run].replace(at, device.size(), std::string(device.size(), '*'));
     }
     fs::remove_all(folder);
     EXPECT_FALSE(saves[0].empty());
