@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/preference_store.h"
 #include "lab/cli.h"
 #include "lab_paths.h"
 #include "support/log_guard.h"
@@ -53,6 +54,7 @@ tap btnFree
 expect pref click.OnFree == 2
 expect text WndCovered.txtScore Score 12
 expect hidden WndCovered.btnHidden
+bot until visible WndCovered.btnFree 1
 tree
 )");
     const Played played = PlayFixture(script.path.string());
@@ -83,6 +85,39 @@ expect text WndNewSetting.txtLanguage 语言
     EXPECT_NE(out.str().find("12 steps passed"), std::string::npos) << out.str();
 }
 
+// The bot takes a new save through the tutorial into level 1; the same seed, date and script
+// give the same save, byte for byte, but for the device's id: each installation draws its own,
+// never from the seed, and the player's id is made from it.
+TEST(Play, TheBotPlaysANewSaveIntoLevelOneTheSameWayTwice) {
+    const std::string script = (test_paths::SourceDir() / "tests/play/new_save.play").string();
+    const fs::path folder = fs::temp_directory_path() / ("bot-saves-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::string saves[2];
+    for (int run = 0; run < 2; ++run) {
+        const fs::path save = folder / ("save" + std::to_string(run) + ".db");
+        std::ostringstream out, err;
+        ASSERT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00", "--save",
+                          save.string()},
+                         out, err),
+                  kExitOk)
+            << err.str();
+        std::string device;
+        {
+            engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = save.string()});
+            ASSERT_TRUE(opened.store);
+            device = opened.store->GetString("TLDeviceId");
+        }
+        ASSERT_EQ(device.size(), 32u);
+        std::ifstream file(save, std::ios::binary);
+        saves[run].assign(std::istreambuf_iterator<char>(file), {});
+        for (size_t at = saves[run].find(device); at != std::string::npos; at = saves[run].find(device, at))
+            saves[run].replace(at, device.size(), std::string(device.size(), '*'));
+    }
+    fs::remove_all(folder);
+    EXPECT_FALSE(saves[0].empty());
+    EXPECT_TRUE(saves[0] == saves[1]) << "the two saves differ";
+}
+
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;
@@ -95,6 +130,8 @@ TEST(Play, AFailedStepNamesItsLine) {
         {"wrong text", "expect text WndCovered.txtScore Score 13", "shows \"Score 12\""},
         {"pref", "expect pref click.OnFree > 5", "is 1"},
         {"time-out", "until hidden WndCovered.btnFree 0.5", "still visible after 0.5 s"},
+        {"bot time-out", "bot until visible WndCovered.btnHidden 0.5",
+         "still not visible after 0.5 s of the bot's play"},
     };
     for (const auto& c : cases) {
         const ScriptFile script(

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "campaign.h"
 #include "content_check.h"
 #include "fight.h"
 #include "options.h"
@@ -116,8 +117,20 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     fightCommand->add_option("--seed", fight.seed, "Seed of the random generator");
     fightCommand->add_option("--data", fight.dataDir, "Content folder");
 
+    CampaignOptions campaign;
+    std::string campaignDate;
+    CLI::App* campaignCommand =
+        app.add_subcommand("campaign", "The bot plays from a new save and prints its progress");
+    campaignCommand->add_option("--minutes", campaign.minutes, "Minutes of game time to play (default 5)")
+        ->check(CLI::PositiveNumber);
+    campaignCommand->add_option("--save", campaign.savePath,
+                                "Preference store (default: a new temporary one)");
+    campaignCommand->add_option("--seed", campaign.seed, "Seed of the random generator and of the bot");
+    campaignCommand->add_option("--date", campaignDate, "The clock's start, UTC")->check(DateValidator());
+    campaignCommand->add_option("--data", campaign.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight"};
+    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight", "campaign"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -144,6 +157,14 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (!fightSize.empty()) ParseSize(fightSize, fight.width, fight.height);
         if (!fightTimes.empty()) ParseTimes(fightTimes, fight.times);
         return RunFight(fight, out, err);
+    }
+    if (*campaignCommand) {
+        if (!campaignDate.empty()) {
+            int64_t micros = 0;
+            ParseDate(campaignDate, micros);
+            campaign.startUtcMicros = micros;
+        }
+        return RunCampaign(campaign, out, err);
     }
     if (!play.scene.empty() && !play.layout.empty()) {
         err << "lab: play: give --scene or --layout, not both\n" << kHelpHint << "\n";

@@ -70,6 +70,16 @@ struct FightOptions {
     std::string dataDir;
 };
 
+struct CampaignOptions {
+    /// Minutes of game time that the bot plays.
+    double minutes = 5;
+    /// The preference store; a new temporary one when empty.
+    std::string savePath;
+    uint64_t seed = 0;
+    std::optional<int64_t> startUtcMicros;
+    std::string dataDir;
+};
+
 /// Reads "540x960"; false unless both are whole numbers above 0.
 bool ParseSize(std::string_view text, int& width, int& height);
 /// Reads "0.1,0.5,1"; false unless every entry is a number of at least 0.

@@ -43,6 +43,32 @@ int64_t NowUtcMicros() {
 
 }  // namespace
 
+bool OpenPlaySession(const std::string& savePath, uint64_t seed, std::optional<int64_t> startUtcMicros,
+                     const std::string& dataDir, PlaySession& session, std::string& error,
+                     std::ostream& err) {
+    std::string path = savePath;
+    if (path.empty()) {
+        if (session.temporary.Path().empty()) {
+            error = "cannot make a folder for the save";
+            return false;
+        }
+        path = (session.temporary.Path() / "save.db").string();
+    }
+    engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = path});
+    if (!opened.store) {
+        error = opened.notice.message;
+        return false;
+    }
+    if (opened.notice.kind != engine::StoreNoticeKind::None) err << "lab: " << opened.notice.message << "\n";
+    session.store = std::move(opened.store);
+    session.environment.clock =
+        std::make_shared<engine::ManualClock>(startUtcMicros.value_or(NowUtcMicros()));
+    session.environment.seed = seed;
+    session.environment.store = session.store.get();
+    session.environment.dataDir = dataDir;
+    return true;
+}
+
 int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const std::string scriptName = options.script == "-" ? "<stdin>" : options.script;
     std::string text;
@@ -61,29 +87,13 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
 
-    TemporaryFolder temporary("lab-play");
-    std::string savePath = options.savePath;
-    if (savePath.empty()) {
-        if (temporary.Path().empty()) {
-            err << "lab play: cannot make a folder for the save\n";
-            return 1;
-        }
-        savePath = (temporary.Path() / "save.db").string();
-    }
-    engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = savePath});
-    if (!opened.store) {
-        err << "lab play: " << opened.notice.message << "\n";
+    PlaySession session;
+    if (!OpenPlaySession(options.savePath, options.seed, options.startUtcMicros, options.dataDir, session,
+                         error, err)) {
+        err << "lab play: " << error << "\n";
         return 1;
     }
-    if (opened.notice.kind != engine::StoreNoticeKind::None)
-        err << "lab play: " << opened.notice.message << "\n";
-
-    PlayEnvironment environment;
-    environment.clock =
-        std::make_shared<engine::ManualClock>(options.startUtcMicros.value_or(NowUtcMicros()));
-    environment.seed = options.seed;
-    environment.store = opened.store.get();
-    environment.dataDir = options.dataDir;
+    const PlayEnvironment& environment = session.environment;
 
     EnginePlayHost engineHost(
         options.scene.empty() ? EnginePlayHost::Content::Layout : EnginePlayHost::Content::Scene,

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "bot.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -60,6 +61,30 @@ bool PlayRunner::Run(const PlayScript& script, std::string& error) {
     return true;
 }
 
+bool PlayRunner::RunBot(double seconds, const std::function<void(engine::World&, double)>& watch,
+                        std::string& error) {
+    std::string reason;
+    const bool started = host_.Start(environment_);
+    if (!NoLoggedErrors(reason) || !started) {
+        error = fmt::format("the program did not start{}", reason.empty() ? "" : ": " + reason);
+        return false;
+    }
+    if (!bot_) bot_ = std::make_unique<Bot>(environment_.seed);
+    BotHands hands;
+    const int steps = StepsIn(seconds);
+    for (int i = 0; i < steps; ++i) {
+        const BotAction action = bot_->Decide(LookAtWorld(host_.World(), kBotButtons));
+        hands.Act(host_.World(), action);
+        if (!Advance(1, reason)) {
+            error = fmt::format("{:.2f} s: {}", (i + 1) * kStepSeconds, reason);
+            return false;
+        }
+        if (watch) watch(host_.World(), (i + 1) * kStepSeconds);
+    }
+    hands.Release(host_.World());
+    return Advance(1, error);
+}
+
 bool PlayRunner::NoLoggedErrors(std::string& reason) {
     std::vector<std::string> errors = capture_.Take();
     if (errors.empty()) return true;
@@ -106,8 +131,7 @@ bool PlayRunner::Do(const PlayStep& step, std::string& reason) {
             return Advance(1, reason);
         }
         case StepKind::BotUntilVisible:
-            reason = "this program has no bot to play for it";
-            return false;
+            return BotUntil(step, reason);
         case StepKind::ExpectVisible:
         case StepKind::ExpectHidden: {
             const bool want = step.kind == StepKind::ExpectVisible;
@@ -176,6 +200,25 @@ bool PlayRunner::Until(const PlayStep& step, bool visible, std::string& reason) 
         if (i < limit && !Advance(1, reason)) return false;
     }
     reason = fmt::format("still {} after {:g} s", visible ? "not visible" : "visible", step.seconds);
+    return false;
+}
+
+bool PlayRunner::BotUntil(const PlayStep& step, std::string& reason) {
+    if (!bot_) bot_ = std::make_unique<Bot>(environment_.seed);
+    BotHands hands;
+    const int limit = StepsIn(step.seconds);
+    for (int i = 0; i <= limit; ++i) {
+        if (Shown(step.name)) {
+            hands.Release(host_.World());
+            return Advance(1, reason);
+        }
+        if (i == limit) break;
+        const BotAction action = bot_->Decide(LookAtWorld(host_.World(), kBotButtons));
+        hands.Act(host_.World(), action);
+        if (!Advance(1, reason)) return false;
+    }
+    hands.Release(host_.World());
+    reason = fmt::format("still not visible after {:g} s of the bot's play", step.seconds);
     return false;
 }
 

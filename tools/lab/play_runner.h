@@ -5,9 +5,11 @@
 /// through `Input`, so taps meet the interface's hit test as a player's would. A failed step,
 /// or any error logged while the script runs, ends the play with the line that was running.
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "bot.h"
 #include "engine/gfx/image.h"
 #include "log_capture.h"
 #include "play_host.h"
@@ -29,6 +31,10 @@ public:
     /// "SCRIPT:LINE: STEP: reason" in `error`.
     bool Run(const PlayScript& script, std::string& error);
 
+    /// Starts the host and lets the bot play for `seconds` of game time, calling `watch` after
+    /// every step. False at the first logged error, with the moment in `error`.
+    bool RunBot(double seconds, const std::function<void(engine::World&, double)>& watch, std::string& error);
+
     /// Steps of the world per second of a script's time.
     static constexpr int kStepsPerSecond = 60;
 
@@ -39,6 +45,8 @@ private:
     bool Tap(const PlayStep& step, std::string& reason);
     bool Drag(const PlayStep& step, std::string& reason);
     bool Until(const PlayStep& step, bool visible, std::string& reason);
+    // Lets the bot play until the node shows, or fails when the seconds run out.
+    bool BotUntil(const PlayStep& step, std::string& reason);
     bool ExpectPref(const PlayStep& step, std::string& reason);
     bool Screenshot(const PlayStep& step, std::string& reason);
     bool Shown(std::string_view name);
@@ -51,6 +59,8 @@ private:
     std::ostream& out_;
     ScreenshotFunction screenshot_;
     LogCapture capture_{false};
+    // One bot for the whole play, so its seeded choices run on from one step to the next.
+    std::unique_ptr<Bot> bot_;
 };
 
 }  // namespace lab

@@ -1,0 +1,114 @@
+#include "lab/bot.h"
+
+#include <gtest/gtest.h>
+
+namespace lab {
+namespace {
+
+using Kind = BotAction::Kind;
+
+// A small arena on the floor plane: the hero in the middle, what lies round it per case.
+struct ArenaCase {
+    const char* what;
+    BotView view;
+    Kind kind;
+    engine::Vec2 axis;
+    const char* reason;
+};
+
+BotView Arena(float yaw = 0) {
+    BotView view;
+    view.hero = engine::Vec2{0, 0};
+    view.cameraYaw = yaw;
+    return view;
+}
+
+TEST(Bot, DecidesFromWhatLiesInTheArena) {
+    std::vector<ArenaCase> cases;
+    {
+        BotView view = Arena();
+        view.dangers.push_back({{0.5f, 0}, 1.5f});
+        cases.push_back({"a warning to the right: away to the left", view, Kind::Walk, {-1, 0}, "dodge"});
+    }
+    {
+        // Screen-up is world +x under a camera turned 90 degrees: away from +x is down.
+        BotView view = Arena(90);
+        view.dangers.push_back({{0.5f, 0}, 1.5f});
+        cases.push_back({"the camera's yaw turns the stick", view, Kind::Walk, {0, -1}, "dodge"});
+    }
+    {
+        BotView view = Arena();
+        view.monsters.push_back({1.5f, 0});
+        view.dangers.push_back({{0, -1}, 1.5f});
+        cases.push_back({"a warning beats a near monster", view, Kind::Walk, {0, 1}, "dodge"});
+    }
+    {
+        BotView view = Arena();
+        view.monsters.push_back({2, 2});
+        view.dangers.push_back({{6, 0}, 1.5f});
+        cases.push_back({"a monster in reach, a warning far: stand", view, Kind::Stand, {}, "strike"});
+    }
+    {
+        BotView view = Arena();
+        view.monsters.push_back({8, 8});
+        view.monsters.push_back({-12, 0});
+        view.openDoor = engine::Vec2{0, 10};
+        cases.push_back({"the nearest far monster before the door", view, Kind::Walk, {1, 1}, "approach"});
+    }
+    {
+        BotView view = Arena();
+        view.openDoor = engine::Vec2{0.5f, 10};
+        cases.push_back({"a clear level: to the open door", view, Kind::Walk, {0, 1}, "door"});
+    }
+    {
+        BotView view = Arena();
+        cases.push_back({"nothing to do: wait", view, Kind::Stand, {}, "wait"});
+    }
+    {
+        BotView view;
+        view.monsters.push_back({1, 1});
+        cases.push_back({"no hero: wait", view, Kind::Stand, {}, "wait"});
+    }
+    for (const ArenaCase& c : cases) {
+        Bot bot(7);
+        const BotAction action = bot.Decide(c.view);
+        EXPECT_EQ(action.kind, c.kind) << c.what;
+        EXPECT_EQ(action.axis, c.axis) << c.what;
+        EXPECT_EQ(action.reason, c.reason) << c.what;
+    }
+}
+
+TEST(Bot, PressesTheFirstButtonThenLetsThePanelAnswer) {
+    Bot bot(1);
+    BotView view = Arena();
+    view.monsters.push_back({1, 0});
+    view.buttons = {{"Canvas/RevivePanel/FreeReviveBtn", {270, 500}},
+                    {"Canvas/RevivePanel/CloseBtn", {270, 700}}};
+    const BotAction first = bot.Decide(view);
+    EXPECT_EQ(first.kind, Kind::Tap);
+    EXPECT_EQ(first.button.name, "Canvas/RevivePanel/FreeReviveBtn");
+    EXPECT_EQ(first.button.centre, (engine::Vec2{270, 500}));
+    // The same button still shows on the next steps: no second press before the pause.
+    for (int step = 0; step < Bot::kTapPause; ++step) EXPECT_NE(bot.Decide(view).kind, Kind::Tap);
+    EXPECT_EQ(bot.Decide(view).kind, Kind::Tap);
+}
+
+TEST(Bot, TheSameSeedLeavesTheMiddleOfAWarningTheSameWay) {
+    BotView view = Arena();
+    view.dangers.push_back({{0, 0}, 2});
+    std::vector<float> sides;
+    for (uint64_t seed = 0; seed < 16; ++seed) {
+        const BotAction once = Bot(seed).Decide(view);
+        const BotAction again = Bot(seed).Decide(view);
+        ASSERT_EQ(once.kind, Kind::Walk);
+        EXPECT_EQ(once.axis, again.axis) << "seed " << seed;
+        EXPECT_EQ(once.axis.y, 0);
+        sides.push_back(once.axis.x);
+    }
+    // Seeds differ in the side they take.
+    EXPECT_NE(std::count(sides.begin(), sides.end(), 1.0f), 0);
+    EXPECT_NE(std::count(sides.begin(), sides.end(), -1.0f), 0);
+}
+
+}  // namespace
+}  // namespace lab

@@ -1,0 +1,193 @@
+#include "bot.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/platform/camera.h"
+#include "engine/platform/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/room_data_manager.h"
+#include "ui_probe.h"
+
+namespace lab {
+namespace {
+
+// The pointer that the bot presses with.
+constexpr int kBotPointer = 0;
+// A component this far off the walk's line still counts (sin 22.5 degrees): eight ways.
+constexpr float kAxisShare = 0.3827f;
+// A warning's reach when its object is drawn at scale 1.
+constexpr float kWarningReach = 1.5f;
+// Names that mark a warning on the floor or a shot in flight.
+constexpr std::string_view kDangerMarks[] = {"Warning", "warning", "Bullet", "bullet"};
+
+engine::Vec2 Floor(engine::Vec3 at) { return {at.x, at.z}; }
+
+const engine::Vec2* Nearest(const std::vector<engine::Vec2>& points, engine::Vec2 from) {
+    const engine::Vec2* best = nullptr;
+    for (const engine::Vec2& point : points)
+        if (!best || engine::Distance(point, from) < engine::Distance(*best, from)) best = &point;
+    return best;
+}
+
+bool IsDanger(std::string_view name) {
+    for (std::string_view mark : kDangerMarks)
+        if (name.find(mark) != std::string_view::npos) return true;
+    return false;
+}
+
+void VisitActive(engine::Transform& node, const std::function<void(engine::GameObject&)>& visit) {
+    if (!node.GameObject().ActiveSelf()) return;
+    visit(node.GameObject());
+    for (engine::Transform* child : node.Children()) VisitActive(*child, visit);
+}
+
+BotAction Stand(const char* reason) { return {BotAction::Kind::Stand, {}, {}, reason}; }
+BotAction WalkAlong(engine::Vec2 axis, const char* reason) {
+    return {BotAction::Kind::Walk, axis, {}, reason};
+}
+
+}  // namespace
+
+BotAction Bot::Decide(const BotView& view) {
+    ++sinceTap_;
+    if (dodgeSide_ == 0) dodgeSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
+    if (!view.buttons.empty() && sinceTap_ > kTapPause) {
+        sinceTap_ = 0;
+        return {BotAction::Kind::Tap, {}, view.buttons.front(), "tap"};
+    }
+    if (!view.hero) return Stand("wait");
+    const engine::Vec2 hero = *view.hero;
+
+    // Away from every danger the hero stands in or at the edge of, the nearest pushing most.
+    engine::Vec2 away;
+    for (const BotDanger& danger : view.dangers) {
+        const engine::Vec2 offset = hero - danger.centre;
+        const float distance = offset.Magnitude();
+        const float room = danger.radius + kDangerMargin - distance;
+        if (room <= 0) continue;
+        // In the very middle any way out will do: the seeded side, along the screen's x.
+        const engine::Vec2 out = distance > 1e-3f ? offset / distance : engine::Vec2{dodgeSide_, 0};
+        away += out * room;
+    }
+    if (away.Magnitude() > 1e-4f) {
+        const engine::Vec2 axis = ToAxis(away, view.cameraYaw);
+        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "dodge");
+    }
+
+    if (const engine::Vec2* monster = Nearest(view.monsters, hero)) {
+        if (engine::Distance(*monster, hero) <= kStrikeReach) return Stand("strike");
+        return WalkAlong(ToAxis(*monster - hero, view.cameraYaw), "approach");
+    }
+    if (view.openDoor) {
+        const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
+        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "door");
+    }
+    return Stand("wait");
+}
+
+engine::Vec2 Bot::ToAxis(engine::Vec2 floorDirection, float cameraYaw) const {
+    // The stick's axis walks the hero along the camera's yaw: undo it.
+    const engine::Vec3 local =
+        engine::Quat::Euler(0, -cameraYaw, 0) * engine::Vec3{floorDirection.x, 0, floorDirection.y};
+    const engine::Vec2 flat{local.x, local.z};
+    const float length = flat.Magnitude();
+    if (length < 1e-4f) return {};
+    auto share = [&](float c) { return std::abs(c) >= kAxisShare * length ? (c > 0 ? 1.0f : -1.0f) : 0.0f; };
+    return {share(flat.x), share(flat.y)};
+}
+
+BotView LookAtWorld(engine::World& world, const std::vector<std::string>& buttons) {
+    BotView view;
+    if (engine::Camera* camera = engine::Camera::Main()) view.cameraYaw = camera->Transform().EulerAngles().y;
+    game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    if (hero && !hero->HasDead && hero->GameObject().ActiveInHierarchy())
+        view.hero = Floor(hero->Transform().Position());
+    if (hero) {
+        if (game::RoomDataManager* room = game::RoomDataManager::instance()) {
+            for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero->SideID())) {
+                game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
+                if (enemy && !enemy->HasDead && enemy->GameObject().ActiveInHierarchy())
+                    view.monsters.push_back(Floor(enemy->Transform().Position()));
+            }
+        }
+    }
+    if (game::GameModeManager* modes = game::GameModeManager::Instance()) {
+        game::MissionManager* mission = modes->CurMission.TryGet();
+        if (mission && mission->Door && mission->Door->Open())
+            view.openDoor = Floor(mission->Door->Transform().Position());
+    }
+
+    // Warnings and shots by what they are called; buttons by name, where a press reaches them.
+    std::vector<std::pair<size_t, BotButton>> found;
+    engine::SceneManager& scenes = world.Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i) {
+        for (const auto& root : scenes.SceneAt(i).Roots()) {
+            VisitActive(root->Transform(), [&](engine::GameObject& object) {
+                const std::string& name = object.Name();
+                if (IsDanger(name) && !ScreenCentre(object)) {
+                    const engine::Vec3 scale = object.Transform().LossyScale();
+                    view.dangers.push_back({Floor(object.Transform().Position()),
+                                            kWarningReach * std::max(std::abs(scale.x), std::abs(scale.z))});
+                    return;
+                }
+                for (size_t order = 0; order < buttons.size(); ++order) {
+                    if (name != buttons[order]) continue;
+                    const std::optional<engine::Vec2> centre = ScreenCentre(object);
+                    const engine::GameObject* hit = centre ? HitAt(world, *centre) : nullptr;
+                    if (hit && (hit == &object || hit->Transform().IsChildOf(object.Transform())))
+                        found.emplace_back(order, BotButton{object.Transform().Path(), *centre});
+                }
+            });
+        }
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, button] : found) view.buttons.push_back(std::move(button));
+    return view;
+}
+
+void BotHands::Act(engine::World& world, const BotAction& action) {
+    // A press lasts one step, as a finger's tap does.
+    LiftFinger(world);
+    const engine::Vec2 axis = action.kind == BotAction::Kind::Walk ? action.axis : engine::Vec2{};
+    Hold(world, "d", axis.x > 0);
+    Hold(world, "a", axis.x < 0);
+    Hold(world, "w", axis.y > 0);
+    Hold(world, "s", axis.y < 0);
+    if (action.kind != BotAction::Kind::Tap) return;
+    // Where the look found it, the hit test reaching it.
+    const engine::Vec2 centre = action.button.centre;
+    world.Get<engine::Input>().PushPointerDown(kBotPointer, centre);
+    pressedAt_ = centre;
+}
+
+void BotHands::Release(engine::World& world) {
+    Act(world, BotAction{});
+    LiftFinger(world);
+}
+
+void BotHands::LiftFinger(engine::World& world) {
+    if (!pressedAt_) return;
+    world.Get<engine::Input>().PushPointerUp(kBotPointer, *pressedAt_);
+    pressedAt_.reset();
+}
+
+void BotHands::Hold(engine::World& world, const char* key, bool down) {
+    bool& held = key[0] == 'd' ? right_ : key[0] == 'a' ? left_ : key[0] == 'w' ? up_ : down_;
+    if (held == down) return;
+    held = down;
+    engine::Input& input = world.Get<engine::Input>();
+    if (down)
+        input.PushKeyDown(key);
+    else
+        input.PushKeyUp(key);
+}
+
+}  // namespace lab

@@ -1,0 +1,113 @@
+#pragma once
+/// The lab's bot: plays the fight as a fair player would, from what is on screen, through
+/// input events only.
+///
+/// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the open
+/// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
+/// for the stick, taps through the hit test). It dodges what is about to strike, stands still
+/// while monsters are within the blades' reach, walks towards monsters that are further, walks
+/// to the open door once the level is clear, and presses a visible card or panel button.
+/// The same seed and the same world give the same decisions.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace lab {
+
+/// What lies on the ground: a centre on the floor plane (world x, z) and a reach.
+struct BotDanger {
+    engine::Vec2 centre;
+    float radius = 0;
+};
+
+/// A button that a press at `centre` (logical screen pixels) would reach.
+struct BotButton {
+    std::string name;
+    engine::Vec2 centre;
+};
+
+/// The world as the player sees it this step. Positions are on the floor plane (world x, z).
+struct BotView {
+    /// No hero on screen: nothing to steer.
+    std::optional<engine::Vec2> hero;
+    /// Living monsters.
+    std::vector<engine::Vec2> monsters;
+    /// Warnings on the floor and shots in flight.
+    std::vector<BotDanger> dangers;
+    /// The exit door, once it is open.
+    std::optional<engine::Vec2> openDoor;
+    /// Buttons that a press would reach, in the order the bot prefers them.
+    std::vector<BotButton> buttons;
+    /// The fight camera's yaw in degrees: the screen's "up" on the floor.
+    float cameraYaw = 0;
+};
+
+struct BotAction {
+    enum class Kind { Stand, Walk, Tap };
+    Kind kind = Kind::Stand;
+    /// For `Walk`: the stick's axis, x right and y up on the screen, each -1, 0 or 1.
+    engine::Vec2 axis;
+    /// For `Tap`: the button.
+    BotButton button;
+    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "door",
+    /// "tap", "wait".
+    std::string reason;
+};
+
+class Bot {
+public:
+    /// Monsters this near (floor units) are left to the blades: the bot stands.
+    static constexpr float kStrikeReach = 3.0f;
+    /// Kept between the hero and a warning's edge.
+    static constexpr float kDangerMargin = 1.0f;
+    /// Steps between two presses of a button, so a panel can open or close between them.
+    static constexpr int kTapPause = 30;
+
+    explicit Bot(uint64_t seed) : random_(seed) {}
+
+    BotAction Decide(const BotView& view);
+
+private:
+    engine::Vec2 ToAxis(engine::Vec2 floorDirection, float cameraYaw) const;
+
+    engine::Random random_;
+    int sinceTap_ = kTapPause;
+    /// The way it turns round a danger it stands in the middle of; drawn once from the seed.
+    float dodgeSide_ = 0;
+};
+
+/// The panel buttons that the bot presses, in its order of preference: a free revive first,
+/// then whatever closes a panel and goes on.
+inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "goButton",
+                                                     "CloseBtn"};
+
+/// Reads what a player sees of the running world; `buttons` are the names (node names below
+/// any panel) that the bot may press, in its order of preference.
+BotView LookAtWorld(engine::World& world, const std::vector<std::string>& buttons);
+
+/// Acts a decision through `Input`: holds the stick's keys for a walk, lets them go to stand,
+/// presses a button at its centre. Keys stay held across steps until the axis changes.
+class BotHands {
+public:
+    void Act(engine::World& world, const BotAction& action);
+    /// Lets every key go.
+    void Release(engine::World& world);
+
+private:
+    void Hold(engine::World& world, const char* key, bool down);
+    void LiftFinger(engine::World& world);
+
+    std::optional<engine::Vec2> pressedAt_;
+    bool right_ = false, left_ = false, up_ = false, down_ = false;
+};
+
+}  // namespace lab
