@@ -73,6 +73,10 @@ struct GameEventData {
     /// The action list of choice `n` (1 to 3); empty for any other `n`.
     const std::string& EventItem(int n) const;
 
+    /// The number of an action kind given by its name or number, as the action lists write it;
+    /// -1 for anything else.
+    static int ActionKind(std::string_view kind);
+
     /// Whether a draw in `chapter` may give this event.
     bool UnlockedIn(int chapter) const {
         return UnLockChapter == 0 || (UnLockChapter > 0 && UnLockChapter <= chapter);

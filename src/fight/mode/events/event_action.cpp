@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "config/event/ref_game_event_list.h"
 #include "config/gear/ref_equip_list.h"
 #include "config/passive/passive_links.h"
 #include "config/passive/ref_passive_list.h"
@@ -32,10 +33,6 @@
 namespace game::GameEvent {
 
 namespace {
-
-constexpr std::array<std::string_view, 16> kNames = {
-    "Null",  "Weapon",      "Armor", "Hp",       "HpMax", "Defense",   "Gold",      "RandomGold",
-    "Skill", "RemoveSkill", "Equip", "Material", "Atk",   "AddBlade1", "AddBlade2", "HeroFragment"};
 
 constexpr int kMaxQuality = 5;
 /// The first hero of the table, never lent by a redrawn loan.
@@ -66,15 +63,9 @@ int GoodPrice(const EquipData& row, int v) { return v < 1 ? row.Price : Percent(
 }  // namespace
 
 std::optional<ActionType> ParseActionType(std::string_view text) {
-    const auto named = std::find(kNames.begin(), kNames.end(), text);
-    if (named != kNames.end()) return static_cast<ActionType>(named - kNames.begin());
-    try {
-        const int number = ValueParseTool::ToInt(text);
-        if (!text.empty() && number >= 0 && number < static_cast<int>(kNames.size()))
-            return static_cast<ActionType>(number);
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+    const int kind = GameEventData::ActionKind(text);
+    if (kind < 0) return std::nullopt;
+    return static_cast<ActionType>(kind);
 }
 
 int Percent(int p, int amount) {

@@ -26,14 +26,6 @@ using GameEvent::EventAction;
 
 namespace {
 
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
-
 void ShowHint(int id) {
     if (!WndNewHint::Instance().IsShow()) WndNewHint::Instance().Show(id);
 }
@@ -63,8 +55,8 @@ void Event2Item::SetData(std::string_view list, Click callback) {
     Event = std::make_unique<EventAction>(list);
     GameObject().SetActive(true);
     RefreshItem();
-    Show(goBtn, true);
-    Show(goMask, false);
+    CommonFunction::SetObjActive(goBtn.TryGet(), true);
+    CommonFunction::SetObjActive(goMask.TryGet(), false);
 }
 
 void Event2Item::SetData(const EventAction& action, Click callback) {
@@ -84,24 +76,24 @@ void Event2Item::RefreshItem() {
         GameObject().SetActive(false);
         return;
     }
-    SetLabel(txtDesc, row->Desc_Local());
+    CommonFunction::SetText(txtDesc.TryGet(), row->Desc_Local());
     if (imgIcon) CommonFunction::SetIcon(imgIcon.TryGet(), row->IconName);
     if (Event->First() == ActionType::Equip) {
         if (imgIcon) imgIcon->Transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        SetLabel(txtNum, "");
+        CommonFunction::SetText(txtNum.TryGet(), "");
         if (imgQuality)
             CommonFunction::SetIcon(imgQuality.TryGet(), CommonFunction::GetQualityImgName(row->Quality));
-        SetLabel(txtName, GameEvent::ColoredName(row->Name_Local(), row->Quality));
+        CommonFunction::SetText(txtName.TryGet(), GameEvent::ColoredName(row->Name_Local(), row->Quality));
         if (imgType)
             CommonFunction::SetIcon(imgType.TryGet(), "EquipType_" + std::to_string(row->EquipTypeInt()));
     } else {
         if (imgIcon) imgIcon->Transform().SetLocalPosition({0.0f, 10.0f, 0.0f});
-        SetLabel(txtNum, "x" + std::to_string(Event->Count()));
+        CommonFunction::SetText(txtNum.TryGet(), "x" + std::to_string(Event->Count()));
         if (imgQuality)
             CommonFunction::SetIcon(imgQuality.TryGet(), Event->First() == ActionType::HeroFragment
                                                              ? "Quality_Orange"
                                                              : "Quality_Normal");
-        SetLabel(txtName, row->Name_Local());
+        CommonFunction::SetText(txtName.TryGet(), row->Name_Local());
         if (imgType) CommonFunction::SetIcon(imgType.TryGet(), "");
     }
     RefreshButton();
@@ -111,7 +103,7 @@ void Event2Item::RefreshButton() {
     if (!Event) return;
     const int price = Event->Price();
     if (imgCost) CommonFunction::SetIcon(imgCost.TryGet(), PaysDiamonds() ? "Icon_Diamond" : "Icon_Gold");
-    SetLabel(txtCost, std::to_string(price));
+    CommonFunction::SetText(txtCost.TryGet(), std::to_string(price));
     if (txtCost) {
         const int64_t balance = PaysDiamonds() ? Diamonds() : Gold();
         txtCost->SetColor(balance < price ? CommonFunction::colorRed : engine::Color::White());
@@ -120,8 +112,8 @@ void Event2Item::RefreshButton() {
 
 void Event2Item::SetPurchased() {
     _sold = true;
-    Show(goBtn, false);
-    Show(goMask, true);
+    CommonFunction::SetObjActive(goBtn.TryGet(), false);
+    CommonFunction::SetObjActive(goMask.TryGet(), true);
 }
 
 void Event2Item::OnBuyClick() {
@@ -154,15 +146,15 @@ void Event2::Init(WndEvent& window, const GameEventData& dt) {
         if (Event2Item* good = Btn[static_cast<size_t>(n - 1)].TryGet())
             good->SetData(dt.EventItem(n), [this](Event2Item& item) { ItemOnClick(item); });
     }
-    Show(goConfirm, false);
-    Show(goExchange, false);
+    CommonFunction::SetObjActive(goConfirm.TryGet(), false);
+    CommonFunction::SetObjActive(goExchange.TryGet(), false);
 }
 
 void Event2::ItemOnClick(Event2Item& good) {
     if (!good.Event) return;
     currentItem = &good;
     if (itemConfirm) itemConfirm->SetData(*good.Event, [this](Event2Item&) { BuyOnClick(); });
-    Show(goConfirm, true);
+    CommonFunction::SetObjActive(goConfirm.TryGet(), true);
 }
 
 void Event2::BuyOnClick() {
@@ -213,7 +205,7 @@ void Event2::BuyOnClick() {
 void Event2::Sold(Event2Item& good) {
     good.SetPurchased();
     RefreshPrices();
-    Show(goConfirm, false);
+    CommonFunction::SetObjActive(goConfirm.TryGet(), false);
 }
 
 void Event2::RefreshPrices() {
@@ -223,12 +215,14 @@ void Event2::RefreshPrices() {
 
 void Event2::ShowExchangeUI(int diamonds) {
     cost = diamonds;
-    SetLabel(txtTitleExchange, RefLanguageList::Instance().GetNewLanguage(kExchangeTitle));
-    SetLabel(txtDescExchange, RefLanguageList::Instance().GetNewLanguage(kExchangeDesc));
-    SetLabel(txtCostExchange, std::to_string(diamonds));
+    CommonFunction::SetText(txtTitleExchange.TryGet(),
+                            RefLanguageList::Instance().GetNewLanguage(kExchangeTitle));
+    CommonFunction::SetText(txtDescExchange.TryGet(),
+                            RefLanguageList::Instance().GetNewLanguage(kExchangeDesc));
+    CommonFunction::SetText(txtCostExchange.TryGet(), std::to_string(diamonds));
     if (txtCostExchange)
         txtCostExchange->SetColor(Diamonds() < diamonds ? CommonFunction::colorRed : engine::Color::White());
-    Show(goExchange, true);
+    CommonFunction::SetObjActive(goExchange.TryGet(), true);
 }
 
 void Event2::ExchangeOnClick() {
@@ -239,7 +233,7 @@ void Event2::ExchangeOnClick() {
     CommonFunction::ProcessingPlayerCT(cost, false);
     const int64_t gold = int64_t{cost} * CommonFunction::Diamond2Gold;
     GameDataManager::PlayerCurrencyGD.Set(Gold() + gold);
-    Show(goExchange, false);
+    CommonFunction::SetObjActive(goExchange.TryGet(), false);
     RefreshPrices();
     if (itemConfirm) itemConfirm->RefreshButton();
     ReportCoins("金币", "奇遇购买金币获得", gold);
@@ -257,12 +251,12 @@ void Event2::Refresh() {
 void Event2::Close() {
     EventBase::Close();
     if (WndEvent* window = Window()) window->Close();
-    Show(goConfirm, false);
-    Show(goExchange, false);
+    CommonFunction::SetObjActive(goConfirm.TryGet(), false);
+    CommonFunction::SetObjActive(goExchange.TryGet(), false);
 }
 
-void Event2::CloseConfirm() { Show(goConfirm, false); }
-void Event2::CloseExchange() { Show(goExchange, false); }
+void Event2::CloseConfirm() { CommonFunction::SetObjActive(goConfirm.TryGet(), false); }
+void Event2::CloseExchange() { CommonFunction::SetObjActive(goExchange.TryGet(), false); }
 
 void Event2::BindNode(std::string_view name, engine::GameObject& object) {
     EventBase::BindNode(name, object);

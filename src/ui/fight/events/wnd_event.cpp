@@ -24,16 +24,6 @@ using GameEvent::EventAction;
 
 namespace {
 
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-    if (object) object->SetActive(show);
-}
-
-std::string LangText(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
-
 /// A rewarded video of the event placement; `done` runs when it was watched to the end. A
 /// video that cannot be shown leaves everything as it is (the entry shows its own hint).
 void WatchVideo(Callback<> done) {
@@ -46,16 +36,16 @@ void WatchVideo(Callback<> done) {
 // --- EventBase -------------------------------------------------------------------------------
 
 void EventBase::Init(WndEvent& window, const GameEventData& dt) {
-    SetLabel(TitleTxt, dt.GetTitle());
-    SetLabel(DescTxt, dt.GetDesc());
+    CommonFunction::SetText(TitleTxt.TryGet(), dt.GetTitle());
+    CommonFunction::SetText(DescTxt.TryGet(), dt.GetDesc());
     if (EventImg) CommonFunction::SetIcon(EventImg.TryGet(), dt.IconName);
     _wndEvent = &window;
-    Show(objEvent, true);
+    CommonFunction::SetObjActive(objEvent.TryGet(), true);
     GameObject().SetActive(true);
 }
 
 void EventBase::Close() {
-    Show(objEvent, false);
+    CommonFunction::SetObjActive(objEvent.TryGet(), false);
     GameObject().SetActive(false);
 }
 
@@ -122,13 +112,13 @@ void Event1::Init(WndEvent& window, const GameEventData& dt) {
         _event[static_cast<size_t>(k)].reset();
         if (!list.empty()) {
             _event[static_cast<size_t>(k)] = std::make_unique<EventAction>(list);
-            SetLabel(BtnTxt[static_cast<size_t>(k)],
-                     dt.GetChoice(k + 1, _event[static_cast<size_t>(k)]->ChoiceFormat));
+            CommonFunction::SetText(BtnTxt[static_cast<size_t>(k)].TryGet(),
+                                    dt.GetChoice(k + 1, _event[static_cast<size_t>(k)]->ChoiceFormat));
             SetBtnImg(k);
         }
-        Show(Btn[static_cast<size_t>(k)], !list.empty());
+        CommonFunction::SetObjActive(Btn[static_cast<size_t>(k)].TryGet(), !list.empty());
     }
-    Show(BtnClose, _event[0] && _event[0]->Lends());
+    CommonFunction::SetObjActive(BtnClose.TryGet(), _event[0] && _event[0]->Lends());
     if (ResultPanel) {
         ResultPanel->Window = &window;
         ResultPanel->GameObject().SetActive(false);
@@ -137,7 +127,7 @@ void Event1::Init(WndEvent& window, const GameEventData& dt) {
 
 void Event1::SetBtnImg(int k) {
     const bool video = _event[static_cast<size_t>(k)]->Lends();
-    Show(BtnImg[static_cast<size_t>(k)], video);
+    CommonFunction::SetObjActive(BtnImg[static_cast<size_t>(k)].TryGet(), video);
     if (const engine::Ref<engine::Label>& label = BtnTxt[static_cast<size_t>(k)]) {
         if (auto* rect = label->GameObject().GetComponent<engine::RectTransform>()) {
             const engine::Vec2 size = rect->SizeDelta();
@@ -198,97 +188,99 @@ engine::Delegate<void()> Event1::ClickMethod(std::string_view method) {
 
 // --- Event1Result ----------------------------------------------------------------------------
 
-void Event1Result::Awake() { SetLabel(Btn2Txt, LangText(kSkipText)); }
+void Event1Result::Awake() { CommonFunction::SetText(Btn2Txt.TryGet(), kSkipText); }
 
 void Event1Result::OnOpen(const EventAction& list, const std::string& title, const std::string& desc) {
-    SetLabel(TitleTxt, title);
+    CommonFunction::SetText(TitleTxt.TryGet(), title);
     CreateEvent(list, desc);
     GameObject().SetActive(true);
 }
 
 void Event1Result::CreateEvent(const EventAction& list, std::string desc) {
     _click.reset();
-    Show(ItemPassive, false);
-    Show(ItemObj, false);
+    CommonFunction::SetObjActive(ItemPassive.TryGet(), false);
+    CommonFunction::SetObjActive(ItemObj.TryGet(), false);
     if (ItemType) CommonFunction::SetIcon(ItemType.TryGet(), "");
     auto prepare = [&] { _click = std::make_unique<EventAction>(list); };
     switch (list.First()) {
         case ActionType::Weapon: {
             const EquipData* row = RefEquipList::Instance().Get(list.Value[0]);
-            Show(ItemObj, row != nullptr);
+            CommonFunction::SetObjActive(ItemObj.TryGet(), row != nullptr);
             if (row) {
                 if (ItemIcon) CommonFunction::SetIcon(ItemIcon.TryGet(), row->IconName);
                 if (QualityBg)
                     CommonFunction::SetIcon(QualityBg.TryGet(),
                                             CommonFunction::GetQualityImgName(row->Quality, true));
-                SetLabel(ItemNameTxt, GameEvent::ColoredName(row->Name_Local(), row->Quality));
+                CommonFunction::SetText(ItemNameTxt.TryGet(),
+                                        GameEvent::ColoredName(row->Name_Local(), row->Quality));
                 if (ItemType)
                     CommonFunction::SetIcon(ItemType.TryGet(),
                                             "EquipType_" + std::to_string(row->EquipTypeInt()));
             }
-            SetLabel(TryTxt, LangText(kTrialText));
-            SetLabel(BtnTxt, LangText(kTakeText));
+            CommonFunction::SetText(TryTxt.TryGet(), kTrialText);
+            CommonFunction::SetText(BtnTxt.TryGet(), kTakeText);
             prepare();
             break;
         }
         case ActionType::Armor: {
             const RoleData* row = RefRoleList::Instance().Get(list.Value[0]);
-            Show(ItemObj, row != nullptr);
+            CommonFunction::SetObjActive(ItemObj.TryGet(), row != nullptr);
             if (row) {
                 if (ItemIcon) CommonFunction::SetIcon(ItemIcon.TryGet(), row->Icon);
                 if (QualityBg) CommonFunction::SetIcon(QualityBg.TryGet(), "Quality_Orange");
-                SetLabel(ItemNameTxt, GameEvent::ColoredName(row->Name_Local(), GameEvent::kHeroQuality));
+                CommonFunction::SetText(ItemNameTxt.TryGet(),
+                                        GameEvent::ColoredName(row->Name_Local(), GameEvent::kHeroQuality));
             }
-            SetLabel(TryTxt, LangText(kTrialText));
-            SetLabel(BtnTxt, LangText(kTakeText));
+            CommonFunction::SetText(TryTxt.TryGet(), kTrialText);
+            CommonFunction::SetText(BtnTxt.TryGet(), kTakeText);
             prepare();
             break;
         }
         case ActionType::Skill:
         case ActionType::RemoveSkill: {
             const PassiveData* row = RefPassiveList::Instance().Get(std::to_string(list.Value[0]));
-            Show(ItemPassive, row != nullptr);
+            CommonFunction::SetObjActive(ItemPassive.TryGet(), row != nullptr);
             if (row) {
-                SetLabel(ItemNameTxt, RefPassiveList::Instance().GetName(*row));
+                CommonFunction::SetText(ItemNameTxt.TryGet(), RefPassiveList::Instance().GetName(*row));
                 prepare();
             }
-            SetLabel(TryTxt, "");
-            SetLabel(BtnTxt, LangText(kConfirmText));
+            CommonFunction::SetText(TryTxt.TryGet(), "");
+            CommonFunction::SetText(BtnTxt.TryGet(), kConfirmText);
             break;
         }
         case ActionType::Material:
         case ActionType::HeroFragment: {
             const EquipData* row = RefEquipList::Instance().Get(list.Value[0]);
-            Show(ItemObj, row != nullptr);
+            CommonFunction::SetObjActive(ItemObj.TryGet(), row != nullptr);
             if (row) {
                 if (ItemIcon) CommonFunction::SetIcon(ItemIcon.TryGet(), row->IconName);
                 if (QualityBg)
                     CommonFunction::SetIcon(QualityBg.TryGet(), list.First() == ActionType::Material
                                                                     ? "Quality_Normal"
                                                                     : "Quality_Orange");
-                SetLabel(ItemNameTxt, row->Name_Local());
+                CommonFunction::SetText(ItemNameTxt.TryGet(), row->Name_Local());
                 desc += row->Name_Local();
             }
-            SetLabel(TryTxt, "x" + std::to_string(list.Count()));
-            SetLabel(BtnTxt, LangText(kTakeText));
+            CommonFunction::SetText(TryTxt.TryGet(), "x" + std::to_string(list.Count()));
+            CommonFunction::SetText(BtnTxt.TryGet(), kTakeText);
             prepare();
             break;
         }
         case ActionType::AddBlade1:
         case ActionType::AddBlade2:
-            SetLabel(TryTxt, "");
-            SetLabel(BtnTxt, LangText(kConfirmText));
+            CommonFunction::SetText(TryTxt.TryGet(), "");
+            CommonFunction::SetText(BtnTxt.TryGet(), kConfirmText);
             prepare();
             break;
         default:
-            SetLabel(BtnTxt, LangText(kConfirmText));
+            CommonFunction::SetText(BtnTxt.TryGet(), kConfirmText);
             prepare();
             break;
     }
-    SetLabel(DescTxt, std::move(desc));
+    CommonFunction::SetText(DescTxt.TryGet(), std::move(desc));
     const bool skip =
         list.Action.size() == 1 && (list.First() == ActionType::RemoveSkill || list.Value[0] < 0);
-    Show(Btn2, skip);
+    CommonFunction::SetObjActive(Btn2.TryGet(), skip);
 }
 
 void Event1Result::BtnClick() {
