@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -17,10 +18,13 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/mode/events/event_action.h"
+#include "fight/mode/game_mode_solo.h"
+#include "fight/mode/missions/adventure_mission.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/support/arena.h"
 #include "profile/common/common_inventory.h"
 #include "profile/save/game_data_manager.h"
+#include "support/log_guard.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/trial/event_staus.h"
 #include "ui/fight/ui_fight_base.h"
@@ -270,6 +274,42 @@ TEST(EventEffects, ALentWeaponStartsTheTrialStatusForThreeLevels) {
     hero.Apply();
     EXPECT_FALSE(status.TrialEquip) << "a hero loan replaces the item loan";
     EXPECT_EQ(status.Current, GameEvent::kTrialLevels);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// A chapter mode that starts no level of its own.
+class QuietSolo : public GameModeSolo {
+public:
+    void GameStart() override {}
+};
+
+TEST(EventEffects, GoldChangesTheRunGoldThroughTheChapterMode) {
+    EventFight f(100, 200);
+    MissionManager& mission = f.arena.Mission();
+    auto step = [&](const char* name) -> engine::Ref<SubMission> {
+        auto& adventure =
+            engine::GameObject::Create(name, &mission.Transform())->AddComponent<SubMission_Adventure>();
+        adventure.model = engine::GameObject::Create("Stand");
+        return &adventure;
+    };
+    // The level's landing effect is content still to come.
+    const test::AllowError landingFx{"109018"};
+    mission.Missions = {step("Before"), step("Running")};
+    mission.NextSubStep();
+    f.arena.ModeManager().SetGameMode(std::make_unique<QuietSolo>());
+
+    const EventAction loss("Gold|-30|30;Hp|10");
+    EXPECT_EQ(loss.Value[0], -60);
+    loss.Apply();
+    EXPECT_EQ(WndGameConsole::Instance().gold(), 140);
+    EventAction("Gold|1").Apply();
+    f.arena.Step(3.0f);  // the coins fly in and count
+    EXPECT_EQ(WndGameConsole::Instance().gold(), 141) << "a gain of 0 becomes 1";
 }
 
 }  // namespace
