@@ -27,8 +27,9 @@ constexpr int kWeaponAction = 1;
 constexpr int kSkillAction = 8;
 constexpr int kRemoveSkillAction = 9;
 
-// The number of an action kind given by name or number, or -1.
-int ActionKind(std::string_view kind) {
+}  // namespace
+
+int GameEventData::ActionKind(std::string_view kind) {
     const auto named = std::find(kActionNames.begin(), kActionNames.end(), kind);
     if (named != kActionNames.end()) return static_cast<int>(named - kActionNames.begin());
     int number = -1;
@@ -37,6 +38,8 @@ int ActionKind(std::string_view kind) {
     return -1;
 }
 
+namespace {
+
 // Checks an action list as the fight reads it: entries split at ';' (none empty), each
 // "kind|value|extra" with the kind a name or number and the other two integers. A passive to
 // learn or remove, and a fixed weapon to lend, must have their rows (0 draws one).
@@ -44,7 +47,7 @@ void CheckActionList(std::string_view list) {
     for (const std::string& entry : ValueParseTool::ToStrs(list, ';')) {
         if (entry.empty()) throw std::out_of_range("holds an empty entry");
         const std::vector<std::string> fields = ValueParseTool::ToStrs(entry, '|');
-        const int kind = ActionKind(fields.front());
+        const int kind = GameEventData::ActionKind(fields.front());
         if (kind < 0) throw std::out_of_range(fmt::format("entry \"{}\" names no action kind", entry));
         std::array<int, 3> numbers{};
         for (size_t i = 1; i < fields.size() && i < numbers.size(); ++i)

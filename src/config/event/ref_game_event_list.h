@@ -1,11 +1,13 @@
 #pragma once
 /// The random event table: the adventure events that a run can present, and the draw of one
 /// that the current chapter has unlocked. What an event's choices do belongs to the fight.
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "config/ref_base.h"
 #include "engine/core/fields.h"
+#include "engine/core/format.h"
 
 namespace game {
 
@@ -52,6 +54,28 @@ struct GameEventData {
         v("Choice3", Choice3)("Choice3English", Choice3English)("Choice3Desc", Choice3Desc);
         v("Choice3DescEnglish", Choice3DescEnglish);
     }
+
+    /// The texts in the saved interface language: the English columns only for "English",
+    /// the Chinese ones for every other value. With arguments the text is filled with them
+    /// ("{0}" takes the first); without, it comes back as written, braces and all.
+    using TextArgs = std::span<const engine::FormatArg>;
+    std::string GetTitle(TextArgs args = {}) const;
+    std::string GetDesc(TextArgs args = {}) const;
+    std::string GetChoice1(TextArgs args = {}) const;
+    std::string GetChoice2(TextArgs args = {}) const;
+    std::string GetChoice3(TextArgs args = {}) const;
+    std::string GetChoice1Desc(TextArgs args = {}) const;
+    std::string GetChoice2Desc(TextArgs args = {}) const;
+    std::string GetChoice3Desc(TextArgs args = {}) const;
+    /// Choice `n` (1 to 3) and its result text; empty for any other `n`.
+    std::string GetChoice(int n, TextArgs args = {}) const;
+    std::string GetChoiceDesc(int n, TextArgs args = {}) const;
+    /// The action list of choice `n` (1 to 3); empty for any other `n`.
+    const std::string& EventItem(int n) const;
+
+    /// The number of an action kind given by its name or number, as the action lists write it;
+    /// -1 for anything else.
+    static int ActionKind(std::string_view kind);
 
     /// Whether a draw in `chapter` may give this event.
     bool UnlockedIn(int chapter) const {

@@ -1,0 +1,381 @@
+#include "fight/mode/events/event_action.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "config/event/ref_game_event_list.h"
+#include "config/gear/ref_equip_list.h"
+#include "config/passive/passive_links.h"
+#include "config/passive/ref_passive_list.h"
+#include "config/role/ref_role_list.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/game_mode_solo.h"
+#include "fight/skill/skill_effect.h"
+#include "fight/stats/buffer_addition.h"
+#include "foundation/core/value_parse_tool.h"
+#include "profile/common/common_format.h"
+#include "profile/common/common_inventory.h"
+#include "profile/items/role_info.h"
+#include "profile/save/game_data_manager.h"
+#include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/trial/event_staus.h"
+#include "ui/fight/ui_fight_base.h"
+#include "ui/framework/common/common_quality.h"
+
+namespace game::GameEvent {
+
+namespace {
+
+constexpr int kMaxQuality = 5;
+/// The first hero of the table, never lent by a redrawn loan.
+constexpr int kFirstHero = 1001;
+
+int Draw(int min, int max) { return engine::World::Current().Random().Range(min, max); }
+
+int RunGold() { return WndGameConsole::Instance().gold(); }
+
+UIFightBase* FightUi() {
+    GameModeManager* manager = GameModeManager::Instance();
+    return manager ? manager->uiFightBase.TryGet() : nullptr;
+}
+
+/// A random row of that kind and quality range; null when the table has none.
+const EquipData* RandomEquip(std::string_view type, int minQuality, int maxQuality) {
+    try {
+        return &RefEquipList::Instance().RandomData(type, minQuality, maxQuality);
+    } catch (const std::out_of_range&) {
+        engine::log::Warning("no \"{}\" item of quality {} to {} for an event", type, minQuality, maxQuality);
+        return nullptr;
+    }
+}
+
+/// The price of a good: the row's `Price`, or `v` per cent of it when `v` is at least 1.
+int GoodPrice(const EquipData& row, int v) { return v < 1 ? row.Price : Percent(v, row.Price); }
+
+}  // namespace
+
+std::optional<ActionType> ParseActionType(std::string_view text) {
+    const int kind = GameEventData::ActionKind(text);
+    if (kind < 0) return std::nullopt;
+    return static_cast<ActionType>(kind);
+}
+
+int Percent(int p, int amount) {
+    const float share = static_cast<float>(p) * 0.01f;
+    return static_cast<int>(std::floor(share * static_cast<float>(amount)));
+}
+
+std::string ColoredName(std::string_view name, int quality) {
+    return engine::Format("<color=#{1}>{0}</color>", name,
+                          CommonFunction::ColorToHex(CommonFunction::GetQualityColor(quality)));
+}
+
+int EventAction::AsInt(const engine::FormatArg& slot) {
+    const engine::FormatArg::Value& v = slot.Get();
+    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<int>(*i);
+    if (const auto* u = std::get_if<uint64_t>(&v)) return static_cast<int>(*u);
+    return 0;
+}
+
+EventAction::EventAction(std::string_view list) {
+    const std::vector<std::string> entries = ValueParseTool::ToStrs(list, ';');
+    const size_t n = list.empty() ? 0 : entries.size();
+    Action.assign(n, ActionType::Null);
+    Value.assign(n, 0);
+    DescFormat.assign(n, {});
+    ChoiceFormat.assign(n, {});
+    for (size_t i = 0; i < n; ++i) {
+        const std::vector<std::string> fields = ValueParseTool::ToStrs(entries[i], '|');
+        const std::optional<ActionType> kind = ParseActionType(fields.front());
+        if (!kind) {
+            engine::log::Warning("event action \"{}\" names no kind", entries[i]);
+            continue;
+        }
+        Action[i] = *kind;
+        try {
+            if (fields.size() > 1) {
+                ResolveValue(i, ValueParseTool::ToInt(fields[1]));
+                // A passive to remove when none was learned: the rest of the list stays empty.
+                if (Action[i] == ActionType::RemoveSkill && Value[i] == 0) return;
+            }
+            if (fields.size() > 2) ResolveExtra(i, ValueParseTool::ToInt(fields[2]));
+        } catch (const std::invalid_argument& e) {
+            engine::log::Warning("event action \"{}\" holds no number: {}", entries[i], e.what());
+        }
+    }
+}
+
+void EventAction::ResolveValue(size_t i, int v) {
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    const int health = hero ? hero->Health() : 0;
+    switch (Action[i]) {
+        case ActionType::Null:
+            Value[i] = v;
+            break;
+        case ActionType::Weapon:
+            if (const EquipData* row = RandomEquip("Weapon", v, kMaxQuality)) {
+                Value[i] = row->Id;
+                DescFormat[i] = ChoiceFormat[i] = ColoredName(row->Name_Local(), row->Quality);
+            }
+            break;
+        case ActionType::Armor: {
+            auto& heroes = RefRoleList::Instance().Rows();
+            if (heroes.size() < 2) break;
+            const RoleData& row = heroes[static_cast<size_t>(Draw(1, static_cast<int>(heroes.size())))];
+            Value[i] = row.Id;
+            DescFormat[i] = ChoiceFormat[i] = ColoredName(row.Name_Local(), kHeroQuality);
+            break;
+        }
+        case ActionType::Hp: {
+            int amount = Percent(v, health);
+            // A loss never kills: at least 1 health stays.
+            if (amount < 0) amount = std::max(amount, 1 - health);
+            Value[i] = amount;
+            DescFormat[i] = std::abs(amount);
+            break;
+        }
+        case ActionType::HpMax:
+            Value[i] = Percent(v, hero ? hero->ppData->playerMaxHealth : 0);
+            DescFormat[i] = std::abs(Value[i]);
+            break;
+        case ActionType::Defense:
+            Value[i] = std::max(v, 1);
+            DescFormat[i] = Value[i];
+            break;
+        case ActionType::Gold: {
+            const int amount = Percent(v, RunGold());
+            Value[i] = amount == 0 ? 1 : amount;
+            DescFormat[i] = std::abs(Value[i]);
+            break;
+        }
+        case ActionType::RandomGold: {
+            const int p = Draw(1, v + 1);
+            Value[i] = std::max(Percent(p, RunGold()), 1);
+            DescFormat[i] = Value[i];
+            break;
+        }
+        case ActionType::Skill:
+            if (v == 0) {
+                const FightPassiveMaps* book = PassiveLinks::Current().fight.Get();
+                const PassiveKindCounts none;
+                const std::vector<PassiveData*> offer =
+                    RefPassiveList::Instance().GetRandomPassives(book ? book->customDic() : none, 1, 0);
+                Value[i] = offer.empty() ? 0 : ValueParseTool::ToInt(offer.front()->Id);
+            } else {
+                Value[i] = v;
+            }
+            break;
+        case ActionType::RemoveSkill:
+            if (v == 0) {
+                UIFightBase* ui = FightUi();
+                if (!ui || ui->LearnDic.Size() == 0) {
+                    Value[i] = 0;
+                    break;
+                }
+                std::vector<std::string> ids;
+                for (const auto& [id, copies] : ui->LearnDic) ids.push_back(id);
+                Value[i] =
+                    ValueParseTool::ToInt(ids[static_cast<size_t>(Draw(0, static_cast<int>(ids.size())))]);
+            } else {
+                Value[i] = v;
+            }
+            break;
+        case ActionType::Equip:
+            if (const EquipData* row = RandomEquip("Weapon", 0, 4)) {
+                Value[i] = row->Id;
+                DescFormat[i] = 1;
+                ChoiceFormat[i] = GoodPrice(*row, v);
+            }
+            break;
+        case ActionType::Material:
+        case ActionType::HeroFragment: {
+            const bool material = Action[i] == ActionType::Material;
+            if (const EquipData* row =
+                    RandomEquip(material ? "Material" : "HeroFragment", 0, material ? 5 : 10)) {
+                Value[i] = row->Id;
+                DescFormat[i] = GoodPrice(*row, v);
+            }
+            break;
+        }
+        case ActionType::Atk:
+            Value[i] = Percent(v, hero ? hero->ppData->Attack : 0);
+            DescFormat[i] = std::abs(Value[i]);
+            break;
+        case ActionType::AddBlade1:
+        case ActionType::AddBlade2:
+            Value[i] = v;
+            DescFormat[i] = std::abs(v);
+            break;
+    }
+}
+
+void EventAction::ResolveExtra(size_t i, int x) {
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    switch (Action[i]) {
+        case ActionType::Weapon:
+            if (const EquipData* row = RefEquipList::Instance().Get(x)) {
+                Value[i] = row->Id;
+                DescFormat[i] = ChoiceFormat[i] = ColoredName(row->Name_Local(), row->Quality);
+            }
+            break;
+        case ActionType::Armor: {
+            const int current = GameDataManager::PlayerCurrentRole.Get();
+            std::vector<const RoleData*> others;
+            for (const RoleData& row : RefRoleList::Instance().Rows())
+                if (row.Id != current && row.Id != kFirstHero) others.push_back(&row);
+            if (others.empty()) break;
+            const RoleData& row = *others[static_cast<size_t>(Draw(0, static_cast<int>(others.size())))];
+            Value[i] = row.Id;
+            DescFormat[i] = ChoiceFormat[i] = ColoredName(row.Name_Local(), kHeroQuality);
+            break;
+        }
+        case ActionType::Hp:
+            ChoiceFormat[i] = Percent(x, hero ? hero->Health() : 0);
+            break;
+        case ActionType::Gold:
+        case ActionType::RandomGold:
+            ChoiceFormat[i] = Percent(x, RunGold());
+            break;
+        case ActionType::Material:
+        case ActionType::HeroFragment: {
+            const int first = Action[i] == ActionType::Material ? 50 : 5;
+            const int count = Draw(first, x + first);
+            ChoiceFormat[i] = count * AsInt(DescFormat[i]);
+            DescFormat[i] = count;
+            break;
+        }
+        default:
+            ChoiceFormat[i] = x;
+            break;
+    }
+}
+
+void EventAction::Apply() const {
+    switch (First()) {
+        case ActionType::Weapon:
+            LendWeapon();
+            break;
+        case ActionType::Armor:
+            LendHero();
+            break;
+        case ActionType::Skill:
+            LearnPassive();
+            break;
+        case ActionType::RemoveSkill:
+            if (UIFightBase* ui = FightUi()) ui->RemoveLearnSkill(std::to_string(Value[0]));
+            break;
+        case ActionType::Material:
+            CommonFunction::ProcessingPlayerItem(std::to_string(Value[0]), Count(), true, {}, true);
+            break;
+        case ActionType::HeroFragment:
+            CommonFunction::ProcessingPlayerHeroFragment(std::to_string(Value[0]), Count(), true, {}, false);
+            break;
+        case ActionType::AddBlade1:
+            AddBlades(kAddWeapon1Effect);
+            break;
+        case ActionType::AddBlade2:
+            AddBlades(kAddWeapon2Effect);
+            break;
+        default:
+            for (size_t i = 0; i < Action.size(); ++i) ApplyEntry(i);
+            break;
+    }
+}
+
+void EventAction::ApplyEntry(size_t i) const {
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!hero) return;
+    const int value = Value[i];
+    switch (Action[i]) {
+        case ActionType::Hp:
+            if (value <= 0) {
+                hero->IE_ReceiveDamage(-value, "", "", 0.0f);
+                hero->RPC_HitBulletEffectShow();
+            } else {
+                hero->Base_AddBlood(value, true);
+            }
+            break;
+        case ActionType::HpMax:
+            hero->ppData->playerMaxHealth += value;
+            hero->RPC_SetMaxHealth();
+            break;
+        case ActionType::Defense: {
+            auto stat = std::make_shared<BufferAddition>();
+            stat->DefencePer = static_cast<float>(value) * 0.01f;
+            hero->TotalAddition().AddProperty(stat);
+            break;
+        }
+        case ActionType::Gold:
+        case ActionType::RandomGold: {
+            GameModeManager* manager = GameModeManager::Instance();
+            if (auto* solo = dynamic_cast<GameModeSolo*>(manager ? manager->GameMode() : nullptr))
+                solo->addGold(hero->Transform().Position(), value);
+            break;
+        }
+        case ActionType::Atk:
+            hero->ppData->Attack += value;
+            break;
+        default:
+            break;
+    }
+}
+
+void EventAction::LendWeapon() const {
+    const EquipData* row = RefEquipList::Instance().Get(Value[0]);
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!row || !hero) return;
+    if (EquipComponent* equip = hero->WponComponent()) equip->ChangeEquip(row);
+    if (UIFightBase* ui = FightUi(); ui && ui->EventStaus) ui->EventStaus->Init(*row, kTrialLevels);
+}
+
+void EventAction::LendHero() const {
+    const RoleData* row = RefRoleList::Instance().Get(Value[0]);
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!row || !hero) return;
+    const std::optional<RoleMsg> own =
+        CommonFunction::GetRoleMsgFromID(std::to_string(GameDataManager::PlayerCurrentRole.Get()));
+    RoleMsg lent;
+    lent.roleID = std::to_string(row->Id);
+    lent.Level = (own ? own->Level : 1) + 30;
+    lent.ImproveLevel = 1;
+    const RoleInfo info(*row, lent);
+    if (EquipComponent* equip = hero->WponComponent()) equip->ChangeRole(row);
+    if (UIFightBase* ui = FightUi(); ui && ui->EventStaus) ui->EventStaus->Init(info, kTrialLevels);
+}
+
+void EventAction::LearnPassive() const {
+    const std::string id = std::to_string(Value[0]);
+    const PassiveData* row = RefPassiveList::Instance().Get(id);
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!row || !hero) return;
+    const int times = 1 + hero->ppData->GetEquipPassiveSkill(id);
+    UIFightBase* ui = FightUi();
+    for (int t = 0; t < times; ++t) {
+        hero->RPC_SetPassiveSkillIdList(id);
+        if (ui) ui->AddDic(*row, 1);
+    }
+}
+
+void EventAction::AddBlades(int effect) const {
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!hero) return;
+    auto buff = std::make_shared<SkillEffect>();
+    buff->effectType = static_cast<SkillEffectType>(effect);
+    buff->effectValue = static_cast<float>(Value[0]);
+    buff->buffTarget = SkillEffect::BuffTargetType::Atker;
+    buff->effectInterval = -1.0f;
+    buff->effectTime = -1.0f;
+    buff->buffProbability = 100.0f;
+    buff->SuperpositionMax = 999;
+    hero->RPC_BuffAdd(hero->OwnerID() + "_" + std::to_string(effect), buff);
+}
+
+}  // namespace game::GameEvent

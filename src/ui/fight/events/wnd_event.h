@@ -1,0 +1,143 @@
+#pragma once
+/// The adventure event window of the fight: it stops game time and shows one event panel, the
+/// choice panel (`Event1`, events of type 1) or the shop (`Event2`, type 2). Every way out of a
+/// panel ends in `Close`, which sets `MissionStart` and lets time run again.
+///
+/// An event id without a record opens nothing: the window stays hidden and time runs on, so a
+/// wrong id can never leave the fight paused behind a window without a way out.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "fight/mode/events/event_action.h"
+#include "ui/framework/base_mono.h"
+
+namespace engine {
+class Label;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+struct GameEventData;
+class WndEvent;
+
+/// The base of the event panels: title, description and image of the event.
+class EventBase : public BaseMono {
+public:
+    EventBase() { isALLWnd = false; }
+
+    virtual void Init(WndEvent& window, const GameEventData& dt);
+    virtual void Refresh() {}
+    virtual void Close();
+    virtual void AutoSelect() {}
+
+    engine::Ref<engine::GameObject> objEvent;
+    engine::Ref<engine::Label> TitleTxt, DescTxt;
+    engine::Ref<engine::UiImage> EventImg;
+
+protected:
+    void BindNode(std::string_view name, engine::GameObject& object) override;
+    WndEvent* Window() const { return _wndEvent.TryGet(); }
+
+    engine::Ref<WndEvent> _wndEvent;
+};
+
+class WndEvent : public BaseMono {
+public:
+    WndEvent() { isALLWnd = false; }
+
+    /// Opens event `eventId` and stops game time; false (nothing shown, time untouched) when
+    /// the event has no record.
+    bool OnOpen(int eventId);
+    /// Resumes the fight: `MissionStart`, time scale 1, the window hidden.
+    void Close();
+    /// Refreshes the shown panel (the fight's diamond purchase calls it when it closes).
+    void Refresh();
+    bool IsOpen() const;
+
+    /// By `GameEventData::Type` − 1: the choice panel, then the shop.
+    std::array<engine::Ref<EventBase>, 2> EventPanels;
+    engine::Ref<EventBase> curEventPanel;
+
+protected:
+    void BindNode(std::string_view name, engine::GameObject& object) override;
+};
+
+class Event1Result;
+
+/// The choice panel: up to three choices; those that lend a weapon or a hero cost a
+/// rewarded video, and only then may the panel be left without a choice.
+class Event1 : public EventBase {
+public:
+    static constexpr int kGuideText = 2330;
+
+    void Init(WndEvent& window, const GameEventData& dt) override;
+    /// Choice `k` (0 to 2): through a video when it lends, else at once.
+    void BtnOnClick(int k);
+    /// Takes choice `k`: the result view opens and this panel closes.
+    void TakeChoice(int k);
+    /// Leaves without a choice.
+    void OnCloseClick();
+
+    std::array<engine::Ref<engine::GameObject>, 3> Btn;
+    std::array<engine::Ref<engine::GameObject>, 3> BtnImg;
+    std::array<engine::Ref<engine::Label>, 3> BtnTxt;
+    engine::Ref<engine::GameObject> BtnClose;
+    engine::Ref<Event1Result> ResultPanel;
+
+    /// The parsed choices of this opening; empty where the row has none.
+    std::array<std::unique_ptr<GameEvent::EventAction>, 3> _event;
+
+protected:
+    void BindNode(std::string_view name, engine::GameObject& object) override;
+    engine::Delegate<void()> ClickMethod(std::string_view method) override;
+
+private:
+    void SetBtnImg(int k);
+    void Btn1Click() { BtnOnClick(0); }
+    void Btn2Click() { BtnOnClick(1); }
+    void Btn3Click() { BtnOnClick(2); }
+
+    const GameEventData* _dt = nullptr;
+};
+
+/// What a taken choice gives, with the button that takes it (or a video that skips a loss).
+class Event1Result : public BaseMono {
+public:
+    static constexpr int kSkipText = 2194;
+    static constexpr int kTrialText = 2127;
+    static constexpr int kTakeText = 2118;
+    static constexpr int kConfirmText = 1201;
+
+    Event1Result() { isALLWnd = false; }
+
+    void OnOpen(const GameEvent::EventAction& list, const std::string& title, const std::string& desc);
+    /// Takes what the choice gives, then closes.
+    void BtnClick();
+    /// Skips the loss for a rewarded video.
+    void AdsBtnOnClick();
+    void Close();
+    bool IsOpen() const;
+    /// Whether taking it does something.
+    bool HasEffect() const { return _click != nullptr; }
+
+    engine::Ref<engine::Label> TitleTxt, DescTxt, ItemNameTxt, TryTxt, BtnTxt, Btn2Txt;
+    engine::Ref<engine::GameObject> ItemObj, ItemPassive, Btn, Btn2;
+    engine::Ref<engine::UiImage> ItemIcon, ItemType, QualityBg;
+    engine::Ref<WndEvent> Window;
+
+protected:
+    void Awake() override;
+    void BindNode(std::string_view name, engine::GameObject& object) override;
+    engine::Delegate<void()> ClickMethod(std::string_view method) override;
+
+private:
+    void CreateEvent(const GameEvent::EventAction& list, std::string desc);
+
+    /// The prepared effect: a copy of the taken list, applied by the confirm button.
+    std::unique_ptr<GameEvent::EventAction> _click;
+};
+
+}  // namespace game

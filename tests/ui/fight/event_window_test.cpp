@@ -1,0 +1,217 @@
+// The adventure event window and its marker: the marker's arming and touch, the window's ways
+// out restoring time and play, the choice panel's buttons, and the result view's offers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/event/ref_game_event_list.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/events/adventure_model.h"
+#include "fight/mode/events/event_action.h"
+#include "fight/mode/game_mode_base.h"
+#include "fight/mode/missions/adventure_mission.h"
+#include "fight/support/arena.h"
+#include "services/ads/ads_manager.h"
+#include "support/log_guard.h"
+#include "ui/fight/events/wnd_event.h"
+#include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/ui_fight_base.h"
+
+namespace game {
+namespace {
+
+constexpr int kChoiceEvent = 9101;
+constexpr int kLendingEvent = 9102;
+
+void AddEvent(int id, const char* item1, const char* item2, const char* item3) {
+    GameEventData row;
+    row.ID = id;
+    row.Type = GameEventData::kChoiceType;
+    row.UnLockChapter = -1;
+    row.EventItem1 = item1;
+    row.EventItem2 = item2;
+    row.EventItem3 = item3;
+    row.Title = row.TitleEnglish = "Test";
+    row.Choice1 = row.Choice1English = "One {0}";
+    row.Choice2 = row.Choice2English = "Two";
+    row.Choice3 = row.Choice3English = "Three";
+    row.Choice1Desc = row.Choice1DescEnglish = "You lose {0}";
+    RefGameEventList::Instance().Rows().Add(row);
+}
+
+/// The fight with its interface and an event window whose choice panel and result view stand
+/// on their own objects, as the window's layout holds them.
+struct EventWindow {
+    test::Arena arena;
+    UIFightBase* ui = nullptr;
+    PlayerCtrl* hero = nullptr;
+    WndEvent* window = nullptr;
+    Event1* choice = nullptr;
+    Event1Result* result = nullptr;
+    AdsManager* ads = nullptr;
+
+    EventWindow() {
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+        ui = &root->AddComponent<UIFightBase>();
+        arena.ModeManager().uiFightBase = ui;
+        ui->Init();
+        hero = &arena.SpawnHero({0, 0, 0});
+        WndGameConsole::Instance().Setgold(100);
+        window = &engine::GameObject::Create("WndEvent")->AddComponent<WndEvent>();
+        choice = &engine::GameObject::Create("Event1", &window->Transform())->AddComponent<Event1>();
+        result =
+            &engine::GameObject::Create("ResultPanel", &window->Transform())->AddComponent<Event1Result>();
+        for (size_t k = 0; k < 3; ++k) {
+            choice->Btn[k] = engine::GameObject::Create("Btn", &choice->Transform());
+            choice->BtnImg[k] = engine::GameObject::Create("BtnImg", &choice->Btn[k]->Transform());
+        }
+        choice->BtnClose = engine::GameObject::Create("BtnClose", &choice->Transform());
+        result->Btn2 = engine::GameObject::Create("Btn2", &result->Transform());
+        choice->ResultPanel = result;
+        window->EventPanels[0] = choice;
+        window->GameObject().SetActive(false);
+        ui->WndEvent = window;
+        ads = &engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+        AddEvent(kChoiceEvent, "Hp|-20", "", "Gold|10|10");
+        AddEvent(kLendingEvent, "Weapon|3", "Atk|10", "");
+    }
+    /// Pretends the requested video was watched to its end.
+    void FinishVideo() {
+        Callback<> paid = ads->RewardCallback;
+        ASSERT_TRUE(paid) << "a video was asked for";
+        paid();
+    }
+    float TimeScale() const { return engine::World::Current().Time().timeScale; }
+    ModeState State() { return arena.Mode().ModeState1(); }
+};
+
+TEST(EventWindow, AnEventWithoutARecordOpensNothingAndTimeRunsOn) {
+    EventWindow f;
+    EXPECT_FALSE(f.window->OnOpen(424242));
+    EXPECT_FALSE(f.window->IsOpen());
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+}
+
+TEST(EventWindow, EveryWayOutRestoresTimeAndPlay) {
+    enum class Way { CloseButton, Confirm, VideoSkip };
+    for (Way way : {Way::CloseButton, Way::Confirm, Way::VideoSkip}) {
+        EventWindow f;
+        ASSERT_TRUE(f.window->OnOpen(way == Way::CloseButton ? kLendingEvent : kChoiceEvent));
+        EXPECT_TRUE(f.window->IsOpen());
+        EXPECT_EQ(f.TimeScale(), 0.0f) << "the fight stops behind the window";
+        f.arena.Mode().SetModeState(ModeState::MissionPause);
+        const int health = f.hero->Health();
+        switch (way) {
+            case Way::CloseButton:
+                ASSERT_TRUE(f.choice->BtnClose->ActiveSelf());
+                f.choice->OnCloseClick();
+                break;
+            case Way::Confirm:
+                f.choice->BtnOnClick(0);
+                ASSERT_TRUE(f.result->IsOpen());
+                EXPECT_FALSE(f.choice->GameObject().ActiveSelf()) << "the choice panel closes";
+                f.result->BtnClick();
+                EXPECT_LT(f.hero->Health(), health) << "the confirmed choice took its health";
+                break;
+            case Way::VideoSkip:
+                f.choice->BtnOnClick(0);
+                ASSERT_TRUE(f.result->Btn2->ActiveSelf()) << "a single loss can be skipped";
+                f.result->AdsBtnOnClick();
+                EXPECT_TRUE(f.window->IsOpen()) << "it waits for the video";
+                f.FinishVideo();
+                break;
+        }
+        if (way == Way::VideoSkip) {
+            EXPECT_EQ(f.hero->Health(), health) << "the skipped loss is not taken";
+        }
+        EXPECT_FALSE(f.window->IsOpen()) << static_cast<int>(way);
+        EXPECT_EQ(f.TimeScale(), 1.0f) << static_cast<int>(way);
+        EXPECT_EQ(f.State(), ModeState::MissionStart) << static_cast<int>(way);
+    }
+}
+
+TEST(EventWindow, ChoiceButtonsFollowTheRowAndOnlyALoanMayBeLeft) {
+    EventWindow f;
+    ASSERT_TRUE(f.window->OnOpen(kChoiceEvent));
+    EXPECT_TRUE(f.choice->Btn[0]->ActiveSelf());
+    EXPECT_FALSE(f.choice->Btn[1]->ActiveSelf()) << "an empty second list hides its button";
+    EXPECT_TRUE(f.choice->Btn[2]->ActiveSelf());
+    EXPECT_FALSE(f.choice->BtnClose->ActiveSelf());
+    EXPECT_FALSE(f.choice->BtnImg[0]->ActiveSelf()) << "no video for a plain choice";
+    f.choice->OnCloseClick();
+
+    ASSERT_TRUE(f.window->OnOpen(kLendingEvent));
+    EXPECT_TRUE(f.choice->BtnClose->ActiveSelf());
+    EXPECT_TRUE(f.choice->BtnImg[0]->ActiveSelf()) << "a loan costs a video";
+    EXPECT_FALSE(f.choice->BtnImg[1]->ActiveSelf());
+}
+
+TEST(EventWindow, TheVideoSkipIsOfferedForASingleLossOnly) {
+    EventWindow f;
+    const struct {
+        const char* list;
+        bool skip;
+    } cases[] = {{"Hp|-20", true},
+                 {"Hp|-20;Atk|10", false},
+                 {"Hp|20", false},
+                 {"Gold|-10", true},
+                 {"RemoveSkill|100014", true}};
+    for (const auto& c : cases) {
+        f.result->Window = f.window;
+        f.result->OnOpen(GameEvent::EventAction(c.list), "t", "d");
+        EXPECT_EQ(f.result->Btn2->ActiveSelf(), c.skip) << c.list;
+        EXPECT_TRUE(f.result->HasEffect()) << c.list;
+        f.result->Close();
+    }
+}
+
+/// A marker at the origin for `id`, standing for the level's adventure step.
+struct MarkedLevel {
+    /// The level's landing effect is content still to come.
+    test::AllowError landingFx{"109018"};
+    EventWindow f;
+    AdventureModel* marker = nullptr;
+    SubMission_Adventure* step = nullptr;
+
+    explicit MarkedLevel(int id) {
+        MissionManager& mission = f.arena.Mission();
+        auto make = [&](const char* name) { return engine::GameObject::Create(name, &mission.Transform()); };
+        SubMission* before = &make("Before")->AddComponent<SubMission_Adventure>();
+        step = &make("Adventure")->AddComponent<SubMission_Adventure>();
+        SubMission_Adventure* after = &make("After")->AddComponent<SubMission_Adventure>();
+        engine::Ref<engine::GameObject> model = engine::GameObject::Create("Adventure");
+        marker = &model->AddComponent<AdventureModel>();
+        marker->Radius = 3.0f;
+        step->model = model;
+        after->model = engine::GameObject::Create("Other");
+        mission.Missions = {before, step, after};
+        mission.NextSubStep();
+        marker->Init(id);
+    }
+};
+
+TEST(AdventureMarker, ArmsAfterHalfASecondThenOpensItsEventAndEndsTheStep) {
+    MarkedLevel level(kChoiceEvent);
+    EXPECT_EQ(level.marker->Transform().Position().y, AdventureModel::kHover) << "it hovers over the ground";
+    level.f.hero->Transform().SetPosition(level.marker->Transform().Position());
+    level.f.arena.Step(0.3f);
+    EXPECT_FALSE(level.f.window->IsOpen()) << "not armed yet";
+    EXPECT_EQ(level.step->State(), MissionState::Start);
+    level.f.arena.Step(0.3f);
+    EXPECT_TRUE(level.f.window->IsOpen());
+    EXPECT_EQ(level.step->State(), MissionState::End);
+}
+
+TEST(AdventureMarker, AMarkerWithoutAnEventEndsItsStepAndOpensNothing) {
+    MarkedLevel level(0);
+    level.f.hero->Transform().SetPosition(level.marker->Transform().Position());
+    level.f.arena.Step(1.0f);
+    EXPECT_EQ(level.step->State(), MissionState::End) << "the level goes on";
+    EXPECT_FALSE(level.f.window->IsOpen());
+    EXPECT_EQ(level.f.TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace game
