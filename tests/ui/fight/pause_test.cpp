@@ -54,7 +54,7 @@ struct PausedFight {
             if (!child->GameObject().ActiveSelf()) continue;
             auto* cell = child->GameObject().GetComponent<WndAbilitySubItem_Fight>();
             if (!cell) continue;
-            const bool levelShown = cell->LevelTxt->GameObject().ActiveSelf();
+            const bool levelShown = cell->LevelTxt->GameObject().ActiveInHierarchy();
             out.push_back(
                 {cell->PassiveId(), levelShown ? cell->LevelTxt->Text() : "", cell->IconMask->ActiveSelf()});
         }

@@ -82,6 +82,7 @@ void WndAbilitySubItem_Fight::FindParts() {
     engine::Transform& root = Transform();
     passive_parts::Find(root, "IconBg", IconBg);
     passive_parts::Find(root, "LevelTxt", LevelTxt);
+    passive_parts::Find(root, "LevelTxt", levelNode_);
     passive_parts::Find(root, "IconMask", IconMask);
 }
 
@@ -93,10 +94,10 @@ void WndAbilitySubItem_Fight::RefreshData(const PassiveData& data, int level, bo
         if (engine::Label* label = LevelTxt.TryGet()) {
             label->SetText("Lv." + std::to_string(level));
             label->SetColor(color);
-            label->GameObject().SetActive(true);
         }
+        SetObjActive(levelNode_.TryGet(), true);
     } else {
-        if (engine::Label* label = LevelTxt.TryGet()) label->GameObject().SetActive(false);
+        SetObjActive(levelNode_.TryGet(), false);
         SetObjActive(IconMask.TryGet(), !hasLearn);
     }
     if (engine::Label* name = SkillName.TryGet()) name->SetColor(color);

@@ -71,6 +71,10 @@ public:
     /// Level label ("Lv." and the level, hidden for 0), cover (for level 0 unless learned),
     /// name colour, icon and frame.
     void RefreshData(const PassiveData& data, int level, bool hasLearn);
+
+private:
+    /// The node named `LevelTxt`, which may carry the label on a child with its backing.
+    engine::Ref<engine::GameObject> levelNode_;
 };
 
 }  // namespace game
