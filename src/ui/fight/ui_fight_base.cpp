@@ -22,10 +22,13 @@
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/run_snapshot_view.h"
 #include "ui/fight/trial/event_staus.h"
+#include "ui/framework/passives/wnd_ability_detail.h"
+#include "ui/framework/passives/wnd_passive_detail.h"
 #include "ui/framework/view_builder.h"
 
 namespace game {
@@ -55,7 +58,12 @@ constexpr PanelRow kPanels[] = {
     {"EventStaus", &BuildPanel<EventStaus, &UIFightBase::EventStaus>},
     {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
     {"ResultPanel", &BuildPanel<ResultPanel, &UIFightBase::ResultPanel>},
+    {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
 };
+
+/// The passive detail popups, shared with the lobby: their layouts are not the fight's own.
+constexpr std::string_view kPassiveDetailLayout = "UI/Layouts/WndPassiveDetail";
+constexpr std::string_view kAbilityDetailLayout = "UI/Layouts/WndAbilityDetail";
 
 std::string HasLearnText(const std::vector<SkillJson>& list) {
     std::string text = "{\"array\":[";
@@ -104,7 +112,18 @@ void UIFightBase::Init() {
             flash->SetActive(false);
         }
     }
-    // The hint, pause and detail windows bind to their views here once those panels exist.
+    // The hint window binds to its view here once that panel exists.
+    if (pauseMono) WndFightPause::Instance().OnInit(pauseMono.TryGet());
+    WndPassiveDetailMono = BuildView<game::WndPassiveDetailMono>(kPassiveDetailLayout, &Transform());
+    if (WndPassiveDetailMono) {
+        WndPassiveDetail::Instance().OnInit(WndPassiveDetailMono.TryGet());
+        WndPassiveDetailMono->GameObject().SetActive(false);
+    }
+    WndAbilityDetailMono = BuildView<game::WndAbilityDetailMono>(kAbilityDetailLayout, &Transform());
+    if (WndAbilityDetailMono) {
+        WndAbilityDetail::Instance().OnInit(WndAbilityDetailMono.TryGet());
+        WndAbilityDetailMono->GameObject().SetActive(false);
+    }
     if (TestBtn) {
         // The developer button gives the hero one passive, outside the book.
         TestBtn->SetActive(false);

@@ -8,6 +8,9 @@
 #include "ui/framework/click_event_listener.h"
 #include "ui/framework/dialogs/dialog_windows.h"
 #include "ui/framework/event_trigger_listener.h"
+#include "ui/framework/passives/wnd_ability_detail.h"
+#include "ui/framework/passives/wnd_ability_sub_item.h"
+#include "ui/framework/passives/wnd_passive_detail.h"
 #include "ui/framework/text_components.h"
 #include "ui/framework/tween_extensions.h"
 #include "ui/framework/wnd_new_mono.h"
@@ -34,6 +37,11 @@ void RegisterUiFrameworkComponents() {
         engine::RegisterComponent<PanelTweenMarker>("PanelTweenMarker");
         engine::RegisterComponent<PanelTweenPlus>("PanelTweenPlus");
         engine::RegisterComponent<ActivateOnEnable>("ActivateOnEnable");
+        engine::RegisterComponent<WndAbilitySubItem>("WndAbilitySubItem");
+        engine::RegisterComponent<WndAbilitySubItem_Fight>("WndAbilitySubItem_Fight");
+        engine::RegisterComponent<WndAbilityDetailItem>("WndAbilityDetailItem");
+        engine::RegisterComponent<WndPassiveDetailMono>("WndPassiveDetailMono");
+        engine::RegisterComponent<WndAbilityDetailMono>("WndAbilityDetailMono");
     });
 }
 

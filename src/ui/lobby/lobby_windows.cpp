@@ -10,6 +10,8 @@
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/framework_links.h"
 #include "ui/framework/mgr_new_ui.h"
+#include "ui/framework/passives/wnd_ability_detail.h"
+#include "ui/framework/passives/wnd_passive_detail.h"
 #include "ui/framework/view_builder.h"
 #include "ui/framework/wnd_new_mono.h"
 #include "ui/lobby/level_up_panel.h"
@@ -17,6 +19,7 @@
 #include "ui/lobby/wnd_new_main.h"
 #include "ui/lobby/wnd_new_setting.h"
 #include "ui/lobby/wnd_return_game.h"
+#include "ui/lobby/wnd_select_level.h"
 #include "ui/lobby/wnd_toutorial.h"
 
 namespace game {
@@ -90,6 +93,16 @@ public:
         if (auto* view = Build<WndReturnGameMono>("UI/Layouts/Lobby/WndReturnGame", root->Transform(),
                                                   "wndReturnGameMono", *root))
             view->GameObject().SetActive(false);
+        if (auto* view = Build<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", root->Transform(),
+                                                   "WndSelectLevelMono", *root))
+            view->GameObject().SetActive(false);
+        // The passive popups open above the chapter selection.
+        if (auto* view = Build<WndPassiveDetailMono>("UI/Layouts/WndPassiveDetail", root->Transform(),
+                                                     "wndPassiveDetailMono", *root))
+            view->GameObject().SetActive(false);
+        if (auto* view = Build<WndAbilityDetailMono>("UI/Layouts/WndAbilityDetail", root->Transform(),
+                                                     "wndAbilityDetailMono", *root))
+            view->GameObject().SetActive(false);
         pager->Init();
     }
 
@@ -142,6 +155,9 @@ void BindLobbyWindows() {
     ui.SetBinding("WndNewMain", WndBinding::Of<WndNewMain>());
     ui.SetBinding("WndNewSetting", WndBinding::Of<WndNewSetting>());
     ui.SetBinding("WndReturnGame", WndBinding::Of<WndReturnGame>());
+    ui.SetBinding("WndSelectLevel", WndBinding::Of<WndSelectLevel>());
+    ui.SetBinding("WndPassiveDetail", WndBinding::Of<WndPassiveDetail>());
+    ui.SetBinding("WndAbilityDetail", WndBinding::Of<WndAbilityDetail>());
     engine::World& world = engine::World::Current();
     LobbyScreensLink::Current().screens.Connect(world.Get<LobbyScreensService>());
     CurrencyLinks::Current().mainPage.Connect(world.Get<MainPageFlyPlaces>());
@@ -158,6 +174,7 @@ void RegisterLobbyComponents() {
     RegisterComponent<WndNewMainMono>("WndNewMainMono");
     RegisterComponent<WndNewSettingMono>("WndNewSettingMono");
     RegisterComponent<WndReturnGameMono>("WndReturnGameMono");
+    RegisterComponent<WndSelectLevelMono>("WndSelectLevelMono");
     RegisterComponent<LevelUpPanel>("LevelUpPanel");
 }
 

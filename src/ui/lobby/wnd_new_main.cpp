@@ -479,15 +479,7 @@ void WndNewMain::OnClickMenu() {
         });
 }
 
-void WndNewMain::OnClickLevelSelect(engine::GameObject* /*go*/) {
-    // The chapter selection opens here once it exists; until then the card starts the saved
-    // chapter's run as the battle button does.
-    if (MgrNewUI::Instance().Binding("WndSelectLevel")) {
-        OpenWnd("WndSelectLevel");
-        return;
-    }
-    OnClickBattle(nullptr);
-}
+void WndNewMain::OnClickLevelSelect(engine::GameObject* /*go*/) { OpenWnd("WndSelectLevel"); }
 
 void WndNewMain::OnClickPassReward(engine::GameObject* /*go*/) { OpenWnd("WndPassReward"); }
 

@@ -20,6 +20,7 @@
 #include "profile/save/keys_progress.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/role_state.h"
+#include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_element.h"
 #include "ui/framework/dialogs/view_binding.h"
@@ -79,10 +80,8 @@ engine::Transform* WndGameConsoleMono::transGold() {
 }
 
 engine::Delegate<void()> WndGameConsoleMono::ClickMethod(std::string_view method) {
-    if (method == "OnSuspend") {
-        // The pause window opens here once it exists.
-        return {};
-    }
+    if (method == "OnSuspend")
+        return engine::Delegate<void()>::From([] { WndFightPause::Instance().OnOpen(); });
     if (method == "OnElement") {
         return engine::Delegate<void()>::From([] {
             GameModeManager* manager = GameModeManager::Instance();
