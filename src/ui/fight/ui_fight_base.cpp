@@ -22,6 +22,8 @@
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/lottery/wnd_lottery_nine.h"
+#include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/run_snapshot_view.h"
@@ -55,6 +57,8 @@ constexpr PanelRow kPanels[] = {
     {"EventStaus", &BuildPanel<EventStaus, &UIFightBase::EventStaus>},
     {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
     {"ResultPanel", &BuildPanel<ResultPanel, &UIFightBase::ResultPanel>},
+    {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
+    {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
 };
 
 std::string HasLearnText(const std::vector<SkillJson>& list) {
@@ -95,6 +99,9 @@ void UIFightBase::Init() {
     // The end panels wait for the run's end.
     if (RevivePanel) RevivePanel->GameObject().SetActive(false);
     if (ResultPanel) ResultPanel->GameObject().SetActive(false);
+    if (EndlessResultPanel) EndlessResultPanel->GameObject().SetActive(false);
+    // The card flip waits for the lottery pickup after a boss.
+    if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
 
     // The confirmation manager takes the confirm and combine panels here once they exist.
     if (consoleMono) {
