@@ -11,6 +11,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/props/map_props.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/hud_text.h"
@@ -65,6 +66,18 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SkillDetailPanel>("SkillDetailPanel");
         engine::RegisterComponent<DropRoot>("DropRoot");
         engine::RegisterComponent<DropItem>("DropItem");
+        // The props that level scenes carry.
+        engine::RegisterComponent<LavaDeadLine>("LavaDeadLine");
+        engine::RegisterComponent<SingleRecoverTowerSystem>("SingleRecoverTowerSystem");
+        engine::RegisterComponent<ColliderHit>("ColliderHit");
+        engine::RegisterComponent<DelayActiveCollider>("DelayActiveCollider");
+        engine::RegisterComponent<SingleConveyorSystem>("SingleConveyorSystem");
+        engine::RegisterComponent<GrassSystem>("GrassSystem");
+        engine::RegisterComponent<SingleGrassSystem>("SingleGrassSystem");
+        engine::RegisterComponent<ShakeSelf>("ShakeSelf");
+        engine::RegisterComponent<SheepLogic>("SheepLogic");
+        engine::RegisterComponent<LavaModeController>("LavaModeController");
+        engine::RegisterComponent<CopyGround>("CopyGround");
     });
 }
 

@@ -218,8 +218,8 @@ TEST(EndlessResultLayout, ShowsTableTextsInBothLanguages) {
             << language;
         panel->OnOpen(nullptr);
         for (const engine::Ref<engine::Label>* label :
-             {&panel->ClickTxt, &panel->AdsTxt, &panel->LevelTxt, &panel->HighestScoreTxt, &panel->NewRecordsTxt,
-              &panel->GameContentTxt, &panel->GameRewardsTxt}) {
+             {&panel->ClickTxt, &panel->AdsTxt, &panel->LevelTxt, &panel->HighestScoreTxt,
+              &panel->NewRecordsTxt, &panel->GameContentTxt, &panel->GameRewardsTxt}) {
             ASSERT_TRUE(*label) << language << ": a label without its node";
             EXPECT_FALSE((*label)->Text().empty()) << language;
         }

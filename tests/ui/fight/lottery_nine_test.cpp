@@ -180,8 +180,8 @@ TEST(LotteryNineLayout, ShowsTableTextsInBothLanguages) {
         game->OnOpen();
         for (const engine::Ref<engine::Label>* label :
              {&game->title_Txt, &game->finalRewardDes_Txt, &game->finalRewardCount_Txt, &game->vipLimit_Txt,
-              &game->chosenTimes_Txt, &game->adsAddTimes_Btn_Txt, &game->normalGet_Btn_Txt, &game->finalGet_Btn_Txt,
-              &game->noTimesWarnningTxt}) {
+              &game->chosenTimes_Txt, &game->adsAddTimes_Btn_Txt, &game->normalGet_Btn_Txt,
+              &game->finalGet_Btn_Txt, &game->noTimesWarnningTxt}) {
             ASSERT_TRUE(*label) << language << ": a label without its node";
             EXPECT_FALSE((*label)->Text().empty()) << language;
         }

@@ -50,7 +50,9 @@ void LavaDeadLine::Burn(engine::Collider& other) {
 
 // --- Healing tower ----------------------------------------------------------------------------
 
-void SingleRecoverTowerSystem::Fields(engine::FieldVisitor& v) { v("treatNum", treatNum)("treatRate", treatRate); }
+void SingleRecoverTowerSystem::Fields(engine::FieldVisitor& v) {
+    v("treatNum", treatNum)("treatRate", treatRate);
+}
 
 void SingleRecoverTowerSystem::OnTriggerEnter(engine::Collider& other) {
     if (PlayerCtrl* fighter = TaggedFighter(other)) stayTimeDict[fighter->OwnerID()] = 0.0f;
@@ -90,19 +92,18 @@ void ColliderHit::OnTriggerEnter(engine::Collider& other) {
     if (!DieAnim.empty() && model->Animator) model->Animator->Play(DieAnim);
     engine::Ref<ModelEntity> fallen = model;
     engine::Ref<engine::GameObject> entering = &other.GameObject();
-    TimerSystem::Inst().AddTimer(static_cast<int>(DelayDie * 1000.0f), Callback<>::From([fallen, entering] {
-                                     GamePool* pool = GamePool::instance();
-                                     if (fallen && pool) {
-                                         engine::Ref<engine::GameObject> puff =
-                                             pool->GetGO(kPuffEffect, true, PoolType::Effect);
-                                         engine::Transform* anchor = fallen->Transform_FXParent
-                                                                         ? fallen->Transform_FXParent.TryGet()
-                                                                         : &fallen->Transform();
-                                         if (puff) puff->Transform().SetPosition(anchor->Position());
-                                     }
-                                     if (entering) entering->SetActive(false);
-                                 }),
-                                 false);
+    TimerSystem::Inst().AddTimer(
+        static_cast<int>(DelayDie * 1000.0f), Callback<>::From([fallen, entering] {
+            GamePool* pool = GamePool::instance();
+            if (fallen && pool) {
+                engine::Ref<engine::GameObject> puff = pool->GetGO(kPuffEffect, true, PoolType::Effect);
+                engine::Transform* anchor =
+                    fallen->Transform_FXParent ? fallen->Transform_FXParent.TryGet() : &fallen->Transform();
+                if (puff) puff->Transform().SetPosition(anchor->Position());
+            }
+            if (entering) entering->SetActive(false);
+        }),
+        false);
 }
 
 // --- Delayed collider -------------------------------------------------------------------------

@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "engine/core/math.h"
 
 namespace engine {
 class Collider;

@@ -64,7 +64,8 @@ void WndLotteryNine::BindNode(std::string_view name, engine::GameObject& object)
         // Each card binds its own parts, and answers its own tap.
         WndLotteryNineItem& item = object.GetOrAddComponent<WndLotteryNineItem>();
         for (const char* part : {"bgImg", "qualityImg", "iconImg", "countTxt"})
-            if (engine::Transform* child = object.Transform().Find(part)) item.Bind(part, child->GameObject());
+            if (engine::Transform* child = object.Transform().Find(part))
+                item.Bind(part, child->GameObject());
         if (auto* button = object.GetComponent<engine::Button>())
             button->SetClickHandler(engine::Delegate<void()>::Bind<&WndLotteryNineItem::OnClick>(item));
         item.SetOwner(*this);
@@ -158,8 +159,10 @@ void WndLotteryNine::SetVipText() {
     int position = 0;
     for (const VIPData& row : RefVIPList::Instance().Rows()) {
         if (position++ < vipLevel || row.FightBonus <= bonus) continue;
-        text += " (" + RefLanguageList::Instance().GetNewLanguage(kVipMoreText, Yellow(row.Id), Yellow(row.FightBonus)) +
-                ")";
+        text +=
+            " (" +
+            RefLanguageList::Instance().GetNewLanguage(kVipMoreText, Yellow(row.Id), Yellow(row.FightBonus)) +
+            ")";
         break;
     }
     SetLabel(vipLimit_Txt, text);
@@ -203,8 +206,9 @@ std::optional<RewardData> WndLotteryNine::OpenReward() {
     if (rewardDatas.size() >= itemList.size()) return std::nullopt;
     RewardData reward;
     if (rewardDatas.size() + 1 == itemList.size() && fragmentData) {
-        reward = ResultRewardGrid::MakeReward(RewardType::HeroFragment, std::to_string(fragmentData->Id) + "_" +
-                                                                            std::to_string(fragmentRewardCount));
+        reward =
+            ResultRewardGrid::MakeReward(RewardType::HeroFragment, std::to_string(fragmentData->Id) + "_" +
+                                                                       std::to_string(fragmentRewardCount));
     } else {
         reward = DrawCard();
     }

@@ -70,8 +70,8 @@ public:
     const std::vector<RewardData>& RewardDatas() const { return rewardDatas; }
     const std::vector<engine::Ref<WndLotteryNineItem>>& Items() const { return itemList; }
 
-    engine::Ref<engine::Label> title_Txt, finalRewardDes_Txt, finalRewardCount_Txt, vipLimit_Txt, chosenTimes_Txt,
-        adsAddTimes_Btn_Txt, normalGet_Btn_Txt, finalGet_Btn_Txt, noTimesWarnningTxt;
+    engine::Ref<engine::Label> title_Txt, finalRewardDes_Txt, finalRewardCount_Txt, vipLimit_Txt,
+        chosenTimes_Txt, adsAddTimes_Btn_Txt, normalGet_Btn_Txt, finalGet_Btn_Txt, noTimesWarnningTxt;
     engine::Ref<engine::UiImage> finalRewardQuality_Img, finalRewardIcon_Img;
     engine::Ref<engine::GameObject> adsAddTimes_Btn, normalGet_Btn, finalGet_Btn, noTimesWarnningObj;
 

@@ -39,12 +39,18 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 // The weekday's record; none for a day without one.
 const Pref<int>* RecordKey(int dayOfWeek) {
     switch (dayOfWeek) {
-        case 1: return &GameDataManager::Endless_FireId;
-        case 2: return &GameDataManager::Endless_IceId;
-        case 3: return &GameDataManager::Endless_WaterId;
-        case 4: return &GameDataManager::Endless_LightningId;
-        case 5: return &GameDataManager::Endless_UnEleId;
-        default: return nullptr;
+        case 1:
+            return &GameDataManager::Endless_FireId;
+        case 2:
+            return &GameDataManager::Endless_IceId;
+        case 3:
+            return &GameDataManager::Endless_WaterId;
+        case 4:
+            return &GameDataManager::Endless_LightningId;
+        case 5:
+            return &GameDataManager::Endless_UnEleId;
+        default:
+            return nullptr;
     }
 }
 
@@ -60,9 +66,9 @@ int64_t FirstNumber(const std::string& param) {
 void ReportCoins(std::string_view coinType, std::string_view method, int64_t amount) {
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(coinType)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", amount}});
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string(coinType)}, {"method", std::string(method)}, {"coin_num", amount}});
 }
 
 }  // namespace
@@ -165,7 +171,8 @@ void EndlessResultPanel::DrawReward() {
         ResultRewardGrid::MakeReward(RewardType::Diamond, std::to_string(std::min(level, kMaxDiamonds))));
     if (_hasRow) {
         try {
-            if (std::optional<std::vector<int>> day = RefEndlessConfigList::Instance().GetRewardsByDay(&_ecData))
+            if (std::optional<std::vector<int>> day =
+                    RefEndlessConfigList::Instance().GetRewardsByDay(&_ecData))
                 _rewardList.insert(_rewardList.end(), day->begin(), day->end());
         } catch (const std::exception& error) {
             DebugGame::LogError(std::string("endless rewards of ") + std::to_string(_ecData.Id) + ": " +

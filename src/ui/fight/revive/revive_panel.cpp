@@ -100,8 +100,9 @@ void RevivePanel::SetTexts() {
 
 void RevivePanel::OnOpen() {
     // A result that has opened ends the run's choices: no offer comes over it.
-    if (UIFightBase* root = FightRoot(); root && ((root->ResultPanel && root->ResultPanel->Opened()) ||
-                                                  (root->EndlessResultPanel && root->EndlessResultPanel->Opened())))
+    if (UIFightBase* root = FightRoot();
+        root && ((root->ResultPanel && root->ResultPanel->Opened()) ||
+                 (root->EndlessResultPanel && root->EndlessResultPanel->Opened())))
         return;
     SetTexts();
     _time = static_cast<float>(kCountdownSeconds);
