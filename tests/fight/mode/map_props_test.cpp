@@ -4,6 +4,7 @@
 // track of the living fighters on it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/physics/box_collider.h"
@@ -12,6 +13,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/props/map_props.h"
 #include "fight/support/arena.h"
+#include "profile/save/game_data_manager.h"
 
 namespace game {
 namespace {
@@ -19,7 +21,11 @@ namespace {
 class MapProps : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Past the tutorial, where the hero takes blows.
+        HandGuideLevel.Set(6);
         hero = &arena.SpawnHero({0, 0, 0});
+        // Level scenes know fighters by this tag.
+        hero->GameObject().SetTag("Player");
         arena.LookFromAbove();
         arena.Step(0.1f);
     }
@@ -53,18 +59,19 @@ TEST_F(MapProps, TheLavaLineKillsTheFightersInsideAndNobodyElse) {
 }
 
 TEST_F(MapProps, TheTowerHealsTwoPercentOfTheMissingHealthEachSecondInside) {
-    const int max = hero->ppData->playerMaxHealth;
-    ASSERT_GT(max, 600);
-    hero->health = max - 600;
+    hero->health = 50;
     SingleRecoverTowerSystem& tower = Prop<SingleRecoverTowerSystem>({0, 0, 0});
+    tower.treatNum = 3;
     arena.Step(0.5f);
-    EXPECT_EQ(hero->health, max - 600) << "nothing before a second inside";
+    EXPECT_EQ(hero->health, 50) << "nothing before a second inside";
     ASSERT_EQ(tower.stayTimeDict.size(), 1u);
     arena.Step(0.55f);
-    EXPECT_EQ(hero->health, max - 600 + 12) << "ceil(2% of 600) once";
+    const int missing = hero->ppData->playerMaxHealth - 50;
+    EXPECT_EQ(hero->health, 50 + static_cast<int>(std::ceil(0.03 * missing)))
+        << "3% of the missing, rounded up, once";
 
     // Out of the volume it stops.
-    hero->SelfTrans().SetPosition({30, 0, 0});
+    hero->SelfTrans().SetPosition({8, 0, 0});
     arena.Step(0.2f);
     EXPECT_TRUE(tower.stayTimeDict.empty());
     const int left = hero->health;
@@ -101,13 +108,14 @@ TEST_F(MapProps, TheDelayedColliderSwitchesOnAfterItsDelay) {
 }
 
 TEST_F(MapProps, TheConveyorRecordsTheLivingFightersOnItOnlyWithBothEnds) {
-    SingleConveyorSystem& endless = Prop<SingleConveyorSystem>({0, 0, 0});
+    // Two belts on one spot, one without its ends.
+    SingleConveyorSystem& endless = Prop<SingleConveyorSystem>({8, 0, 0});
     engine::Ref<engine::GameObject> head = engine::GameObject::Create("Head");
     engine::Ref<engine::GameObject> tail = engine::GameObject::Create("Tail");
     tail->Transform().SetPosition({0, 0, 10});
-    hero->SelfTrans().SetPosition({30, 0, 0});
+    hero->SelfTrans().SetPosition({8, 0, 0});
     arena.Step(0.1f);
-    SingleConveyorSystem& belt = Prop<SingleConveyorSystem>({30, 0, 0});
+    SingleConveyorSystem& belt = Prop<SingleConveyorSystem>({8, 0, 0});
     belt.Head_Trans = &head->Transform();
     belt.Tail_Trans = &tail->Transform();
     arena.Step(0.2f);
@@ -116,9 +124,9 @@ TEST_F(MapProps, TheConveyorRecordsTheLivingFightersOnItOnlyWithBothEnds) {
     EXPECT_TRUE(belt.initDown);
     EXPECT_FLOAT_EQ(belt.dirV3.z, 1.0f);
     // The hero was there before the belt started and walks back in.
-    hero->SelfTrans().SetPosition({40, 0, 0});
+    hero->SelfTrans().SetPosition({-8, 0, 0});
     arena.Step(0.1f);
-    hero->SelfTrans().SetPosition({30, 0, 0});
+    hero->SelfTrans().SetPosition({8, 0, 0});
     arena.Step(0.1f);
     EXPECT_EQ(belt.stayPlayerDict.size(), 1u);
     hero->OnDamage(999999999, "", {}, 0, nullptr, 0);

@@ -159,7 +159,9 @@ TEST_P(EndlessRecord, KeepsTheDaysBestLevel) {
     Save::Endless_FireId.Set(3);
     PlayTo(c.level);
     result->AddGold(10);
-    result->OnOpen(c.withRow ? endless->PreLevelRow() : nullptr);
+    // A death opens the result with the row before; the win after the last level with the last row.
+    const EndlessConfigData* row = c.level > 20 ? &WaterRow(20) : endless->PreLevelRow();
+    result->OnOpen(c.withRow ? row : nullptr);
     EXPECT_EQ(result->newRecordsObj->ActiveSelf(), c.marker);
     EXPECT_EQ(Save::Endless_WaterId.Get(), c.kept);
     EXPECT_EQ(Save::Endless_FireId.Get(), 3) << "another day's record is untouched";

@@ -116,6 +116,7 @@ TEST_F(LotteryNine, TheLastCardTurnedHoldsTheFragmentsWhicheverCardItIs) {
         for (const RewardData& reward : game->RewardDatas())
             EXPECT_NE(reward.RewardType, RewardType::HeroFragment) << "only the last card holds them";
         Tap(last);
+        arena.Step(0.3f);  // the card turns over
         ASSERT_EQ(game->RewardDatas().size(), 9u);
         EXPECT_EQ(game->RewardDatas().back().RewardType, RewardType::HeroFragment);
         EXPECT_EQ(game->RewardDatas().back().RewardParam, kFragments);
@@ -147,6 +148,8 @@ TEST_F(LotteryNine, GoldAndExperienceCardsScaleWithTheTalentsAndTheHerosLevel) {
 }
 
 TEST_F(LotteryNine, TheClaimPaysEveryTurnedCardAndLowersTheDaysCountEvenBelowZero) {
+    // Today's count is 0.
+    (void)Save::FightLotteryNineCount.Get();
     Save::FightLotteryNineCount.Set(0);
     game->OnOpen();
     EXPECT_TRUE(game->GameObject().ActiveSelf()) << "a count of 0 still opens the game";
