@@ -19,6 +19,7 @@
 #include "fight/mode/missions/gold_mission.h"
 #include "fight/mode/missions/reach_pos_mission.h"
 #include "fight/mode/missions/test_mission.h"
+#include "fight/mode/props/map_props.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/mode/spawn_point_config.h"
 #include "fight/model/animator_listener.h"
@@ -85,6 +86,18 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SkillDetailPanel>("SkillDetailPanel");
         engine::RegisterComponent<DropRoot>("DropRoot");
         engine::RegisterComponent<DropItem>("DropItem");
+        // The props that level scenes carry.
+        engine::RegisterComponent<LavaDeadLine>("LavaDeadLine");
+        engine::RegisterComponent<SingleRecoverTowerSystem>("SingleRecoverTowerSystem");
+        engine::RegisterComponent<ColliderHit>("ColliderHit");
+        engine::RegisterComponent<DelayActiveCollider>("DelayActiveCollider");
+        engine::RegisterComponent<SingleConveyorSystem>("SingleConveyorSystem");
+        engine::RegisterComponent<GrassSystem>("GrassSystem");
+        engine::RegisterComponent<SingleGrassSystem>("SingleGrassSystem");
+        engine::RegisterComponent<ShakeSelf>("ShakeSelf");
+        engine::RegisterComponent<SheepLogic>("SheepLogic");
+        engine::RegisterComponent<LavaModeController>("LavaModeController");
+        engine::RegisterComponent<CopyGround>("CopyGround");
     });
 }
 

@@ -15,6 +15,8 @@
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
 #include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/result/endless_result_panel.h"
+#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -80,9 +82,16 @@ std::string GameModeEndless::PlayName() const {
     return std::to_string(endlessConfig.DayOfWeek + 10000) + "章" + std::to_string(DiffultLevel) + "关卡";
 }
 
+const EndlessConfigData* GameModeEndless::PreLevelRow() const {
+    const RefEndlessConfigList& table = RefEndlessConfigList::Instance();
+    const EndlessConfigData* current = table.GetByLvl(endlessConfig, DiffultLevel);
+    return current ? table.GetPreLvlData(*current) : nullptr;
+}
+
 void GameModeEndless::OpenEndScreen() {
-    // The endless result opens here, with the configuration row of the level before the current
-    // endless step's row, once that panel exists.
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+    if (root && root->EndlessResultPanel) root->EndlessResultPanel->OnOpen(PreLevelRow());
 }
 
 }  // namespace game

@@ -29,6 +29,10 @@ public:
     /// Enters the "Endless" scene: a routine on the mode manager.
     engine::Routine EnterLevel();
 
+    /// The row of the level before the one being played; none in the first level. The end
+    /// screen of a run lost by death shows it.
+    const EndlessConfigData* PreLevelRow() const;
+
     /// The current difficulty level, written by the endless step.
     int DiffultLevel = 0;
     /// The endless configuration row of this run.

@@ -23,6 +23,8 @@
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
+#include "ui/fight/lottery/wnd_lottery_nine.h"
+#include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/run_snapshot_view.h"
@@ -59,6 +61,8 @@ constexpr PanelRow kPanels[] = {
     {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
     {"ResultPanel", &BuildPanel<ResultPanel, &UIFightBase::ResultPanel>},
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
+    {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
+    {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
 };
 
 /// The passive detail popups, shared with the lobby: their layouts are not the fight's own.
@@ -103,6 +107,9 @@ void UIFightBase::Init() {
     // The end panels wait for the run's end.
     if (RevivePanel) RevivePanel->GameObject().SetActive(false);
     if (ResultPanel) ResultPanel->GameObject().SetActive(false);
+    if (EndlessResultPanel) EndlessResultPanel->GameObject().SetActive(false);
+    // The card flip waits for the lottery pickup after a boss.
+    if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
 
     // The confirmation manager takes the confirm and combine panels here once they exist.
     if (consoleMono) {

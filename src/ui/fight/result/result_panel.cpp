@@ -9,7 +9,6 @@
 #include "config/level/ref_level_list.h"
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
-#include "config/reward/ref_drop_list.h"
 #include "config/role/ref_talent_effect_list.h"
 #include "config/text/ref_language_list.h"
 #include "engine/assets/resources.h"
@@ -79,14 +78,6 @@ int ReadRecordField(const char* field) {
         DebugGame::LogError(std::string(GameDataManager::PlayerLevelUpData.key) + ": " + error.what());
         return 0;
     }
-}
-
-// The reward row of an id, else the row that the drop row of that id names.
-const RewardData* RewardOrDrop(int id) {
-    if (const RewardData* reward = RefRewardList::Instance().Get(id)) return reward;
-    if (const DropData* drop = RefDropList::Instance().Get(id))
-        return RefRewardList::Instance().Get(drop->RewardId);
-    return nullptr;
 }
 
 const GlobalParams* Params() {
@@ -392,7 +383,7 @@ void ResultPanel::DrawExtraReward() {
     GameModeManager* manager = GameModeManager::Instance();
     const int levelId = manager && manager->CurMission ? manager->CurMission->LevelId() : _levelId;
     for (int id : RefLevelList::Instance().GetReward(levelId)) {
-        const RewardData* reward = RewardOrDrop(id);
+        const RewardData* reward = ResultRewardGrid::RewardOrDrop(id);
         if (!reward) continue;
         _grid.Add(*reward, true, true, true);
         CommonFunction::GetParamByRewardType(reward->RewardType, reward->RewardParam, 0, m);

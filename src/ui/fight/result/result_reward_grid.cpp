@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "config/reward/ref_drop_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/sequence.h"
@@ -109,6 +110,13 @@ std::vector<std::pair<int, int>> ResultRewardGrid::SumMaterials(std::string_view
         }
     }
     return sums;
+}
+
+const RewardData* ResultRewardGrid::RewardOrDrop(int id) {
+    if (const RewardData* reward = RefRewardList::Instance().Get(id)) return reward;
+    if (const DropData* drop = RefDropList::Instance().Get(id))
+        return RefRewardList::Instance().Get(drop->RewardId);
+    return nullptr;
 }
 
 RewardData ResultRewardGrid::MakeReward(RewardType type, std::string param) {

@@ -51,6 +51,9 @@ public:
     /// "<id>_<count>" entries joined by "|" summed per id, ids in order of first appearance;
     /// malformed entries are skipped.
     static std::vector<std::pair<int, int>> SumMaterials(std::string_view mats);
+    /// The reward row of an id, else the row that the drop row of that id names; null when
+    /// neither gives one.
+    static const RewardData* RewardOrDrop(int id);
     /// A reward row made by code (id 0).
     static RewardData MakeReward(RewardType type, std::string param);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_base.h"
+#include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/model/hud_text.h"
@@ -18,6 +19,7 @@
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
+#include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/ui_fight_base.h"
@@ -98,7 +100,10 @@ void RevivePanel::SetTexts() {
 
 void RevivePanel::OnOpen() {
     // A result that has opened ends the run's choices: no offer comes over it.
-    if (UIFightBase* root = FightRoot(); root && root->ResultPanel && root->ResultPanel->Opened()) return;
+    if (UIFightBase* root = FightRoot();
+        root && ((root->ResultPanel && root->ResultPanel->Opened()) ||
+                 (root->EndlessResultPanel && root->EndlessResultPanel->Opened())))
+        return;
     SetTexts();
     _time = static_cast<float>(kCountdownSeconds);
     _second = 1.0f;
@@ -206,7 +211,11 @@ void RevivePanel::OnClose() {
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound(engine::Vec3{}, "Effect_Combat_Result", 1.0f, SoundType::Sound2D, 1);
     GameModeBase* mode = Mode();
-    // The endless result opens here for an endless run once that mode and its result exist.
+    if (auto* endless = dynamic_cast<GameModeEndless*>(mode)) {
+        if (UIFightBase* root = FightRoot(); root && root->EndlessResultPanel)
+            root->EndlessResultPanel->OnOpen(endless->PreLevelRow());
+        return;
+    }
     auto* solo = dynamic_cast<GameModeSolo*>(mode);
     if (EventReportManager* report = EventReportManager::Ins(); report && solo) {
         const double now = engine::World::Current().Time().realtimeSinceStartup;
