@@ -9,9 +9,18 @@
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/adventure_mission.h"
+#include "fight/mode/missions/boss_mission.h"
+#include "fight/mode/missions/clear_missions.h"
+#include "fight/mode/missions/clock_missions.h"
+#include "fight/mode/missions/gold_mission.h"
+#include "fight/mode/missions/reach_pos_mission.h"
+#include "fight/mode/missions/test_mission.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/mode/spawn_point_config.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
@@ -42,6 +51,17 @@ void RegisterFightComponents() {
         engine::RegisterComponent<GameModeManager>("GameModeManager");
         engine::RegisterComponent<RoomDataManager>("RoomDataManager");
         engine::RegisterComponent<MissionManager>("MissionManager");
+        engine::RegisterComponent<Door>("Door");
+        engine::RegisterComponent<SpawnPointConfig>("SpawnPointConfig");
+        engine::RegisterComponent<SubMission_ClearAllMonster>("SubMission_ClearAllMonster");
+        engine::RegisterComponent<SubMission_ClearFixedMonster>("SubMission_ClearFixedMonster");
+        engine::RegisterComponent<SubMission_Clock>("SubMission_Clock");
+        engine::RegisterComponent<SubMission_TD_Clock>("SubMission_TD_Clock");
+        engine::RegisterComponent<SubMission_ReachPos>("SubMission_ReachPos");
+        engine::RegisterComponent<SubMission_Boss>("SubMission_Boss");
+        engine::RegisterComponent<SubMission_Adventure>("SubMission_Adventure");
+        engine::RegisterComponent<SubMission_GoldMission>("SubMission_GoldMission");
+        engine::RegisterComponent<SubMission_Test>("SubMission_Test");
         RegisterFightStateBehaviours();
         engine::RegisterComponent<SkillCollider>("SkillCollider");
         engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");

@@ -32,8 +32,11 @@
 #include "engine/ui/event_system.h"
 #include "fight/camera/game_camera.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/game_mode_solo.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/sub_mission.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -94,21 +97,6 @@ T* FindComponentInScene(const engine::Scene& scene) {
     for (const auto& root : scene.Roots())
         if (T* found = root->GetComponentInChildren<T>(true)) return found;
     return nullptr;
-}
-
-// Whether the registry holds every skill of a monster row: eight digits are active skills,
-// the rest passives; "0" is none.
-bool SkillsRegistered(const game::MonsterData& row) {
-    auto& registry = game::SkillTrigger::ParseSkillTxt::Instance();
-    for (std::string_view id : engine::Split(row.Skills, '|')) {
-        id = engine::Trim(id);
-        if (id.empty() || id == "0") continue;
-        const std::string key(id);
-        const bool known = key.size() == 8 ? registry.GetConfig(key) != nullptr
-                                           : registry.PassiveSkillConfig.Dic.contains(key);
-        if (!known) return false;
-    }
-    return true;
 }
 
 // The hero as the playable modes build it from the save: the saved player and hero, the hero
@@ -333,10 +321,27 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     if (options.ringBlades > 0) ring.emplace(*hero, options.ringBlades, ringKind);
     for (const std::string& id : options.passives) hero->SkillComponent()->AddPassive(id);
 
+    // Without asked rows the level plays its own steps: the mission manager builds them from
+    // the level row, drops the hero in and starts them; asked rows stand at the spawn points.
+    const bool levelSteps = options.monsters.empty();
     std::vector<int> rows = options.monsters;
-    if (rows.empty()) {
-        for (const game::MonsterData& row : game::RefMonsterList::Instance().Rows())
-            if (row.Type == 0 && SkillsRegistered(row)) rows.push_back(row.ID);
+    // A mode that does not hand deaths to the running step (any but the chapter mode) gets them
+    // handed here, as the chapter mode would.
+    struct StepDeaths {
+        game::MissionManager* mission;
+        int deaths = 0;
+        void OnDeath(const std::string& id) {
+            ++deaths;
+            if (game::SubMission* step = mission->CurSubMission()) step->PlayerDie(id);
+        }
+    } stepDeaths{mission};
+    const auto onDeath = game::Callback<const std::string&>::Owned(
+        *mission, [&stepDeaths](const std::string& id) { stepDeaths.OnDeath(id); });
+    if (levelSteps) {
+        if (!dynamic_cast<game::GameModeSolo*>(modes->GameMode()))
+            game::FightBus<game::ModeMsg::PlayerDie>::Listen(modes->GameMode()->Notify(), onDeath);
+        mission->Init(level->Id, level->Level);
+        out << fmt::format("level {} ({}): {} steps\n", level->Id, level->Name, mission->Missions.size());
     }
     std::vector<engine::Transform*> points;
     for (engine::Transform* child : spawns->Transform().Children()) points.push_back(child);
@@ -404,12 +409,13 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         for (const FightStrike& strike : strikes) {
             if (step != stepOf(strike.start) || !hero) continue;
             const engine::Vec3 centre = hero->Transform().Position();
-            for (Monster& monster : monsters) {
-                if (!monster.ctrl || monster.ctrl->HasDead) continue;
-                const engine::Vec3 at = monster.ctrl->Transform().Position();
+            for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero->SideID())) {
+                game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
+                if (!enemy || enemy->HasDead) continue;
+                const engine::Vec3 at = enemy->Transform().Position();
                 const float dx = at.x - centre.x, dz = at.z - centre.z;
                 if (dx * dx + dz * dz > strike.radius * strike.radius) continue;
-                monster.ctrl->OnDamage(hero->Attack(), hero->OwnerID(), {}, 0, nullptr, 0.0f);
+                enemy->OnDamage(hero->Attack(), hero->OwnerID(), {}, 0, nullptr, 0.0f);
                 if (!hero) break;
             }
         }
@@ -428,8 +434,15 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
             link->StartLogic(hero->OwnerID());
             chainCasts.push_back(std::move(link));
         }
+        const int stepIndex = mission->SubMissionIndex();
         world.Step();
         clock->Advance(engine::kStepSeconds);
+        if (levelSteps && mission && mission->SubMissionIndex() != stepIndex) {
+            const bool more = mission->SubMissionIndex() < static_cast<int>(mission->Missions.size());
+            out << fmt::format("{:.2f} s: {}\n", (step + 1) / 60.0,
+                               more ? fmt::format("step {} starts", mission->SubMissionIndex() + 1)
+                                    : std::string("the steps are done"));
+        }
         for (Monster& monster : monsters)
             if (monster.ctrl) monster.lowestHealth = std::min(monster.lowestHealth, monster.ctrl->Health());
     }
@@ -449,7 +462,15 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         if (gone || monster.lowestHealth < monster.startHealth) ++hit;
         if (gone) ++dead;
     }
-    out << fmt::format("monsters: {} spawned, {} hit, {} dead\n", monsters.size(), hit, dead);
+    if (levelSteps) {
+        out << fmt::format(
+            "level: {} monsters killed, door {}\n", stepDeaths.deaths,
+            mission && mission->Door ? (mission->Door->Open() ? "open" : "closed") : "missing");
+        if (!dynamic_cast<game::GameModeSolo*>(modes->GameMode()))
+            game::FightBus<game::ModeMsg::PlayerDie>::Release(modes->GameMode()->Notify(), onDeath);
+    } else {
+        out << fmt::format("monsters: {} spawned, {} hit, {} dead\n", monsters.size(), hit, dead);
+    }
     // What the content still lacks is logged and counted, but the run itself stands.
     const size_t errors = logs.Errors().size();
     if (errors) out << fmt::format("{} error{} logged\n", errors, errors == 1 ? "" : "s");

@@ -3,6 +3,8 @@
 /// region list belongs to the mission that asked for it; the monster picks lower its counts.
 #include <vector>
 
+#include "engine/core/fields.h"
+
 namespace game {
 
 struct RegionId {
@@ -17,6 +19,10 @@ struct RegionId {
 
     /// Whether the region may still spawn: unlimited, or a count above 0.
     bool HasSpawnsLeft() const { return LimitCount == kUnlimited || LimitCount > 0; }
+
+    void Fields(engine::FieldVisitor& v) {
+        v("MonsterId", MonsterId)("LimitCount", LimitCount)("SpawnsTick", SpawnsTick);
+    }
 };
 
 /// Takes one spawn from the first region of `monsterId` whose count is above 0; regions that

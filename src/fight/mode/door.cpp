@@ -1,9 +1,73 @@
 #include "fight/mode/door.h"
 
-// Not built yet: the door opens and leads nowhere.
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "fight/controls/player_button_event_reg.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "foundation/audio/mgr_music.h"
+#include "foundation/pool/game_pool.h"
+#include "profile/items/talent_data.h"
+#include "ui/fight/hud/wnd_game_console.h"
 
 namespace game {
 
-void Door::OpenDoor() { _open = true; }
+namespace {
+
+/// The hero is parked this far up once it has gone through.
+constexpr float kParkHeight = 99999.0f;
+
+}  // namespace
+
+void Door::OpenDoor() {
+    if (_open) return;
+    _open = true;
+    if (engine::Transform* parent = Transform().Parent()) {
+        if (engine::Animator* animator = parent->GameObject().GetComponent<engine::Animator>())
+            animator->Play("Map_Door_open", 0);
+    }
+    if (MgrMusic* music = MgrMusic::Instance()) music->PlaySound({}, "OpenDoor", 1, SoundType::Sound2D, 1);
+    GameObject().SetActive(true);
+    StartRoutine(Opening());
+}
+
+engine::Routine Door::Opening() {
+    engine::Collider* collider = GameObject().GetComponent<engine::Collider>();
+    if (collider) collider->SetEnabled(false);
+    if (WndGameConsole::Instance().IsLevelUp) {
+        if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) {
+            if (GamePool* pool = GamePool::instance()) {
+                if (engine::Ref<engine::GameObject> fx = pool->GetGO("109043", true, PoolType::Effect)) {
+                    if (engine::Transform* point = hero->TranFx()) fx->Transform().SetParent(point, false);
+                    fx->Transform().SetPosition(hero->Transform().Position());
+                }
+            }
+            hero->Base_AddBlood(TalentData::Instance().GetValue(TalentEffectType::Heal), true);
+        }
+    }
+    co_await engine::WaitSeconds{kChoiceDelay};
+    if (WndGameConsole::Instance().IsLevelUp) {
+        // The level-up passive choice opens here once it exists; until then the door leads
+        // straight on.
+    }
+    collider = GameObject().GetComponent<engine::Collider>();
+    if (collider) collider->SetEnabled(true);
+}
+
+void Door::OnTriggerStay(engine::Collider& other) {
+    if (_enter || !_open) return;
+    // While the level-up passive choice shows, the door waits; that panel does not exist yet.
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!hero || other.GameObject().GetComponentInParent<PlayerCtrl>() != hero) return;
+    PlayerButtonEventReg::SetIsOut(false);
+    _enter = true;
+    const engine::Vec3 at = hero->Transform().Position();
+    hero->Transform().SetPosition({at.x, at.y + kParkHeight, at.z});
+    GameModeManager* manager = GameModeManager::Instance();
+    if (MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr) mission->NextSubStep();
+}
 
 }  // namespace game

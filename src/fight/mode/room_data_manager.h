@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "config/monster/ref_monster_group_list.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
@@ -30,9 +31,6 @@ namespace game {
 struct MonsterData;
 class CharacterBaseCtrl;
 class PlayerCtrl;
-
-/// The family of a monster wave: a monster-group row's id divided by 10,000.
-enum class MonsterGroupType : int32_t { Normal = 0, TD = 1, TD_Follow = 2 };
 
 class RoomDataManager : public engine::Component {
 public:
