@@ -30,12 +30,6 @@ namespace {
 /// 0 until the first combination offer of the installation was shown.
 constexpr Pref<int> kFirstClick{"CombineConfirmPanel_FirstClick", 0};
 
-ConfirmPanelManager* Manager() {
-    GameModeManager* manager = GameModeManager::Instance();
-    if (!manager || !manager->uiFightBase) return nullptr;
-    return manager->uiFightBase->ConfirmManager.TryGet();
-}
-
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
 
 /// The passive that `partnerId` combines into: the third field of the first recipe naming it.
@@ -135,12 +129,6 @@ void CombineConfirmPanel::NoVideoClick() {
     MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::SkillSelectAll);
 }
 
-void CombineConfirmPanel::Close() {
-    if (ConfirmPanelManager* manager = Manager()) {
-        manager->Close();
-    } else {
-        GameObject().SetActive(false);
-    }
-}
+void CombineConfirmPanel::Close() { ConfirmPanelManager::PanelDone(GameObject()); }
 
 }  // namespace game

@@ -127,6 +127,17 @@ void ConfirmPanelManager::Close() {
     }
 }
 
+void ConfirmPanelManager::PanelDone(engine::GameObject& shown) {
+    GameModeManager* manager = GameModeManager::Instance();
+    ConfirmPanelManager* confirm =
+        manager && manager->uiFightBase ? manager->uiFightBase->ConfirmManager.TryGet() : nullptr;
+    if (confirm) {
+        confirm->Close();
+    } else {
+        shown.SetActive(false);
+    }
+}
+
 void ConfirmPanelManager::SaveEndlessHaveChoosen(int curPage, const std::vector<PassiveData*>& passives) {
     SkillChooseData record;
     const std::string saved = GameDataManager::EndlessHaveChoosen.Get();

@@ -40,6 +40,9 @@ public:
     static void SaveEndlessHaveChoosen(int curPage, const std::vector<PassiveData*>& passives);
     /// The current passive was handled: the next one, or the end of the batch.
     void Close();
+    /// A confirmation panel is done: the fight's manager moves on, or without one the panel
+    /// just hides.
+    static void PanelDone(engine::GameObject& panel);
 
     const std::string& DoubleChosenID() const { return doubleChosenID; }
     const std::string& CombineCandidate() const { return _choseCombinePassiveId; }

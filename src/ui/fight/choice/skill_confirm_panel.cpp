@@ -22,12 +22,6 @@ namespace game {
 
 namespace {
 
-ConfirmPanelManager* Manager() {
-    GameModeManager* manager = GameModeManager::Instance();
-    if (!manager || !manager->uiFightBase) return nullptr;
-    return manager->uiFightBase->ConfirmManager.TryGet();
-}
-
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
 
 }  // namespace
@@ -114,12 +108,6 @@ void SkillConfirmPanel::OnVideoClick() {
                          }));
 }
 
-void SkillConfirmPanel::Close() {
-    if (ConfirmPanelManager* manager = Manager()) {
-        manager->Close();
-    } else {
-        GameObject().SetActive(false);
-    }
-}
+void SkillConfirmPanel::Close() { ConfirmPanelManager::PanelDone(GameObject()); }
 
 }  // namespace game
