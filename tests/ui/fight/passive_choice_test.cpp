@@ -11,10 +11,12 @@
 #include "config/passive/ref_passive_list.h"
 #include "config/table_keys.h"
 #include "config/text/system_language.h"
+#include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/support/arena.h"
@@ -47,8 +49,8 @@ struct Choice {
     // Combined passives whose configurations are content that this build may lack.
     test::AllowError noConfig{"id"};
 
-    explicit Choice(bool endless = false) {
-        game::SystemLanguage.Set("English");
+    explicit Choice(bool endless = false, const char* language = "English") {
+        game::SystemLanguage.Set(language);
         // The first chapter's passives are unlocked.
         Save::CurrentLevel.Set(1);
         // A chapter run (12) or an endless run (13), as the launcher saves it.
@@ -409,6 +411,62 @@ TEST(PassiveChoice, AConfirmationFromElsewhereRunsItsActionOnce) {
     f.Manager().OpenByOtherPanel(f.Passive("100010"), {});
     f.Confirm().OnClick();
     EXPECT_EQ(closed, 1);
+}
+
+TEST(PassiveChoice, TheDoorOpensTheChoiceAndWaitsForIt) {
+    Choice f;
+    test::AllowError levelUpFx("109043");
+    engine::Ref<engine::GameObject> gate = engine::GameObject::Create("Door");
+    gate->Transform().SetPosition({6, 0, 0});
+    engine::Ref<engine::GameObject> trigger = engine::GameObject::Create("DoorTrigger", &gate->Transform());
+    auto& box = trigger->AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetCenter({0, 1.25f, 0});
+    box.SetSize({3, 2.5f, 3});
+    game::Door& door = trigger->AddComponent<game::Door>();
+    trigger->SetActive(false);
+    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    game::WndGameConsole::Instance().SetSlider(1.0f);
+    ASSERT_TRUE(game::WndGameConsole::Instance().IsLevelUp);
+
+    door.OpenDoor();
+    f.arena.Step(game::Door::kChoiceDelay - 0.2f);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    f.arena.Step(0.3f);
+    ASSERT_TRUE(f.Panel().IsOpen());
+    // Standing in the door while choosing leads nowhere.
+    f.hero->Transform().SetPosition({6, 0, 0});
+    f.arena.Step(0.2f);
+    EXPECT_FALSE(door.Entered());
+    f.Panel().ItemArr[0]->OnClick(nullptr);
+    f.arena.Step(0.2f);
+    EXPECT_FALSE(door.Entered()) << "the confirmation still shows";
+    f.Confirm().OnClick();
+    f.arena.Step(0.3f);
+    EXPECT_TRUE(door.Entered());
+}
+
+TEST(PassiveChoice, PanelsSpeakThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* explanation;
+        const char* takeAll;
+        const char* take;
+    };
+    for (const Case& c : {Case{"English", "Level up!", "Choose a skill", "Take all", "Take"},
+                          Case{"Chinese", "升级！", "选择一个技能", "全部获得", "获得"}}) {
+        SCOPED_TRACE(c.language);
+        Choice f(false, c.language);
+        Save::SkillPanel2Choosen.Set("100007|100008|100012");
+        f.Panel().OnOpen(false);
+        EXPECT_EQ(f.Panel().TitleTxt->Text(), c.title);
+        EXPECT_EQ(f.Panel().TitleDescTxt->Text(), c.explanation);
+        EXPECT_EQ(f.Panel().Language_AllGet->Text(), c.takeAll);
+        f.Panel().ItemArr[0]->OnClick(nullptr);
+        EXPECT_EQ(f.Confirm().Language_Get->Text(), c.take);
+        EXPECT_EQ(f.Confirm().NameTxt->Text(), RefPassiveList::Instance().GetName(f.Passive("100007")));
+    }
 }
 
 }  // namespace
