@@ -192,6 +192,15 @@ TEST(PassiveChoice, WithNothingToOfferTheChoiceIsSkipped) {
     EXPECT_EQ(f.Panel().passivePoint(), 0);
     EXPECT_EQ(f.TimeScale(), 1.0f);
     EXPECT_EQ(f.State(), ModeState::MissionStart);
+
+    Choice endless(true);
+    game::gameDataRoomType.Set(0);
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&endless.ui->Transform());
+    ASSERT_TRUE(panel);
+    panel->OnOpen(2);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(panel->passivePoint(), 0);
+    EXPECT_EQ(endless.TimeScale(), 1.0f);
 }
 
 TEST(PassiveChoice, DrawsLiftOneOfferAndSkipCappedTypes) {

@@ -1,7 +1,5 @@
 #include "ui/fight/choice/skill_panel2.h"
 
-#include <algorithm>
-
 #include "config/passive/ref_passive_list.h"
 #include "config/text/ref_language_list.h"
 #include "engine/scene/game_object.h"
@@ -69,14 +67,7 @@ void SkillPanel2::ShowItem(bool show) {
     } else {
         offers = GetPassives(3);
     }
-    // With nothing left to offer the choice is skipped: a panel without cards would hold play
-    // at time scale 0 for good.
-    if (std::none_of(offers.begin(), offers.end(), [](const PassiveData* dt) { return dt != nullptr; })) {
-        _passivePoint = 0;
-        Close();
-        return;
-    }
-    InitItems(offers);
+    if (!InitItems(offers)) return;
     if (engine::Transform* sheet = Transform().Find("Panel")) PopInOnScreen(*sheet);
 }
 

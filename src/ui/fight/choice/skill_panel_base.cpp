@@ -1,5 +1,7 @@
 #include "ui/fight/choice/skill_panel_base.h"
 
+#include <algorithm>
+
 #include "config/passive/passive_links.h"
 #include "config/passive/ref_passive_list.h"
 #include "engine/core/text.h"
@@ -79,7 +81,12 @@ std::vector<PassiveData*> SkillPanelBase::Offers() const {
     return offers;
 }
 
-void SkillPanelBase::InitItems(const std::vector<PassiveData*>& offers) {
+bool SkillPanelBase::InitItems(const std::vector<PassiveData*>& offers) {
+    if (std::none_of(offers.begin(), offers.end(), [](const PassiveData* dt) { return dt != nullptr; })) {
+        _passivePoint = 0;
+        Close();
+        return false;
+    }
     GameObject().SetActive(true);
     for (size_t i = 0; i < ItemArr.size(); ++i) {
         if (!ItemArr[i]) continue;
@@ -87,6 +94,7 @@ void SkillPanelBase::InitItems(const std::vector<PassiveData*>& offers) {
         ItemArr[i]->GameObject().SetActive(has);
         if (has) ItemArr[i]->Init(*offers[i], *this);
     }
+    return true;
 }
 
 std::vector<PassiveData*> SkillPanelBase::GetRandomPassives(int resultCount, bool useNewRandom,

@@ -67,8 +67,10 @@ protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
     /// Time scale 0, mode state `MissionPause`.
     static void PausePlay();
-    /// Shows the panel and gives each item the offer of its index.
-    void InitItems(const std::vector<PassiveData*>& offers);
+    /// Shows the panel and gives each item the offer of its index. With nothing left to offer
+    /// the choice is skipped instead (no choice owed, closed), since a panel without cards
+    /// would hold play at time scale 0 for good; false then.
+    bool InitItems(const std::vector<PassiveData*>& offers);
 
     int _passivePoint = 0;
 };

@@ -41,7 +41,7 @@ void SkillPanel_Endless::ShowItem(bool show) {
         SkillPanel2::Close();
         return;
     }
-    InitItems(GetPassives(3));
+    if (!InitItems(GetPassives(3))) return;
     if (engine::Transform* sheet = Transform().Find("Panel")) PopInOnScreen(*sheet);
 }
 
