@@ -11,7 +11,10 @@
 #include "foundation/audio/mgr_music.h"
 #include "foundation/pool/game_pool.h"
 #include "profile/items/talent_data.h"
+#include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -19,6 +22,21 @@ namespace {
 
 /// The hero is parked this far up once it has gone through.
 constexpr float kParkHeight = 99999.0f;
+
+SkillPanel2* LevelUpChoice() {
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* ui = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+    return ui ? ui->SkillPanel2.TryGet() : nullptr;
+}
+
+bool ChoiceShowing() {
+    SkillPanel2* choice = LevelUpChoice();
+    if (!choice) return false;
+    if (choice->IsOpen()) return true;
+    GameModeManager* manager = GameModeManager::Instance();
+    ConfirmPanelManager* confirm = manager->uiFightBase->ConfirmManager.TryGet();
+    return confirm && confirm->Busy();
+}
 
 }  // namespace
 
@@ -50,8 +68,7 @@ engine::Routine Door::Opening() {
     }
     co_await engine::WaitSeconds{kChoiceDelay};
     if (WndGameConsole::Instance().IsLevelUp) {
-        // The level-up passive choice opens here once it exists; until then the door leads
-        // straight on.
+        if (SkillPanel2* choice = LevelUpChoice()) choice->OnOpen(false);
     }
     collider = GameObject().GetComponent<engine::Collider>();
     if (collider) collider->SetEnabled(true);
@@ -59,7 +76,8 @@ engine::Routine Door::Opening() {
 
 void Door::OnTriggerStay(engine::Collider& other) {
     if (_enter || !_open) return;
-    // While the level-up passive choice shows, the door waits; that panel does not exist yet.
+    // While the level-up passive choice or its confirmation shows, the door waits.
+    if (ChoiceShowing()) return;
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!hero || other.GameObject().GetComponentInParent<PlayerCtrl>() != hero) return;
     PlayerButtonEventReg::SetIsOut(false);

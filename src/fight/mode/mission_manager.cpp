@@ -39,7 +39,9 @@
 #include "profile/save/keys_progress.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "profile/snapshot/run_snapshot_source.h"
+#include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -353,9 +355,14 @@ void MissionManager::StartGame() {
         if (_level.Chapter == 1 || _level.Level != 1) {
             mode->SetModeState(ModeState::MissionStart);
         } else {
-            // The start-of-chapter passive choice opens here once it exists; it starts the
-            // fight itself when it closes. Until then the fight starts at once.
-            mode->SetModeState(ModeState::MissionStart);
+            // The start-of-chapter passive choice starts the fight itself when it closes.
+            GameModeManager* manager = GameModeManager::Instance();
+            UIFightBase* ui = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+            if (ui && ui->SkillPanel2) {
+                ui->SkillPanel2->OpenOnStart();
+            } else {
+                mode->SetModeState(ModeState::MissionStart);
+            }
         }
     }
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(true);

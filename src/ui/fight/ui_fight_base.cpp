@@ -18,6 +18,10 @@
 #include "foundation/json/json_helper.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/tasks/mgr_season_pass.h"
+#include "ui/fight/choice/combine_confirm_panel.h"
+#include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/skill_confirm_panel.h"
+#include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/hud/role_state.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
@@ -58,6 +62,9 @@ constexpr PanelRow kPanels[] = {
     {"WndGameConsoleMono", &BuildPanel<WndGameConsoleMono, &UIFightBase::consoleMono>},
     {"SkillDetailPanel", &BuildPanel<SkillDetailPanel, &UIFightBase::SkillDetailPanel>},
     {"EventStaus", &BuildPanel<EventStaus, &UIFightBase::EventStaus>},
+    {"SkillPanel2", &BuildPanel<game::SkillPanel2, &UIFightBase::SkillPanel2>},
+    {"SkillConfirmPanel", &BuildPanel<game::SkillConfirmPanel, &UIFightBase::SkillConfirmPanel>},
+    {"CombineConfirmPanel", &BuildPanel<CombineConfirmPanel, &UIFightBase::CombinePanel>},
     {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
     {"ResultPanel", &BuildPanel<ResultPanel, &UIFightBase::ResultPanel>},
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
@@ -111,7 +118,12 @@ void UIFightBase::Init() {
     // The card flip waits for the lottery pickup after a boss.
     if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
 
-    // The confirmation manager takes the confirm and combine panels here once they exist.
+    // The choice and its confirmations wait for a level-up.
+    if (SkillPanel2) SkillPanel2->GameObject().SetActive(false);
+    if (SkillConfirmPanel) SkillConfirmPanel->GameObject().SetActive(false);
+    if (CombinePanel) CombinePanel->GameObject().SetActive(false);
+    ConfirmManager = &GameObject().GetOrAddComponent<ConfirmPanelManager>();
+    ConfirmManager->Init(SkillConfirmPanel.TryGet(), CombinePanel.TryGet());
     if (consoleMono) {
         WndGameConsole::Instance().OnInit(consoleMono.TryGet());
         if (engine::GameObject* flash = consoleMono->HurtFlash.TryGet()) {

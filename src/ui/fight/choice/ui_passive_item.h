@@ -1,0 +1,40 @@
+#pragma once
+/// One offer of a passive choice: icon, quality frame and background, name and description,
+/// and the mark of a worn item that gives this passive extra copies. Tapping it hands the
+/// passive to the confirmation.
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class UiImage;
+}  // namespace engine
+
+namespace game {
+
+struct PassiveData;
+class SkillPanelBase;
+
+class UIPassiveItem : public engine::Component {
+public:
+    /// Finds the item's parts among its children (by name).
+    void BindParts();
+    virtual void Init(const PassiveData& dt, SkillPanelBase& panel);
+    virtual void OnClick(engine::GameObject* go);
+
+    const PassiveData* Dt() const { return dt; }
+
+    engine::Ref<engine::UiImage> Image, ImageBg, ImageBgBg, imgEquipQuality, imgEquipIcon;
+    engine::Ref<engine::Label> NameTxt, DescTxt;
+    engine::Ref<engine::GameObject> goAddition;
+
+protected:
+    /// Shows the equipment mark when a worn item gives this passive.
+    void CheckAddition(const PassiveData& passive);
+
+    const PassiveData* dt = nullptr;
+    engine::Ref<SkillPanelBase> panel;
+};
+
+}  // namespace game

@@ -1,0 +1,481 @@
+// The passive choice: the level-up panel with its saved offers, the endless choice, and the
+// confirmations with doubling and combinations, on the arena with the shipped tables and
+// layouts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/passive/ref_passive_list.h"
+#include "config/table_keys.h"
+#include "config/text/system_language.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
+#include "fight/mode/game_mode_endless.h"
+#include "fight/mode/game_mode_solo.h"
+#include "fight/support/arena.h"
+#include "foundation/json/json_helper.h"
+#include "profile/save/keys_progress.h"
+#include "services/ads/ads_manager.h"
+#include "support/log_guard.h"
+#include "ui/fight/choice/combine_confirm_panel.h"
+#include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/skill_confirm_panel.h"
+#include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/choice/skill_panel_endless.h"
+#include "ui/fight/choice/ui_passive_item.h"
+#include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/ui_fight_base.h"
+
+namespace {
+
+namespace Save = game::GameDataManager;
+using game::ModeState;
+using game::PassiveData;
+using game::RefPassiveList;
+
+/// The arena with the fight interface built from its layouts, a hero and a video entry.
+struct Choice {
+    test::Arena arena;
+    game::UIFightBase* ui = nullptr;
+    game::AdsManager* ads = nullptr;
+    game::PlayerCtrl* hero = nullptr;
+    // Combined passives whose configurations are content that this build may lack.
+    test::AllowError noConfig{"id"};
+
+    explicit Choice(bool endless = false, const char* language = "English") {
+        game::SystemLanguage.Set(language);
+        // The first chapter's passives are unlocked.
+        Save::CurrentLevel.Set(1);
+        // A chapter run (12) or an endless run (13), as the launcher saves it.
+        game::gameDataRoomType.Set(endless ? 13 : 12);
+        if (endless) {
+            auto mode = std::make_unique<game::GameModeEndless>();
+            mode->DiffultLevel = 3;
+            arena.ModeManager().SetGameMode(std::move(mode));
+        } else {
+            arena.ModeManager().SetGameMode(std::make_unique<game::GameModeSolo>());
+        }
+        arena.Mode().SetModeState(ModeState::MissionStart);
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+        ui = &root->AddComponent<game::UIFightBase>();
+        arena.ModeManager().uiFightBase = ui;
+        ui->Init();
+        ads = &engine::GameObject::Create("Ads")->AddComponent<game::AdsManager>();
+        hero = &arena.SpawnHero();
+        arena.Step(0.1f);
+        // Not the first choice of the player's life.
+        Save::GuideChooseSkillTimes.Set(1);
+    }
+
+    game::SkillPanel2& Panel() { return *ui->SkillPanel2; }
+    game::SkillConfirmPanel& Confirm() { return *ui->SkillConfirmPanel; }
+    game::CombineConfirmPanel& Combine() { return *ui->CombinePanel; }
+    game::ConfirmPanelManager& Manager() { return *ui->ConfirmManager; }
+    PassiveData& Passive(const char* id) {
+        PassiveData* row = RefPassiveList::Instance().Get(id);
+        if (!row) throw std::runtime_error(std::string("no passive ") + id);
+        return *row;
+    }
+    int Copies(const char* id) {
+        const int* n = ui->LearnDic.Find(id);
+        return n ? *n : 0;
+    }
+    int OnHero(const char* id) {
+        const auto& list = hero->ppData->PassiveSkillList;
+        return static_cast<int>(std::count(list.begin(), list.end(), id));
+    }
+    float TimeScale() { return engine::World::Current().Time().timeScale; }
+    ModeState State() { return arena.Mode().ModeState1(); }
+    void FinishVideo() {
+        game::Callback<> paid = ads->RewardCallback;
+        ASSERT_TRUE(paid) << "a video was asked for";
+        paid();
+    }
+    std::vector<std::string> OfferIds() {
+        std::vector<std::string> ids;
+        for (const PassiveData* dt : Panel().Offers()) ids.push_back(dt->Id);
+        return ids;
+    }
+};
+
+std::string Joined(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids) text += (text.empty() ? "" : "|") + id;
+    return text;
+}
+
+TEST(PassiveChoice, ATapConfirmsIntoTheBookAndResumesPlay) {
+    Choice f;
+    game::WndGameConsole& hud = game::WndGameConsole::Instance();
+    hud.SetSlider(1.0f);
+    ASSERT_TRUE(hud.IsLevelUp);
+    const int level = hud.Level();
+
+    // Offers of no combination, so that a tap gets the plain confirmation.
+    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    f.Panel().OnOpen(false);
+    EXPECT_TRUE(f.Panel().IsOpen());
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionPause);
+    EXPECT_EQ(f.Panel().TitleTxt->Text(), "Level up!");
+    const std::vector<std::string> ids = f.OfferIds();
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 3u) << "offers repeat";
+    // Every card shows its passive.
+    for (const auto& item : f.Panel().ItemArr) {
+        EXPECT_EQ(item->NameTxt->Text(), RefPassiveList::Instance().GetName(*item->Dt()));
+        EXPECT_FALSE(item->DescTxt->Text().empty());
+    }
+
+    game::UIPassiveItem& card = *f.Panel().ItemArr[1];
+    const std::string taken = card.Dt()->Id;
+    card.OnClick(nullptr);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    ASSERT_TRUE(f.Confirm().IsOpen());
+    EXPECT_EQ(f.Confirm().Current()->Id, taken);
+    // A chapter run never offers the double.
+    EXPECT_FALSE(f.Confirm().DoubleOffered());
+    EXPECT_EQ(Save::SkillPanel2ChoosenHasUsed.Get(), 1);
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+
+    f.Confirm().OnClick();
+    EXPECT_FALSE(f.Confirm().IsOpen());
+    EXPECT_EQ(f.Copies(taken.c_str()), 1);
+    EXPECT_EQ(f.OnHero(taken.c_str()), 1);
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionStart);
+    EXPECT_EQ(hud.Level(), level + 1);
+    EXPECT_FALSE(hud.IsLevelUp);
+}
+
+TEST(PassiveChoice, SavedOffersComeBackAfterARestart) {
+    Choice f;
+    Save::SkillPanel2Choosen.Set("100026|100004|100014");
+    f.Panel().OnOpen(false);
+    EXPECT_EQ(f.OfferIds(), (std::vector<std::string>{"100026", "100004", "100014"}));
+    // A test opening always draws anew.
+    f.Panel().Close();
+    f.Panel().OnOpen(true);
+    EXPECT_NE(Save::SkillPanel2Choosen.Get(), "100026|100004|100014");
+    EXPECT_EQ(Save::SkillPanel2Choosen.Get(), Joined(f.OfferIds()));
+}
+
+TEST(PassiveChoice, ASavedOfferThatIsNotThreePassivesIsDrawnAfresh) {
+    for (const char* saved :
+         {"100026|100004", "100026|100004|100014|100010", "100026|999999|100014", "||", "100026||100014"}) {
+        SCOPED_TRACE(saved);
+        Choice f;
+        Save::SkillPanel2Choosen.Set(saved);
+        f.Panel().OnOpen(false);
+        const std::vector<std::string> ids = f.OfferIds();
+        EXPECT_EQ(ids.size(), 3u);
+        EXPECT_EQ(Save::SkillPanel2Choosen.Get(), Joined(ids));
+        // The fresh draw is what a restart shows again.
+        EXPECT_TRUE(game::SkillPanelBase::ParseChoosen(Save::SkillPanel2Choosen.Get(), 3));
+    }
+}
+
+TEST(PassiveChoice, WithNothingToOfferTheChoiceIsSkipped) {
+    Choice f;
+    // Outside a run every passive is barred (rows are kept from mode 0).
+    game::gameDataRoomType.Set(0);
+    Save::SkillPanel2Choosen.Set("100026|999999|100014");
+    f.Panel().OnOpen(false);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_EQ(f.Panel().passivePoint(), 0);
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionStart);
+
+    Choice endless(true);
+    game::gameDataRoomType.Set(0);
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&endless.ui->Transform());
+    ASSERT_TRUE(panel);
+    panel->OnOpen(2);
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(panel->passivePoint(), 0);
+    EXPECT_EQ(endless.TimeScale(), 1.0f);
+}
+
+TEST(PassiveChoice, DrawsLiftOneOfferAndSkipCappedTypes) {
+    Choice f;
+    // Types whose cap is one entry: taken once, they are never offered again.
+    const char* capped[] = {"100025", "100049", "100013"};
+    std::set<game::PassiveType> cappedTypes;
+    for (const char* id : capped) {
+        ASSERT_EQ(RefPassiveList::Instance().MaxLimit(static_cast<int>(f.Passive(id).Type)), 1);
+        f.ui->AddDic(f.Passive(id), 1);
+        cappedTypes.insert(f.Passive(id).Type);
+    }
+    int lifted = 0;
+    int quality[4] = {};
+    constexpr int kDraws = 300;
+    for (int i = 0; i < kDraws; ++i) {
+        const std::vector<PassiveData*> offers = f.Panel().GetRandomPassives(3, true, true);
+        ASSERT_EQ(offers.size(), 3u);
+        bool above = false;
+        for (const PassiveData* dt : offers) {
+            EXPECT_FALSE(cappedTypes.count(dt->Type)) << dt->Id << " is of a capped type";
+            EXPECT_NE(dt->NeedCombine, 1) << dt->Id << " is a combined passive";
+            above = above || dt->Quality > 1;
+            ++quality[std::clamp(dt->Quality, 0, 3)];
+        }
+        lifted += above ? 1 : 0;
+    }
+    EXPECT_EQ(lifted, kDraws) << "the lift leaves no offer of all quality 1";
+    // Quality 1 leads by weight, the others still come.
+    EXPECT_GT(quality[1], quality[2]);
+    EXPECT_GT(quality[2], 0);
+    EXPECT_GT(quality[3], 0);
+}
+
+TEST(PassiveChoice, TheStartPanelOffersTheFixedThreeAndKeepsTheLevel) {
+    Choice f;
+    const int level = game::WndGameConsole::Instance().Level();
+    f.Panel().OpenOnStart();
+    EXPECT_EQ(f.OfferIds(), (std::vector<std::string>{"100048", "100066", "100067"}));
+    f.Panel().ItemArr[0]->OnClick(nullptr);
+    f.Confirm().OnClick();
+    EXPECT_EQ(f.Copies("100048"), 1);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_EQ(game::WndGameConsole::Instance().Level(), level);
+    EXPECT_FALSE(f.Panel().isStartPanel);
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+}
+
+TEST(PassiveChoice, TakeAllConfirmsTheThreeInOrderThenCloses) {
+    Choice f;
+    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    f.Panel().OnOpen(false);
+    f.Panel().AllGetBtnClick(nullptr);
+    EXPECT_TRUE(f.Panel().IsOpen()) << "open until the video is watched";
+    f.FinishVideo();
+    EXPECT_FALSE(f.Panel().IsOpen());
+    for (const char* id : {"100007", "100008", "100012"}) {
+        ASSERT_TRUE(f.Confirm().IsOpen());
+        EXPECT_EQ(f.Confirm().Current()->Id, id);
+        EXPECT_EQ(f.TimeScale(), 0.0f) << "still paused before " << id;
+        f.Confirm().OnClick();
+    }
+    EXPECT_EQ(f.Copies("100007") + f.Copies("100008") + f.Copies("100012"), 3);
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionStart);
+}
+
+TEST(PassiveChoice, TwoOwedChoicesShowTheNextBeforeClosing) {
+    Choice f;
+    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    f.Panel().OnOpen(false);
+    f.Panel().ItemArr[0]->OnClick(nullptr);
+    // A second level-up while the first is being confirmed.
+    f.Panel().OnOpen(false);
+    EXPECT_EQ(f.Panel().passivePoint(), 2);
+    f.Confirm().OnClick();
+    EXPECT_TRUE(f.Panel().IsOpen());
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+    f.Panel().ItemArr[0]->OnClick(nullptr);
+    f.Confirm().OnClick();
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+}
+
+TEST(PassiveChoice, ACombinationIsOfferedOnceAndGivesBothHalves) {
+    Choice f;
+    f.Panel().OnOpen(false);
+    f.Manager().OnOpen(f.Panel(), {&f.Passive("100014")}, false);
+    ASSERT_TRUE(f.Combine().IsOpen());
+    EXPECT_FALSE(f.Confirm().IsOpen());
+    ASSERT_TRUE(f.Combine().Combined());
+    EXPECT_EQ(f.Combine().Combined()->Id, "100015");
+    EXPECT_EQ(f.Combine().AdsTitle->Text(), "Combination!");
+
+    f.Combine().OnVideoClick();
+    EXPECT_TRUE(f.Combine().IsOpen());
+    f.FinishVideo();
+    EXPECT_FALSE(f.Combine().IsOpen());
+    EXPECT_EQ(f.Copies("100014"), 1);
+    EXPECT_EQ(f.Copies("100026"), 1);
+    // The recipe keeps both ingredients and adds the combined passive, once, to the hero.
+    EXPECT_EQ(f.Copies("100015"), 1);
+    EXPECT_EQ(f.OnHero("100015"), 1);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+}
+
+TEST(PassiveChoice, TakingOneHalfOfACombinationLeavesThePartner) {
+    Choice f;
+    f.Panel().OnOpen(false);
+    f.Manager().OnOpen(f.Panel(), {&f.Passive("100014")}, false);
+    ASSERT_TRUE(f.Combine().IsOpen());
+    f.Combine().OnClick();
+    EXPECT_EQ(f.Copies("100014"), 1);
+    EXPECT_EQ(f.Copies("100026"), 0);
+    EXPECT_EQ(f.Copies("100015"), 0);
+
+    // With the combined passive learned, the partner gets the plain confirmation.
+    f.ui->AddDic(f.Passive("100026"), 1);
+    ASSERT_EQ(f.Copies("100015"), 1);
+    f.Panel().OnOpen(false);
+    f.Manager().OnOpen(f.Panel(), {&f.Passive("100014")}, false);
+    EXPECT_FALSE(f.Combine().IsOpen());
+    EXPECT_TRUE(f.Confirm().IsOpen());
+}
+
+TEST(PassiveChoice, ABatchHoldingBothHalvesCombinesThroughTheBook) {
+    Choice f(true);
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&f.ui->Transform());
+    ASSERT_TRUE(panel);
+    panel->OnOpen(1);
+    f.Manager().OnOpen(*panel, {&f.Passive("100014"), &f.Passive("100026")}, 3);
+    EXPECT_FALSE(f.Combine().IsOpen());
+    f.Confirm().OnClick();
+    f.Confirm().OnClick();
+    EXPECT_EQ(f.Copies("100015"), 1);
+}
+
+TEST(PassiveChoice, EndlessOffersTheDoubleAndRecordsEveryChoice) {
+    Choice f(true);
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&f.ui->Transform());
+    ASSERT_TRUE(panel);
+    panel->OnOpen(1);
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+    ASSERT_EQ(panel->Offers().size(), 3u);
+    // The offer is saved with the choice number (difficulty level 3, one choice owed).
+    const auto saved = game::JsonHelperPlus::FromJson<game::SkillChooseData>(Save::EndlessChoosen.Get());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Level, 3);
+    EXPECT_EQ(saved->Passives, game::SkillPanelBase::GetChoosenStr(panel->Offers()));
+
+    // The best stat passive of the batch may be doubled.
+    f.Manager().OnOpen(*panel, {&f.Passive("100007"), &f.Passive("100012")}, 3);
+    EXPECT_EQ(f.Manager().DoubleChosenID(), "100012");
+    EXPECT_EQ(Save::EndlessHaveChoosen.Get(), R"({"Level":3,"Passives":"100007|100012"})");
+    ASSERT_TRUE(f.Confirm().IsOpen());
+    EXPECT_FALSE(f.Confirm().DoubleOffered()) << "100007 is not the one to double";
+    f.Confirm().OnClick();
+    EXPECT_TRUE(f.Confirm().DoubleOffered());
+    f.Confirm().OnVideoClick();
+    f.FinishVideo();
+    EXPECT_EQ(f.Copies("100007"), 1);
+    EXPECT_EQ(f.Copies("100012"), 2);
+    EXPECT_EQ(f.OnHero("100012"), 2);
+    EXPECT_EQ(Save::EndlessHaveChoosen.Get(), R"({"Level":3,"Passives":"100007|100012|100012"})");
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+}
+
+TEST(PassiveChoice, EndlessOffersComeBackForTheSameChoiceOnly) {
+    Choice f(true);
+    Save::EndlessChoosen.Set(R"({"Level":3,"Passives":"100026|100004|100014"})");
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&f.ui->Transform());
+    panel->OnOpen(1);
+    EXPECT_EQ(game::SkillPanelBase::GetChoosenStr(panel->Offers()), "100026|100004|100014");
+    panel->Close();
+
+    // Another choice number, or a record that is not three passives: a new draw, saved.
+    for (const char* record : {R"({"Level":2,"Passives":"100026|100004|100014"})",
+                               R"({"Level":3,"Passives":"100026|100004"})", "not a record"}) {
+        SCOPED_TRACE(record);
+        Save::EndlessChoosen.Set(record);
+        panel->OnOpen(1);
+        const std::vector<PassiveData*> offers = panel->Offers();
+        EXPECT_EQ(offers.size(), 3u);
+        EXPECT_EQ(Save::EndlessChoosen.Get(),
+                  R"({"Level":3,"Passives":")" + game::SkillPanelBase::GetChoosenStr(offers) + "\"}");
+        panel->Close();
+    }
+}
+
+TEST(PassiveChoice, ACombinationBatchKeepsThePreviousDoubleChoice) {
+    Choice f(true);
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&f.ui->Transform());
+    panel->OnOpen(1);
+    f.Manager().OnOpen(*panel, {&f.Passive("100012")}, 3);
+    f.Confirm().OnClick();
+    ASSERT_EQ(f.Manager().DoubleChosenID(), "100012");
+    panel->OnOpen(1);
+    f.Manager().OnOpen(*panel, {&f.Passive("100014")}, 3);
+    EXPECT_EQ(f.Manager().CombineCandidate(), "100014");
+    EXPECT_EQ(f.Manager().DoubleChosenID(), "100012");
+}
+
+TEST(PassiveChoice, AConfirmationFromElsewhereRunsItsActionOnce) {
+    Choice f;
+    const int level = game::WndGameConsole::Instance().Level();
+    int closed = 0;
+    f.Manager().OpenByOtherPanel(f.Passive("100004"), game::Callback<>::From([&closed] { ++closed; }));
+    ASSERT_TRUE(f.Confirm().IsOpen());
+    // Stat passives may be doubled here in every mode.
+    EXPECT_TRUE(f.Confirm().DoubleOffered());
+    f.Confirm().OnClick();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(f.Copies("100004"), 1);
+    EXPECT_EQ(game::WndGameConsole::Instance().Level(), level);
+    EXPECT_EQ(Save::SkillPanel2ChoosenHasUsed.Get(), 0);
+    f.Manager().OpenByOtherPanel(f.Passive("100010"), {});
+    f.Confirm().OnClick();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(PassiveChoice, TheDoorOpensTheChoiceAndWaitsForIt) {
+    Choice f;
+    test::AllowError levelUpFx("109043");
+    engine::Ref<engine::GameObject> gate = engine::GameObject::Create("Door");
+    gate->Transform().SetPosition({6, 0, 0});
+    engine::Ref<engine::GameObject> trigger = engine::GameObject::Create("DoorTrigger", &gate->Transform());
+    auto& box = trigger->AddComponent<engine::BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetCenter({0, 1.25f, 0});
+    box.SetSize({3, 2.5f, 3});
+    game::Door& door = trigger->AddComponent<game::Door>();
+    trigger->SetActive(false);
+    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    game::WndGameConsole::Instance().SetSlider(1.0f);
+    ASSERT_TRUE(game::WndGameConsole::Instance().IsLevelUp);
+
+    door.OpenDoor();
+    f.arena.Step(game::Door::kChoiceDelay - 0.2f);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    f.arena.Step(0.3f);
+    ASSERT_TRUE(f.Panel().IsOpen());
+    // Standing in the door while choosing leads nowhere.
+    f.hero->Transform().SetPosition({6, 0, 0});
+    f.arena.Step(0.2f);
+    EXPECT_FALSE(door.Entered());
+    f.Panel().ItemArr[0]->OnClick(nullptr);
+    f.arena.Step(0.2f);
+    EXPECT_FALSE(door.Entered()) << "the confirmation still shows";
+    f.Confirm().OnClick();
+    f.arena.Step(0.3f);
+    EXPECT_TRUE(door.Entered());
+}
+
+TEST(PassiveChoice, PanelsSpeakThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* explanation;
+        const char* takeAll;
+        const char* take;
+    };
+    for (const Case& c : {Case{"English", "Level up!", "Choose a skill", "Take all", "Take"},
+                          Case{"Chinese", "升级！", "选择一个技能", "全部获得", "获得"}}) {
+        SCOPED_TRACE(c.language);
+        Choice f(false, c.language);
+        Save::SkillPanel2Choosen.Set("100007|100008|100012");
+        f.Panel().OnOpen(false);
+        EXPECT_EQ(f.Panel().TitleTxt->Text(), c.title);
+        EXPECT_EQ(f.Panel().TitleDescTxt->Text(), c.explanation);
+        EXPECT_EQ(f.Panel().Language_AllGet->Text(), c.takeAll);
+        f.Panel().ItemArr[0]->OnClick(nullptr);
+        EXPECT_EQ(f.Confirm().Language_Get->Text(), c.take);
+        EXPECT_EQ(f.Confirm().NameTxt->Text(), RefPassiveList::Instance().GetName(f.Passive("100007")));
+    }
+}
+
+}  // namespace
