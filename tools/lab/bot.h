@@ -86,9 +86,9 @@ private:
 };
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,
-/// then whatever closes a panel and goes on.
-inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "goButton",
-                                                     "CloseBtn"};
+/// then a passive card and its plain confirmation, then whatever closes a panel and goes on.
+inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "PassiveItem",
+                                                     "NormalGetBtn",  "goButton",       "CloseBtn"};
 
 /// Reads what a player sees of the running world; `buttons` are the names (node names below
 /// any panel) that the bot may press, in its order of preference.

@@ -47,5 +47,8 @@ extern const PassiveDef Passive_100035;
 extern const PassiveDef Passive_100036;
 extern const PassiveDef Passive_100037;
 extern const PassiveDef Passive_100038;
+extern const PassiveDef Passive_100062;
+extern const PassiveDef Passive_100063;
+extern const PassiveDef Passive_100064;
 
 }  // namespace game::content

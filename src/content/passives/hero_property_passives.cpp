@@ -172,4 +172,12 @@ const PassiveDef Passive_100037 = PropertyPassive(
 const PassiveDef Passive_100038 =
     PropertyPassive({.id = "100038", .type = T::AddActiveSkill, .value = 1.0f, .objStr = "20000028"});
 
+// The heroes' own first passives, from the later hero passives.
+const PassiveDef Passive_100062 =
+    PropertyPassive({.id = "100062", .type = T::AddDef, .value = 0.05f, .maxStacks = kStackable});
+const PassiveDef Passive_100063 =
+    PropertyPassive({.id = "100063", .type = T::AddDef, .value = 0.1f, .maxStacks = kStackable});
+const PassiveDef Passive_100064 =
+    PropertyPassive({.id = "100064", .type = T::AddCriticalDmg, .value = 0.25f, .maxStacks = kStackable});
+
 }  // namespace game::content

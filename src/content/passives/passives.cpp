@@ -13,7 +13,7 @@ const std::vector<const PassiveDef*>& Passives() {
         &Passive_100018, &Passive_100019, &Passive_100020, &Passive_100021, &Passive_100023, &Passive_100024,
         &Passive_100025, &Passive_100026, &Passive_100027, &Passive_100028, &Passive_100029, &Passive_100030,
         &Passive_100031, &Passive_100032, &Passive_100033, &Passive_100034, &Passive_100035, &Passive_100036,
-        &Passive_100037, &Passive_100038,
+        &Passive_100037, &Passive_100038, &Passive_100062, &Passive_100063, &Passive_100064,
     };
     return ordered;
 }

@@ -46,6 +46,8 @@ TEST_F(PassiveFrame, RegistersTheHeroPassivesByIdWithoutTheStrikeOnAnyKill) {
     for (int id = 100000; id <= 100038; ++id) {
         if (id != 100022) expected.push_back(std::to_string(id));
     }
+    // The heroes' own first passives follow.
+    for (const char* id : {"100062", "100063", "100064"}) expected.push_back(id);
     std::vector<std::string> listed;
     for (const content::PassiveDef* def : content::Passives()) listed.push_back(def->id);
     EXPECT_EQ(listed, expected);

@@ -27,8 +27,8 @@ namespace {
 
 namespace Save = GameDataManager;
 
-// Chapter 1 gives 10 fragments of item 11002.
-constexpr const char* kFragments = "11002_10";
+// Chapter 1 gives 5 fragments of item 11002.
+constexpr const char* kFragments = "11002_5";
 
 class LotteryNine : public ::testing::Test {
 protected:
@@ -120,7 +120,7 @@ TEST_F(LotteryNine, TheLastCardTurnedHoldsTheFragmentsWhicheverCardItIs) {
         ASSERT_EQ(game->RewardDatas().size(), 9u);
         EXPECT_EQ(game->RewardDatas().back().RewardType, RewardType::HeroFragment);
         EXPECT_EQ(game->RewardDatas().back().RewardParam, kFragments);
-        EXPECT_EQ(game->Items()[last]->countTxt->Text(), "x10");
+        EXPECT_EQ(game->Items()[last]->countTxt->Text(), "x5");
         EXPECT_EQ(game->ChosenTimes(), 0);
     }
 }

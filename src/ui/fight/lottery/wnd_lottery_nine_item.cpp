@@ -16,6 +16,8 @@
 
 namespace game {
 
+void WndLotteryNineItem::SetOwner(WndLotteryNine& owner) { _owner = &owner; }
+
 namespace {
 
 // Largest scale of the pop after the turn.

@@ -27,7 +27,7 @@ public:
     WndLotteryNineItem() { isALLWnd = false; }
 
     /// The game whose picks and draws the card uses.
-    void SetOwner(WndLotteryNine& owner) { _owner = &owner; }
+    void SetOwner(WndLotteryNine& owner);
     /// Turns the card, when it is face down and the game allows a pick.
     void OnClick();
     /// Face down: no reward, quality "Empty", no icon.
