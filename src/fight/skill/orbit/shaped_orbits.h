@@ -151,6 +151,9 @@ private:
     engine::Ref<engine::BoxCollider> _collider;
     engine::Ref<engine::GameObject> Fist;
     engine::Ref<engine::GameObject> Link;
+    /// The collider centre's z and the fist's local height at rest.
+    float _resetColCenterZ = 0.75f;
+    float _resetFistPosY = 1.0f;
     float _acceleration = 140.0f;
     float _playTime = 0.0f;
     float _fireSpeed = 0.0f;
