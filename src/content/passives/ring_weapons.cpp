@@ -252,12 +252,7 @@ private:
                                        .checkInterval = _def->checkInterval,
                                        .startTime = 0.0f,
                                        .useFrame = false});
-        const cast::Hit hit{.damageType = record.damageType,
-                            .hitCount = kUnlimitedHits,
-                            .hitFxName = fx.hit,
-                            .buffList = record.BuffList(),
-                            .damage = record.Damage,
-                            .hitSound = fx.hitSound};
+        const cast::Hit hit = RecordHit(record, kUnlimitedHits);
         switch (_def->hitKind) {
             case RingHit::BladeSlowDown: {
                 cast::Hit_BladeSlowDown slowing;
