@@ -18,6 +18,8 @@ namespace {
 constexpr int kQualities = 3;
 // The slot whose passive the new draw moves forward, and the old draw may replace.
 constexpr size_t kThirdPlace = 2;
+// The room type `NONE`, which no run is launched with.
+constexpr int kNoRoom = 0;
 
 /// Refills the working list however the draw ends.
 class ResetOnExit {
@@ -66,8 +68,10 @@ void RefPassiveList::Filter(const PassiveKindCounts& customDic) {
     std::erase_if(tmpList, [&](const PassiveData* row) {
         const int type = static_cast<int>(row->Type);
         const bool kindFull = type >= kFirstPassiveType && type <= kLastPassiveType && full[type];
-        return row->Active == 0 || chapter < row->UnlockChapter || row->UnUseInMode == room ||
-               row->NeedCombine == 1 || kindFull;
+        // A row's mode 0 names no room: it bars nothing, not even a run of room type 0.
+        const bool barredHere = row->UnUseInMode != kNoRoom && row->UnUseInMode == room;
+        return row->Active == 0 || chapter < row->UnlockChapter || barredHere || row->NeedCombine == 1 ||
+               kindFull;
     });
 }
 

@@ -55,6 +55,13 @@ cast::PlayFx Projectile(const RuneSkillData& record, float lifeTime) {
 
 constexpr float kKnifeRehitSeconds = 0.5f;
 
+/// The record's hit without a limit, its effect shown round the struck fighter.
+cast::Hit SurroundHit(const RuneSkillData& record) {
+    cast::Hit hit = RecordHit(record, kUnlimitedHits);
+    hit.body = BodyBips::BodySurroundRoot;
+    return hit;
+}
+
 void OrbitingKnife(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
@@ -74,13 +81,7 @@ void OrbitingKnife(CastBuilder& cast) {
                                   .hitLayers = FighterLayers(),
                                   .targetType = SkillTargetEnum::Enemy,
                                   .checkInterval = kKnifeRehitSeconds})
-        .OnFx(cast::Hit{.damageType = record.damageType,
-                        .hitCount = kUnlimitedHits,
-                        .hitFxName = fx.hit,
-                        .buffList = record.BuffList(),
-                        .damage = record.Damage,
-                        .hitSound = fx.hitSound,
-                        .body = BodyBips::BodySurroundRoot})
+        .OnFx(SurroundHit(record))
         .Finish<SkillPerfSpecial_NextSkill>(std::string());
 }
 

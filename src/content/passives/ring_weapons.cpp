@@ -154,11 +154,11 @@ private:
         // The first slot's values whatever the key: the outer ring's are those of "Weapon_1".
         const std::string slot =
             _def->values == RingValues::SlotOne && kOuter ? SkillConfigWpon::Weapon_1 : key;
-        int blades = SkillConfigWpon::InitBladeCount();
+        int bladeCount = SkillConfigWpon::InitBladeCount();
         if (_def->values != RingValues::PlainCount) {
             // The shared record shows the worn weapon of this build's slot.
             fx.projectile = this->GetWponFx(slot);
-            blades = this->GetBladeCount(slot);
+            bladeCount = this->GetBladeCount(slot);
         }
         float radius = record.Distance;
         float offset = 0.0f;
@@ -168,11 +168,11 @@ private:
         }
         SubSkillQueue ring;
         CastBuilder cast(ctrl, record);
-        for (int i = 0; i < blades; ++i) {
+        for (int i = 0; i < bladeCount; ++i) {
             const cast::PlayAround orbit{
                 .speed = record.Speed,
                 .radius = radius,
-                .startAngle = static_cast<float>(i) * 360.0f / static_cast<float>(blades) + offset,
+                .startAngle = static_cast<float>(i) * 360.0f / static_cast<float>(bladeCount) + offset,
                 .forward = kOuter ? 1 : -1,
                 .bodyBip = BodyBips::None,
                 .angleOffset = kOuter ? kOuterBladeYaw : 0.0f,
@@ -206,12 +206,9 @@ private:
             case RingOrbit::FlyCircle:
                 blade.OnFx(RingValuesFor<cast::PlayAround_FlyCircle>(ring));
                 return;
-            case RingOrbit::KnightSys: {
-                auto knight = RingValuesFor<cast::PlayAround_KnightSys>(ring);
-                knight.fireId = _def->fireId;
-                blade.OnFx(knight);
+            case RingOrbit::KnightSys:
+                GetKnightSys(blade, ring);
                 return;
-            }
             case RingOrbit::Longer:
                 blade.OnFx(RingValuesFor<cast::PlayAround_Longer>(ring));
                 return;
@@ -225,6 +222,14 @@ private:
                 blade.OnFx(RingValuesFor<cast::PlayAround_Fist>(ring));
                 return;
         }
+    }
+
+    /// The knight's orbit trigger: the ring's values, and the skill that the knight fires at
+    /// its target, which the element editions change.
+    void GetKnightSys(SubSkillBuilder& blade, const cast::PlayAround& ring) const {
+        auto knight = RingValuesFor<cast::PlayAround_KnightSys>(ring);
+        knight.fireId = _def->fireId;
+        blade.OnFx(knight);
     }
 
     template <class Kind>
@@ -247,12 +252,7 @@ private:
                                        .checkInterval = _def->checkInterval,
                                        .startTime = 0.0f,
                                        .useFrame = false});
-        const cast::Hit hit{.damageType = record.damageType,
-                            .hitCount = kUnlimitedHits,
-                            .hitFxName = fx.hit,
-                            .buffList = record.BuffList(),
-                            .damage = record.Damage,
-                            .hitSound = fx.hitSound};
+        const cast::Hit hit = RecordHit(record, kUnlimitedHits);
         switch (_def->hitKind) {
             case RingHit::BladeSlowDown: {
                 cast::Hit_BladeSlowDown slowing;

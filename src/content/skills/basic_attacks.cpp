@@ -59,21 +59,18 @@ SkillData BasicData(SkillData data) {
     return data;
 }
 
-cast::Hit RecordHit(const RuneSkillData& record) {
-    const RuneFxData& fx = record.runeFxData();
-    return {.damageType = record.damageType,
-            .hitCount = kUnlimitedHits,
-            .hitFxName = fx.hit,
-            .buffList = record.BuffList(),
-            .damage = record.Damage,
-            .hitSound = fx.hitSound};
-}
-
 cast::Hit_FlySlowDown SlowingHit(const RuneSkillData& record, float speedDown, float slowDownTime) {
     cast::Hit_FlySlowDown hit;
-    static_cast<cast::Hit&>(hit) = RecordHit(record);
+    static_cast<cast::Hit&>(hit) = RecordHit(record, kUnlimitedHits);
     hit.speedDown = speedDown;
     hit.slowDownTime = slowDownTime;
+    return hit;
+}
+
+/// The hit of a throw on its way out: the record's, without its hit list.
+cast::Hit ThrowHit(const RuneSkillData& record) {
+    cast::Hit hit = RecordHit(record, record.runeFxData().HitCount);
+    hit.buffList = {};
     return hit;
 }
 
@@ -90,7 +87,7 @@ void AddChild(CastBuilder& cast, SubSkillBuilder& parent) {
                                   .hitLayers = BouncingLayers(),
                                   .targetType = SkillTargetEnum::Enemy,
                                   .checkInterval = kReturnRehitSeconds})
-        .OnFx(RecordHit(record))
+        .OnFx(RecordHit(record, kUnlimitedHits))
         .Finish<SkillPerfBase>();
     parent.Then({back.Done()});
 }
@@ -139,7 +136,7 @@ void BurstTree(CastBuilder& cast) {
                                   .hitLayers = BouncingLayers(),
                                   .targetType = SkillTargetEnum::Enemy,
                                   .checkInterval = kBurstRehitSeconds})
-        .OnFx(RecordHit(record))
+        .OnFx(RecordHit(record, kUnlimitedHits))
         .Finish<SkillPerfBase>();
 }
 
@@ -213,12 +210,7 @@ void ThrowsTree(CastBuilder& cast) {
                                       .hitLayers = FighterLayers(),
                                       .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
                                       .checkInterval = 0.3f})
-            .OnFx(cast::Hit{.damageType = record.damageType,
-                            .hitCount = fx.HitCount,
-                            .hitFxName = fx.hit,
-                            .buffList = {},
-                            .damage = record.Damage,
-                            .hitSound = fx.hitSound})
+            .OnFx(ThrowHit(record))
             .Finish<SkillPerfFly_SameFx>();
         n += 4;
         AddChild(cast, out);

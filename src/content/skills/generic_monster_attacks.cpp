@@ -229,12 +229,7 @@ void ExpandingStrikeTree(CastBuilder& cast) {
                                                .changeTime = 0.6f,
                                                .checkInterval = 0.0001f,
                                                .update = false})
-        .OnFx(cast::Hit{.damageType = record.damageType,
-                        .hitCount = 999,
-                        .hitFxName = fx.hit,
-                        .buffList = record.BuffList(),
-                        .damage = record.Damage,
-                        .hitSound = fx.hitSound})
+        .OnFx(RecordHit(record, 999))
         .Finish<SkillPerfSpecial_NextSkill>(std::string{});
 }
 
@@ -289,12 +284,7 @@ void GetNextSkill(CastBuilder& cast, SubSkillBuilder& parent) {
                                       .hitLayers = FighterLayers(),
                                       .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
                                       .checkInterval = 999.0f})
-            .OnFx(cast::Hit{.damageType = record.damageType,
-                            .hitCount = fx.HitCount,
-                            .hitFxName = fx.hit,
-                            .buffList = record.BuffList(),
-                            .damage = record.Damage,
-                            .hitSound = fx.hitSound})
+            .OnFx(RecordHit(record, fx.HitCount))
             .Finish<SkillPerf_NextSkill>()
             .Done();
     parent.Then({std::move(landing)});

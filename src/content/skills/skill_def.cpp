@@ -122,6 +122,16 @@ SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx) {
     return sub;
 }
 
+cast::Hit RecordHit(const RuneSkillData& record, int hitCount) {
+    const RuneFxData& fx = record.runeFxData();
+    return {.damageType = record.damageType,
+            .hitCount = hitCount,
+            .hitFxName = fx.hit,
+            .buffList = record.BuffList(),
+            .damage = record.Damage,
+            .hitSound = fx.hitSound};
+}
+
 cast::PlayFx RecordFx(const RuneSkillData& record) {
     const RuneFxData& fx = record.runeFxData();
     return {.fxName = fx.projectile,

@@ -20,6 +20,7 @@
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/triggers/effect_triggers.h"
+#include "fight/skill/triggers/hit_triggers.h"
 
 namespace game::content {
 
@@ -113,6 +114,10 @@ std::vector<int> FighterLayers();
 
 /// The record's cast sound under its effect delay; nothing when the record names no sound.
 SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
+
+/// The record's hit: its damage formula and amount, its hit effect, sound and hit list, for at
+/// most `hitCount` hits (999: no limit).
+cast::Hit RecordHit(const RuneSkillData& record, int hitCount);
 
 /// The record's projectile at the caster's effect point plus the record's offset, at the
 /// record's scale: the usual look of a thrown weapon or an orbiting blade.

@@ -38,6 +38,7 @@ namespace {
 
 /// The hero's object name; the registry keeps it under the saved player id.
 constexpr const char* kHeroObject = "MainPlayer";
+constexpr const char* kHeroTag = "Player";
 /// Wall-clock milliseconds from the hero's death to the revive decision, and from the game
 /// over to keeping the best survival time.
 constexpr int kDeathDelayMs = 1000;
@@ -184,6 +185,8 @@ PlayerCtrl* GameModePlay::InitPlayer() {
     engine::Ref<PlayerCtrl> hero = room->CreateCtrl(kHeroObject);
     if (!hero) return nullptr;
     hero->GameObject().SetLayer(LayerManager::LAYER_PLAYER_ROLE);
+    // The camera and the level's props (healing towers, conveyors) find the hero by this tag.
+    hero->GameObject().SetTag(kHeroTag);
 
     auto record = std::make_shared<PlayerPrivateData>();
     record->PlayerID = GameDataManager::PlayerID.Get();

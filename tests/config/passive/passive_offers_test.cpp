@@ -67,6 +67,14 @@ TEST(PassiveOffers, OfferOnlyWhatMayStillBeOffered) {
         for (const game::PassiveData* p : passives.GetNewRandomPassives(none, 3, false)) seen.insert(p->Id);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"100001", "100004", "100005", "100006", "100007"}));
+
+    // Room type 0 is no run's: the rows of mode 0, barred nowhere, stay on offer there too.
+    game::gameDataRoomType.Set(0);
+    seen.clear();
+    for (int draw = 0; draw < kDraws; ++draw) {
+        for (const game::PassiveData* p : passives.GetNewRandomPassives(none, 3, false)) seen.insert(p->Id);
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"100001", "100004", "100005", "100006", "100007"}));
 }
 
 TEST(PassiveOffers, ABetterRerollAlwaysHoldsMoreThanQualityOne) {

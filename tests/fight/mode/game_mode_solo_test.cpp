@@ -5,12 +5,15 @@
 #include "config/level/ref_level_list.h"
 #include "config/role/ref_role_list.h"
 #include "config/table_keys.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/props/map_props.h"
 #include "fight/stats/buffer_addition.h"
 #include "fight/support/arena.h"
 #include "profile/items/role_info.h"
@@ -333,6 +336,26 @@ TEST(HeroBuild, TakesTheSavedHeroWithItsImprovementBonus) {
     EXPECT_FLOAT_EQ(hero->TotalAddition().Add().AddAttackPer, 0.01f * info.StrongValue());
     // The mission manager drops the hero in.
     EXPECT_FALSE(hero->GameObject().ActiveSelf());
+}
+
+TEST(HeroBuild, TheBuiltHeroIsFoundByTheLevelProps) {
+    test::Arena arena;
+    GameModeSolo solo;
+    game::PlayerCtrl* hero = solo.InitPlayer();
+    ASSERT_TRUE(hero);
+    hero->GameObject().SetActive(true);
+    hero->SelfTrans().SetPosition({0, 0, 0});
+    hero->health = hero->ppData->playerMaxHealth / 2;
+    const int wounded = hero->health;
+
+    engine::Ref<engine::GameObject> volume = engine::GameObject::Create("Tower");
+    engine::BoxCollider& box = volume->AddComponent<engine::BoxCollider>();
+    box.SetSize({3, 4, 3});
+    box.SetIsTrigger(true);
+    game::SingleRecoverTowerSystem& tower = volume->AddComponent<game::SingleRecoverTowerSystem>();
+    arena.Step(1.2f);
+    EXPECT_EQ(tower.stayTimeDict.size(), 1u) << "the tower knows the hero inside it";
+    EXPECT_GT(hero->health, wounded) << "and heals it after a second";
 }
 
 }  // namespace

@@ -182,19 +182,39 @@ TEST(PassiveChoice, ASavedOfferThatIsNotThreePassivesIsDrawnAfresh) {
     }
 }
 
-TEST(PassiveChoice, WithNothingToOfferTheChoiceIsSkipped) {
-    Choice f;
-    // Outside a run every passive is barred (rows are kept from mode 0).
-    game::gameDataRoomType.Set(0);
-    Save::SkillPanel2Choosen.Set("100026|999999|100014");
-    f.Panel().OnOpen(false);
-    EXPECT_FALSE(f.Panel().IsOpen());
-    EXPECT_EQ(f.Panel().passivePoint(), 0);
-    EXPECT_EQ(f.TimeScale(), 1.0f);
-    EXPECT_EQ(f.State(), ModeState::MissionStart);
+/// Takes every row of the passive table off the offers while it lives.
+class NothingOnOffer {
+public:
+    NothingOnOffer() {
+        for (PassiveData* row : RefPassiveList::Instance().TmpList()) {
+            saved_.emplace_back(row, row->Active);
+            row->Active = 0;
+        }
+    }
+    ~NothingOnOffer() {
+        for (auto& [row, active] : saved_) row->Active = active;
+    }
+    NothingOnOffer(const NothingOnOffer&) = delete;
+    NothingOnOffer& operator=(const NothingOnOffer&) = delete;
 
+private:
+    std::vector<std::pair<PassiveData*, int>> saved_;
+};
+
+TEST(PassiveChoice, WithNothingToOfferTheChoiceIsSkipped) {
+    {
+        Choice f;
+        // Each arena loads the tables afresh, so the rows are barred after it is built.
+        const NothingOnOffer nothing;
+        Save::SkillPanel2Choosen.Set("100026|999999|100014");
+        f.Panel().OnOpen(false);
+        EXPECT_FALSE(f.Panel().IsOpen());
+        EXPECT_EQ(f.Panel().passivePoint(), 0);
+        EXPECT_EQ(f.TimeScale(), 1.0f);
+        EXPECT_EQ(f.State(), ModeState::MissionStart);
+    }
     Choice endless(true);
-    game::gameDataRoomType.Set(0);
+    const NothingOnOffer nothing;
     game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&endless.ui->Transform());
     ASSERT_TRUE(panel);
     panel->OnOpen(2);

@@ -24,8 +24,6 @@ using engine::Vec3;
 
 // The wall ray of a flying blade is cast at most this often.
 constexpr float kWallRayInterval = 0.03333f;
-constexpr float kGunPauseMin = 0.25f;
-constexpr float kGunPauseMax = 0.5f;
 constexpr float kRecallSeconds = SkillTrigger_PlayAround_Fly::kFlyBackTime;
 constexpr float kKnightFlyMin = 0.3f;
 constexpr float kKnightFlyMax = 0.8f;
@@ -111,7 +109,7 @@ void SkillTrigger_PlayAround_Gun::SetBlateAngle(bool fly) {
 }
 
 void SkillTrigger_PlayAround_Gun::ScheduleNextShot() {
-    const float pause = RandomTool::Range(kGunPauseMin, kGunPauseMax);
+    const float pause = RandomTool::Range(_randomCd.x, _randomCd.y);
     _nextUseTime = GameTime() + pause;
 }
 

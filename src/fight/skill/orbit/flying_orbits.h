@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/skill/orbit/play_around.h"
@@ -130,6 +131,8 @@ private:
     void ScheduleNextShot();
 
     float _nextUseTime = 0.0f;
+    /// The range of the pause between two shots, seconds.
+    engine::Vec2 _randomCd{0.25f, 0.5f};
     std::shared_ptr<RuneSkillData> _dt;
     // The ring's speed at rest: the skill's, else the configured one.
     float _restRunningSpeed = 0.0f;

@@ -379,4 +379,11 @@ void SkillTrigger_PlayAround::ReturnGlide(FlyBack& recall, GlideOptions options)
     }
 }
 
+bool SkillTrigger_PlayAround::DelayedFlight(float& time, float delay) {
+    time += FrameTime();
+    if (time < delay) return false;
+    FlyStraight();
+    return AheadOffScreen() || WallAhead();
+}
+
 }  // namespace game::SkillTrigger

@@ -238,6 +238,25 @@ protected:
     /// One frame of the glide back to the ring place over `recall._flyBackTime` s; call after
     /// `Calcute`. Ends the recall when the time is up.
     void ReturnGlide(FlyBack& recall, GlideOptions options);
+    /// The frame of the volley kinds: a recall glides home from where the blade is in each
+    /// frame, a blade at rest keeps its ring place, and a flying one takes `flying`'s frame.
+    template <class Flying>
+    void VolleyFrame(FlyBack& recall, Flying&& flying) {
+        if (!Acting()) return;
+        SetVelocity();
+        Calcute();
+        if (recall._hasFlyBack) {
+            ReturnGlide(recall, {.fromCurrent = true});
+        } else if (!_activeFly) {
+            PlaceOnRing();
+        } else {
+            flying();
+        }
+    }
+    /// One frame of a bullet that leaves `delay` s after its fire: `time` counts, and once it
+    /// is past the bullet flies straight on. True when the bullet then faces the screen's edge
+    /// or a wall.
+    bool DelayedFlight(float& time, float delay);
 
     float _defaultRunningSpeed = 0.0f;
     float _speed = 0.0f;

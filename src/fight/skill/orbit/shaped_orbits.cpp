@@ -35,9 +35,6 @@ constexpr float kBoxWidth = 1.5f;
 constexpr float kModelStretch = 3.8f;
 constexpr float kLongTurnShare = 0.65f;
 
-// The fist at rest: its local height, and the z of its collider's centre.
-constexpr float kFistRestHeight = 1.0f;
-constexpr float kColliderRestZ = 0.75f;
 constexpr float kFistTurnShare = 0.1f;
 constexpr float kStrikePauseBase = 0.5f;
 constexpr float kStrikePausePerSpeed = 0.3f;
@@ -157,7 +154,7 @@ void SkillTrigger_PlayAround_Longer::Calcute() {
 }
 
 void SkillTrigger_PlayAround_Longer::SetBlateAngle(bool /*fly*/) {
-    SetModelYaw(_forward == 1 ? OutsideAngle : InsideAngle);
+    SetModelYaw(_forward == 1 ? kOutsideBladeAngle : InsideAngle);
 }
 
 void SkillTrigger_PlayAround_Longer::Shrink(bool resetClock) {
@@ -193,10 +190,10 @@ void SkillTrigger_PlayAround_Longer::Action() {
         const float t = engine::Clamp01(_changeTime / _changeMaxTime);
         const float length = kRestLength + kGrowth * t;
         const float reach = (length - kRestLength) / 2.0f;
+        // The box grows from the blade's back outward: -x on the outer ring, +x on the inner.
         if (engine::BoxCollider* box = _collider.TryGet()) {
-            box->SetSize(_forward == 1 ? Vec3{kBoxWidth, kBoxHeight, length}
-                                       : Vec3{length, kBoxHeight, kBoxWidth});
-            box->SetCenter(_forward == 1 ? Vec3{0.0f, 0.0f, reach} : Vec3{reach, 0.0f, 0.0f});
+            box->SetSize({length, kBoxHeight, kBoxWidth});
+            box->SetCenter({_forward == 1 ? -reach : reach, 0.0f, 0.0f});
         }
         if (engine::GameObject* part = _longerFx.TryGet())
             part->Transform().SetLocalScale({1.0f, 1.0f + kModelStretch * t, 1.0f});
@@ -254,9 +251,9 @@ void SkillTrigger_PlayAround_Fist::SetIdle(bool idle) { SetIdleOf(SubSkill(), id
 void SkillTrigger_PlayAround_Fist::RestArm() {
     _fire = false;
     if (engine::GameObject* fist = Fist.TryGet())
-        fist->Transform().SetLocalPosition({0.0f, kFistRestHeight, 0.0f});
+        fist->Transform().SetLocalPosition({0.0f, _resetFistPosY, 0.0f});
     if (engine::GameObject* link = Link.TryGet()) link->Transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (engine::BoxCollider* box = _collider.TryGet()) box->SetCenter({0.0f, 0.0f, kColliderRestZ});
+    if (engine::BoxCollider* box = _collider.TryGet()) box->SetCenter({0.0f, 0.0f, _resetColCenterZ});
 }
 
 void SkillTrigger_PlayAround_Fist::Calcute() {
@@ -332,10 +329,10 @@ void SkillTrigger_PlayAround_Fist::NormalFly() {
     engine::GameObject* fist = Fist.TryGet();
     engine::GameObject* link = Link.TryGet();
     engine::BoxCollider* box = _collider.TryGet();
-    if (_fire && kFistRestHeight + reach <= kMaxDis) {
-        if (fist) fist->Transform().SetLocalPosition({0.0f, kFistRestHeight + reach, 0.0f});
+    if (_fire && _resetFistPosY + reach <= kMaxDis) {
+        if (fist) fist->Transform().SetLocalPosition({0.0f, _resetFistPosY + reach, 0.0f});
         if (link) link->Transform().SetLocalScale({1.0f, 1.0f + reach, 1.0f});
-        if (box) box->SetCenter({0.0f, 0.0f, kColliderRestZ + reach});
+        if (box) box->SetCenter({0.0f, 0.0f, _resetColCenterZ + reach});
         if (const CharacterBaseCtrl* target = _target.TryGet()) FaceToward(target->Transform().Position());
         return;
     }
@@ -345,10 +342,10 @@ void SkillTrigger_PlayAround_Fist::NormalFly() {
         _fire = false;
         return;
     }
-    float height = kFistRestHeight;
+    float height = _resetFistPosY;
     if (fist) {
         Vec3 at = fist->Transform().LocalPosition();
-        at.y = std::max(kFistRestHeight, at.y - reach);
+        at.y = std::max(_resetFistPosY, at.y - reach);
         fist->Transform().SetLocalPosition(at);
         height = at.y;
     }
@@ -359,10 +356,10 @@ void SkillTrigger_PlayAround_Fist::NormalFly() {
     }
     if (box) {
         Vec3 centre = box->Center();
-        centre.z = std::max(kColliderRestZ, centre.z - reach);
+        centre.z = std::max(_resetColCenterZ, centre.z - reach);
         box->SetCenter(centre);
     }
-    if (height <= kFistRestHeight) SetIdle(true);
+    if (height <= _resetFistPosY) SetIdle(true);
 }
 
 void SkillTrigger_PlayAround_Fist::Action() {

@@ -48,24 +48,16 @@ void SkillTrigger_PlayAround_FlyBulletGroup::Fly(bool activeFly) {
 }
 
 void SkillTrigger_PlayAround_FlyBulletGroup::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
-    if (_recall._hasFlyBack) {
-        // A glide that starts over from where the blade is in every frame.
-        ReturnGlide(_recall, {.fromCurrent = true});
-    } else if (!_activeFly) {
-        PlaceOnRing();
-    } else {
+    VolleyFrame(_recall, [this] {
         _recall._curTime += FrameTime();
         FlyStraight();
         EdgeBounce();
         WallBounce();
-        if (_recall._curTime >= kFlyForwarTime) {
+        if (_recall._curTime >= _flyForwarTime) {
             _recall._hasFlyBack = true;
             _recall._curTime = 0.0f;
         }
-    }
+    });
 }
 
 // --- SkillTrigger_PlayAround_FlyBulletGroup_Screen ----------------------------------------
@@ -75,16 +67,7 @@ void SkillTrigger_PlayAround_FlyBulletGroup_Screen::Fly(bool activeFly) {
 }
 
 void SkillTrigger_PlayAround_FlyBulletGroup_Screen::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
-    if (_recall._hasFlyBack) {
-        ReturnGlide(_recall, {.fromCurrent = true});
-    } else if (!_activeFly) {
-        PlaceOnRing();
-    } else {
-        ScreenFly();
-    }
+    VolleyFrame(_recall, [this] { ScreenFly(); });
 }
 
 bool SkillTrigger_PlayAround_FlyBulletGroup_Screen::OutsideCanvas() const {
@@ -173,11 +156,8 @@ void SkillTrigger_PlayAround_FlyBullet_TurnBack::Action() {
             _recall._curTime = 0.0f;
         }
     } else if (_activeFly) {
-        _time += FrameTime();
-        if (_time < _delayFlyTime) return;
-        FlyStraight();
         // No bounce: at a wall or the edge the bullet turns back home.
-        if (AheadOffScreen() || WallAhead()) {
+        if (DelayedFlight(_time, _delayFlyTime)) {
             _recall._hasFlyBack = true;
             _startBackPos = trans.Position();
         }
@@ -215,10 +195,7 @@ void SkillTrigger_PlayAround_FlyBullet::Action() {
         ReturnGlide(_recall, {});
         if (!_recall._hasFlyBack) StartFire();
     } else if (_activeFly) {
-        _time += FrameTime();
-        if (_time < _delayFlyTime) return;
-        FlyStraight();
-        if (AheadOffScreen() || WallAhead()) StartFire();
+        if (DelayedFlight(_time, _delayFlyTime)) StartFire();
     } else {
         PlaceOnRing();
     }

@@ -58,8 +58,6 @@ namespace SkillTrigger {
 class SkillTrigger_PlayAround_FlyBulletGroup : public SkillTrigger_PlayAround {
 public:
     static constexpr float kFlyBackTime = 0.3f;
-    /// The longest flight before the blade comes back by itself, seconds.
-    static constexpr float kFlyForwarTime = 999.0f;
 
     SkillTrigger_PlayAround_FlyBulletGroup(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                            const cast::PlayAround_FlyBulletGroup& params);
@@ -70,6 +68,8 @@ public:
 
 private:
     FlyBack _recall{._flyBackTime = kFlyBackTime};
+    /// The longest flight before the blade comes back by itself, seconds.
+    float _flyForwarTime = 999.0f;
 };
 
 class SkillTrigger_PlayAround_FlyBulletGroup_Screen : public SkillTrigger_PlayAround {

@@ -40,14 +40,16 @@ void BuffRuneData::SetDamageBuff(std::string probability, std::string target, st
               std::move(superposition), std::move(damage.FxDescription)};
 }
 
-void BuffRuneData::SetFunctionBuff(std::string probability, std::string target, std::string type,
-                                   std::string time, std::string interval, std::string damageType,
-                                   std::string value, std::string fxName, std::string superposition) {
-    function = {std::move(probability),   std::move(target),
-                std::move(type),          std::move(time),
-                std::move(interval),      std::move(damageType),
-                std::move(value),         std::move(fxName),
-                std::move(superposition), std::move(function.FxDescription)};
+void BuffRuneData::SetFunctionBuff(std::string function_BuffProbability, std::string function_BuffTarget,
+                                   std::string function_BuffType, std::string function_BuffTime,
+                                   std::string function_BuffInterval, std::string function_BuffDamageType,
+                                   std::string function_BuffValue, std::string function_FxName,
+                                   std::string function_Superposition) {
+    function = {std::move(function_BuffProbability), std::move(function_BuffTarget),
+                std::move(function_BuffType),        std::move(function_BuffTime),
+                std::move(function_BuffInterval),    std::move(function_BuffDamageType),
+                std::move(function_BuffValue),       std::move(function_FxName),
+                std::move(function_Superposition),   std::move(function.FxDescription)};
 }
 
 SkillEffectList ParseEffectColumns(const BuffRuneData::Columns& columns, const std::string& skillId,

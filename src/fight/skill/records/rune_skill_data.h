@@ -98,9 +98,11 @@ public:
     void SetDamageBuff(std::string probability, std::string target, std::string type, std::string time,
                        std::string interval, std::string damageType, std::string value, std::string fxName,
                        std::string superposition);
-    void SetFunctionBuff(std::string probability, std::string target, std::string type, std::string time,
-                         std::string interval, std::string damageType, std::string value, std::string fxName,
-                         std::string superposition);
+    void SetFunctionBuff(std::string function_BuffProbability, std::string function_BuffTarget,
+                         std::string function_BuffType, std::string function_BuffTime,
+                         std::string function_BuffInterval, std::string function_BuffDamageType,
+                         std::string function_BuffValue, std::string function_FxName,
+                         std::string function_Superposition);
 
     /// The "damage" group: entries for hits.
     Columns damage;

@@ -45,7 +45,7 @@ void ParseSkillTxt::LoadConfig() {
 void ParseSkillTxt::AddConfig(const std::string& key, std::shared_ptr<SkillConfigBase_Abs> value) {
     if (!value) return;
     if (SkillConfigDic.contains(key)) {
-        engine::log::Error("技能重复，id:{} Type: {}", key, wnd_detail::TypeName(typeid(*value)));
+        engine::log::Error("技能重复，id:{0} Type: {1}", key, wnd_detail::TypeName(typeid(*value)));
         return;
     }
     SkillConfigDic.emplace(key, std::move(value));
