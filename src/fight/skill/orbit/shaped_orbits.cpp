@@ -154,7 +154,7 @@ void SkillTrigger_PlayAround_Longer::Calcute() {
 }
 
 void SkillTrigger_PlayAround_Longer::SetBlateAngle(bool /*fly*/) {
-    SetModelYaw(_forward == 1 ? kOutsideBladeAngle : InsideAngle);
+    SetModelYaw(_forward == 1 ? OutsideAngle : InsideAngle);
 }
 
 void SkillTrigger_PlayAround_Longer::Shrink(bool resetClock) {
@@ -190,10 +190,10 @@ void SkillTrigger_PlayAround_Longer::Action() {
         const float t = engine::Clamp01(_changeTime / _changeMaxTime);
         const float length = kRestLength + kGrowth * t;
         const float reach = (length - kRestLength) / 2.0f;
-        // The box grows from the blade's back outward: -x on the outer ring, +x on the inner.
         if (engine::BoxCollider* box = _collider.TryGet()) {
-            box->SetSize({length, kBoxHeight, kBoxWidth});
-            box->SetCenter({_forward == 1 ? -reach : reach, 0.0f, 0.0f});
+            box->SetSize(_forward == 1 ? Vec3{kBoxWidth, kBoxHeight, length}
+                                       : Vec3{length, kBoxHeight, kBoxWidth});
+            box->SetCenter(_forward == 1 ? Vec3{0.0f, 0.0f, reach} : Vec3{reach, 0.0f, 0.0f});
         }
         if (engine::GameObject* part = _longerFx.TryGet())
             part->Transform().SetLocalScale({1.0f, 1.0f + kModelStretch * t, 1.0f});

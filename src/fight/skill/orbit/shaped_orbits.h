@@ -84,11 +84,8 @@ private:
 
 class SkillTrigger_PlayAround_Longer : public SkillTrigger_PlayAround {
 public:
-    /// The blade's hit box at rest, on both rings: long across the ring, as the blade lies.
+    /// The blade's hit box at rest, on both rings.
     static constexpr engine::Vec3 kRestBox{2.5f, 4.38f, 1.5f};
-    /// The model's local yaw on the outer ring: the blade, which lies along the model's +z,
-    /// turned straight out of the ring (-x), as the inner ring's `InsideAngle` turns it (+x).
-    static constexpr float kOutsideBladeAngle = -90.0f;
 
     SkillTrigger_PlayAround_Longer(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                    const cast::PlayAround_Longer& params);
@@ -99,7 +96,7 @@ public:
     void End() override;
     /// Turns at 0.65 × the ring speed while set to fly.
     void Calcute() override;
-    /// The blade turned out of its ring, whatever `fly` is.
+    /// The ring's tilt whatever `fly` is.
     void SetBlateAngle(bool fly) override;
     void ResetPosition() override;
     void Fly(bool activeFly);

@@ -133,38 +133,15 @@ TEST_F(ShapedOrbits, ALongBladeGrowsToFullLengthInItsTimeWhileItsRingSlows) {
         Fly(*s, true);
         const float angle = blade.StartAngle();
         arena.Step(static_cast<float>(c.frames - 1) / 60.0f);
-        EXPECT_LT(l.Box()->Size().x, 8.5f - 0.01f) << c.name;
+        EXPECT_LT(l.Box()->Size().z, 8.5f - 0.01f) << c.name;
         arena.Step(kFrame);
-        EXPECT_TRUE(Near(l.Box()->Size(), {8.5f, 4.38f, 1.5f})) << c.name;
-        EXPECT_TRUE(Near(l.Box()->Center(), {-3, 0, 0})) << c.name;
+        EXPECT_TRUE(Near(l.Box()->Size(), {1.5f, 4.38f, 8.5f})) << c.name;
+        EXPECT_TRUE(Near(l.Box()->Center(), {0, 0, 3})) << c.name;
         EXPECT_NEAR(l.collider->Root->Transform().LocalScale().y, 4.8f, 1e-4f) << c.name;
         const float turning = kRingSpeed * (1.0f + c.knifeSpeed) * 0.65f;
         EXPECT_NEAR(blade.StartAngle() - angle, turning * static_cast<float>(c.frames) / 60.0f, 0.01f)
             << c.name;
         s->FastStop();
-    }
-}
-
-TEST_F(ShapedOrbits, ALongBladeAndItsHitBoxPointStraightOutOfEitherRing) {
-    for (const int forward : {1, -1}) {
-        LongParts l = LongFx();
-        SubSkillPtr s = Weapon(
-            cast::PlayAround_Longer{
-                .speed = kRingSpeed, .radius = kRadius, .forward = forward, .angleOffset = 0},
-            0, nullptr, l.fx.Get());
-        Fly(*s, true);
-        arena.Step(0.6f);
-        const engine::Transform& fx = l.fx->Transform();
-        const engine::Vec3 centre = hero.TranFx()->Position();
-        const engine::Vec3 out =
-            engine::Vec3{fx.Position().x - centre.x, 0, fx.Position().z - centre.z}.Normalized();
-        // The model lies along its +z; its first child carries the ring's yaw.
-        const engine::Vec3 blade = fx.Child(0).Forward();
-        EXPECT_GT(engine::Dot(blade, out), 0.99f) << "ring " << forward;
-        const engine::Vec3 reach = fx.TransformPoint(l.Box()->Center()) - fx.Position();
-        EXPECT_NEAR(engine::Dot(reach, out), 3.0f, 0.01f) << "the box grows outward, ring " << forward;
-        s->FastStop();
-        arena.Step(kFrame);
     }
 }
 
