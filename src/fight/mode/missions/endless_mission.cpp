@@ -193,8 +193,9 @@ void SubMission_Endless::Update() {
 void SubMission_Endless::ConfigureWave() {
     if (!TakeRow(_ecId)) return;
     SaveSnapshot();
-    TotalHp = static_cast<int>(std::ceil((Params().EndlessLevelAdd * static_cast<float>(_diffcultLevel - 1) + 1) *
-                                         static_cast<float>(ecData.TotalHp)));
+    TotalHp =
+        static_cast<int>(std::ceil((Params().EndlessLevelAdd * static_cast<float>(_diffcultLevel - 1) + 1) *
+                                   static_cast<float>(ecData.TotalHp)));
     try {
         RegionIds = RefEndlessConfigList::Instance().GetRegionByDayTime(ecData);
     } catch (const std::out_of_range& e) {
@@ -205,8 +206,8 @@ void SubMission_Endless::ConfigureWave() {
 }
 
 void SubMission_Endless::ShowWarningUI(float warningTm, float /*moveTm*/) {
-    WndGameConsole::Instance().ShowWarning(true,
-                                           RefLanguageList::Instance().GetNewLanguage(kWarningText, _diffcultLevel));
+    WndGameConsole::Instance().ShowWarning(
+        true, RefLanguageList::Instance().GetNewLanguage(kWarningText, _diffcultLevel));
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound({}, "Effect_Combat_Warning", 1, SoundType::Sound2D, 1);
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(false);
@@ -215,8 +216,8 @@ void SubMission_Endless::ShowWarningUI(float warningTm, float /*moveTm*/) {
 }
 
 int SubMission_Endless::ScaledHp(int cost) const {
-    return static_cast<int>(
-        std::ceil((Params().EndlessAdd * static_cast<float>(_diffcultLevel - 1) + 1) * static_cast<float>(cost)));
+    return static_cast<int>(std::ceil((Params().EndlessAdd * static_cast<float>(_diffcultLevel - 1) + 1) *
+                                      static_cast<float>(cost)));
 }
 
 int SubMission_Endless::ScaledAttack() const {
@@ -238,8 +239,8 @@ engine::Ref<PlayerCtrl> SubMission_Endless::SpawnMonster(engine::Vec3 spawnPoint
         mission && mission->StartPoint ? mission->StartPoint->Position() : engine::Vec3{};
     const float yaw = CommonFunction::GetAngle_360(start, spawnPoint) +
                       static_cast<float>(RandomTool::Range(-kTurnSpread, kTurnSpread));
-    engine::Ref<PlayerCtrl> monster = room->CreateMonster(*row, spawnPoint, {0, yaw, 0}, hp, false,
-                                                          MonsterGroupType::Normal);
+    engine::Ref<PlayerCtrl> monster =
+        room->CreateMonster(*row, spawnPoint, {0, yaw, 0}, hp, false, MonsterGroupType::Normal);
     if (!monster) return monster;
     monster->ppData->PlayerScore = std::max(1, static_cast<int>(std::ceil(hp / 1000.0)));
     monster->ppData->Attack = ScaledAttack();
@@ -280,11 +281,11 @@ void SubMission_Endless::Win() {
     GameModeEndless* mode = Mode();
     if (mode) mode->GameOver();
     if (EventReportManager* report = EventReportManager::Ins()) {
-        report->ReportForReYun(
-            ReportType_Ver2::gt_end_play,
-            {{"ectype_name", std::to_string(ecData.DayOfWeek + 10000) + "章" + std::to_string(NewMaxLevel) + "关卡"},
-             {"result", std::string("success")},
-             {"duration", int64_t{mode ? mode->PlaySeconds() : 0}}});
+        report->ReportForReYun(ReportType_Ver2::gt_end_play,
+                               {{"ectype_name", std::to_string(ecData.DayOfWeek + 10000) + "章" +
+                                                    std::to_string(NewMaxLevel) + "关卡"},
+                                {"result", std::string("success")},
+                                {"duration", int64_t{mode ? mode->PlaySeconds() : 0}}});
     }
     if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot("Effect_Combat_Result", 1.0f);
     if (EndlessResultPanel* result = Result()) result->OnOpen(&ecData);
@@ -305,8 +306,8 @@ void SubMission_Endless::SpawnBoss() {
     RoomDataManager* room = RoomDataManager::instance();
     if (!room || !BossSpawnTrans) return;
     if (GameModeEndless* mode = Mode(); mode && !_listening) {
-        FightBus<FightMsg::BossHpChange>::Listen(mode->Notify(),
-                                                 Callback<int>::Bind<&SubMission_Endless::OnBossHpChange>(*this));
+        FightBus<FightMsg::BossHpChange>::Listen(
+            mode->Notify(), Callback<int>::Bind<&SubMission_Endless::OnBossHpChange>(*this));
         _listening = true;
     }
     RefMonsterList& monsters = RefMonsterList::Instance();
@@ -384,8 +385,8 @@ void SubMission_Endless::OnBossHpChange(int hp) {
 void SubMission_Endless::OnDestroy() {
     if (!_listening) return;
     if (GameModeEndless* mode = Mode())
-        FightBus<FightMsg::BossHpChange>::Release(mode->Notify(),
-                                                  Callback<int>::Bind<&SubMission_Endless::OnBossHpChange>(*this));
+        FightBus<FightMsg::BossHpChange>::Release(
+            mode->Notify(), Callback<int>::Bind<&SubMission_Endless::OnBossHpChange>(*this));
     _listening = false;
 }
 

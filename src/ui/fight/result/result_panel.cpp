@@ -206,8 +206,7 @@ void ResultPanel::SetTexts() {
     SetLabel(RewardTitleTxt, Text(kRewardsText));
     SetLabel(UnlockTitleTxt, Text(kUnlockText));
     SetLabel(ClickTxt, Text(kClickText));
-    SetLabel(txtDoubleReward,
-             RefLanguageList::Instance().GetNewLanguage(kDoubleText, VipMultiple()));
+    SetLabel(txtDoubleReward, RefLanguageList::Instance().GetNewLanguage(kDoubleText, VipMultiple()));
 }
 
 void ResultPanel::PayGold() {
