@@ -237,6 +237,25 @@ TEST_F(EndlessRun, ClearingTheLastLevelWinsTheRunWithTheLastRow) {
     EXPECT_FALSE(step->NeedWarning()) << "no wave after the last";
 }
 
+TEST_F(EndlessRun, TheHerosLastDeathOpensTheResultOnceWithTheRunsGoldPaidOnce) {
+    Start(3);
+    endless->endlessConfig = step->EcData();
+    endless->ReviveCount = 0;
+    const int64_t gold = Save::PlayerCurrencyGD.Get();
+    endless->PlayerDie(Save::PlayerID.Get());
+    level.World().Step(0.9f);
+    EXPECT_FALSE(result->Opened()) << "the decision waits one second";
+    level.World().Step(0.2f);
+    ASSERT_TRUE(result->Opened());
+    ASSERT_FALSE(result->Rewards().empty());
+    EXPECT_EQ(result->Rewards()[0].RewardParam, std::to_string(3 * kLevelGold)) << "the start's three levels";
+    int64_t listed = 0;
+    for (const RewardData& reward : result->Rewards())
+        if (reward.RewardType == RewardType::Gold) listed += std::stoll(reward.RewardParam);
+    result->RecvReward(1);
+    EXPECT_EQ(Save::PlayerCurrencyGD.Get(), gold + listed) << "paid once";
+}
+
 TEST_F(EndlessRun, ARunWhoseRowIsMissingIsLeft) {
     test::ExpectError expected("无尽配置不存在,id:99999");
     Save::CurrentEcId.Set(99999);
