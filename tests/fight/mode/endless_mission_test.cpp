@@ -3,6 +3,7 @@
 // enemies), the win after the last level, and a run whose row is missing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -254,6 +255,33 @@ TEST_F(EndlessRun, TheHerosLastDeathOpensTheResultOnceWithTheRunsGoldPaidOnce) {
         if (reward.RewardType == RewardType::Gold) listed += std::stoll(reward.RewardParam);
     result->RecvReward(1);
     EXPECT_EQ(Save::PlayerCurrencyGD.Get(), gold + listed) << "paid once";
+}
+
+TEST_F(EndlessRun, ABossWaveRisesTheSavedBossWithTheLevelsGrowth) {
+    constexpr int kBoss = 992;
+    test::LevelFixture::AddMonster(kBoss, 500);
+    MonsterData& row = *RefMonsterList::Instance().Get(kBoss);
+    row.Type = 1;
+    row.TopHp = 800;
+    engine::Ref<engine::GameObject> point = engine::GameObject::Create("BossPoint");
+    point->Transform().SetPosition({8, 0, 0});
+    step->BossSpawnTrans = &point->Transform();
+    Start(3);
+    Save::EndlessBossId.Set(kBoss);
+    const int budget = step->TotalHp;
+    step->SpawnBoss();
+    CharacterBaseCtrl* boss = nullptr;
+    for (CharacterBaseCtrl* enemy : level.Enemies())
+        if (enemy->ppData->MonsterId == kBoss) boss = enemy;
+    ASSERT_TRUE(boss);
+    // A draw in [Hp, TopHp) and the row's 20 are charged to the wave.
+    const int charged = step->TotalHp - budget;
+    EXPECT_GE(charged, 500 + 20);
+    EXPECT_LT(charged, 800 + 20);
+    EXPECT_EQ(boss->MaxHealth, static_cast<int>(std::ceil(1.1 * charged))) << "the wave's health growth";
+    EXPECT_EQ(boss->ppData->Attack, 8 + 60);
+    EXPECT_NEAR(boss->Transform().Position().x, 8.0f, 0.01f);
+    EXPECT_EQ(Save::EndlessBossId.Get(), kBoss);
 }
 
 TEST_F(EndlessRun, ARunWhoseRowIsMissingIsLeft) {
