@@ -98,13 +98,17 @@ SubMission_Endless* GameModeEndless::Step() {
 }
 
 void GameModeEndless::CreateSkillPanel() {
-    // The panel sits with the fight's panels, just above the chapter choice, so that the
-    // confirmations opened from it come over it.
-    UIFightBase* root = Ui();
-    if (!root) return;
-    SkillPanel = SkillPanel_Endless::Create(&root->Transform());
-    if (!SkillPanel || !root->SkillPanel2) return;
-    SkillPanel->Transform().SetSiblingIndex(root->SkillPanel2->Transform().SiblingIndex() + 1);
+    // Under the mode manager's `UIRoot` (the fight's panels), just above the chapter choice, so
+    // that the confirmations opened from it come over it.
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* ui = Ui();
+    engine::Transform* parent = manager && manager->UIRoot ? manager->UIRoot.TryGet()
+                                : ui                       ? &ui->Transform()
+                                                           : nullptr;
+    if (!parent) return;
+    SkillPanel = SkillPanel_Endless::Create(parent);
+    if (!SkillPanel || !ui || !ui->SkillPanel2 || ui->SkillPanel2->Transform().Parent() != parent) return;
+    SkillPanel->Transform().SetSiblingIndex(ui->SkillPanel2->Transform().SiblingIndex() + 1);
 }
 
 void GameModeEndless::OpenEndScreen() {
