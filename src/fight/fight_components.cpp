@@ -16,6 +16,7 @@
 #include "fight/mode/missions/boss_mission.h"
 #include "fight/mode/missions/clear_missions.h"
 #include "fight/mode/missions/clock_missions.h"
+#include "fight/mode/missions/endless_mission.h"
 #include "fight/mode/missions/gold_mission.h"
 #include "fight/mode/missions/reach_pos_mission.h"
 #include "fight/mode/missions/test_mission.h"
@@ -63,6 +64,7 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SubMission_Adventure>("SubMission_Adventure");
         engine::RegisterComponent<SubMission_GoldMission>("SubMission_GoldMission");
         engine::RegisterComponent<SubMission_Test>("SubMission_Test");
+        engine::RegisterComponent<SubMission_Endless>("SubMission_Endless");
         RegisterFightStateBehaviours();
         engine::RegisterComponent<SkillCollider>("SkillCollider");
         engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");

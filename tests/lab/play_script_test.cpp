@@ -25,11 +25,12 @@ clock 86400
 restart
 screenshot shots/lobby.png 540x960
 tree
+launch endless
 )";
     PlayScript parsed;
     std::string error;
     ASSERT_TRUE(ParsePlayScript(script, "smoke.play", parsed, error)) << error;
-    ASSERT_EQ(parsed.steps.size(), 17u);
+    ASSERT_EQ(parsed.steps.size(), 18u);
 
     const auto& steps = parsed.steps;
     EXPECT_EQ(steps[0].kind, StepKind::Wait);
@@ -52,6 +53,7 @@ tree
     EXPECT_EQ(steps[15].width, 540);
     EXPECT_EQ(steps[15].height, 960);
     EXPECT_EQ(steps[16].kind, StepKind::Tree);
+    EXPECT_EQ(steps[17].kind, StepKind::LaunchEndless);
 }
 
 TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
@@ -73,6 +75,7 @@ TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
         {"set-pref int not whole", "set-pref Gold int 1.5", "whole number"},
         {"screenshot size", "screenshot a.png 540by960", "WxH"},
         {"restart with words", "restart now", "expected: restart"},
+        {"launch what", "launch chapter", "expected: launch endless"},
     };
     for (const auto& c : cases) {
         PlayScript parsed;

@@ -118,6 +118,22 @@ TEST(Play, TheBotPlaysANewSaveIntoLevelOneTheSameWayTwice) {
     EXPECT_TRUE(saves[0] == saves[1]) << "the two saves differ";
 }
 
+// An endless run taken up again through the launcher's endless entry: the bot fights until the
+// hero falls, the endless result opens, and the saved run is gone while the day's best is kept.
+TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
+    const std::string script = (test_paths::SourceDir() / "tests/play/endless.play").string();
+    const fs::path save = fs::temp_directory_path() / ("endless-" + std::to_string(::getpid()) + ".db");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--save", save.string()}, out, err), kExitOk)
+        << err.str();
+    engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = save.string()});
+    ASSERT_TRUE(opened.store);
+    EXPECT_GT(opened.store->GetInt("PrefKey_EndlessFireId"), 10) << "the best level of the fire challenge";
+    EXPECT_EQ(opened.store->GetString("GameProgressData"), "") << "the run is over";
+    opened.store.reset();
+    fs::remove(save);
+}
+
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;

@@ -12,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "foundation/core/prefs.h"
 #include "lab_world.h"
+#include "profile/launch/launch_manager.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/mgr_new_ui.h"
 
@@ -63,6 +64,13 @@ bool GamePlayHost::Build() {
         return false;
     }
     return true;
+}
+
+bool GamePlayHost::LaunchEndless() {
+    game::LaunchManager* launcher = game::LaunchManager::Instance();
+    if (!launcher) return false;
+    launcher->GameStartButton(game::RoomType::BlateEndless, false);
+    return launcher->gameRoomState != game::GameRoomState::None;
 }
 
 engine::GameObject* GamePlayHost::Find(std::string_view name) {

@@ -20,6 +20,8 @@ public:
     engine::World& World() override { return *world_; }
     engine::GameObject* Find(std::string_view name) override;
     bool Restart() override;
+    /// The launcher's endless entry, free of energy as the lobby's endless page calls it.
+    bool LaunchEndless() override;
 
 private:
     bool Build();

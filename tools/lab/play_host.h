@@ -40,6 +40,9 @@ public:
     virtual engine::GameObject* Find(std::string_view name) = 0;
     /// Throws the world away and builds a new one, as `Start` did.
     virtual bool Restart() = 0;
+    /// Starts an endless run through the program's run launcher; false when it has none or
+    /// the launcher refused.
+    virtual bool LaunchEndless() { return false; }
 };
 
 }  // namespace lab

@@ -188,6 +188,10 @@ bool PlayRunner::Do(const PlayStep& step, std::string& reason) {
         case StepKind::Tree:
             out_ << VisibleTree(host_.World());
             return true;
+        case StepKind::LaunchEndless:
+            if (host_.LaunchEndless()) return true;
+            reason = "no run launcher took the endless run";
+            return false;
     }
     reason = "unknown step";
     return false;

@@ -160,6 +160,11 @@ std::string ParseStep(std::string_view rest, PlayStep& step) {
         if (!done()) return fmt::format("expected: {}", verb);
         return {};
     }
+    if (verb == "launch") {
+        step.kind = StepKind::LaunchEndless;
+        if (NextWord(rest) != "endless" || !done()) return "expected: launch endless";
+        return {};
+    }
     if (verb == "screenshot") {
         step.kind = StepKind::Screenshot;
         step.name = std::string(NextWord(rest));

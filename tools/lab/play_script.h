@@ -8,10 +8,12 @@
 ///     expect pref KEY ==|<|> VALUE      set-pref KEY int|text VALUE
 ///     clock SECONDS                     restart
 ///     screenshot FILE [WxH]             tree
+///     launch endless
 ///
 /// A NAME is a view's field (`WndNewMain.btnBattle`) or an object's path. Blank lines and
 /// lines starting with `#` are skipped. TEXT and VALUE run to the end of the line, so they
-/// may hold spaces. Drag coordinates are logical screen pixels.
+/// may hold spaces. Drag coordinates are logical screen pixels. `launch endless` starts an
+/// endless run through the run launcher, as the lobby's endless entries do.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,7 @@ enum class StepKind {
     Restart,
     Screenshot,
     Tree,
+    LaunchEndless,
 };
 
 enum class Comparison { Equal, Less, Greater };

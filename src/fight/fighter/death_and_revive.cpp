@@ -1,6 +1,8 @@
 // A fighter's death (drops, death effect, passive events, the mode's messages, the body's
 // removal), its revive (the three-second routine with the shove of nearby enemies and the
 // short invincibility), and healing, which always ends in `Base_AddBlood`.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -83,7 +85,7 @@ void PayDrops(CharacterBaseCtrl& ctrl) {
     const engine::Vec3 pos = ModelPosition(ctrl);
     if (rolls->GetMatDropBool()) {
         const int mat = RandomTool::Range(3001, 3006);
-        if (FightResultDrops* result = links.result.Get()) result->AddMats(std::to_string(mat) + "_1");
+        if (FightResultDrops* result = links.result.Get()) result->AddMats(fmt::format("{0}_1", mat));
         CommonFunction::FightSceneRewardTweener(pos, mat);
     }
     if (rolls->GetEquipDropBool()) {

@@ -11,9 +11,11 @@
 #include "fight/mode/fight_curtain.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/endless_mission.h"
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
+#include "ui/fight/choice/skill_panel_endless.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/ui_fight_base.h"
@@ -38,8 +40,7 @@ void GameModeEndless::GameStart() {
         if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
             hero->ResumeOfflineData(*snapshot, RoomType::BlateEndless);
     }
-    // The endless passive-choice panel ("SkillPanel_Endless") is made here, under the mode
-    // manager's `UIRoot`, once it exists.
+    CreateSkillPanel();
 
     const int configId = snapshot ? snapshot->LevelId : GameDataManager::CurrentEcId.Get();
     const EndlessConfigData* config = RefEndlessConfigList::Instance().Get(configId);
@@ -84,8 +85,30 @@ std::string GameModeEndless::PlayName() const {
 
 const EndlessConfigData* GameModeEndless::PreLevelRow() const {
     const RefEndlessConfigList& table = RefEndlessConfigList::Instance();
+    // The endless step's row, once it has one; before, the row of the run's level.
+    if (const SubMission_Endless* step = Step(); step && step->EcData().Id != 0)
+        return table.GetPreLvlData(step->EcData());
     const EndlessConfigData* current = table.GetByLvl(endlessConfig, DiffultLevel);
     return current ? table.GetPreLvlData(*current) : nullptr;
+}
+
+SubMission_Endless* GameModeEndless::Step() {
+    MissionManager* mission = Mission();
+    return mission ? dynamic_cast<SubMission_Endless*>(mission->CurSubMission()) : nullptr;
+}
+
+void GameModeEndless::CreateSkillPanel() {
+    // Under the mode manager's `UIRoot` (the fight's panels), just above the chapter choice, so
+    // that the confirmations opened from it come over it.
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* ui = Ui();
+    engine::Transform* parent = manager && manager->UIRoot ? manager->UIRoot.TryGet()
+                                : ui                       ? &ui->Transform()
+                                                           : nullptr;
+    if (!parent) return;
+    SkillPanel = SkillPanel_Endless::Create(parent);
+    if (!SkillPanel || !ui || !ui->SkillPanel2 || ui->SkillPanel2->Transform().Parent() != parent) return;
+    SkillPanel->Transform().SetSiblingIndex(ui->SkillPanel2->Transform().SiblingIndex() + 1);
 }
 
 void GameModeEndless::OpenEndScreen() {

@@ -11,10 +11,14 @@
 #include <string>
 
 #include "config/endless/ref_endless_config_list.h"
+#include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 #include "fight/mode/game_mode_play.h"
 
 namespace game {
+
+class SkillPanel_Endless;
+class SubMission_Endless;
 
 class GameModeEndless : public GameModePlay {
 public:
@@ -32,6 +36,11 @@ public:
     /// The row of the level before the one being played; none in the first level. The end
     /// screen of a run lost by death shows it.
     const EndlessConfigData* PreLevelRow() const;
+    /// The endless step of the running level, or null before the court is entered.
+    static SubMission_Endless* Step();
+
+    /// The endless passive choice made for this run.
+    engine::Ref<SkillPanel_Endless> SkillPanel;
 
     /// The current difficulty level, written by the endless step.
     int DiffultLevel = 0;
@@ -41,6 +50,8 @@ public:
 protected:
     std::string PlayName() const override;
     void OpenEndScreen() override;
+    /// The endless passive choice, among the fight's panels.
+    void CreateSkillPanel();
 
     int _loadlevel = 1;
     int _loadLevelId = 0;

@@ -5,6 +5,7 @@
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/missions/endless_mission.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/ui_fight_base.h"
@@ -72,9 +73,11 @@ int RunSnapshotView::levelId() const {
 }
 
 int RunSnapshotView::EndlessConfigId() const {
-    // The endless step's own row takes over once that step exists; until then the run's row.
+    // The endless step's own row once it has one; until then the run's row.
     const auto* endless = dynamic_cast<const GameModeEndless*>(RunningMode());
-    return endless ? endless->endlessConfig.Id : 0;
+    if (!endless) return 0;
+    const SubMission_Endless* step = GameModeEndless::Step();
+    return step && step->EcData().Id != 0 ? step->EcData().Id : endless->endlessConfig.Id;
 }
 
 int RunSnapshotView::ReviveCount() const {

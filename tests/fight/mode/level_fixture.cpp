@@ -17,9 +17,11 @@
 
 namespace test {
 
-LevelFixture::LevelFixture(uint64_t seed) : arena_(seed) {
-    auto mode = std::make_unique<CountingMode>();
+LevelFixture::LevelFixture(uint64_t seed) : LevelFixture(seed, std::make_unique<CountingMode>()) {}
+
+LevelFixture::LevelFixture(uint64_t seed, std::unique_ptr<game::GameModeBasic> mode) : arena_(seed) {
     mode_ = mode.get();
+    counting_ = dynamic_cast<CountingMode*>(mode_);
     arena_.ModeManager().SetGameMode(std::move(mode));
     mode_->SetModeState(game::ModeState::MissionStart);
     game::FightBus<game::ModeMsg::PlayerDie>::Listen(

@@ -40,12 +40,15 @@ public:
     static constexpr int kLevelNumber = 50;
 
     explicit LevelFixture(uint64_t seed = 1);
+    /// The level run by `mode` (in `MissionStart`) instead of a counting mode.
+    LevelFixture(uint64_t seed, std::unique_ptr<game::GameModeBasic> mode);
     ~LevelFixture();
 
     Arena& World() { return arena_; }
     game::MissionManager& Mission() { return arena_.Mission(); }
     game::PlayerCtrl& Hero() { return *hero_; }
-    CountingMode& Mode() { return *mode_; }
+    CountingMode& Mode() { return *counting_; }
+    game::GameModeBasic& RunningMode() { return *mode_; }
 
     /// A still monster (no AI, no skills) of `hp` health per spawn, with radius × scale `size`.
     static void AddMonster(int id, int hp, float size = 1.0f);
@@ -87,7 +90,8 @@ private:
     engine::Ref<game::SubMission> current_;
     engine::Ref<engine::GameObject> hud_;
     game::PlayerCtrl* hero_ = nullptr;
-    CountingMode* mode_ = nullptr;
+    game::GameModeBasic* mode_ = nullptr;
+    CountingMode* counting_ = nullptr;
     engine::Ref<engine::GameObject> start_;
     engine::Ref<engine::GameObject> spawns_;
     engine::Ref<engine::GameObject> door_;

@@ -63,14 +63,6 @@ int64_t FirstNumber(const std::string& param) {
     }
 }
 
-void ReportCoins(std::string_view coinType, std::string_view method, int64_t amount) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string(coinType)}, {"method", std::string(method)}, {"coin_num", amount}});
-}
-
 }  // namespace
 
 void EndlessResultPanel::BindNode(std::string_view name, engine::GameObject& object) {
@@ -123,9 +115,7 @@ void EndlessResultPanel::OnOpen(const EndlessConfigData* row) {
     // The win after the last level and a revive offer running out can both come here.
     if (_opened) return;
     _opened = true;
-    GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
-    if (root && root->RevivePanel) root->RevivePanel->Hide();
+    ResultRewardGrid::HideRevive();
 
     _hasRow = row != nullptr;
     if (row) _ecData = *row;
@@ -138,6 +128,10 @@ void EndlessResultPanel::OnOpen(const EndlessConfigData* row) {
     const int level = Level();
     if (EventReportManager* report = EventReportManager::Ins())
         report->Report(ReportType::Data_EndLessLevel, int64_t{level});
+    TempClick();
+}
+
+void EndlessResultPanel::TempClick() {
     ResultRewardGrid::Reveal(goAllRoot.TryGet(), goLine.TryGet(), *this, {0.2f, 0.3f, 0.15f, 1.0f});
     if (LevelTxt) PopInOnScreen(LevelTxt->Transform(), 0.5f, 0.4f);
     if (newRecordsObj && newRecordsObj->ActiveSelf()) PopInOnScreen(newRecordsObj->Transform(), 0.8f, 0.2f);
@@ -187,13 +181,7 @@ void EndlessResultPanel::DrawReward() {
     for (const RewardData& reward : rewards) _grid.Add(reward, true);
 }
 
-void EndlessResultPanel::Close() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    if (!mode) return;
-    mode->SetModeState(ModeState::MissionEnd);
-    mode->ExitGame();
-}
+void EndlessResultPanel::Close() { ResultRewardGrid::LeaveRun(); }
 
 void EndlessResultPanel::ClaimDoubled() {
     if (_paid) return;
@@ -214,8 +202,9 @@ void EndlessResultPanel::RecvReward(int multiple) {
             if (reward.RewardType != RewardType::Gold && reward.RewardType != RewardType::Diamond) continue;
             const std::string_view coin = reward.RewardType == RewardType::Gold ? "金币" : "钻石";
             const int64_t amount = FirstNumber(reward.RewardParam);
-            ReportCoins(coin, "挑战模式结算获取", amount);
-            if (multiple > 1) ReportCoins(coin, "挑战模式结算广告额外获取", amount * (multiple - 1));
+            ResultRewardGrid::ReportCoins(coin, "挑战模式结算获取", amount);
+            if (multiple > 1)
+                ResultRewardGrid::ReportCoins(coin, "挑战模式结算广告额外获取", amount * (multiple - 1));
         }
     }
     Close();

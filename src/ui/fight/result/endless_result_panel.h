@@ -78,6 +78,8 @@ private:
     static int Level();
     void SetUp();
     void DrawReward();
+    /// The sheet's reveal, then the level and the new-record marker pop in.
+    void TempClick();
     void Claim() { RecvReward(1); }
 
     int _totalGold = 0;

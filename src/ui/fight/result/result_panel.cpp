@@ -62,14 +62,6 @@ engine::Label* LabelOf(engine::GameObject& object) {
 
 std::string Yellow(int number) { return "<color=yellow>" + std::to_string(number) + "</color>"; }
 
-void ReportCoins(std::string_view method, int64_t amount) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string("金币")}, {"method", std::string(method)}, {"coin_num", amount}});
-}
-
 int ReadRecordField(const char* field) {
     const JsonPtr record = ReadSavedJson(GameDataManager::PlayerLevelUpData.key);
     try {
@@ -147,24 +139,16 @@ void ResultPanel::OnShow() {
 
 void ResultPanel::OnHide() { GameObject().SetActive(false); }
 
-void ResultPanel::HideRevive() {
-    GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
-    if (root && root->RevivePanel) root->RevivePanel->Hide();
-}
-
 void ResultPanel::OnOpen() {
     // The death path and the chapter's result timer can both come here in one run.
     if (_opened) return;
     _opened = true;
-    HideRevive();
+    ResultRewardGrid::HideRevive();
 
     SetShown(btnDoubleReward, true);
     _inDrawDouble = false;
-    const int vipLevel = GameDataManager::VIP_Level.Get();
-    const VIPData* vip = RefVIPList::Instance().Get(vipLevel);
-    _vipMultiple = vip ? vip->EndRewardMultiple : 1;
-    SetTexts(vip);
+    nowVipData = RefVIPList::Instance().Get(GameDataManager::VIP_Level.Get());
+    SetTexts();
 
     engine::World::Current().SetTimeScale(1.0f);
     MgrNewMain::ClearSavedRun(false);
@@ -193,19 +177,25 @@ void ResultPanel::OnOpen() {
     SetLabel(ExpTxt, std::to_string(_startExp));
 
     DrawReward();
-    ResultRewardGrid::Reveal(goAllRoot.TryGet(), goLine.TryGet(), *this, {0.1f, 0.2f, 0.1f, 0.75f});
-    if (TitleTxt && TitleTxt->GameObject().ActiveSelf()) PopInOnScreen(TitleTxt->Transform(), 0.3f, 0.2f);
+    TempClick();
     AnimationFinish(chapter);
 }
 
-void ResultPanel::SetTexts(const VIPData* vip) {
+void ResultPanel::TempClick() {
+    ResultRewardGrid::Reveal(goAllRoot.TryGet(), goLine.TryGet(), *this, {0.1f, 0.2f, 0.1f, 0.75f});
+    if (TitleTxt && TitleTxt->GameObject().ActiveSelf()) PopInOnScreen(TitleTxt->Transform(), 0.3f, 0.2f);
+}
+
+int ResultPanel::VipMultiple() const { return nowVipData ? nowVipData->EndRewardMultiple : 1; }
+
+void ResultPanel::SetTexts() {
     // The next VIP level whose doubling pays more, from the row of the player's level on.
     std::string hint;
     const int vipLevel = GameDataManager::VIP_Level.Get();
     int position = 0;
     for (const VIPData& row : RefVIPList::Instance().Rows()) {
         if (position++ < vipLevel) continue;
-        if (row.EndRewardMultiple <= _vipMultiple) continue;
+        if (row.EndRewardMultiple <= VipMultiple()) continue;
         hint = RefLanguageList::Instance().GetNewLanguage(kVipHintText, Yellow(row.Id),
                                                           Yellow(row.EndRewardMultiple));
         break;
@@ -216,8 +206,7 @@ void ResultPanel::SetTexts(const VIPData* vip) {
     SetLabel(RewardTitleTxt, Text(kRewardsText));
     SetLabel(UnlockTitleTxt, Text(kUnlockText));
     SetLabel(ClickTxt, Text(kClickText));
-    SetLabel(txtDoubleReward,
-             RefLanguageList::Instance().GetNewLanguage(kDoubleText, vip ? vip->EndRewardMultiple : 1));
+    SetLabel(txtDoubleReward, RefLanguageList::Instance().GetNewLanguage(kDoubleText, VipMultiple()));
 }
 
 void ResultPanel::PayGold() {
@@ -225,7 +214,7 @@ void ResultPanel::PayGold() {
     if (bonus > 0.0f)
         _totalGold = static_cast<int>(std::ceil((1.0f + bonus) * static_cast<float>(_totalGold)));
     if (_totalGold > 0) CommonFunction::PlayerAddGold(_totalGold);
-    ReportCoins("战斗结算获取", _totalGold);
+    ResultRewardGrid::ReportCoins("金币", "战斗结算获取", _totalGold);
 }
 
 void ResultPanel::AdvanceProgress() {
@@ -328,6 +317,10 @@ void ResultPanel::AnimationFinish(int chapter) {
                                          self->_canExit = true;
                                      }),
                                      true);
+    DrawUnlock();
+}
+
+void ResultPanel::DrawUnlock() {
     _unlockGrid.Bind(UnlockGrid, UnlockItemPrefab);
     _unlockGrid.Clear();
     for (const PassiveData* passive : _unlockSkillList)
@@ -337,12 +330,7 @@ void ResultPanel::AnimationFinish(int chapter) {
 }
 
 void ResultPanel::Close() {
-    if (!_canExit) return;
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    if (!mode) return;
-    mode->SetModeState(ModeState::MissionEnd);
-    mode->ExitGame();
+    if (_canExit) ResultRewardGrid::LeaveRun();
 }
 
 void ResultPanel::DoubleReward() {
@@ -361,12 +349,12 @@ void ResultPanel::DoubleReward() {
 
 void ResultPanel::DrawExtraReward() {
     // The bonus is (multiple - 1) times the base, and never less than once.
-    const int m = std::clamp(_vipMultiple - 1, 1, 999);
+    const int m = std::clamp(VipMultiple() - 1, 1, 999);
     if (_totalGold > 0) {
         const int gold = _totalGold * m;
         _grid.Add(ResultRewardGrid::MakeReward(RewardType::Gold, std::to_string(gold)), true, true, true);
         CommonFunction::PlayerAddGold(gold);
-        ReportCoins("战斗结算广告额外获取", gold);
+        ResultRewardGrid::ReportCoins("金币", "战斗结算广告额外获取", gold);
     }
     if (_rewardExp > 0) {
         _grid.Add(ResultRewardGrid::MakeReward(RewardType::HeroExp, std::to_string(_rewardExp * m)), true,

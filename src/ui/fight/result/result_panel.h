@@ -100,7 +100,13 @@ protected:
     engine::Delegate<void()> ClickMethod(std::string_view method) override;
 
 private:
-    void SetTexts(const VIPData* vip);
+    void SetTexts();
+    /// The doubling multiple of the player's VIP row; 1 without a row.
+    int VipMultiple() const;
+    /// The sheet's reveal; the new-record title pops in.
+    void TempClick();
+    /// Fills the unlocked passives' grid and shows the reward and unlock sheets.
+    void DrawUnlock();
     void PayGold();
     void AdvanceProgress();
     void PayHeroExp(int chapter);
@@ -108,7 +114,6 @@ private:
     void DrawReward();
     void AnimationFinish(int chapter);
     void DrawExtraReward();
-    void HideRevive();
 
     int _totalGold = 0;
     int _levelId = 0;
@@ -117,7 +122,8 @@ private:
     int _reportOldLevel = 0;
     int _startExp = 0;
     int _oldExp = 0;
-    int _vipMultiple = 1;
+    /// The row of the player's VIP level, read at the opening; null without one.
+    const VIPData* nowVipData = nullptr;
     std::vector<PassiveData*> _unlockSkillList;
     bool _opened = false;
     bool _canExit = false;

@@ -9,6 +9,11 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/mode/game_mode_base.h"
+#include "fight/mode/game_mode_manager.h"
+#include "services/report/event_report_manager.h"
+#include "ui/fight/revive/revive_panel.h"
+#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 
@@ -152,6 +157,28 @@ void ResultRewardGrid::Reveal(engine::RectTransform* root, engine::RectTransform
         .Append(height(line, -1.0f, kLineRest, timings.settle))
         .Append(height(root, kRootWidth, kRootHeight, timings.open));
     reveal.SetTarget(owner).SetUnscaled();
+}
+
+void ResultRewardGrid::ReportCoins(std::string_view coinType, std::string_view method, int64_t amount) {
+    EventReportManager* report = EventReportManager::Ins();
+    if (!report) return;
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string(coinType)}, {"method", std::string(method)}, {"coin_num", amount}});
+}
+
+void ResultRewardGrid::HideRevive() {
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+    if (root && root->RevivePanel) root->RevivePanel->Hide();
+}
+
+void ResultRewardGrid::LeaveRun() {
+    GameModeManager* manager = GameModeManager::Instance();
+    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    if (!mode) return;
+    mode->SetModeState(ModeState::MissionEnd);
+    mode->ExitGame();
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 /// The reward display that both end screens share: a grid of common reward cells cloned from
 /// one template cell, each popping in a moment after the one before, and the reveal of the
 /// panel's sheet. Materials, which the run records one entry per drop, are summed per item.
+/// Both screens also pay and leave the run alike: the coin reports, the revive offer hidden
+/// under an open result, and the way out of the run.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +67,13 @@ public:
     };
     static void Reveal(engine::RectTransform* root, engine::RectTransform* line, const engine::Tracked& owner,
                        RevealTimings timings);
+
+    /// The gained-coins report of a result: `coinType` "金币" or "钻石", how, how many.
+    static void ReportCoins(std::string_view coinType, std::string_view method, int64_t amount);
+    /// An open result hides the revive offer.
+    static void HideRevive();
+    /// Leaves the run: mode state `MissionEnd` and the mode's way out, which loads the lobby.
+    static void LeaveRun();
 
 private:
     void PopIn(engine::GameObject& cell);
