@@ -26,6 +26,11 @@ engine::GameObject* CopyButton(engine::Transform* target, engine::Transform& par
 /// Nothing when the template is missing.
 engine::GameObject* AttachGlow(std::string_view path, engine::Transform& parent, engine::Vec3 scale,
                                bool excluded);
+/// Bobs an interface object `height` units up and back for ever, on real time, from where it
+/// stands; a layout's object is moved through its anchored position.
+void Bob(engine::Transform& object, float height, float seconds, bool easeIn);
+/// Stops a bob.
+void StopBob(engine::Transform& object);
 /// Sets the clicks of every button and click listener in `object` to `onTap` alone.
 void RouteClicks(engine::GameObject& object, engine::Delegate<void()> onTap);
 

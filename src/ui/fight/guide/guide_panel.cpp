@@ -8,7 +8,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/tween/tween_runner.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -17,6 +16,7 @@
 #include "foundation/timers/timer_system.h"
 #include "ui/fight/guide/guide_button.h"
 #include "ui/fight/guide/wnd_guide.h"
+#include "ui/fight/hp/screen_anchor.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/text_components.h"
@@ -64,7 +64,7 @@ engine::Delegate<void()> GuidePanel::ClickMethod(std::string_view method) {
 
 bool GuidePanel::IsOpen() const { return GameObject().ActiveSelf(); }
 
-void GuidePanel::OnEnable() {
+void GuidePanel::Start() {
     if (!_shownOnce) FirstShow();
 }
 
@@ -110,15 +110,11 @@ void GuidePanel::OpenOn(engine::Transform* button, int desLanguageID, bool given
 
 void GuidePanel::PlaceHand(engine::Vec2 offset) {
     if (!handRoot || !guideButton) return;
+    guide::StopBob(*handRoot);
     const engine::Vec3 at = guideButton->Transform().Position();
-    engine::TweenRunner::Current().Kill(*handRoot);
-    handRoot->SetPosition({at.x + offset.x, at.y + offset.y, at.z});
+    PlaceOnScreen(*handRoot, {at.x + offset.x, at.y + offset.y});
     // The hand nods at the button on real time: the fight is usually frozen under a hint.
-    const engine::Vec3 rest = handRoot->LocalPosition();
-    engine::tween::LocalMove(*handRoot, rest + engine::Vec3{0, kHandNod, 0}, kHandNodSeconds)
-        .SetEase(engine::Ease::InOutQuad)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUnscaled();
+    guide::Bob(*handRoot, kHandNod, kHandNodSeconds, false);
 }
 
 void GuidePanel::Open(engine::Transform* button, engine::Delegate<void()> ac) {

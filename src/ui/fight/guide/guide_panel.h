@@ -56,7 +56,8 @@ public:
     engine::Ref<engine::GameObject> guideButton;
 
 protected:
-    void OnEnable() override;
+    /// The first showing sets the texts that the panel keeps.
+    void Start() override;
     void BindNode(std::string_view name, engine::GameObject& object) override;
     engine::Delegate<void()> ClickMethod(std::string_view method) override;
 

@@ -166,16 +166,11 @@ void WndGuide::ShowBtn(int languageId, engine::Transform* button, engine::Delega
     const engine::Vec3 at = guideButton->Transform().Position();
     const engine::Vec2 below{at.x, at.y - kBelowButton * static_cast<float>(engine::kScreenHeight)};
     PlaceOnScreen(*BtnHand, below);
-    engine::TweenRunner::Current().Kill(*BtnHand);
-    const engine::Vec3 rest = BtnHand->LocalPosition();
-    engine::tween::LocalMove(*BtnHand, rest + engine::Vec3{0, kBounceHeight, 0}, kBounceSeconds)
-        .SetEase(engine::Ease::InCubic)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUnscaled();
+    guide::Bob(*BtnHand, kBounceHeight, kBounceSeconds, true);
 }
 
 void WndGuide::OnBtnTap() {
-    if (BtnHand) engine::TweenRunner::Current().Kill(*BtnHand);
+    if (BtnHand) guide::StopBob(*BtnHand);
     if (HadnBtnRoot) HadnBtnRoot->SetActive(false);
     engine::Delegate<void()> action = std::move(_btnAction);
     _btnAction = {};
