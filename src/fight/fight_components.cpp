@@ -18,6 +18,7 @@
 #include "fight/mode/missions/clock_missions.h"
 #include "fight/mode/missions/endless_mission.h"
 #include "fight/mode/missions/gold_mission.h"
+#include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/missions/reach_pos_mission.h"
 #include "fight/mode/missions/test_mission.h"
 #include "fight/mode/props/map_props.h"
@@ -65,6 +66,13 @@ void RegisterFightComponents() {
         engine::RegisterComponent<SubMission_GoldMission>("SubMission_GoldMission");
         engine::RegisterComponent<SubMission_Test>("SubMission_Test");
         engine::RegisterComponent<SubMission_Endless>("SubMission_Endless");
+        engine::RegisterComponent<SubMission_GuideFinish>("SubMission_GuideFinish");
+        engine::RegisterComponent<SubMission_GuideMove>("SubMission_GuideMove");
+        engine::RegisterComponent<SubMission_GuideMoveKillEnemy>("SubMission_GuideMoveKillEnemy");
+        engine::RegisterComponent<SubMission_GuideMoveUnlockSkill>("SubMission_GuideMoveUnlockSkill");
+        engine::RegisterComponent<SubMission_GuideReachPos>("SubMission_GuideReachPos");
+        engine::RegisterComponent<SubMission_GuideSpawn>("SubMission_GuideSpawn");
+        engine::RegisterComponent<SubMission_GuideUseSkill>("SubMission_GuideUseSkill");
         RegisterFightStateBehaviours();
         engine::RegisterComponent<SkillCollider>("SkillCollider");
         engine::RegisterComponent<SkillCollider_AnimationCurve>("SkillCollider_AnimationCurve");

@@ -12,6 +12,7 @@
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/room_data_manager.h"
 #include "ui_probe.h"
 
@@ -85,6 +86,12 @@ BotAction Bot::Decide(const BotView& view) {
         if (engine::Distance(*monster, hero) <= kStrikeReach) return Stand("strike");
         return WalkAlong(ToAxis(*monster - hero, view.cameraYaw), "approach");
     }
+    if (view.marker) {
+        const engine::Vec2 offset = *view.marker - hero;
+        if (offset.Magnitude() <= kMarkerReach) return Stand("marker");
+        const engine::Vec2 axis = ToAxis(offset, view.cameraYaw);
+        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "marker");
+    }
     if (view.openDoor) {
         const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
         if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "door");
@@ -122,6 +129,10 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
         game::MissionManager* mission = modes->CurMission.TryGet();
         if (mission && mission->Door && mission->Door->Open())
             view.openDoor = Floor(mission->Door->Transform().Position());
+        // The tutorial's ring, which its step shows on the floor while it waits.
+        const auto* move =
+            mission ? dynamic_cast<const game::SubMission_GuideMove*>(mission->CurSubMission()) : nullptr;
+        if (move && move->State() == game::MissionState::Start) view.marker = Floor(move->DestinationPos());
     }
 
     // Warnings and shots by what they are called; buttons by name, where a press reaches them.

@@ -6,7 +6,8 @@
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
 /// while monsters are within the blades' reach, walks towards monsters that are further, walks
-/// to the open door once the level is clear, and presses a visible card or panel button.
+/// into the tutorial's ring, walks to the open door once the level is clear, and presses a
+/// visible card or panel button.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,8 @@ struct BotView {
     std::vector<BotDanger> dangers;
     /// The exit door, once it is open.
     std::optional<engine::Vec2> openDoor;
+    /// The glowing ring that the tutorial asks the hero to walk into.
+    std::optional<engine::Vec2> marker;
     /// Buttons that a press would reach, in the order the bot prefers them.
     std::vector<BotButton> buttons;
     /// The fight camera's yaw in degrees: the screen's "up" on the floor.
@@ -67,6 +70,8 @@ class Bot {
 public:
     /// Monsters this near (floor units) are left to the blades: the bot stands.
     static constexpr float kStrikeReach = 3.0f;
+    /// The hero stands once it is this near the tutorial's ring.
+    static constexpr float kMarkerReach = 0.7f;
     /// Kept between the hero and a warning's edge.
     static constexpr float kDangerMargin = 1.0f;
     /// Steps between two presses of a button, so a panel can open or close between them.
@@ -86,9 +91,11 @@ private:
 };
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,
-/// then a passive card and its plain confirmation, then whatever closes a panel and goes on.
-inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "PassiveItem",
-                                                     "NormalGetBtn",  "goButton",       "CloseBtn"};
+/// then a passive card and its plain confirmation, then whatever closes a panel and goes on. A
+/// guide's own button and the buttons a guide lifts over its dim are reached by their names.
+inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "guideButton",
+                                                     "PassiveItem",   "NormalGetBtn",   "VideoBtn",
+                                                     "goButton",      "CloseBtn"};
 
 /// Reads what a player sees of the running world; `buttons` are the names (node names below
 /// any panel) that the bot may press, in its order of preference.

@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "ui/fight/choice/ui_passive_item.h"
+#include "ui/fight/guide/hand_guide.h"
+#include "ui/fight/guide/network_views.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 
@@ -14,6 +17,11 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<HpBarCtrl>("HpBarCtrl");
         engine::RegisterComponent<HpItem_3D>("HpItem_3D");
         engine::RegisterComponent<HpUIRoot_3D>("HpUIRoot_3D");
+        // A guide lifts a copy of an offer above its dim.
+        engine::RegisterComponent<UIPassiveItem>("UIPassiveItem");
+        engine::RegisterComponent<HandGuide>("HandGuide");
+        engine::RegisterComponent<GuideModeManager>("GuideModeManager");
+        engine::RegisterComponent<MiniMap_Head>("MiniMap_Head");
     });
 }
 

@@ -22,6 +22,8 @@
 #include "ui/fight/choice/confirm_panel_manager.h"
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/guide/guide_panel.h"
+#include "ui/fight/guide/wnd_guide.h"
 #include "ui/fight/hud/role_state.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
@@ -45,10 +47,38 @@ namespace {
 /// this effect type (`AddActiveSkill`).
 constexpr int kAddActiveSkillBuff = 47;
 
+/// The guide panels' texts.
+constexpr int kGuideChoiceText = 2351;
+constexpr int kGuideCombineText = 2345;
+constexpr int kGuideRebornText = 2352;
+constexpr int kGuideRebornButton = 2036;
+constexpr int kGuideGetAllText = 2353;
+constexpr int kGuideGetDoubleText = 2354;
+
 /// Builds the panel `View` from its layout under `parent` and keeps it in `Field`.
 template <class View, engine::Ref<View> UIFightBase::*Field>
 void BuildPanel(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
     ui.*Field = BuildView<View>(std::string(UIFightBase::kLayoutFolder) + std::string(name), parent);
+}
+
+/// Builds the guide panel `Field` with its texts: description, button label and title.
+template <engine::Ref<GuidePanel> UIFightBase::*Field, int DesNum, int ButtonNum = 0>
+void BuildGuidePanel(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
+    auto* panel = BuildView<GuidePanel>(std::string(UIFightBase::kLayoutFolder) + std::string(name), parent);
+    if (!panel) return;
+    panel->DesNum = DesNum;
+    panel->buttonNum = ButtonNum;
+    panel->GameObject().SetActive(false);
+    ui.*Field = panel;
+}
+
+/// The element relationship guide, kept in its own field.
+void BuildElementGuide(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
+    auto* panel = BuildView<GuidePanel_FightElement>(
+        std::string(UIFightBase::kLayoutFolder) + std::string(name), parent);
+    if (!panel) return;
+    panel->GameObject().SetActive(false);
+    ui.GuideElementRelationPanel = panel;
 }
 
 /// One fight panel: its layout's name under `UI/Layouts/Fight/` and where it is kept.
@@ -62,6 +92,7 @@ constexpr PanelRow kPanels[] = {
     {"WndGameConsoleMono", &BuildPanel<WndGameConsoleMono, &UIFightBase::consoleMono>},
     {"SkillDetailPanel", &BuildPanel<SkillDetailPanel, &UIFightBase::SkillDetailPanel>},
     {"EventStaus", &BuildPanel<EventStaus, &UIFightBase::EventStaus>},
+    {"WndGuide", &BuildPanel<game::WndGuide, &UIFightBase::WndGuide>},
     {"SkillPanel2", &BuildPanel<game::SkillPanel2, &UIFightBase::SkillPanel2>},
     {"SkillConfirmPanel", &BuildPanel<game::SkillConfirmPanel, &UIFightBase::SkillConfirmPanel>},
     {"CombineConfirmPanel", &BuildPanel<CombineConfirmPanel, &UIFightBase::CombinePanel>},
@@ -70,6 +101,13 @@ constexpr PanelRow kPanels[] = {
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
     {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
     {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
+    {"GuideGeneralPanel", &BuildGuidePanel<&UIFightBase::GuideGeneralPanel, kGuideChoiceText>},
+    {"GuideGeneralPanel2", &BuildGuidePanel<&UIFightBase::GuideGeneralPanel2, kGuideCombineText>},
+    {"GuideRebornPanel",
+     &BuildGuidePanel<&UIFightBase::GuideRebornPanel, kGuideRebornText, kGuideRebornButton>},
+    {"GuideGetAllPanel", &BuildGuidePanel<&UIFightBase::GuideGetAllPanel, kGuideGetAllText>},
+    {"GuideGetDoublePanel", &BuildGuidePanel<&UIFightBase::GuideGetDoublePanel, kGuideGetDoubleText>},
+    {"GuideElementRelationPanel", &BuildElementGuide},
 };
 
 /// The passive detail popups, shared with the lobby: their layouts are not the fight's own.

@@ -14,6 +14,7 @@
 #include "ui/framework/passives/wnd_passive_detail.h"
 #include "ui/framework/view_builder.h"
 #include "ui/framework/wnd_new_mono.h"
+#include "ui/lobby/combine_guide_logic.h"
 #include "ui/lobby/level_up_panel.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_new_main.h"
@@ -172,6 +173,7 @@ void RegisterLobbyComponents() {
     RegisterComponent<ScrollPanelBgMask>("ScrollPanelBgMask");
     RegisterComponent<ScrollRectMe>("ScrollRectMe");
     RegisterComponent<WndNewMainMono>("WndNewMainMono");
+    RegisterComponent<CombineGuideLogic>("CombineGuideLogic");
     RegisterComponent<WndNewSettingMono>("WndNewSettingMono");
     RegisterComponent<WndReturnGameMono>("WndReturnGameMono");
     RegisterComponent<WndSelectLevelMono>("WndSelectLevelMono");

@@ -19,6 +19,7 @@
 #include "ui/fight/choice/confirm_look.h"
 #include "ui/fight/choice/confirm_panel_manager.h"
 #include "ui/fight/choice/passive_grant.h"
+#include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/dialogs/view_binding.h"
@@ -98,8 +99,17 @@ void CombineConfirmPanel::OnOpen(const PassiveData& dt1, const PassiveData& dt2)
         kFirstClick.Set(1);
         if (EventReportManager* report = EventReportManager::Ins())
             report->ReportForReYun(ReportType_Ver2::guide, {{"guide_id", std::string("新手选组合技")}});
-        // The second general guide points at the video button here once the fight guides
-        // exist; its tap gives both halves without a video (`NoVideoClick`).
+        // The second general guide points at the video button; its tap gives both halves
+        // without a video.
+        GameModeManager* manager = GameModeManager::Instance();
+        UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+        if (root && root->GuideGeneralPanel2 && VideoBtn) {
+            engine::Ref<CombineConfirmPanel> self = this;
+            root->GuideGeneralPanel2->Open(kGuideGlow, kGuideGlowScale, kGuideText, &VideoBtn->Transform(),
+                                           engine::Delegate<void()>::From([self] {
+                                               if (self && self->IsOpen()) self->NoVideoClick();
+                                           }));
+        }
     }
 }
 

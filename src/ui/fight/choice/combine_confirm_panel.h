@@ -4,6 +4,7 @@
 /// of an installation gives them through its guide).
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "ui/framework/base_mono.h"
 
@@ -22,6 +23,10 @@ public:
     static constexpr int kAdsTitleText = 2287;
     static constexpr int kGetText = 2288;
     static constexpr int kVideoText = 2289;
+    /// The first combination offer's guide: its text and the glow round the video button.
+    static constexpr int kGuideText = 2345;
+    static constexpr std::string_view kGuideGlow = "VideoBtnGlow";
+    static constexpr engine::Vec3 kGuideGlowScale{1.2f, 1.2f, 1.2f};
 
     CombineConfirmPanel() { isALLWnd = false; }
 

@@ -9,7 +9,10 @@
 #include "profile/save/keys_progress.h"
 #include "profile/tasks/mgr_season_pass.h"
 #include "services/ads/ads_manager.h"
+#include "services/report/event_report_manager.h"
 #include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/ui_passive_item.h"
+#include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/ui_fight_base.h"
@@ -47,8 +50,36 @@ void SkillPanel2::OnOpen(bool test) {
     OpenCommon();
     // An open panel keeps its offers and only owes one more choice.
     if (!IsOpen()) ShowItem(true);
-    // The first choice of the player's life is guided to the best offer by the general guide
-    // overlay once the fight guides exist; until then it is an ordinary choice.
+    if (GameDataManager::GuideChooseSkillTimes.Get() <= 0) GuideFirstChoice();
+}
+
+void SkillPanel2::GuideFirstChoice() {
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+    if (!root || !root->GuideGeneralPanel || ItemArr.size() < kGuidedOffers) return;
+    if (AllGetBtn) AllGetBtn->SetActive(false);
+    // The best of the three offers; a later one wins only with a strictly higher quality.
+    UIPassiveItem* best = nullptr;
+    for (size_t i = 0; i < kGuidedOffers; ++i) {
+        UIPassiveItem* item = ItemArr[i].TryGet();
+        if (!item || !item->Dt()) continue;
+        if (!best || item->Dt()->Quality > best->Dt()->Quality) best = item;
+    }
+    if (!best) return;
+    engine::Ref<SkillPanel2> self = this;
+    engine::Ref<UIPassiveItem> chosen = best;
+    root->GuideGeneralPanel->Open(&best->Transform(), engine::Delegate<void()>::From([self, chosen] {
+        if (!self || !chosen || !chosen->Dt()) return;
+        GameDataManager::GuideChooseSkillTimes.Set(GameDataManager::GuideChooseSkillTimes.Get() + 1);
+        self->GameObject().SetActive(false);
+        if (EventReportManager* report = EventReportManager::Ins())
+            report->ReportForReYun(ReportType_Ver2::guide, {{"guide_id", std::string("新手双倍技能")}});
+        GameModeManager* modes = GameModeManager::Instance();
+        UIFightBase* fight = modes && modes->uiFightBase ? modes->uiFightBase.TryGet() : nullptr;
+        if (!fight || !fight->ConfirmManager) return;
+        PassiveData* passive = RefPassiveList::Instance().Get(chosen->Dt()->Id);
+        if (passive) fight->ConfirmManager->OnOpen(*self, std::vector<PassiveData*>{passive}, true);
+    }));
 }
 
 void SkillPanel2::OpenOnStart() {

@@ -3,6 +3,7 @@
 /// ones), a take-all for a rewarded video, and the first choice of the player's life guided
 /// to the best offer. The offers are saved at once, so that a resumed run shows them again.
 /// Closing it (unless it was a start panel) advances the run level on the head-up display.
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/ref.h"
@@ -36,6 +37,10 @@ protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
     /// The shared part of both openings: texts, take-all, pause.
     void OpenCommon();
+    /// The first choice of the player's life: no take-all, and the general guide points at
+    /// the best of the three offers; its tap confirms that one alone.
+    void GuideFirstChoice();
+    static constexpr size_t kGuidedOffers = 3;
     /// The number of the choice within the run, as the confirmation records it.
     virtual int ChoiceNumber() const { return 1; }
 };

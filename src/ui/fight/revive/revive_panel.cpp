@@ -19,6 +19,7 @@
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
+#include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/result/result_reward_grid.h"
@@ -84,7 +85,12 @@ engine::Delegate<void()> RevivePanel::ClickMethod(std::string_view method) {
 
 bool RevivePanel::IsOpen() const { return GameObject().ActiveSelf(); }
 
-void RevivePanel::Hide() { GameObject().SetActive(false); }
+void RevivePanel::Hide() {
+    GameObject().SetActive(false);
+    // The first-revive guide goes with the offer.
+    if (UIFightBase* root = FightRoot(); root && root->GuideRebornPanel && root->GuideRebornPanel->IsOpen())
+        root->GuideRebornPanel->GameObject().SetActive(false);
+}
 
 void RevivePanel::SetTexts() {
     using RefLanguageList = game::RefLanguageList;
@@ -122,10 +128,21 @@ void RevivePanel::OnOpen() {
         SetShown(FreeReviveBtn, false);
         SetShown(DiamondReviveBtn, false);
         SetLabel(FreeReviveTxt2, RefLanguageList::Instance().GetNewLanguage(kFreeText));
+        SetShown(FreeReviveBtn2, false);
         _lookAds = true;
-        // The revive guide opens here once it exists, and its tap runs `FreeRevive`. Until
-        // then the free button stands in for that tap, so the first revive stays reachable.
-        SetShown(FreeReviveBtn2, true);
+        UIFightBase* root = FightRoot();
+        if (!root || !root->GuideRebornPanel) {
+            // Without the guide the free button takes its tap, so the first revive stays
+            // reachable.
+            SetShown(FreeReviveBtn2, true);
+            return;
+        }
+        engine::Ref<RevivePanel> self = this;
+        root->GuideRebornPanel->Open(engine::Delegate<void()>::From([self] {
+            if (!self || !self->IsOpen()) return;
+            self->_lookAds = false;
+            self->FreeRevive();
+        }));
         return;
     }
     SetShown(DiamondReviveBtn, true);
