@@ -56,6 +56,8 @@ std::vector<PassiveData*>* StockFor(std::array<std::vector<PassiveData*>, kQuali
 void RefPassiveList::Filter(const PassiveKindCounts& customDic) {
     const int chapter = RefLevelList::Instance().CurrentChapter();
     const int room = gameDataRoomType.Get();
+    // A row that no passive configuration builds would be offered and taken without effect.
+    const PassiveRegistryView* registry = PassiveLinks::Current().registry.Get();
     std::array<bool, kLastPassiveType + 1> full{};
     for (int type = kFirstPassiveType; type <= kLastPassiveType; ++type) {
         const int* learned = customDic.Find(type);
@@ -67,7 +69,7 @@ void RefPassiveList::Filter(const PassiveKindCounts& customDic) {
         const int type = static_cast<int>(row->Type);
         const bool kindFull = type >= kFirstPassiveType && type <= kLastPassiveType && full[type];
         return row->Active == 0 || chapter < row->UnlockChapter || row->UnUseInMode == room ||
-               row->NeedCombine == 1 || kindFull;
+               row->NeedCombine == 1 || kindFull || (registry && !registry->KnowsPassive(row->Id));
     });
 }
 

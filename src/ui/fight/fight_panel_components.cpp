@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 
@@ -14,6 +15,10 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<HpBarCtrl>("HpBarCtrl");
         engine::RegisterComponent<HpItem_3D>("HpItem_3D");
         engine::RegisterComponent<HpUIRoot_3D>("HpUIRoot_3D");
+        engine::RegisterComponent<PassiveUI>("PassiveUI");
+        engine::RegisterComponent<PassiveSkillInfoMono>("PassiveSkillInfoMono");
+        engine::RegisterComponent<SkillPassiveCompoent>("SkillPassiveCompoent");
+        engine::RegisterComponent<WndLearnPassiveItem>("WndLearnPassiveItem");
     });
 }
 
