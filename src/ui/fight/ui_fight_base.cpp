@@ -86,6 +86,7 @@ UIFightBase::UIFightBase()
     : RoleState(std::make_unique<game::RoleState>()),
       _book(std::make_unique<BookView>(*this)),
       _registry(std::make_unique<RegistryView>()),
+      _heroStats(std::make_unique<HeroStatsView>()),
       _snapshot(std::make_unique<RunSnapshotView>()) {}
 UIFightBase::~UIFightBase() = default;
 
@@ -93,6 +94,7 @@ void UIFightBase::Awake() {
     FightLinks::Current().hud.Connect(*this);
     PassiveLinks::Current().fight.Connect(*_book);
     PassiveLinks::Current().registry.Connect(*_registry);
+    PassiveLinks::Current().localFighter.Connect(*_heroStats);
     SnapshotLinks::Current().fight.Connect(*_snapshot);
 }
 
@@ -156,6 +158,26 @@ void UIFightBase::Init() {
 
 bool UIFightBase::RegistryView::KnowsPassive(std::string_view id) const {
     return SkillTrigger::ParseSkillTxt::Instance().PassiveSkillConfig.Dic.contains(std::string(id));
+}
+
+int UIFightBase::HeroStatsView::Attack() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->Attack() : 0;
+}
+
+int UIFightBase::HeroStatsView::Defense() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->Defense() : 0;
+}
+
+int UIFightBase::HeroStatsView::playerMaxHealth() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero && hero->ppData ? hero->ppData->playerMaxHealth : 0;
+}
+
+int UIFightBase::HeroStatsView::PlayerHpFixed() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->TotalAddition().Add().PlayerHpFixed : 0;
 }
 
 void UIFightBase::CountType(int type) {

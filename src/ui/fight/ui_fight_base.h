@@ -151,6 +151,17 @@ private:
         bool KnowsPassive(std::string_view id) const override;
     };
     std::unique_ptr<RegistryView> _registry;
+    /// The local hero as the passive texts read it (`PassiveLinks::localFighter`), so that the
+    /// cards and confirmations of a fight show the amounts of the hero's stats; 0 while the
+    /// fight has no hero.
+    class HeroStatsView : public engine::Tracked, public LocalFighterStats {
+    public:
+        int Attack() const override;
+        int Defense() const override;
+        int playerMaxHealth() const override;
+        int PlayerHpFixed() const override;
+    };
+    std::unique_ptr<HeroStatsView> _heroStats;
     /// What the run snapshot reads of the fight (`SnapshotLinks::fight`).
     std::unique_ptr<RunSnapshotView> _snapshot;
 };

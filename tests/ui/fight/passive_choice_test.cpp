@@ -11,6 +11,7 @@
 #include "config/passive/ref_passive_list.h"
 #include "config/table_keys.h"
 #include "config/text/system_language.h"
+#include "engine/core/rounding.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -30,6 +31,7 @@
 #include "ui/fight/choice/combine_confirm_panel.h"
 #include "ui/fight/choice/confirm_panel_manager.h"
 #include "ui/fight/choice/nine_skills_panel.h"
+#include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
@@ -162,6 +164,20 @@ TEST(PassiveChoice, ATapConfirmsIntoTheBookAndResumesPlay) {
     EXPECT_EQ(f.State(), ModeState::MissionStart);
     EXPECT_EQ(hud.Level(), level + 1);
     EXPECT_FALSE(hud.IsLevelUp);
+}
+
+TEST(PassiveChoice, CardsShowTheAmountsOfTheHerosStats) {
+    Choice f;
+    // Max health +{0}: the share of the hero's maximum health.
+    PassiveData& row = f.Passive("100029");
+    ASSERT_EQ(row.Type, game::PassiveType::AddMaxHp);
+    const int health = f.hero->ppData->playerMaxHealth + f.hero->TotalAddition().Add().PlayerHpFixed;
+    ASSERT_GT(health, 0);
+    const std::string amount = std::to_string(engine::RoundToInt(static_cast<float>(health) * row.Value));
+    Save::SkillPanel2Choosen.Set("100029|100008|100012");
+    f.Panel().OnOpen(false);
+    const std::string desc = f.Panel().ItemArr[0]->DescTxt->Text();
+    EXPECT_NE(desc.find(amount), std::string::npos) << desc << " lacks " << amount;
 }
 
 TEST(PassiveChoice, SavedOffersComeBackAfterARestart) {
@@ -512,6 +528,18 @@ TEST(PassiveChoice, TheOlderPanelsAreBuiltHiddenAndShareTheConfirmation) {
     EXPECT_EQ(f.ui->SkillPanel->ItemArr.size(), 3u);
     EXPECT_EQ(f.ui->NineSkillsPanel->skillToggleItems.size(), 9u);
     EXPECT_EQ(f.ui->SkillPanel->SkillConfirmPanel.TryGet(), f.ui->SkillConfirmPanel.TryGet());
+
+    // The confirmation carries the hidden my-passives views; their parts take none of its own.
+    game::SkillConfirmPanel& confirm = f.Confirm();
+    ASSERT_TRUE(confirm.Icon && confirm.Icon->Transform().Parent());
+    EXPECT_EQ(confirm.Icon->Transform().Parent()->GameObject().Name(), "QualityIcon");
+    engine::Transform* views = confirm.Transform().Find("PassiveUI");
+    ASSERT_TRUE(views);
+    EXPECT_FALSE(views->GameObject().ActiveSelf());
+    game::PassiveUI* passiveUi = views->GameObject().GetComponent<game::PassiveUI>();
+    ASSERT_TRUE(passiveUi);
+    passiveUi->Init(*f.hero);
+    EXPECT_EQ(passiveUi->playerCtrl.TryGet(), f.hero);
 
     // The endless choice takes its confirmation from the older panel.
     Choice endless(true);
