@@ -565,6 +565,7 @@ TEST(PassiveChoice, TheOlderPanelKeepsItsOffersForTheLevelUntilARerollIsPaid) {
     EXPECT_EQ(ids(), "100007|100008|100012");
     EXPECT_EQ(panel.TitleTxt->Text(), "Pick a skill");
     EXPECT_EQ(panel.Language_Change->Text(), "New offers");
+    EXPECT_EQ(panel.HaveLearnBtn->GetComponentInChildren<engine::Label>(true)->Text(), "Learned this run");
 
     // The re-roll's video has no placement (slot 0): it is never shown, nothing changes.
     panel.ChangeBtn->GetComponent<game::EventTriggerListener>()->onClick(panel.ChangeBtn.TryGet());
@@ -605,6 +606,11 @@ TEST(PassiveChoice, TheOlderPanelKeepsItsOffersForTheLevelUntilARerollIsPaid) {
     EXPECT_FALSE(panel.IsOpen());
     EXPECT_EQ(f.TimeScale(), 1.0f);
     EXPECT_EQ(f.State(), ModeState::MissionStart);
+
+    // The learned-passives button opens the pause window's list.
+    ASSERT_TRUE(f.ui->pauseMono);
+    panel.HaveLearnBtn->GetComponent<game::EventTriggerListener>()->onClick(panel.HaveLearnBtn.TryGet());
+    EXPECT_TRUE(f.ui->pauseMono->GameObject().ActiveSelf());
 }
 
 TEST(PassiveChoice, ATestOpeningOfTheOlderPanelShowsNoOffers) {
