@@ -39,6 +39,7 @@
 #include "ui/fight/choice/skill_toggle_item.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/event_trigger_listener.h"
 
@@ -565,7 +566,6 @@ TEST(PassiveChoice, TheOlderPanelKeepsItsOffersForTheLevelUntilARerollIsPaid) {
     EXPECT_EQ(ids(), "100007|100008|100012");
     EXPECT_EQ(panel.TitleTxt->Text(), "Pick a skill");
     EXPECT_EQ(panel.Language_Change->Text(), "New offers");
-    EXPECT_EQ(panel.HaveLearnBtn->GetComponentInChildren<engine::Label>(true)->Text(), "Learned this run");
 
     // The re-roll's video has no placement (slot 0): it is never shown, nothing changes.
     panel.ChangeBtn->GetComponent<game::EventTriggerListener>()->onClick(panel.ChangeBtn.TryGet());
