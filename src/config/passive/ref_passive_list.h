@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/passive/passive_links.h"
@@ -19,9 +20,21 @@ namespace game {
 
 /// One entry of the saved list of learned passives.
 struct SkillJson {
-    std::string SkillId;
+    SkillJson() = default;
+    SkillJson(std::string skillId, bool isCombineSkill)
+        : IsCombineSkill(isCombineSkill), SkillId(std::move(skillId)) {}
+
+    /// Only a combination grants it.
     bool IsCombineSkill = false;
-    void Fields(engine::FieldVisitor& v) { v("SkillId", SkillId)("IsCombineSkill", IsCombineSkill); }
+    std::string SkillId;
+    // Written in this member order.
+    void Fields(engine::FieldVisitor& v) { v("IsCombineSkill", IsCombineSkill)("SkillId", SkillId); }
+};
+
+/// The saved list of learned passives, in the order first learned, each id once.
+struct SkillJsonList {
+    std::vector<SkillJson> array;
+    void Fields(engine::FieldVisitor& v) { v("array", array); }
 };
 
 /// How a passive's name shows its value.
@@ -166,6 +179,10 @@ public:
     /// The largest `UnlockChapter`; 0 for an empty table.
     int GetMaxUnlockChapter() const;
 
+    /// The draws below offer only active rows of the unlocked chapters, not banned for the room
+    /// type, not combined, of a kind below its limit, and (while the skill registry is
+    /// connected) that the registry builds.
+    ///
     /// Up to `resultCount` distinct passives that may still be offered, a quality rolled per
     /// slot; with `needUp` at least one is above quality 1. A slot whose quality has no stock
     /// left takes the nearest quality that has (the lower first); when nothing is left the

@@ -58,6 +58,8 @@ std::vector<PassiveData*>* StockFor(std::array<std::vector<PassiveData*>, kQuali
 void RefPassiveList::Filter(const PassiveKindCounts& customDic) {
     const int chapter = RefLevelList::Instance().CurrentChapter();
     const int room = gameDataRoomType.Get();
+    // A row that no passive configuration builds would be offered and taken without effect.
+    const PassiveRegistryView* registry = PassiveLinks::Current().registry.Get();
     std::array<bool, kLastPassiveType + 1> full{};
     for (int type = kFirstPassiveType; type <= kLastPassiveType; ++type) {
         const int* learned = customDic.Find(type);
@@ -71,7 +73,7 @@ void RefPassiveList::Filter(const PassiveKindCounts& customDic) {
         // A row's mode 0 names no room: it bars nothing, not even a run of room type 0.
         const bool barredHere = row->UnUseInMode != kNoRoom && row->UnUseInMode == room;
         return row->Active == 0 || chapter < row->UnlockChapter || barredHere || row->NeedCombine == 1 ||
-               kindFull;
+               kindFull || (registry && !registry->KnowsPassive(row->Id));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui/fight/guide/hand_guide.h"
 #include "ui/fight/guide/network_views.h"
+#include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 
@@ -22,6 +23,10 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<HandGuide>("HandGuide");
         engine::RegisterComponent<GuideModeManager>("GuideModeManager");
         engine::RegisterComponent<MiniMap_Head>("MiniMap_Head");
+        engine::RegisterComponent<PassiveUI>("PassiveUI");
+        engine::RegisterComponent<PassiveSkillInfoMono>("PassiveSkillInfoMono");
+        engine::RegisterComponent<SkillPassiveCompoent>("SkillPassiveCompoent");
+        engine::RegisterComponent<WndLearnPassiveItem>("WndLearnPassiveItem");
     });
 }
 

@@ -15,12 +15,14 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
 #include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "foundation/json/json_helper.h"
-#include "foundation/json/json_utility_plus.h"
 #include "profile/tasks/mgr_season_pass.h"
 #include "ui/fight/choice/combine_confirm_panel.h"
 #include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/nine_skills_panel.h"
 #include "ui/fight/choice/skill_confirm_panel.h"
+#include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/guide/wnd_guide.h"
@@ -93,6 +95,8 @@ constexpr PanelRow kPanels[] = {
     {"SkillDetailPanel", &BuildPanel<SkillDetailPanel, &UIFightBase::SkillDetailPanel>},
     {"EventStaus", &BuildPanel<EventStaus, &UIFightBase::EventStaus>},
     {"WndGuide", &BuildPanel<game::WndGuide, &UIFightBase::WndGuide>},
+    {"SkillPanel", &BuildPanel<game::SkillPanel, &UIFightBase::SkillPanel>},
+    {"NineSkillsPanel", &BuildPanel<game::NineSkillsPanel, &UIFightBase::NineSkillsPanel>},
     {"SkillPanel2", &BuildPanel<game::SkillPanel2, &UIFightBase::SkillPanel2>},
     {"SkillConfirmPanel", &BuildPanel<game::SkillConfirmPanel, &UIFightBase::SkillConfirmPanel>},
     {"CombineConfirmPanel", &BuildPanel<CombineConfirmPanel, &UIFightBase::CombinePanel>},
@@ -114,34 +118,29 @@ constexpr PanelRow kPanels[] = {
 constexpr std::string_view kPassiveDetailLayout = "UI/Layouts/WndPassiveDetail";
 constexpr std::string_view kAbilityDetailLayout = "UI/Layouts/WndAbilityDetail";
 
-std::string HasLearnText(const std::vector<SkillJson>& list) {
-    std::string text = "{\"array\":[";
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i > 0) text += ',';
-        text += "{\"IsCombineSkill\":";
-        text += list[i].IsCombineSkill ? "true" : "false";
-        text += ",\"SkillId\":\"" + JsonUtilityPlus::EscapeJavascriptString(list[i].SkillId) + "\"}";
-    }
-    return text + "]}";
-}
-
 }  // namespace
 
 UIFightBase::UIFightBase()
     : RoleState(std::make_unique<game::RoleState>()),
       _book(std::make_unique<BookView>(*this)),
+      _registry(std::make_unique<RegistryView>()),
+      _heroStats(std::make_unique<HeroStatsView>()),
       _snapshot(std::make_unique<RunSnapshotView>()) {}
 UIFightBase::~UIFightBase() = default;
 
 void UIFightBase::Awake() {
     FightLinks::Current().hud.Connect(*this);
     PassiveLinks::Current().fight.Connect(*_book);
+    PassiveLinks::Current().registry.Connect(*_registry);
+    PassiveLinks::Current().localFighter.Connect(*_heroStats);
     SnapshotLinks::Current().fight.Connect(*_snapshot);
 }
 
 void UIFightBase::OnDestroy() {
     if (FightLinks::Current().hud.Get() == this) FightLinks::Current().hud.Disconnect();
     if (PassiveLinks::Current().fight.Get() == _book.get()) PassiveLinks::Current().fight.Disconnect();
+    if (PassiveLinks::Current().registry.Get() == _registry.get())
+        PassiveLinks::Current().registry.Disconnect();
     if (SnapshotLinks::Current().fight.Get() == _snapshot.get()) SnapshotLinks::Current().fight.Disconnect();
 }
 
@@ -158,6 +157,12 @@ void UIFightBase::Init() {
 
     // The choice and its confirmations wait for a level-up.
     if (SkillPanel2) SkillPanel2->GameObject().SetActive(false);
+    if (SkillPanel) {
+        SkillPanel->GameObject().SetActive(false);
+        // The endless choice takes its confirmation from the older panel's reference.
+        SkillPanel->SkillConfirmPanel = SkillConfirmPanel;
+    }
+    if (NineSkillsPanel) NineSkillsPanel->GameObject().SetActive(false);
     if (SkillConfirmPanel) SkillConfirmPanel->GameObject().SetActive(false);
     if (CombinePanel) CombinePanel->GameObject().SetActive(false);
     ConfirmManager = &GameObject().GetOrAddComponent<ConfirmPanelManager>();
@@ -189,6 +194,30 @@ void UIFightBase::Init() {
     if (EventStaus) EventStaus->Active(false);
 }
 
+bool UIFightBase::RegistryView::KnowsPassive(std::string_view id) const {
+    return SkillTrigger::ParseSkillTxt::Instance().PassiveSkillConfig.Dic.contains(std::string(id));
+}
+
+int UIFightBase::HeroStatsView::Attack() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->Attack() : 0;
+}
+
+int UIFightBase::HeroStatsView::Defense() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->Defense() : 0;
+}
+
+int UIFightBase::HeroStatsView::playerMaxHealth() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero && hero->ppData ? hero->ppData->playerMaxHealth : 0;
+}
+
+int UIFightBase::HeroStatsView::PlayerHpFixed() const {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    return hero ? hero->TotalAddition().Add().PlayerHpFixed : 0;
+}
+
 void UIFightBase::CountType(int type) {
     ++_customDic[type];
     ++_book->kindCounts[type];
@@ -208,11 +237,10 @@ void UIFightBase::RecordHasLearn(const PassiveData& dt) {
             if (entry.SkillId == dt.Id) return;
         }
     }
-    SkillJson entry;
-    entry.SkillId = dt.Id;
-    entry.IsCombineSkill = dt.NeedCombine == 1;
-    list.push_back(entry);
-    HasLearnSkill.Set(HasLearnText(list));
+    SkillJsonList record;
+    record.array = std::move(list);
+    record.array.emplace_back(dt.Id, dt.NeedCombine == 1);
+    HasLearnSkill.Set(JsonHelperPlus::ToJson(record));
 }
 
 void UIFightBase::AddDic(const PassiveData& dt, int addCount) {

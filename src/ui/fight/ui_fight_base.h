@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/passive/passive_links.h"
 #include "engine/core/ordered_map.h"
@@ -27,6 +28,7 @@ namespace game {
 struct PassiveData;
 class SkillPanel;
 class SkillPanel2;
+class NineSkillsPanel;
 class SkillConfirmPanel;
 class CombineConfirmPanel;
 class ConfirmPanelManager;
@@ -78,6 +80,8 @@ public:
 
     engine::Ref<game::SkillPanel> SkillPanel;
     engine::Ref<game::SkillPanel2> SkillPanel2;
+    /// The nine-offer choice; built with the others, though no flow opens it.
+    engine::Ref<game::NineSkillsPanel> NineSkillsPanel;
     engine::Ref<game::SkillConfirmPanel> SkillConfirmPanel;
     engine::Ref<CombineConfirmPanel> CombinePanel;
     engine::Ref<WndLottery> LotteryPanel;
@@ -140,6 +144,24 @@ private:
         const UIFightBase& ui_;
     };
     std::unique_ptr<BookView> _book;
+    /// The skill registry as the passive tables ask it (`PassiveLinks::registry`), so that
+    /// only passives that a configuration builds are offered.
+    class RegistryView : public engine::Tracked, public PassiveRegistryView {
+    public:
+        bool KnowsPassive(std::string_view id) const override;
+    };
+    std::unique_ptr<RegistryView> _registry;
+    /// The local hero as the passive texts read it (`PassiveLinks::localFighter`), so that the
+    /// cards and confirmations of a fight show the amounts of the hero's stats; 0 while the
+    /// fight has no hero.
+    class HeroStatsView : public engine::Tracked, public LocalFighterStats {
+    public:
+        int Attack() const override;
+        int Defense() const override;
+        int playerMaxHealth() const override;
+        int PlayerHpFixed() const override;
+    };
+    std::unique_ptr<HeroStatsView> _heroStats;
     /// What the run snapshot reads of the fight (`SnapshotLinks::fight`).
     std::unique_ptr<RunSnapshotView> _snapshot;
 };

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
+#include "config/passive/passive_links.h"
 #include "config/passive/ref_passive_list.h"
 #include "passive_fixtures.h"
 #include "support/game_world.h"
@@ -75,6 +77,42 @@ TEST(PassiveOffers, OfferOnlyWhatMayStillBeOffered) {
         for (const game::PassiveData* p : passives.GetNewRandomPassives(none, 3, false)) seen.insert(p->Id);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"100001", "100004", "100005", "100006", "100007"}));
+}
+
+TEST(PassiveOffers, OnlyPassivesThatTheRegistryBuildsAreOffered) {
+    struct Registry : engine::Tracked, game::PassiveRegistryView {
+        bool KnowsPassive(std::string_view id) const override { return id != "100002" && id != "200000"; }
+    } registry;
+    test::GameWorld game;
+    RefPassiveList& passives = test::LoadPassives(game, {
+                                                            test::Passive("100001", 1, 3),
+                                                            test::Passive("100002", 1, 4),
+                                                            test::Passive("200000", 2, 5),
+                                                            test::Passive("200001", 2, 6),
+                                                            test::Passive("300000", 3, 7),
+                                                        });
+    const PassiveKindCounts none;
+    const std::set<std::string> all{"100001", "100002", "200000", "200001", "300000"};
+    const std::set<std::string> built{"100001", "200001", "300000"};
+    const struct {
+        const char* name;
+        bool connected;
+        std::set<std::string> offered;
+    } cases[] = {
+        {"without a registry every row counts", false, all},
+        {"with one, rows without a configuration are left out", true, built},
+    };
+    for (const auto& c : cases) {
+        if (c.connected) game::PassiveLinks::Current().registry.Connect(registry);
+        std::set<std::string> seen;
+        for (int draw = 0; draw < kDraws; ++draw) {
+            for (const game::PassiveData* p : passives.GetNewRandomPassives(none, 3, true))
+                seen.insert(p->Id);
+            for (const game::PassiveData* p : passives.GetRandomPassives(none, 3, 0)) seen.insert(p->Id);
+        }
+        EXPECT_EQ(seen, c.offered) << c.name;
+    }
+    EXPECT_EQ(passives.TmpList().size(), all.size()) << "the working list is whole again after the draws";
 }
 
 TEST(PassiveOffers, ABetterRerollAlwaysHoldsMoreThanQualityOne) {

@@ -76,6 +76,11 @@ TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
     EXPECT_TRUE(f.ui->LearnDic.Find("100026"));
     const auto& list = hero.ppData->PassiveSkillList;
     EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
+    // The profile lists every passive in the order first learned; a combined one says so.
+    EXPECT_EQ(
+        game::HasLearnSkill.Get(),
+        R"({"array":[{"IsCombineSkill":false,"SkillId":"100014"},{"IsCombineSkill":false,"SkillId":"100026"},)"
+        R"({"IsCombineSkill":true,"SkillId":"100015"}]})");
     ASSERT_TRUE(f.ui->SkillDetailPanel);
     EXPECT_TRUE(f.ui->SkillDetailPanel->GameObject().ActiveSelf());
     EXPECT_EQ(f.ui->SkillDetailPanel->NameTxt->Text(),

@@ -11,6 +11,7 @@
 #include "config/passive/ref_passive_list.h"
 #include "config/table_keys.h"
 #include "config/text/system_language.h"
+#include "engine/core/rounding.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -18,7 +19,10 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_endless.h"
+#include "fight/mode/game_mode_play.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/support/arena.h"
 #include "foundation/json/json_helper.h"
 #include "profile/save/keys_progress.h"
@@ -26,12 +30,18 @@
 #include "support/log_guard.h"
 #include "ui/fight/choice/combine_confirm_panel.h"
 #include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/nine_skills_panel.h"
+#include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/choice/skill_confirm_panel.h"
+#include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/choice/skill_panel_endless.h"
+#include "ui/fight/choice/skill_toggle_item.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui/fight/hud/wnd_game_console.h"
+#include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
+#include "ui/framework/event_trigger_listener.h"
 
 namespace {
 
@@ -63,6 +73,8 @@ struct Choice {
             arena.ModeManager().SetGameMode(std::make_unique<game::GameModeSolo>());
         }
         arena.Mode().SetModeState(ModeState::MissionStart);
+        // This build has no passive content: every row of the table stands in as registered.
+        for (const PassiveData& row : RefPassiveList::Instance().Rows()) test::Arena::QuietPassive(row.Id);
         engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
         ui = &root->AddComponent<game::UIFightBase>();
         arena.ModeManager().uiFightBase = ui;
@@ -153,6 +165,20 @@ TEST(PassiveChoice, ATapConfirmsIntoTheBookAndResumesPlay) {
     EXPECT_EQ(f.State(), ModeState::MissionStart);
     EXPECT_EQ(hud.Level(), level + 1);
     EXPECT_FALSE(hud.IsLevelUp);
+}
+
+TEST(PassiveChoice, CardsShowTheAmountsOfTheHerosStats) {
+    Choice f;
+    // Max health +{0}: the share of the hero's maximum health.
+    PassiveData& row = f.Passive("100029");
+    ASSERT_EQ(row.Type, game::PassiveType::AddMaxHp);
+    const int health = f.hero->ppData->playerMaxHealth + f.hero->TotalAddition().Add().PlayerHpFixed;
+    ASSERT_GT(health, 0);
+    const std::string amount = std::to_string(engine::RoundToInt(static_cast<float>(health) * row.Value));
+    Save::SkillPanel2Choosen.Set("100029|100008|100012");
+    f.Panel().OnOpen(false);
+    const std::string desc = f.Panel().ItemArr[0]->DescTxt->Text();
+    EXPECT_NE(desc.find(amount), std::string::npos) << desc << " lacks " << amount;
 }
 
 TEST(PassiveChoice, SavedOffersComeBackAfterARestart) {
@@ -253,6 +279,22 @@ TEST(PassiveChoice, DrawsLiftOneOfferAndSkipCappedTypes) {
     EXPECT_GT(quality[1], quality[2]);
     EXPECT_GT(quality[2], 0);
     EXPECT_GT(quality[3], 0);
+}
+
+TEST(PassiveChoice, OnlyRegisteredPassivesAreDrawn) {
+    Choice f;
+    auto& registry = game::SkillTrigger::ParseSkillTxt::Instance().PassiveSkillConfig.Dic;
+    ASSERT_TRUE(registry.contains("100004"));
+    const auto kept = registry.at("100004");
+    registry.erase("100004");
+    std::set<std::string> seen;
+    for (int i = 0; i < 300; ++i) {
+        for (const PassiveData* dt : f.Panel().GetRandomPassives(3, true, true)) seen.insert(dt->Id);
+        for (const PassiveData* dt : f.Panel().GetRandomPassives(3, false, false)) seen.insert(dt->Id);
+    }
+    registry.emplace("100004", kept);
+    EXPECT_FALSE(seen.count("100004")) << "a row that no configuration builds was offered";
+    EXPECT_TRUE(seen.count("100007")) << "registered rows are still offered";
 }
 
 TEST(PassiveChoice, TheStartPanelOffersTheFixedThreeAndKeepsTheLevel) {
@@ -496,6 +538,226 @@ TEST(PassiveChoice, PanelsSpeakThePlayersLanguage) {
         EXPECT_EQ(f.Confirm().Language_Get->Text(), c.take);
         EXPECT_EQ(f.Confirm().NameTxt->Text(), RefPassiveList::Instance().GetName(f.Passive("100007")));
     }
+}
+
+TEST(PassiveChoice, TheOlderPanelsAreBuiltHiddenAndShareTheConfirmation) {
+    Choice f;
+    ASSERT_TRUE(f.ui->SkillPanel);
+    ASSERT_TRUE(f.ui->NineSkillsPanel);
+    EXPECT_FALSE(f.ui->SkillPanel->IsOpen());
+    EXPECT_FALSE(f.ui->NineSkillsPanel->IsOpen());
+    EXPECT_EQ(f.ui->SkillPanel->ItemArr.size(), 3u);
+    EXPECT_EQ(f.ui->NineSkillsPanel->skillToggleItems.size(), 9u);
+    EXPECT_EQ(f.ui->SkillPanel->SkillConfirmPanel.TryGet(), f.ui->SkillConfirmPanel.TryGet());
+
+    // The confirmation carries the hidden my-passives views; their parts take none of its own.
+    game::SkillConfirmPanel& confirm = f.Confirm();
+    ASSERT_TRUE(confirm.Icon && confirm.Icon->Transform().Parent());
+    EXPECT_EQ(confirm.Icon->Transform().Parent()->GameObject().Name(), "QualityIcon");
+    engine::Transform* views = confirm.Transform().Find("PassiveUI");
+    ASSERT_TRUE(views);
+    EXPECT_FALSE(views->GameObject().ActiveSelf());
+    game::PassiveUI* passiveUi = views->GameObject().GetComponent<game::PassiveUI>();
+    ASSERT_TRUE(passiveUi);
+    passiveUi->Init(*f.hero);
+    EXPECT_EQ(passiveUi->playerCtrl.TryGet(), f.hero);
+
+    // The endless choice takes its confirmation from the older panel.
+    Choice endless(true);
+    game::SkillPanel_Endless* panel = game::SkillPanel_Endless::Create(&endless.ui->Transform());
+    ASSERT_TRUE(panel);
+    panel->OnOpen(1);
+    EXPECT_EQ(panel->SkillConfirmPanel.TryGet(), endless.ui->SkillConfirmPanel.TryGet());
+}
+
+TEST(PassiveChoice, TheOlderPanelKeepsItsOffersForTheLevelUntilARerollIsPaid) {
+    Choice f;
+    game::SkillPanel& panel = *f.ui->SkillPanel;
+    const auto ids = [&] { return game::SkillPanelBase::GetChoosenStr(panel.Offers()); };
+    const std::string level = std::to_string(game::GameModePlay::Mission()->LevelId());
+    const auto record = [&](const std::string& passives) {
+        return R"({"Level":)" + level + R"(,"Passives":")" + passives + "\"}";
+    };
+    Save::SkillPanelChoosen.Set(record("100007|100008|100012"));
+    panel.OnOpen(false);
+    ASSERT_TRUE(panel.IsOpen());
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionPause);
+    EXPECT_EQ(ids(), "100007|100008|100012");
+    EXPECT_EQ(panel.TitleTxt->Text(), "Pick a skill");
+    EXPECT_EQ(panel.Language_Change->Text(), "New offers");
+
+    // The re-roll's video has no placement (slot 0): it is never shown, nothing changes.
+    panel.ChangeBtn->GetComponent<game::EventTriggerListener>()->onClick(panel.ChangeBtn.TryGet());
+    EXPECT_FALSE(f.ads->RewardCallback);
+    EXPECT_EQ(ids(), "100007|100008|100012");
+    // What its reward does: a new draw with one offer above quality 1, saved.
+    panel._changeRandom = true;
+    panel.needUP = true;
+    panel.ShowItem(true);
+    const std::vector<PassiveData*> rerolled = panel.Offers();
+    ASSERT_EQ(rerolled.size(), 3u);
+    EXPECT_TRUE(
+        std::any_of(rerolled.begin(), rerolled.end(), [](const PassiveData* dt) { return dt->Quality > 1; }));
+    EXPECT_EQ(Save::SkillPanelChoosen.Get(), record(ids()));
+    EXPECT_FALSE(panel._changeRandom);
+    EXPECT_FALSE(panel.needUP);
+
+    // Another level's record, or one that is not three passives, is drawn afresh and saved.
+    for (const std::string& saved : {std::string(R"({"Level":999,"Passives":"100007|100008|100012"})"),
+                                     record("100007|999999|100012"), std::string("not a record")}) {
+        SCOPED_TRACE(saved);
+        Save::SkillPanelChoosen.Set(saved);
+        panel.ShowItem(true);
+        EXPECT_EQ(panel.Offers().size(), 3u);
+        EXPECT_EQ(Save::SkillPanelChoosen.Get(), record(ids()));
+    }
+
+    // A tap confirms; closing resumes play.
+    panel.ItemArr[0]->OnClick(nullptr);
+    EXPECT_FALSE(panel.IsOpen());
+    // A passive with a partner gets the combination offer first.
+    if (f.Combine().IsOpen()) {
+        f.Combine().OnClick();
+    } else {
+        ASSERT_TRUE(f.Confirm().IsOpen());
+        f.Confirm().OnClick();
+    }
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionStart);
+
+    // The learned-passives button opens the pause window's list.
+    ASSERT_TRUE(f.ui->pauseMono);
+    panel.HaveLearnBtn->GetComponent<game::EventTriggerListener>()->onClick(panel.HaveLearnBtn.TryGet());
+    EXPECT_TRUE(f.ui->pauseMono->GameObject().ActiveSelf());
+}
+
+TEST(PassiveChoice, ATestOpeningOfTheOlderPanelShowsNoOffers) {
+    Choice f;
+    f.ui->SkillPanel->OnOpen(true);
+    EXPECT_FALSE(f.ui->SkillPanel->IsOpen());
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+}
+
+/// The nine-offer panel in an endless run at difficulty level 3.
+struct Nine : Choice {
+    Nine() : Choice(true) {}
+    game::NineSkillsPanel& Panel() { return *ui->NineSkillsPanel; }
+    game::SkillToggleItem& Card(int i) { return *Panel().skillToggleItems[static_cast<size_t>(i)]; }
+    bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+};
+
+TEST(PassiveChoice, NineOffersAreSavedForTheirPage) {
+    Nine f;
+    f.Panel().OnOpen(1);
+    ASSERT_TRUE(f.Panel().IsOpen());
+    EXPECT_EQ(f.TimeScale(), 0.0f);
+    std::set<std::string> ids;
+    for (const auto& card : f.Panel().skillToggleItems) {
+        ASSERT_TRUE(card->Dt());
+        ids.insert(card->Dt()->Id);
+        EXPECT_FALSE(card->IsTicked());
+        EXPECT_EQ(card->DescTxt->Color(), engine::Color::White());
+    }
+    EXPECT_EQ(ids.size(), 9u) << "offers repeat";
+    // Difficulty level 3 with one page owed: page 0, the passives from level 1.
+    EXPECT_EQ(f.Panel().Page(), 0);
+    EXPECT_EQ(f.Panel().TitleTxt->Text(), "Skills from level 1");
+    EXPECT_EQ(f.Panel().TitleDescTxt->Text(), "Choose 3 skills");
+    const auto saved = game::JsonHelperPlus::FromJson<game::SkillChooseData>(Save::EndlessChoosen.Get());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Level, 0);
+    std::vector<std::string> shown;
+    for (const auto& card : f.Panel().skillToggleItems) shown.push_back(card->Dt()->Id);
+    EXPECT_EQ(saved->Passives, Joined(shown));
+
+    // A resumed run shows the same page again.
+    Nine again;
+    Save::EndlessChoosen.Set(game::JsonHelperPlus::ToJson(*saved));
+    again.Panel().OnOpen(1);
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(again.Card(static_cast<int>(i)).Dt()->Id, shown[i]);
+}
+
+TEST(PassiveChoice, NineOffersTickUpToTheLimitThenConfirmInTickOrder) {
+    Nine f;
+    f.Panel().OnOpen(1);
+    EXPECT_TRUE(f.Shown(f.Panel().GetBtn_Count));
+    EXPECT_FALSE(f.Shown(f.Panel().GetBtn));
+    EXPECT_EQ(f.Panel().GetBtn_Count_Txt->Text(), "Chosen 0/3");
+
+    const struct {
+        const char* name;
+        int card;
+        bool ticked;
+        int chosen;
+    } taps[] = {
+        {"tick", 4, true, 1},       {"tick another", 0, true, 2}, {"untick", 4, false, 1},
+        {"tick again", 4, true, 2}, {"third", 8, true, 3},        {"a fourth is refused", 2, false, 3},
+    };
+    for (const auto& tap : taps) {
+        f.Card(tap.card).OnClick(nullptr);
+        EXPECT_EQ(f.Card(tap.card).IsTicked(), tap.ticked) << tap.name;
+        EXPECT_EQ(static_cast<int>(f.Panel().skillChosenToggleItems.size()), tap.chosen) << tap.name;
+    }
+    EXPECT_TRUE(f.Shown(f.Panel().GetBtn));
+    EXPECT_FALSE(f.Shown(f.Panel().GetBtn_Count));
+
+    // One video allows one more.
+    ASSERT_TRUE(f.Shown(f.Panel().GetMoreChanceBtn));
+    f.Panel().GetMoreClick(nullptr);
+    f.FinishVideo();
+    EXPECT_EQ(f.Panel().maxChosenNum, 4);
+    EXPECT_FALSE(f.Shown(f.Panel().GetMoreChanceBtn));
+    EXPECT_FALSE(f.Shown(f.Panel().GetBtn)) << "three of four ticked";
+    f.Card(2).OnClick(nullptr);
+    EXPECT_TRUE(f.Card(2).IsTicked());
+    EXPECT_EQ(f.Panel().TitleDescTxt->Text(), "Choose 4 skills");
+
+    std::vector<std::string> order;
+    for (int card : {0, 4, 8, 2}) order.push_back(f.Card(card).Dt()->Id);
+    f.Panel().AllGetBtnClick(nullptr);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_TRUE(f.Panel().skillChosenToggleItems.empty());
+    for (const std::string& id : order) {
+        // A combination offer may come first for a passive with a partner; take the tapped half.
+        if (f.Combine().IsOpen()) {
+            f.Combine().OnClick();
+            continue;
+        }
+        ASSERT_TRUE(f.Confirm().IsOpen()) << id;
+        EXPECT_EQ(f.Confirm().Current()->Id, id);
+        f.Confirm().OnClick();
+    }
+    // The only page owed is done.
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_EQ(f.Panel().showCount, 0);
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+    EXPECT_EQ(f.State(), ModeState::MissionStart);
+}
+
+TEST(PassiveChoice, NineOffersShowTheNextOwedPage) {
+    Nine f;
+    f.Panel().OnOpen(2);
+    EXPECT_EQ(f.Panel().Page(), -1);
+    EXPECT_EQ(f.Panel().TitleTxt->Text(), "Skills from level 1") << "the title counts from page 0 at least";
+    f.Card(0).OnClick(nullptr);
+    f.Card(1).OnClick(nullptr);
+    f.Card(2).OnClick(nullptr);
+    f.Panel().AllGetBtnClick(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        if (f.Combine().IsOpen()) {
+            f.Combine().OnClick();
+        } else {
+            ASSERT_TRUE(f.Confirm().IsOpen());
+            f.Confirm().OnClick();
+        }
+    }
+    ASSERT_TRUE(f.Panel().IsOpen()) << "a second page is owed";
+    EXPECT_EQ(f.Panel().showCount, 1);
+    EXPECT_EQ(f.Panel().Page(), 0);
+    EXPECT_EQ(f.Panel().maxChosenNum, 3);
+    EXPECT_EQ(f.TimeScale(), 0.0f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/game_mode_base.h"
+#include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui/framework/dialogs/view_binding.h"
@@ -70,6 +71,17 @@ void SkillPanelBase::CheckPassiveItem() {
 void SkillPanelBase::PausePlay() {
     engine::World::Current().SetTimeScale(0.0f);
     SetModeState(ModeState::MissionPause);
+}
+
+UIFightBase* SkillPanelBase::FightRoot() {
+    GameModeManager* manager = GameModeManager::Instance();
+    return manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+}
+
+int SkillPanelBase::DiffultLevel() {
+    GameModeManager* manager = GameModeManager::Instance();
+    auto* endless = manager ? dynamic_cast<GameModeEndless*>(manager->GameMode()) : nullptr;
+    return endless ? endless->DiffultLevel : 0;
 }
 
 bool SkillPanelBase::IsOpen() const { return GameObject().ActiveSelf(); }

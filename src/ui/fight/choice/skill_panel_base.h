@@ -23,6 +23,7 @@ namespace game {
 struct PassiveData;
 class UIPassiveItem;
 class SkillConfirmPanel;
+class UIFightBase;
 
 /// A saved offer or the endless choice record: `Passives` holds passive ids joined by "|".
 struct SkillChooseData {
@@ -67,6 +68,10 @@ protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
     /// Time scale 0, mode state `MissionPause`.
     static void PausePlay();
+    /// The fight's interface root; null outside a fight.
+    static UIFightBase* FightRoot();
+    /// The endless mode's difficulty level; 0 outside an endless run.
+    static int DiffultLevel();
     /// Shows the panel and gives each item the offer of its index. With nothing left to offer
     /// the choice is skipped instead (no choice owed, closed), since a panel without cards
     /// would hold play at time scale 0 for good; false then.

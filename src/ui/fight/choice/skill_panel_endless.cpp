@@ -6,6 +6,7 @@
 #include "fight/mode/game_mode_manager.h"
 #include "foundation/json/json_helper.h"
 #include "profile/save/keys_progress.h"
+#include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/view_builder.h"
@@ -19,19 +20,14 @@ SkillPanel_Endless* SkillPanel_Endless::Create(engine::Transform* parent) {
     return panel;
 }
 
-int SkillPanel_Endless::ChoiceNumber() const {
-    GameModeManager* manager = GameModeManager::Instance();
-    auto* endless = manager ? dynamic_cast<GameModeEndless*>(manager->GameMode()) : nullptr;
-    const int level = endless ? endless->DiffultLevel : 0;
-    return level - _passivePoint + 1;
-}
+int SkillPanel_Endless::ChoiceNumber() const { return DiffultLevel() - _passivePoint + 1; }
 
 void SkillPanel_Endless::OnOpen(int chapter) {
     _passivePoint = chapter;
-    if (!SkillConfirmPanel) {
-        GameModeManager* manager = GameModeManager::Instance();
-        if (manager && manager->uiFightBase) SkillConfirmPanel = manager->uiFightBase->SkillConfirmPanel;
-    }
+    // The older choice panel holds the scene's reference to the confirmation.
+    if (!SkillConfirmPanel)
+        if (UIFightBase* root = FightRoot(); root && root->SkillPanel)
+            SkillConfirmPanel = root->SkillPanel->SkillConfirmPanel;
     OpenCommon();
     if (!IsOpen()) ShowItem(true);
 }

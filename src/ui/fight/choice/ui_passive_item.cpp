@@ -33,11 +33,11 @@ engine::Ref<T> Part(engine::Transform& root, std::string_view path) {
     return engine::Ref<T>(found ? found->GameObject().GetComponent<T>() : nullptr);
 }
 
-void SetSprite(const engine::Ref<engine::UiImage>& image, const std::string& name) {
+}  // namespace
+
+void UIPassiveItem::SetSprite(const engine::Ref<engine::UiImage>& image, const std::string& name) {
     if (image && !name.empty()) image->SetSprite(MgrSprite::Instance().GetSprite(name));
 }
-
-}  // namespace
 
 void UIPassiveItem::BindParts() {
     engine::Transform& root = Transform();

@@ -2,6 +2,8 @@
 /// One offer of a passive choice: icon, quality frame and background, name and description,
 /// and the mark of a worn item that gives this passive extra copies. Tapping it hands the
 /// passive to the confirmation.
+#include <string>
+
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
@@ -32,6 +34,8 @@ public:
 protected:
     /// Shows the equipment mark when a worn item gives this passive.
     void CheckAddition(const PassiveData& passive);
+    /// Sets the sprite of that name; an empty name leaves the image as it is.
+    static void SetSprite(const engine::Ref<engine::UiImage>& image, const std::string& name);
 
     const PassiveData* dt = nullptr;
     engine::Ref<SkillPanelBase> panel;

@@ -14,6 +14,10 @@
 namespace game {
 
 void SkillDetailPanel::BindNode(std::string_view name, engine::GameObject& object) {
+    if (name == "ImageBgs") {
+        ImageBgs.emplace_back(&object);
+        return;
+    }
     view_binding::Keep(name, object, "NameTxt", NameTxt) ||
         view_binding::Keep(name, object, "DescTxt", DescTxt) ||
         view_binding::Keep(name, object, "Icon", Icon) || view_binding::Keep(name, object, "Band", Band);

@@ -2,6 +2,7 @@
 /// The notice of a combined passive: its name, description and icon pop up over the fight and
 /// go again after a few seconds of wall-clock time (so also over a paused fight).
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "foundation/timers/timer_system.h"
@@ -29,6 +30,9 @@ public:
     engine::Ref<engine::UiImage> Icon;
     /// The band that pops in.
     engine::Ref<engine::GameObject> Band;
+    /// The backgrounds behind the band, every node named "ImageBgs"; they keep the state the
+    /// layout gives them.
+    std::vector<engine::Ref<engine::GameObject>> ImageBgs;
 
     /// How long the notice stays, in milliseconds.
     static constexpr int kShowMillis = 2500;
