@@ -3,10 +3,10 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui/fight/guide/hand_guide.h"
 #include "ui/fight/guide/network_views.h"
-#include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 
