@@ -6,7 +6,8 @@
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
 /// while monsters are within the blades' reach, walks towards monsters that are further, walks
-/// to the open door once the level is clear, and presses a visible card or panel button.
+/// to an event marker or the lottery pickup, then to the open door once the level is clear,
+/// and presses a visible card or panel button.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
@@ -45,6 +46,8 @@ struct BotView {
     std::vector<BotDanger> dangers;
     /// The exit door, once it is open.
     std::optional<engine::Vec2> openDoor;
+    /// Armed pickups: an event marker or the lottery after a boss.
+    std::vector<engine::Vec2> pickups;
     /// Buttons that a press would reach, in the order the bot prefers them.
     std::vector<BotButton> buttons;
     /// The fight camera's yaw in degrees: the screen's "up" on the floor.
@@ -58,8 +61,8 @@ struct BotAction {
     engine::Vec2 axis;
     /// For `Tap`: the button.
     BotButton button;
-    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "door",
-    /// "tap", "wait".
+    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "pickup",
+    /// "door", "tap", "wait".
     std::string reason;
 };
 
@@ -87,8 +90,11 @@ private:
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,
 /// then a passive card and its plain confirmation, then whatever closes a panel and goes on.
-inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "PassiveItem",
-                                                     "NormalGetBtn",  "goButton",       "CloseBtn"};
+inline const std::vector<std::string> kBotButtons = {
+    "FreeReviveBtn", "FreeReviveBtn2", "PassiveItem", "NormalGetBtn", "goButton", "CloseBtn",
+    // The event window: a choice's confirmation, the way out of a shop or a loan, the first
+    // choice; the card flip's claim.
+    "Btn", "BtnClose", "Btn1", "normalGet_Btn", "finalGet_Btn"};
 
 /// Reads what a player sees of the running world; `buttons` are the names (node names below
 /// any panel) that the bot may press, in its order of preference.

@@ -22,6 +22,7 @@
 #include "ui/fight/choice/confirm_panel_manager.h"
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/events/wnd_event.h"
 #include "ui/fight/hud/role_state.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
@@ -70,6 +71,7 @@ constexpr PanelRow kPanels[] = {
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
     {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
     {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
+    {"WndEvent", &BuildPanel<game::WndEvent, &UIFightBase::WndEvent>},
 };
 
 /// The passive detail popups, shared with the lobby: their layouts are not the fight's own.
@@ -117,6 +119,8 @@ void UIFightBase::Init() {
     if (EndlessResultPanel) EndlessResultPanel->GameObject().SetActive(false);
     // The card flip waits for the lottery pickup after a boss.
     if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
+    // The event window waits for the hero to reach an event marker.
+    if (WndEvent) WndEvent->GameObject().SetActive(false);
 
     // The choice and its confirmations wait for a level-up.
     if (SkillPanel2) SkillPanel2->GameObject().SetActive(false);
