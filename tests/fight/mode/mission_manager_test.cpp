@@ -154,19 +154,21 @@ TEST(MissionManager, ALevelWhoseNextIdIsInAnotherChapterEndsWithoutOpeningItsDoo
 
 TEST(MissionManager, AChaptersBossLevelDropsTheLotteryPickupBeforeTheDoorOnceAndThenEnds) {
     constexpr int kBossLevel = 9910;
-    constexpr int kBossChapter = 9;
     test::LevelFixture level;
     test::LevelFixture::AddMonster(kStill, 30);
     test::LevelFixture::AddGroup(kGroup, kStill, 1);
-    LevelData& row = test::LevelFixture::AddLevel(kBossLevel, 1);
-    row.Chapter = kBossChapter;
-    row.GameEvent = "Boss";
+    // A boss level after the shipped ones, the chapter's last.
+    test::LevelFixture::AddLevel(kBossLevel, 0);
     RefLevelList::Instance().OnLoaded();
-    test::LevelFixture::AddMission(kBossChapter * 1000 + 11, 0, "", std::to_string(kGroup), "0.1|0.1");
+    LevelData& row = *RefLevelList::Instance().Get(kBossLevel);
+    row.Level = RefLevelList::Instance().GetLevelCount(row.Chapter);
+    row.GameEvent = "Boss";
+    test::LevelFixture::AddMission(test::LevelFixture::FirstMission(row.Level), 0, "", std::to_string(kGroup),
+                                   "0.1|0.1");
     Door& door = level.AddDoor();
     GameDataManager::HasLottery.Set(1);
 
-    level.Mission().Init(kBossLevel, 1);
+    level.Mission().Init(kBossLevel, row.Level);
     ASSERT_TRUE(level.Mission().HasLottery());
     const int count = static_cast<int>(level.Mission().Missions.size());
     level.StepUntil(
