@@ -135,6 +135,16 @@ TEST(Play, TheBotReachesAnEventOfEachKindAndItsChoiceTakesEffect) {
     }
 }
 
+// After chapter 1's boss the prize wheel falls before the door, the bot walks onto it, and the
+// card flip that it opens takes real taps on its cards and its claim.
+TEST(Play, TheBotReachesTheCardFlipAfterTheBoss) {
+    const std::string script = (test_paths::SourceDir() / "tests/play/lottery.play").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00"}, out, err), kExitOk)
+        << err.str();
+    EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
+}
+
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;

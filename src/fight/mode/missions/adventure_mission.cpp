@@ -29,8 +29,9 @@ void SubMission_Adventure::CreateModel() {
     const MissionManager* manager = GameObject().GetComponentInParent<MissionManager>();
     const game::Door* door = manager ? manager->Door.TryGet() : nullptr;
     GamePool* pool = GamePool::instance();
+    // A level may have no door; its adventure then stands nowhere and the level goes past it.
     if (!door || !pool) {
-        engine::log::Error("{}: the adventure marker needs the level's exit door", Transform().Path());
+        engine::log::Warning("{}: no exit door to put the adventure marker at", Transform().Path());
         return;
     }
     engine::Ref<engine::GameObject> marker = pool->GetGO(kModelName, true, PoolType::Model);
