@@ -128,8 +128,9 @@ TEST(Play, TheBotReachesAnEventOfEachKindAndItsChoiceTakesEffect) {
     for (const auto& kind : kinds) {
         const std::string script = (test_paths::SourceDir() / kind.script).string();
         std::ostringstream out, err;
-        EXPECT_EQ(RunLab({"play", script, "--game", "--seed", kind.seed, "--date", "2027-01-04T10:00"}, out, err),
-                  kExitOk)
+        EXPECT_EQ(
+            RunLab({"play", script, "--game", "--seed", kind.seed, "--date", "2027-01-04T10:00"}, out, err),
+            kExitOk)
             << kind.script << ": " << err.str();
         EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
     }
@@ -140,7 +141,8 @@ TEST(Play, TheBotReachesAnEventOfEachKindAndItsChoiceTakesEffect) {
 TEST(Play, TheBotReachesTheCardFlipAfterTheBoss) {
     const std::string script = (test_paths::SourceDir() / "tests/play/lottery.play").string();
     std::ostringstream out, err;
-    EXPECT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00"}, out, err), kExitOk)
+    EXPECT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00"}, out, err),
+              kExitOk)
         << err.str();
     EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
 }

@@ -427,11 +427,12 @@ void MissionManager::DropLottery() {
     // The pickup is the way on: without a door to stand before, or without the model, the
     // level ends as any other.
     GamePool* pool = GamePool::instance();
-    engine::Ref<engine::GameObject> wheel = pool && Door ? pool->GetGO(kLotteryModel, true, PoolType::Model)
-                                                         : engine::Ref<engine::GameObject>{};
+    engine::Ref<engine::GameObject> wheel =
+        pool && Door ? pool->GetGO(kLotteryModel, true, PoolType::Model) : engine::Ref<engine::GameObject>{};
     LotteryModel* lottery = wheel ? wheel->GetComponent<LotteryModel>() : nullptr;
     if (!lottery) {
-        engine::log::Error("{}: the lottery pickup \"{}\" cannot be placed", Transform().Path(), kLotteryModel);
+        engine::log::Error("{}: the lottery pickup \"{}\" cannot be placed", Transform().Path(),
+                           kLotteryModel);
         if (GameModeBase* mode = Mode()) mode->MissionEnd();
         return;
     }

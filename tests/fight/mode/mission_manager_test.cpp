@@ -183,7 +183,8 @@ TEST(MissionManager, AChaptersBossLevelDropsTheLotteryPickupBeforeTheDoorOnceAnd
     EXPECT_EQ(GameDataManager::HasLottery.Get(), 0) << "spent as it drops";
     EXPECT_FALSE(level.Mission().HasLottery());
 
-    engine::GameObject* wheel = engine::GameObject::Find(std::string("Model_") + MissionManager::kLotteryModel);
+    engine::GameObject* wheel =
+        engine::GameObject::Find(std::string("Model_") + MissionManager::kLotteryModel);
     ASSERT_TRUE(wheel);
     auto* pickup = wheel->GetComponent<LotteryModel>();
     ASSERT_TRUE(pickup);
