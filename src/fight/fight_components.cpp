@@ -21,6 +21,7 @@
 #include "fight/mode/missions/gold_mission.h"
 #include "fight/mode/missions/reach_pos_mission.h"
 #include "fight/mode/missions/test_mission.h"
+#include "fight/mode/props/chest_logic.h"
 #include "fight/mode/props/map_props.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/mode/spawn_point_config.h"
@@ -57,6 +58,7 @@ void RegisterFightComponents() {
         engine::RegisterComponent<Door>("Door");
         engine::RegisterComponent<AdventureModel>("AdventureModel");
         engine::RegisterComponent<LotteryModel>("LotteryModel");
+        engine::RegisterComponent<ChestLogic>("ChestLogic");
         engine::RegisterComponent<SpawnPointConfig>("SpawnPointConfig");
         engine::RegisterComponent<SubMission_ClearAllMonster>("SubMission_ClearAllMonster");
         engine::RegisterComponent<SubMission_ClearFixedMonster>("SubMission_ClearFixedMonster");
