@@ -10,6 +10,8 @@
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
+#include "fight/mode/events/adventure_model.h"
+#include "fight/mode/events/lottery_model.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/adventure_mission.h"
@@ -21,6 +23,7 @@
 #include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/missions/reach_pos_mission.h"
 #include "fight/mode/missions/test_mission.h"
+#include "fight/mode/props/chest_logic.h"
 #include "fight/mode/props/map_props.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/mode/spawn_point_config.h"
@@ -55,6 +58,9 @@ void RegisterFightComponents() {
         engine::RegisterComponent<RoomDataManager>("RoomDataManager");
         engine::RegisterComponent<MissionManager>("MissionManager");
         engine::RegisterComponent<Door>("Door");
+        engine::RegisterComponent<AdventureModel>("AdventureModel");
+        engine::RegisterComponent<LotteryModel>("LotteryModel");
+        engine::RegisterComponent<ChestLogic>("ChestLogic");
         engine::RegisterComponent<SpawnPointConfig>("SpawnPointConfig");
         engine::RegisterComponent<SubMission_ClearAllMonster>("SubMission_ClearAllMonster");
         engine::RegisterComponent<SubMission_ClearFixedMonster>("SubMission_ClearFixedMonster");

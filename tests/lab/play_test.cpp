@@ -134,6 +134,35 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
     fs::remove(save);
 }
 
+// An adventure of each panel kind on chapter 1's second level, its event drawn by the seed:
+// the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands.
+TEST(Play, TheBotReachesAnEventOfEachKindAndItsChoiceTakesEffect) {
+    const struct {
+        const char* script;
+        const char* seed;
+    } kinds[] = {{"tests/play/event_choice.play", "4"}, {"tests/play/event_shop.play", "1"}};
+    for (const auto& kind : kinds) {
+        const std::string script = (test_paths::SourceDir() / kind.script).string();
+        std::ostringstream out, err;
+        EXPECT_EQ(
+            RunLab({"play", script, "--game", "--seed", kind.seed, "--date", "2027-01-04T10:00"}, out, err),
+            kExitOk)
+            << kind.script << ": " << err.str();
+        EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
+    }
+}
+
+// After chapter 1's boss the prize wheel falls before the door, the bot walks onto it, and the
+// card flip that it opens takes real taps on its cards and its claim.
+TEST(Play, TheBotReachesTheCardFlipAfterTheBoss) {
+    const std::string script = (test_paths::SourceDir() / "tests/play/lottery.play").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00"}, out, err),
+              kExitOk)
+        << err.str();
+    EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
+}
+
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;

@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
+#include "fight/mode/events/adventure_model.h"
+#include "fight/mode/events/lottery_model.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/guide_missions.h"
@@ -92,6 +94,10 @@ BotAction Bot::Decide(const BotView& view) {
         const engine::Vec2 axis = ToAxis(offset, view.cameraYaw);
         if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "marker");
     }
+    if (const engine::Vec2* pickup = Nearest(view.pickups, hero)) {
+        const engine::Vec2 axis = ToAxis(*pickup - hero, view.cameraYaw);
+        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "pickup");
+    }
     if (view.openDoor) {
         const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
         if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "door");
@@ -142,6 +148,10 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
         for (const auto& root : scenes.SceneAt(i).Roots()) {
             VisitActive(root->Transform(), [&](engine::GameObject& object) {
                 const std::string& name = object.Name();
+                const auto* marker = object.GetComponent<game::AdventureModel>();
+                const auto* lottery = object.GetComponent<game::LotteryModel>();
+                if ((marker && marker->Armed()) || (lottery && lottery->Armed()))
+                    view.pickups.push_back(Floor(object.Transform().Position()));
                 if (IsDanger(name) && !ScreenCentre(object)) {
                     const engine::Vec3 scale = object.Transform().LossyScale();
                     view.dangers.push_back({Floor(object.Transform().Position()),

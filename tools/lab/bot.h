@@ -6,8 +6,8 @@
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
 /// while monsters are within the blades' reach, walks towards monsters that are further, walks
-/// into the tutorial's ring, walks to the open door once the level is clear, and presses a
-/// visible card or panel button.
+/// into the tutorial's ring, walks to an event marker or the lottery pickup, then to the open
+/// door once the level is clear, and presses a visible card or panel button.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
@@ -48,6 +48,8 @@ struct BotView {
     std::optional<engine::Vec2> openDoor;
     /// The glowing ring that the tutorial asks the hero to walk into.
     std::optional<engine::Vec2> marker;
+    /// Armed pickups: an event marker or the lottery after a boss.
+    std::vector<engine::Vec2> pickups;
     /// Buttons that a press would reach, in the order the bot prefers them.
     std::vector<BotButton> buttons;
     /// The fight camera's yaw in degrees: the screen's "up" on the floor.
@@ -61,8 +63,8 @@ struct BotAction {
     engine::Vec2 axis;
     /// For `Tap`: the button.
     BotButton button;
-    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "door",
-    /// "tap", "wait".
+    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "pickup",
+    /// "door", "tap", "wait".
     std::string reason;
 };
 
@@ -93,9 +95,12 @@ private:
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,
 /// then a passive card and its plain confirmation, then whatever closes a panel and goes on. A
 /// guide's own button and the buttons a guide lifts over its dim are reached by their names.
-inline const std::vector<std::string> kBotButtons = {"FreeReviveBtn", "FreeReviveBtn2", "guideButton",
-                                                     "PassiveItem",   "NormalGetBtn",   "VideoBtn",
-                                                     "goButton",      "CloseBtn"};
+inline const std::vector<std::string> kBotButtons = {
+    "FreeReviveBtn", "FreeReviveBtn2", "guideButton", "PassiveItem", "NormalGetBtn", "VideoBtn", "goButton",
+    "CloseBtn",
+    // The event window: a choice's confirmation, the way out of a shop or a loan, the first
+    // choice; the card flip's claim.
+    "Btn", "BtnClose", "Btn1", "normalGet_Btn", "finalGet_Btn"};
 
 /// Reads what a player sees of the running world; `buttons` are the names (node names below
 /// any panel) that the bot may press, in its order of preference.

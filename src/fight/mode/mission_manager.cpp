@@ -19,6 +19,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/door.h"
+#include "fight/mode/events/lottery_model.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/missions/adventure_mission.h"
@@ -388,9 +389,10 @@ void MissionManager::NextSubStep() {
 
 void MissionManager::EndSteps() {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    // On a boss level that ends a chapter (`_hasLottery`, while "HasLottery" reads 1) the
-    // lottery pickup "Roundabout" falls here once the card flip exists, 5 units in front of the
-    // door, and "HasLottery" is spent; until then the level ends as any other.
+    if (_hasLottery && GameDataManager::HasLottery.Get() == 1) {
+        DropLottery();
+        return;
+    }
     if (!Door || Door->Open()) {
         ClearDropGo();
         if (hero && hero->SkillComponent()) hero->SkillComponent()->StopActiveSkill();
@@ -414,6 +416,34 @@ void MissionManager::EndSteps() {
     } else if (GameModeBase* mode = Mode()) {
         mode->MissionEnd();
     }
+}
+
+void MissionManager::DropLottery() {
+    ClearDropGo();
+    PlayerButtonEventReg::SetIsOut(false);
+    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
+        FightBus<FightMsg::JoystickStateChange>::Send(hero->Notify(), true);
+    _hasLottery = false;
+    // The pickup is the way on: without a door to stand before, or without the model, the
+    // level ends as any other.
+    GamePool* pool = GamePool::instance();
+    engine::Ref<engine::GameObject> wheel =
+        pool && Door ? pool->GetGO(kLotteryModel, true, PoolType::Model) : engine::Ref<engine::GameObject>{};
+    LotteryModel* lottery = wheel ? wheel->GetComponent<LotteryModel>() : nullptr;
+    if (!lottery) {
+        engine::log::Error("{}: the lottery pickup \"{}\" cannot be placed", Transform().Path(),
+                           kLotteryModel);
+        if (GameModeBase* mode = Mode()) mode->MissionEnd();
+        return;
+    }
+    const engine::Transform& door = Door->Transform();
+    engine::Vec3 ahead = door.Forward();
+    ahead.y = 0.0f;
+    const engine::Vec3 at = door.Position() + ahead * kLotteryAhead;
+    wheel->Transform().SetPosition({at.x, kLotteryHeight, at.z});
+    wheel->Transform().SetEulerAngles({0.0f, door.EulerAngles().y, 0.0f});
+    lottery->Init(at.x, kLotteryHeight, at.z);
+    GameDataManager::HasLottery.Set(0);
 }
 
 void MissionManager::ClearDropGo() {

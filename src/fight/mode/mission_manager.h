@@ -46,6 +46,11 @@ public:
     static constexpr float kStartTime = 1.5f;
     /// The hero lands from this height above `RoleStartTrans`.
     static constexpr float kDropHeight = 20.0f;
+    /// The lottery pickup after a chapter's boss falls from this height, this far in front of
+    /// the door.
+    static constexpr const char* kLotteryModel = "Roundabout";
+    static constexpr float kLotteryHeight = 20.0f;
+    static constexpr float kLotteryAhead = 5.0f;
 
     void Fields(engine::FieldVisitor& v) override;
 
@@ -127,6 +132,8 @@ private:
     void StartGame();
     /// The steps ran out.
     void EndSteps();
+    /// The steps of a chapter's boss level ran out: the lottery pickup falls before the door.
+    void DropLottery();
     /// One equipment or material roll against the level's and the chapter's allowances.
     bool DropRoll(float rate, int& levelMax, int& chapterMax, bool boosted);
 };

@@ -24,6 +24,7 @@
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/events/wnd_event.h"
 #include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/guide/wnd_guide.h"
 #include "ui/fight/hud/role_state.h"
@@ -112,6 +113,7 @@ constexpr PanelRow kPanels[] = {
     {"GuideGetAllPanel", &BuildGuidePanel<&UIFightBase::GuideGetAllPanel, kGuideGetAllText>},
     {"GuideGetDoublePanel", &BuildGuidePanel<&UIFightBase::GuideGetDoublePanel, kGuideGetDoubleText>},
     {"GuideElementRelationPanel", &BuildElementGuide},
+    {"WndEvent", &BuildPanel<game::WndEvent, &UIFightBase::WndEvent>},
 };
 
 /// The passive detail popups, shared with the lobby: their layouts are not the fight's own.
@@ -154,6 +156,8 @@ void UIFightBase::Init() {
     if (EndlessResultPanel) EndlessResultPanel->GameObject().SetActive(false);
     // The card flip waits for the lottery pickup after a boss.
     if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
+    // The event window waits for the hero to reach an event marker.
+    if (WndEvent) WndEvent->GameObject().SetActive(false);
 
     // The choice and its confirmations wait for a level-up.
     if (SkillPanel2) SkillPanel2->GameObject().SetActive(false);

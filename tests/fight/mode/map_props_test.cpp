@@ -11,9 +11,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/props/chest_logic.h"
 #include "fight/mode/props/map_props.h"
 #include "fight/support/arena.h"
 #include "profile/save/game_data_manager.h"
+#include "ui/fight/hud/wnd_game_console.h"
 
 namespace game {
 namespace {
@@ -132,6 +134,53 @@ TEST_F(MapProps, TheConveyorRecordsTheLivingFightersOnItOnlyWithBothEnds) {
     hero->OnDamage(999999999, "", {}, 0, nullptr, 0);
     arena.Step(0.1f);
     EXPECT_TRUE(belt.stayPlayerDict.empty()) << "the dead are dropped";
+}
+
+TEST_F(MapProps, TheChestFallsBurstsOpenThrowsItsRewardsAroundAndSendsTheGoldToTheDisplay) {
+    constexpr int kNoRow = 999999;  // shows the gold icon
+    constexpr int kWhetstone = 3001;
+    constexpr int kGold = 50;
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Chest");
+    ChestLogic& chest = object->AddComponent<ChestLogic>();
+    chest.Fx = engine::GameObject::Create("Fx", &object->Transform());
+    chest.Smoke = engine::GameObject::Create("Smoke", &object->Transform());
+    const int goldBefore = WndGameConsole::Instance().gold();
+    const engine::Vec3 at{3, 0, 3};
+    chest.Init(at, {kNoRow, kWhetstone}, {}, kGold);
+    EXPECT_FALSE(chest.Fx->ActiveSelf());
+    EXPECT_NEAR(object->Transform().Position().y, ChestLogic::kDropHeight, 0.01f);
+
+    arena.Step(0.1f);
+    EXPECT_GT(object->Transform().Position().y, 1.0f) << "still falling";
+    EXPECT_FALSE(chest.Smoke->ActiveSelf());
+    arena.Step(0.2f);
+    EXPECT_NEAR(object->Transform().Position().y, 0.0f, 0.01f) << "on the ground after 0.25 s";
+    EXPECT_TRUE(chest.Smoke->ActiveSelf());
+    EXPECT_FALSE(chest.Opened());
+    arena.Step(0.3f);
+    ASSERT_TRUE(chest.Opened()) << "it bursts 0.55 s after the drop began";
+    EXPECT_TRUE(chest.Fx->ActiveSelf());
+    ASSERT_EQ(chest.Items().size(), 2u);
+    EXPECT_EQ(chest.Items()[0].AddGold, kGold) << "the first reward carries the gold";
+    EXPECT_EQ(chest.Items()[0].RewardId, 0) << "an id without a row is shown as gold";
+    EXPECT_EQ(chest.Items()[1].RewardId, kWhetstone);
+
+    arena.Step(ChestLogic::kFlyLongest + 0.05f);
+    for (const ChestLogic::ChestItem& item : chest.Items()) {
+        ASSERT_TRUE(item.Trans);
+        const engine::Vec3 lies = item.Trans->Position();
+        const float distance = std::hypot(lies.x - at.x, lies.z - at.z);
+        EXPECT_NEAR(distance, std::round(distance), 0.01f) << "whole units away";
+        EXPECT_GE(distance, 4.0f - 0.01f);
+        EXPECT_LE(distance, 6.0f + 0.01f);
+        EXPECT_NEAR(lies.y, 1.0f, 0.01f) << "landed, one unit up";
+    }
+    EXPECT_EQ(WndGameConsole::Instance().gold(), goldBefore) << "the gold waits on the ground";
+    arena.Step(chest.TotalTime);
+    EXPECT_FALSE(chest.Fx->ActiveSelf());
+    EXPECT_EQ(WndGameConsole::Instance().gold(), goldBefore + kGold);
+    for (const ChestLogic::ChestItem& item : chest.Items())
+        EXPECT_FALSE(item.Chest->ActiveSelf()) << "pooled";
 }
 
 }  // namespace

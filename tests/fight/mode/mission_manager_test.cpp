@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "config/level/ref_level_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/mode/door.h"
+#include "fight/mode/events/lottery_model.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/level_fixture.h"
 #include "fight/mode/mission_manager.h"
@@ -148,6 +150,53 @@ TEST(MissionManager, ALevelWhoseNextIdIsInAnotherChapterEndsWithoutOpeningItsDoo
         60.0f);
     EXPECT_FALSE(door.Open());
     EXPECT_EQ(level.Mode().missionEnds, 1);
+}
+
+TEST(MissionManager, AChaptersBossLevelDropsTheLotteryPickupBeforeTheDoorOnceAndThenEnds) {
+    constexpr int kBossLevel = 9910;
+    test::LevelFixture level;
+    test::LevelFixture::AddMonster(kStill, 30);
+    test::LevelFixture::AddGroup(kGroup, kStill, 1);
+    // A boss level after the shipped ones, the chapter's last.
+    test::LevelFixture::AddLevel(kBossLevel, 0);
+    RefLevelList::Instance().OnLoaded();
+    LevelData& row = *RefLevelList::Instance().Get(kBossLevel);
+    row.Level = RefLevelList::Instance().GetLevelCount(row.Chapter);
+    row.GameEvent = "Boss";
+    test::LevelFixture::AddMission(test::LevelFixture::FirstMission(row.Level), 0, "", std::to_string(kGroup),
+                                   "0.1|0.1");
+    Door& door = level.AddDoor();
+    GameDataManager::HasLottery.Set(1);
+
+    level.Mission().Init(kBossLevel, row.Level);
+    ASSERT_TRUE(level.Mission().HasLottery());
+    const int count = static_cast<int>(level.Mission().Missions.size());
+    level.StepUntil(
+        [&] {
+            level.KillAll();
+            return level.Mission().SubMissionIndex() >= count;
+        },
+        60.0f);
+    ASSERT_EQ(level.Mission().SubMissionIndex(), count);
+    EXPECT_EQ(level.Mode().missionEnds, 0) << "the pickup is the way on, not the level's end";
+    EXPECT_FALSE(door.Open());
+    EXPECT_EQ(GameDataManager::HasLottery.Get(), 0) << "spent as it drops";
+    EXPECT_FALSE(level.Mission().HasLottery());
+
+    engine::GameObject* wheel =
+        engine::GameObject::Find(std::string("Model_") + MissionManager::kLotteryModel);
+    ASSERT_TRUE(wheel);
+    auto* pickup = wheel->GetComponent<LotteryModel>();
+    ASSERT_TRUE(pickup);
+    const engine::Vec3 ahead = door.Transform().Position() + door.Transform().Forward() * 5.0f;
+    EXPECT_NEAR(wheel->Transform().Position().x, ahead.x, 0.01f) << "5 in front of the door";
+    EXPECT_NEAR(wheel->Transform().Position().y, MissionManager::kLotteryHeight, 0.01f);
+    level.World().Step(LotteryModel::kFallSeconds / 2);
+    EXPECT_FALSE(pickup->Armed()) << "still falling";
+    EXPECT_GT(wheel->Transform().Position().y, 1.0f);
+    level.World().Step(LotteryModel::kFallSeconds / 2 + 0.05f);
+    EXPECT_TRUE(pickup->Armed()) << "landed";
+    EXPECT_NEAR(wheel->Transform().Position().y, 0.0f, 0.01f) << "on the ground";
 }
 
 // The chapter mode without its set-up: drops are rolled only in a chapter run.

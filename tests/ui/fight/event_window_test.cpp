@@ -6,7 +6,11 @@
 
 #include "config/event/ref_game_event_list.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/events/adventure_model.h"
 #include "fight/mode/events/event_action.h"
@@ -15,6 +19,7 @@
 #include "fight/support/arena.h"
 #include "services/ads/ads_manager.h"
 #include "support/log_guard.h"
+#include "ui/fight/events/event_shop.h"
 #include "ui/fight/events/wnd_event.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/ui_fight_base.h"
@@ -211,6 +216,96 @@ TEST(AdventureMarker, AMarkerWithoutAnEventEndsItsStepAndOpensNothing) {
     EXPECT_EQ(level.step->State(), MissionState::End) << "the level goes on";
     EXPECT_FALSE(level.f.window->IsOpen());
     EXPECT_EQ(level.f.TimeScale(), 1.0f);
+}
+
+/// The fight root with the event window as its layout builds it, over shipped events: the
+/// spring (choices) and the merchant (the shop).
+struct LaidOutWindow {
+    static constexpr int kSpring = 1;
+    static constexpr int kMerchant = 4;
+
+    test::Arena arena;
+    UIFightBase* ui = nullptr;
+    WndEvent* window = nullptr;
+
+    LaidOutWindow() {
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+        root->AddComponent<engine::RectTransform>();
+        ui = &root->AddComponent<UIFightBase>();
+        arena.ModeManager().uiFightBase = ui;
+        ui->Init();
+        arena.SpawnHero({0, 0, 0});
+        window = ui->WndEvent.TryGet();
+    }
+    /// Presses `object` as the player would: through its button.
+    static void Press(const engine::GameObject* object) {
+        ASSERT_TRUE(object);
+        engine::Button* button = object->GetComponent<engine::Button>();
+        ASSERT_TRUE(button) << object->Name();
+        button->Click();
+    }
+    static engine::GameObject* Node(const EventBase& panel, const char* path) {
+        engine::Transform* found = panel.Transform().Find(path);
+        return found ? &found->GameObject() : nullptr;
+    }
+};
+
+TEST(EventWindowLayout, TheChoicePanelAndItsResultAnswerTheirButtons) {
+    LaidOutWindow f;
+    ASSERT_TRUE(f.window);
+    EXPECT_FALSE(f.window->IsOpen()) << "it waits for a marker";
+    auto* choice = dynamic_cast<Event1*>(f.window->EventPanels[0].TryGet());
+    ASSERT_TRUE(choice);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_TRUE(choice->Btn[k] && choice->BtnImg[k] && choice->BtnTxt[k]) << k;
+    }
+    ASSERT_TRUE(choice->ResultPanel) << "the result view stands beside the panel";
+    Event1Result& result = *choice->ResultPanel;
+    EXPECT_TRUE(result.Btn && result.Btn2 && result.TitleTxt && result.DescTxt && result.ItemObj &&
+                result.ItemPassive && result.ItemIcon && result.QualityBg && result.TryTxt && result.BtnTxt);
+    ASSERT_TRUE(result.Btn2Txt);
+    EXPECT_FALSE(result.Btn2Txt->Text().empty()) << "the video skip is labelled as it is made";
+
+    ASSERT_TRUE(f.window->OnOpen(LaidOutWindow::kSpring));
+    EXPECT_TRUE(choice->GameObject().ActiveSelf());
+    EXPECT_EQ(choice->TitleTxt->Text(), RefGameEventList::Instance().Get(LaidOutWindow::kSpring)->GetTitle());
+    EXPECT_FALSE(choice->Btn[2]->ActiveSelf()) << "the spring has two choices";
+    LaidOutWindow::Press(choice->Btn[0].TryGet());
+    EXPECT_TRUE(result.IsOpen());
+    EXPECT_FALSE(choice->GameObject().ActiveSelf());
+    LaidOutWindow::Press(result.Btn.TryGet());
+    EXPECT_FALSE(f.window->IsOpen());
+    EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
+}
+
+TEST(EventWindowLayout, TheShopBindsItsGoodsAndPopupsAndItsCloseButtonsWork) {
+    LaidOutWindow f;
+    ASSERT_TRUE(f.window);
+    auto* shop = dynamic_cast<Event2*>(f.window->EventPanels[1].TryGet());
+    ASSERT_TRUE(shop);
+    for (size_t n = 0; n < 3; ++n) {
+        ASSERT_TRUE(shop->Btn[n]) << n;
+        EXPECT_TRUE(shop->Btn[n]->goBtn && shop->Btn[n]->txtCost && shop->Btn[n]->imgIcon) << n;
+    }
+    ASSERT_TRUE(shop->itemConfirm);
+    EXPECT_NE(shop->itemConfirm.TryGet(), shop->Btn[0].TryGet());
+    ASSERT_TRUE(shop->goConfirm && shop->goExchange && shop->goBtnExchange);
+    EXPECT_TRUE(shop->txtTitleExchange && shop->txtDescExchange && shop->txtCostExchange);
+
+    ASSERT_TRUE(f.window->OnOpen(LaidOutWindow::kMerchant));
+    EXPECT_TRUE(shop->GameObject().ActiveSelf());
+    EXPECT_FALSE(f.window->EventPanels[0]->GameObject().ActiveSelf()) << "one panel at a time";
+    LaidOutWindow::Press(shop->Btn[1]->goBtn.TryGet());
+    EXPECT_TRUE(shop->goConfirm->ActiveSelf()) << "a good asks for confirmation";
+    EXPECT_EQ(shop->currentItem.TryGet(), shop->Btn[1].TryGet());
+    LaidOutWindow::Press(LaidOutWindow::Node(*shop, "goConfirm/Panel/btnCloseConfirm"));
+    EXPECT_FALSE(shop->goConfirm->ActiveSelf());
+    EXPECT_TRUE(f.window->IsOpen());
+    shop->ShowExchangeUI(3);
+    LaidOutWindow::Press(LaidOutWindow::Node(*shop, "goExchange/Panel/btnCloseExchange"));
+    EXPECT_FALSE(shop->goExchange->ActiveSelf());
+    LaidOutWindow::Press(shop->BtnClose.TryGet());
+    EXPECT_FALSE(f.window->IsOpen());
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/mode/events/lottery_model.h"
 #include "fight/support/arena.h"
+#include "foundation/pool/game_pool.h"
 #include "profile/common/common_upgrade.h"
 #include "profile/items/talent_reference_gold.h"
 #include "profile/save/game_data_manager.h"
@@ -166,6 +169,27 @@ TEST_F(LotteryNine, TheClaimPaysEveryTurnedCardAndLowersTheDaysCountEvenBelowZer
     EXPECT_NE(Save::PlayerHeroFragments.Get().find("11002"), std::string::npos) << "the fragments are kept";
     EXPECT_EQ(Save::FightLotteryNineCount.Get(), -1);
     EXPECT_FALSE(game->GameObject().ActiveSelf()) << "closing ends the chapter";
+}
+
+TEST_F(LotteryNine, ThePickupOpensTheGameOnlyOnceItHasLandedAndTheHeroReachesIt) {
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    ASSERT_TRUE(hero);
+    arena.Step(0.1f);  // the pool starts on the first frame
+    engine::Ref<engine::GameObject> wheel = arena.Pool().GetGO("Roundabout", true, PoolType::Model);
+    ASSERT_TRUE(wheel);
+    LotteryModel* pickup = wheel->GetComponent<LotteryModel>();
+    ASSERT_TRUE(pickup) << "the pooled model carries the pickup";
+    ASSERT_TRUE(pickup->Fx);
+    // It falls right onto the hero, who stands still below.
+    const engine::Vec3 at = hero->Transform().Position();
+    pickup->Init(at.x, 20.0f, at.z);
+    EXPECT_FALSE(pickup->Fx->ActiveSelf()) << "the glow waits for the landing";
+    arena.Step(LotteryModel::kFallSeconds - 0.1f);
+    EXPECT_FALSE(game->GameObject().ActiveSelf()) << "nothing opens in mid-fall";
+    arena.Step(0.2f);
+    EXPECT_TRUE(game->GameObject().ActiveSelf()) << "the landed pickup under the hero opens the card flip";
+    EXPECT_FALSE(pickup->Armed()) << "once only";
+    EXPECT_FALSE(wheel->ActiveSelf()) << "back in the pool";
 }
 
 TEST(LotteryNineLayout, ShowsTableTextsInBothLanguages) {

@@ -20,6 +20,10 @@ constexpr uint32_t kGroundMask = 0x40000;  // layer 18
 
 }  // namespace
 
+void AdventureModel::Fields(engine::FieldVisitor& v) {
+    v("Fx", Fx)("DoorForward", DoorForward)("Radius", Radius);
+}
+
 void AdventureModel::Init(int id) {
     _id = id;
     _time = 0.0f;

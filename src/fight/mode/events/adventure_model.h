@@ -22,6 +22,8 @@ public:
     /// The marker hovers this high over the ground.
     static constexpr float kHover = 2.0f;
 
+    void Fields(engine::FieldVisitor& v) override;
+
     /// Places the marker for event `id` (0: a marker that opens nothing).
     void Init(int id);
     bool Armed() const { return _check; }

@@ -13,6 +13,9 @@ namespace game {
 
 class SubMission_Adventure : public SubMission {
 public:
+    /// The pooled marker model.
+    static constexpr const char* kModelName = "Adventure";
+
     void Fields(engine::FieldVisitor& v) override;
     /// Event `id`, or a random event of the chapter for 0; the marker is made at once.
     void Init(int chapter, int id);

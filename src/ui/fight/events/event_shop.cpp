@@ -1,6 +1,7 @@
 #include "ui/fight/events/event_shop.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "config/event/ref_game_event_list.h"
@@ -260,6 +261,10 @@ void Event2::CloseExchange() { CommonFunction::SetObjActive(goExchange.TryGet(),
 
 void Event2::BindNode(std::string_view name, engine::GameObject& object) {
     EventBase::BindNode(name, object);
+    constexpr std::string_view kGoods[] = {"Btn1", "Btn2", "Btn3"};
+    for (size_t n = 0; n < std::size(kGoods); ++n)
+        if (name == kGoods[n]) Btn[n] = object.GetComponent<Event2Item>();
+    if (name == "itemConfirm") itemConfirm = object.GetComponent<Event2Item>();
     if (name == "BtnClose") BtnClose = &object;
     if (name == "goConfirm") goConfirm = &object;
     if (name == "goExchange") goExchange = &object;

@@ -7,6 +7,7 @@
 #include "config/text/ref_language_list.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -14,6 +15,7 @@
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "services/ads/ads_manager.h"
+#include "ui/fight/events/event_shop.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/common/common_widgets.h"
 
@@ -94,12 +96,45 @@ void WndEvent::Refresh() {
 bool WndEvent::IsOpen() const { return GameObject().ActiveSelf(); }
 
 void WndEvent::BindNode(std::string_view name, engine::GameObject& object) {
+    BaseMono* owner = OwnerOf(object);
+    if (BaseMono* part = AddPart(name, object)) _parts.emplace_back(std::string(name), part);
+    // The result view belongs to the choice panel, though it stands beside it: the panel
+    // hides itself when a choice is taken and the result stays.
+    if (name == "ResultPanel" && EventPanels[0]) owner = EventPanels[0].TryGet();
+    if (owner) owner->Bind(name, object);
+}
+
+BaseMono* WndEvent::AddPart(std::string_view name, engine::GameObject& object) {
     if (name == "Event1") {
-        if (Event1* panel = object.GetComponent<Event1>()) EventPanels[0] = panel;
+        EventPanels[0] = &object.GetOrAddComponent<Event1>();
+        return EventPanels[0].TryGet();
     }
     if (name == "Event2") {
-        if (EventBase* panel = object.GetComponent<EventBase>()) EventPanels[1] = panel;
+        EventPanels[1] = &object.GetOrAddComponent<Event2>();
+        return EventPanels[1].TryGet();
     }
+    if (name == "ResultPanel") return &object.GetOrAddComponent<Event1Result>();
+    const bool inShop = EventPanels[1] && OwnerOf(object) == EventPanels[1].TryGet();
+    if (inShop && (name == "Btn1" || name == "Btn2" || name == "Btn3" || name == "itemConfirm"))
+        return &object.GetOrAddComponent<Event2Item>();
+    return nullptr;
+}
+
+BaseMono* WndEvent::OwnerOf(const engine::GameObject& object) const {
+    for (engine::Transform* t = object.Transform().Parent(); t && t != &Transform(); t = t->Parent()) {
+        for (const auto& [n, part] : _parts)
+            if (part && &part->GameObject() == &t->GameObject()) return part.TryGet();
+    }
+    return nullptr;
+}
+
+engine::Delegate<void()> WndEvent::ClickMethod(std::string_view method) {
+    const size_t dot = method.find('.');
+    if (dot == std::string_view::npos) return BaseMono::ClickMethod(method);
+    const std::string_view partName = method.substr(0, dot);
+    for (const auto& [n, part] : _parts)
+        if (n == partName && part) return part->ClickMethod(method.substr(dot + 1));
+    return {};
 }
 
 // --- Event1 ----------------------------------------------------------------------------------
@@ -188,8 +223,6 @@ engine::Delegate<void()> Event1::ClickMethod(std::string_view method) {
 
 // --- Event1Result ----------------------------------------------------------------------------
 
-void Event1Result::Awake() { CommonFunction::SetText(Btn2Txt.TryGet(), kSkipText); }
-
 void Event1Result::OnOpen(const EventAction& list, const std::string& title, const std::string& desc) {
     CommonFunction::SetText(TitleTxt.TryGet(), title);
     CreateEvent(list, desc);
@@ -201,6 +234,7 @@ void Event1Result::CreateEvent(const EventAction& list, std::string desc) {
     CommonFunction::SetObjActive(ItemPassive.TryGet(), false);
     CommonFunction::SetObjActive(ItemObj.TryGet(), false);
     if (ItemType) CommonFunction::SetIcon(ItemType.TryGet(), "");
+    CommonFunction::SetText(ItemNameTxt.TryGet(), "");
     auto prepare = [&] { _click = std::make_unique<EventAction>(list); };
     switch (list.First()) {
         case ActionType::Weapon: {
@@ -242,6 +276,8 @@ void Event1Result::CreateEvent(const EventAction& list, std::string desc) {
             CommonFunction::SetObjActive(ItemPassive.TryGet(), row != nullptr);
             if (row) {
                 CommonFunction::SetText(ItemNameTxt.TryGet(), RefPassiveList::Instance().GetName(*row));
+                if (engine::Transform* icon = ItemPassive ? ItemPassive->Transform().Find("Icon") : nullptr)
+                    CommonFunction::SetIcon(icon->GameObject().GetComponent<engine::UiImage>(), row->Icon_Id);
                 prepare();
             }
             CommonFunction::SetText(TryTxt.TryGet(), "");
@@ -309,6 +345,8 @@ void Event1Result::BindNode(std::string_view name, engine::GameObject& object) {
         {"TryTxt", &TryTxt},     {"BtnTxt", &BtnTxt},   {"Btn2Txt", &Btn2Txt}};
     for (const auto& [n, field] : labels)
         if (name == n) *field = object.GetComponent<engine::Label>();
+    // The video skip's label is set once, as the view is made.
+    if (name == "Btn2Txt") CommonFunction::SetText(Btn2Txt.TryGet(), kSkipText);
     const std::pair<std::string_view, engine::Ref<engine::GameObject>*> objects[] = {
         {"ItemObj", &ItemObj}, {"ItemPassive", &ItemPassive}, {"Btn", &Btn}, {"Btn2", &Btn2}};
     for (const auto& [n, field] : objects)

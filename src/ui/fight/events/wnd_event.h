@@ -7,7 +7,10 @@
 /// wrong id can never leave the fight paused behind a window without a way out.
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "fight/mode/events/event_action.h"
@@ -62,7 +65,20 @@ public:
     engine::Ref<EventBase> curEventPanel;
 
 protected:
+    /// The window's layout holds its panels as views of their own: "Event1" (the choices),
+    /// "ResultPanel" (their result), "Event2" (the shop) with its goods "Btn1" to "Btn3" and
+    /// "itemConfirm". Every other node goes to the nearest of them above it.
     void BindNode(std::string_view name, engine::GameObject& object) override;
+    /// "Part.Method" reaches the method of the panel or good named Part.
+    engine::Delegate<void()> ClickMethod(std::string_view method) override;
+
+private:
+    /// Puts the view that node `name` stands for on it, when it stands for one.
+    BaseMono* AddPart(std::string_view name, engine::GameObject& object);
+    /// The nearest part above `object` within the window.
+    BaseMono* OwnerOf(const engine::GameObject& object) const;
+
+    std::vector<std::pair<std::string, engine::Ref<BaseMono>>> _parts;
 };
 
 class Event1Result;
@@ -129,7 +145,6 @@ public:
     engine::Ref<WndEvent> Window;
 
 protected:
-    void Awake() override;
     void BindNode(std::string_view name, engine::GameObject& object) override;
     engine::Delegate<void()> ClickMethod(std::string_view method) override;
 
