@@ -25,6 +25,13 @@ bool Holds(const std::vector<std::string>& ids, std::string_view id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+/// Whether the skill registry (when one is connected) builds a recipe's combined passive: a
+/// combination that would grant nothing is neither offered nor made.
+bool ResultBuilt(const std::vector<std::string>& combine) {
+    const PassiveRegistryView* registry = PassiveLinks::Current().registry.Get();
+    return !registry || combine.size() <= kCombinedEntry || registry->KnowsPassive(combine[kCombinedEntry]);
+}
+
 }  // namespace
 
 CombinePassiveData* RefCombinePassiveList::Get(std::string_view Id) {
@@ -57,6 +64,7 @@ void RefCombinePassiveList::GetCombineResult(std::string_view skillId, std::vect
                                           [&](const std::string& id) { return links.HasLearned(id); });
         if (!complete) continue;
         const std::vector<std::string> combine = Ids(recipe->CombineSkill);
+        if (!ResultBuilt(combine)) continue;
         for (const std::string& id : learn) {
             if (!Holds(combine, id)) removePassive.push_back(id);
         }
@@ -89,7 +97,7 @@ std::string RefCombinePassiveList::GetCombineString(const std::vector<PassiveDat
         if (partner && std::find(list.begin(), list.end(), partner) != list.end()) continue;
         if (!recipe || !partner) continue;
         const std::vector<std::string> combine = Ids(recipe->CombineSkill);
-        if (combine.size() <= kCombinedEntry) continue;
+        if (combine.size() <= kCombinedEntry || !ResultBuilt(combine)) continue;
         const PassiveData* combined = RefPassiveList::Instance().Get(combine[kCombinedEntry]);
         if (combined && !links.HasLearned(combined->Id)) return offered->Id;
     }

@@ -118,6 +118,21 @@ TEST(RefCombinePassiveList, SuggestsAnOfferThatCompletesARecipe) {
         << "their combined passives are learned";
 }
 
+TEST(RefCombinePassiveList, ARecipeWhoseResultTheRegistryLacksIsNeitherOfferedNorMade) {
+    struct Registry : engine::Tracked, game::PassiveRegistryView {
+        bool KnowsPassive(std::string_view id) const override { return id != "100004"; }
+    } registry;
+    test::GameWorld game;
+    Recipes recipes(game);
+    PassiveLinks::Current().registry.Connect(registry);
+    RefPassiveList& passives = RefPassiveList::Instance();
+    EXPECT_EQ(recipes.table.GetCombineString({passives.Get("100005")}), "") << "r2 would combine into 100004";
+    recipes.Learn({"100001", "100002"});
+    Ids added, removed;
+    recipes.table.GetCombineResult("100002", added, removed);
+    EXPECT_TRUE(added.empty() && removed.empty());
+}
+
 TEST(RefCombinePassiveList, ListsTheCombinedPassivesOfAChapter) {
     test::GameWorld game;
     Recipes recipes(game);

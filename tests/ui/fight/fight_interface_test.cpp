@@ -62,8 +62,8 @@ TEST(FightInterface, BookCountsCopiesAndEntries) {
 
 TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
     FightUi f;
-    // The combined passive's configuration is content that this build lacks.
-    test::ExpectError noConfig("id = 100015");
+    // This build has no passive content: the combined passive stands in as registered.
+    test::Arena::QuietPassive("100015");
     game::PlayerCtrl& hero = f.arena.SpawnHero();
     f.arena.Step(0.1f);
     f.ui->AddDic(f.Passive("100014"), 1);

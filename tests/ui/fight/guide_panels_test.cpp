@@ -53,6 +53,8 @@ struct Guides {
         gameDataRoomType.Set(12);
         arena.ModeManager().SetGameMode(std::make_unique<GameModeSolo>());
         arena.Mode().SetModeState(ModeState::MissionStart);
+        // This build has no passive content: every row of the table stands in as registered.
+        for (const PassiveData& row : RefPassiveList::Instance().Rows()) test::Arena::QuietPassive(row.Id);
         ui = &engine::GameObject::Create("UIFightBase")->AddComponent<UIFightBase>();
         arena.ModeManager().uiFightBase = ui;
         ui->Init();
@@ -163,6 +165,7 @@ TEST(FirstChoiceGuide, ThePlayersFirstChoicePointsAtTheBestOfferAndConfirmsItAlo
     const UIPassiveItem* best = nullptr;
     for (size_t i = 0; i < 3; ++i) {
         const UIPassiveItem* item = panel.ItemArr[i].TryGet();
+        ASSERT_TRUE(item && item->Dt()) << "offer " << i;
         if (!best || item->Dt()->Quality > best->Dt()->Quality) best = item;
     }
     ASSERT_NE(hint.GuideButton(), nullptr);
