@@ -1,5 +1,6 @@
 // The fight interface root: the run's passive book with its combinations, and the head-up
-// display's bar, level-ups and gold, on the arena with the shipped tables and layouts.
+// display's bar, level-ups, gold and fast-kill notice, on the arena with the shipped tables and
+// layouts.
 #include <gtest/gtest.h>
 
 #include "config/level/ref_level_list.h"
