@@ -257,7 +257,7 @@ TEST(FightInterface, HurtFlashesOnALossOnly) {
 namespace {
 
 TEST(FightInterface, FastKillNoticeRisesOverItsPointAndGoesBackToThePool) {
-    FightUi f;
+    FightUi f("Chinese");
     f.arena.LookFromAbove();
     f.arena.Step(0.05f);  // the pool opens on its first frame
     auto* layer = f.Hud().mono->GameObject().GetComponent<engine::RectTransform>();
@@ -270,6 +270,9 @@ TEST(FightInterface, FastKillNoticeRisesOverItsPointAndGoesBackToThePool) {
     auto* anim = notice->GetComponent<game::HudText>();
     ASSERT_TRUE(anim);
     EXPECT_TRUE(anim->Playing());
+    auto* text = notice->GetComponent<engine::Label>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text(), "快速击杀！") << "in the saved language";
     // From 20 to 40 units above the point under the world origin.
     EXPECT_FLOAT_EQ(anim->EndPosXY.y - anim->StartPosXY.y, 20.0f);
     EXPECT_FLOAT_EQ(anim->EndPosXY.x, anim->StartPosXY.x);
