@@ -82,5 +82,16 @@ TEST(Fight, TheHeroMovesByDragAndKeysAndAStruckMonsterDies) {
     EXPECT_NE(out.str().find("monsters: 1 spawned, 1 hit, 1 dead"), std::string::npos) << out.str();
 }
 
+// The fight's scene would start the saved run's mode, which builds a hidden hero of its own
+// under the same player id: blows on the lab's hero then reached that one and logged errors.
+TEST(Fight, AHurtHeroLogsNothing) {
+    test::AllowError unconfigured("查无此id");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"fight", "--seconds", "8", "--monsters", "1", "1", "1", "2", "3"}, out, err), kExitOk)
+        << out.str() << err.str();
+    EXPECT_EQ(out.str().find(" logged"), std::string::npos) << out.str() << err.str();
+    EXPECT_EQ(out.str().find("health 1000/1000"), std::string::npos) << "the hero was hurt: " << out.str();
+}
+
 }  // namespace
 }  // namespace lab

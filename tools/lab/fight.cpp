@@ -269,6 +269,10 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     // The temporary save starts past the tutorial, during which the hero takes no damage, so
     // that monster blows land; a given save keeps its own step.
     if (options.savePath.empty()) game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);
+    // The fight plays under a mode without a level flow: a chapter or endless mode would build
+    // a hero of its own (hidden until its level entry, and registered under the same player id
+    // as the one built here) and enter a level of its own beside the one loaded here.
+    game::GameDataManager::RoomType.Set(game::RoomType::NONE);
 
     const game::LevelData* level = game::RefLevelList::Instance().Get(options.level);
     if (!level) {

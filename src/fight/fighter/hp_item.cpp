@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -35,6 +36,10 @@ constexpr float kFlashPulse = 1.2f;
 // The marker form of `Hp`: its anchored height at no and at full health.
 constexpr float kMarkerLow = 15.0f;
 constexpr float kMarkerHigh = 130.0f;
+
+// The monsters' side, and the fill their bars take.
+constexpr int kMonsterSide = 2;
+constexpr const char* kMonsterFill = "Combat_4";
 
 // The elite shield's colour by element, in 255ths.
 engine::Color ShieldColor(int element) {
@@ -121,6 +126,10 @@ void HpItem::Init(CharacterBaseCtrl& ctrl) {
             elementImage->GameObject().SetActive(icon != nullptr);
         }
     }
+    if (ctrl.ppData && ctrl.SideID() == kMonsterSide && Hp) {
+        if (const engine::Sprite* fill = MgrSprite::Instance().GetSprite(kMonsterFill)) Hp->SetSprite(fill);
+        Hp->SetColor({1, 1, 1, 1});
+    }
     if (Hp && HpTweenerBg) HpTweenerBg->SetFillAmount(Hp->FillAmount());
 }
 
@@ -203,22 +212,41 @@ void HpItem::SetHp() {
 void HpItem::PlayHitAnim() {
     HpItemBase::PlayHitAnim();
     showTime = kShowSeconds;
-    if (!HpShiningBg || _flashing) return;
-    _flashing = true;
-    _flashTime = 0.0f;
-    HpShiningBg->SetColor({1, 1, 1, 0});
-    if (scaleRoot) scaleRoot->Transform().SetLocalScale(defaultScale);
+    if (!HpShiningBg || shiningTweener_BG) return;
+    engine::UiImage& flash = *HpShiningBg;
+    flash.SetColor({1, 1, 1, 0});
+    shiningTweener_BG =
+        &engine::tween::To<engine::Color>([&flash] { return flash.Color(); },
+                                          [&flash](const engine::Color& c) { flash.SetColor(c); },
+                                          engine::Color{1, 1, 1, kFlashAlpha}, kFlashHalfSeconds)
+             .SetLoops(2, engine::LoopType::Yoyo)
+             .SetTarget(flash);
+    if (!scaleRoot) return;
+    engine::Transform& pulse = scaleRoot->Transform();
+    pulse.SetLocalScale(defaultScale);
+    shiningScaleTweener_BG = &engine::tween::Scale(pulse, defaultScale * kFlashPulse, kFlashHalfSeconds)
+                                  .SetLoops(2, engine::LoopType::Yoyo);
 }
 
-void HpItem::StepFlash(float dt) {
-    if (!_flashing) return;
-    _flashTime += dt;
-    // Up to the peak and back down again, once.
-    const float t = std::min(1.0f, _flashTime / (2.0f * kFlashHalfSeconds));
-    const float up = 1.0f - std::abs(2.0f * t - 1.0f);
-    if (HpShiningBg) HpShiningBg->SetColor({1, 1, 1, kFlashAlpha * up});
-    if (scaleRoot) scaleRoot->Transform().SetLocalScale(defaultScale * (1.0f + (kFlashPulse - 1.0f) * up));
-    if (t >= 1.0f) _flashing = false;
+bool HpItem::Fading() const { return static_cast<bool>(endShowCGTweener); }
+
+void HpItem::StartFadeOut() {
+    if (!HpCG) {
+        Active(false);
+        return;
+    }
+    engine::CanvasGroup& group = *HpCG;
+    group.SetAlpha(1.0f);
+    engine::Ref<HpItem> self(this);
+    endShowCGTweener =
+        &engine::tween::To<float>([&group] { return group.Alpha(); },
+                                  [&group](const float& alpha) { group.SetAlpha(alpha); }, 0.0f, kFadeSeconds)
+             .SetTarget(group)
+             .OnComplete([self] {
+                 if (!self) return;
+                 self->endShowCGTweener = {};
+                 self->Active(false);
+             });
 }
 
 void HpItem::RefreshPos(engine::Transform& t) {
@@ -236,38 +264,19 @@ void HpItem::RefreshPos(engine::Transform& t) {
     SetHp();
     PlaceOverWorldPoint(Transform(), *camera,
                         t.Position() + engine::Vec3{0.0f, hero ? kHeroBarHeight : kMonsterBarHeight, 0.0f});
-    const float dt = engine::World::Current().Time().deltaTime;
-    StepFlash(dt);
     if (hero) return;
     const bool shown = GameObject().ActiveSelf();
     if (showTime <= 0.0f) {
-        if (!shown) return;
-        if (!_fading) {
-            _fading = true;
-            _fadeLeft = kFadeSeconds;
-        }
-        _fadeLeft -= dt;
-        if (HpCG) HpCG->SetAlpha(std::max(0.0f, _fadeLeft / kFadeSeconds));
-        if (_fadeLeft > 0.0f) return;
-        _fading = false;
-        Active(false);
+        if (shown && !endShowCGTweener) StartFadeOut();
         return;
     }
-    showTime -= dt;
+    showTime -= engine::World::Current().Time().deltaTime;
     // A hit during the fade lets it finish; the bar comes back on the next frame.
-    if (_fading) {
-        _fadeLeft -= dt;
-        if (HpCG) HpCG->SetAlpha(std::max(0.0f, _fadeLeft / kFadeSeconds));
-        if (_fadeLeft <= 0.0f) {
-            _fading = false;
-            Active(false);
-        }
-        return;
-    }
-    if (!shown) {
-        if (HpCG) HpCG->SetAlpha(1.0f);
-        Active(true);
-    }
+    if (shown) return;
+    if (endShowCGTweener) endShowCGTweener->Kill();
+    endShowCGTweener = {};
+    if (HpCG) HpCG->SetAlpha(1.0f);
+    Active(true);
 }
 
 }  // namespace game

@@ -86,17 +86,20 @@ public:
 
     /// The separators shown now (cells − 1).
     int ShownSeparators() const;
-    bool Fading() const { return _fading; }
+    /// The fade-out after the shown time runs.
+    bool Fading() const;
 
 private:
-    void StepFlash(float dt);
+    /// Fades `HpCG` out; at its end the bar hides and the fade is forgotten.
+    void StartFadeOut();
 
     int _backupMaxHealth = -1;
     std::deque<engine::Ref<engine::GameObject>> queue;
-    bool _fading = false;
-    float _fadeLeft = 0.0f;
-    bool _flashing = false;
-    float _flashTime = 0.0f;
+    /// The fade-out, and the hit flash's colour and pulse; each null while not running. They run
+    /// on game time, so they freeze while play is paused.
+    engine::Ref<engine::Tween> endShowCGTweener;
+    engine::Ref<engine::Tween> shiningTweener_BG;
+    engine::Ref<engine::Tween> shiningScaleTweener_BG;
 };
 
 class HpUIRoot : public engine::Component {

@@ -1,16 +1,19 @@
 #include "fight/mode/game_mode_solo.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "config/table_keys.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/rounding.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -18,6 +21,7 @@
 #include "fight/mode/fight_curtain.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/boss_mission.h"
 #include "fight/mode/missions/sub_mission.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/fight_tools.h"
@@ -41,10 +45,31 @@ namespace {
 
 /// The tutorial's last step: entering the level after the tutorial level finishes it.
 constexpr int kTutorialDone = 5;
+/// The child of the boss chest that each entry into a further level hides.
+constexpr const char* kBossChestChild = "chest_1";
 
 ResultPanel* Result() {
     UIFightBase* ui = GameModePlay::Ui();
     return ui ? ui->ResultPanel.TryGet() : nullptr;
+}
+
+void LogMissingLevel(int id) { engine::log::Error("{}", engine::Format("关卡数据不存在,id:{0}", id)); }
+
+/// Hides the boss chest's child `kBossChestChild` while the chest exists.
+void HideBossChest() {
+    engine::GameObject* chest = SubMission_Boss::Chest().TryGet();
+    if (!chest) return;
+    if (engine::Transform* child = chest->Transform().Find(kBossChestChild))
+        child->GameObject().SetActive(false);
+}
+
+/// A schedule row of `chapter` (or of any chapter), drawn at random; null when none serves it.
+LevelRandomizerData* ChapterEventSchedule(int chapter) {
+    try {
+        return &RefLevelRandomizerList::Instance().GetByChapter(chapter);
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
 }
 
 /// The '|'-separated whole numbers of `text`; other entries are skipped.
@@ -80,6 +105,7 @@ void GameModeSolo::GameStart() {
         ExitGame();
         return;
     }
+    _curLevelEvent = ChapterEventSchedule(_curLevelDt.Chapter);
     StartEnterLevel(_loadLevelId);
     if (EventReportManager* report = EventReportManager::Ins()) {
         report->ReportForReYun(ReportType_Ver2::gt_start_play,
@@ -88,10 +114,16 @@ void GameModeSolo::GameStart() {
     }
 }
 
+bool GameModeSolo::TriggerGameEvent(const LevelData& level, int& eventId) {
+    if (!_curLevelEvent) return false;
+    eventId = _curLevelEvent->GetEventId(level.Chapter, level.Level);
+    return eventId > 0;
+}
+
 bool GameModeSolo::TakeLevel(int id) {
     const LevelData* level = RefLevelList::Instance().Get(id);
     if (!level) {
-        engine::log::Error("关卡数据不存在,id:{}", id);
+        LogMissingLevel(id);
         return false;
     }
     _curLevelDt = *level;
@@ -128,7 +160,7 @@ bool GameModeSolo::ChooseLevel() {
         const LevelData* reached = RefLevelList::Instance().Get(PrefKey_CurrentLevel.Get());
         const LevelData* first = reached ? RefLevelList::Instance().Get(reached->Chapter, 1) : nullptr;
         if (!first) {
-            engine::log::Error("关卡数据不存在,id:{}", PrefKey_CurrentLevel.Get());
+            LogMissingLevel(PrefKey_CurrentLevel.Get());
             return false;
         }
         return TakeLevel(first->Id);
@@ -164,7 +196,7 @@ void GameModeSolo::StartEnterLevel(int id) {
 engine::Routine GameModeSolo::EnterLevel(int id) {
     const LevelData* found = RefLevelList::Instance().Get(id);
     if (!found) {
-        engine::log::Error("关卡数据不存在,id:{}", id);
+        LogMissingLevel(id);
         co_return;
     }
     const LevelData level = *found;
@@ -180,6 +212,7 @@ engine::Routine GameModeSolo::EnterLevel(int id) {
         const std::string unloading = oldSceneName;
         co_await engine::WaitFor(scenes.UnloadSceneAsync(unloading));
         oldSceneName.clear();
+        HideBossChest();
     }
     co_await engine::WaitFor(scenes.LoadSceneAsync(level.ResName, engine::LoadSceneMode::Additive));
 

@@ -10,6 +10,7 @@
 /// snapshot is dropped and the lobby loads.
 #include <string>
 
+#include "config/event/ref_level_randomizer_list.h"
 #include "config/level/ref_chapter_list.h"
 #include "config/level/ref_level_list.h"
 #include "engine/core/math.h"
@@ -42,6 +43,9 @@ public:
     static int KillGold(int gold, float goldPer, int goldBuffStacks);
     /// Sends the tutorial's end report.
     void GuideOver();
+    /// The adventure event that the chapter's event schedule names for `level`: true, with
+    /// `eventId` set, when it names one; false without a schedule row.
+    bool TriggerGameEvent(const LevelData& level, int& eventId);
     /// Enters the level `id`: a routine on the mode manager.
     engine::Routine EnterLevel(int id);
 
@@ -64,6 +68,8 @@ protected:
     LevelData _curLevelDt;
     int _loadLevelId = 0;
     int endDelay = kEndDelayMs;
+    /// The chapter's event schedule row, drawn at the start; null when no row serves it.
+    LevelRandomizerData* _curLevelEvent = nullptr;
     /// The level scene to unload at the next level entry; "" when none.
     std::string oldSceneName;
 

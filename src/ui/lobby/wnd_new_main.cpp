@@ -10,6 +10,7 @@
 #include "config/text/ref_language_list.h"
 #include "config/vip/ref_vip_list.h"
 #include "engine/assets/template.h"
+#include "engine/core/format.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/mgr_music.h"
@@ -226,7 +227,9 @@ void WndNewMain::CheckCounter() {
 // --- Currencies and energy --------------------------------------------------------------------
 
 std::string WndNewMain::EnergyCountdown(int64_t remaining) {
-    return fmt::format("{:02}:{:02}", remaining / 60, remaining % 60);
+    // Minutes and seconds, each of at least two digits.
+    const auto twoDigits = [](int64_t value) { return engine::Format("{0:D2}", value); };
+    return engine::Format("{0}:{1}", twoDigits(remaining / 60), twoDigits(remaining % 60));
 }
 
 void WndNewMain::SetCurrencyCT() {

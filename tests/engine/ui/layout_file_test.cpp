@@ -194,7 +194,7 @@ TEST(SampleLayout, BuildsFromTheThemeAndDrawsOnScreen) {
     } windows[] = {
         {"UI/Layouts/Sample",
          {"btnBuy", "btnUpgrade", "btnSell", "tabBattle", "cell4", "barForge", "btnClose"}},
-        {"UI/Layouts/Hud", {"btnPause", "barExp", "txtCoins", "barBoss", "Joystick", "btnSuper"}},
+        {"UI/Layouts/Hud", {"btnPause", "barExp", "txtCoins", "txtWave", "Joystick", "btnSuper"}},
     };
     RegisterStandIns();
     for (const auto& w : windows) {

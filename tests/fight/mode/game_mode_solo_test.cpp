@@ -2,6 +2,7 @@
 // once, with its snapshot dropped, instead of going on without a level.
 #include <gtest/gtest.h>
 
+#include "config/event/ref_level_randomizer_list.h"
 #include "config/level/ref_level_list.h"
 #include "config/role/ref_role_list.h"
 #include "config/table_keys.h"
@@ -13,6 +14,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/missions/boss_mission.h"
 #include "fight/mode/props/map_props.h"
 #include "fight/stats/buffer_addition.h"
 #include "fight/support/arena.h"
@@ -113,6 +115,7 @@ public:
         _loadLevelId = level->Id;
         _loadlevel = level->Level;
     }
+    void UseSchedule(game::LevelRandomizerData* row) { _curLevelEvent = row; }
     /// The run starts without choosing or loading a level.
     void GameStart() override {}
     void Begin() {
@@ -373,10 +376,16 @@ TEST(ChapterLevels, LevelEndEntersTheNextAndUnloadsTheFinishedScene) {
     const game::LevelData& second = *game::RefLevelList::Instance().Get(2);
     ASSERT_NE(first.ResName, second.ResName);
 
+    // The boss chest, when one exists, hides its child "chest_1" once a level is left.
+    engine::Ref<engine::GameObject> chest = engine::GameObject::Create("BossChest");
+    engine::Ref<engine::GameObject> child = engine::GameObject::Create("chest_1", &chest->Transform());
+    game::SubMission_Boss::Chest() = chest;
+
     f.solo->Place(1);
     f.arena.ModeManager().StartRoutine(f.solo->EnterLevel(1));
     f.arena.Step(0.2f);
     ASSERT_TRUE(scenes.SceneByName(first.ResName));
+    EXPECT_TRUE(child->ActiveSelf());  // no level was left yet
 
     f.solo->MissionEnd();
     EXPECT_EQ(f.solo->ModeState1(), game::ModeState::MissionEnd);
@@ -386,6 +395,25 @@ TEST(ChapterLevels, LevelEndEntersTheNextAndUnloadsTheFinishedScene) {
     EXPECT_FALSE(scenes.SceneByName(first.ResName));
     EXPECT_TRUE(scenes.SceneByName(second.ResName));
     EXPECT_EQ(game::WndGameConsole::Instance().Level(), 1);  // the run level is the HUD's own
+    EXPECT_FALSE(child->ActiveSelf());
+}
+
+TEST(ChapterEvents, TheScheduleRowNamesTheLevelsEvent) {
+    ChapterArena f;
+    game::LevelData level8, level2;
+    level8.Chapter = level2.Chapter = 1;
+    level8.Level = 8;
+    level2.Level = 2;
+    int eventId = -1;
+    EXPECT_FALSE(f.solo->TriggerGameEvent(level8, eventId)) << "no schedule row";
+
+    game::LevelRandomizerData row;
+    row.L8 = "1";
+    f.solo->UseSchedule(&row);
+    EXPECT_TRUE(f.solo->TriggerGameEvent(level8, eventId));
+    EXPECT_EQ(eventId, 1);
+    EXPECT_FALSE(f.solo->TriggerGameEvent(level2, eventId)) << "a level without an event";
+    EXPECT_EQ(eventId, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The fight interface root: the run's passive book with its combinations, and the head-up
-// display's bar, level-ups and gold, on the arena with the shipped tables and layouts.
+// display's bar, level-ups, gold and fast-kill notice, on the arena with the shipped tables and
+// layouts.
 #include <gtest/gtest.h>
 
 #include "config/level/ref_level_list.h"
@@ -8,10 +9,12 @@
 #include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/model/hud_text.h"
 #include "fight/support/arena.h"
+#include "foundation/pool/game_pool.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
 #include "ui/fight/hud/drop_root.h"
@@ -252,6 +255,37 @@ TEST(FightInterface, HurtFlashesOnALossOnly) {
     EXPECT_FALSE(flash.ActiveSelf());
     f.ui->SetRoleHp(95);  // healing
     EXPECT_FALSE(flash.ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FightInterface, FastKillNoticeRisesOverItsPointAndGoesBackToThePool) {
+    FightUi f("Chinese");
+    f.arena.LookFromAbove();
+    f.arena.Step(0.05f);  // the pool opens on its first frame
+    auto* layer = f.Hud().mono->GameObject().GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(layer);
+    f.ui->RoleState->PlayFastKill(*layer, {0, 0, 0});
+    ASSERT_EQ(f.arena.Pool().RunningFxs().size(), 1u);
+    engine::Ref<engine::GameObject> notice = f.arena.Pool().RunningFxs().front();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Transform().Parent(), &layer->Transform());
+    auto* anim = notice->GetComponent<game::HudText>();
+    ASSERT_TRUE(anim);
+    EXPECT_TRUE(anim->Playing());
+    auto* text = notice->GetComponent<engine::Label>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text(), "快速击杀！") << "in the saved language";
+    // From 20 to 40 units above the point under the world origin.
+    EXPECT_FLOAT_EQ(anim->EndPosXY.y - anim->StartPosXY.y, 20.0f);
+    EXPECT_FLOAT_EQ(anim->EndPosXY.x, anim->StartPosXY.x);
+
+    f.arena.Step(anim->AnimTime + 0.1f);
+    EXPECT_FALSE(notice->ActiveSelf());
+    EXPECT_NE(notice->Transform().Parent(), &layer->Transform());
+    EXPECT_EQ(f.arena.Pool().IdleCount(notice->Name()), 1);
 }
 
 }  // namespace

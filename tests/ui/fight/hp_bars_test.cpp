@@ -12,6 +12,7 @@
 #include "fight/model/hud_text.h"
 #include "fight/support/arena.h"
 #include "ui/fight/hp/hp_item_3d.h"
+#include "ui/framework/ui_cache.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,8 @@ TEST(HpBars, TheHerosCellsStandForTwentyFiveHpUpToTenCells) {
     HpItem* bar = arena.Bars().Find(hero.OwnerID());
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->Hp) << "the hero's bar is built from its layout";
+    EXPECT_NE(bar->Hp->Sprite(), MgrSprite::Instance().GetSprite("Combat_4"))
+        << "the hero keeps its own fill";
     for (const auto& c : cases) {
         bar->SetCell(c.maxHealth);
         EXPECT_EQ(bar->ShownSeparators(), c.separators) << c.maxHealth << " HP";
@@ -41,6 +44,8 @@ TEST(HpBars, AMonstersBarShowsAfterAHitForThreeSecondsThenFades) {
     ASSERT_TRUE(gloop);
     HpItem* bar = arena.Bars().Find(gloop->OwnerID());
     ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->Hp);
+    EXPECT_EQ(bar->Hp->Sprite(), MgrSprite::Instance().GetSprite("Combat_4")) << "the monsters' fill";
     arena.Step(0.2f);
     EXPECT_FALSE(bar->GameObject().ActiveSelf()) << "hidden until hit";
     bar->PlayHitAnim();
@@ -53,6 +58,24 @@ TEST(HpBars, AMonstersBarShowsAfterAHitForThreeSecondsThenFades) {
     arena.Step(0.4f);
     EXPECT_FALSE(bar->GameObject().ActiveSelf()) << "gone 0.5 s later";
     EXPECT_EQ(bar->HitAnims(), 1);
+}
+
+TEST(HpBars, AHitFlashesAndPulsesOnceThereAndBack) {
+    test::Arena arena;
+    arena.SpawnHero({0, 0, 0});
+    arena.LookFromAbove();
+    engine::Ref<PlayerCtrl> gloop = arena.SpawnMonster(1, {4, 0, 0});
+    HpItem* bar = arena.Bars().Find(gloop->OwnerID());
+    ASSERT_TRUE(bar && bar->HpShiningBg && bar->scaleRoot);
+    arena.Step(0.1f);
+    bar->PlayHitAnim();
+    arena.Step(0.1f);
+    EXPECT_NEAR(bar->HpShiningBg->Color().a, 0.5f, 0.1f) << "at its peak";
+    EXPECT_NEAR(bar->scaleRoot->Transform().LocalScale().x, 1.2f, 0.05f);
+    bar->PlayHitAnim();  // a hit during the flash does not restart it
+    arena.Step(0.15f);
+    EXPECT_NEAR(bar->HpShiningBg->Color().a, 0.0f, 0.01f) << "and back";
+    EXPECT_NEAR(bar->scaleRoot->Transform().LocalScale().x, 1.0f, 0.01f);
 }
 
 TEST(HpBars, TheTrailDrainsTowardTheFill) {

@@ -6,18 +6,23 @@
 
 #include "config/level/ref_mission_config_list.h"
 #include "config/text/ref_language_list.h"
+#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/model/hud_text.h"
+#include "foundation/pool/game_pool.h"
+#include "foundation/timers/timer_system.h"
 #include "profile/save/keys_progress.h"
+#include "ui/fight/hp/screen_anchor.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/role_state.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
@@ -37,6 +42,9 @@ constexpr float kBannerSlide = 1200.0f;
 constexpr float kBannerSeconds = 0.35f;
 /// How long the gold label counts up to the new total.
 constexpr float kGoldCountSeconds = 0.4f;
+/// The fast-kill notice rises between these heights over its fighter, in interface units.
+constexpr float kFastKillRiseFrom = 20.0f;
+constexpr float kFastKillRiseTo = 40.0f;
 
 void Show(engine::GameObject* object, bool show) {
     if (object) object->SetActive(show);
@@ -115,6 +123,34 @@ void RoleState::ShowHurtImage() {
             if (flash) flash->SetActive(false);
         }));
     }
+}
+
+void RoleState::PlayFastKill(engine::RectTransform& rectTrans, engine::Vec3 startPos) {
+    GamePool* pool = GamePool::instance();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!pool || !camera) return;
+    engine::Ref<engine::GameObject> notice = pool->GetGO(kFastKillTxt, true, PoolType::Effect);
+    if (!notice) return;
+    notice->Transform().SetParent(&rectTrans.Transform());
+    notice->Transform().SetLocalScale(engine::Vec3::One());
+    PlaceOverWorldPoint(notice->Transform(), *camera, startPos);
+    HudText* anim = notice->GetComponent<HudText>();
+    float seconds = 0.0f;
+    if (anim) {
+        auto* rect = notice->GetComponent<engine::RectTransform>();
+        const engine::Vec2 at =
+            rect ? rect->AnchoredPosition()
+                 : engine::Vec2{notice->Transform().LocalPosition().x, notice->Transform().LocalPosition().y};
+        anim->StartPosAnim(at + engine::Vec2{0.0f, kFastKillRiseFrom},
+                           at + engine::Vec2{0.0f, kFastKillRiseTo});
+        seconds = anim->AnimTime;
+    }
+    TimerSystem::Inst().AddModeTimer(static_cast<int>(seconds * 1000.0f), Callback<>::From([notice] {
+                                         GamePool* owner = GamePool::instance();
+                                         if (owner && notice)
+                                             owner->RecycleGO(notice->Name(), &notice->Transform());
+                                     }),
+                                     true);
 }
 
 // --- WndGameConsole ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/fight/trial/event_staus.h"
 
+#include "engine/core/format.h"
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -81,7 +82,7 @@ bool EventStaus::IsShown() const { return GameObject().ActiveSelf(); }
 void EventStaus::UpdateValue() {
     const float share = TrialCount > 0 ? static_cast<float>(Current) / static_cast<float>(TrialCount) : 0.0f;
     if (slider) slider->SetFillAmount(share);
-    if (text) text->SetText(std::to_string(Current) + "/" + std::to_string(TrialCount));
+    if (text) text->SetText(engine::Format("{0}/{1}", Current, TrialCount));
 }
 
 void EventStaus::Update() {
