@@ -25,11 +25,14 @@ clock 86400
 restart
 screenshot shots/lobby.png 540x960
 tree
+bot for 30
+kill hero
+expect hero alive
 )";
     PlayScript parsed;
     std::string error;
     ASSERT_TRUE(ParsePlayScript(script, "smoke.play", parsed, error)) << error;
-    ASSERT_EQ(parsed.steps.size(), 17u);
+    ASSERT_EQ(parsed.steps.size(), 20u);
 
     const auto& steps = parsed.steps;
     EXPECT_EQ(steps[0].kind, StepKind::Wait);
@@ -48,6 +51,11 @@ tree
     EXPECT_EQ(steps[10].text, "2");
     EXPECT_FALSE(steps[11].integer);
     EXPECT_EQ(steps[11].text, "Ada Lovelace");
+    EXPECT_EQ(steps[17].kind, StepKind::BotFor);
+    EXPECT_DOUBLE_EQ(steps[17].seconds, 30);
+    EXPECT_EQ(steps[18].kind, StepKind::KillHero);
+    EXPECT_EQ(steps[19].kind, StepKind::ExpectHero);
+    EXPECT_TRUE(steps[19].integer);
     EXPECT_TRUE(steps[12].integer);
     EXPECT_EQ(steps[15].width, 540);
     EXPECT_EQ(steps[15].height, 960);
@@ -73,6 +81,9 @@ TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
         {"set-pref int not whole", "set-pref Gold int 1.5", "whole number"},
         {"screenshot size", "screenshot a.png 540by960", "WxH"},
         {"restart with words", "restart now", "expected: restart"},
+        {"kill what", "kill monster", "expected: kill hero"},
+        {"bot for how long", "bot for ever", "bot for SECONDS"},
+        {"hero how", "expect hero asleep", "alive|dead"},
     };
     for (const auto& c : cases) {
         PlayScript parsed;

@@ -118,6 +118,44 @@ TEST(Play, TheBotPlaysANewSaveIntoLevelOneTheSameWayTwice) {
     EXPECT_TRUE(saves[0] == saves[1]) << "the two saves differ";
 }
 
+// The player's ways through the game, each from a new save on a fixed date and seed: the
+// tutorial and chapter 1 with the rewards paid once, the revive offers, the pause window's way
+// home, a restart in mid-run, and the change of language.
+struct GameScriptCase {
+    const char* name;
+    const char* seed;
+};
+
+class GameScript : public testing::TestWithParam<GameScriptCase> {};
+
+TEST_P(GameScript, Passes) {
+    const std::string script = (test_paths::SourceDir() / "tests/play" / GetParam().name).string() + ".play";
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        RunLab({"play", script, "--game", "--seed", GetParam().seed, "--date", "2027-01-04T10:00"}, out, err),
+        kExitOk)
+        << err.str();
+    EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, GameScript,
+                         testing::Values(GameScriptCase{"chapter_one", "2"}, GameScriptCase{"revive", "3"},
+                                         GameScriptCase{"pause_leave", "3"},
+                                         GameScriptCase{"restart_resume", "3"},
+                                         GameScriptCase{"language", "3"}),
+                         [](const testing::TestParamInfo<GameScriptCase>& played) {
+                             return std::string(played.param.name);
+                         });
+
+// Random taps, drags and keys from a new save log no error.
+TEST(Play, TheMonkeyPlaysTheGameWithoutALoggedError) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"monkey", "--seconds", "40", "--seed", "11", "--date", "2027-01-04T10:00"}, out, err),
+              kExitOk)
+        << err.str();
+    EXPECT_NE(out.str().find(" taps, "), std::string::npos) << out.str();
+}
+
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;
@@ -129,6 +167,8 @@ TEST(Play, AFailedStepNamesItsLine) {
         {"unknown", "tap WndCovered.btnNone", "nothing is named"},
         {"wrong text", "expect text WndCovered.txtScore Score 13", "shows \"Score 12\""},
         {"pref", "expect pref click.OnFree > 5", "is 1"},
+        {"no hero to kill", "kill hero", "no hero stands in a fight"},
+        {"no hero to look at", "expect hero alive", "no hero is in a fight"},
         {"time-out", "until hidden WndCovered.btnFree 0.5", "still visible after 0.5 s"},
         {"bot time-out", "bot until visible WndCovered.btnHidden 0.5",
          "still not visible after 0.5 s of the bot's play"},
