@@ -29,8 +29,8 @@ namespace {
 constexpr int kLevel = 1;
 // The chapter's first monster kinds, taken in turn.
 constexpr int kMonsterRows[] = {1, 2, 3, 4};
-// The four ring weapons: two outer rings, an inner ring and a flying ring.
-constexpr const char* kRings[] = {"200022", "200023", "200024", "200028"};
+// Four ring weapons that a passive attaches to the hero.
+constexpr const char* kRings[] = {"200014", "200018", "200022", "200023"};
 // Health that no blade takes in a run of the benchmark.
 constexpr int kToughHealth = 10'000'000;
 // Steps before measuring: the monsters close in and the rings fill.
@@ -97,6 +97,7 @@ void BM_FightStep(benchmark::State& state) {
     state.counters["monsters alive"] = alive;
     state.counters["hero alive"] = stage.hero && !stage.hero->HasDead ? 1 : 0;
     state.counters["errors logged"] = static_cast<double>(logs.Errors().size());
+    if (!logs.Errors().empty()) state.SetLabel(logs.Errors().front());
 }
 BENCHMARK(BM_FightStep)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 
