@@ -26,11 +26,14 @@ restart
 screenshot shots/lobby.png 540x960
 tree
 launch endless
+bot for 30
+kill hero
+expect hero alive
 )";
     PlayScript parsed;
     std::string error;
     ASSERT_TRUE(ParsePlayScript(script, "smoke.play", parsed, error)) << error;
-    ASSERT_EQ(parsed.steps.size(), 18u);
+    ASSERT_EQ(parsed.steps.size(), 21u);
 
     const auto& steps = parsed.steps;
     EXPECT_EQ(steps[0].kind, StepKind::Wait);
@@ -49,6 +52,11 @@ launch endless
     EXPECT_EQ(steps[10].text, "2");
     EXPECT_FALSE(steps[11].integer);
     EXPECT_EQ(steps[11].text, "Ada Lovelace");
+    EXPECT_EQ(steps[17].kind, StepKind::BotFor);
+    EXPECT_DOUBLE_EQ(steps[17].seconds, 30);
+    EXPECT_EQ(steps[18].kind, StepKind::KillHero);
+    EXPECT_EQ(steps[19].kind, StepKind::ExpectHero);
+    EXPECT_TRUE(steps[19].integer);
     EXPECT_TRUE(steps[12].integer);
     EXPECT_EQ(steps[15].width, 540);
     EXPECT_EQ(steps[15].height, 960);
@@ -76,6 +84,9 @@ TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
         {"screenshot size", "screenshot a.png 540by960", "WxH"},
         {"restart with words", "restart now", "expected: restart"},
         {"launch what", "launch chapter", "expected: launch endless"},
+        {"kill what", "kill monster", "expected: kill hero"},
+        {"bot for how long", "bot for ever", "bot for SECONDS"},
+        {"hero how", "expect hero asleep", "alive|dead"},
     };
     for (const auto& c : cases) {
         PlayScript parsed;

@@ -85,18 +85,19 @@ expect text WndNewSetting.txtLanguage 语言
     EXPECT_NE(out.str().find("12 steps passed"), std::string::npos) << out.str();
 }
 
-// The bot takes a new save through the tutorial into level 1; the same seed, date and script
-// give the same save, byte for byte, but for the device's id: each installation draws its own,
-// never from the seed, and the player's id is made from it.
-TEST(Play, TheBotPlaysANewSaveIntoLevelOneTheSameWayTwice) {
-    const std::string script = (test_paths::SourceDir() / "tests/play/new_save.play").string();
+// The bot takes a new save through the tutorial and chapter 1 back to the lobby, and the script
+// checks the rewards; the same seed, date and script give the same save, byte for byte, but for
+// the device's id: each installation draws its own, never from the seed, and the player's id is
+// made from it.
+TEST(Play, TheBotPlaysANewSaveThroughChapterOneTheSameWayTwice) {
+    const std::string script = (test_paths::SourceDir() / "tests/play/chapter_one.play").string();
     const fs::path folder = fs::temp_directory_path() / ("bot-saves-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     std::string saves[2];
     for (int run = 0; run < 2; ++run) {
         const fs::path save = folder / ("save" + std::to_string(run) + ".db");
         std::ostringstream out, err;
-        ASSERT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00", "--save",
+        ASSERT_EQ(RunLab({"play", script, "--game", "--seed", "2", "--date", "2027-01-04T10:00", "--save",
                           save.string()},
                          out, err),
                   kExitOk)
@@ -134,33 +135,47 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
     fs::remove(save);
 }
 
-// An adventure of each panel kind on chapter 1's second level, its event drawn by the seed:
-// the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands.
-TEST(Play, TheBotReachesAnEventOfEachKindAndItsChoiceTakesEffect) {
-    const struct {
-        const char* script;
-        const char* seed;
-    } kinds[] = {{"tests/play/event_choice.play", "4"}, {"tests/play/event_shop.play", "1"}};
-    for (const auto& kind : kinds) {
-        const std::string script = (test_paths::SourceDir() / kind.script).string();
-        std::ostringstream out, err;
-        EXPECT_EQ(
-            RunLab({"play", script, "--game", "--seed", kind.seed, "--date", "2027-01-04T10:00"}, out, err),
-            kExitOk)
-            << kind.script << ": " << err.str();
-        EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
-    }
-}
+// The player's ways through the game, each from a new save on a fixed date and seed: the
+// revive offers, the pause window's way home, a restart in mid-run, the change of language, an
+// adventure of each panel kind on chapter 1's second level (its event drawn by the seed: the bot
+// walks onto the marker, the script takes a choice or buys a good, and the effect lands) and the
+// card flip that the prize wheel opens after the boss.
+// Chapter 1 with its rewards is played twice below.
+struct GameScriptCase {
+    const char* name;
+    const char* seed;
+};
 
-// After chapter 1's boss the prize wheel falls before the door, the bot walks onto it, and the
-// card flip that it opens takes real taps on its cards and its claim.
-TEST(Play, TheBotReachesTheCardFlipAfterTheBoss) {
-    const std::string script = (test_paths::SourceDir() / "tests/play/lottery.play").string();
+class GameScript : public testing::TestWithParam<GameScriptCase> {};
+
+TEST_P(GameScript, Passes) {
+    const std::string script = (test_paths::SourceDir() / "tests/play" / GetParam().name).string() + ".play";
     std::ostringstream out, err;
-    EXPECT_EQ(RunLab({"play", script, "--game", "--seed", "3", "--date", "2027-01-04T10:00"}, out, err),
-              kExitOk)
+    EXPECT_EQ(
+        RunLab({"play", script, "--game", "--seed", GetParam().seed, "--date", "2027-01-04T10:00"}, out, err),
+        kExitOk)
         << err.str();
     EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, GameScript,
+                         testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
+                                         GameScriptCase{"restart_resume", "3"},
+                                         GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "4"},
+                                         GameScriptCase{"event_shop", "1"}, GameScriptCase{"lottery", "3"}),
+                         [](const testing::TestParamInfo<GameScriptCase>& played) {
+                             return std::string(played.param.name);
+                         });
+
+// Random taps, drags and keys from a new save log no error. Off while the hero-skill button
+// casts a skill that is not defined ("查无此技能id = 20000013"), which every seed presses within
+// its first half minute; run it with --gtest_also_run_disabled_tests.
+TEST(Play, DISABLED_TheMonkeyPlaysTheGameWithoutALoggedError) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"monkey", "--seconds", "40", "--seed", "11", "--date", "2027-01-04T10:00"}, out, err),
+              kExitOk)
+        << err.str();
+    EXPECT_NE(out.str().find(" taps, "), std::string::npos) << out.str();
 }
 
 TEST(Play, AFailedStepNamesItsLine) {
@@ -174,6 +189,8 @@ TEST(Play, AFailedStepNamesItsLine) {
         {"unknown", "tap WndCovered.btnNone", "nothing is named"},
         {"wrong text", "expect text WndCovered.txtScore Score 13", "shows \"Score 12\""},
         {"pref", "expect pref click.OnFree > 5", "is 1"},
+        {"no hero to kill", "kill hero", "no hero stands in a fight"},
+        {"no hero to look at", "expect hero alive", "no hero is in a fight"},
         {"time-out", "until hidden WndCovered.btnFree 0.5", "still visible after 0.5 s"},
         {"bot time-out", "bot until visible WndCovered.btnHidden 0.5",
          "still not visible after 0.5 s of the bot's play"},

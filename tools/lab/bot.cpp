@@ -60,7 +60,10 @@ BotAction WalkAlong(engine::Vec2 axis, const char* reason) {
 
 BotAction Bot::Decide(const BotView& view) {
     ++sinceTap_;
-    if (dodgeSide_ == 0) dodgeSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
+    if (dodgeSide_ == 0) {
+        dodgeSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
+        detourSide_ = dodgeSide_;
+    }
     if (!view.buttons.empty() && sinceTap_ > kTapPause) {
         sinceTap_ = 0;
         return {BotAction::Kind::Tap, {}, view.buttons.front(), "tap"};
@@ -85,8 +88,15 @@ BotAction Bot::Decide(const BotView& view) {
     }
 
     if (const engine::Vec2* monster = Nearest(view.monsters, hero)) {
-        if (engine::Distance(*monster, hero) <= kStrikeReach) return Stand("strike");
-        return WalkAlong(ToAxis(*monster - hero, view.cameraYaw), "approach");
+        const float distance = engine::Distance(*monster, hero);
+        if (distance > kStrikeReach) return Head(hero, ToAxis(*monster - hero, view.cameraYaw), "approach");
+        if (distance < kTooNear) {
+            const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
+            const engine::Vec2 axis = ToAxis(off, view.cameraYaw);
+            if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "back");
+        }
+        stuckSteps_ = detourSteps_ = 0;
+        return Stand("strike");
     }
     if (view.marker) {
         const engine::Vec2 offset = *view.marker - hero;
@@ -100,9 +110,28 @@ BotAction Bot::Decide(const BotView& view) {
     }
     if (view.openDoor) {
         const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "door");
+        if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "door");
     }
+    stuckSteps_ = detourSteps_ = 0;
     return Stand("wait");
+}
+
+BotAction Bot::Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason) {
+    if (engine::Distance(hero, lastSpot_) > kStuckDistance) {
+        lastSpot_ = hero;
+        stuckSteps_ = 0;
+    } else if (++stuckSteps_ >= kStuckSteps && detourSteps_ == 0) {
+        // Square to the way it wants to go; the other side the next time.
+        stuckSteps_ = 0;
+        detourSteps_ = kDetourSteps;
+        detourAxis_ = {-axis.y * detourSide_, axis.x * detourSide_};
+        detourSide_ = -detourSide_;
+    }
+    if (detourSteps_ > 0) {
+        --detourSteps_;
+        return WalkAlong(detourAxis_, "detour");
+    }
+    return WalkAlong(axis, reason);
 }
 
 engine::Vec2 Bot::ToAxis(engine::Vec2 floorDirection, float cameraYaw) const {

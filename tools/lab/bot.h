@@ -5,9 +5,11 @@
 /// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the open
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
-/// while monsters are within the blades' reach, walks towards monsters that are further, walks
-/// into the tutorial's ring, walks to an event marker or the lottery pickup, then to the open
-/// door once the level is clear, and presses a visible card or panel button.
+/// while monsters are within the blades' reach (stepping back from one inside the ring), walks
+/// towards monsters that are further, walks into the tutorial's ring, walks to an event marker
+/// or the lottery pickup, then to the open door once the level is clear, and presses a visible
+/// card or panel button. A walk that stops getting anywhere turns aside for a moment, one way
+/// and then the other, as a player feeling round an obstacle would.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
@@ -63,8 +65,8 @@ struct BotAction {
     engine::Vec2 axis;
     /// For `Tap`: the button.
     BotButton button;
-    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "pickup",
-    /// "door", "tap", "wait".
+    /// Why, for the progress print and the tests: "dodge", "strike", "approach", "marker",
+    /// "pickup", "door", "back", "detour", "tap", "wait".
     std::string reason;
 };
 
@@ -74,6 +76,9 @@ public:
     static constexpr float kStrikeReach = 3.0f;
     /// The hero stands once it is this near the tutorial's ring.
     static constexpr float kMarkerReach = 0.7f;
+    /// Monsters nearer than this stand inside the ring of blades, which sweeps round them:
+    /// the bot steps back.
+    static constexpr float kTooNear = 1.5f;
     /// Kept between the hero and a warning's edge.
     static constexpr float kDangerMargin = 1.0f;
     /// Steps between two presses of a button, so a panel can open or close between them.
@@ -83,13 +88,28 @@ public:
 
     BotAction Decide(const BotView& view);
 
+    /// A walk that moved the hero less than this (floor units) in `kStuckSteps` is stuck.
+    static constexpr float kStuckDistance = 0.15f;
+    static constexpr int kStuckSteps = 30;
+    /// Steps of a turn aside.
+    static constexpr int kDetourSteps = 45;
+
 private:
     engine::Vec2 ToAxis(engine::Vec2 floorDirection, float cameraYaw) const;
+    // Walks along `axis`, or aside while stuck.
+    BotAction Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason);
 
     engine::Random random_;
     int sinceTap_ = kTapPause;
     /// The way it turns round a danger it stands in the middle of; drawn once from the seed.
     float dodgeSide_ = 0;
+    // Where the hero stood when the walk last got somewhere, and the steps since.
+    engine::Vec2 lastSpot_;
+    int stuckSteps_ = 0;
+    // The turn aside under way: its steps left, its axis, and the way of the next one.
+    int detourSteps_ = 0;
+    engine::Vec2 detourAxis_;
+    float detourSide_ = 1;
 };
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,

@@ -8,6 +8,7 @@
 #include "campaign.h"
 #include "content_check.h"
 #include "fight.h"
+#include "monkey.h"
 #include "options.h"
 #include "play.h"
 #include "preview.h"
@@ -129,8 +130,19 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     campaignCommand->add_option("--date", campaignDate, "The clock's start, UTC")->check(DateValidator());
     campaignCommand->add_option("--data", campaign.dataDir, "Content folder");
 
+    MonkeyOptions monkey;
+    std::string monkeyDate;
+    CLI::App* monkeyCommand =
+        app.add_subcommand("monkey", "Random taps, drags and keys to the real game; fails on a logged error");
+    monkeyCommand->add_option("--seconds", monkey.seconds, "Seconds of game time to play (default 60)")
+        ->check(CLI::PositiveNumber);
+    monkeyCommand->add_option("--save", monkey.savePath, "Preference store (default: a new temporary one)");
+    monkeyCommand->add_option("--seed", monkey.seed, "Seed of the random input and of the game");
+    monkeyCommand->add_option("--date", monkeyDate, "The clock's start, UTC")->check(DateValidator());
+    monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight", "campaign"};
+    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight", "campaign", "monkey"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -165,6 +177,14 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
             campaign.startUtcMicros = micros;
         }
         return RunCampaign(campaign, out, err);
+    }
+    if (*monkeyCommand) {
+        if (!monkeyDate.empty()) {
+            int64_t micros = 0;
+            ParseDate(monkeyDate, micros);
+            monkey.startUtcMicros = micros;
+        }
+        return RunMonkey(monkey, out, err);
     }
     if (!play.scene.empty() && !play.layout.empty()) {
         err << "lab: play: give --scene or --layout, not both\n" << kHelpHint << "\n";

@@ -198,6 +198,66 @@ bool ParseFightChain(std::string_view text, FightChain& out) {
     return true;
 }
 
+void PrepareFightWorld(engine::World& world, const std::string& dataDir) {
+    PrepareLabWorld(world, dataDir);
+    game::ConnectGame();
+    world.Get<engine::Input>();
+    world.Get<engine::EventSystem>();
+    world.Get<engine::UiSystem>();
+    for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
+    // A save that never saw the lobby gets the first start's data, as the login gives it.
+    if (game::GameDataManager::PlayerID.Get().empty()) game::MgrGameDataLogin::Create().OnInitData();
+}
+
+bool OpenFightStage(engine::World& world, const game::LevelData& level, FightStage& stage,
+                    std::string& error) {
+    const std::string levelScene = level.ResName;
+    world.Scenes().SetBuildList({std::string(kFightScene), levelScene});
+    world.Scenes().LoadScene(kFightScene);
+    // A load finishes at the end of a step; the next step starts the mode manager.
+    world.Step();
+    world.Scenes().LoadScene(levelScene, engine::LoadSceneMode::Additive);
+    world.Step();
+    const engine::Scene* fight = world.Scenes().SceneByName(kFightScene);
+    const engine::Scene* field = world.Scenes().SceneByName(levelScene);
+    stage.modes = game::GameModeManager::Instance();
+    stage.room = fight ? FindComponentInScene<game::RoomDataManager>(*fight) : nullptr;
+    stage.mission = field ? FindComponentInScene<game::MissionManager>(*field) : nullptr;
+    engine::GameObject* start = field ? FindInScene(*field, kStartPoint) : nullptr;
+    engine::GameObject* spawns = field ? FindInScene(*field, kSpawnPoints) : nullptr;
+    if (!fight || !field || !stage.modes || !stage.modes->GameMode() || !stage.room || !stage.mission ||
+        !start || !spawns) {
+        error = fmt::format(
+            "the scenes {} and {} must load with a game mode, a fighter registry, a mission manager, a {} "
+            "and {}",
+            kFightScene, levelScene, kStartPoint, kSpawnPoints);
+        return false;
+    }
+    for (engine::Transform* child : spawns->Transform().Children())
+        stage.spawnPoints.push_back(child->Position());
+    stage.mission->SetLevel(level);
+    stage.modes->CurMission = engine::Ref<game::MissionManager>(stage.mission);
+    if (engine::GameObject* canvas = FindInScene(*fight, "Canvas2D"))
+        stage.modes->Canvas2D = engine::Ref<engine::GameObject>(canvas);
+    if (game::GameCamera* camera = game::GameCamera::instance()) camera->SetTarget(&start->Transform());
+
+    // The walkable grid of the level, from its floor and its walls.
+    engine::Navigation& navigation = world.Get<engine::Navigation>();
+    navigation.SetGeometrySource(engine::ColliderGeometrySource(world, {}));
+    stage.walkable = navigation.Rescan();
+
+    stage.modes->GameMode()->SetModeState(game::ModeState::MissionStart);
+    stage.hero = BuildHero(*stage.room, start->Transform());
+    if (!stage.hero) {
+        error = "the hero could not be built";
+        return false;
+    }
+    // The hero stands in a mission that has started: its rings show, as the mission's start
+    // shows them.
+    game::GameModePlay::ShowHeroOrbits(true);
+    return true;
+}
+
 int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<FightChain> chains;
     for (const std::string& text : options.chains) {
@@ -257,15 +317,8 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
                                                   std::chrono::system_clock::now().time_since_epoch())
                                                   .count());
     engine::World world({.clock = clock, .seed = options.seed});
-    PrepareLabWorld(world, options.dataDir);
     game::PlayerPrefs::Attach(*opened.store);
-    game::ConnectGame();
-    world.Get<engine::Input>();
-    world.Get<engine::EventSystem>();
-    world.Get<engine::UiSystem>();
-    for (game::RefBase* table : game::MgrRefData::RecordTables()) table->Init();
-    // A save that never saw the lobby gets the first start's data, as the login gives it.
-    if (game::GameDataManager::PlayerID.Get().empty()) game::MgrGameDataLogin::Create().OnInitData();
+    PrepareFightWorld(world, options.dataDir);
     // The temporary save starts past the tutorial, during which the hero takes no damage, so
     // that monster blows land; a given save keeps its own step.
     if (options.savePath.empty()) game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);
@@ -279,47 +332,17 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         err << "lab fight: the level table has no level " << options.level << "\n";
         return 2;
     }
-    const std::string levelScene = level->ResName;
-    world.Scenes().SetBuildList({std::string(kFightScene), levelScene});
-    world.Scenes().LoadScene(kFightScene);
-    // A load finishes at the end of a step; the next step starts the mode manager.
-    world.Step();
-    world.Scenes().LoadScene(levelScene, engine::LoadSceneMode::Additive);
-    world.Step();
-    const engine::Scene* fight = world.Scenes().SceneByName(kFightScene);
-    const engine::Scene* stage = world.Scenes().SceneByName(levelScene);
-    game::GameModeManager* modes = game::GameModeManager::Instance();
-    game::RoomDataManager* room = fight ? FindComponentInScene<game::RoomDataManager>(*fight) : nullptr;
-    game::MissionManager* mission = stage ? FindComponentInScene<game::MissionManager>(*stage) : nullptr;
-    engine::GameObject* start = stage ? FindInScene(*stage, kStartPoint) : nullptr;
-    engine::GameObject* spawns = stage ? FindInScene(*stage, kSpawnPoints) : nullptr;
-    if (!fight || !stage || !modes || !modes->GameMode() || !room || !mission || !start || !spawns) {
-        err << fmt::format(
-            "lab fight: the scenes {} and {} must load with a game mode, a fighter registry, "
-            "a mission manager, a {} and {}\n",
-            kFightScene, levelScene, kStartPoint, kSpawnPoints);
+    FightStage stage;
+    std::string error;
+    if (!OpenFightStage(world, *level, stage, error)) {
+        err << "lab fight: " << error << "\n";
         return 1;
     }
-    mission->SetLevel(*level);
-    modes->CurMission = engine::Ref<game::MissionManager>(mission);
-    if (engine::GameObject* canvas = FindInScene(*fight, "Canvas2D"))
-        modes->Canvas2D = engine::Ref<engine::GameObject>(canvas);
-    if (game::GameCamera* camera = game::GameCamera::instance()) camera->SetTarget(&start->Transform());
-
-    // The walkable grid of the level, from its floor and its walls.
-    engine::Navigation& navigation = world.Get<engine::Navigation>();
-    navigation.SetGeometrySource(engine::ColliderGeometrySource(world, {}));
-    if (!navigation.Rescan()) err << "lab fight: " << levelScene << ": no walkable grid\n";
-
-    modes->GameMode()->SetModeState(game::ModeState::MissionStart);
-    engine::Ref<game::PlayerCtrl> hero = BuildHero(*room, start->Transform());
-    if (!hero) {
-        err << "lab fight: the hero could not be built\n";
-        return 1;
-    }
-    // The hero stands in a mission that has started: its rings show, as the mission's start
-    // shows them.
-    game::GameModePlay::ShowHeroOrbits(true);
+    game::GameModeManager* modes = stage.modes;
+    game::RoomDataManager* room = stage.room;
+    game::MissionManager* mission = stage.mission;
+    engine::Ref<game::PlayerCtrl> hero = stage.hero;
+    if (!stage.walkable) err << "lab fight: " << level->ResName << ": no walkable grid\n";
     std::optional<StandInRing> ring;
     StandInRing::Kind ringKind = StandInRing::Kind::Plain;
     if (!StandInRing::ParseKind(options.ringKind, ringKind)) {
@@ -351,8 +374,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         mission->Init(level->Id, level->Level);
         out << fmt::format("level {} ({}): {} steps\n", level->Id, level->Name, mission->Missions.size());
     }
-    std::vector<engine::Transform*> points;
-    for (engine::Transform* child : spawns->Transform().Children()) points.push_back(child);
+    const std::vector<engine::Vec3>& points = stage.spawnPoints;
     std::vector<Monster> monsters;
     for (size_t i = 0; i < rows.size() && !points.empty(); ++i) {
         const game::MonsterData* row = game::RefMonsterList::Instance().Get(rows[i]);
@@ -360,7 +382,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
             err << "lab fight: the monster table has no row " << rows[i] << "\n";
             return 2;
         }
-        const engine::Vec3 at = points[i % points.size()]->Position();
+        const engine::Vec3 at = points[i % points.size()];
         Monster monster{rows[i],
                         room->CreateMonster(*row, at, {0, -90, 0}, 0, true, game::MonsterGroupType::Normal)};
         if (monster.ctrl) monster.startHealth = monster.lowestHealth = monster.ctrl->Health();
@@ -388,7 +410,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     for (int step = 0; step <= steps; ++step) {
         while (!options.screenshot.empty() && nextShot < times.size() && stepOf(times[nextShot]) <= step) {
             engine::Image picture;
-            std::string error;
+            error.clear();
             const fs::path file = ShotPath(options.screenshot, times[nextShot], times.size());
             if (!drawer.Draw(world, options.width, options.height, picture, error) ||
                 !engine::SavePng(picture, file, error)) {

@@ -8,9 +8,46 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "options.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace game {
+class GameModeManager;
+class MissionManager;
+class PlayerCtrl;
+class RoomDataManager;
+struct LevelData;
+}  // namespace game
+
 namespace lab {
+
+/// A level of the fight, set up as the playable modes set it up: the fight scene with the
+/// level's scene beside it, the mission given its level, the mode started, and the hero built
+/// from the save, its rings shown. The level's own steps are not started.
+struct FightStage {
+    game::GameModeManager* modes = nullptr;
+    game::RoomDataManager* room = nullptr;
+    game::MissionManager* mission = nullptr;
+    engine::Ref<game::PlayerCtrl> hero;
+    /// The level's spawn points, in their order.
+    std::vector<engine::Vec3> spawnPoints;
+    /// False when the level's floor and walls gave no walkable grid.
+    bool walkable = true;
+};
+
+/// Prepares a world for a fight with the save already attached: the game's components and
+/// content, input and interface, the tables, and the first start's data for a save that never
+/// saw the lobby.
+void PrepareFightWorld(engine::World& world, const std::string& dataDir);
+
+/// Loads and starts `level` in a prepared world; false with the reason in `error`.
+bool OpenFightStage(engine::World& world, const game::LevelData& level, FightStage& stage,
+                    std::string& error);
 
 /// A finger on the screen: down at `x1`,`y1` at `start` seconds, moved evenly to `x2`,`y2`
 /// over `seconds`, then up. Positions are logical screen pixels, origin bottom left.

@@ -80,6 +80,16 @@ struct CampaignOptions {
     std::string dataDir;
 };
 
+struct MonkeyOptions {
+    /// Seconds of game time of random input.
+    double seconds = 60;
+    /// The preference store; a new temporary one when empty.
+    std::string savePath;
+    uint64_t seed = 0;
+    std::optional<int64_t> startUtcMicros;
+    std::string dataDir;
+};
+
 /// Reads "540x960"; false unless both are whole numbers above 0.
 bool ParseSize(std::string_view text, int& width, int& height);
 /// Reads "0.1,0.5,1"; false unless every entry is a number of at least 0.

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
+#include "fight/fighter/player_ctrl.h"
 #include "ui_probe.h"
 
 namespace lab {
@@ -85,6 +86,25 @@ bool PlayRunner::RunBot(double seconds, const std::function<void(engine::World&,
     return Advance(1, error);
 }
 
+bool PlayRunner::RunInput(double seconds, const std::function<void(engine::World&)>& act,
+                          std::string& error) {
+    std::string reason;
+    const bool started = host_.Start(environment_);
+    if (!NoLoggedErrors(reason) || !started) {
+        error = fmt::format("the program did not start{}", reason.empty() ? "" : ": " + reason);
+        return false;
+    }
+    const int steps = StepsIn(seconds);
+    for (int i = 0; i < steps; ++i) {
+        act(host_.World());
+        if (!Advance(1, reason)) {
+            error = fmt::format("{:.2f} s: {}", (i + 1) * kStepSeconds, reason);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool PlayRunner::NoLoggedErrors(std::string& reason) {
     std::vector<std::string> errors = capture_.Take();
     if (errors.empty()) return true;
@@ -131,6 +151,7 @@ bool PlayRunner::Do(const PlayStep& step, std::string& reason) {
             return Advance(1, reason);
         }
         case StepKind::BotUntilVisible:
+        case StepKind::BotFor:
             return BotUntil(step, reason);
         case StepKind::ExpectVisible:
         case StepKind::ExpectHidden: {
@@ -192,6 +213,20 @@ bool PlayRunner::Do(const PlayStep& step, std::string& reason) {
             if (host_.LaunchEndless()) return true;
             reason = "no run launcher took the endless run";
             return false;
+        case StepKind::KillHero:
+            return KillHero(reason);
+        case StepKind::ExpectHero: {
+            const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+            if (!hero) {
+                reason = "no hero is in a fight";
+                return false;
+            }
+            const bool alive = !hero->HasDead && hero->Health() > 0;
+            if (alive == step.integer) return true;
+            reason =
+                alive ? fmt::format("the hero stands with {} health", hero->Health()) : "the hero is dead";
+            return false;
+        }
     }
     reason = "unknown step";
     return false;
@@ -211,8 +246,10 @@ bool PlayRunner::BotUntil(const PlayStep& step, std::string& reason) {
     if (!bot_) bot_ = std::make_unique<Bot>(environment_.seed);
     BotHands hands;
     const int limit = StepsIn(step.seconds);
+    // `bot for` plays its whole time; `bot until` stops as soon as the node shows.
+    const bool untilShown = step.kind == StepKind::BotUntilVisible;
     for (int i = 0; i <= limit; ++i) {
-        if (Shown(step.name)) {
+        if (untilShown ? Shown(step.name) : i == limit) {
             hands.Release(host_.World());
             return Advance(1, reason);
         }
@@ -269,6 +306,21 @@ bool PlayRunner::Drag(const PlayStep& step, std::string& reason) {
         if (!Advance(1, reason)) return false;
     }
     host_.World().Get<engine::Input>().PushPointerUp(kScriptPointer, to);
+    return Advance(1, reason);
+}
+
+bool PlayRunner::KillHero(std::string& reason) {
+    game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    if (!hero || hero->HasDead) {
+        reason = "no hero stands in a fight";
+        return false;
+    }
+    // Far beyond what any defence takes off.
+    hero->OnDamage(std::max(1, hero->MaxHealth) * 1000, "", {}, 0, nullptr, 0.0f);
+    if (hero->Health() >= 1) {
+        reason = fmt::format("the hero took the blow and stands with {} health", hero->Health());
+        return false;
+    }
     return Advance(1, reason);
 }
 

@@ -35,6 +35,10 @@ public:
     /// every step. False at the first logged error, with the moment in `error`.
     bool RunBot(double seconds, const std::function<void(engine::World&, double)>& watch, std::string& error);
 
+    /// Starts the host and calls `act` before each step for `seconds` of game time, to push
+    /// input of its own. False at the first logged error, with the moment in `error`.
+    bool RunInput(double seconds, const std::function<void(engine::World&)>& act, std::string& error);
+
     /// Steps of the world per second of a script's time.
     static constexpr int kStepsPerSecond = 60;
 
@@ -45,9 +49,11 @@ private:
     bool Tap(const PlayStep& step, std::string& reason);
     bool Drag(const PlayStep& step, std::string& reason);
     bool Until(const PlayStep& step, bool visible, std::string& reason);
-    // Lets the bot play until the node shows, or fails when the seconds run out.
+    // Lets the bot play until the node shows, or fails when the seconds run out; for `bot for`,
+    // lets it play the seconds.
     bool BotUntil(const PlayStep& step, std::string& reason);
     bool ExpectPref(const PlayStep& step, std::string& reason);
+    bool KillHero(std::string& reason);
     bool Screenshot(const PlayStep& step, std::string& reason);
     bool Shown(std::string_view name);
     // Fails when an error was logged since the last look.

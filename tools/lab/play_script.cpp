@@ -58,7 +58,13 @@ std::string ParseStep(std::string_view rest, PlayStep& step) {
     }
     if (verb == "until" || verb == "bot") {
         const bool bot = verb == "bot";
-        if (bot && NextWord(rest) != "until") return "expected: bot until visible NAME [SECONDS]";
+        const std::string_view how = bot ? NextWord(rest) : "until";
+        if (how == "for") {
+            step.kind = StepKind::BotFor;
+            if (!ReadSeconds(NextWord(rest), step.seconds) || !done()) return "expected: bot for SECONDS";
+            return {};
+        }
+        if (how != "until") return "expected: bot until visible NAME [SECONDS]";
         const std::string_view which = NextWord(rest);
         if (which == "visible") {
             step.kind = bot ? StepKind::BotUntilVisible : StepKind::UntilVisible;
@@ -131,7 +137,14 @@ std::string ParseStep(std::string_view rest, PlayStep& step) {
             if (step.name.empty()) return "expected: expect pref KEY ==|<|> VALUE";
             return {};
         }
-        return "expected: expect visible|hidden|text|pref ...";
+        if (what == "hero") {
+            step.kind = StepKind::ExpectHero;
+            const std::string_view state = NextWord(rest);
+            if ((state != "alive" && state != "dead") || !done()) return "expected: expect hero alive|dead";
+            step.integer = state == "alive";
+            return {};
+        }
+        return "expected: expect visible|hidden|text|pref|hero ...";
     }
     if (verb == "set-pref") {
         step.kind = StepKind::SetPref;
@@ -163,6 +176,11 @@ std::string ParseStep(std::string_view rest, PlayStep& step) {
     if (verb == "launch") {
         step.kind = StepKind::LaunchEndless;
         if (NextWord(rest) != "endless" || !done()) return "expected: launch endless";
+        return {};
+    }
+    if (verb == "kill") {
+        step.kind = StepKind::KillHero;
+        if (NextWord(rest) != "hero" || !done()) return "expected: kill hero";
         return {};
     }
     if (verb == "screenshot") {

@@ -8,12 +8,15 @@
 ///     expect pref KEY ==|<|> VALUE      set-pref KEY int|text VALUE
 ///     clock SECONDS                     restart
 ///     screenshot FILE [WxH]             tree
-///     launch endless
+///     launch endless                    kill hero
+///     bot for SECONDS                   expect hero alive|dead
 ///
 /// A NAME is a view's field (`WndNewMain.btnBattle`) or an object's path. Blank lines and
 /// lines starting with `#` are skipped. TEXT and VALUE run to the end of the line, so they
 /// may hold spaces. Drag coordinates are logical screen pixels. `launch endless` starts an
-/// endless run through the run launcher, as the lobby's endless entries do.
+/// endless run through the run launcher, as the lobby's endless entries do. `bot for` lets the
+/// bot play for the seconds. `kill hero` strikes the hero in the fight with a blow beyond its
+/// health, for the paths that follow a death.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +31,7 @@ enum class StepKind {
     Drag,
     Key,
     BotUntilVisible,
+    BotFor,
     ExpectVisible,
     ExpectHidden,
     ExpectText,
@@ -38,6 +42,8 @@ enum class StepKind {
     Screenshot,
     Tree,
     LaunchEndless,
+    KillHero,
+    ExpectHero,
 };
 
 enum class Comparison { Equal, Less, Greater };
@@ -56,7 +62,7 @@ struct PlayStep {
     double seconds = 0;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Comparison comparison = Comparison::Equal;
-    /// `set-pref`: true for "int", false for "text".
+    /// `set-pref`: true for "int", false for "text"; `expect hero`: true for "alive".
     bool integer = false;
     /// `screenshot`: the picture's size; 0 keeps the game's.
     int width = 0, height = 0;

@@ -13,6 +13,7 @@
 #include "foundation/core/debug_game.h"
 #include "profile/launch/launch_links.h"
 #include "profile/launch/launch_manager.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_profile.h"
 
@@ -81,7 +82,11 @@ engine::Routine DrelmNetwork::LoadLevel(std::string sceneName) {
 
 void DrelmNetwork::LeaveRoom() {
     LaunchLinks& links = LaunchLinks::Current();
-    if (LaunchLobby* lobby = links.lobby.Get()) lobby->ClearProgressData();
+    // From a fight the lobby is not loaded: the snapshot is dropped all the same.
+    if (LaunchLobby* lobby = links.lobby.Get())
+        lobby->ClearProgressData();
+    else
+        MgrNewMain::ClearSavedRun(false);
     if (LaunchFight* fight = links.fight.Get()) fight->DestroyGameModeManager();
     engine::World::Current().Scenes().LoadScene(kLobbySceneName);
     if (LaunchManager* launcher = LaunchManager::Instance()) launcher->OnLeftRoom();
