@@ -16,6 +16,7 @@
 #include "engine/ui/widgets.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/missions/guide_missions.h"
 #include "fight/support/arena.h"
 #include "foundation/core/prefs.h"
 #include "profile/save/game_data_manager.h"
@@ -149,6 +150,20 @@ TEST(WndGuide, TheHandGlidesEveryTwoSecondsOfGameTimeAndStopsWhileTheGameIsFroze
     EXPECT_EQ(guide.HandPos(), held);
     engine::World::Current().SetTimeScale(1.0f);
     guide.ActiveHand(false);
+    EXPECT_FALSE(guide.Gliding());
+}
+
+TEST(WndGuide, TheTipAndTheHandLeaveWithTheTutorialsLevel) {
+    Guides f;
+    f.arena.LookFromAbove();
+    WndGuide& guide = *f.ui->WndGuide;
+    engine::Ref<engine::GameObject> level = engine::GameObject::Create("TutorialLevel");
+    level->AddComponent<SubMission_GuideSpawn>();
+    guide.SetTips("The gate is open");
+    guide.GotoPos(f.hero->Transform().Position() + engine::Vec3{6, 0, 0});
+    ASSERT_TRUE(guide.TipsShown() && guide.Gliding());
+    engine::DestroyImmediate(*level);
+    EXPECT_FALSE(guide.TipsShown()) << "the next level would still show the tutorial's last tip";
     EXPECT_FALSE(guide.Gliding());
 }
 

@@ -84,6 +84,14 @@ void SubMission_GuideBase::SubMissionStart() {
     if (WndGuide* guide = Guide()) guide->SetTips(TipText(LanguageId));
 }
 
+void SubMission_GuideBase::OnDestroy() {
+    SubMission::OnDestroy();
+    if (WndGuide* guide = Guide()) {
+        guide->SetTips("");
+        guide->ActiveHand(false);
+    }
+}
+
 void SubMission_GuideBase::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
     if (WndGuide* guide = Guide()) guide->SetTips(TipText(EndLanguageId));

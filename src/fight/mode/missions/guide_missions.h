@@ -28,6 +28,8 @@ public:
     /// `EndDelayTime` seconds of play (at once when it is not above 0) `FinishStep`. A step
     /// already in `End` ignores the call, so a second press in the delay skips nothing.
     void SubMissionEnd() override;
+    /// The tip box and the hand leave with the guide's level: the next level shows neither.
+    void OnDestroy() override;
 
     /// Saved as the tutorial step reached once the step is done.
     int GuideStep = 0;
