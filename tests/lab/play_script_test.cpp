@@ -52,11 +52,11 @@ expect hero alive
     EXPECT_EQ(steps[10].text, "2");
     EXPECT_FALSE(steps[11].integer);
     EXPECT_EQ(steps[11].text, "Ada Lovelace");
-    EXPECT_EQ(steps[17].kind, StepKind::BotFor);
-    EXPECT_DOUBLE_EQ(steps[17].seconds, 30);
-    EXPECT_EQ(steps[18].kind, StepKind::KillHero);
-    EXPECT_EQ(steps[19].kind, StepKind::ExpectHero);
-    EXPECT_TRUE(steps[19].integer);
+    EXPECT_EQ(steps[18].kind, StepKind::BotFor);
+    EXPECT_DOUBLE_EQ(steps[18].seconds, 30);
+    EXPECT_EQ(steps[19].kind, StepKind::KillHero);
+    EXPECT_EQ(steps[20].kind, StepKind::ExpectHero);
+    EXPECT_TRUE(steps[20].integer);
     EXPECT_TRUE(steps[12].integer);
     EXPECT_EQ(steps[15].width, 540);
     EXPECT_EQ(steps[15].height, 960);
