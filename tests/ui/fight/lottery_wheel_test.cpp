@@ -142,6 +142,7 @@ TEST_F(LotteryWheel, VideoSpinsAreCountedPerDayAndAskForAVideoThatNeverPlays) {
     EXPECT_EQ(Save::LotteryAdsTimes(), 5) << "5 without a VIP row";
 
     Save::PlayerAdsRewardCount.Set(0);
+    Save::PlayerAdsRewardTime.Set(now);
     wheel->OnOpen(false);
     Press(wheel->castObj.TryGet());
     arena.Step(wheel->duration + 0.2f);

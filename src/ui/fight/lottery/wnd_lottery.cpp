@@ -237,21 +237,24 @@ void WndLottery::StartSpin(bool spinAds) {
     const int k = RandomTool::ReturnResultIndex(chances, LotteryData::kShares);
     const int total = SpinTotal(k, RandomTool::Range(kJitterLow, kJitterHigh + 1), cyclesNum);
     const int position = PrizePosition(total);
-    engine::Ref<WndLottery> self = this;
-    auto pay = [self, spinAds, position] {
-        if (!self) return;
-        self->OnGetRewards(spinAds, position, Callback<>::From([self, spinAds] {
-                               if (self) self->AfterPrize(spinAds);
-                           }));
-    };
     if (!objLottery) {
-        pay();
+        PayPrize(spinAds, position);
         return;
     }
+    engine::Ref<WndLottery> self = this;
     engine::tween::LocalRotate(objLottery->Transform(), {0, 0, static_cast<float>(-total - kPointerOffset)},
                                duration, engine::tween::RotateMode::Beyond360)
         .SetEase(engine::Ease::OutQuart)
-        .OnComplete(std::move(pay));
+        .OnComplete([self, spinAds, position] {
+            if (self) self->PayPrize(spinAds, position);
+        });
+}
+
+void WndLottery::PayPrize(bool spinAds, int position) {
+    engine::Ref<WndLottery> self = this;
+    OnGetRewards(spinAds, position, Callback<>::From([self, spinAds] {
+                     if (self) self->AfterPrize(spinAds);
+                 }));
 }
 
 void WndLottery::OnGetRewards(bool spinAds, int position, Callback<> done) {

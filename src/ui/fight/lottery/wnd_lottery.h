@@ -95,6 +95,8 @@ private:
     void FillSlot(LocationItem& slot, const RewardData* reward);
     /// A new day refills the video spins; shows what is left and what a higher VIP gives.
     void RefreshAdsCount();
+    /// The wheel came to rest on `position`: pays it, then `AfterPrize`.
+    void PayPrize(bool spinAds, int position);
     /// After the prize: the video wheel while spins are left after a free one, else the
     /// mission's next step.
     void AfterPrize(bool wasAds);
