@@ -134,13 +134,16 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
     fs::remove(save);
 }
 
-// An adventure of each panel kind on chapter 1's second level, its event drawn by the seed:
-// the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands.
+// An adventure of each panel kind on chapter 1's second level, its event drawn by the seed, and
+// the guided first adventure: the bot walks onto the marker, the script takes a choice or buys a
+// good, and the effect lands.
 TEST(Play, TheBotReachesAnEventOfEachKindAndItsChoiceTakesEffect) {
     const struct {
         const char* script;
         const char* seed;
-    } kinds[] = {{"tests/play/event_choice.play", "4"}, {"tests/play/event_shop.play", "1"}};
+    } kinds[] = {{"tests/play/event_choice.play", "4"},
+                 {"tests/play/event_guide.play", "4"},
+                 {"tests/play/event_shop.play", "1"}};
     for (const auto& kind : kinds) {
         const std::string script = (test_paths::SourceDir() / kind.script).string();
         std::ostringstream out, err;
