@@ -137,10 +137,9 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
 
 // The player's ways through the game, each from a new save on a fixed date and seed: the
 // revive offers, the pause window's way home, a restart in mid-run, the change of language, an
-// adventure of each panel kind on chapter 1's second level (its event drawn by the seed: the bot
-// walks onto the marker, the script takes a choice or buys a good, and the effect lands) and the
-// card flip that the prize wheel opens after the boss.
-// Chapter 1 with its rewards is played twice below.
+// adventure of each panel kind on chapter 1's second level and the guided first one (its event drawn by the
+// seed: the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands) and
+// the card flip that the prize wheel opens after the boss. Chapter 1 with its rewards is played twice below.
 struct GameScriptCase {
     const char* name;
     const char* seed;
@@ -162,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Play, GameScript,
                          testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
                                          GameScriptCase{"restart_resume", "3"},
                                          GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "4"},
+                                         GameScriptCase{"event_guide", "4"},
                                          GameScriptCase{"event_shop", "1"}, GameScriptCase{"lottery", "3"}),
                          [](const testing::TestParamInfo<GameScriptCase>& played) {
                              return std::string(played.param.name);

@@ -31,6 +31,7 @@
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/lottery/wnd_lottery.h"
 #include "ui/fight/lottery/wnd_lottery_nine.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/result/endless_result_panel.h"
@@ -84,6 +85,14 @@ void BuildElementGuide(UIFightBase& ui, std::string_view name, engine::Transform
     ui.GuideElementRelationPanel = panel;
 }
 
+/// The prize wheel with its reward popup over it, built from the popup's own layout.
+void BuildLottery(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
+    BuildPanel<WndLottery, &UIFightBase::LotteryPanel>(ui, name, parent);
+    if (!ui.LotteryPanel) return;
+    ui.LotteryPanel->RewardPanel = BuildView<WndLotteryReward>(
+        std::string(UIFightBase::kLayoutFolder) + "WndLotteryReward", &ui.LotteryPanel->Transform());
+}
+
 /// One fight panel: its layout's name under `UI/Layouts/Fight/` and where it is kept.
 struct PanelRow {
     std::string_view layout;
@@ -106,6 +115,8 @@ constexpr PanelRow kPanels[] = {
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
     {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
     {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
+    {"WndLottery", &BuildLottery},
+    {"WndEvent", &BuildPanel<game::WndEvent, &UIFightBase::WndEvent>},
     {"GuideGeneralPanel", &BuildGuidePanel<&UIFightBase::GuideGeneralPanel, kGuideChoiceText>},
     {"GuideGeneralPanel2", &BuildGuidePanel<&UIFightBase::GuideGeneralPanel2, kGuideCombineText>},
     {"GuideRebornPanel",
@@ -113,7 +124,6 @@ constexpr PanelRow kPanels[] = {
     {"GuideGetAllPanel", &BuildGuidePanel<&UIFightBase::GuideGetAllPanel, kGuideGetAllText>},
     {"GuideGetDoublePanel", &BuildGuidePanel<&UIFightBase::GuideGetDoublePanel, kGuideGetDoubleText>},
     {"GuideElementRelationPanel", &BuildElementGuide},
-    {"WndEvent", &BuildPanel<game::WndEvent, &UIFightBase::WndEvent>},
 };
 
 /// The passive detail popups, shared with the lobby: their layouts are not the fight's own.
@@ -156,6 +166,9 @@ void UIFightBase::Init() {
     if (EndlessResultPanel) EndlessResultPanel->GameObject().SetActive(false);
     // The card flip waits for the lottery pickup after a boss.
     if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
+    // No flow opens the prize wheel.
+    if (LotteryPanel) LotteryPanel->GameObject().SetActive(false);
+    if (LotteryPanel && LotteryPanel->RewardPanel) LotteryPanel->RewardPanel->GameObject().SetActive(false);
     // The event window waits for the hero to reach an event marker.
     if (WndEvent) WndEvent->GameObject().SetActive(false);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/event/ref_game_event_list.h"
+#include "config/text/ref_language_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -17,10 +18,12 @@
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/missions/adventure_mission.h"
 #include "fight/support/arena.h"
+#include "profile/save/keys_progress.h"
 #include "services/ads/ads_manager.h"
 #include "support/log_guard.h"
 #include "ui/fight/events/event_shop.h"
 #include "ui/fight/events/wnd_event.h"
+#include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/ui_fight_base.h"
 
@@ -63,6 +66,7 @@ struct EventWindow {
         arena.ModeManager().uiFightBase = ui;
         ui->Init();
         hero = &arena.SpawnHero({0, 0, 0});
+        GameDataManager::GuideChooseAdsWeaponFirst.Set(1);  // past the first-event guide
         WndGameConsole::Instance().Setgold(100);
         window = &engine::GameObject::Create("WndEvent")->AddComponent<WndEvent>();
         choice = &engine::GameObject::Create("Event1", &window->Transform())->AddComponent<Event1>();
@@ -235,6 +239,7 @@ struct LaidOutWindow {
         arena.ModeManager().uiFightBase = ui;
         ui->Init();
         arena.SpawnHero({0, 0, 0});
+        GameDataManager::GuideChooseAdsWeaponFirst.Set(1);  // past the first-event guide
         window = ui->WndEvent.TryGet();
     }
     /// Presses `object` as the player would: through its button.
@@ -276,6 +281,31 @@ TEST(EventWindowLayout, TheChoicePanelAndItsResultAnswerTheirButtons) {
     LaidOutWindow::Press(result.Btn.TryGet());
     EXPECT_FALSE(f.window->IsOpen());
     EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
+}
+
+TEST(EventWindowLayout, TheFirstChoicePanelTakesChoiceOneFreeThroughTheGuide) {
+    LaidOutWindow f;
+    GameDataManager::GuideChooseAdsWeaponFirst.Set(0);
+    AdsManager& ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+    AddEvent(kLendingEvent, "Weapon|3", "Atk|10", "");
+    auto* choice = dynamic_cast<Event1*>(f.window->EventPanels[0].TryGet());
+    ASSERT_TRUE(choice && choice->ResultPanel);
+    GuidePanel& hint = *f.ui->GuideGeneralPanel;
+
+    ASSERT_TRUE(f.window->OnOpen(kLendingEvent));
+    ASSERT_TRUE(hint.IsOpen()) << "the first event is guided";
+    ASSERT_NE(hint.GuideButton(), nullptr);
+    EXPECT_EQ(hint.GuideButton()->Transform().Position(), choice->Btn[0]->Transform().Position());
+    EXPECT_EQ(hint.desText->Text(), RefLanguageList::Instance().GetNewLanguage(Event1::kGuideText));
+    LaidOutWindow::Press(hint.GuideButton());
+    EXPECT_FALSE(hint.IsOpen());
+    EXPECT_FALSE(ads.RewardCallback) << "the guided loan asks for no video";
+    EXPECT_TRUE(choice->ResultPanel->IsOpen()) << "choice 1 is taken at once";
+    EXPECT_EQ(GameDataManager::GuideChooseAdsWeaponFirst.Get(), 1);
+    choice->ResultPanel->BtnClick();
+
+    ASSERT_TRUE(f.window->OnOpen(kLendingEvent));
+    EXPECT_FALSE(hint.IsOpen()) << "only the first event is guided";
 }
 
 TEST(EventWindowLayout, TheShopBindsItsGoodsAndPopupsAndItsCloseButtonsWork) {

@@ -14,8 +14,12 @@
 #include "engine/ui/rect_transform.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
+#include "profile/save/keys_progress.h"
 #include "services/ads/ads_manager.h"
+#include "services/report/event_report_manager.h"
 #include "ui/fight/events/event_shop.h"
+#include "ui/fight/guide/guide_panel.h"
+#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/common/common_widgets.h"
 
@@ -158,6 +162,22 @@ void Event1::Init(WndEvent& window, const GameEventData& dt) {
         ResultPanel->Window = &window;
         ResultPanel->GameObject().SetActive(false);
     }
+    if (GameDataManager::GuideChooseAdsWeaponFirst.Get() == 0) GuideFirstEvent();
+}
+
+void Event1::GuideFirstEvent() {
+    GameModeManager* manager = GameModeManager::Instance();
+    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+    if (!root || !root->GuideGeneralPanel || !Btn[0] || !_event[0]) return;
+    engine::Ref<Event1> self = this;
+    root->GuideGeneralPanel->Open(
+        kGuideGlow, kGuideGlowScale, kGuideText, &Btn[0]->Transform(), engine::Delegate<void()>::From([self] {
+            if (!self) return;
+            GameDataManager::GuideChooseAdsWeaponFirst.Set(1);
+            if (EventReportManager* report = EventReportManager::Ins())
+                report->ReportForReYun(ReportType_Ver2::guide, {{"guide_id", std::string("新手奇遇事件")}});
+            self->TakeChoice(0);
+        }));
 }
 
 void Event1::SetBtnImg(int k) {

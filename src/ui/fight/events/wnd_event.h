@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/mode/events/event_action.h"
 #include "ui/framework/base_mono.h"
@@ -87,7 +88,10 @@ class Event1Result;
 /// rewarded video, and only then may the panel be left without a choice.
 class Event1 : public EventBase {
 public:
+    /// The first choice panel a player sees points at choice 1 and takes it free, whatever it is.
     static constexpr int kGuideText = 2330;
+    static constexpr std::string_view kGuideGlow = "VideoBtnGlow";
+    static constexpr engine::Vec3 kGuideGlowScale{0.78f, 0.78f, 1.0f};
 
     void Init(WndEvent& window, const GameEventData& dt) override;
     /// Choice `k` (0 to 2): through a video when it lends, else at once.
@@ -112,6 +116,8 @@ protected:
 
 private:
     void SetBtnImg(int k);
+    /// Until the first-event guide ran: the guide overlay over button 1 takes choice 1 free.
+    void GuideFirstEvent();
     void Btn1Click() { BtnOnClick(0); }
     void Btn2Click() { BtnOnClick(1); }
     void Btn3Click() { BtnOnClick(2); }

@@ -7,7 +7,6 @@
 #include "config/level/ref_chapter_list.h"
 #include "config/role/ref_talent_effect_list.h"
 #include "config/text/ref_language_list.h"
-#include "config/vip/ref_vip_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -24,6 +23,7 @@
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
+#include "ui/fight/lottery/lottery_texts.h"
 #include "ui/fight/lottery/wnd_lottery_nine_item.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/framework/common/common_reward.h"
@@ -42,8 +42,6 @@ void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
-
-std::string Yellow(int number) { return "<color=yellow>" + std::to_string(number) + "</color>"; }
 
 // A card's node: "Card" and its number.
 bool IsCard(std::string_view name) {
@@ -151,20 +149,9 @@ void WndLotteryNine::OnOpen() {
 }
 
 void WndLotteryNine::SetVipText() {
-    const int daily = GameDataManager::FightLotteryNineCount.Get();
-    std::string text = RefLanguageList::Instance().GetNewLanguage(kDailyText, daily);
-    const int vipLevel = GameDataManager::VIP_Level.Get();
-    const VIPData* current = RefVIPList::Instance().Get(vipLevel);
-    const int bonus = current ? current->FightBonus : 0;
-    int position = 0;
-    for (const VIPData& row : RefVIPList::Instance().Rows()) {
-        if (position++ < vipLevel || row.FightBonus <= bonus) continue;
-        text +=
-            " (" +
-            RefLanguageList::Instance().GetNewLanguage(kVipMoreText, Yellow(row.Id), Yellow(row.FightBonus)) +
-            ")";
-        break;
-    }
+    std::string text =
+        RefLanguageList::Instance().GetNewLanguage(kDailyText, GameDataManager::FightLotteryNineCount.Get());
+    if (std::string more = lottery::NextVipBonusText(kVipMoreText); !more.empty()) text += " (" + more + ")";
     SetLabel(vipLimit_Txt, text);
 }
 
