@@ -102,11 +102,11 @@ BotAction Bot::Decide(const BotView& view) {
         const engine::Vec2 offset = *view.marker - hero;
         if (offset.Magnitude() <= kMarkerReach) return Stand("marker");
         const engine::Vec2 axis = ToAxis(offset, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "marker");
+        if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "marker");
     }
     if (const engine::Vec2* pickup = Nearest(view.pickups, hero)) {
         const engine::Vec2 axis = ToAxis(*pickup - hero, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "pickup");
+        if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "pickup");
     }
     if (view.openDoor) {
         const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
