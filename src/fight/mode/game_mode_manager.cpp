@@ -40,7 +40,7 @@ void GameModeManager::Fields(engine::FieldVisitor& visitor) {
 
 void GameModeManager::Start() {
     if (!GameObject().Transform().Parent()) GameObject().DontDestroyOnLoad();
-    ComponentInstance<GameModeManager>::RegisterFirst(*this);
+    if (ComponentInstance<GameModeManager>::RegisterFirst(*this)) LaunchLinks::Current().fight.Connect(*this);
     if (!TimerSystem::Find()) {
         engine::Ref<engine::GameObject> holder = engine::GameObject::Create("TimerSystem");
         holder->AddComponent<TimerSystem>();
@@ -85,6 +85,8 @@ void GameModeManager::Update() {
 void GameModeManager::GameModeCountDownEverySec(int nowTime) {
     if (_gameMode) _gameMode->GameCountDownEverySec(nowTime);
 }
+
+void GameModeManager::DestroyGameModeManager() { engine::Destroy(GameObject()); }
 
 void GameModeManager::ChangeCanvasMode(bool toCamera) {
     if (CanvasHP) CanvasHP->SetActive(!toCamera);

@@ -6,12 +6,14 @@
 /// current level's mission manager and the fight interface through it.
 ///
 /// Its destruction ends the run's triggers, clears the mode, cancels the mode's timers and
-/// returns every running pooled effect.
+/// returns every running pooled effect. The launcher reaches it as the running fight: leaving
+/// the run destroys its object, so that the next run's manager takes its place.
 #include <memory>
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/mode/game_mode_base.h"
+#include "profile/launch/launch_links.h"
 
 namespace engine {
 class Camera;
@@ -24,7 +26,7 @@ class MissionManager;
 class UIFightBase;
 class UITextCollecter;
 
-class GameModeManager : public engine::Component {
+class GameModeManager : public engine::Component, public LaunchFight {
 public:
     /// The running manager, or null.
     static GameModeManager* Instance();
@@ -37,7 +39,10 @@ public:
 
     void InitUI();
     void InitMode();
-    void GameModeCountDownEverySec(int nowTime);
+    void GameModeCountDownEverySec(int nowTime) override;
+    /// An offline run has no room-wait window: the waited time is shown nowhere.
+    void SetTextInfo(std::string_view) override {}
+    void DestroyGameModeManager() override;
     void ChangeCanvasMode(bool toCamera);
 
     engine::Ref<engine::Transform> UIRoot;

@@ -14,6 +14,7 @@
 #include "foundation/core/debug_game.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/singleton.h"
+#include "services/ads/ads_adapter.h"
 #include "services/sdk/tolvane_plugin.h"
 
 namespace game {
@@ -31,8 +32,10 @@ void Android2Vantry::Awake() {
     }
     registered_ = true;
     if (!Transform().Parent()) GameObject().DontDestroyOnLoad();
-    // Starts the SDK layer and its advertisement adapter.
+    // Starts the SDK layer and its advertisement adapter, then the adapter itself, before any
+    // window can ask for a video.
     TLPlugin::TolvanePlugin::InitPlugins();
+    if (AdsAdapter* ads = AdsAdapter::Instance()) ads->Init(nullptr);
     // Numbers read and write with a decimal point, whatever the user's locale says.
     std::setlocale(LC_NUMERIC, "C");
 }

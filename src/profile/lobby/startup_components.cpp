@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "profile/bridge/android2vantry.h"
 #include "profile/lobby/mgr_new_main.h"
+#include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterStartupComponents() {
         engine::RegisterComponent<MyAndroidTools>("MyAndroidTools");
         engine::RegisterComponent<MgrNewMain>("MgrNewMain");
         engine::RegisterComponent<EventReportManager>("EventReportManager");
+        engine::RegisterComponent<AdsManager>("AdsManager");
         return true;
     }();
     (void)registered;

@@ -18,10 +18,11 @@ constexpr float kPopInSeconds = 0.5f;
 // During the lobby tutorial no window pops in.
 constexpr std::string_view kTutorialWindow = "WndToutorial";
 
+// On real time: a window opened over a paused fight (time scale 0) must still reach its size.
 void PopIn(engine::GameObject& root) {
     engine::Transform& transform = root.Transform();
     transform.SetLocalScale({kPopInStartScale, kPopInStartScale, kPopInStartScale});
-    engine::tween::Scale(transform, 1.0f, kPopInSeconds).SetEase(engine::Ease::OutElastic);
+    engine::tween::Scale(transform, 1.0f, kPopInSeconds).SetEase(engine::Ease::OutElastic).SetUnscaled();
 }
 
 }  // namespace
