@@ -68,7 +68,7 @@ void WalkCanvas(const Canvas& canvas, const GameObject& object, Walk walk, bool 
 void LayoutNode(RectTransform& rect, const Rect& parentRect) {
     GameObject& object = rect.GameObject();
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+        if (auto* graphic = ComponentAs<Graphic>(component.get()); graphic && graphic->Enabled())
             graphic->BeforeLayout();
     if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
         fitter->Fit();
@@ -131,7 +131,7 @@ uint64_t Canvas::Signature() const {
             hash = Mix(hash, Bits(r.width) ^ (Bits(r.height) << 32));
         }
         for (const auto& component : object.Components())
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            if (const auto* graphic = ComponentAs<const Graphic>(component.get()))
                 hash = Mix(hash, graphic->IsActiveAndEnabled() ? graphic->Version() : 0);
     };
     WalkCanvas(*this, GameObject(), Walk{1, kNoClip, true}, true, visit);
@@ -148,7 +148,7 @@ bool Canvas::BuildIfChanged() {
         if (walk.alpha <= 0) return;
         const Mat4& toCanvas = object.Transform().LocalToWorld();
         for (const auto& component : object.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const auto* graphic = ComponentAs<const Graphic>(component.get());
             if (!graphic || !graphic->IsActiveAndEnabled()) continue;
             UiPaint paint{list_, toCanvas, walk.alpha, walk.clip};
             graphic->Paint(paint);
@@ -253,7 +253,7 @@ void UiSystem::RaycastAll(Vec2 point, std::vector<UiHit>& hits) const {
         auto visit = [&](const GameObject& object, const Walk& walk) {
             if (!walk.blocks || !walk.clip.Contains(point)) return;
             for (const auto& component : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                auto* graphic = ComponentAs<Graphic>(component.get());
                 if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
                 if (graphic->Raycast(point))
                     canvasHits.push_back({graphic, &graphic->GameObject(), canvas.DrawSortOrder()});
