@@ -1,7 +1,7 @@
 // A step of the real game in a fight: the fight scene with chapter 1's first level, the hero of
 // a new save with four ring weapons, and 60 or 240 monsters of the chapter's first kinds closing
-// in on it from all round. The hero is still in the tutorial, where it takes no damage, and the
-// monsters are made too tough to die, so that the crowd stays whole while the step is measured.
+// in on it from all round. The save is past the tutorial, as after a first run, and the hero and
+// the monsters are made too tough to die, so that the crowd stays whole while the step is measured.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +23,7 @@
 #include "lab/fight.h"
 #include "lab/log_capture.h"
 #include "lab/temporary_folder.h"
+#include "profile/save/keys_progress.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr int kMonsterRows[] = {1, 2, 3, 4};
 constexpr const char* kRings[] = {"200014", "200018", "200022", "200023"};
 // Health that no blade takes in a run of the benchmark.
 constexpr int kToughHealth = 10'000'000;
+// The tutorial step at which the tutorial is over.
+constexpr int kPastTutorialStep = 5;
 // Steps before measuring: the monsters close in and the rings fill.
 constexpr int kWarmUpSteps = 300;
 
@@ -53,6 +56,9 @@ void BM_FightStep(benchmark::State& state) {
     engine::World world({.clock = clock, .seed = 7});
     game::PlayerPrefs::Attach(*opened.store);
     lab::PrepareFightWorld(world, "");
+    game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);
+    // No level flow of a mode beside the level loaded here, as in the lab's fight.
+    game::GameDataManager::RoomType.Set(game::RoomType::NONE);
     const game::LevelData* level = game::RefLevelList::Instance().Get(kLevel);
     lab::FightStage stage;
     std::string error;
@@ -61,6 +67,9 @@ void BM_FightStep(benchmark::State& state) {
         return;
     }
     for (const char* ring : kRings) stage.hero->SkillComponent()->AddPassive(ring);
+    // A rise of the maximum heals by the difference.
+    stage.hero->ppData->playerMaxHealth = kToughHealth;
+    stage.hero->RPC_SetMaxHealth();
 
     std::vector<game::MonsterData> rows;
     for (int id : kMonsterRows) {

@@ -1,8 +1,16 @@
 #include "engine/scene/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/scene_runner.h"
 
 namespace engine {
+
+int Component::TypeIndexOf(const std::type_info& type) {
+    static std::unordered_map<std::type_index, int> indices;
+    return indices.try_emplace(type, int(indices.size())).first->second;
+}
 
 engine::Transform& Component::Transform() const { return gameObject_->Transform(); }
 

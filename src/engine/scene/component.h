@@ -10,7 +10,10 @@
 /// - `OnDisable` on deactivation or disabling; `OnDestroy` at the end of the step it was destroyed in
 ///   (only for components that woke).
 /// - An exception leaving a callback is logged with the object's path; the step goes on.
+#include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -46,6 +49,12 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    /// A dense number for this component's concrete type, the same for every component of it.
+    int TypeIndex() const {
+        if (typeIndex_ < 0) typeIndex_ = TypeIndexOf(typeid(*this));
+        return typeIndex_;
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -66,6 +75,8 @@ protected:
     virtual void OnRectSizeChanged() {}
 
 private:
+    static int TypeIndexOf(const std::type_info& type);
+
     friend class GameObject;
     friend class SceneRunner;
     // Delivers the trigger callbacks above.
@@ -87,7 +98,25 @@ private:
     int pendingSlot_ = -1;
     // Running routines; the world's routine list owns them.
     std::vector<RoutineState*> routines_;
+    mutable int typeIndex_ = -1;
 };
+
+/// The component as a T (or derived), or null, like `dynamic_cast`. Each concrete type's answer
+/// for T is worked out once and kept, so that lookups in a step compare no type names.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<Component, T>) {
+        // By concrete type index: 0 not yet known, 1 a T, 2 not a T.
+        static std::vector<uint8_t> known;
+        const auto index = static_cast<size_t>(component->TypeIndex());
+        if (index >= known.size()) known.resize(index + 1, 0);
+        uint8_t& answer = known[index];
+        if (answer == 0) answer = dynamic_cast<T*>(component) ? 1 : 2;
+        return answer == 1 ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 }  // namespace engine
 

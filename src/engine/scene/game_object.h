@@ -55,7 +55,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && c->IsAlive()) return t;
         }
         return nullptr;
     }
@@ -71,7 +71,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && c->IsAlive()) out.push_back(t);
         }
     }
     /// Depth first, this object first; inactive children only when asked.

@@ -37,6 +37,8 @@ struct Walk {
     float alpha;
     Rect clip;
     bool blocks;
+    // The parent's rectangle, for walks that keep it (the signature's).
+    Rect parentRect{};
 };
 
 // Applies an object's group and mask to what its parent passed down.
@@ -68,7 +70,7 @@ void WalkCanvas(const Canvas& canvas, const GameObject& object, Walk walk, bool 
 void LayoutNode(RectTransform& rect, const Rect& parentRect) {
     GameObject& object = rect.GameObject();
     for (const auto& component : object.Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->Enabled())
+        if (auto* graphic = ComponentAs<Graphic>(component.get()); graphic && graphic->Enabled())
             graphic->BeforeLayout();
     if (ContentSizeFitter* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
         fitter->Fit();
@@ -119,22 +121,30 @@ uint64_t Canvas::Signature() const {
     // Labels draw their glyphs anew at another raster scale.
     hash = Mix(hash, Bits(TextEngine::Current().RasterScale()));
     hash = Mix(hash, TextEngine::Current().FontVariantVersion());
-    auto visit = [&hash](const engine::GameObject& object, const Walk& walk) {
+    auto visit = [&hash](const engine::GameObject& object, Walk& walk) {
         hash = Mix(hash, uint64_t(object.InstanceId()));
         hash = Mix(hash, object.Transform().Version());
         hash = Mix(hash, Bits(walk.alpha));
         hash = Mix(hash, Bits(walk.clip.x) ^ (Bits(walk.clip.y) << 32));
         hash = Mix(hash, Bits(walk.clip.width) ^ (Bits(walk.clip.height) << 32));
         if (const RectTransform* rect = RectOf(object)) {
-            const Rect r = rect->Rect();
+            // As `Rect` would find it, without walking up from every object.
+            const Rect r = rect->RectIn(walk.parentRect);
             hash = Mix(hash, Bits(r.x) ^ (Bits(r.y) << 32));
             hash = Mix(hash, Bits(r.width) ^ (Bits(r.height) << 32));
+            walk.parentRect = r;
+        } else {
+            // What `ParentRect` gives below an object without a rectangle.
+            walk.parentRect = {0, 0, 0, 0};
         }
         for (const auto& component : object.Components())
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+            if (const auto* graphic = ComponentAs<const Graphic>(component.get()))
                 hash = Mix(hash, graphic->IsActiveAndEnabled() ? graphic->Version() : 0);
     };
-    WalkCanvas(*this, GameObject(), Walk{1, kNoClip, true}, true, visit);
+    const RectTransform* top = RectOf(GameObject());
+    Walk start{1, kNoClip, true};
+    if (top) start.parentRect = top->ParentRect();
+    WalkCanvas(*this, GameObject(), start, true, visit);
     return hash;
 }
 
@@ -148,7 +158,7 @@ bool Canvas::BuildIfChanged() {
         if (walk.alpha <= 0) return;
         const Mat4& toCanvas = object.Transform().LocalToWorld();
         for (const auto& component : object.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+            const auto* graphic = ComponentAs<const Graphic>(component.get());
             if (!graphic || !graphic->IsActiveAndEnabled()) continue;
             UiPaint paint{list_, toCanvas, walk.alpha, walk.clip};
             graphic->Paint(paint);
@@ -253,7 +263,7 @@ void UiSystem::RaycastAll(Vec2 point, std::vector<UiHit>& hits) const {
         auto visit = [&](const GameObject& object, const Walk& walk) {
             if (!walk.blocks || !walk.clip.Contains(point)) return;
             for (const auto& component : object.Components()) {
-                auto* graphic = dynamic_cast<Graphic*>(component.get());
+                auto* graphic = ComponentAs<Graphic>(component.get());
                 if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
                 if (graphic->Raycast(point))
                     canvasHits.push_back({graphic, &graphic->GameObject(), canvas.DrawSortOrder()});

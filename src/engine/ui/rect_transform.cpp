@@ -41,8 +41,10 @@ Rect RectTransform::ParentRect() const {
     return {0, 0, float(kScreenWidth), float(kScreenHeight)};
 }
 
-Rect RectTransform::Rect() const {
-    return AnchoredRect(ParentRect(), anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, nullptr);
+Rect RectTransform::Rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const engine::Rect& parentRect) const {
+    return AnchoredRect(parentRect, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, nullptr);
 }
 
 Vec2 RectTransform::Size() const {

@@ -42,6 +42,9 @@ public:
 
     /// The rectangle in its own space (origin at the pivot), as the anchors place it now.
     engine::Rect Rect() const;
+    /// The same rectangle for a given parent rectangle (`Rect` passes `ParentRect`), for walks
+    /// down the tree that know the parent's already.
+    engine::Rect RectIn(const engine::Rect& parentRect) const;
     Vec2 Size() const;
     /// Sets the size whatever the anchors: adjusts `SizeDelta`.
     void SetSize(Vec2 size);

@@ -210,4 +210,40 @@ TEST_F(TransformTest, ComponentsInChildrenAndParents) {
     EXPECT_EQ(&leaf->GetOrAddComponent<Marker>(), &m);
 }
 
+// Lookups by type keep each concrete type's answer; the kept answers must match a cast's,
+// through bases, interfaces that are not components, and a component base that is not first.
+TEST_F(TransformTest, ComponentLookupByTypeAnswersAsACastWould) {
+    struct Shape : engine::Component {};
+    struct Circle : Shape {};
+    struct Square : Shape {};
+    struct Clickable {
+        virtual ~Clickable() = default;
+        int clicks = 0;
+    };
+    struct Button : Clickable, engine::Component {};
+    auto object = GameObject::Create("o");
+    EXPECT_EQ(object->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Circle>(), nullptr);
+    auto& square = object->AddComponent<Square>();
+    EXPECT_EQ(object->GetComponent<Circle>(), nullptr) << "a sibling type is no match";
+    EXPECT_EQ(object->GetComponent<Shape>(), &square);
+    auto& circle = object->AddComponent<Circle>();
+    EXPECT_EQ(object->GetComponent<Circle>(), &circle) << "a type first met after misses";
+    std::vector<Shape*> shapes;
+    object->GetComponents(shapes);
+    EXPECT_EQ(shapes, (std::vector<Shape*>{&square, &circle}));
+
+    auto& button = object->AddComponent<Button>();
+    EXPECT_EQ(object->GetComponent<Button>(), &button) << "the pointer is adjusted to the derived object";
+    EXPECT_EQ(object->GetComponent<Clickable>(), &button);
+    EXPECT_EQ(object->GetComponent<const Shape>(), &square);
+
+    auto other = GameObject::Create("other");
+    auto& otherCircle = other->AddComponent<Circle>();
+    EXPECT_EQ(other->GetComponent<Square>(), nullptr);
+    EXPECT_EQ(other->GetComponent<Shape>(), &otherCircle);
+    engine::DestroyImmediate(square);
+    EXPECT_EQ(object->GetComponent<Shape>(), &circle) << "a destroyed component is passed over";
+}
+
 }  // namespace
