@@ -83,6 +83,13 @@ void Collider::Release() {
     world_ = nullptr;
 }
 
+bool Collider::WantsContacts() const {
+    for (const auto& component : GameObject().Components()) {
+        if (component->HandlesContacts() && component->IsAlive()) return true;
+    }
+    return false;
+}
+
 void Collider::DeliverContact(ContactKind kind, PhysicsBody& self, PhysicsBody& other) {
     Collider* otherCollider = other.Collider();
     if (!otherCollider) return;

@@ -36,6 +36,8 @@ public:
     bool IsLive() const override { return IsAlive(); }
     void SyncPose(PhysicsBody& body) override;
     void DeliverContact(ContactKind kind, PhysicsBody& self, PhysicsBody& other) override;
+    /// While a live component of the object handles trigger callbacks.
+    bool WantsContacts() const override;
 
 protected:
     /// The volume in the object's local space.

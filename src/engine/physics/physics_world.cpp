@@ -133,6 +133,11 @@ void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     PhysicsBody* a = BodyOf(objectA);
     PhysicsBody* b = BodyOf(objectB);
     if (!self.found || !self.native_.owner.PairWanted(*a, *b)) return;
+    // Two round volumes need no contact points: whether they touch is one distance.
+    if (IsRoundShape(a->Placed().type) && IsRoundShape(b->Placed().type)) {
+        if (RoundShapesTouch(a->Placed(), b->Placed())) self.found->push_back({a, b});
+        return;
+    }
 
     btCollisionObjectWrapper wrapA(nullptr, objectA->getCollisionShape(), objectA,
                                    objectA->getWorldTransform(), -1, -1);
@@ -376,6 +381,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 bool PhysicsWorld::PairWanted(const PhysicsBody& a, const PhysicsBody& b) const {
     if (!a.trigger_ && !b.trigger_) return false;
+    if (!a.wantsContacts_ && !b.wantsContacts_) return false;
     if (MaskHasLayer(ignore_[a.layer_], b.layer_)) return false;
     if (a.links_.owner && (a.links_.owner == b.links_.owner || !a.links_.owner->IsLive())) return false;
     if (b.links_.owner && !b.links_.owner->IsLive()) return false;
@@ -405,6 +411,9 @@ void PhysicsWorld::CollectContacts() {
     if (dispatchDepth_ > 0) return;
     FreeRemoved();
     SyncBodies();
+    for (const auto& slot : slots_) {
+        if (slot) slot->wantsContacts_ = !slot->links_.owner || slot->links_.owner->WantsContacts();
+    }
 
     found_.clear();
     native_->dispatcher->found = &found_;

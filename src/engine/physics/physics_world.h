@@ -40,6 +40,9 @@ public:
     virtual void SyncPose(PhysicsBody& body) = 0;
     /// One contact of this body with `other`.
     virtual void DeliverContact(ContactKind kind, PhysicsBody& self, PhysicsBody& other) = 0;
+    /// Whether anything hears of this body's contacts. A pair in which neither side does is not
+    /// looked for; it enters when one side starts to.
+    virtual bool WantsContacts() const { return true; }
 };
 
 /// Where a body reads its state from. All optional: a bare body is placed by `SetPose` alone.
@@ -106,6 +109,8 @@ private:
     int slot_ = -1;
     bool trigger_ = false;
     bool enabled_ = true;
+    // The owner's `WantsContacts`, as of the last contact step.
+    bool wantsContacts_ = true;
     bool inWorld_ = false;
     bool removed_ = false;
 };

@@ -31,6 +31,40 @@ Vec3 ClosestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
     return a + ab * Clamp01(Dot(p - a, ab) / lengthSq);
 }
 
+// Squared distance between the segments p1-q1 and p2-q2: the parameters of the two nearest
+// points, each clamped to its segment, the second found again from the clamped first.
+float SegmentDistanceSquared(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    constexpr float kDegenerate = 1e-12f;
+    const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = Dot(d1, d1), e = Dot(d2, d2), f = Dot(d2, r);
+    float s = 0, t = 0;
+    if (a <= kDegenerate && e <= kDegenerate) {
+        // Both are points.
+    } else if (a <= kDegenerate) {
+        t = Clamp01(f / e);
+    } else {
+        const float c = Dot(d1, r);
+        if (e <= kDegenerate) {
+            s = Clamp01(-c / a);
+        } else {
+            const float b = Dot(d1, d2);
+            const float denominator = a * e - b * b;
+            // Parallel segments: any s will do; take the start.
+            s = denominator > kDegenerate ? Clamp01((b * f - c * e) / denominator) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = Clamp01(-c / a);
+            } else if (t > 1) {
+                t = 1;
+                s = Clamp01((b - c) / a);
+            }
+        }
+    }
+    const Vec3 between = (p1 + d1 * s) - (p2 + d2 * t);
+    return Dot(between, between);
+}
+
 // Nearest point of a triangle to p, by the regions of its edges and corners.
 Vec3 ClosestOnTriangle(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 ab = b - a, ac = c - a, ap = p - a;
@@ -110,6 +144,14 @@ void CapsuleSegment(const PlacedShape& shape, Vec3& a, Vec3& b) {
     const Vec3 offset = shape.rotation * AxisVector(shape.axis) * shape.halfSegment;
     a = shape.center - offset;
     b = shape.center + offset;
+}
+
+bool RoundShapesTouch(const PlacedShape& a, const PlacedShape& b) {
+    Vec3 a0 = a.center, a1 = a.center, b0 = b.center, b1 = b.center;
+    if (a.type == ShapeType::Capsule) CapsuleSegment(a, a0, a1);
+    if (b.type == ShapeType::Capsule) CapsuleSegment(b, b0, b1);
+    const float reach = a.radius + b.radius;
+    return SegmentDistanceSquared(a0, a1, b0, b1) <= reach * reach;
 }
 
 Bounds ShapeBounds(const PlacedShape& shape) {

@@ -43,6 +43,10 @@ bool ShapeContains(const PlacedShape& shape, Vec3 point);
 /// `maxDistance`. Rays starting inside see nothing. Not for meshes (always false).
 bool ShapeRaycast(const PlacedShape& shape, Vec3 origin, Vec3 direction, float maxDistance, float& distance,
                   Vec3& normal);
+/// Spheres and capsules are a segment (a point for a sphere) and a radius.
+inline bool IsRoundShape(ShapeType type) { return type == ShapeType::Sphere || type == ShapeType::Capsule; }
+/// Whether two round volumes overlap or touch, from the distance of their segments.
+bool RoundShapesTouch(const PlacedShape& a, const PlacedShape& b);
 /// The two cap centres of a capsule (equal for a sphere), in world space.
 void CapsuleSegment(const PlacedShape& shape, Vec3& a, Vec3& b);
 

@@ -24,6 +24,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class ContactHandlers;
 
 class Component : public Object, public std::enable_shared_from_this<Component> {
 public:
@@ -48,6 +49,10 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    /// Whether its type handles any trigger callback. False only for components made by
+    /// `AddComponent<T>` or the component registry whose type keeps all three as they are here.
+    bool HandlesContacts() const { return handlesContacts_; }
 
     /// A dense number for this component's concrete type, the same for every component of it.
     int TypeIndex() const {
@@ -83,6 +88,8 @@ private:
     friend class Collider;
     // Delivers OnRectSizeChanged after each layout that resized the object.
     friend class RectTransform;
+    // Marks the components whose type handles no contact.
+    friend class ContactHandlers;
 
     engine::GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -91,6 +98,7 @@ private:
     // OnEnable has run and OnDisable has not yet.
     bool enabledCalled_ = false;
     bool destroyQueued_ = false;
+    bool handlesContacts_ = true;
     // Destroy callbacks have run and the component has left its object.
     bool released_ = false;
     // Places in the world's update list and in the list waiting to join it; -1 when absent.
@@ -99,6 +107,37 @@ private:
     // Running routines; the world's routine list owns them.
     std::vector<RoutineState*> routines_;
     mutable int typeIndex_ = -1;
+};
+
+/// Tells from a component's type whether it overrides a trigger callback, so that contacts of
+/// objects with no handler on either side need not be looked for. An override that is not
+/// public cannot be named from here and counts as one.
+class ContactHandlers {
+    using Handler = void (Component::*)(Collider&);
+    template <class T>
+    static auto KeepsEnter(int) -> std::bool_constant<std::is_same_v<decltype(&T::OnTriggerEnter), Handler>>;
+    template <class T>
+    static std::false_type KeepsEnter(...);
+    template <class T>
+    static auto KeepsStay(int) -> std::bool_constant<std::is_same_v<decltype(&T::OnTriggerStay), Handler>>;
+    template <class T>
+    static std::false_type KeepsStay(...);
+    template <class T>
+    static auto KeepsExit(int) -> std::bool_constant<std::is_same_v<decltype(&T::OnTriggerExit), Handler>>;
+    template <class T>
+    static std::false_type KeepsExit(...);
+
+public:
+    /// True when T keeps all three trigger callbacks as `Component` has them.
+    template <class T>
+    static constexpr bool kNone = decltype(KeepsEnter<T>(0))::value&& decltype(KeepsStay<T>(
+        0))::value&& decltype(KeepsExit<T>(0))::value;
+
+    /// Marks a component just made as a T.
+    template <class T>
+    static void Note(Component& component) {
+        component.handlesContacts_ = !kNone<T>;
+    }
 };
 
 /// The component as a T (or derived), or null, like `dynamic_cast`. Each concrete type's answer

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <typeindex>
 
-namespace engine {
+#include "engine/scene/component.h"
 
-class Component;
+namespace engine {
 
 using ComponentFactory = std::shared_ptr<Component> (*)();
 
@@ -22,8 +22,11 @@ void RegisterComponentType(std::string_view name, std::type_index type, Componen
 
 template <class T>
 void RegisterComponent(std::string_view name) {
-    RegisterComponentType(name, std::type_index(typeid(T)),
-                          [] { return std::shared_ptr<Component>(std::make_shared<T>()); });
+    RegisterComponentType(name, std::type_index(typeid(T)), [] {
+        auto component = std::make_shared<T>();
+        ContactHandlers::Note<T>(*component);
+        return std::shared_ptr<Component>(std::move(component));
+    });
 }
 
 /// A new, not yet attached component of the named type, or null when the name is unknown.

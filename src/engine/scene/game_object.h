@@ -40,6 +40,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        ContactHandlers::Note<T>(*component);
         T& ref = *component;
         Attach(std::move(component));
         return ref;

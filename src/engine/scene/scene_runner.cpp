@@ -56,6 +56,7 @@ std::shared_ptr<GameObject> SceneRunner::NewObject(std::string name) {
     transform->gameObject_ = object.get();
     // A transform has no callbacks of its own: it counts as woken and enabled from the start.
     transform->awoken_ = transform->started_ = transform->enabledCalled_ = true;
+    ContactHandlers::Note<Transform>(*transform);
     object->transform_ = transform.get();
     object->components_.push_back(std::move(transform));
     return object;

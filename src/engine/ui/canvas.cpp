@@ -79,7 +79,7 @@ void LayoutNode(RectTransform& rect, const Rect& parentRect) {
         group->Arrange(rect, own);
     rect.NotifySizeIfChanged();
     // The size callbacks may have changed this object's own size.
-    const Rect settled = rect.Rect();
+    const Rect settled = rect.RectIn(parentRect);
     const auto& children = object.Transform().Children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject& child = children[i]->GameObject();

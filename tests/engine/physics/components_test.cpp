@@ -66,6 +66,22 @@ protected:
     }
 };
 
+// Trigger callbacks overridden in the ways a type can: the contact filter must see all of them.
+class PublicHandler : public Component {
+public:
+    void OnTriggerStay(Collider&) override {}
+};
+class HandlerByInheritance : public TriggerLog {};
+class NoHandler : public Component {
+protected:
+    void Update() override {}
+};
+static_assert(ContactHandlers::kNone<NoHandler>);
+static_assert(ContactHandlers::kNone<BoxCollider>);
+static_assert(!ContactHandlers::kNone<TriggerLog>, "a protected override");
+static_assert(!ContactHandlers::kNone<PublicHandler>);
+static_assert(!ContactHandlers::kNone<HandlerByInheritance>);
+
 using Events = std::vector<std::string>;
 
 bool Has(const Events& events, const std::string& event) {
@@ -175,6 +191,30 @@ TEST_F(ColliderComponents, SwitchingOnOverAnOverlapEntersAndSwitchingOffIsSilent
         Destroy(fire);
         Step();
     }
+}
+
+TEST_F(ColliderComponents, VolumesThatNoOneHearsMakeNoContactUntilAHandlerComes) {
+    auto silent = [](const std::string& name) -> GameObject& {
+        GameObject& object = *GameObject::Create(name);
+        object.AddComponent<SphereCollider>().SetIsTrigger(true);
+        object.AddComponent<NoHandler>();
+        return object;
+    };
+    GameObject& first = silent("First");
+    silent("Second");
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    EXPECT_TRUE(Step().empty());
+    EXPECT_TRUE(physics.Contacts().empty()) << "the pair is not looked for";
+
+    // One side starts to listen: the overlap it is in enters, heard on that side.
+    first.AddComponent<TriggerLog>();
+    EXPECT_EQ(Step(), (Events{"log@First:Enter:Second"}));
+    EXPECT_EQ(Step(), (Events{"log@First:Stay:Second"}));
+    // A handler made by name counts as well.
+    GameObject& third = silent("Third");
+    third.AddComponent(CreateComponent("TriggerLog"));
+    EXPECT_EQ(Step(), (Events{"log@First:Stay:Second", "log@First:Enter:Third", "log@Third:Enter:First",
+                              "log@Third:Enter:Second"}));
 }
 
 TEST_F(ColliderComponents, HandlersMayEndEitherObjectMidDispatch) {

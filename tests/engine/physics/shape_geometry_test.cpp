@@ -93,4 +93,42 @@ TEST(ShapeGeometry, MeshHasASurfaceButNoInside) {
     ExpectNear(engine::ShapeBounds(placed).extents, {2, 0, 4}, "scaled bounds");
 }
 
+TEST(ShapeGeometry, RoundVolumesTouchWithinTheirRadiiOfEachOther) {
+    using engine::CapsuleAxis;
+    // Capsules of radius 0.5 and height 3: segments 2 long.
+    const Shape upright = Shape::Capsule({}, 0.5f, 3);
+    const Shape lying = Shape::Capsule({}, 0.5f, 3, CapsuleAxis::X);
+    const Shape ball = Shape::Sphere({}, 1);
+    const struct {
+        const char* name;
+        Shape a;
+        Vec3 atA;
+        Shape b;
+        Vec3 atB;
+        bool touch;
+    } cases[] = {
+        {"spheres just touching", ball, {}, ball, {2, 0, 0}, true},
+        {"spheres apart", ball, {}, ball, {2.01f, 0, 0}, false},
+        {"sphere past a capsule's cap", ball, {0, 2.4f, 0}, upright, {}, true},
+        {"sphere beyond a capsule's cap", ball, {0, 2.6f, 0}, upright, {}, false},
+        {"sphere beside a capsule's middle", ball, {1.4f, 0, 0}, upright, {}, true},
+        {"parallel capsules side by side", upright, {}, upright, {0.99f, 1.5f, 0}, true},
+        {"parallel capsules end to end", upright, {}, upright, {0, 3.1f, 0}, false},
+        {"crossed capsules, one over the other", upright, {}, lying, {0, 0, 0.9f}, true},
+        {"crossed capsules, apart", upright, {}, lying, {0, 0, 1.1f}, false},
+        {"crossed capsules past the ends", upright, {}, lying, {1.9f, 0.9f, 0}, true},
+        {"scaled sphere", Shape::Sphere({}, 0.5f), {}, ball, {2.9f, 0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto a = engine::PlaceShape(c.a, {c.atA, {}, {1, 1, 1}});
+        const auto b = engine::PlaceShape(c.b, {c.atB, {}, {1, 1, 1}});
+        EXPECT_EQ(engine::RoundShapesTouch(a, b), c.touch);
+        EXPECT_EQ(engine::RoundShapesTouch(b, a), c.touch);
+    }
+    const auto big = engine::PlaceShape(Shape::Sphere({}, 0.5f), {{}, {}, {4, 4, 4}});
+    EXPECT_TRUE(engine::RoundShapesTouch(big, engine::PlaceShape(ball, {{2.9f, 0, 0}, {}, {1, 1, 1}})))
+        << "the scale grows the radius";
+}
+
 }  // namespace
