@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/platform/screen.h"
 #include "engine/ui/event_system.h"
@@ -56,6 +57,26 @@ Walk Enter(const GameObject& object, Walk walk) {
     return walk;
 }
 
+// The object's rectangle as `RectTransform::Rect` finds it, from the parent's that the walk
+// carries, without walking up from every object; the walk carries it on to the children.
+std::optional<Rect> TrackRect(const GameObject& object, Walk& walk) {
+    const RectTransform* rect = RectOf(object);
+    if (!rect) {
+        // What `ParentRect` gives below an object without a rectangle.
+        walk.parentRect = {0, 0, 0, 0};
+        return std::nullopt;
+    }
+    walk.parentRect = rect->RectIn(walk.parentRect);
+    return walk.parentRect;
+}
+
+// A walk from the canvas's own object, which takes its parent's rectangle.
+Walk StartWalk(const GameObject& top) {
+    Walk start{1, kNoClip, true};
+    if (const RectTransform* rect = RectOf(top)) start.parentRect = rect->ParentRect();
+    return start;
+}
+
 template <class Visit>
 void WalkCanvas(const Canvas& canvas, const GameObject& object, Walk walk, bool top, Visit& visit) {
     if (!object.ActiveInHierarchy()) return;
@@ -77,7 +98,7 @@ void LayoutNode(RectTransform& rect, const Rect& parentRect) {
     const Rect own = rect.Place(parentRect);
     if (LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->Enabled())
         group->Arrange(rect, own);
-    rect.NotifySizeIfChanged();
+    rect.NotifySizeIfChanged(parentRect);
     // The size callbacks may have changed this object's own size.
     const Rect settled = rect.RectIn(parentRect);
     const auto& children = object.Transform().Children();
@@ -127,24 +148,15 @@ uint64_t Canvas::Signature() const {
         hash = Mix(hash, Bits(walk.alpha));
         hash = Mix(hash, Bits(walk.clip.x) ^ (Bits(walk.clip.y) << 32));
         hash = Mix(hash, Bits(walk.clip.width) ^ (Bits(walk.clip.height) << 32));
-        if (const RectTransform* rect = RectOf(object)) {
-            // As `Rect` would find it, without walking up from every object.
-            const Rect r = rect->RectIn(walk.parentRect);
-            hash = Mix(hash, Bits(r.x) ^ (Bits(r.y) << 32));
-            hash = Mix(hash, Bits(r.width) ^ (Bits(r.height) << 32));
-            walk.parentRect = r;
-        } else {
-            // What `ParentRect` gives below an object without a rectangle.
-            walk.parentRect = {0, 0, 0, 0};
+        if (const std::optional<Rect> r = TrackRect(object, walk)) {
+            hash = Mix(hash, Bits(r->x) ^ (Bits(r->y) << 32));
+            hash = Mix(hash, Bits(r->width) ^ (Bits(r->height) << 32));
         }
         for (const auto& component : object.Components())
             if (const auto* graphic = ComponentAs<const Graphic>(component.get()))
                 hash = Mix(hash, graphic->IsActiveAndEnabled() ? graphic->Version() : 0);
     };
-    const RectTransform* top = RectOf(GameObject());
-    Walk start{1, kNoClip, true};
-    if (top) start.parentRect = top->ParentRect();
-    WalkCanvas(*this, GameObject(), start, true, visit);
+    WalkCanvas(*this, GameObject(), StartWalk(GameObject()), true, visit);
     return hash;
 }
 
@@ -154,17 +166,18 @@ bool Canvas::BuildIfChanged() {
     builtSignature_ = signature;
     ++buildCount_;
     list_.Clear();
-    auto visit = [this](const engine::GameObject& object, const Walk& walk) {
-        if (walk.alpha <= 0) return;
+    auto visit = [this](const engine::GameObject& object, Walk& walk) {
+        const std::optional<Rect> rect = TrackRect(object, walk);
+        if (!rect || walk.alpha <= 0) return;
         const Mat4& toCanvas = object.Transform().LocalToWorld();
         for (const auto& component : object.Components()) {
             const auto* graphic = ComponentAs<const Graphic>(component.get());
             if (!graphic || !graphic->IsActiveAndEnabled()) continue;
             UiPaint paint{list_, toCanvas, walk.alpha, walk.clip};
-            graphic->Paint(paint);
+            graphic->Paint(paint, *rect);
         }
     };
-    WalkCanvas(*this, GameObject(), Walk{1, kNoClip, true}, true, visit);
+    WalkCanvas(*this, GameObject(), StartWalk(GameObject()), true, visit);
     return true;
 }
 

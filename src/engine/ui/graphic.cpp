@@ -75,16 +75,14 @@ uint32_t Graphic::PackedColor(float alpha) const {
     return PackPremultiplied(color_.WithAlpha(color_.a * alpha));
 }
 
-void Graphic::Paint(UiPaint& paint) const {
-    const RectTransform* rect = Rect();
-    if (!rect) return;
+void Graphic::Paint(UiPaint& paint, const engine::Rect& rect) const {
     for (const auto& component : GameObject().Components()) {
-        if (component->IsAlive() && component->Enabled() && dynamic_cast<UiMeshModifier*>(component.get())) {
-            PaintModified(paint, rect->Rect());
+        if (component->IsAlive() && component->Enabled() && ComponentAs<UiMeshModifier>(component.get())) {
+            PaintModified(paint, rect);
             return;
         }
     }
-    Populate(paint, rect->Rect());
+    Populate(paint, rect);
 }
 
 void Graphic::PaintModified(UiPaint& paint, const engine::Rect& rect) const {

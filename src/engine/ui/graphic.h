@@ -47,8 +47,9 @@ public:
     void SetDirty() { ++version_; }
 
     RectTransform* Rect() const;
-    /// Adds this graphic's geometry.
-    void Paint(UiPaint& paint) const;
+    /// Adds this graphic's geometry for its rectangle `rect` (its `RectTransform::Rect`, which
+    /// the canvas's walk passes down).
+    void Paint(UiPaint& paint, const engine::Rect& rect) const;
     /// Whether a canvas-pixel point hits it (its rectangle, unless a kind says otherwise).
     virtual bool Raycast(Vec2 point) const;
     /// The size it would like (a sprite's, a text's), or a negative size for none.

@@ -148,8 +148,9 @@ bool RectTransform::Contains(Vec2 point) const {
     return Rect().Contains(WorldToLocal(point));
 }
 
-void RectTransform::NotifySizeIfChanged() {
-    const Vec2 size = Size();
+void RectTransform::NotifySizeIfChanged(const engine::Rect& parentRect) {
+    const engine::Rect own = RectIn(parentRect);
+    const Vec2 size{own.width, own.height};
     if (notified_ && std::fabs(size.x - notifiedSize_.x) < kSizeEpsilon &&
         std::fabs(size.y - notifiedSize_.y) < kSizeEpsilon)
         return;

@@ -68,9 +68,9 @@ public:
 
     /// Places the transform from the anchors and `parentRect`; returns the own rectangle.
     engine::Rect Place(const engine::Rect& parentRect);
-    /// Calls `OnRectSizeChanged` on the object's components if the size changed since the
-    /// last call (or on the first call).
-    void NotifySizeIfChanged();
+    /// Calls `OnRectSizeChanged` on the object's components if the size that the object takes
+    /// in `parentRect` (its parent's rectangle) changed since the last call, or on the first.
+    void NotifySizeIfChanged(const engine::Rect& parentRect);
 
     void Fields(FieldVisitor& v) override;
 
