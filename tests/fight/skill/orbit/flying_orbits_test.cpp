@@ -212,12 +212,7 @@ TEST_F(FlyingOrbits, AKnightWhoseTargetDiesSearchesAgainFromWhereItIs) {
 }
 
 TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
-    enum class Cut { Recall, Reset, End };
-    const struct {
-        const char* name;
-        Cut cut;
-    } cases[] = {{"recalled", Cut::Recall}, {"reset", Cut::Reset}, {"ended", Cut::End}};
-    for (const auto& c : cases) {
+    for (const CutCase& c : kCuts) {
         Monster({6, 0, 2});
         KnightParts k = KnightFx();
         SubSkillPtr s =
@@ -230,17 +225,7 @@ TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
         ASSERT_EQ(knight.State(), Knight::Attack) << c.name;
         ASSERT_TRUE(k.laser->ActiveSelf()) << c.name;
         ASSERT_FALSE(k.collider->Root->ActiveSelf()) << c.name;
-        switch (c.cut) {
-            case Cut::Recall:
-                Fly(*s, false);
-                break;
-            case Cut::Reset:
-                Reset(*s);
-                break;
-            case Cut::End:
-                s->FastStop();
-                break;
-        }
+        CutShort(*s, c.cut);
         EXPECT_TRUE(StandsDown(k)) << c.name;
         if (c.cut != Cut::End) {
             EXPECT_EQ(knight.State(), Knight::Sleep) << c.name;
