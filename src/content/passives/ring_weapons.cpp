@@ -48,16 +48,7 @@ std::vector<int> RingLayers(bool walls) {
 
 /// The start effect of a ring that roots its owner while it holds.
 std::shared_ptr<BuffRuneData> WithRoot(std::shared_ptr<BuffRuneData> buffs) {
-    auto root = std::make_shared<SkillEffect>();
-    root->effectType = SkillEffectType::STOP;
-    root->effectValue = 0.0f;
-    root->effectTime = kRootSeconds;
-    root->effectInterval = -1.0f;
-    root->buffTarget = SkillEffect::BuffTargetType::Atker;
-    root->damageType = DamageType::Fixed;
-    root->buffProbability = 100.0f;
-    root->SuperpositionMax = 1;
-    buffs->SetFunctionBuff(SkillEffectList{root});
+    buffs->SetFunctionBuff(SkillEffectList{SelfEffect(SkillEffectType::STOP, kRootSeconds)});
     return buffs;
 }
 

@@ -502,16 +502,7 @@ void PlayerCtrl::PlayerHurtShow() { _hurtRoutine = StartRoutine(HurtShow()); }
 engine::Routine PlayerCtrl::HurtShow() {
     if (IsHero()) {
         if (GameCamera* camera = GameCamera::instance()) camera->ShakeCamera(0.3f, 0.5f);
-        auto invincible = std::make_shared<SkillEffect>();
-        invincible->effectType = SkillEffectType::Invincible;
-        invincible->effectValue = 0.0f;
-        invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
-        invincible->buffProbability = 100;
-        invincible->SuperpositionMax = 1;
-        invincible->effectInterval = -1.0f;
-        invincible->effectTime = 2.0f;
-        invincible->damageType = DamageType::Fixed;
-        SkillEffectSelfCheck({invincible});
+        SkillEffectSelfCheck({SelfEffect(SkillEffectType::Invincible, 2.0f)});
         co_return;
     }
     ModelEntity* model = modelEntity();

@@ -345,15 +345,7 @@ void PlayerCtrl::RPC_SetHealthUIActive(bool b) {
 }
 
 void CharacterBaseCtrl::rebornStateAdd() {
-    auto invincible = std::make_shared<SkillEffect>();
-    invincible->effectType = SkillEffectType::Invincible;
-    invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
-    invincible->buffProbability = 100;
-    invincible->SuperpositionMax = 1;
-    invincible->skillId = "10087";
-    invincible->effectInterval = -1.0f;
-    invincible->effectTime = 3.0f;
-    SkillEffectSelfCheck({invincible});
+    SkillEffectSelfCheck({SelfEffect(SkillEffectType::Invincible, 3.0f, "10087")});
 }
 
 void PlayerCtrl::OnReborn() {

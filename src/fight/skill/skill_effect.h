@@ -210,6 +210,11 @@ using SkillEffectList = std::vector<SkillEffectPtr>;
 /// The effect type as the decimal text that buff ids use.
 std::string TypeNumber(SkillEffectType type);
 
+/// A sure (probability 100), single-stack entry of `type` for the caster itself that never
+/// ticks, lasting `seconds` (−1: until it is removed), under `skillId`: the shape of every
+/// protection a fighter gives itself (an entrance, a revive, the blow that hurt the hero).
+SkillEffectPtr SelfEffect(SkillEffectType type, float seconds, std::string skillId = "0");
+
 /// The parameters of a passive event, copied whole.
 struct PassiveItemParam {
     /// Handed to the passive's condition before it is tested; may be missing.

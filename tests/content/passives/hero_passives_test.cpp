@@ -155,14 +155,7 @@ TEST_F(HeroPassives, MarkerPassivesRaiseTheirStateOrAreFoundByKind) {
         << "a second firing, a second chance";
 
     // Immune to what holds it in place: a freeze is refused.
-    auto freeze = std::make_shared<SkillEffect>();
-    freeze->effectType = T::Freeze;
-    freeze->effectTime = 1.0f;
-    freeze->effectInterval = -1.0f;
-    freeze->buffProbability = 100;
-    freeze->SuperpositionMax = 1;
-    freeze->skillId = "30000001";
-    hero->RPC_BuffAdd("30000001_4", freeze);
+    hero->RPC_BuffAdd("30000001_4", SelfEffect(T::Freeze, 1.0f, "30000001"));
     EXPECT_FALSE(hero->buffManager().HaveBuff(T::Freeze));
 }
 

@@ -66,14 +66,8 @@ protected:
     }
 
     static game::SkillEffectPtr Entry(SkillEffectType type, float seconds, SkillEffect::BuffTargetType side) {
-        auto e = std::make_shared<SkillEffect>();
-        e->effectType = type;
-        e->effectTime = seconds;
-        e->effectInterval = -1.0f;
+        game::SkillEffectPtr e = SelfEffect(type, seconds, "30000001");
         e->buffTarget = side;
-        e->buffProbability = 100;
-        e->SuperpositionMax = 1;
-        e->skillId = "30000001";
         return e;
     }
 

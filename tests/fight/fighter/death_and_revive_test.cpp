@@ -71,17 +71,7 @@ protected:
         return false;
     }
 
-    static game::SkillEffectPtr Endless(SkillEffectType type) {
-        auto e = std::make_shared<SkillEffect>();
-        e->effectType = type;
-        e->effectTime = -1.0f;
-        e->effectInterval = -1.0f;
-        e->buffTarget = SkillEffect::BuffTargetType::Atker;
-        e->buffProbability = 100;
-        e->SuperpositionMax = 1;
-        e->skillId = "100099";
-        return e;
-    }
+    static game::SkillEffectPtr Endless(SkillEffectType type) { return SelfEffect(type, -1.0f, "100099"); }
 
     test::Arena arena;
     PlayerCtrl* hero = nullptr;

@@ -25,14 +25,8 @@ public:
 
     void InitConfig() override {
         _id = kId;
-        auto buff = std::make_shared<SkillEffect>();
-        buff->effectType = SkillEffectType::MaxHealthUp;
+        const SkillEffectPtr buff = SelfEffect(SkillEffectType::MaxHealthUp, -1.0f);
         buff->effectValue = 0.2f;
-        buff->effectTime = -1.0f;
-        buff->effectInterval = -1.0f;
-        buff->buffTarget = SkillEffect::BuffTargetType::Atker;
-        buff->buffProbability = 100.0f;
-        buff->SuperpositionMax = 1;
         auto columns = std::make_shared<BuffRuneData>();
         columns->SetFunctionBuff({buff});
         auto fx = std::make_shared<RuneFxData>("", "", "", 0.0f, 0.0f, "", "0|0|0",

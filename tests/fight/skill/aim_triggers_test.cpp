@@ -33,17 +33,7 @@ using engine::Vec3;
 constexpr int kQuietMonster = 67;
 constexpr int kEnemy = 1;
 
-SkillEffectPtr SelfBuff(SkillEffectType type, float seconds) {
-    auto e = std::make_shared<SkillEffect>();
-    e->effectType = type;
-    e->buffTarget = SkillEffect::BuffTargetType::Atker;
-    e->buffProbability = 100.0f;
-    e->effectInterval = -1.0f;
-    e->SuperpositionMax = 1;
-    e->effectTime = seconds;
-    e->skillId = "20000013";
-    return e;
-}
+SkillEffectPtr SelfBuff(SkillEffectType type, float seconds) { return SelfEffect(type, seconds, "20000013"); }
 
 /// What a sub-skill's bus carried.
 struct Journal {

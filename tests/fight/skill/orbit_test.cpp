@@ -18,6 +18,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/skill/cast_builder.h"
+#include "fight/skill/orbit/orbit_fixture.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/trigger_test_support.h"
 #include "fight/skill/triggers/effect_triggers.h"
@@ -67,12 +68,8 @@ using engine::Vec3;
 using SkillTrigger::SkillTrigger_PlayAround;
 using SkillTrigger::TestFlightSteps;
 
-constexpr const char* kSkill = "200034";
 constexpr const char* kBlade = "Sword";
-constexpr float kSkillSpeed = 240.0f;
 constexpr float kSkillFxScale = 0.8f;
-// A monster without skills or AI, standing where it is put.
-constexpr int kStill = 67;
 
 bool Near(Vec3 a, Vec3 b, float tolerance = 1e-3f) { return (a - b).Magnitude() < tolerance; }
 bool Near(Quat a, Quat b) { return engine::Angle(a, b) < 0.05f; }
@@ -80,30 +77,13 @@ bool Near(Quat a, Quat b) { return engine::Angle(a, b) < 0.05f; }
 // The yaw's turned +x axis, by the transform rules rather than by the ring's own formula.
 Vec3 TurnedRight(float yaw) { return Quat::Euler(0, yaw, 0) * Vec3::Right(); }
 
-struct Orbits : testing::Test {
-    test::Arena arena;
-    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+// The shared orbit fixture, with a record whose effects are scaled so that a slow-down's
+// growth shows, and blades that the test builds itself.
+struct Orbits : test::OrbitFixture {
     GamePool& pool = arena.Pool();
-    std::shared_ptr<RuneSkillData> data = Record();
-    engine::Ref<engine::GameObject> camera = arena.LookFromAbove();
-    BufferAdditionPtr stats = std::make_shared<BufferAddition>();
 
-    static std::shared_ptr<RuneSkillData> Record() {
-        auto fx = std::make_shared<RuneFxData>();
-        fx->skillTarget = static_cast<int>(SkillTargetEnum::Enemy);
-        auto record =
-            std::make_shared<RuneSkillData>(kSkill, nullptr, FunctionType::Damage, DamageType::Fixed, 10.0f,
-                                            0.0f, std::make_shared<PointerDt>(), fx, Element::None);
-        record->Speed = kSkillSpeed;
-        record->FxScale = kSkillFxScale;
-        SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[kSkill] = record;
-        return record;
-    }
+    Orbits() { data->FxScale = kSkillFxScale; }
 
-    void SetUp() override {
-        hero.TotalAddition().AddProperty(stats);
-        arena.Step(0.2f);
-    }
     void SetStats(float knifeSpeed, float radius1, float radius2) {
         stats->KnifeSpeed_1 = knifeSpeed;
         stats->KnifeRadius_1 = radius1;
@@ -141,7 +121,6 @@ struct Orbits : testing::Test {
     static TestFlightSteps& StepsOf(const SubSkillBase& s) {
         return dynamic_cast<TestFlightSteps&>(*s.Triggers().at(1));
     }
-    Vec3 Root() const { return hero.TranFx()->Position(); }
     int BladesOut() const {
         int out = 0;
         for (const auto& fx : pool.RunningFxs())
@@ -398,10 +377,6 @@ struct SlowDowns : Orbits {
         engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kStill, {2, 0, 0});
         EXPECT_TRUE(m);
         return *m;
-    }
-    static void Touch(SubSkillBase& s, PlayerCtrl& target) {
-        FightBus<FightMsg::HitBroadcast>::Send(s.Notify(), *target.CtrlController,
-                                               target.Transform().Position(), OnTriggerType::Enter);
     }
     static float Scale(const SubSkillBase& s) { return s.Fx()->Transform().LocalScale().x; }
 };

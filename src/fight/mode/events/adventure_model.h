@@ -3,17 +3,11 @@
 /// hero reaches it. It hovers over the ground in front of the exit door and arms itself half a
 /// second of game time after it is placed; reaching it ends the level's running step and opens
 /// its event. A marker without an event (id 0) still ends the step, and opens nothing.
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/scene/component.h"
-
-namespace engine {
-class GameObject;
-}
+#include "fight/mode/events/event_prop.h"
 
 namespace game {
 
-class AdventureModel : public engine::Component {
+class AdventureModel : public EventProp {
 public:
     /// Seconds of game time before a placed marker reacts to the hero.
     static constexpr float kArmDelay = 0.5f;
@@ -26,10 +20,8 @@ public:
 
     /// Places the marker for event `id` (0: a marker that opens nothing).
     void Init(int id);
-    bool Armed() const { return _check; }
     int EventId() const { return _id; }
 
-    engine::Ref<engine::GameObject> Fx;
     /// Offset of the placement along the marker's forward direction.
     float DoorForward = 0.0f;
     /// Distance at which the hero reaches it.
@@ -42,10 +34,6 @@ private:
     /// The hero reached the marker.
     void Reach();
 
-    bool _check = false;
-    float _time = 0.0f;
-    engine::Vec3 _startPos{};
-    engine::Vec3 _endPos{};
     int _id = 0;
 };
 

@@ -2,17 +2,11 @@
 /// The lottery pickup after a chapter's boss, the pooled model "Roundabout": it falls from
 /// high above in front of the exit door to the ground in half a second, shows its glow when it
 /// lands, and opens the card flip when the hero comes within reach.
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
-#include "engine/scene/component.h"
-
-namespace engine {
-class GameObject;
-}
+#include "fight/mode/events/event_prop.h"
 
 namespace game {
 
-class LotteryModel : public engine::Component {
+class LotteryModel : public EventProp {
 public:
     static constexpr float kScale = 0.6f;
     /// Seconds of game time for the fall; the pickup arms as it lands.
@@ -25,9 +19,7 @@ public:
     void Init(float x, float y, float z);
     /// Arms the pickup and shows its effect at once.
     void ShowFx();
-    bool Armed() const { return _check; }
 
-    engine::Ref<engine::GameObject> Fx;
     /// Distance at which the hero picks it up.
     float Dis = 2.5f;
 
@@ -37,11 +29,6 @@ protected:
 private:
     /// The hero reached the pickup.
     void Reach();
-
-    bool _check = false;
-    float _time = 0.0f;
-    engine::Vec3 _startPos{};
-    engine::Vec3 _endPos{};
 };
 
 }  // namespace game

@@ -117,30 +117,54 @@ void SubMission_Boss::SpawnBoss() {
     const float yaw = CommonFunction::GetAngle_360(ground, _safePoint);
     Boss = room->CreateMonster(*row, ground, {0, yaw, 0}, 0, true, MonsterGroupType::Normal);
     if (!Boss) return;
-    if (AIComponent* ai = Boss->AiComponent()) ai->SetPause(true);
     _addGold =
         std::max(1, static_cast<int>(std::ceil(static_cast<double>(Boss->MaxHealth) / kHealthPerGold)));
     OwnerID = Boss->OwnerID();
     _bossLastPos = Boss->Transform().Position();
-    _bossAnimTime = 0;
-    if (engine::Animator* animator = Boss->Animator()) {
-        _bossAnimTime = animator->CurrentStateInfo().length;
-        animator->Play("show", 0);
-    }
+    _bossAnimTime = BeginEntrance(*Boss, BossId);
     _haveSpawnBoss = true;
     Timer::AddTimer(_bossAnimTime, "boss")->OnCompleted(Callback<>::Bind<&SubMission_Boss::EndShow>(*this));
 
-    auto invincible = std::make_shared<SkillEffect>();
-    invincible->effectType = SkillEffectType::Invincible;
-    invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
-    invincible->effectInterval = -1;
-    invincible->buffProbability = 100;
-    invincible->SuperpositionMax = 1;
-    invincible->effectTime = _bossAnimTime;
-    invincible->skillId = std::to_string(BossId) + "_5";
-    Boss->RPC_BuffAdd(invincible->skillId, invincible);
-
     if (Boss->characterType != CharacterType::Boss) return;
+    _bossMaxHp = PartsHealth(BossId).value_or(Boss->MaxHealth);
+    PrepareBossBar(BossId, _bossMaxHp, static_cast<Element>(row->Attribute));
+}
+
+void SubMission_Boss::EndShow() {
+    EndEntrance(Boss.TryGet());
+    if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(true);
+}
+
+float SubMission_Boss::BeginEntrance(PlayerCtrl& boss, int bossId) {
+    if (AIComponent* ai = boss.AiComponent()) ai->SetPause(true);
+    float showTime = 0;
+    if (engine::Animator* animator = boss.Animator()) {
+        showTime = animator->CurrentStateInfo().length;
+        animator->Play("show", 0);
+    }
+    const SkillEffectPtr invincible =
+        SelfEffect(SkillEffectType::Invincible, showTime, std::to_string(bossId) + "_5");
+    boss.RPC_BuffAdd(invincible->skillId, invincible);
+    return showTime;
+}
+
+void SubMission_Boss::EndEntrance(PlayerCtrl* boss) {
+    if (!boss) return;
+    if (AIComponent* ai = boss->AiComponent()) ai->SetPause(false);
+    if (HpBarCtrl* bar = bossBar()) bar->GameObject().SetActive(true);
+}
+
+std::optional<int> SubMission_Boss::PartsHealth(int bossId) {
+    try {
+        if (RefMonsterList::Instance().isCombineBoss(bossId))
+            return RefMonsterList::Instance().GetSubHpTotal(bossId);
+    } catch (const std::out_of_range& e) {
+        engine::log::Error("首领{}的部件不存在: {}", bossId, e.what());
+    }
+    return std::nullopt;
+}
+
+void SubMission_Boss::PrepareBossBar(int bossId, int maxHp, Element element) {
     BossBarSlot& slot = Slot();
     if (!slot.bossBar) {
         if (const auto* source = engine::Resources::Current().Load<engine::Template>(kBossBarResource)) {
@@ -151,26 +175,10 @@ void SubMission_Boss::SpawnBoss() {
             }
         }
     }
-    int maxHp = Boss->MaxHealth;
-    try {
-        if (RefMonsterList::Instance().isCombineBoss(BossId))
-            maxHp = RefMonsterList::Instance().GetSubHpTotal(BossId);
-    } catch (const std::out_of_range& e) {
-        engine::log::Error("首领{}的部件不存在: {}", BossId, e.what());
-    }
-    _bossMaxHp = maxHp;
     if (HpBarCtrl* bar = slot.bossBar.TryGet()) {
-        bar->Init(BossId, maxHp, static_cast<Element>(row->Attribute));
+        bar->Init(bossId, maxHp, element);
         bar->GameObject().SetActive(false);
     }
-}
-
-void SubMission_Boss::EndShow() {
-    if (Boss) {
-        if (AIComponent* ai = Boss->AiComponent()) ai->SetPause(false);
-        if (HpBarCtrl* bar = bossBar()) bar->GameObject().SetActive(true);
-    }
-    if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(true);
 }
 
 void SubMission_Boss::SetBossHp(int hp) {

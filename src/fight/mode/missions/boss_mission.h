@@ -6,12 +6,14 @@
 /// level's boss rewards to the result panel, flies their icons from the boss (or from where
 /// it died, when it died before its minions) and pays the boss's gold into the result, not the
 /// on-screen counter.
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/world.h"
 #include "fight/mode/missions/sub_mission.h"
+#include "ui/framework/common/common_element.h"
 
 namespace engine {
 class GameObject;
@@ -51,6 +53,18 @@ public:
     /// The shared boss bar, or null.
     static HpBarCtrl* bossBar();
     static engine::Ref<engine::GameObject>& Chest();
+
+    // The boss's entrance, shared with the endless mode's boss wave.
+    /// The boss plays "show" and stands still and invincible (buff "<bossId>_5") for the length
+    /// of its model's first state, which is returned in seconds.
+    static float BeginEntrance(PlayerCtrl& boss, int bossId);
+    /// The entrance is over: a living boss moves again and the boss bar shows.
+    static void EndEntrance(PlayerCtrl* boss);
+    /// The health of a combined boss's parts, which its bar holds; none for a single body.
+    static std::optional<int> PartsHealth(int bossId);
+    /// The shared boss bar, made on first use, set to the boss and hidden until the entrance
+    /// ends.
+    static void PrepareBossBar(int bossId, int maxHp, Element element);
 
     int BossId = 0;
     engine::Ref<PlayerCtrl> Boss;

@@ -6,6 +6,7 @@
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/skill_effect.h"
 
@@ -27,14 +28,16 @@ void SubMission_ClearAllMonster::Init(const std::string& monsterIds, float maxRa
     SetBasicConfig(monsterIds, maxRange, spawnTime);
 }
 
-void SubMission_ClearAllMonster::SubMissionStart() {
-    SubMission::SubMissionStart();
+template <class Step>
+void ClearAllRule<Step>::SubMissionStart() {
+    Step::SubMissionStart();
     EndTest();
 }
 
-void SubMission_ClearAllMonster::Update() {
-    if (_missionState != MissionState::Start) return;
-    CheckTime();
+template <class Step>
+void ClearAllRule<Step>::Update() {
+    if (this->_missionState != MissionState::Start) return;
+    this->CheckTime();
     _time += Delta();
     if (_time >= 1.0f) {
         _time -= 1.0f;
@@ -42,18 +45,23 @@ void SubMission_ClearAllMonster::Update() {
     }
 }
 
-void SubMission_ClearAllMonster::PlayerDie(const std::string& playerId) {
-    SubMission::PlayerDie(playerId);
-    if (TotalHp <= 0) {
+template <class Step>
+void ClearAllRule<Step>::PlayerDie(const std::string& playerId) {
+    Step::PlayerDie(playerId);
+    if (this->TotalHp <= 0) {
         _time = 0;
         EndTest();
     }
 }
 
-void SubMission_ClearAllMonster::EndTest() {
-    if (_missionState != MissionState::Start) return;
-    if (EnemiesOfHero() == 0 && TotalHp <= 0) SubMissionEnd();
+template <class Step>
+void ClearAllRule<Step>::EndTest() {
+    if (this->_missionState != MissionState::Start) return;
+    if (this->EnemiesOfHero() == 0 && this->TotalHp <= 0) this->SubMissionEnd();
 }
+
+template class ClearAllRule<SubMission>;
+template class ClearAllRule<SubMission_GuideBase>;
 
 void SubMission_ClearAllMonster::SubMissionEnd() {
     if (_missionState == MissionState::End) return;

@@ -7,22 +7,29 @@
 
 namespace game {
 
-/// Ends when its budget is spent and no enemy of the hero is left. Tested at the start, every
-/// second, and at a death that spent the budget; the dying monster still counts then, so the
-/// step whose last monster dies ends at the next periodic test.
-class SubMission_ClearAllMonster : public SubMission {
+/// The clear-all rule on top of a step kind: the step ends when its budget is spent and no
+/// enemy of the hero is left. Tested at the start, every full second of play, and at a death
+/// that spent the budget; the dying monster still counts then, so the step whose last monster
+/// dies ends at the next periodic test. The level's closing step and the tutorial's last step
+/// both follow it; its members are built for those two bases only.
+template <class Step>
+class ClearAllRule : public Step {
 public:
-    void Init(const std::string& monsterIds, float maxRange, const std::string& spawnTime);
     void SubMissionStart() override;
     void PlayerDie(const std::string& playerId) override;
-    /// After the base end, a gold step takes the hero's invincibility away.
-    void SubMissionEnd() override;
 
 protected:
     void Update() override;
     void EndTest();
 
     float _time = 0;
+};
+
+class SubMission_ClearAllMonster : public ClearAllRule<SubMission> {
+public:
+    void Init(const std::string& monsterIds, float maxRange, const std::string& spawnTime);
+    /// After the base end, a gold step takes the hero's invincibility away.
+    void SubMissionEnd() override;
 };
 
 /// Ends when its budget is spent and the enemies' remaining health is at most `EndTotalHp`.

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 #include "config/level/global_params.h"
 #include "config/monster/ref_monster_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "config/text/ref_language_list.h"
-#include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
-#include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
@@ -44,13 +40,11 @@
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/ui_fight_base.h"
-#include "ui/framework/common/common_geometry.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kTurnSpread = 75;
 /// The boss rises facing −x.
 constexpr float kBossYaw = -90.0f;
 
@@ -234,11 +228,7 @@ engine::Ref<PlayerCtrl> SubMission_Endless::SpawnMonster(engine::Vec3 spawnPoint
     const int cost = RandomTool::Range(row->Hp, row->TopHp) + ecData.BaseHp;
     TotalHp = std::max(0, TotalHp - cost);
     hp = ScaledHp(cost);
-    const MissionManager* mission = Mission();
-    const engine::Vec3 start =
-        mission && mission->StartPoint ? mission->StartPoint->Position() : engine::Vec3{};
-    const float yaw = CommonFunction::GetAngle_360(start, spawnPoint) +
-                      static_cast<float>(RandomTool::Range(-kTurnSpread, kTurnSpread));
+    const float yaw = SpawnYaw(spawnPoint);
     engine::Ref<PlayerCtrl> monster =
         room->CreateMonster(*row, spawnPoint, {0, yaw, 0}, hp, false, MonsterGroupType::Normal);
     if (!monster) return monster;
@@ -335,47 +325,16 @@ void SubMission_Endless::SpawnBoss() {
     _boss->ppData->Attack = ScaledAttack();
 
     // Still and invincible through its entrance, as a boss step's boss.
-    float showTime = 0;
-    if (engine::Animator* animator = _boss->Animator()) {
-        showTime = animator->CurrentStateInfo().length;
-        animator->Play("show", 0);
-    }
-    if (AIComponent* ai = _boss->AiComponent()) ai->SetPause(true);
+    const float showTime = SubMission_Boss::BeginEntrance(*_boss, bossId);
     engine::Ref<PlayerCtrl> boss = _boss;
     Timer::AddTimer(showTime, "boss")->OnCompleted(Callback<>::From([boss] {
-        if (!boss) return;
-        if (AIComponent* ai = boss->AiComponent()) ai->SetPause(false);
-        if (HpBarCtrl* bar = SubMission_Boss::bossBar()) bar->GameObject().SetActive(true);
+        SubMission_Boss::EndEntrance(boss.TryGet());
     }));
-    auto invincible = std::make_shared<SkillEffect>();
-    invincible->effectType = SkillEffectType::Invincible;
-    invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
-    invincible->effectInterval = -1;
-    invincible->buffProbability = 100;
-    invincible->SuperpositionMax = 1;
-    invincible->effectTime = showTime;
-    invincible->skillId = std::to_string(bossId) + "_5";
-    _boss->RPC_BuffAdd(invincible->skillId, invincible);
 
-    BossBarSlot& slot = engine::World::Current().Get<BossBarSlot>();
-    if (!slot.bossBar) {
-        if (const auto* source =
-                engine::Resources::Current().Load<engine::Template>(SubMission_Boss::kBossBarResource)) {
-            if (engine::Ref<engine::GameObject> bar = source->Instantiate())
-                slot.bossBar = engine::Ref<HpBarCtrl>(bar->GetComponent<HpBarCtrl>());
-        }
-    }
     // A combined boss's bar holds its parts' health, scaled as the wave's.
-    int maxHp = _boss->MaxHealth;
-    try {
-        if (monsters.isCombineBoss(bossId)) maxHp = ScaledHp(monsters.GetSubHpTotal(bossId));
-    } catch (const std::out_of_range& e) {
-        engine::log::Error("首领{}的部件不存在: {}", bossId, e.what());
-    }
-    if (HpBarCtrl* bar = slot.bossBar.TryGet()) {
-        bar->Init(bossId, maxHp, static_cast<Element>(row->Attribute));
-        bar->GameObject().SetActive(false);
-    }
+    const std::optional<int> parts = SubMission_Boss::PartsHealth(bossId);
+    SubMission_Boss::PrepareBossBar(bossId, parts ? ScaledHp(*parts) : _boss->MaxHealth,
+                                    static_cast<Element>(row->Attribute));
 }
 
 void SubMission_Endless::OnBossHpChange(int hp) {

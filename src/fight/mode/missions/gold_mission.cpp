@@ -48,15 +48,9 @@ void SubMission_GoldMission::SubMissionStart() {
     if (!IsGoldMission) return;
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!hero) return;
-    auto invincible = std::make_shared<SkillEffect>();
-    invincible->effectType = SkillEffectType::Invincible;
-    invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
-    invincible->buffProbability = 100;
-    invincible->SuperpositionMax = 1;
-    invincible->effectInterval = -1;
-    invincible->effectTime = -1;
+    const SkillEffectPtr invincible =
+        SelfEffect(SkillEffectType::Invincible, -1.0f, hero->OwnerID() + "_Invincible");
     invincible->FxName = "109023";
-    invincible->skillId = hero->OwnerID() + "_Invincible";
     hero->SkillEffectSelfCheck({invincible});
 }
 

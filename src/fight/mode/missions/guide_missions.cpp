@@ -114,36 +114,6 @@ void SubMission_GuideBase::FinishStep() {
     GameDataManager::HandGuideLevel.Set(GuideStep);
 }
 
-// --- Clear all -------------------------------------------------------------------------------
-
-void SubMission_GuideFinish::SubMissionStart() {
-    SubMission_GuideBase::SubMissionStart();
-    EndTest();
-}
-
-void SubMission_GuideFinish::Update() {
-    if (_missionState != MissionState::Start) return;
-    CheckTime();
-    _time += Delta();
-    if (_time >= 1.0f) {
-        _time -= 1.0f;
-        EndTest();
-    }
-}
-
-void SubMission_GuideFinish::PlayerDie(const std::string& playerId) {
-    SubMission::PlayerDie(playerId);
-    if (TotalHp <= 0) {
-        _time = 0;
-        EndTest();
-    }
-}
-
-void SubMission_GuideFinish::EndTest() {
-    if (_missionState != MissionState::Start) return;
-    if (TotalHp <= 0 && EnemiesOfHero() == 0) SubMissionEnd();
-}
-
 // --- Move to a marker ------------------------------------------------------------------------
 
 void SubMission_GuideMove::Fields(engine::FieldVisitor& v) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/mode/missions/clear_missions.h"
 #include "fight/mode/missions/sub_mission.h"
 
 namespace engine {
@@ -46,19 +47,8 @@ protected:
     static std::string TipText(int languageId);
 };
 
-/// Ends when its budget is spent and the hero has no enemy left: tested at the start, every
-/// full second, and at each death once the budget is spent.
-class SubMission_GuideFinish : public SubMission_GuideBase {
-public:
-    void SubMissionStart() override;
-    void PlayerDie(const std::string& playerId) override;
-
-protected:
-    void Update() override;
-    void EndTest();
-
-    float _time = 0;
-};
+/// The tutorial's last step: the clear-all rule with the guide's tips and end.
+class SubMission_GuideFinish : public ClearAllRule<SubMission_GuideBase> {};
 
 /// Ends when the hero stands within √2 of `Destination`, where a marker shows; the guide hand
 /// glides from the hero to it. The tutorial starts the hero without its own passive skills.

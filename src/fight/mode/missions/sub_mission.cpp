@@ -205,17 +205,21 @@ engine::Ref<PlayerCtrl> SubMission::SpawnMonster(engine::Vec3 spawnPoint, int& h
     if (!row || !room) return {};
     hp = static_cast<int>(std::ceil(_hpRatio * static_cast<float>(row->Hp)));
     TotalHp = std::max(0, TotalHp - hp);
-    const MissionManager* mission = Mission();
-    const engine::Vec3 start =
-        mission && mission->StartPoint ? mission->StartPoint->Position() : engine::Vec3{};
-    const float yaw = CommonFunction::GetAngle_360(start, spawnPoint) +
-                      static_cast<float>(RandomTool::Range(-kTurnSpread, kTurnSpread));
+    const float yaw = SpawnYaw(spawnPoint);
     engine::Ref<PlayerCtrl> monster =
         room->CreateMonster(*row, spawnPoint, {0, yaw, 0}, hp, true, _monsterGroupType);
     if (monster) GiveShares(*monster, hp);
     if (row->Type == 0 && row->Radius * LastScale(row->Scale) >= kBigMonster)
         _nextSpawnTime += Rng().Range(SpawnRangeTime.x, SpawnRangeTime.y);
     return monster;
+}
+
+float SubMission::SpawnYaw(engine::Vec3 spawnPoint) {
+    const MissionManager* mission = Mission();
+    const engine::Vec3 start =
+        mission && mission->StartPoint ? mission->StartPoint->Position() : engine::Vec3{};
+    return CommonFunction::GetAngle_360(start, spawnPoint) +
+           static_cast<float>(RandomTool::Range(-kTurnSpread, kTurnSpread));
 }
 
 void SubMission::GiveShares(PlayerCtrl& monster, int hp) const {

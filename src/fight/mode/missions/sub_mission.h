@@ -113,6 +113,9 @@ protected:
     void DrawWave(const std::string& monsterIds, MonsterGroupType type);
     /// Sums `TotalHp` and `_bakeupTotalHp` from the wave.
     void ComputeBudget();
+    /// The facing of a monster spawned at `spawnPoint`: away from the level's start point,
+    /// turned up to 75 degrees either way at random.
+    static float SpawnYaw(engine::Vec3 spawnPoint);
     /// Gold and run-bar shares of a monster of unscaled cost `hp`.
     void GiveShares(PlayerCtrl& monster, int hp) const;
     /// Whether the fighter's monster id is one of the wave's.

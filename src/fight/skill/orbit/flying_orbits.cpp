@@ -48,9 +48,7 @@ SkillTargetEnum SideOf(const SubSkillBase& subSkill) {
 void SkillTrigger_PlayAround_Fly::Start() { StartHidden(); }
 
 void SkillTrigger_PlayAround_Fly::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     if (_recall._hasFlyBack) {
         ReturnGlide(_recall, {});
     } else if (_activeFly) {
@@ -133,9 +131,7 @@ void SkillTrigger_PlayAround_Gun::ResetPosition() {
 }
 
 void SkillTrigger_PlayAround_Gun::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     engine::GameObject* fx = Fx();
     if (!fx) return;
     if (_recall._hasFlyBack) {
@@ -228,9 +224,7 @@ void SkillTrigger_PlayAround_KnightSys::End() {
 }
 
 void SkillTrigger_PlayAround_KnightSys::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     engine::GameObject* fx = Fx();
     if (!fx) return;
     if (_recall._hasFlyBack) {
@@ -381,9 +375,7 @@ void SkillTrigger_PlayAround_ChainBullet::Fly(bool activeFly) {
 }
 
 void SkillTrigger_PlayAround_ChainBullet::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     if (_recall._hasFlyBack) {
         FlyAround();
         if (_recall._curTime >= kRecallSeconds) {

@@ -215,6 +215,13 @@ float SkillTrigger_PlayAround::GameTime() { return static_cast<float>(engine::Wo
 
 bool SkillTrigger_PlayAround::Acting() { return GameModeManager::InMissionStart(); }
 
+bool SkillTrigger_PlayAround::AdvanceRing() {
+    if (!Acting()) return false;
+    SetVelocity();
+    Calcute();
+    return true;
+}
+
 engine::Transform* SkillTrigger_PlayAround::CasterRoot() const {
     const CharacterBaseCtrl* caster = Caster();
     return caster ? caster->TranFx() : nullptr;

@@ -197,6 +197,9 @@ protected:
     static float GameTime();
     /// Whether the flying kinds act this frame (`MissionStart`).
     static bool Acting();
+    /// The opening of a frame of the flying kinds: false outside `MissionStart`, where nothing
+    /// moves; else `SetVelocity` and `Calcute` have run.
+    bool AdvanceRing();
     /// The caster's effect root, or null.
     engine::Transform* CasterRoot() const;
     /// The registry's flight speed of the sub-skill's main skill, which a recall restores
@@ -242,9 +245,7 @@ protected:
     /// frame, a blade at rest keeps its ring place, and a flying one takes `flying`'s frame.
     template <class Flying>
     void VolleyFrame(FlyBack& recall, Flying&& flying) {
-        if (!Acting()) return;
-        SetVelocity();
-        Calcute();
+        if (!AdvanceRing()) return;
         if (recall._hasFlyBack) {
             ReturnGlide(recall, {.fromCurrent = true});
         } else if (!_activeFly) {

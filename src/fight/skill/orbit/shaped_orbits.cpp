@@ -104,9 +104,7 @@ void SkillTrigger_PlayAround_FlyCircle::Fly(bool activeFly) {
 }
 
 void SkillTrigger_PlayAround_FlyCircle::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     engine::GameObject* fx = Fx();
     if (!fx) return;
     if (_recall._hasFlyBack) {

@@ -107,37 +107,35 @@ void SkillTrigger_PlayAround_FlyBulletGroup_Screen_Aim::Fly(bool activeFly) {
     SwitchFlight(_recall, activeFly, false, [this] { AimFromRing(); });
 }
 
-// --- SkillTrigger_PlayAround_FlyBullet_TurnBack -------------------------------------------
+// --- The staggered bullets ----------------------------------------------------------------
 
-namespace {
-int BladeIndex(const SubSkillBase& subSkill) {
-    const auto* around = dynamic_cast<const SubSkillAround*>(&subSkill);
-    return around ? around->Index() : 0;
-}
-}  // namespace
-
-SkillTrigger_PlayAround_FlyBullet_TurnBack::SkillTrigger_PlayAround_FlyBullet_TurnBack(
-    int index, SubSkillBase& subSkill, ConditionPtr condition,
-    const cast::PlayAround_FlyBullet_TurnBack& params)
-    : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params),
-      _delayFlyTime(kDelayPerBlade * static_cast<float>(BladeIndex(subSkill))) {
+void StaggeredBullet::Stagger(float delayPerBlade) {
+    const auto* around = dynamic_cast<const SubSkillAround*>(&SubSkill());
+    _delayFlyTime = delayPerBlade * static_cast<float>(around ? around->Index() : 0);
     ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
 }
 
-void SkillTrigger_PlayAround_FlyBullet_TurnBack::StartFire() {
+void StaggeredBullet::StartFire() {
     SetBlateAngle(true);
+    if (engine::GameObject* fx = _fireFromRing ? Fx() : nullptr) fx->Transform().SetPosition(_calculatePos);
     AimNearestEnemy();
     _time = 0.0f;
 }
 
-void SkillTrigger_PlayAround_FlyBullet_TurnBack::Fly(bool activeFly) {
+void StaggeredBullet::Fly(bool activeFly) {
     SwitchFlight(_recall, activeFly, true, [this] { StartFire(); });
 }
 
+// --- SkillTrigger_PlayAround_FlyBullet_TurnBack -------------------------------------------
+
+SkillTrigger_PlayAround_FlyBullet_TurnBack::SkillTrigger_PlayAround_FlyBullet_TurnBack(
+    int index, SubSkillBase& subSkill, ConditionPtr condition,
+    const cast::PlayAround_FlyBullet_TurnBack& params)
+    : StaggeredBullet(index, subSkill, std::move(condition), params, kFlyBackTime, kDelayPerBlade,
+                      /*fireFromRing=*/false) {}
+
 void SkillTrigger_PlayAround_FlyBullet_TurnBack::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     engine::GameObject* fx = Fx();
     if (!fx) return;
     engine::Transform& trans = fx->Transform();
@@ -171,26 +169,11 @@ void SkillTrigger_PlayAround_FlyBullet_TurnBack::Action() {
 SkillTrigger_PlayAround_FlyBullet::SkillTrigger_PlayAround_FlyBullet(int index, SubSkillBase& subSkill,
                                                                      ConditionPtr condition,
                                                                      const cast::PlayAround_FlyBullet& params)
-    : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params),
-      _delayFlyTime(kDelayPerBlade * static_cast<float>(BladeIndex(subSkill))) {
-    ListenToRing(Callback<bool>::From([this](bool fly) { Fly(fly); }));
-}
-
-void SkillTrigger_PlayAround_FlyBullet::StartFire() {
-    SetBlateAngle(true);
-    if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
-    AimNearestEnemy();
-    _time = 0.0f;
-}
-
-void SkillTrigger_PlayAround_FlyBullet::Fly(bool activeFly) {
-    SwitchFlight(_recall, activeFly, true, [this] { StartFire(); });
-}
+    : StaggeredBullet(index, subSkill, std::move(condition), params, kFlyBackTime, kDelayPerBlade,
+                      /*fireFromRing=*/true) {}
 
 void SkillTrigger_PlayAround_FlyBullet::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     if (_recall._hasFlyBack) {
         ReturnGlide(_recall, {});
         if (!_recall._hasFlyBack) StartFire();
@@ -278,9 +261,7 @@ void SkillTrigger_PlayAround_FlyBulletAimTarget::Fly(bool activeFly) {
 }
 
 void SkillTrigger_PlayAround_FlyBulletAimTarget::Action() {
-    if (!Acting()) return;
-    SetVelocity();
-    Calcute();
+    if (!AdvanceRing()) return;
     engine::GameObject* fx = Fx();
     if (!fx) return;
     engine::Transform& trans = fx->Transform();

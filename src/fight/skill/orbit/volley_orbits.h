@@ -113,7 +113,41 @@ public:
     void Fly(bool activeFly) override;
 };
 
-class SkillTrigger_PlayAround_FlyBullet_TurnBack : public SkillTrigger_PlayAround {
+/// What the two bullets that leave one after another share: blade i waits i × the kind's delay
+/// per blade after each fire, and a recall brings it home in the kind's return time.
+class StaggeredBullet : public SkillTrigger_PlayAround {
+public:
+    void Start() override { StartHidden(); }
+    void Fly(bool activeFly);
+    /// Flat for flight (with `fireFromRing`, back on the ring place), aimed at the nearest
+    /// enemy, and its wait started.
+    void StartFire();
+
+    float DelayFlyTime() const { return _delayFlyTime; }
+
+protected:
+    /// Hears the ring's 129 and 130 from its construction.
+    template <class Params>
+    StaggeredBullet(int index, SubSkillBase& subSkill, ConditionPtr condition, const Params& params,
+                    float flyBackTime, float delayPerBlade, bool fireFromRing)
+        : SkillTrigger_PlayAround(index, subSkill, std::move(condition), params),
+          _recall{._flyBackTime = flyBackTime},
+          _fireFromRing(fireFromRing) {
+        Stagger(delayPerBlade);
+    }
+
+    FlyBack _recall;
+    float _delayFlyTime = 0.0f;
+    float _time = 0.0f;
+
+private:
+    /// The blade's delay by its index, and the ring's messages heard.
+    void Stagger(float delayPerBlade);
+
+    bool _fireFromRing = false;
+};
+
+class SkillTrigger_PlayAround_FlyBullet_TurnBack : public StaggeredBullet {
 public:
     static constexpr float kFlyBackTime = 0.4f;
     /// Seconds between the blades' departures, by blade index.
@@ -122,22 +156,12 @@ public:
     SkillTrigger_PlayAround_FlyBullet_TurnBack(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                                const cast::PlayAround_FlyBullet_TurnBack& params);
 
-    void Start() override { StartHidden(); }
     void Action() override;
-    void Fly(bool activeFly);
-    /// Aims at the nearest enemy where the bullet is, and starts its wait.
-    void StartFire();
 
     bool TurningBack() const { return _recall._hasFlyBack; }
-    float DelayFlyTime() const { return _delayFlyTime; }
-
-private:
-    FlyBack _recall{._flyBackTime = kFlyBackTime};
-    float _delayFlyTime = 0.0f;
-    float _time = 0.0f;
 };
 
-class SkillTrigger_PlayAround_FlyBullet : public SkillTrigger_PlayAround {
+class SkillTrigger_PlayAround_FlyBullet : public StaggeredBullet {
 public:
     static constexpr float kFlyBackTime = 0.1f;
     static constexpr float kDelayPerBlade = 0.1f;
@@ -145,16 +169,7 @@ public:
     SkillTrigger_PlayAround_FlyBullet(int index, SubSkillBase& subSkill, ConditionPtr condition,
                                       const cast::PlayAround_FlyBullet& params);
 
-    void Start() override { StartHidden(); }
     void Action() override;
-    void Fly(bool activeFly);
-    /// Back on the ring place, aimed at the nearest enemy, waiting its delay.
-    void StartFire();
-
-private:
-    FlyBack _recall{._flyBackTime = kFlyBackTime};
-    float _delayFlyTime = 0.0f;
-    float _time = 0.0f;
 };
 
 class SkillTrigger_PlayAround_FlyBulletAimTarget : public SkillTrigger_PlayAround {

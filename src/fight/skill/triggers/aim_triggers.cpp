@@ -221,12 +221,14 @@ void SkillTrigger_CheckDistance::Action() {
         End();
         return;
     }
-    const ModelEntity* model = caster->modelEntity();
-    const bool shown = !model || model->IsActive();
-    if (GameModeManager::InMissionStart() &&
-        !caster->buffManager().GetBuff(SkillEffectType::IgnoreCheckDis) && shown && caster->IsGround) {
-        Check();
-    }
+    if (BodyCheckRuns(*caster)) Check();
+}
+
+bool SkillTrigger_CheckDistance::BodyCheckRuns(CharacterBaseCtrl& caster) {
+    if (!GameModeManager::InMissionStart()) return false;
+    if (caster.buffManager().GetBuff(SkillEffectType::IgnoreCheckDis)) return false;
+    const ModelEntity* model = caster.modelEntity();
+    return (!model || model->IsActive()) && caster.IsGround;
 }
 
 void SkillTrigger_CheckDistance::Check() {

@@ -186,6 +186,11 @@ public:
 
     float CheckDis() const { return _checkDis; }
 
+    /// Whether a check around the caster's own body runs this frame: in `MissionStart`, not
+    /// under `IgnoreCheckDis`, with its model shown and on the ground. The self-destruct of
+    /// `SkillTrigger_BombSelf` follows the same rule.
+    static bool BodyCheckRuns(CharacterBaseCtrl& caster);
+
 protected:
     /// Hits every fighter in reach once the interval has passed.
     void Check();

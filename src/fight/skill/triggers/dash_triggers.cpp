@@ -242,14 +242,7 @@ void SkillTrigger_JumpIgnoreTerrain::OnTakeOff() {
     CharacterBaseCtrl* caster = Caster();
     if (!caster) return;
     for (SkillEffectType type : {SkillEffectType::Invincible, SkillEffectType::IgnoreCheckDis}) {
-        auto effect = std::make_shared<SkillEffect>();
-        effect->effectType = type;
-        effect->skillId = caster->OwnerID() + "_" + TypeNumber(type);
-        effect->buffTarget = SkillEffect::BuffTargetType::Atker;
-        effect->effectInterval = -1.0f;
-        effect->effectTime = -1.0f;
-        effect->buffProbability = 100.0f;
-        effect->SuperpositionMax = 1;
+        const SkillEffectPtr effect = SelfEffect(type, -1.0f, caster->OwnerID() + "_" + TypeNumber(type));
         caster->RPC_BuffAdd(effect->skillId, effect);
     }
 }

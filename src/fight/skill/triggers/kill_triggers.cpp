@@ -4,16 +4,13 @@
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/buff/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/game_mode_base.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/mode/room_data_manager.h"
-#include "fight/model/model_entity.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/targeting/skill_tools.h"
+#include "fight/skill/triggers/aim_triggers.h"
 
 namespace game::SkillTrigger {
 
@@ -39,10 +36,7 @@ void SkillTrigger_BombSelf::Action() {
         End();
         return;
     }
-    if (!GameModeManager::InMissionStart()) return;
-    if (self->buffManager().GetBuff(SkillEffectType::IgnoreCheckDis)) return;
-    const ModelEntity* model = self->modelEntity();
-    if ((model && !model->IsActive()) || !self->IsGround) return;
+    if (!SkillTrigger_CheckDistance::BodyCheckRuns(*self)) return;
     _time += engine::World::Current().Time().deltaTime;
     if (_time < _checkInterval) return;
     _time -= _checkInterval;

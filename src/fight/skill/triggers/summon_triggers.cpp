@@ -95,19 +95,6 @@ void SpeedBurst(PlayerCtrl& monster, float speedPer, int ms, bool needTimeScale)
                                      needTimeScale);
 }
 
-/// A sure, single-stack invincibility for `seconds`.
-SkillEffectPtr Invincible(float seconds, const std::string& skillId) {
-    auto invincible = std::make_shared<SkillEffect>();
-    invincible->effectType = SkillEffectType::Invincible;
-    invincible->buffTarget = SkillEffect::BuffTargetType::Atker;
-    invincible->buffProbability = 100.0f;
-    invincible->effectInterval = -1.0f;
-    invincible->SuperpositionMax = 1;
-    invincible->effectTime = seconds;
-    invincible->skillId = skillId;
-    return invincible;
-}
-
 /// Pauses the AI, hides the bar and makes the monster invincible while it rises.
 void BeginRise(PlayerCtrl& monster, float seconds) {
     if (AIComponent* ai = monster.AiComponent()) ai->SetPause(true);
@@ -115,7 +102,7 @@ void BeginRise(PlayerCtrl& monster, float seconds) {
     if (HpItemBase* bar = monster.Hp()) bar->Active(false);
     const std::string id =
         std::to_string(monster.ppData->MonsterId) + "_" + TypeNumber(SkillEffectType::Invincible);
-    monster.RPC_BuffAdd(id, Invincible(seconds, id));
+    monster.RPC_BuffAdd(id, SelfEffect(SkillEffectType::Invincible, seconds, id));
     if (GamePool* pool = GamePool::instance()) {
         engine::Ref<engine::GameObject> fx = pool->GetGO(kRiseFx, true, PoolType::Effect);
         if (fx) {
@@ -477,7 +464,7 @@ void SkillTrigger_CreateGhost::Start() {
         caster->SelfTrans().EulerAngles());
     if (!ghost) return;
     _ctrl = ghost.TryGet();
-    ghost->SkillEffectSelfCheck({Invincible(_destroyTime, "")});
+    ghost->SkillEffectSelfCheck({SelfEffect(SkillEffectType::Invincible, _destroyTime, "")});
 }
 
 void SkillTrigger_CreateGhost::Action() {

@@ -42,6 +42,14 @@ struct FlyingOrbits : test::OrbitFixture {
                 [this](const std::string& id, SkillTargetPtr, int) { forcedCasts.push_back(id); }));
     }
 
+    // A chain bullet sent off its ring, one frame into its flight.
+    SubSkillPtr FlyingChainBullet() {
+        SubSkillPtr s = Weapon(cast::PlayAround_ChainBullet{.speed = 400.0f, .radius = 2.0f});
+        Fly(*s, true);
+        arena.Step(kFrame);
+        return s;
+    }
+
     // A knight built in place: its ring part, a laser, a body collider.
     struct KnightParts {
         engine::Ref<engine::GameObject> fx;
@@ -98,10 +106,8 @@ TEST_F(FlyingOrbits, OutsideTheMissionAFlyingBladeStandsWhereItIs) {
 }
 
 TEST_F(FlyingOrbits, AGunFiresFromItsSlowedRingUntilTheHeroMovesOrTheRingIsReset) {
-    const struct {
-        const char* name;
-        bool reset;
-    } cases[] = {{"recalled", false}, {"reset", true}};
+    // Called back by a recall or a reset of the ring.
+    const CutCase cases[] = {kCuts[0], kCuts[1]};
     // The gun skill is content that this build lacks: its cast is asked for, and refused.
     test::AllowError gunSkill("20000066");
     for (const auto& c : cases) {
@@ -124,11 +130,7 @@ TEST_F(FlyingOrbits, AGunFiresFromItsSlowedRingUntilTheHeroMovesOrTheRingIsReset
         EXPECT_EQ(forcedCasts.front(), "20000066") << c.name;
         // Never off its ring.
         EXPECT_LT((s->Fx()->Transform().Position() - gun.CalculatePos()).Magnitude(), 1e-3f) << c.name;
-        if (c.reset) {
-            Reset(*s);
-        } else {
-            Fly(*s, false);
-        }
+        CutShort(*s, c.cut);
         EXPECT_FLOAT_EQ(gun.RunningSpeed(), kSkillSpeed) << c.name;
         const size_t shots = forcedCasts.size();
         arena.Step(1.0f);
@@ -212,12 +214,7 @@ TEST_F(FlyingOrbits, AKnightWhoseTargetDiesSearchesAgainFromWhereItIs) {
 }
 
 TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
-    enum class Cut { Recall, Reset, End };
-    const struct {
-        const char* name;
-        Cut cut;
-    } cases[] = {{"recalled", Cut::Recall}, {"reset", Cut::Reset}, {"ended", Cut::End}};
-    for (const auto& c : cases) {
+    for (const CutCase& c : kCuts) {
         Monster({6, 0, 2});
         KnightParts k = KnightFx();
         SubSkillPtr s =
@@ -230,17 +227,7 @@ TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
         ASSERT_EQ(knight.State(), Knight::Attack) << c.name;
         ASSERT_TRUE(k.laser->ActiveSelf()) << c.name;
         ASSERT_FALSE(k.collider->Root->ActiveSelf()) << c.name;
-        switch (c.cut) {
-            case Cut::Recall:
-                Fly(*s, false);
-                break;
-            case Cut::Reset:
-                Reset(*s);
-                break;
-            case Cut::End:
-                s->FastStop();
-                break;
-        }
+        CutShort(*s, c.cut);
         EXPECT_TRUE(StandsDown(k)) << c.name;
         if (c.cut != Cut::End) {
             EXPECT_EQ(knight.State(), Knight::Sleep) << c.name;
@@ -255,10 +242,8 @@ TEST_F(FlyingOrbits, AKnightRecalledResetOrEndedInFlightStandsDownOnItsRing) {
 
 TEST_F(FlyingOrbits, AChainBulletHopsToTheHeroAndBackWhenOnlyOneEnemyIsOnScreen) {
     PlayerCtrl& enemy = Monster({6, 0, 0});
-    SubSkillPtr s = Weapon(cast::PlayAround_ChainBullet{.speed = 400.0f, .radius = 2.0f});
+    SubSkillPtr s = FlyingChainBullet();
     auto& bullet = OrbitOf<SkillTrigger_PlayAround_ChainBullet>(*s);
-    Fly(*s, true);
-    arena.Step(kFrame);
     ASSERT_EQ(bullet.Target(), &enemy);
     auto& claims = hero.SkillComponent()->SkillTargetDic;
     EXPECT_EQ(claims.count(enemy.OwnerID()), 1u);
@@ -276,10 +261,8 @@ TEST_F(FlyingOrbits, AChainBulletHopsToTheHeroAndBackWhenOnlyOneEnemyIsOnScreen)
 
 TEST_F(FlyingOrbits, RecallingAChainBulletClearsEveryClaimOfTheCaster) {
     PlayerCtrl& enemy = Monster({6, 0, 0});
-    SubSkillPtr s = Weapon(cast::PlayAround_ChainBullet{.speed = 400.0f, .radius = 2.0f});
+    SubSkillPtr s = FlyingChainBullet();
     auto& bullet = OrbitOf<SkillTrigger_PlayAround_ChainBullet>(*s);
-    Fly(*s, true);
-    arena.Step(kFrame);
     ASSERT_EQ(bullet.Target(), &enemy);
     auto& claims = hero.SkillComponent()->SkillTargetDic;
     // A claim of another of the hero's weapons goes too.

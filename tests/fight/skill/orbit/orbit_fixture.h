@@ -92,6 +92,29 @@ struct OrbitFixture : testing::Test {
         dynamic_cast<game::SubSkillAround&>(s).ActiveFly(fly);
     }
     static void Reset(game::SubSkillBase& s) { dynamic_cast<game::SubSkillAround&>(s).Reset(); }
+
+    /// The three ways a flight is cut short: the ring's recall (129 false), its reset (130), or
+    /// the end of the sub-skill.
+    enum class Cut { Recall, Reset, End };
+    struct CutCase {
+        const char* name;
+        Cut cut;
+    };
+    static constexpr CutCase kCuts[] = {
+        {"recalled", Cut::Recall}, {"reset", Cut::Reset}, {"ended", Cut::End}};
+    static void CutShort(game::SubSkillBase& s, Cut cut) {
+        switch (cut) {
+            case Cut::Recall:
+                Fly(s, false);
+                break;
+            case Cut::Reset:
+                Reset(s);
+                break;
+            case Cut::End:
+                s.FastStop();
+                break;
+        }
+    }
     static void Touch(game::SubSkillBase& s, game::CharacterBaseCtrl& target) {
         game::FightBus<game::FightMsg::HitBroadcast>::Send(
             s.Notify(), *target.CtrlController, target.Transform().Position(), game::OnTriggerType::Enter);

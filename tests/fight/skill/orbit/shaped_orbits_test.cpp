@@ -146,29 +146,14 @@ TEST_F(ShapedOrbits, ALongBladeGrowsToFullLengthInItsTimeWhileItsRingSlows) {
 }
 
 TEST_F(ShapedOrbits, ALongBladeIsBackAtRestSizeAfterARecallAResetOrItsEnd) {
-    enum class Cut { Recall, Reset, End };
-    const struct {
-        const char* name;
-        Cut cut;
-    } cases[] = {{"recalled", Cut::Recall}, {"reset", Cut::Reset}, {"ended", Cut::End}};
-    for (const auto& c : cases) {
+    for (const CutCase& c : kCuts) {
         LongParts l = LongFx();
         SubSkillPtr s = Weapon(cast::PlayAround_Longer{.speed = kRingSpeed, .radius = kRadius, .forward = -1},
                                0, nullptr, l.fx.Get());
         Fly(*s, true);
         arena.Step(0.3f);
         ASSERT_FALSE(l.AtRest()) << c.name;
-        switch (c.cut) {
-            case Cut::Recall:
-                Fly(*s, false);
-                break;
-            case Cut::Reset:
-                Reset(*s);
-                break;
-            case Cut::End:
-                s->FastStop();
-                break;
-        }
+        CutShort(*s, c.cut);
         EXPECT_TRUE(l.AtRest()) << c.name;
         s->FastStop();
         arena.Step(kFrame);
@@ -247,12 +232,7 @@ TEST_F(ShapedOrbits, AFistStrikesAgainOnlyAfterItsInterval) {
 
 TEST_F(ShapedOrbits, AFistCutShortInMidStrikeIsBackAtRestAndIdle) {
     Monster({0, 0, 12});
-    enum class Cut { Recall, Reset, End };
-    const struct {
-        const char* name;
-        Cut cut;
-    } cases[] = {{"recalled", Cut::Recall}, {"reset", Cut::Reset}, {"ended", Cut::End}};
-    for (const auto& c : cases) {
+    for (const CutCase& c : kCuts) {
         FistParts f = FistFx();
         SubSkillPtr s = Fist(f);
         auto& bullet = dynamic_cast<SubSkillAround_Bullet&>(*s);
@@ -260,17 +240,7 @@ TEST_F(ShapedOrbits, AFistCutShortInMidStrikeIsBackAtRestAndIdle) {
         arena.Step(0.2f);
         ASSERT_GT(f.Reach(), 1.5f) << c.name;
         ASSERT_FALSE(bullet.FlyIdle()) << c.name;
-        switch (c.cut) {
-            case Cut::Recall:
-                Fly(*s, false);
-                break;
-            case Cut::Reset:
-                Reset(*s);
-                break;
-            case Cut::End:
-                s->FastStop();
-                break;
-        }
+        CutShort(*s, c.cut);
         EXPECT_TRUE(f.AtRest()) << c.name;
         // The ring's next volley waits for every fist to be idle.
         if (c.cut != Cut::End) {
