@@ -1,22 +1,20 @@
 #include "engine/gfx/mesh.h"
 
-#include <atomic>
-#include <mutex>
 #include <utility>
+
+#include "engine/gfx/gpu_ids.h"
 
 namespace engine {
 namespace {
 
-std::atomic<uint64_t> nextMeshId{1};
-std::mutex releasedMutex;
-std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
+GpuIds& Ids() {
+    static GpuIds ids;
+    return ids;
 }
 
 }  // namespace
 
-Mesh::Mesh() : id_(nextMeshId++) {}
+Mesh::Mesh() : id_(Ids().Next()) {}
 
 // A copy is another mesh to the renderer.
 Mesh::Mesh(const Mesh& other)
@@ -26,7 +24,7 @@ Mesh::Mesh(const Mesh& other)
       hullIndices(other.hullIndices),
       uvs(other.uvs),
       bounds(other.bounds),
-      id_(nextMeshId++) {}
+      id_(Ids().Next()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     vertices = other.vertices;
@@ -39,14 +37,8 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
-Mesh::~Mesh() {
-    std::lock_guard lock(releasedMutex);
-    Released().push_back(id_);
-}
+Mesh::~Mesh() { Ids().Release(id_); }
 
-std::vector<uint64_t> Mesh::TakeReleased() {
-    std::lock_guard lock(releasedMutex);
-    return std::exchange(Released(), {});
-}
+std::vector<uint64_t> Mesh::TakeReleased() { return Ids().TakeReleased(); }
 
 }  // namespace engine
