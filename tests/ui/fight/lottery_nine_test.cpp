@@ -194,11 +194,7 @@ TEST(LotteryNineLayout, ShowsTableTextsInBothLanguages) {
         test::Arena arena;
         SystemLanguage.Set(language);
         GameDataManager::CurrentLevel.Set(3);
-        engine::Ref<engine::GameObject> rootObject = engine::GameObject::Create("UIFightBase");
-        rootObject->AddComponent<engine::RectTransform>();
-        UIFightBase& root = rootObject->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = &root;
-        root.Init();
+        UIFightBase& root = test::BuildFightUi(arena);
         WndLotteryNine* game = root.LotteryPanelNine.TryGet();
         ASSERT_TRUE(game);
         game->OnOpen();
