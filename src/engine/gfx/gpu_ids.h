@@ -31,4 +31,11 @@ private:
     std::vector<uint64_t> released_;
 };
 
+/// The one pool of the resource kind `Resource`.
+template <class Resource>
+GpuIds& IdsOf() {
+    static GpuIds ids;
+    return ids;
+}
+
 }  // namespace engine

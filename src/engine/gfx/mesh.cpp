@@ -5,16 +5,7 @@
 #include "engine/gfx/gpu_ids.h"
 
 namespace engine {
-namespace {
-
-GpuIds& Ids() {
-    static GpuIds ids;
-    return ids;
-}
-
-}  // namespace
-
-Mesh::Mesh() : id_(Ids().Next()) {}
+Mesh::Mesh() : id_(IdsOf<Mesh>().Next()) {}
 
 // A copy is another mesh to the renderer.
 Mesh::Mesh(const Mesh& other)
@@ -24,7 +15,7 @@ Mesh::Mesh(const Mesh& other)
       hullIndices(other.hullIndices),
       uvs(other.uvs),
       bounds(other.bounds),
-      id_(Ids().Next()) {}
+      id_(IdsOf<Mesh>().Next()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     vertices = other.vertices;
@@ -37,8 +28,8 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
-Mesh::~Mesh() { Ids().Release(id_); }
+Mesh::~Mesh() { IdsOf<Mesh>().Release(id_); }
 
-std::vector<uint64_t> Mesh::TakeReleased() { return Ids().TakeReleased(); }
+std::vector<uint64_t> Mesh::TakeReleased() { return IdsOf<Mesh>().TakeReleased(); }
 
 }  // namespace engine

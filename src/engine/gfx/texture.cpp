@@ -5,21 +5,12 @@
 #include "engine/gfx/gpu_ids.h"
 
 namespace engine {
-namespace {
-
-GpuIds& Ids() {
-    static GpuIds ids;
-    return ids;
-}
-
-}  // namespace
-
 Texture::Texture(Image image)
-    : id_(Ids().Next()), width_(image.width), height_(image.height), image_(std::move(image)) {}
+    : id_(IdsOf<Texture>().Next()), width_(image.width), height_(image.height), image_(std::move(image)) {}
 
 Texture Texture::RenderTarget(int width, int height) {
     Texture texture;
-    texture.id_ = Ids().Next();
+    texture.id_ = IdsOf<Texture>().Next();
     texture.width_ = width;
     texture.height_ = height;
     texture.renderTarget_ = true;
@@ -28,7 +19,7 @@ Texture Texture::RenderTarget(int width, int height) {
 
 Texture::~Texture() {
     if (id_ == 0) return;
-    Ids().Release(id_);
+    IdsOf<Texture>().Release(id_);
 }
 
 Texture::Texture(Texture&& other) noexcept
@@ -44,7 +35,7 @@ Texture::Texture(Texture&& other) noexcept
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this == &other) return *this;
     if (id_ != 0) {
-        Ids().Release(id_);
+        IdsOf<Texture>().Release(id_);
     }
     filter = other.filter;
     wrap = other.wrap;
@@ -76,6 +67,6 @@ void Texture::Resize(int width, int height) {
     ++version_;
 }
 
-std::vector<uint64_t> Texture::TakeReleased() { return Ids().TakeReleased(); }
+std::vector<uint64_t> Texture::TakeReleased() { return IdsOf<Texture>().TakeReleased(); }
 
 }  // namespace engine
