@@ -80,14 +80,16 @@ private:
 class WndNewConfirmation : public ConfirmationDialog<WndNewConfirmation, WndNewConfirmationMono> {
 public:
     static constexpr int kOkText = 1107;
-    static constexpr ConfirmationRules kRules{false, true, ConfirmationRules::Ok::RunOnce};
+    static constexpr ConfirmationRules kRules{
+        .clickOnOpen = false, .clickOnClose = true, .ok = ConfirmationRules::Ok::RunOnce};
 };
 
 /// Not bound by the window manager: whoever shows it binds it to a confirmation view.
 class WndNewConfirmation2 : public ConfirmationDialog<WndNewConfirmation2, WndNewConfirmationMono> {
 public:
     static constexpr int kOkText = 200202;
-    static constexpr ConfirmationRules kRules{true, false, ConfirmationRules::Ok::RunKept};
+    static constexpr ConfirmationRules kRules{
+        .clickOnOpen = true, .clickOnClose = false, .ok = ConfirmationRules::Ok::RunKept};
 };
 
 /// The question before a purchase: the callback is the purchase, run only on yes and at most
@@ -96,7 +98,8 @@ class WndNewConfirmation3 : public ConfirmationDialog<WndNewConfirmation3, WndNe
 public:
     static constexpr int kYesText = 1201;
     static constexpr int kCancelText = 1202;
-    static constexpr ConfirmationRules kRules{true, false, ConfirmationRules::Ok::RunOnceAndClose};
+    static constexpr ConfirmationRules kRules{
+        .clickOnOpen = true, .clickOnClose = false, .ok = ConfirmationRules::Ok::RunOnceAndClose};
 };
 
 }  // namespace game
