@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "campaign.h"
@@ -50,6 +53,15 @@ CLI::Validator DateValidator() {
                        : "expected a date and time like 2027-01-04T10:00, got '" + text + "'";
         },
         "YYYY-MM-DDTHH:MM");
+}
+
+// The start of a command's clock from its `--date` (checked by `DateValidator`); unset when
+// none was given.
+std::optional<int64_t> StartMicros(const std::string& date) {
+    if (date.empty()) return std::nullopt;
+    int64_t micros = 0;
+    ParseDate(date, micros);
+    return micros;
 }
 
 }  // namespace
@@ -171,30 +183,18 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return RunFight(fight, out, err);
     }
     if (*campaignCommand) {
-        if (!campaignDate.empty()) {
-            int64_t micros = 0;
-            ParseDate(campaignDate, micros);
-            campaign.startUtcMicros = micros;
-        }
+        campaign.startUtcMicros = StartMicros(campaignDate);
         return RunCampaign(campaign, out, err);
     }
     if (*monkeyCommand) {
-        if (!monkeyDate.empty()) {
-            int64_t micros = 0;
-            ParseDate(monkeyDate, micros);
-            monkey.startUtcMicros = micros;
-        }
+        monkey.startUtcMicros = StartMicros(monkeyDate);
         return RunMonkey(monkey, out, err);
     }
     if (!play.scene.empty() && !play.layout.empty()) {
         err << "lab: play: give --scene or --layout, not both\n" << kHelpHint << "\n";
         return kExitUsage;
     }
-    if (!playDate.empty()) {
-        int64_t micros = 0;
-        ParseDate(playDate, micros);
-        play.startUtcMicros = micros;
-    }
+    play.startUtcMicros = StartMicros(playDate);
     return RunPlay(play, out, err);
 }
 

@@ -134,6 +134,9 @@ Image MeadowPatch(int width, int height, float pixelsPerUnit) {
 
 std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// The detail line of a picture of the whole logical screen.
+std::string ScreenDetail() { return fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight); }
+
 // Restarts each effect that plays once and runs it alone to its share of the way through, so
 // that blows and warnings show mid-play beside the looping effects.
 void ShowMidPlay(const engine::Scene& scene) {
@@ -159,6 +162,25 @@ Image DrawScreen(OffscreenDrawer& drawer, engine::World& world, int width, int h
         return {};
     }
     return picture;
+}
+
+// Adds a frame captioned with the file's name and `detail`; false, adding nothing, when
+// nothing was drawn. Without a `ground` the picture stays transparent around what was drawn
+// (the sheet's own backdrop shows there); with one it is drawn over that ground.
+bool AddFrame(SheetEntry& entry, const std::string& path, std::string detail, Image drawn,
+              Image ground = {}) {
+    if (drawn.Empty()) return false;
+    SheetCell cell;
+    cell.caption = Name(path);
+    cell.detail = std::move(detail);
+    if (ground.Empty()) {
+        cell.picture = std::move(drawn);
+    } else {
+        cell.picture = std::move(ground);
+        BlendOver(cell.picture, drawn, 0, 0);
+    }
+    entry.frames.push_back(std::move(cell));
+    return true;
 }
 
 }  // namespace
@@ -216,14 +238,12 @@ SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
             }
             world.Step();
         }
-        SheetCell cell;
-        cell.caption = Name(path);
-        cell.detail = fmt::format("{:g} s{}", time, effect.IsAlive() ? "" : " · ended");
-        const Image drawn = DrawCentre(drawer, world, size, path);
-        if (drawn.Empty()) return entry;
-        cell.picture = MeadowPatch(size.width, size.height, pixelsPerUnit);
-        BlendOver(cell.picture, drawn, 0, 0);
-        entry.frames.push_back(std::move(cell));
+        // Named first: the order in which a call's arguments are worked out is not fixed.
+        std::string detail = fmt::format("{:g} s{}", time, effect.IsAlive() ? "" : " · ended");
+        Image drawn = DrawCentre(drawer, world, size, path);
+        if (!AddFrame(entry, path, std::move(detail), std::move(drawn),
+                      MeadowPatch(size.width, size.height, pixelsPerUnit)))
+            return entry;
     }
     return entry;
 }
@@ -260,14 +280,10 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
 
     for (const std::string& state : states) {
         pose(state);
-        SheetCell cell;
-        cell.caption = Name(path);
-        cell.detail = state.empty() ? std::string("no motion") : state;
-        const Image drawn = DrawCentre(drawer, world, size, path);
-        if (drawn.Empty()) return entry;
-        // Transparent around it: it stands on the sheet's own backdrop.
-        cell.picture = drawn;
-        entry.frames.push_back(std::move(cell));
+        // No ground: it stands on the sheet's own backdrop.
+        if (!AddFrame(entry, path, state.empty() ? std::string("no motion") : state,
+                      DrawCentre(drawer, world, size, path)))
+            return entry;
     }
     return entry;
 }
@@ -286,12 +302,7 @@ SheetEntry SceneEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     const engine::Scene* scene = world.Scenes().SceneByName(name);
     if (!scene) return entry;
     ShowMidPlay(*scene);
-    SheetCell cell;
-    cell.caption = Name(path);
-    cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
-    cell.picture = DrawScreen(drawer, world, size.width, size.height, path);
-    if (cell.picture.Empty()) return entry;
-    entry.frames.push_back(std::move(cell));
+    AddFrame(entry, path, ScreenDetail(), DrawScreen(drawer, world, size.width, size.height, path));
     return entry;
 }
 
@@ -309,15 +320,10 @@ SheetEntry LayoutEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
     AddCamera(kEffectViewHalfHeight);
     world.Run(kLayoutSettleSteps);
 
-    SheetCell cell;
-    cell.caption = Name(path);
-    cell.detail = fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight);
-    const Image drawn = DrawScreen(drawer, world, size.width, size.height, path);
-    if (drawn.Empty()) return entry;
-    cell.picture = Image(size.width, size.height);
-    FillBackdrop(cell.picture);
-    BlendOver(cell.picture, drawn, 0, 0);
-    entry.frames.push_back(std::move(cell));
+    Image ground(size.width, size.height);
+    FillBackdrop(ground);
+    AddFrame(entry, path, ScreenDetail(), DrawScreen(drawer, world, size.width, size.height, path),
+             std::move(ground));
     return entry;
 }
 

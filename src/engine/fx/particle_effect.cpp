@@ -487,19 +487,11 @@ void ParticleEffect::Awake() {
 }
 
 void ParticleEffect::OnEnable() {
-    if (!registered_) {
-        World::Current().Get<DrawRegistry>().Add(static_cast<FxDrawable&>(*this));
-        registered_ = true;
-    }
+    registration_.Add(*this);
     if (playOnEnable) Play();
 }
 
-void ParticleEffect::OnDisable() {
-    if (registered_) {
-        World::Current().Get<DrawRegistry>().Remove(static_cast<FxDrawable&>(*this));
-        registered_ = false;
-    }
-}
+void ParticleEffect::OnDisable() { registration_.Remove(*this); }
 
 void ParticleEffect::Update() {
     if (!def_) return;

@@ -140,7 +140,7 @@ private:
     // Seconds since `Play`, across passes: beams scroll by it without a jump at each loop.
     float age_ = 0;
     bool playing_ = false;
-    bool registered_ = false;
+    DrawRegistration<FxDrawable> registration_;
 };
 
 /// Appends an effect's quads to an interface draw list, for particles among widgets: the

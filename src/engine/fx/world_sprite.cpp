@@ -70,15 +70,9 @@ void WorldSprite::Resolve() {
 
 void WorldSprite::OnEnable() {
     Resolve();
-    if (registered_) return;
-    World::Current().Get<DrawRegistry>().Add(static_cast<FxDrawable&>(*this));
-    registered_ = true;
+    registration_.Add(*this);
 }
 
-void WorldSprite::OnDisable() {
-    if (!registered_) return;
-    World::Current().Get<DrawRegistry>().Remove(static_cast<FxDrawable&>(*this));
-    registered_ = false;
-}
+void WorldSprite::OnDisable() { registration_.Remove(*this); }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ private:
     Vec4 uv_;
     std::string resolvedSprite_;
     std::string resolvedCell_;
-    bool registered_ = false;
+    DrawRegistration<FxDrawable> registration_;
 };
 
 }  // namespace engine

@@ -91,4 +91,25 @@ private:
     std::vector<CanvasDrawable*> canvases_;
 };
 
+/// A component's entry in the running world's registry while it is enabled: `Add` enters the
+/// drawable once however often it is called, `Remove` takes it out once, and a component that
+/// was never added leaves the registry alone.
+template <class Drawable>
+class DrawRegistration {
+public:
+    void Add(Drawable& drawable) {
+        if (registered_) return;
+        World::Current().Get<DrawRegistry>().Add(drawable);
+        registered_ = true;
+    }
+    void Remove(Drawable& drawable) {
+        if (!registered_) return;
+        World::Current().Get<DrawRegistry>().Remove(drawable);
+        registered_ = false;
+    }
+
+private:
+    bool registered_ = false;
+};
+
 }  // namespace engine

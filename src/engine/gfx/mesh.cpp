@@ -1,22 +1,11 @@
 #include "engine/gfx/mesh.h"
 
-#include <atomic>
-#include <mutex>
 #include <utility>
 
+#include "engine/gfx/gpu_ids.h"
+
 namespace engine {
-namespace {
-
-std::atomic<uint64_t> nextMeshId{1};
-std::mutex releasedMutex;
-std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
-}
-
-}  // namespace
-
-Mesh::Mesh() : id_(nextMeshId++) {}
+Mesh::Mesh() : id_(IdsOf<Mesh>().Next()) {}
 
 // A copy is another mesh to the renderer.
 Mesh::Mesh(const Mesh& other)
@@ -26,7 +15,7 @@ Mesh::Mesh(const Mesh& other)
       hullIndices(other.hullIndices),
       uvs(other.uvs),
       bounds(other.bounds),
-      id_(nextMeshId++) {}
+      id_(IdsOf<Mesh>().Next()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     vertices = other.vertices;
@@ -39,14 +28,8 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
-Mesh::~Mesh() {
-    std::lock_guard lock(releasedMutex);
-    Released().push_back(id_);
-}
+Mesh::~Mesh() { IdsOf<Mesh>().Release(id_); }
 
-std::vector<uint64_t> Mesh::TakeReleased() {
-    std::lock_guard lock(releasedMutex);
-    return std::exchange(Released(), {});
-}
+std::vector<uint64_t> Mesh::TakeReleased() { return IdsOf<Mesh>().TakeReleased(); }
 
 }  // namespace engine

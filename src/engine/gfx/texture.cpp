@@ -1,27 +1,16 @@
 #include "engine/gfx/texture.h"
 
-#include <atomic>
-#include <mutex>
 #include <utility>
 
+#include "engine/gfx/gpu_ids.h"
+
 namespace engine {
-namespace {
-
-std::atomic<uint64_t> nextTextureId{1};
-std::mutex releasedMutex;
-std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
-}
-
-}  // namespace
-
 Texture::Texture(Image image)
-    : id_(nextTextureId++), width_(image.width), height_(image.height), image_(std::move(image)) {}
+    : id_(IdsOf<Texture>().Next()), width_(image.width), height_(image.height), image_(std::move(image)) {}
 
 Texture Texture::RenderTarget(int width, int height) {
     Texture texture;
-    texture.id_ = nextTextureId++;
+    texture.id_ = IdsOf<Texture>().Next();
     texture.width_ = width;
     texture.height_ = height;
     texture.renderTarget_ = true;
@@ -30,8 +19,7 @@ Texture Texture::RenderTarget(int width, int height) {
 
 Texture::~Texture() {
     if (id_ == 0) return;
-    std::lock_guard lock(releasedMutex);
-    Released().push_back(id_);
+    IdsOf<Texture>().Release(id_);
 }
 
 Texture::Texture(Texture&& other) noexcept
@@ -47,8 +35,7 @@ Texture::Texture(Texture&& other) noexcept
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this == &other) return *this;
     if (id_ != 0) {
-        std::lock_guard lock(releasedMutex);
-        Released().push_back(id_);
+        IdsOf<Texture>().Release(id_);
     }
     filter = other.filter;
     wrap = other.wrap;
@@ -80,9 +67,6 @@ void Texture::Resize(int width, int height) {
     ++version_;
 }
 
-std::vector<uint64_t> Texture::TakeReleased() {
-    std::lock_guard lock(releasedMutex);
-    return std::exchange(Released(), {});
-}
+std::vector<uint64_t> Texture::TakeReleased() { return IdsOf<Texture>().TakeReleased(); }
 
 }  // namespace engine

@@ -111,6 +111,16 @@ public:
         }
         out = text;
     }
+    // Two sizes both left at the "unset" mark (-1) keep the default; others must lie between 0
+    // and `max`, both excluded.
+    void ReadSize(std::string_view entry, Vec2 text, float max, Vec2& out) {
+        if (text.x == -1 && text.y == -1) return;
+        if (!(text.x > 0 && text.y > 0 && text.x < max && text.y < max)) {
+            Fault(entry, "expected two sizes above 0");
+            return;
+        }
+        out = text;
+    }
 
 private:
     std::string_view source_;
@@ -146,19 +156,9 @@ bool ReadFloorDescription(std::string_view text, std::string_view source, FloorD
     FloorDescription floor;
 
     constexpr float kHuge = 1e5f;
-    if (raw.size.x != -1 || raw.size.y != -1) {
-        if (!(raw.size.x > 0 && raw.size.y > 0 && raw.size.x < kHuge && raw.size.y < kHuge))
-            check.Fault("size", "expected two sizes above 0");
-        else
-            floor.size = raw.size;
-    }
+    check.ReadSize("size", raw.size, kHuge, floor.size);
     floor.field = floor.size;
-    if (raw.field.x != -1 || raw.field.y != -1) {
-        if (!(raw.field.x > 0 && raw.field.y > 0 && raw.field.x < kHuge && raw.field.y < kHuge))
-            check.Fault("field", "expected two sizes above 0");
-        else
-            floor.field = raw.field;
-    }
+    check.ReadSize("field", raw.field, kHuge, floor.field);
     floor.fieldCenter = raw.fieldCenter;
     check.ReadNumber("tileSize", raw.tileSize, -1, 0.05f, kHuge, floor.tileSize);
     if ((floor.size.x / floor.tileSize) * (floor.size.y / floor.tileSize) > kMaxTiles)

@@ -27,13 +27,9 @@ void FloorRenderer::Awake() {
     Rebuild();
 }
 
-void FloorRenderer::OnEnable() {
-    World::Current().Get<DrawRegistry>().Add(static_cast<MeshDrawable&>(*this));
-}
+void FloorRenderer::OnEnable() { registration_.Add(*this); }
 
-void FloorRenderer::OnDisable() {
-    World::Current().Get<DrawRegistry>().Remove(static_cast<MeshDrawable&>(*this));
-}
+void FloorRenderer::OnDisable() { registration_.Remove(*this); }
 
 void FloorRenderer::Rebuild() {
     mesh_.reset();

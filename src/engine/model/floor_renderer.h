@@ -45,6 +45,7 @@ private:
     std::optional<Mesh> mesh_;
     MaterialParams material_;
     bool awake_ = false;
+    DrawRegistration<MeshDrawable> registration_;
 };
 
 /// Registers `FloorRenderer` by name, for scenes and templates written as text.

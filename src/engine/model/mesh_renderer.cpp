@@ -45,11 +45,9 @@ void MeshRenderer::Awake() {
     if (!shared_) shared_ = std::make_shared<Material>();
 }
 
-void MeshRenderer::OnEnable() { World::Current().Get<DrawRegistry>().Add(static_cast<MeshDrawable&>(*this)); }
+void MeshRenderer::OnEnable() { registration_.Add(*this); }
 
-void MeshRenderer::OnDisable() {
-    World::Current().Get<DrawRegistry>().Remove(static_cast<MeshDrawable&>(*this));
-}
+void MeshRenderer::OnDisable() { registration_.Remove(*this); }
 
 void RegisterMeshComponents() {
     RegisterComponent<MeshFilter>("MeshFilter");

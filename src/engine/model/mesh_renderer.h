@@ -64,6 +64,7 @@ private:
     std::shared_ptr<Material> shared_;
     std::shared_ptr<Material> own_;
     mutable MaterialParams params_;
+    DrawRegistration<MeshDrawable> registration_;
 };
 
 /// Registers `MeshFilter` and `MeshRenderer` by name, for scenes and templates written as text.

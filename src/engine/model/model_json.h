@@ -3,6 +3,7 @@
 /// set readers. Only the JSON library's forward declarations are included here.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,6 +11,13 @@
 #include "engine/core/math.h"
 
 namespace engine::model {
+
+/// One row of a table from the names written in the files to the values they stand for.
+template <class T>
+struct NamedValue {
+    std::string_view name;
+    T value;
+};
 
 /// Typed reads that log `<source>: <entry>: <reason>` and count faults; a failed read leaves
 /// the target as it was.
@@ -32,6 +40,25 @@ public:
     /// Reports each member of an object whose name is not among `known`.
     void OnlyKnown(const nlohmann::json& object, std::string_view entry,
                    std::initializer_list<std::string_view> known);
+    /// A text that names one of `rows`; any other is reported as `unknown <what> "<text>"`
+    /// followed by the names in table order.
+    template <class T, std::size_t N>
+    bool Choice(const nlohmann::json& value, std::string_view entry, std::string_view what,
+                const NamedValue<T> (&rows)[N], T& out) {
+        std::string text;
+        if (!Text(value, entry, text)) return false;
+        std::string names;
+        for (const NamedValue<T>& row : rows) {
+            if (row.name == text) {
+                out = row.value;
+                return true;
+            }
+            if (!names.empty()) names += ", ";
+            names += row.name;
+        }
+        Fault(entry, "unknown " + std::string(what) + " \"" + text + "\" (" + names + ")");
+        return false;
+    }
 
 private:
     std::string source_;

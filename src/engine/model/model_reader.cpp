@@ -16,10 +16,7 @@ using model::JsonChecker;
 
 namespace {
 
-constexpr struct {
-    std::string_view name;
-    PartShape shape;
-} kShapes[] = {
+constexpr model::NamedValue<PartShape> kShapes[] = {
     {"ball", PartShape::Ball},   {"box", PartShape::Box},   {"limb", PartShape::Limb},
     {"lathe", PartShape::Lathe}, {"ring", PartShape::Ring}, {"plate", PartShape::Plate},
     {"rock", PartShape::Rock},   {"spot", PartShape::Spot}, {"eye", PartShape::Eye},
@@ -207,24 +204,11 @@ private:
             entry += " (\"" + id->get<std::string>() + "\")";
         }
         ModelPart part;
-        std::string shape;
         if (!value.contains("shape")) {
             check_.Fault(entry, "needs a \"shape\"");
             return;
         }
-        if (!check_.Text(value["shape"], entry + ".shape", shape)) return;
-        bool known = false;
-        for (const auto& row : kShapes) {
-            if (row.name == shape) {
-                part.shape = row.shape;
-                known = true;
-            }
-        }
-        if (!known) {
-            check_.Fault(entry + ".shape", "unknown shape \"" + shape +
-                                               "\" (ball, box, limb, lathe, ring, plate, rock, spot, eye)");
-            return;
-        }
+        if (!check_.Choice(value["shape"], entry + ".shape", "shape", kShapes, part.shape)) return;
         check_.OnlyKnown(
             value, entry,
             {"shape",       "id",     "position", "rotation",  "size",      "radius",    "color",

@@ -41,17 +41,9 @@ void ModelRenderer::Awake() {
     if (!modelPath_.empty()) Load();
 }
 
-void ModelRenderer::OnEnable() {
-    if (registered_) return;
-    World::Current().Get<DrawRegistry>().Add(*this);
-    registered_ = true;
-}
+void ModelRenderer::OnEnable() { registration_.Add(*this); }
 
-void ModelRenderer::OnDisable() {
-    if (!registered_) return;
-    World::Current().Get<DrawRegistry>().Remove(*this);
-    registered_ = false;
-}
+void ModelRenderer::OnDisable() { registration_.Remove(*this); }
 
 engine::Transform& ModelRenderer::ChildNamed(engine::Transform& parent, const std::string& name,
                                              Vec3 position) {

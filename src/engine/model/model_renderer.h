@@ -65,7 +65,7 @@ private:
     float detail_ = 0;
     bool static_ = false;
     bool awake_ = false;
-    bool registered_ = false;
+    DrawRegistration<MeshDrawable> registration_;
     MaterialParams material_;
     const engine::Model* model_ = nullptr;
     const Mesh* mesh_ = nullptr;

@@ -19,19 +19,13 @@ using model::JsonChecker;
 
 namespace {
 
-constexpr struct {
-    std::string_view name;
-    BoneChannel channel;
-} kChannels[] = {
+constexpr model::NamedValue<BoneChannel> kChannels[] = {
     {"posX", BoneChannel::PositionX}, {"posY", BoneChannel::PositionY}, {"posZ", BoneChannel::PositionZ},
     {"rotX", BoneChannel::RotationX}, {"rotY", BoneChannel::RotationY}, {"rotZ", BoneChannel::RotationZ},
     {"scaleX", BoneChannel::ScaleX},  {"scaleY", BoneChannel::ScaleY},  {"scaleZ", BoneChannel::ScaleZ},
 };
 
-constexpr struct {
-    std::string_view name;
-    AnimatorParameterType type;
-} kParameterTypes[] = {
+constexpr model::NamedValue<AnimatorParameterType> kParameterTypes[] = {
     {"float", AnimatorParameterType::Float},
     {"int", AnimatorParameterType::Int},
     {"bool", AnimatorParameterType::Bool},
@@ -98,18 +92,9 @@ private:
             return;
         }
         for (const auto& [name, type] : value.items()) {
-            std::string typeName;
-            if (!check_.Text(type, "parameters." + name, typeName)) continue;
-            const auto row = std::find_if(std::begin(kParameterTypes), std::end(kParameterTypes),
-                                          [&](const auto& r) { return r.name == typeName; });
-            if (row == std::end(kParameterTypes)) {
-                check_.Fault("parameters." + name,
-                             "unknown type \"" + typeName + "\" (float, int, bool, trigger)");
-                continue;
-            }
             AnimatorParameter parameter;
+            if (!check_.Choice(type, "parameters." + name, "type", kParameterTypes, parameter.type)) continue;
             parameter.name = name;
-            parameter.type = row->type;
             Replace(out_.parameters, std::move(parameter));
         }
     }
@@ -162,7 +147,7 @@ private:
                 channels = {BoneChannel::ScaleX, BoneChannel::ScaleY, BoneChannel::ScaleZ};
             } else {
                 for (const auto& row : kChannels) {
-                    if (row.name == axis) channels.push_back(row.channel);
+                    if (row.name == axis) channels.push_back(row.value);
                 }
             }
             if (channels.empty()) {

@@ -130,6 +130,16 @@ constexpr PanelRow kPanels[] = {
 constexpr std::string_view kPassiveDetailLayout = "UI/Layouts/WndPassiveDetail";
 constexpr std::string_view kAbilityDetailLayout = "UI/Layouts/WndAbilityDetail";
 
+/// A detail popup built from its layout, bound to its window and hidden until a cell opens it.
+template <class Window, class View>
+View* BuildDetailPopup(std::string_view layout, engine::Transform& parent) {
+    View* view = BuildView<View>(layout, &parent);
+    if (!view) return nullptr;
+    Window::Instance().OnInit(view);
+    view->GameObject().SetActive(false);
+    return view;
+}
+
 }  // namespace
 
 UIFightBase::UIFightBase()
@@ -193,16 +203,10 @@ void UIFightBase::Init() {
     }
     // The hint window binds to its view here once that panel exists.
     if (pauseMono) WndFightPause::Instance().OnInit(pauseMono.TryGet());
-    WndPassiveDetailMono = BuildView<game::WndPassiveDetailMono>(kPassiveDetailLayout, &Transform());
-    if (WndPassiveDetailMono) {
-        WndPassiveDetail::Instance().OnInit(WndPassiveDetailMono.TryGet());
-        WndPassiveDetailMono->GameObject().SetActive(false);
-    }
-    WndAbilityDetailMono = BuildView<game::WndAbilityDetailMono>(kAbilityDetailLayout, &Transform());
-    if (WndAbilityDetailMono) {
-        WndAbilityDetail::Instance().OnInit(WndAbilityDetailMono.TryGet());
-        WndAbilityDetailMono->GameObject().SetActive(false);
-    }
+    WndPassiveDetailMono =
+        BuildDetailPopup<WndPassiveDetail, game::WndPassiveDetailMono>(kPassiveDetailLayout, Transform());
+    WndAbilityDetailMono =
+        BuildDetailPopup<WndAbilityDetail, game::WndAbilityDetailMono>(kAbilityDetailLayout, Transform());
     if (TestBtn) {
         // The developer button gives the hero one passive, outside the book.
         TestBtn->SetActive(false);

@@ -9,15 +9,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "profile/save/keys_progress.h"
+#include "ui/framework/common/common_widgets.h"
 #include "ui/framework/components/panel_components.h"
 
 namespace game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+using CommonFunction::SetObjActive;
 
 /// The object's own depth and the canvas that sorts it.
 void SetOrder(engine::GameObject& object, int order) {
@@ -49,8 +48,8 @@ void CombineGuideLogic::Show() {
     if (GameDataManager::HandGuideLevel.Get() != kGuideLevel) return;
     show = true;
     if (Step3Tips) Step3Tips->SetText(RefLanguageList::Instance().GetNewLanguage(kTipsText));
-    SetShown(ImageMask, true);
-    SetShown(Step3, true);
+    SetObjActive(ImageMask, true);
+    SetObjActive(Step3, true);
     for (const engine::Ref<engine::GameObject>& touch : Touchs) {
         if (!touch || touch->GetComponent<CustomDepth>()) continue;
         CustomDepth& depth = touch->AddComponent<CustomDepth>();
@@ -67,8 +66,8 @@ void CombineGuideLogic::Update() {
 
 void CombineGuideLogic::Hide() {
     show = false;
-    SetShown(ImageMask, false);
-    SetShown(Step3, false);
+    SetObjActive(ImageMask, false);
+    SetObjActive(Step3, false);
     for (const engine::Ref<engine::GameObject>& touch : Touchs) {
         if (!touch) continue;
         CustomDepth* depth = touch->GetComponent<CustomDepth>();

@@ -104,6 +104,7 @@ TEST(FloorFile, FaultsNameTheEntry) {
         {"cross without width", R"({"paving": {"areas": [{"shape": "cross", "reach": [3, 3], "width": 0}]}})",
          "paving.areas[0].width"},
         {"zero size", R"({"size": [0, 10]})", "test: size:"},
+        {"field too large", R"({"field": [1e6, 10]})", "test: field: expected two sizes above 0"},
         {"tile size mistyped", R"({"size": [50, 30], "tileSize": 0.1})", "more than 40000 tiles"},
         {"tuft density mistyped", R"({"tufts": {"density": 40}})", "more than 20000 tufts"},
         {"noise out of range", R"({"tintNoise": 2})", "test: tintNoise: 2 is outside"},

@@ -1,26 +1,18 @@
 #pragma once
 // Shared by the model tests: the fixture folder, and checks on built meshes.
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "engine/gfx/mesh.h"
+#include "support/source_path.h"
 
 namespace test {
 
-inline std::filesystem::path ModelTestRoot() {
-    const char* source = std::getenv("WS_SOURCE_DIR");
-    const std::filesystem::path base = source ? source : ".";
-    return base / "tests/engine/model/data";
-}
+inline std::filesystem::path ModelTestRoot() { return SourcePath("tests/engine/model/data"); }
 
-inline std::filesystem::path GameDataRoot() {
-    const char* source = std::getenv("WS_SOURCE_DIR");
-    const std::filesystem::path base = source ? source : ".";
-    return base / "data";
-}
+inline std::filesystem::path GameDataRoot() { return SourcePath("data"); }
 
 /// Edges of the hull that do not join exactly two triangles running opposite ways; 0 for a
 /// closed, consistently wound surface.

@@ -19,6 +19,7 @@
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_progress.h"
 #include "services/ads/ads_manager.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/ui_fight_base.h"
@@ -50,11 +51,7 @@ protected:
         auto mode = std::make_unique<GameModeEndless>();
         endless = mode.get();
         arena.ModeManager().SetGameMode(std::move(mode));
-        engine::Ref<engine::GameObject> rootObject = engine::GameObject::Create("UIFightBase");
-        rootObject->AddComponent<engine::RectTransform>();
-        root = &rootObject->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = root;
-        root->Init();
+        root = &test::BuildFightUi(arena);
         result = root->EndlessResultPanel.TryGet();
         revive = root->RevivePanel.TryGet();
         ASSERT_TRUE(result && revive);

@@ -14,6 +14,7 @@
 #include "profile/save/game_data_manager.h"
 #include "ui/fight/events/event_shop.h"
 #include "ui/fight/events/wnd_event.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_currency.h"
 
@@ -29,10 +30,7 @@ struct Shop {
     Event2* shop = nullptr;
 
     Shop() {
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
-        UIFightBase* ui = &root->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
+        test::BuildFightUi(arena);
         arena.SpawnHero({0, 0, 0});
         window = &engine::GameObject::Create("WndEvent")->AddComponent<WndEvent>();
         shop = &engine::GameObject::Create("Event2", &window->Transform())->AddComponent<Event2>();

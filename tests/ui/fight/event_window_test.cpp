@@ -23,6 +23,7 @@
 #include "support/log_guard.h"
 #include "ui/fight/events/event_shop.h"
 #include "ui/fight/events/wnd_event.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/ui_fight_base.h"
@@ -61,10 +62,7 @@ struct EventWindow {
     AdsManager* ads = nullptr;
 
     EventWindow() {
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
-        ui = &root->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
+        ui = &test::BuildFightUi(arena);
         hero = &arena.SpawnHero({0, 0, 0});
         GameDataManager::GuideChooseAdsWeaponFirst.Set(1);  // past the first-event guide
         WndGameConsole::Instance().Setgold(100);
@@ -233,11 +231,7 @@ struct LaidOutWindow {
     WndEvent* window = nullptr;
 
     LaidOutWindow() {
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
-        root->AddComponent<engine::RectTransform>();
-        ui = &root->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
+        ui = &test::BuildFightUi(arena);
         arena.SpawnHero({0, 0, 0});
         GameDataManager::GuideChooseAdsWeaponFirst.Set(1);  // past the first-event guide
         window = ui->WndEvent.TryGet();

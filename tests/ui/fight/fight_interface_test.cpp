@@ -17,6 +17,7 @@
 #include "foundation/pool/game_pool.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/role_state.h"
 #include "ui/fight/hud/skill_detail_panel.h"
@@ -36,10 +37,7 @@ struct FightUi {
 
     explicit FightUi(const char* language = nullptr) {
         if (language) game::SystemLanguage.Set(language);
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
-        ui = &root->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
+        ui = &test::BuildFightUi(arena);
     }
     game::WndGameConsole& Hud() { return game::WndGameConsole::Instance(); }
     const game::PassiveData& Passive(const char* id) {

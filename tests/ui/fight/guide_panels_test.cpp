@@ -27,6 +27,7 @@
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/choice/ui_passive_item.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/guide/wnd_guide.h"
 #include "ui/fight/revive/revive_panel.h"
@@ -56,9 +57,7 @@ struct Guides {
         arena.Mode().SetModeState(ModeState::MissionStart);
         // This build has no passive content: every row of the table stands in as registered.
         for (const PassiveData& row : RefPassiveList::Instance().Rows()) test::Arena::QuietPassive(row.Id);
-        ui = &engine::GameObject::Create("UIFightBase")->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
+        ui = &test::BuildFightUi(arena);
         ads = &engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
         hero = &arena.SpawnHero();
         arena.Step(0.1f);

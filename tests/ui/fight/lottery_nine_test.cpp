@@ -21,6 +21,7 @@
 #include "profile/items/talent_reference_gold.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/lottery/wnd_lottery_nine.h"
 #include "ui/fight/lottery/wnd_lottery_nine_item.h"
 #include "ui/fight/ui_fight_base.h"
@@ -38,11 +39,7 @@ protected:
     void SetUp() override {
         arena.SpawnHero({0, 0, 0});
         Save::CurrentLevel.Set(10);
-        engine::Ref<engine::GameObject> rootObject = engine::GameObject::Create("UIFightBase");
-        rootObject->AddComponent<engine::RectTransform>();
-        root = &rootObject->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = root;
-        root->Init();
+        root = &test::BuildFightUi(arena);
         game = root->LotteryPanelNine.TryGet();
         ASSERT_TRUE(game);
         ASSERT_EQ(game->Items().size(), 9u) << "the layout holds exactly nine cards";
@@ -197,11 +194,7 @@ TEST(LotteryNineLayout, ShowsTableTextsInBothLanguages) {
         test::Arena arena;
         SystemLanguage.Set(language);
         GameDataManager::CurrentLevel.Set(3);
-        engine::Ref<engine::GameObject> rootObject = engine::GameObject::Create("UIFightBase");
-        rootObject->AddComponent<engine::RectTransform>();
-        UIFightBase& root = rootObject->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = &root;
-        root.Init();
+        UIFightBase& root = test::BuildFightUi(arena);
         WndLotteryNine* game = root.LotteryPanelNine.TryGet();
         ASSERT_TRUE(game);
         game->OnOpen();

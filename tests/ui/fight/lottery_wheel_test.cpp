@@ -17,6 +17,7 @@
 #include "profile/common/common_time.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/lottery/wnd_lottery.h"
 #include "ui/fight/ui_fight_base.h"
@@ -33,11 +34,7 @@ protected:
     void SetUp() override {
         arena.SpawnHero({0, 0, 0});
         Save::CurrentLevel.Set(10);
-        engine::Ref<engine::GameObject> rootObject = engine::GameObject::Create("UIFightBase");
-        rootObject->AddComponent<engine::RectTransform>();
-        root = &rootObject->AddComponent<UIFightBase>();
-        arena.ModeManager().uiFightBase = root;
-        root->Init();
+        root = &test::BuildFightUi(arena);
         wheel = root->LotteryPanel.TryGet();
         ASSERT_TRUE(wheel);
         ASSERT_TRUE(wheel->RewardPanel) << "the popup is built over the wheel";

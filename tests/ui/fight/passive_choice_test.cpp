@@ -38,6 +38,7 @@
 #include "ui/fight/choice/skill_panel_endless.h"
 #include "ui/fight/choice/skill_toggle_item.h"
 #include "ui/fight/choice/ui_passive_item.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
@@ -75,10 +76,7 @@ struct Choice {
         arena.Mode().SetModeState(ModeState::MissionStart);
         // This build has no passive content: every row of the table stands in as registered.
         for (const PassiveData& row : RefPassiveList::Instance().Rows()) test::Arena::QuietPassive(row.Id);
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
-        ui = &root->AddComponent<game::UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
+        ui = &test::BuildFightUi(arena);
         ads = &engine::GameObject::Create("Ads")->AddComponent<game::AdsManager>();
         hero = &arena.SpawnHero();
         arena.Step(0.1f);

@@ -16,6 +16,7 @@
 #include "foundation/core/value_parse_tool.h"
 #include "profile/save/game_data_manager.h"
 #include "support/log_guard.h"
+#include "ui/fight/fight_ui_root.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
@@ -32,12 +33,7 @@ struct PausedFight {
     test::Arena arena;
     game::UIFightBase* ui = nullptr;
 
-    PausedFight() {
-        engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
-        ui = &root->AddComponent<game::UIFightBase>();
-        arena.ModeManager().uiFightBase = ui;
-        ui->Init();
-    }
+    PausedFight() { ui = &test::BuildFightUi(arena); }
     WndFightPause& Pause() { return WndFightPause::Instance(); }
     game::WndFightPauseMono& View() { return *ui->pauseMono; }
 

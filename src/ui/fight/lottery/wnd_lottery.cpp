@@ -35,15 +35,10 @@ namespace game {
 
 namespace {
 
+using CommonFunction::SetObjActive;
+using CommonFunction::SetText;
+
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 void PlayClick() {
     if (MgrMusic* music = MgrMusic::Instance())
@@ -143,9 +138,9 @@ void WndLottery::OnOpen(bool ads) {
     isPause = true;
     GameObject().SetActive(true);
     if (engine::Transform* panel = Transform().Find("Panel")) PopInOnScreen(*panel);
-    SetShown(AdsObj, isAds);
-    SetShown(UnAdsObj, !isAds);
-    for (const engine::Ref<engine::Label>& tips : TipsTxt) SetLabel(tips, Text(kTipsText));
+    SetObjActive(AdsObj, isAds);
+    SetObjActive(UnAdsObj, !isAds);
+    for (const engine::Ref<engine::Label>& tips : TipsTxt) SetText(tips, Text(kTipsText));
     const std::vector<const LotteryData*> rows = RefLotteryList::Instance().GetByLotteryId(
         isAds ? LotteryData::kVideoWheel : LotteryData::kNormalWheel);
     for (size_t k = 0; k < Locations.size(); ++k) {
@@ -163,10 +158,10 @@ void WndLottery::OnOpen(bool ads) {
         slot->Chance = static_cast<int>(row->Chance);
         FillSlot(*slot, RefLotteryList::Instance().Random(*row));
     }
-    SetLabel(returnText, Text(kReturnText));
-    SetLabel(vedioText, Text(kSpinText));
-    SetLabel(UnAdsBtnTxt, Text(kSpinText));
-    SetShown(objLottery, true);
+    SetText(returnText, Text(kReturnText));
+    SetText(vedioText, Text(kSpinText));
+    SetText(UnAdsBtnTxt, Text(kSpinText));
+    SetObjActive(objLottery, true);
     if (objLottery) {
         engine::tween::Kill(objLottery->Transform());
         objLottery->Transform().SetLocalEulerAngles({0, 0, 0});
@@ -189,7 +184,7 @@ void WndLottery::FillSlot(LocationItem& slot, const RewardData* reward) {
     } else if (currency) {
         CommonFunction::SetIcon(slot.RewardIcon.TryGet(), reward->Icon);
         const int extra = slot.Type == RewardType::Gold ? GoldExtra(isAds) : 0;
-        SetLabel(slot.RewardName, "x" + std::to_string(extra + Amount(slot.RewardParam)));
+        SetText(slot.RewardName, "x" + std::to_string(extra + Amount(slot.RewardParam)));
     }
 }
 
@@ -197,9 +192,9 @@ void WndLottery::RefreshAdsCount() {
     const int64_t now = CommonFunction::NowUnixSeconds();
     if (CommonFunction::GetDays(now, GameDataManager::PlayerAdsRewardTime.Get()) > 0)
         GameDataManager::PlayerAdsRewardCount.Set(GameDataManager::LotteryAdsTimes());
-    SetLabel(RemainTxt, RefLanguageList::Instance().GetNewLanguage(
-                            kRemainText, GameDataManager::PlayerAdsRewardCount.Get()));
-    SetLabel(dailyCountVipMaxTxt, lottery::NextVipBonusText(kVipMoreText));
+    SetText(RemainTxt, RefLanguageList::Instance().GetNewLanguage(
+                           kRemainText, GameDataManager::PlayerAdsRewardCount.Get()));
+    SetText(dailyCountVipMaxTxt, lottery::NextVipBonusText(kVipMoreText));
 }
 
 void WndLottery::OnCastClick() {
@@ -228,8 +223,8 @@ void WndLottery::StartSpin(bool spinAds) {
     isPause = false;
     if (spinAds) {
         GameDataManager::PlayerAdsRewardCount.Set(GameDataManager::PlayerAdsRewardCount.Get() - 1);
-        SetLabel(RemainTxt, RefLanguageList::Instance().GetNewLanguage(
-                                kRemainText, GameDataManager::PlayerAdsRewardCount.Get()));
+        SetText(RemainTxt, RefLanguageList::Instance().GetNewLanguage(
+                               kRemainText, GameDataManager::PlayerAdsRewardCount.Get()));
         GameDataManager::PlayerAdsRewardTime.Set(CommonFunction::NowUnixSeconds());
     }
     std::array<int, kSlots> chances{};
@@ -258,7 +253,7 @@ void WndLottery::PayPrize(bool spinAds, int position) {
 }
 
 void WndLottery::OnGetRewards(bool spinAds, int position, Callback<> done) {
-    SetShown(objLottery, false);
+    SetObjActive(objLottery, false);
     isPause = true;
     if (position < 1 || position > kSlots || !Locations[static_cast<size_t>(position - 1)]) return;
     const LocationItem& slot = *Locations[static_cast<size_t>(position - 1)];
@@ -311,8 +306,8 @@ void WndLotteryReward::OnOpen(const RewardData& reward, int extra, Callback<> do
         WndItemRewardMono& cell = RewardCell->GetOrAddComponent<WndItemRewardMono>();
         cell.SetData(reward, false, extra);
     }
-    SetLabel(TxtTitle, Text(kTitleText));
-    SetLabel(TxtBtnOk, Text(kOkText));
+    SetText(TxtTitle, Text(kTitleText));
+    SetText(TxtBtnOk, Text(kOkText));
     if (engine::Transform* panel = Transform().Find("Panel")) PopInOnScreen(*panel);
 }
 

@@ -33,15 +33,10 @@ namespace game {
 
 namespace {
 
+using CommonFunction::SetObjActive;
+using CommonFunction::SetText;
+
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 // A card's node: "Card" and its number.
 bool IsCard(std::string_view name) {
@@ -107,7 +102,7 @@ void WndLotteryNine::OnOpen() {
     chosenTimes = kFreePicks;
     adsAddChosenTimes = kVideos;
     _warning = false;
-    SetShown(noTimesWarnningObj, false);
+    SetObjActive(noTimesWarnningObj, false);
 
     RefLevelList& levels = RefLevelList::Instance();
     const LevelData* level = levels.Get(std::min(GameDataManager::CurrentLevel.Get(), levels.LastLevel()));
@@ -132,31 +127,31 @@ void WndLotteryNine::OnOpen() {
         return;
     }
 
-    SetShown(adsAddTimes_Btn, false);
-    SetShown(normalGet_Btn, false);
-    SetShown(finalGet_Btn, false);
-    SetLabel(adsAddTimes_Btn_Txt, Text(kMorePicksText));
-    SetLabel(normalGet_Btn_Txt, Text(kClaimText));
-    SetLabel(finalGet_Btn_Txt, Text(kFinalClaimText));
-    SetLabel(title_Txt, Text(kTitleText));
-    SetLabel(finalRewardDes_Txt, Text(kFinalRewardText));
+    SetObjActive(adsAddTimes_Btn, false);
+    SetObjActive(normalGet_Btn, false);
+    SetObjActive(finalGet_Btn, false);
+    SetText(adsAddTimes_Btn_Txt, Text(kMorePicksText));
+    SetText(normalGet_Btn_Txt, Text(kClaimText));
+    SetText(finalGet_Btn_Txt, Text(kFinalClaimText));
+    SetText(title_Txt, Text(kTitleText));
+    SetText(finalRewardDes_Txt, Text(kFinalRewardText));
     ShowPicksLeft();
     SetVipText();
     CommonFunction::SetIcon(finalRewardIcon_Img.TryGet(), fragmentData->IconName);
-    SetLabel(finalRewardCount_Txt, "x" + std::to_string(fragmentRewardCount));
+    SetText(finalRewardCount_Txt, "x" + std::to_string(fragmentRewardCount));
     RefreshBtnActive();
-    SetLabel(noTimesWarnningTxt, Text(kNoPicksText));
+    SetText(noTimesWarnningTxt, Text(kNoPicksText));
 }
 
 void WndLotteryNine::SetVipText() {
     std::string text =
         RefLanguageList::Instance().GetNewLanguage(kDailyText, GameDataManager::FightLotteryNineCount.Get());
     if (std::string more = lottery::NextVipBonusText(kVipMoreText); !more.empty()) text += " (" + more + ")";
-    SetLabel(vipLimit_Txt, text);
+    SetText(vipLimit_Txt, text);
 }
 
 void WndLotteryNine::ShowPicksLeft() {
-    SetLabel(chosenTimes_Txt, RefLanguageList::Instance().GetNewLanguage(kPicksLeftText, chosenTimes));
+    SetText(chosenTimes_Txt, RefLanguageList::Instance().GetNewLanguage(kPicksLeftText, chosenTimes));
     if (chosenTimes_Txt) PopInOnScreen(chosenTimes_Txt->Transform(), 0.0f, 0.7f);
 }
 
@@ -232,21 +227,21 @@ void WndLotteryNine::ClearReward() {
 }
 
 void WndLotteryNine::RefreshBtnActive() {
-    SetShown(adsAddTimes_Btn, adsAddChosenTimes > 0);
-    SetShown(normalGet_Btn, adsAddChosenTimes > 0);
-    SetShown(finalGet_Btn, adsAddChosenTimes == 0);
+    SetObjActive(adsAddTimes_Btn, adsAddChosenTimes > 0);
+    SetObjActive(normalGet_Btn, adsAddChosenTimes > 0);
+    SetObjActive(finalGet_Btn, adsAddChosenTimes == 0);
 }
 
 void WndLotteryNine::ShowNoTimes() {
     if (_warning) return;
     _warning = true;
-    SetShown(noTimesWarnningObj, true);
+    SetObjActive(noTimesWarnningObj, true);
     if (noTimesWarnningObj) PopInOnScreen(noTimesWarnningObj->Transform(), 0.0f, 0.6f);
     engine::Ref<WndLotteryNine> self = this;
     TimerSystem::Inst().AddTimer(kWarningMillis, Callback<>::From([self] {
                                      if (!self) return;
                                      self->_warning = false;
-                                     SetShown(self->noTimesWarnningObj, false);
+                                     SetObjActive(self->noTimesWarnningObj, false);
                                  }),
                                  false);
 }

@@ -21,20 +21,16 @@
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_reward.h"
+#include "ui/framework/common/common_widgets.h"
 
 namespace game {
 
 namespace {
 
+using CommonFunction::SetObjActive;
+using CommonFunction::SetText;
+
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 // The weekday's record; none for a day without one.
 const Pref<int>* RecordKey(int dayOfWeek) {
@@ -140,20 +136,20 @@ void EndlessResultPanel::TempClick() {
 void EndlessResultPanel::SetUp() {
     _setUp = true;
     const int level = Level();
-    SetLabel(ClickTxt, Text(kClickText));
-    SetLabel(NewRecordsTxt, Text(kNewRecordText));
-    SetLabel(GameContentTxt, Text(kContentText));
-    SetLabel(GameRewardsTxt, Text(kRewardsText));
-    SetLabel(AdsTxt, Text(kAdsText));
-    SetLabel(LevelTxt, RefLanguageList::Instance().GetNewLanguage(
-                           kLevelText, " <color=#FFF76E>" + std::to_string(std::clamp(level, 0, kTopLevel)) +
-                                           "</color> "));
-    SetLabel(HighestScoreTxt,
-             RefLanguageList::Instance().GetNewLanguage(kHighestText, std::clamp(level, 1, kTopLevel)));
+    SetText(ClickTxt, Text(kClickText));
+    SetText(NewRecordsTxt, Text(kNewRecordText));
+    SetText(GameContentTxt, Text(kContentText));
+    SetText(GameRewardsTxt, Text(kRewardsText));
+    SetText(AdsTxt, Text(kAdsText));
+    SetText(LevelTxt, RefLanguageList::Instance().GetNewLanguage(
+                          kLevelText, " <color=#FFF76E>" + std::to_string(std::clamp(level, 0, kTopLevel)) +
+                                          "</color> "));
+    SetText(HighestScoreTxt,
+            RefLanguageList::Instance().GetNewLanguage(kHighestText, std::clamp(level, 1, kTopLevel)));
 
     const Pref<int>* key = _hasRow ? RecordKey(_ecData.DayOfWeek) : nullptr;
     const bool record = _hasRow && GetRecordLvl() < level;
-    SetShown(newRecordsObj, record);
+    SetObjActive(newRecordsObj, record);
     if (record && key) key->Set(std::min(level, kTopLevel));
 }
 

@@ -37,21 +37,17 @@
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_reward.h"
+#include "ui/framework/common/common_widgets.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 
 namespace game {
 
 namespace {
 
+using CommonFunction::SetObjActive;
+using CommonFunction::SetText;
+
 std::string Text(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
-
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 // A node's label: its own, or that of the "Text" child that a labelled picture gets.
 engine::Label* LabelOf(engine::GameObject& object) {
@@ -145,7 +141,7 @@ void ResultPanel::OnOpen() {
     _opened = true;
     ResultRewardGrid::HideRevive();
 
-    SetShown(btnDoubleReward, true);
+    SetObjActive(btnDoubleReward, true);
     _inDrawDouble = false;
     nowVipData = RefVIPList::Instance().Get(GameDataManager::VIP_Level.Get());
     SetTexts();
@@ -162,19 +158,19 @@ void ResultPanel::OnOpen() {
     PayHeroExp(chapter);
 
     GameObject().SetActive(true);
-    SetShown(RewardPanel, false);
-    SetShown(goButton, true);
+    SetObjActive(RewardPanel, false);
+    SetObjActive(goButton, true);
 
     _oldLevel = _reportOldLevel = ReadRecordField("Level");
     _startExp = _oldExp = ReadRecordField("Exp");
-    SetLabel(ReachLvlTxt, level ? std::to_string(level->Level) : "");
-    SetLabel(ChapterTxt, RefLanguageList::Instance().GetNewLanguage(kChapterText, chapter));
+    SetText(ReachLvlTxt, level ? std::to_string(level->Level) : "");
+    SetText(ChapterTxt, RefLanguageList::Instance().GetNewLanguage(kChapterText, chapter));
     if (level) FindUnlocks(chapter, level->Level, RefLevelList::Instance().GetLevelCount(chapter));
     char exceed[16];
     std::snprintf(exceed, sizeof exceed, "%.2f", std::min(100.0f, level ? level->Exceed : 0.0f));
-    SetLabel(ExceedTxt, RefLanguageList::Instance().GetNewLanguage(kExceedText, std::string(exceed)));
-    SetLabel(PlayerLvlTxt, std::to_string(_oldLevel));
-    SetLabel(ExpTxt, std::to_string(_startExp));
+    SetText(ExceedTxt, RefLanguageList::Instance().GetNewLanguage(kExceedText, std::string(exceed)));
+    SetText(PlayerLvlTxt, std::to_string(_oldLevel));
+    SetText(ExpTxt, std::to_string(_startExp));
 
     DrawReward();
     TempClick();
@@ -200,13 +196,13 @@ void ResultPanel::SetTexts() {
                                                           Yellow(row.EndRewardMultiple));
         break;
     }
-    SetLabel(rewardVIPTxt, hint);
-    SetLabel(TitleTxt, Text(kNewRecordText));
-    SetLabel(ReachLvlTitleTxt, Text(kReachedText));
-    SetLabel(RewardTitleTxt, Text(kRewardsText));
-    SetLabel(UnlockTitleTxt, Text(kUnlockText));
-    SetLabel(ClickTxt, Text(kClickText));
-    SetLabel(txtDoubleReward, RefLanguageList::Instance().GetNewLanguage(kDoubleText, VipMultiple()));
+    SetText(rewardVIPTxt, hint);
+    SetText(TitleTxt, Text(kNewRecordText));
+    SetText(ReachLvlTitleTxt, Text(kReachedText));
+    SetText(RewardTitleTxt, Text(kRewardsText));
+    SetText(UnlockTitleTxt, Text(kUnlockText));
+    SetText(ClickTxt, Text(kClickText));
+    SetText(txtDoubleReward, RefLanguageList::Instance().GetNewLanguage(kDoubleText, VipMultiple()));
 }
 
 void ResultPanel::PayGold() {
@@ -313,7 +309,7 @@ void ResultPanel::AnimationFinish(int chapter) {
     engine::Ref<ResultPanel> self = this;
     TimerSystem::Inst().AddModeTimer(kExitDelayMillis, Callback<>::From([self] {
                                          if (!self) return;
-                                         SetShown(self->goButton, true);
+                                         SetObjActive(self->goButton, true);
                                          self->_canExit = true;
                                      }),
                                      true);
@@ -325,8 +321,8 @@ void ResultPanel::DrawUnlock() {
     _unlockGrid.Clear();
     for (const PassiveData* passive : _unlockSkillList)
         _unlockGrid.AddUnlock(ResultRewardGrid::MakeReward(RewardType::Skill, passive->Id));
-    SetShown(RewardPanel, true);
-    SetShown(UnlockPanel, !_unlockSkillList.empty());
+    SetObjActive(RewardPanel, true);
+    SetObjActive(UnlockPanel, !_unlockSkillList.empty());
 }
 
 void ResultPanel::Close() {
@@ -342,7 +338,7 @@ void ResultPanel::DoubleReward() {
                              if (!self || self->_inDrawDouble) return;
                              self->_canExit = false;
                              self->_inDrawDouble = true;
-                             SetShown(self->btnDoubleReward, false);
+                             SetObjActive(self->btnDoubleReward, false);
                              self->DrawExtraReward();
                          }));
 }

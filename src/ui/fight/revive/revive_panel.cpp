@@ -24,19 +24,15 @@
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/fight/ui_fight_base.h"
+#include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 
 namespace game {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-void SetLabel(const engine::Ref<engine::Label>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+using CommonFunction::SetObjActive;
+using CommonFunction::SetText;
 
 GameModeBase* Mode() {
     GameModeManager* manager = GameModeManager::Instance();
@@ -94,14 +90,14 @@ void RevivePanel::Hide() {
 
 void RevivePanel::SetTexts() {
     using RefLanguageList = game::RefLanguageList;
-    SetLabel(Title, RefLanguageList::Instance().GetNewLanguage(kTitleText));
-    SetLabel(Desc, RefLanguageList::Instance().GetNewLanguage(kDescText));
-    SetLabel(FreeReviveTxt, RefLanguageList::Instance().GetNewLanguage(kFreeText));
-    SetLabel(DiamondReviveTxt, RefLanguageList::Instance().GetNewLanguage(kTitleText));
+    SetText(Title, RefLanguageList::Instance().GetNewLanguage(kTitleText));
+    SetText(Desc, RefLanguageList::Instance().GetNewLanguage(kDescText));
+    SetText(FreeReviveTxt, RefLanguageList::Instance().GetNewLanguage(kFreeText));
+    SetText(DiamondReviveTxt, RefLanguageList::Instance().GetNewLanguage(kTitleText));
     const int stock = GameDataManager::ReviveFree.Get();
-    SetLabel(FreeReviveTxt2, GameDataManager::ReviveFirst.Get() != 0 && stock > 0
-                                 ? FreeWithStock(stock)
-                                 : RefLanguageList::Instance().GetNewLanguage(kFreeText));
+    SetText(FreeReviveTxt2, GameDataManager::ReviveFirst.Get() != 0 && stock > 0
+                                ? FreeWithStock(stock)
+                                : RefLanguageList::Instance().GetNewLanguage(kFreeText));
 }
 
 void RevivePanel::OnOpen() {
@@ -115,26 +111,26 @@ void RevivePanel::OnOpen() {
     _second = 1.0f;
     _delay = kStartDelaySeconds;
     _lookAds = false;
-    SetLabel(TimeText, std::to_string(kCountdownSeconds));
+    SetText(TimeText, std::to_string(kCountdownSeconds));
     if (TimeSlider) TimeSlider->SetFillAmount(1.0f);
 
     if (GameModeBase* mode = Mode()) mode->SetModeState(ModeState::MissionPause);
     GameObject().SetActive(true);
     if (engine::Transform* panel = Transform().Find("Panel")) PopInOnScreen(*panel);
-    SetShown(CloseBtn, false);
+    SetObjActive(CloseBtn, false);
 
     _firstRevive = GameDataManager::ReviveFirst.Get() == 0;
     if (_firstRevive) {
-        SetShown(FreeReviveBtn, false);
-        SetShown(DiamondReviveBtn, false);
-        SetLabel(FreeReviveTxt2, RefLanguageList::Instance().GetNewLanguage(kFreeText));
-        SetShown(FreeReviveBtn2, false);
+        SetObjActive(FreeReviveBtn, false);
+        SetObjActive(DiamondReviveBtn, false);
+        SetText(FreeReviveTxt2, RefLanguageList::Instance().GetNewLanguage(kFreeText));
+        SetObjActive(FreeReviveBtn2, false);
         _lookAds = true;
         UIFightBase* root = FightRoot();
         if (!root || !root->GuideRebornPanel) {
             // Without the guide the free button takes its tap, so the first revive stays
             // reachable.
-            SetShown(FreeReviveBtn2, true);
+            SetObjActive(FreeReviveBtn2, true);
             return;
         }
         engine::Ref<RevivePanel> self = this;
@@ -145,11 +141,11 @@ void RevivePanel::OnOpen() {
         }));
         return;
     }
-    SetShown(DiamondReviveBtn, true);
+    SetObjActive(DiamondReviveBtn, true);
     const int stock = GameDataManager::ReviveFree.Get();
-    SetShown(FreeReviveBtn, stock <= 0);
-    SetShown(FreeReviveBtn2, stock > 0);
-    if (stock > 0) SetLabel(FreeReviveTxt2, FreeWithStock(stock));
+    SetObjActive(FreeReviveBtn, stock <= 0);
+    SetObjActive(FreeReviveBtn2, stock > 0);
+    if (stock > 0) SetText(FreeReviveTxt2, FreeWithStock(stock));
 }
 
 void RevivePanel::Update() {
@@ -172,7 +168,7 @@ void RevivePanel::Update() {
         if (TimeText)
             if (HudText* tick = TimeText->GameObject().GetComponent<HudText>()) tick->Show(Callback<>());
     }
-    SetLabel(TimeText, std::to_string(static_cast<int>(std::lround(_time))));
+    SetText(TimeText, std::to_string(static_cast<int>(std::lround(_time))));
 }
 
 void RevivePanel::Revive() {

@@ -39,6 +39,14 @@ void SetText(engine::Label* label, int _langId, A&&... _arg) {
 
 void SetObjActive(engine::GameObject* obj, bool _active);
 
+/// The same two setters for a view's references; an empty or dead one is skipped.
+inline void SetText(const engine::Ref<engine::Label>& label, std::string _content) {
+    SetText(label.TryGet(), std::move(_content));
+}
+inline void SetObjActive(const engine::Ref<engine::GameObject>& obj, bool _active) {
+    SetObjActive(obj.TryGet(), _active);
+}
+
 /// A button handler: receives the object that was clicked.
 using VoidDelegate = EventTriggerListener::VoidDelegate;
 /// Binds the object's click through its click listener (added when missing): the one handler

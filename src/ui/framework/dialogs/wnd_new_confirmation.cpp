@@ -35,95 +35,78 @@ void RunOnce(Callback<>& stored) {
     if (callback) callback();
 }
 
-template <class W>
-void FillMessage(W& window, std::string content, int okText) {
-    WndNewConfirmationMono* view = window.mono.TryGet();
+void BindButtons(WndNewConfirmationMono& view, VoidDelegate close, VoidDelegate ok) {
+    SetButtonClick(view.btnClose.TryGet(), close);
+    SetButtonClick(view.objCloseBg.TryGet(), close);
+    SetButtonClick(view.btnOK.TryGet(), ok);
+}
+
+void BindButtons(WndNewConfirmation3Mono& view, VoidDelegate close, VoidDelegate ok) {
+    SetButtonClick(view.btnYes.TryGet(), ok);
+    SetButtonClick(view.btnCancel.TryGet(), close);
+}
+
+template <class T>
+void FillLabels(WndNewConfirmationMono* view, std::string content) {
     SetText(view ? view->txtMessage.TryGet() : nullptr, std::move(content));
-    SetText(view ? view->txtOK_Language.TryGet() : nullptr, okText);
+    SetText(view ? view->txtOK_Language.TryGet() : nullptr, T::kOkText);
+}
+
+template <class T>
+void FillLabels(WndNewConfirmation3Mono* view, std::string content) {
+    SetText(view ? view->txtMessage.TryGet() : nullptr, std::move(content));
+    SetText(view ? view->txtYes_Language.TryGet() : nullptr, T::kYesText);
+    SetText(view ? view->txtCancel_Language.TryGet() : nullptr, T::kCancelText);
 }
 
 }  // namespace
 
-// --- WndNewConfirmation ------------------------------------------------------------------
-
-void WndNewConfirmation::OnInit(engine::GameObject* _wnd) {
-    BaseWndSingleton::OnInit(_wnd);
-    if (!mono) return;
-    const auto close = VoidDelegate::Bind<&WndNewConfirmation::OnClickClose>(*this);
-    SetButtonClick(mono->btnClose.TryGet(), close);
-    SetButtonClick(mono->objCloseBg.TryGet(), close);
-    SetButtonClick(mono->btnOK.TryGet(), VoidDelegate::Bind<&WndNewConfirmation::OnClickOK>(*this));
+template <class T, class View>
+void ConfirmationDialog<T, View>::OnInit(engine::GameObject* _wnd) {
+    BaseWndSingleton<T, View>::OnInit(_wnd);
+    if (!this->mono) return;
+    BindButtons(*this->mono, VoidDelegate::Bind<&ConfirmationDialog::OnClickClose>(*this),
+                VoidDelegate::Bind<&ConfirmationDialog::OnClickOK>(*this));
 }
 
-void WndNewConfirmation::Show(std::string content, Callback<> ClickOk) {
-    FillMessage(*this, std::move(content), kOkText);
+template <class T, class View>
+void ConfirmationDialog<T, View>::Show(std::string content, Callback<> ClickOk) {
+    FillLabels<T>(this->mono.TryGet(), std::move(content));
     _clickOK = std::move(ClickOk);
-    OnOpen();
+    if (T::kRules.clickOnOpen) PlayDialogClick();
+    this->OnOpen();
 }
 
-void WndNewConfirmation::OnClickClose(engine::GameObject*) {
+template <class T, class View>
+void ConfirmationDialog<T, View>::OnClickClose(engine::GameObject*) {
+    if (T::kRules.clickOnClose) PlayDialogClick();
+    this->OnClose();
+}
+
+template <class T, class View>
+void ConfirmationDialog<T, View>::OnClickOK(engine::GameObject*) {
     PlayDialogClick();
-    OnClose();
+    switch (T::kRules.ok) {
+        case ConfirmationRules::Ok::RunOnce:
+            RunOnce(_clickOK);
+            break;
+        case ConfirmationRules::Ok::RunKept: {
+            // Kept until the next `Show`. A copy, in case the callback shows the dialog anew.
+            Callback<> callback = _clickOK;
+            if (callback) callback();
+            break;
+        }
+        case ConfirmationRules::Ok::RunOnceAndClose:
+            if (!_clickOK) return;
+            RunOnce(_clickOK);
+            this->OnClose();
+            break;
+    }
 }
 
-void WndNewConfirmation::OnClickOK(engine::GameObject*) {
-    PlayDialogClick();
-    RunOnce(_clickOK);
-}
-
-// --- WndNewConfirmation2 -----------------------------------------------------------------
-
-void WndNewConfirmation2::OnInit(engine::GameObject* _wnd) {
-    BaseWndSingleton::OnInit(_wnd);
-    if (!mono) return;
-    const auto close = VoidDelegate::Bind<&WndNewConfirmation2::OnClickClose>(*this);
-    SetButtonClick(mono->btnClose.TryGet(), close);
-    SetButtonClick(mono->objCloseBg.TryGet(), close);
-    SetButtonClick(mono->btnOK.TryGet(), VoidDelegate::Bind<&WndNewConfirmation2::OnClickOK>(*this));
-}
-
-void WndNewConfirmation2::Show(std::string content, Callback<> ClickOk) {
-    FillMessage(*this, std::move(content), kOkText);
-    _clickOK = std::move(ClickOk);
-    PlayDialogClick();
-    OnOpen();
-}
-
-void WndNewConfirmation2::OnClickClose(engine::GameObject*) { OnClose(); }
-
-void WndNewConfirmation2::OnClickOK(engine::GameObject*) {
-    PlayDialogClick();
-    // Kept: every OK runs it again until the next `Show`. A copy, in case it shows anew.
-    Callback<> callback = _clickOK;
-    if (callback) callback();
-}
-
-// --- WndNewConfirmation3 -----------------------------------------------------------------
-
-void WndNewConfirmation3::OnInit(engine::GameObject* _wnd) {
-    BaseWndSingleton::OnInit(_wnd);
-    if (!mono) return;
-    SetButtonClick(mono->btnYes.TryGet(), VoidDelegate::Bind<&WndNewConfirmation3::OnClickOK>(*this));
-    SetButtonClick(mono->btnCancel.TryGet(), VoidDelegate::Bind<&WndNewConfirmation3::OnClickClose>(*this));
-}
-
-void WndNewConfirmation3::Show(std::string content, Callback<> ClickOk) {
-    WndNewConfirmation3Mono* view = mono.TryGet();
-    SetText(view ? view->txtMessage.TryGet() : nullptr, std::move(content));
-    SetText(view ? view->txtYes_Language.TryGet() : nullptr, kYesText);
-    SetText(view ? view->txtCancel_Language.TryGet() : nullptr, kCancelText);
-    _clickOK = std::move(ClickOk);
-    PlayDialogClick();
-    OnOpen();
-}
-
-void WndNewConfirmation3::OnClickClose(engine::GameObject*) { OnClose(); }
-
-void WndNewConfirmation3::OnClickOK(engine::GameObject*) {
-    PlayDialogClick();
-    if (!_clickOK) return;
-    RunOnce(_clickOK);
-    OnClose();
-}
+// The three dialogs are the only users; the members are defined here, once.
+template class ConfirmationDialog<WndNewConfirmation, WndNewConfirmationMono>;
+template class ConfirmationDialog<WndNewConfirmation2, WndNewConfirmationMono>;
+template class ConfirmationDialog<WndNewConfirmation3, WndNewConfirmation3Mono>;
 
 }  // namespace game

@@ -48,14 +48,28 @@ protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
 };
 
-class WndNewConfirmation : public BaseWndSingleton<WndNewConfirmation, WndNewConfirmationMono> {
-public:
-    static constexpr int kOkText = 1107;
+/// What tells the three dialogs apart, beyond their view and labels (the table above).
+struct ConfirmationRules {
+    enum class Ok {
+        RunOnce,          ///< runs the callback and clears it; the dialog stays open
+        RunKept,          ///< runs the callback and keeps it; the dialog stays open
+        RunOnceAndClose,  ///< with a callback: runs it, clears it and closes; else nothing
+    };
+    bool clickOnOpen;
+    bool clickOnClose;
+    Ok ok;
+};
 
+/// The part the confirmation dialogs share: the stored callback, the binding of the close and
+/// OK handlers, and `Show`. T is the dialog, which gives its `kRules`; View its view class.
+template <class T, class View>
+class ConfirmationDialog : public BaseWndSingleton<T, View> {
+public:
     Callback<> _clickOK;
 
-    using BaseWndSingleton::OnInit;
+    using BaseWndSingleton<T, View>::OnInit;
     void OnInit(engine::GameObject* _wnd) override;
+    /// Fills the labels, stores the callback and opens.
     void Show(std::string content, Callback<> ClickOk);
 
 private:
@@ -63,38 +77,29 @@ private:
     void OnClickOK(engine::GameObject* obj);
 };
 
+class WndNewConfirmation : public ConfirmationDialog<WndNewConfirmation, WndNewConfirmationMono> {
+public:
+    static constexpr int kOkText = 1107;
+    static constexpr ConfirmationRules kRules{
+        .clickOnOpen = false, .clickOnClose = true, .ok = ConfirmationRules::Ok::RunOnce};
+};
+
 /// Not bound by the window manager: whoever shows it binds it to a confirmation view.
-class WndNewConfirmation2 : public BaseWndSingleton<WndNewConfirmation2, WndNewConfirmationMono> {
+class WndNewConfirmation2 : public ConfirmationDialog<WndNewConfirmation2, WndNewConfirmationMono> {
 public:
     static constexpr int kOkText = 200202;
-
-    Callback<> _clickOK;
-
-    using BaseWndSingleton::OnInit;
-    void OnInit(engine::GameObject* _wnd) override;
-    void Show(std::string content, Callback<> ClickOk);
-
-private:
-    void OnClickClose(engine::GameObject* obj);
-    void OnClickOK(engine::GameObject* obj);
+    static constexpr ConfirmationRules kRules{
+        .clickOnOpen = true, .clickOnClose = false, .ok = ConfirmationRules::Ok::RunKept};
 };
 
 /// The question before a purchase: the callback is the purchase, run only on yes and at most
 /// once per `Show`.
-class WndNewConfirmation3 : public BaseWndSingleton<WndNewConfirmation3, WndNewConfirmation3Mono> {
+class WndNewConfirmation3 : public ConfirmationDialog<WndNewConfirmation3, WndNewConfirmation3Mono> {
 public:
     static constexpr int kYesText = 1201;
     static constexpr int kCancelText = 1202;
-
-    Callback<> _clickOK;
-
-    using BaseWndSingleton::OnInit;
-    void OnInit(engine::GameObject* _wnd) override;
-    void Show(std::string content, Callback<> ClickOk);
-
-private:
-    void OnClickClose(engine::GameObject* obj);
-    void OnClickOK(engine::GameObject* obj);
+    static constexpr ConfirmationRules kRules{
+        .clickOnOpen = true, .clickOnClose = false, .ok = ConfirmationRules::Ok::RunOnceAndClose};
 };
 
 }  // namespace game

@@ -49,27 +49,12 @@ void WndAbilityDetailItem::SetData(const PassiveData* passive, bool hasLearn) {
 
 void WndAbilityDetailMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
-    Keep(name, object, "Txt_Title", Txt_Title) || Keep(name, object, "CombineSkillName", CombineSkillName) ||
-        Keep(name, object, "CombineSkillDesc", CombineSkillDesc) ||
-        Keep(name, object, "Txt_GetWay", Txt_GetWay) || Keep(name, object, "Txt_Tip", Txt_Tip) ||
-        Keep(name, object, "ItemTemplate", ItemTemplate) || Keep(name, object, "Plus", Plus) ||
-        Keep(name, object, "GridTrans", GridTrans) || Keep(name, object, "CloseBtn", CloseBtn);
+    BindCard(name, object) || Keep(name, object, "Txt_GetWay", Txt_GetWay) ||
+        Keep(name, object, "Txt_Tip", Txt_Tip) || Keep(name, object, "ItemTemplate", ItemTemplate) ||
+        Keep(name, object, "Plus", Plus) || Keep(name, object, "GridTrans", GridTrans);
 }
 
-void WndAbilityDetail::OnInit(WndAbilityDetailMono* view) {
-    BaseWndSingleton::OnInit(view);
-    BindClose();
-}
-
-void WndAbilityDetail::OnInit(engine::GameObject* _wnd) {
-    BaseWndSingleton::OnInit(_wnd);
-    BindClose();
-}
-
-void WndAbilityDetail::BindClose() {
-    if (auto* view = mono.TryGet())
-        passive_parts::FindTile(view->Transform(),
-                                {&view->Icon, &view->Quality_Icon, &view->QualityBG_Icon, &view->Empty});
+void WndAbilityDetail::OnBound() {
     // The pools belonged to the earlier view.
     _queue.clear();
     _plusQueue.clear();
@@ -121,17 +106,10 @@ void WndAbilityDetail::RefreshData(const PassiveData& passive, std::string_view 
     if (!view) return;
     // Any way of closing may have left the earlier combination's row behind.
     Hide();
-    CommonFunction::SetText(view->Txt_Title.TryGet(), kTitleText);
     CommonFunction::SetText(view->Txt_GetWay.TryGet(), kGetWayText);
     CommonFunction::SetText(view->Txt_Tip.TryGet(), kTipText);
     const std::vector<std::string> noValues = {std::string(), std::string()};
-    passive_parts::FillDetail({.name = view->CombineSkillName.TryGet(),
-                               .desc = view->CombineSkillDesc.TryGet(),
-                               .icon = view->Icon.TryGet(),
-                               .frame = view->Quality_Icon.TryGet(),
-                               .background = view->QualityBG_Icon.TryGet(),
-                               .empty = view->Empty.TryGet()},
-                              passive, isLock, noValues);
+    view->FillCard(kTitleText, passive, isLock, noValues);
 
     engine::GameObject* grid = view->GridTrans.TryGet();
     if (!grid) return;

@@ -9,8 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "ui/framework/base_mono.h"
-#include "ui/framework/base_wnd_singleton.h"
+#include "ui/framework/passives/passive_detail_base.h"
 
 namespace game {
 
@@ -32,19 +31,9 @@ public:
     void SetData(const PassiveData* passive, bool hasLearn);
 };
 
-class WndAbilityDetailMono : public BaseMono {
+/// The card, and below it the row of ingredients with its texts and templates.
+class WndAbilityDetailMono : public PassiveDetailMonoBase {
 public:
-    WndAbilityDetailMono() {
-        isALLWnd = false;
-        isScaleOpen = true;
-    }
-
-    engine::Ref<engine::Label> Txt_Title;
-    engine::Ref<engine::UiImage> Icon;
-    engine::Ref<engine::UiImage> Quality_Icon;
-    engine::Ref<engine::UiImage> QualityBG_Icon;
-    engine::Ref<engine::Label> CombineSkillName;
-    engine::Ref<engine::Label> CombineSkillDesc;
     engine::Ref<engine::Label> Txt_GetWay;
     engine::Ref<engine::Label> Txt_Tip;
     /// Template of an ingredient cell (kept hidden).
@@ -53,22 +42,16 @@ public:
     engine::Ref<engine::GameObject> Plus;
     /// The row of ingredients.
     engine::Ref<engine::GameObject> GridTrans;
-    engine::Ref<engine::GameObject> CloseBtn;
-    engine::Ref<engine::GameObject> Empty;
 
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
 };
 
-class WndAbilityDetail : public BaseWndSingleton<WndAbilityDetail, WndAbilityDetailMono> {
+class WndAbilityDetail : public PassiveDetailWndBase<WndAbilityDetail, WndAbilityDetailMono> {
 public:
     static constexpr int kTitleText = 2178;
     static constexpr int kGetWayText = 2171;
     static constexpr int kTipText = 2172;
-
-    using BaseWndSingleton::OnInit;
-    void OnInit(WndAbilityDetailMono* view) override;
-    void OnInit(engine::GameObject* _wnd) override;
 
     /// Fills the popup; `learnSkill` is the combination's '|'-separated ingredient ids. The row
     /// of an earlier filling is emptied first, however the popup was closed.
@@ -82,8 +65,11 @@ public:
     std::deque<engine::Ref<engine::GameObject>> _queue;
     std::deque<engine::Ref<engine::GameObject>> _plusQueue;
 
+protected:
+    /// Drops the pools of an earlier view, hides the templates and binds the close button.
+    void OnBound() override;
+
 private:
-    void BindClose();
     void OnClickClose(engine::GameObject* go);
     engine::GameObject* Take(std::deque<engine::Ref<engine::GameObject>>& pool, engine::GameObject* tmpl);
 };

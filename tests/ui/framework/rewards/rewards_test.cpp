@@ -245,17 +245,26 @@ TEST_F(RewardPopup, APreviewMovesTheNameIntoTheTitleAndAnExtraRewardRunsItsClose
 namespace game {
 namespace {
 
-TEST(ShippedRewardLayout, ThePopupFindsItsCellsAndFillsShippedRewards) {
+// The shipped content and the tables that reward cells read, in English.
+class ShippedRewardLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.UseShippedContent();
+        engine::RegisterUiComponents();
+        engine::RegisterRenderComponents();
+        RegisterFoundationComponents();
+        RegisterDialogComponents();
+        RefLanguageList::Instance().Init();
+        RefEquipList::Instance().Init();
+        RefRelicList::Instance().Init();
+        RefRewardList::Instance().Init();
+        SystemLanguage.Set("English");
+    }
+
     test::GameWorld game;
-    game.UseShippedContent();
-    engine::RegisterUiComponents();
-    engine::RegisterRenderComponents();
-    RegisterDialogComponents();
-    RefLanguageList::Instance().Init();
-    RefEquipList::Instance().Init();
-    RefRelicList::Instance().Init();
-    RefRewardList::Instance().Init();
-    SystemLanguage.Set("English");
+};
+
+TEST_F(ShippedRewardLayout, ThePopupFindsItsCellsAndFillsShippedRewards) {
     auto* view = BuildView<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", nullptr);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->wndItemReward && view->goBtn && view->btnRecv && view->txtTitle);
@@ -272,18 +281,7 @@ TEST(ShippedRewardLayout, ThePopupFindsItsCellsAndFillsShippedRewards) {
 // Every kind of cell glows from the shipped glow of its quality, placed behind the frame,
 // the icon and the labels, so that the count and the name stay on top and clicks still reach
 // the cell.
-TEST(ShippedRewardLayout, EachKindOfCellGlowsFromItsShippedTemplate) {
-    test::GameWorld game;
-    game.UseShippedContent();
-    engine::RegisterUiComponents();
-    engine::RegisterRenderComponents();
-    RegisterFoundationComponents();
-    RegisterDialogComponents();
-    RefLanguageList::Instance().Init();
-    RefEquipList::Instance().Init();
-    RefRelicList::Instance().Init();
-    RefRewardList::Instance().Init();
-    SystemLanguage.Set("English");
+TEST_F(ShippedRewardLayout, EachKindOfCellGlowsFromItsShippedTemplate) {
     auto* view = BuildView<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", nullptr);
     ASSERT_TRUE(view && view->wndItemReward);
     WndItemRewardMono& cell = *view->wndItemReward;
