@@ -22,7 +22,9 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/targeting/skill_tools.h"
 #include "profile/items/talent_data.h"
 
 namespace game {
@@ -186,6 +188,7 @@ void PlayerButtonEventReg::Init(PlayerCtrl& hero) {
     SetBar(extraBtn_Main_AttackBar, 0);
     SetBar(extraBtn_Main_EnergyBar, 0);
     superEnergyAdd = 1 + TalentData::Instance().GetValueFloat(TalentEffectType::SuperSkillEnergy) * 0.01f;
+    SetShown(masterSkillBtn, ParseSkillTxt::Instance().GetConfig(masterSkillID) != nullptr);
 }
 
 void PlayerButtonEventReg::OnExtraBtnClick(engine::GameObject* /*clicked*/) {
@@ -232,6 +235,10 @@ void PlayerButtonEventReg::UseSkill(const std::string& skillId) {
         std::make_shared<SkillTarget>(engine::Vec3{0, hero->SelfTrans().EulerAngles().y, 0},
                                       engine::Vec3::Zero(), hero->OwnerID(), SkillTargetEnum::Enemy, true);
     target->SkillId = skillId;
+    constexpr float kAimReach = 200.0f;
+    if (CharacterBaseCtrl* nearest =
+            SkillTools::GetSkillTarget_MinDis(*hero, SkillTargetEnum::Enemy, true, kAimReach, false))
+        target->TargerPos = nearest->SelfTrans().Position();
     FightBus<FightMsg::UseSkillNoCondition>::Send(hero->Notify(), skillId, target, 1);
 }
 

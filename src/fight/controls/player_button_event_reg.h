@@ -76,9 +76,12 @@ public:
     bool superSkillReady() const;
     bool masterSkillReady() const { return masterSkillRunningCD <= 0; }
 
+    /// Binds the stick to the hero. The hero-skill button shows only while its skill is
+    /// registered: a press would otherwise cast nothing.
     void Init(PlayerCtrl& hero);
     void OnExtraBtnClick(engine::GameObject* clicked = nullptr);
     void OnMasterBtnClick(engine::GameObject* clicked = nullptr);
+    /// Casts at the hero's facing, aimed at the nearest enemy within 200 when there is one.
     void UseSkill(const std::string& skillId);
     void RefreshSuperSkill();
     void SuperMax();

@@ -52,7 +52,7 @@ protected:
     void Update() override { Transform().SetRotation(defaultQ); }
 };
 
-/// Stays at `Target`'s position.
+/// Stays at `Target`'s position; an interface object keeps its pivot on the target's.
 class KeepPosition final : public engine::Component {
 public:
     engine::Ref<engine::Transform> Target;
@@ -60,9 +60,7 @@ public:
     void Fields(engine::FieldVisitor& v) override { v("Target", Target); }
 
 protected:
-    void Update() override {
-        if (Target) Transform().SetPosition(Target->Position());
-    }
+    void Update() override;
 };
 
 /// Turns about its own axes, degrees per second.
