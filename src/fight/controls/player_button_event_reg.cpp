@@ -22,7 +22,6 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/records/rune_skill_data.h"
-#include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/targeting/skill_tools.h"
 #include "profile/items/talent_data.h"
@@ -188,7 +187,6 @@ void PlayerButtonEventReg::Init(PlayerCtrl& hero) {
     SetBar(extraBtn_Main_AttackBar, 0);
     SetBar(extraBtn_Main_EnergyBar, 0);
     superEnergyAdd = 1 + TalentData::Instance().GetValueFloat(TalentEffectType::SuperSkillEnergy) * 0.01f;
-    SetShown(masterSkillBtn, ParseSkillTxt::Instance().GetConfig(masterSkillID) != nullptr);
 }
 
 void PlayerButtonEventReg::OnExtraBtnClick(engine::GameObject* /*clicked*/) {

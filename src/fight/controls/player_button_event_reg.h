@@ -76,8 +76,6 @@ public:
     bool superSkillReady() const;
     bool masterSkillReady() const { return masterSkillRunningCD <= 0; }
 
-    /// Binds the stick to the hero. The hero-skill button shows only while its skill is
-    /// registered: a press would otherwise cast nothing.
     void Init(PlayerCtrl& hero);
     void OnExtraBtnClick(engine::GameObject* clicked = nullptr);
     void OnMasterBtnClick(engine::GameObject* clicked = nullptr);

@@ -110,21 +110,6 @@ public:
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl&) override { return {}; }
 };
 
-TEST(HeroMovement, TheHeroSkillButtonIsThereOnlyForARegisteredSkill) {
-    for (const bool registered : {false, true}) {
-        SCOPED_TRACE(registered ? "registered" : "not registered");
-        Walking w;
-        PlayerButtonEventReg* controls = PlayerButtonEventReg::instance();
-        ASSERT_NE(controls, nullptr);
-        if (registered) {
-            SkillTrigger::SkillConfigBase_Abs::Make<StandInHeroSkill>(controls->masterSkillID);
-            controls->Init(*w.hero);
-        }
-        ASSERT_TRUE(controls->masterSkillBtn);
-        EXPECT_EQ(controls->masterSkillBtn->ActiveSelf(), registered);
-    }
-}
-
 TEST(HeroMovement, AHeroSkillPressCastsAtTheNearestEnemyOnce) {
     Walking w;
     PlayerButtonEventReg* controls = PlayerButtonEventReg::instance();
