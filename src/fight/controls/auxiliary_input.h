@@ -2,8 +2,11 @@
 /// Small scene components around input and cameras. `UIFollow` pins a pooled floating hit
 /// number to a fighter on screen; the others are components that scenes or resources may
 /// carry, each a self-contained behaviour.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -27,6 +30,7 @@ class PlayerCtrl;
 struct RefSkillInfo;
 
 /// On the pooled hit number "HitNum": follows a fighter on screen and goes back to the pool.
+/// Numbers that start on one fighter in one frame fan out, so that equal hits read apart.
 class UIFollow : public engine::Component {
 public:
     static constexpr int kLifeMs = 2600;
@@ -35,12 +39,32 @@ public:
     engine::Ref<engine::Label> UI_Text;
     engine::Ref<engine::Transform> followUITrans;
 
+    /// Follows `follow` and starts the label's float. The n-th number (from 0) set on the same
+    /// transform in this frame floats from its template's path moved by `FanOffset(n)`.
     void SetFollow(engine::Transform* follow);
     void Follow();
     void Fields(engine::FieldVisitor& v) override;
 
+    /// Canvas pixels: 0 for the first number, then right, left, and further out and up,
+    /// repeating after `kFanSlots` numbers.
+    static engine::Vec2 FanOffset(int order);
+    static constexpr int kFanSlots = 7;
+
 protected:
     void Update() override { Follow(); }
+
+private:
+    /// The label's float as its template has it, before any fan offset.
+    bool _pathKept = false;
+    engine::Vec2 _startPos{}, _endPos{};
+};
+
+/// The hit numbers started in the current frame, by followed transform.
+struct HitNumberFrame final : engine::Service {
+    int64_t frame = -1;
+    std::vector<std::pair<const engine::Transform*, int>> started;
+    /// How many numbers were already set on `follow` in `now`, counting this one.
+    int Next(const engine::Transform* follow, int64_t now);
 };
 
 /// A wall sensor around a fighter for a steering search.
