@@ -2,9 +2,9 @@
 
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/decor/screen_place.h"
 
 namespace game {
@@ -15,7 +15,7 @@ float DeltaTime() { return engine::World::Current().Time().deltaTime; }
 
 }  // namespace
 
-void KeepPosition::Update() {
+void KeepPosition::Follow() {
     if (!Target) return;
     const engine::Vec3 at = Target->Position();
     // The layout pass places a rectangle from its anchors, over any position set directly.

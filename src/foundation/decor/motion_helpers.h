@@ -58,9 +58,11 @@ public:
     engine::Ref<engine::Transform> Target;
 
     void Fields(engine::FieldVisitor& v) override { v("Target", Target); }
+    /// Moves onto the target now, as every frame does.
+    void Follow();
 
 protected:
-    void Update() override;
+    void Update() override { Follow(); }
 };
 
 /// Turns about its own axes, degrees per second.

@@ -6,10 +6,8 @@
 #include "engine/gfx/sprite.h"
 #include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "foundation/core/debug_game.h"
 #include "foundation/decor/motion_helpers.h"
-#include "foundation/decor/screen_place.h"
 #include "ui/framework/click_event_listener.h"
 #include "ui/framework/ui_cache.h"
 
@@ -146,14 +144,10 @@ engine::Transform* CreateGuideButton(engine::Transform* target, engine::Transfor
     if (!target) return nullptr;
     engine::Ref<engine::GameObject> copy = engine::Instantiate(target->GameObject(), parent);
     engine::Transform& t = copy->Transform();
-    const engine::Vec3 at = target->Position();
-    // A rectangle goes where its anchors put it at the next layout pass: move those.
-    if (engine::RectOf(*copy))
-        PlaceOnScreen(t, {at.x, at.y});
-    else
-        t.SetPosition(at);
     t.SetLocalScale(engine::Vec3::One());
-    copy->AddComponent<KeepPosition>().Target = engine::Ref<engine::Transform>(*target);
+    KeepPosition& keep = copy->AddComponent<KeepPosition>();
+    keep.Target = engine::Ref<engine::Transform>(*target);
+    keep.Follow();
     return &t;
 }
 
