@@ -59,14 +59,14 @@ void UIFollow::Fields(engine::FieldVisitor& v) {
     v("UI_Trans_Root", UI_Trans_Root)("UI_Text", UI_Text)("followUITrans", followUITrans);
 }
 
-int HitNumberFrame::Next(const engine::Transform* follow, int64_t now) {
-    if (now != frame) {
-        frame = now;
-        started.clear();
+int HitNumberCrowd::Next(const engine::Transform* follow, double now) {
+    std::erase_if(entries, [now](const Entry& e) { return now - e.last > kCrowdSeconds; });
+    for (Entry& e : entries) {
+        if (e.follow != follow) continue;
+        e.last = now;
+        return e.count++;
     }
-    for (auto& [transform, count] : started)
-        if (transform == follow) return count++;
-    started.emplace_back(follow, 1);
+    entries.push_back({follow, now, 1});
     return 0;
 }
 
@@ -92,7 +92,7 @@ void UIFollow::SetFollow(engine::Transform* follow) {
             _pathKept = true;
         }
         engine::World& world = engine::World::Current();
-        const engine::Vec2 fan = FanOffset(world.Get<HitNumberFrame>().Next(follow, world.Time().frameCount));
+        const engine::Vec2 fan = FanOffset(world.Get<HitNumberCrowd>().Next(follow, world.Time().time));
         hud->StartPosAnim(_startPos + fan, _endPos + fan);
     }
     // Back to the pool under its own name once its number has floated away.

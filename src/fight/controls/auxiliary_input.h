@@ -30,7 +30,7 @@ class PlayerCtrl;
 struct RefSkillInfo;
 
 /// On the pooled hit number "HitNum": follows a fighter on screen and goes back to the pool.
-/// Numbers that start on one fighter in one frame fan out, so that equal hits read apart.
+/// Numbers that start on one fighter together fan out, so that equal hits read apart.
 class UIFollow : public engine::Component {
 public:
     static constexpr int kLifeMs = 2600;
@@ -39,8 +39,8 @@ public:
     engine::Ref<engine::Label> UI_Text;
     engine::Ref<engine::Transform> followUITrans;
 
-    /// Follows `follow` and starts the label's float. The n-th number (from 0) set on the same
-    /// transform in this frame floats from its template's path moved by `FanOffset(n)`.
+    /// Follows `follow` and starts the label's float, along its template's path moved by
+    /// `FanOffset` of its place in the crowd on `follow` (`HitNumberCrowd`).
     void SetFollow(engine::Transform* follow);
     void Follow();
     void Fields(engine::FieldVisitor& v) override;
@@ -59,12 +59,20 @@ private:
     engine::Vec2 _startPos{}, _endPos{};
 };
 
-/// The hit numbers started in the current frame, by followed transform.
-struct HitNumberFrame final : engine::Service {
-    int64_t frame = -1;
-    std::vector<std::pair<const engine::Transform*, int>> started;
-    /// How many numbers were already set on `follow` in `now`, counting this one.
-    int Next(const engine::Transform* follow, int64_t now);
+/// The hit numbers lately started, by followed transform. A number that starts on a fighter
+/// within `kCrowdSeconds` of game time of the one before it there (in the same frame always)
+/// takes the next place of the fan; after a pause the fan starts again in the middle.
+struct HitNumberCrowd final : engine::Service {
+    /// About as long as a number takes to pop and clear the spot it started on.
+    static constexpr double kCrowdSeconds = 0.25;
+    struct Entry {
+        const engine::Transform* follow;
+        double last;
+        int count;
+    };
+    std::vector<Entry> entries;
+    /// The place in the fan (0 the middle) of a number starting on `follow` at `now`.
+    int Next(const engine::Transform* follow, double now);
 };
 
 /// A wall sensor around a fighter for a steering search.

@@ -1,5 +1,5 @@
 // The floating hit numbers: they follow their fighter on screen, and numbers that start on one
-// fighter in the same frame fan out instead of covering each other.
+// fighter together fan out instead of covering each other.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -53,7 +53,7 @@ TEST(HitNumbers, EqualHitsInOneFrameFanOutOverTheirFighter) {
         }
 }
 
-TEST(HitNumbers, TheFanStartsAgainInTheNextFrameAndOnAnotherFighter) {
+TEST(HitNumbers, TheFanGrowsWhileNumbersCrowdAndStartsAgainAfterAPause) {
     const struct {
         const char* name;
         int order;
@@ -70,12 +70,15 @@ TEST(HitNumbers, TheFanStartsAgainInTheNextFrameAndOnAnotherFighter) {
     test::Arena arena;
     engine::GameObject& a = *engine::GameObject::Create("a").TryGet();
     engine::GameObject& b = *engine::GameObject::Create("b").TryGet();
-    HitNumberFrame frame;
-    EXPECT_EQ(frame.Next(&a.Transform(), 5), 0);
-    EXPECT_EQ(frame.Next(&a.Transform(), 5), 1);
-    EXPECT_EQ(frame.Next(&b.Transform(), 5), 0) << "another fighter fans on its own";
-    EXPECT_EQ(frame.Next(&a.Transform(), 5), 2);
-    EXPECT_EQ(frame.Next(&a.Transform(), 6), 0) << "a later frame starts in the middle";
+    constexpr double kSoon = HitNumberCrowd::kCrowdSeconds * 0.8;
+    HitNumberCrowd crowd;
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0), 0);
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0), 1) << "the same frame";
+    EXPECT_EQ(crowd.Next(&b.Transform(), 5.0), 0) << "another fighter fans on its own";
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0 + kSoon), 2) << "while the one before still pops";
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0 + 2 * kSoon), 3) << "each number keeps the crowd going";
+    EXPECT_EQ(crowd.Next(&a.Transform(), 6.0), 0) << "after a pause, the middle again";
+    EXPECT_EQ(crowd.Next(&b.Transform(), 6.0), 0);
 }
 
 }  // namespace
