@@ -167,10 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Play, GameScript,
                              return std::string(played.param.name);
                          });
 
-// Random taps, drags and keys from a new save log no error. Off while the hero-skill button
-// casts a skill that is not defined ("查无此技能id = 20000013"), which every seed presses within
-// its first half minute; run it with --gtest_also_run_disabled_tests.
-TEST(Play, DISABLED_TheMonkeyPlaysTheGameWithoutALoggedError) {
+// Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill
+// button within its first half minute.
+TEST(Play, TheMonkeyPlaysTheGameWithoutALoggedError) {
     std::ostringstream out, err;
     EXPECT_EQ(RunLab({"monkey", "--seconds", "40", "--seed", "11", "--date", "2027-01-04T10:00"}, out, err),
               kExitOk)

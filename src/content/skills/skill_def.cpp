@@ -24,6 +24,8 @@ public:
         _id = _def->id;
         _dt = MakeRecord(_id, _def->data);
         Register();
+        if (const auto& passive = _def->passive)
+            RegisterPassive(passive->type, ChanceCondition(passive->chance), passive->canCancelSkill);
     }
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
         CastBuilder cast(ctrl, *_dt);

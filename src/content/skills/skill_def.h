@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fight/messages/fight_msg.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
@@ -99,11 +100,21 @@ struct SkillData {
 /// The record of `data` under `id`.
 std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData& data);
 
+/// The passive item that an active skill may register under its own id, so that a fighter
+/// holding the id as a passive casts it on `type`.
+struct PassiveEntry {
+    ConditionType type{};
+    /// Percent chance of each event.
+    int chance = 100;
+    bool canCancelSkill = false;
+};
+
 struct SkillDef {
     std::string id;
     SkillData data;
     /// Writes one cast for `cast.Caster()`; the sub-skills put in the first step are the cast.
     std::function<void(CastBuilder& cast)> tree;
+    std::optional<PassiveEntry> passive{};
 };
 
 /// Makes the configuration of `def`, which builds its record and registers under its id.

@@ -23,6 +23,7 @@
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/targeting/skill_tools.h"
 #include "profile/items/talent_data.h"
 
 namespace game {
@@ -232,6 +233,10 @@ void PlayerButtonEventReg::UseSkill(const std::string& skillId) {
         std::make_shared<SkillTarget>(engine::Vec3{0, hero->SelfTrans().EulerAngles().y, 0},
                                       engine::Vec3::Zero(), hero->OwnerID(), SkillTargetEnum::Enemy, true);
     target->SkillId = skillId;
+    constexpr float kAimReach = 200.0f;
+    if (CharacterBaseCtrl* nearest =
+            SkillTools::GetSkillTarget_MinDis(*hero, SkillTargetEnum::Enemy, true, kAimReach, false))
+        target->TargerPos = nearest->SelfTrans().Position();
     FightBus<FightMsg::UseSkillNoCondition>::Send(hero->Notify(), skillId, target, 1);
 }
 

@@ -79,6 +79,7 @@ public:
     void Init(PlayerCtrl& hero);
     void OnExtraBtnClick(engine::GameObject* clicked = nullptr);
     void OnMasterBtnClick(engine::GameObject* clicked = nullptr);
+    /// Casts at the hero's facing, aimed at the nearest enemy within 200 when there is one.
     void UseSkill(const std::string& skillId);
     void RefreshSuperSkill();
     void SuperMax();

@@ -80,9 +80,8 @@ void ShowNumber(CharacterBaseCtrl& target, int damage, engine::Color color) {
         SetFont(*follow->UI_Text);
         follow->UI_Text->SetText(std::to_string(damage));
         follow->UI_Text->SetColor(color);
-        // A pooled number plays its pop, rise and fade again each time it is shown.
-        if (auto* hud = follow->UI_Text->GameObject().GetComponent<HudText>()) hud->Show();
     }
+    // Following starts the pop, rise and fade, again each time a pooled number is shown.
     follow->SetFollow(&HpBarPoint(target));
 }
 

@@ -260,8 +260,10 @@ void PlayerCtrl::RPC_RemovePassiveSkillById(const std::string& id) {
 }
 
 void PlayerCtrl::ResumeOfflineData(const GameProgressData& data, RoomType roomType) {
-    health = data.Health;
-    MaxHealth = data.MaxHealth;
+    // A snapshot without its health entries (they read 0) keeps the maximum that the hero was
+    // built with and brings the hero back whole: a live run never saves a dead hero.
+    if (data.MaxHealth > 0) MaxHealth = data.MaxHealth;
+    health = data.Health > 0 ? data.Health : MaxHealth;
     FightHud* hud = FightLinks::Hud();
     if (hud) hud->ResumeRun(data.PlayerLevel, data.FightExpPercent, data.Gold);
     if (roomType == RoomType::BlateSolo) {
@@ -279,7 +281,7 @@ void PlayerCtrl::ResumeOfflineData(const GameProgressData& data, RoomType roomTy
     }
     // Maximum-health passives added just now may have cut or healed the saved health: it
     // holds again, within the maximum.
-    health = std::min(data.Health, MaxHealth);
+    health = data.Health > 0 ? std::min(data.Health, MaxHealth) : MaxHealth;
     if (hud) hud->SetRoleHp(health);
 }
 

@@ -82,7 +82,7 @@ public:
     void SetBuffObjActive(bool active);
     void RPC_SetPassiveSkillIdList(const std::string& id);
     void RPC_RemovePassiveSkillById(const std::string& id);
-    /// Restores a saved run.
+    /// Restores a saved run; without saved health (0) the hero comes back at full health.
     void ResumeOfflineData(const GameProgressData& data, RoomType roomType);
     /// Clears and drops the move, skill and AI components, in that order.
     void RemoveAIComponents();

@@ -1,8 +1,11 @@
 #include "foundation/decor/motion_helpers.h"
 
 #include "engine/platform/camera.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "foundation/decor/screen_place.h"
 
 namespace game {
 
@@ -11,6 +14,17 @@ namespace {
 float DeltaTime() { return engine::World::Current().Time().deltaTime; }
 
 }  // namespace
+
+void KeepPosition::Follow() {
+    if (!Target) return;
+    const engine::Vec3 at = Target->Position();
+    // The layout pass places a rectangle from its anchors, over any position set directly.
+    if (GameObject().GetComponent<engine::RectTransform>()) {
+        PlaceOnScreen(Transform(), {at.x, at.y});
+        return;
+    }
+    Transform().SetPosition(at);
+}
 
 engine::Vec3 AutoLookAtCamara::CameraAxis(const engine::Transform& camera, LookAtAxis axis) {
     switch (axis) {

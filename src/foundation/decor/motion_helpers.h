@@ -52,17 +52,17 @@ protected:
     void Update() override { Transform().SetRotation(defaultQ); }
 };
 
-/// Stays at `Target`'s position.
+/// Stays at `Target`'s position; an interface object keeps its pivot on the target's.
 class KeepPosition final : public engine::Component {
 public:
     engine::Ref<engine::Transform> Target;
 
     void Fields(engine::FieldVisitor& v) override { v("Target", Target); }
+    /// Moves onto the target now, as every frame does.
+    void Follow();
 
 protected:
-    void Update() override {
-        if (Target) Transform().SetPosition(Target->Position());
-    }
+    void Update() override { Follow(); }
 };
 
 /// Turns about its own axes, degrees per second.

@@ -12,6 +12,8 @@
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/messages/fight_msg.h"
+#include "fight/skill/config/skill_config_base.h"
 #include "fight/support/arena.h"
 #include "support/log_guard.h"
 
@@ -95,6 +97,46 @@ TEST(HeroMovement, ADragMovesTheHeroWithTheFinger) {
     // 120 pixels up the screen (the first 20 start the drag and move too): along +x.
     EXPECT_NEAR(moved.x, 120 / stick->radius * 1.56f, 0.05f);
     EXPECT_NEAR(moved.z, 0, 0.05f);
+}
+
+/// A hero skill with an empty cast, standing in for the content's under the button's id.
+class StandInHeroSkill final : public SkillTrigger::SkillConfigBase_Abs {
+public:
+    explicit StandInHeroSkill(std::string id) { _id = std::move(id); }
+    void InitConfig() override {
+        _dt = std::make_shared<RuneSkillData>();
+        Register();
+    }
+    SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl&) override { return {}; }
+};
+
+TEST(HeroMovement, AHeroSkillPressCastsAtTheNearestEnemyOnce) {
+    Walking w;
+    PlayerButtonEventReg* controls = PlayerButtonEventReg::instance();
+    ASSERT_NE(controls, nullptr);
+    SkillTrigger::SkillConfigBase_Abs::Make<StandInHeroSkill>(controls->masterSkillID);
+    controls->Init(*w.hero);
+    engine::Ref<PlayerCtrl> near = w.arena.SpawnMonster(1, {4, 0, 2});
+    engine::Ref<PlayerCtrl> far = w.arena.SpawnMonster(1, {8, 0, -3});
+    ASSERT_TRUE(near && far);
+    w.arena.Step(0.1f);
+    std::vector<std::pair<std::string, SkillTargetPtr>> casts;
+    FightBus<FightMsg::UseSkillNoCondition>::Listen(
+        w.hero->Notify(), Callback<const std::string&, SkillTargetPtr, int>::From(
+                              [&casts](const std::string& id, SkillTargetPtr aim, int) {
+                                  casts.emplace_back(id, std::move(aim));
+                              }));
+    controls->OnMasterBtnClick();
+    controls->OnMasterBtnClick();
+    ASSERT_EQ(casts.size(), 1u);
+    EXPECT_EQ(casts[0].first, controls->masterSkillID);
+    ASSERT_NE(casts[0].second, nullptr);
+    EXPECT_EQ(casts[0].second->TargetId, w.hero->OwnerID());
+    const engine::Vec3 aimed = casts[0].second->TargerPos;
+    const engine::Vec3 at = near->SelfTrans().Position();
+    EXPECT_NEAR(aimed.x, at.x, 1e-3f);
+    EXPECT_NEAR(aimed.z, at.z, 1e-3f);
+    EXPECT_FLOAT_EQ(controls->masterSkillRunningCD, controls->masterSkillCDMax);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A resumed run: the saved passives come back, and the saved health with them.
+// A resumed run: the saved passives come back, and the saved health with them (full health
+// when the snapshot has none).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,6 +57,10 @@ TEST(ResumedRun, TheSavedHealthHoldsAfterTheMaximumHealthPassivesReturn) {
         {"two stacks on 100", "100990|100990", 50, 140, 140, 50},
         {"one stack, saved above the new maximum", "100990", 130, 140, 120, 120},
         {"no passives", "", 50, 100, 100, 50},
+        // A snapshot without "Health" and "MaxHealth" brings the hero back whole.
+        {"no health saved", "", 0, 0, 100, 100},
+        {"no health saved, one stack", "100990", 0, 0, 120, 120},
+        {"only the maximum saved", "", 0, 140, 140, 140},
     };
     for (const auto& c : cases) {
         test::Arena arena;

@@ -156,6 +156,27 @@ TEST(EventActionGrammar, GoodsDrawTheirRowsWithPricesAndCounts) {
     EXPECT_EQ(EventAction("Equip|0|77").Price(), 77) << "a fixed price";
 }
 
+// The second field of a good is a price percent, not a record id: a shop row that named one
+// sold at a hundred times the price.
+TEST(EventActionGrammar, TheShippedShopsSellAtTheRecordsPrices) {
+    EventFight f;
+    int goods = 0;
+    for (const GameEventData& row : RefGameEventList::Instance().Rows()) {
+        if (row.Type != 2) continue;
+        for (int n = 1; n <= 3; ++n) {
+            if (row.EventItem(n).empty()) continue;
+            SCOPED_TRACE(row.EventItem(n));
+            const EventAction good(row.EventItem(n));
+            const EquipData* item = RefEquipList::Instance().Get(good.Value[0]);
+            ASSERT_NE(item, nullptr);
+            EXPECT_GT(good.Price(), 0);
+            EXPECT_LE(good.Price(), good.Count() * item->Price);
+            ++goods;
+        }
+    }
+    EXPECT_GT(goods, 0) << "the table has a shop";
+}
+
 TEST(EventActionGrammar, LoansDrawWeaponsAndHeroesWithColouredNames) {
     EventFight f;
     for (int i = 0; i < 20; ++i) {

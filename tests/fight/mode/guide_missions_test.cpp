@@ -248,6 +248,31 @@ TEST(GuideReachPos, GrantsTheHeroSkillsThatItsImproveLevelHasUnlocked) {
     EXPECT_EQ(step.State(), MissionState::End) << "the start point scrolled to the step";
 }
 
+TEST(GuideMove, TheHeroLeavesTheTutorialWithTheOwnPassivesThatItHadBefore) {
+    test::LevelFixture level;
+    RoleData* row = RefRoleList::Instance().Get(GameDataManager::PlayerCurrentRole.Get());
+    ASSERT_NE(row, nullptr);
+    // The heroes' own passives have six-digit ids; the second is not unlocked yet.
+    row->PassiveSkill_IDs = "291001|291002";
+    row->PassiveSkill_UnlockImprove = "0|2";
+    for (const char* id : {"291001", "291002"}) test::Arena::QuietPassive(id);
+    CommonFunction::AddOrUpdateRole({std::to_string(row->Id), 1, 0});
+    SkillComponentBase& skills = *level.Hero().SkillComponent();
+    skills.AddPassive("291001");
+    ASSERT_NE(skills.GetSkillItemBySkillId("291001"), nullptr);
+
+    auto& move = level.AddStep<SubMission_GuideMove>("Move");
+    move.Transform().SetPosition({0.5f, 0, 0});
+    auto& ready = level.AddStep<SubMission_GuideReachPos>("Ready");
+    ready.Init({6, 0, 0}, "", 0, "");
+    RunSteps(level, move, ready);
+    EXPECT_EQ(skills.GetSkillItemBySkillId("291001"), nullptr) << "the tutorial starts without it";
+    level.StepUntil([&] { return ready.State() == MissionState::Start; }, 5.0f);
+    ASSERT_EQ(ready.State(), MissionState::Start);
+    EXPECT_NE(skills.GetSkillItemBySkillId("291001"), nullptr) << "given back when the fight begins";
+    EXPECT_EQ(skills.GetSkillItemBySkillId("291002"), nullptr) << "still locked";
+}
+
 TEST(GuideUseSkill, FreezesTheGameUntilItsHandlerEndsIt) {
     test::LevelFixture level;
     auto& step = level.AddStep<SubMission_GuideUseSkill>();

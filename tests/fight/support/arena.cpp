@@ -107,8 +107,12 @@ void Arena::QuietPassive(const std::string& id) {
         item.SkillId = id;
         registry.PassiveSkillConfig.Dic[id] = item;
     }
+    // The record names its skill: an owned entity reads its id from it.
     if (!registry.RuneSkillDic.contains(id))
-        registry.RuneSkillDic[id] = std::make_shared<game::RuneSkillData>();
+        registry.RuneSkillDic[id] = std::make_shared<game::RuneSkillData>(
+            id, std::make_shared<game::BuffRuneData>(), game::FunctionType::Function, game::DamageType::Fixed,
+            0.0f, 0.0f, std::make_shared<game::PointerDt>(), std::make_shared<game::RuneFxData>(),
+            game::Element::None);
 }
 
 game::SkillTrigger::SkillTriggerManager& Arena::Triggers() const {

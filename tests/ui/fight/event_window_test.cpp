@@ -290,6 +290,23 @@ TEST(EventWindowLayout, TheFirstChoicePanelTakesChoiceOneFreeThroughTheGuide) {
     ASSERT_TRUE(hint.IsOpen()) << "the first event is guided";
     ASSERT_NE(hint.GuideButton(), nullptr);
     EXPECT_EQ(hint.GuideButton()->Transform().Position(), choice->Btn[0]->Transform().Position());
+    // The hand points up at the lifted choice from below it, and both stay on the choice when
+    // the window moves it (as its layout or an opening slide does after the guide opened).
+    ASSERT_TRUE(hint.handRoot);
+    const auto handBelow = [&] {
+        const engine::Vec3 copy = hint.GuideButton()->Transform().Position();
+        const engine::Vec3 hand = hint.handRoot->Position();
+        return engine::Vec2{hand.x - copy.x, copy.y - hand.y};
+    };
+    EXPECT_NEAR(handBelow().x, 0.0f, 1.0f);
+    EXPECT_NEAR(handBelow().y, GuidePanel::kBelowButton, 1.0f);
+    engine::RectTransform* button = choice->Btn[0]->GetComponent<engine::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    button->SetAnchoredPosition(button->AnchoredPosition() + engine::Vec2{0, 240});
+    f.arena.Step(0.02f);
+    EXPECT_EQ(hint.GuideButton()->Transform().Position(), choice->Btn[0]->Transform().Position());
+    EXPECT_NEAR(handBelow().x, 0.0f, 1.0f);
+    EXPECT_NEAR(handBelow().y, GuidePanel::kBelowButton, 1.0f + GuidePanel::kHandNodPixels);
     EXPECT_EQ(hint.desText->Text(), RefLanguageList::Instance().GetNewLanguage(Event1::kGuideText));
     LaidOutWindow::Press(hint.GuideButton());
     EXPECT_FALSE(hint.IsOpen());

@@ -110,6 +110,19 @@ TEST(GuidePanel, ItsActionRunsOnceAndASecondOpeningReplacesTheCopy) {
     EXPECT_EQ(runs, 1) << "a second tap on a closed hint does nothing";
 }
 
+TEST(GuidePanel, TheCopyOfAHiddenButtonStaysHidden) {
+    Guides f;
+    GuidePanel& hint = *f.ui->GuideGeneralPanel;
+    for (const bool shown : {true, false}) {
+        engine::GameObject& target = *engine::GameObject::Create("Target", &f.ui->Transform());
+        target.AddComponent<engine::Button>();
+        target.SetActive(shown);
+        hint.Open(&target.Transform(), {});
+        ASSERT_NE(hint.GuideButton(), nullptr);
+        EXPECT_EQ(hint.GuideButton()->ActiveSelf(), shown) << (shown ? "shown" : "hidden");
+    }
+}
+
 TEST(WndGuide, AnEmptyTipHidesTheBoxAndTheNextShowsAtOnce) {
     Guides f;
     WndGuide& guide = *f.ui->WndGuide;

@@ -73,7 +73,7 @@ engine::GameObject* CopyButton(engine::Transform* target, engine::Transform& par
     engine::Transform* copy = CommonFunction::CreateGuideButton(target, &parent);
     if (!copy) return nullptr;
     CopyPictures(*target, *copy);
-    copy->GameObject().SetActive(true);
+    copy->GameObject().SetActive(target->GameObject().ActiveSelf());
     RouteClicks(copy->GameObject(), std::move(onTap));
     return &copy->GameObject();
 }

@@ -18,7 +18,8 @@ namespace game::guide {
 inline constexpr std::string_view kGlowFolder = "Effect/UI/";
 
 /// A copy of `target` under `parent` that stays on it, at local scale one, whose clicks reach
-/// only `onTap` (the copied button's own handlers are dropped). Null without a target.
+/// only `onTap` (the copied button's own handlers are dropped), shown as the target is. Null
+/// without a target.
 engine::GameObject* CopyButton(engine::Transform* target, engine::Transform& parent,
                                engine::Delegate<void()> onTap);
 /// Puts the glow template `path` (a resource path) under `parent` at local position 0, no

@@ -1,5 +1,6 @@
 #include "ui/fight/guide/guide_panel.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ namespace game {
 namespace {
 
 constexpr float kDescriptionFadeSeconds = 0.15f;
-constexpr float kHandNod = 36.0f;
 constexpr float kHandNodSeconds = 0.45f;
 constexpr std::string_view kElementGlow = "Effect/UI/Element_Water_glow";
 constexpr std::string_view kCloseGlow = "Effect/UI/Button_Close_glow";
@@ -112,9 +112,20 @@ void GuidePanel::PlaceHand(engine::Vec2 offset) {
     if (!handRoot || !guideButton) return;
     guide::StopBob(*handRoot);
     const engine::Vec3 at = guideButton->Transform().Position();
+    _handOffset = offset;
+    _handAt = at;
     PlaceOnScreen(*handRoot, {at.x + offset.x, at.y + offset.y});
     // The hand nods at the button on real time: the fight is usually frozen under a hint.
-    guide::Bob(*handRoot, kHandNod, kHandNodSeconds, false);
+    guide::Bob(*handRoot, kHandNodPixels, kHandNodSeconds, false);
+}
+
+void GuidePanel::LateUpdate() {
+    if (!handRoot || !guideButton || guideButton == _ownButton) return;
+    // Less than a pixel is no move: the nod would restart every frame.
+    constexpr float kMovedPixels = 0.5f;
+    const engine::Vec3 at = guideButton->Transform().Position();
+    if (std::fabs(at.x - _handAt.x) < kMovedPixels && std::fabs(at.y - _handAt.y) < kMovedPixels) return;
+    PlaceHand(_handOffset);
 }
 
 void GuidePanel::Open(engine::Transform* button, engine::Delegate<void()> ac) {

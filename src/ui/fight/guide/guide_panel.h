@@ -24,6 +24,8 @@ public:
     static constexpr float kBelowOffer = 0.14957266f;
     /// ... and this far below a highlighted button.
     static constexpr float kBelowButton = 350.0f;
+    /// The hand nods this far up and back at its copy.
+    static constexpr float kHandNodPixels = 36.0f;
     static constexpr std::string_view kOfferGlow = "Effect/UI/UIPassiveItem1_glow";
     static constexpr std::string_view kButtonGlow = "Effect/UI/BtnUse_glow";
 
@@ -71,14 +73,21 @@ protected:
     /// The button forms with a glow at a resource path, left out of any layout.
     void OpenLit(std::string_view glowPath, engine::Vec3 lightScale, int desLanguageID,
                  engine::Transform* button, engine::Delegate<void()> ac);
-    /// Puts the hand (when there is one) at the copy moved by `offset`.
+    /// Puts the hand (when there is one) at the copy moved by `offset`, and keeps it there
+    /// while the copy moves with its button (a panel that lays out or slides in as it opens).
     void PlaceHand(engine::Vec2 offset);
     void FirstShow();
+    void LateUpdate() override;
 
     engine::Delegate<void()> clickAction;
     /// The layout's own button, which `Open(ac)` taps.
     engine::Ref<engine::GameObject> _ownButton;
     bool _shownOnce = false;
+
+private:
+    /// Where the hand rests below the copy, and the copy's place it was put at.
+    engine::Vec2 _handOffset{};
+    engine::Vec3 _handAt{};
 };
 
 /// A three-step guide to the element relationship panel: the level's element badge, then the

@@ -1,8 +1,8 @@
 #pragma once
-/// Puts an interface object over a point of the screen, such as the spot above a fighter. An
-/// object with a rectangle is placed by its anchors at every layout pass, so it is moved
-/// through its anchored position; any other object through its transform.
+/// Puts an interface object over a world point as a camera sees it, such as the spot above a
+/// fighter (`PlaceOnScreen` places it over a screen point).
 #include "engine/core/math.h"
+#include "foundation/decor/screen_place.h"
 
 namespace engine {
 class Camera;
@@ -11,8 +11,6 @@ class Transform;
 
 namespace game {
 
-/// Moves `object`'s pivot onto `screen` (canvas pixels, origin bottom left).
-void PlaceOnScreen(engine::Transform& object, engine::Vec2 screen);
 /// Moves `object` over the world point `world` as `camera` sees it.
 void PlaceOverWorldPoint(engine::Transform& object, const engine::Camera& camera, engine::Vec3 world);
 

@@ -144,9 +144,10 @@ engine::Transform* CreateGuideButton(engine::Transform* target, engine::Transfor
     if (!target) return nullptr;
     engine::Ref<engine::GameObject> copy = engine::Instantiate(target->GameObject(), parent);
     engine::Transform& t = copy->Transform();
-    t.SetPosition(target->Position());
     t.SetLocalScale(engine::Vec3::One());
-    copy->AddComponent<KeepPosition>().Target = engine::Ref<engine::Transform>(*target);
+    KeepPosition& keep = copy->AddComponent<KeepPosition>();
+    keep.Target = engine::Ref<engine::Transform>(*target);
+    keep.Follow();
     return &t;
 }
 

@@ -1,0 +1,85 @@
+// The floating hit numbers: they follow their fighter on screen, and numbers that start on one
+// fighter together fan out instead of covering each other.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/label.h"
+#include "fight/controls/auxiliary_input.h"
+#include "fight/fighter/damage_texts.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/support/arena.h"
+#include "foundation/pool/game_pool.h"
+
+namespace game {
+namespace {
+
+/// The screen points of the labels of the numbers that float now, by their root's position.
+std::vector<engine::Vec3> FloatingLabels(test::Arena& arena) {
+    std::vector<engine::Vec3> labels;
+    for (const auto& fx : arena.Pool().RunningFxs()) {
+        if (!fx || !fx->ActiveInHierarchy()) continue;
+        const UIFollow* follow = fx->GetComponent<UIFollow>();
+        if (!follow || !follow->UI_Text) continue;
+        labels.push_back(follow->UI_Text->Transform().Position());
+    }
+    return labels;
+}
+
+TEST(HitNumbers, EqualHitsInOneFrameFanOutOverTheirFighter) {
+    test::Arena arena;
+    arena.SpawnHero({0, 0, 0});
+    arena.LookFromAbove();
+    engine::Ref<PlayerCtrl> gloop = arena.SpawnMonster(1, {4, 0, 0});
+    ASSERT_TRUE(gloop);
+    arena.Step(0.1f);
+    constexpr int kHits = 3;
+    for (int i = 0; i < kHits; ++i) FightFloatingTexts::ShowNumber(*gloop, 12, engine::Color::White());
+    arena.Step(0.02f);
+    const std::vector<engine::Vec3> labels = FloatingLabels(arena);
+    ASSERT_EQ(labels.size(), static_cast<size_t>(kHits)) << "the pool holds the template \"HitNum\"";
+    std::set<std::pair<int, int>> spots;
+    for (const engine::Vec3& at : labels) spots.insert({static_cast<int>(at.x), static_cast<int>(at.y)});
+    EXPECT_EQ(spots.size(), labels.size()) << "no two numbers stand on one spot";
+    for (const engine::Vec3& at : labels)
+        for (const engine::Vec3& other : labels) {
+            if (&at == &other) continue;
+            const float dx = at.x - other.x, dy = at.y - other.y;
+            EXPECT_GT(dx * dx + dy * dy, 30.0f * 30.0f) << "far enough apart to read";
+        }
+}
+
+TEST(HitNumbers, TheFanGrowsWhileNumbersCrowdAndStartsAgainAfterAPause) {
+    const struct {
+        const char* name;
+        int order;
+        engine::Vec2 offset;
+    } cases[] = {
+        {"first", 0, {0, 0}},     {"second, right", 1, {64, 40}}, {"third, left", 2, {-64, 40}},
+        {"fourth", 3, {128, 80}}, {"seventh", 6, {-192, 120}},    {"eighth, round again", 7, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const engine::Vec2 at = UIFollow::FanOffset(c.order);
+        EXPECT_FLOAT_EQ(at.x, c.offset.x) << c.name;
+        EXPECT_FLOAT_EQ(at.y, c.offset.y) << c.name;
+    }
+    test::Arena arena;
+    engine::GameObject& a = *engine::GameObject::Create("a").TryGet();
+    engine::GameObject& b = *engine::GameObject::Create("b").TryGet();
+    constexpr double kSoon = HitNumberCrowd::kCrowdSeconds * 0.8;
+    HitNumberCrowd crowd;
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0), 0);
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0), 1) << "the same frame";
+    EXPECT_EQ(crowd.Next(&b.Transform(), 5.0), 0) << "another fighter fans on its own";
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0 + kSoon), 2) << "while the one before still pops";
+    EXPECT_EQ(crowd.Next(&a.Transform(), 5.0 + 2 * kSoon), 3) << "each number keeps the crowd going";
+    EXPECT_EQ(crowd.Next(&a.Transform(), 6.0), 0) << "after a pause, the middle again";
+    EXPECT_EQ(crowd.Next(&b.Transform(), 6.0), 0);
+}
+
+}  // namespace
+}  // namespace game
