@@ -39,6 +39,8 @@
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/run_snapshot_view.h"
 #include "ui/fight/trial/event_staus.h"
+#include "ui/framework/common/common_widgets.h"
+#include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/passives/wnd_ability_detail.h"
 #include "ui/framework/passives/wnd_passive_detail.h"
 #include "ui/framework/view_builder.h"
@@ -126,13 +128,17 @@ constexpr PanelRow kPanels[] = {
     {"GuideElementRelationPanel", &BuildElementGuide},
 };
 
-/// The passive detail popups, shared with the lobby: their layouts are not the fight's own.
+/// The passive detail popups and the hint window, shared with the lobby: their layouts are not
+/// the fight's own.
 constexpr std::string_view kPassiveDetailLayout = "UI/Layouts/WndPassiveDetail";
 constexpr std::string_view kAbilityDetailLayout = "UI/Layouts/WndAbilityDetail";
+constexpr std::string_view kHintLayout = "UI/Layouts/WndNewHint";
+/// What the developer button gives the hero.
+constexpr std::string_view kTestPassive = "100029";
 
-/// A detail popup built from its layout, bound to its window and hidden until a cell opens it.
+/// A popup built from its layout, bound to its window and hidden until something opens it.
 template <class Window, class View>
-View* BuildDetailPopup(std::string_view layout, engine::Transform& parent) {
+View* BuildPopup(std::string_view layout, engine::Transform& parent) {
     View* view = BuildView<View>(layout, &parent);
     if (!view) return nullptr;
     Window::Instance().OnInit(view);
@@ -201,18 +207,22 @@ void UIFightBase::Init() {
             flash->SetActive(false);
         }
     }
-    // The hint window binds to its view here once that panel exists.
     if (pauseMono) WndFightPause::Instance().OnInit(pauseMono.TryGet());
     WndPassiveDetailMono =
-        BuildDetailPopup<WndPassiveDetail, game::WndPassiveDetailMono>(kPassiveDetailLayout, Transform());
+        BuildPopup<WndPassiveDetail, game::WndPassiveDetailMono>(kPassiveDetailLayout, Transform());
     WndAbilityDetailMono =
-        BuildDetailPopup<WndAbilityDetail, game::WndAbilityDetailMono>(kAbilityDetailLayout, Transform());
-    if (TestBtn) {
-        // The developer button gives the hero one passive, outside the book.
-        TestBtn->SetActive(false);
-    }
+        BuildPopup<WndAbilityDetail, game::WndAbilityDetailMono>(kAbilityDetailLayout, Transform());
+    // The hint window's own view, over every panel of the fight.
+    TipPanel = BuildPopup<WndNewHint, WneNewHintMono>(kHintLayout, Transform());
+    CommonFunction::SetButtonClick(TestBtn.TryGet(),
+                                   CommonFunction::VoidDelegate::Bind<&UIFightBase::OnClickTest>(*this));
     if (elementRelationshipPanel) elementRelationshipPanel->SetActive(false);
     if (EventStaus) EventStaus->Active(false);
+}
+
+void UIFightBase::OnClickTest(engine::GameObject* /*clicked*/) {
+    if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
+        hero->RPC_SetPassiveSkillIdList(std::string(kTestPassive));
 }
 
 bool UIFightBase::RegistryView::KnowsPassive(std::string_view id) const {

@@ -66,6 +66,9 @@ public:
     /// Builds the panels from their layouts and binds them for a new fight; called once by
     /// the mode manager.
     void Init();
+    /// The developer button `TestBtn`: one copy of the passive "100029" on the hero, outside
+    /// the book.
+    void OnClickTest(engine::GameObject* clicked = nullptr);
 
     /// Records `addCount` copies of `dt` in the book and applies combinations. The caller gives
     /// `dt` itself to the hero; combined passives are given here.

@@ -13,6 +13,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/model/hud_text.h"
+#include "fight/skill/component/skill_component_base.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
 #include "profile/snapshot/game_progress_data.h"
@@ -24,6 +25,7 @@
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
 #include "ui/fight/ui_fight_base.h"
+#include "ui/framework/dialogs/wnd_new_hint.h"
 
 namespace {
 
@@ -287,3 +289,18 @@ TEST(FightInterface, FastKillNoticeRisesOverItsPointAndGoesBackToThePool) {
 }
 
 }  // namespace
+
+TEST(FightInterface, TheHintShowsOverTheFightAndTheDeveloperButtonGivesItsPassive) {
+    FightUi f;
+    ASSERT_TRUE(f.ui->TipPanel) << "the fight binds the hint window to a view of its own";
+    game::WndNewHint::Instance().Show(std::string("Not enough diamonds"));
+    EXPECT_TRUE(f.ui->TipPanel->GameObject().ActiveInHierarchy());
+    ASSERT_TRUE(f.ui->TipPanel->txtMessage);
+    EXPECT_EQ(f.ui->TipPanel->txtMessage->Text(), "Not enough diamonds");
+
+    game::PlayerCtrl& hero = f.arena.SpawnHero();
+    test::Arena::QuietPassive("100029");
+    f.ui->OnClickTest();
+    EXPECT_NE(hero.SkillComponent()->GetSkillItemBySkillId("100029"), nullptr);
+    EXPECT_EQ(f.ui->LearnDic.Find("100029"), nullptr) << "the book is not touched";
+}
