@@ -58,6 +58,8 @@ const TextLayout& Label::Layout() const {
         laidOutVariant_ != text.FontVariantVersion()) {
         TextStyle style = style_;
         style.color = Color();
+        // The ink fades with the text: a label faded through its colour leaves no dark ring.
+        style.outlineColor = style_.outlineColor.WithAlpha(style_.outlineColor.a * Color().a);
         layout_ = text.Layout(text_, style, box);
         laidOutBox_ = box;
         laidOutVersion_ = Version();

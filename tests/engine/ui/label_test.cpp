@@ -104,3 +104,26 @@ TEST(Label, ANewRasterScaleRedrawsTheTextFromGlyphsOfThatScale) {
     ui.Step();
     EXPECT_EQ(ui.canvas->BuildCount(), built + 1) << "once";
 }
+
+TEST(Label, ItsOutlineFadesWithItsColour) {
+    test::UiWorld ui;
+    Label& label = MakeLabel(ui, {600, 100}, "-120");
+    // Memory order r, g, b, a: alpha is the top byte.
+    auto alphas = [&ui] {
+        const DrawList& list = ui.canvas->DrawUi();
+        std::pair<uint32_t, uint32_t> most{0, 0};
+        for (const UiVertex& v : list.vertices)
+            most = {std::max(most.first, v.color >> 24), std::max(most.second, v.outline >> 24)};
+        return most;
+    };
+    ui.Step();
+    EXPECT_EQ(alphas(), (std::pair<uint32_t, uint32_t>{255, 255}));
+    label.SetColor(Color::White().WithAlpha(0.5f));
+    ui.Step();
+    const auto half = alphas();
+    EXPECT_NEAR(double(half.first), 128, 1);
+    EXPECT_NEAR(double(half.second), 128, 1) << "the ink fades with the fill";
+    label.SetColor(Color::White().WithAlpha(0));
+    ui.Step();
+    EXPECT_EQ(alphas().second, 0u);
+}
