@@ -2,9 +2,9 @@
 /// Text on the interface: the one text kind, plain or with markup, on the text engine.
 ///
 /// The text is laid out in the object's rectangle (wrapping at its width unless `Wrap` is
-/// off) and drawn in the graphic's colour with the style's outline, which fades with that colour's alpha.
-/// Setting the text, the style or the font marks it for redrawing; the layout is cached until one of them, or
-/// the rectangle's size, changes.
+/// off) and drawn in the graphic's colour with the style's outline, which fades with that
+/// colour's alpha. Setting the text, the style or the font marks it for redrawing; the layout
+/// is cached until one of them, or the rectangle's size, changes.
 #include <string>
 
 #include "engine/ui/graphic.h"
