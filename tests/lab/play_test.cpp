@@ -161,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Play, GameScript,
                          testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
                                          GameScriptCase{"pause_cells", "3"},
                                          GameScriptCase{"restart_resume", "3"},
-                                         GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "9"},
+                                         GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "2"},
                                          GameScriptCase{"event_guide", "4"},
-                                         GameScriptCase{"event_shop", "1"}, GameScriptCase{"lottery", "3"}),
+                                         GameScriptCase{"event_shop", "3"}, GameScriptCase{"lottery", "3"}),
                          [](const testing::TestParamInfo<GameScriptCase>& played) {
                              return std::string(played.param.name);
                          });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,7 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/mgr_new_ui.h"
+#include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/lobby/wnd_new_setting.h"
 
@@ -87,6 +89,18 @@ std::string NoBreak(const std::string& text) {
         }
     }
     return out;
+}
+
+/// The captions of the entries show their language text each time they are enabled. The page is
+/// bound, and enabled, before the language table loads, and stays enabled through a change of
+/// language, so they are enabled afresh once the table is there and whenever the texts change.
+void RefreshCaptions(engine::GameObject& page) {
+    std::vector<TextTranslation*> captions;
+    page.GetComponentsInChildren(captions);
+    for (TextTranslation* caption : captions) {
+        caption->SetEnabled(false);
+        caption->SetEnabled(true);
+    }
 }
 
 }  // namespace
@@ -161,8 +175,10 @@ void WndNewMain::OnOpen() {
     SetLevelInfo();
     SetDailyBonusState();
     // The lobby ad chest's label is refreshed here once that cell exists.
-    if (WndNewMainMono* view = mono.TryGet())
+    if (WndNewMainMono* view = mono.TryGet()) {
         SetObjActive(view->btnDailyTask.TryGet(), DailyTaskData::Instance().CheckOpen());
+        RefreshCaptions(view->GameObject());
+    }
     SetDailyTaskState();
 }
 
@@ -319,6 +335,7 @@ void WndNewMain::SetPassReward() {
 
 void WndNewMain::RefreshLocalText() {
     SetLevelInfo();
+    if (WndNewMainMono* view = mono.TryGet()) RefreshCaptions(view->GameObject());
     // The lobby ad chest's label is refreshed here once that cell exists.
     RefreshAchievementTaskUI();
 }

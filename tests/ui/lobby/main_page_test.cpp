@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "config/role/ref_role_list.h"
+#include "config/text/ref_language_list.h"
+#include "engine/model/model_renderer.h"
+#include "engine/ui/label.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
+#include "foundation/fx/ui_model_renderer.h"
 #include "lobby_world.h"
 #include "profile/common/common_time.h"
+#include "profile/save/game_data_manager.h"
+#include "ui/framework/text_components.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/wnd_new_main.h"
 
@@ -108,6 +118,54 @@ TEST(MainPage, TheSeasonPassDotStaysWhileEitherCauseHolds) {
     EXPECT_TRUE(view->goSeasonPassRedPoint->ActiveSelf());
     Messenger::Broadcast<int>(MessengerEvent::RefreshSeasonTask, 0);
     EXPECT_FALSE(view->goSeasonPassRedPoint->ActiveSelf());
+}
+
+TEST(MainPage, EveryHeroStandsOnThePageInItsPageModel) {
+    std::vector<RoleData> heroes;
+    {
+        LobbyWorld tables;
+        RefRoleList::Instance().Init();
+        for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
+    }
+    ASSERT_FALSE(heroes.empty());
+    for (const RoleData& role : heroes) {
+        SCOPED_TRACE(role.Model);
+        LobbyWorld lobby;
+        engine::RegisterModelComponents();
+        RefRoleList::Instance().Init();
+        GameDataManager::PlayerCurrentRole.Set(role.Id);
+        ASSERT_NE(OpenMainPage(), nullptr);
+        engine::GameObject* hero = WndNewMain::Instance().model.TryGet();
+        ASSERT_NE(hero, nullptr) << "no page template Model/" << role.Model << "_UI";
+        const auto* renderer = hero->GetComponent<engine::ModelRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->ModelPath(), "Models/" + role.Model + "_UI");
+        EXPECT_EQ(WndNewMain::Instance().ModelRenderer()->Model(), hero) << "placed in the preview";
+    }
+}
+
+TEST(MainPage, EntryCaptionsFollowTheLanguage) {
+    LobbyWorld lobby;
+    SystemLanguage.Set("English");
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    std::vector<TextTranslation*> captions;
+    view->GameObject().GetComponentsInChildren(captions, true);
+    ASSERT_FALSE(captions.empty());
+    const auto shown = [](const TextTranslation& caption) {
+        return caption.GetComponent<engine::Label>()->Text();
+    };
+    for (const TextTranslation* caption : captions)
+        EXPECT_EQ(shown(*caption), RefLanguageList::Instance().GetNewLanguage(caption->TransNumber));
+    const std::string english = shown(*captions.front());
+    ASSERT_FALSE(english.empty());
+
+    // A change of language redraws the page's texts.
+    SystemLanguage.Set("Chinese");
+    Messenger::Broadcast(MessengerEvent::RefreshLocalText);
+    EXPECT_NE(shown(*captions.front()), english);
+    EXPECT_EQ(shown(*captions.front()),
+              RefLanguageList::Instance().GetNewLanguage(captions.front()->TransNumber));
 }
 
 }  // namespace
