@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/skills/active_skills.h"
+#include "content/skills/hero_skill_fixture.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/config/skill_config_base.h"
@@ -18,8 +19,6 @@
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/triggers/effect_triggers.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -27,19 +26,7 @@ namespace {
 using SkillTrigger::ParseSkillTxt;
 using Search = RuneSkillData::SearchEnemyType;
 
-// A monster without skills or AI, standing where it is put.
-constexpr int kQuiet = 67;
-
-struct BasicAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
-        arena.Step(0.2f);
-    }
+struct BasicAttacks : test::HeroSkillFixture {
     static SubSkillQueue Tree(CharacterBaseCtrl& caster, const std::string& id) {
         return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
     }

@@ -8,31 +8,20 @@
 #include <vector>
 
 #include "content/skills/active_skills.h"
+#include "content/skills/hero_skill_fixture.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
 
 using SkillTrigger::ParseSkillTxt;
 
-// A monster without skills or AI, standing where it is put.
-constexpr int kQuiet = 67;
-
-struct ChainLightning : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0}, true);
-        arena.Step(0.2f);
-    }
+// The hero with its stick, whose hero-skill button casts the chain.
+struct ChainLightning : test::HeroSkillFixture {
+    ChainLightning() : HeroSkillFixture(true) {}
 };
 
 TEST_F(ChainLightning, RegistersItsRecordAndARebornPassiveItem) {
