@@ -1,4 +1,5 @@
 #include "content/skills/basic_attacks.h"
+#include "content/skills/skill_families.h"
 
 #include <cmath>
 #include <cstdio>
@@ -275,5 +276,10 @@ const SkillDef Skill_10000004{"10000004",
                                          .damage = 4.0f,
                                          .searchType = SearchType::Random}),
                               ThrowsTree};
+
+const SkillFamily& BasicAttacks() {
+    static const SkillFamily defs = {&Skill_10000001, &Skill_10000002, &Skill_10000003, &Skill_10000004};
+    return defs;
+}
 
 }  // namespace game::content

@@ -6,6 +6,7 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/monster_opening.h"
+#include "content/skills/skill_families.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/skill/finish/next_skill_perfs.h"
 #include "fight/skill/finish/skill_perfs.h"
@@ -405,5 +406,13 @@ const SkillDef Skill_20000122{
      .cd = 3.0f,
      .ignoreInitCd = true},
     LeapSlamTree};
+
+const SkillFamily& GenericMonsterAttacks() {
+    static const SkillFamily defs = {&SkillConfig_ChongFeng, &Skill_20000030,          &SkillConfig_TiaoYue,
+                                     &Skill_20000081,        &SkillConfig_GuaiWuDanMu, &Skill_20000019,
+                                     &Skill_20000083,        &Skill_20000015,          &Skill_20000046,
+                                     &Skill_20000121,        &Skill_20000122};
+    return defs;
+}
 
 }  // namespace game::content

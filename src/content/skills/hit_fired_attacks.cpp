@@ -1,6 +1,7 @@
 #include "content/skills/hit_fired_attacks.h"
 
 #include "content/skills/skill_def.h"
+#include "content/skills/skill_families.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/triggers/chain_triggers.h"
@@ -57,5 +58,10 @@ const SkillDef Skill_20000013{
     ChainLightningTree,
     // A fighter that holds the skill as a passive casts it on rebirth.
     PassiveEntry{.type = ConditionType::Reborn, .chance = 100, .canCancelSkill = true}};
+
+const SkillFamily& HitFiredAttacks() {
+    static const SkillFamily defs = {&Skill_20000013};
+    return defs;
+}
 
 }  // namespace game::content

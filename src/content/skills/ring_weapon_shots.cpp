@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/skills/skill_def.h"
+#include "content/skills/skill_families.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/fly/fly_param.h"
 #include "fight/skill/triggers/collider_triggers.h"
@@ -126,5 +127,11 @@ const SkillDef Skill_20000066{
      .functionType = FunctionType::Damage,
      .damage = 1.0f},
     BlastTree};
+
+const SkillFamily& RingWeaponShots() {
+    static const SkillFamily defs = {&Skill_20000052,       &Skill_20000052_Fire,    &Skill_20000052_Ice,
+                                     &Skill_20000052_Water, &Skill_20000052_Thunder, &Skill_20000066};
+    return defs;
+}
 
 }  // namespace game::content

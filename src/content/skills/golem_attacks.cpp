@@ -1,0 +1,12 @@
+// The Golem's attacks, in both editions.
+#include "content/skills/skill_def.h"
+#include "content/skills/skill_families.h"
+
+namespace game::content {
+
+const SkillFamily& GolemAttacks() {
+    static const SkillFamily defs = {};
+    return defs;
+}
+
+}  // namespace game::content
