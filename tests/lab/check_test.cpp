@@ -135,5 +135,36 @@ TEST(Check, AMissingFolderIsAFault) {
     EXPECT_NE(report.faults[0].find("no-such-folder: no such content folder"), std::string::npos);
 }
 
+// Every cast tree is written on a fighter that casts it, and each name it gives is looked up on
+// that fighter's model and among the content's effects and sounds.
+TEST(Check, ASkillNamesOnlyStatesEventsAndEffectsThatItsCasterHas) {
+    {
+        // The blob takes the screamer's skill: it has neither the scream nor its event.
+        BrokenCopy copy("Monster", "\"Skills\": \"0\"", "\"Skills\": \"20000046\"");
+        const CheckReport report = CheckContent(copy.Data());
+        const std::vector<std::string> expected = {
+            "monster 1 (Gloop, model Gloop): skill 20000046 plays the state \"Scream\", which the model's "
+            "animator Models/Gloop lacks",
+            "monster 1 (Gloop, model Gloop): skill 20000046 waits for the clip event \"AddBuff\", which no "
+            "clip "
+            "of Models/Gloop sends"};
+        for (const std::string& fault : expected) {
+            EXPECT_NE(std::find(report.faults.begin(), report.faults.end(), fault), report.faults.end())
+                << ::testing::PrintToString(report.faults);
+        }
+    }
+    {
+        // The charge's aura is gone from the effects.
+        BrokenCopy copy("Monster", "", "");
+        std::filesystem::remove(copy.Data() / "KQ_Skill" / "NewEffect" / "Skeleton_skill2.json");
+        const CheckReport report = CheckContent(copy.Data());
+        const std::string expected =
+            "monster 3 (Rattler, model Rattler): skill 20000001 shows the effect \"Skeleton_skill2\", which "
+            "KQ_Skill/NewEffect/Skeleton_skill2 lacks";
+        EXPECT_NE(std::find(report.faults.begin(), report.faults.end(), expected), report.faults.end())
+            << ::testing::PrintToString(report.faults);
+    }
+}
+
 }  // namespace
 }  // namespace lab

@@ -37,6 +37,7 @@
 #include "screen_layout.h"
 #include "services/ads/ads_play_setting.h"
 #include "services/sdk/tolvane_plugin.h"
+#include "skill_content_check.h"
 #include "tables_check.h"
 
 namespace lab {
@@ -235,7 +236,13 @@ CheckReport CheckContent(const fs::path& dataDir) {
             report.faults.push_back(Located(std::move(message), rootName + "/" + relative, path));
     }
     // A content folder with tables holds all of them; one without (a fixture of sounds) has none.
-    if (fs::is_directory(root / "RefData", fault)) CheckTables(report.faults, capture);
+    if (fs::is_directory(root / "RefData", fault)) {
+        // The casts are written on fighters of the tables, so they wait for the tables.
+        if (CheckTables(report.faults, capture)) {
+            CheckSkillContent(root, loaded, report.faults);
+            for (std::string& message : capture.Take()) report.faults.push_back("skills: " + std::move(message));
+        }
+    }
     for (const auto& [folder, count] : unknownByFolder) report.unknownFolders.push_back(folder);
     return report;
 }

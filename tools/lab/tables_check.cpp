@@ -46,11 +46,11 @@ private:
 
 }  // namespace
 
-void CheckTables(std::vector<std::string>& faults, LogCapture& capture) {
+bool CheckTables(std::vector<std::string>& faults, LogCapture& capture) {
     ThrowAwaySave save;
     if (!save.Ready()) {
         faults.push_back("RefData: no throw-away save could be made to load the tables with");
-        return;
+        return false;
     }
     // Each table on its own, so that a missing one does not hide the rest.
     for (game::RefBase* table : game::MgrRefData::RecordTables()) {
@@ -68,7 +68,7 @@ void CheckTables(std::vector<std::string>& faults, LogCapture& capture) {
         // its absence everywhere.
         for (std::string& message : loadFaults) faults.push_back(std::move(message));
         faults.push_back("RefData: the rows' rules run once every table loads");
-        return;
+        return false;
     }
     for (game::RefBase* table : game::MgrRefData::RecordTables()) {
         game::TableCheck check(table->AssetPath());
@@ -80,6 +80,7 @@ void CheckTables(std::vector<std::string>& faults, LogCapture& capture) {
         for (const std::string& fault : check.Faults()) faults.push_back(fault);
         for (std::string& message : capture.Take()) faults.push_back(std::move(message));
     }
+    return true;
 }
 
 }  // namespace lab

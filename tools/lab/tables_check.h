@@ -10,7 +10,8 @@ class LogCapture;
 
 /// Appends one line per fault: a table that is missing or does not read, and every broken
 /// row, naming the table, the row and the field. Runs in the current world, whose resources
-/// are rooted at the content folder; the preference store is a throw-away one.
-void CheckTables(std::vector<std::string>& faults, LogCapture& capture);
+/// are rooted at the content folder; the preference store is a throw-away one. True when every
+/// table loaded (whatever their rules found).
+bool CheckTables(std::vector<std::string>& faults, LogCapture& capture);
 
 }  // namespace lab

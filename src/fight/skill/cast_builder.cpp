@@ -55,6 +55,8 @@ SubSkillBuilder::~SubSkillBuilder() { Done(); }
 
 CharacterBaseCtrl& SubSkillBuilder::Caster() const { return _cast->Caster(); }
 
+CastContent* SubSkillBuilder::Content() const { return _cast->Content(); }
+
 void CastBuilder::Prepare(SubSkillBase& subSkill, const std::string& suffix) {
     const std::string& id = _data->SkillId();
     subSkill.Init(*_caster, id, id + suffix);

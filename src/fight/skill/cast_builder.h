@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "fight/skill/cast_content.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/sub_skill.h"
@@ -78,6 +79,7 @@ public:
     }
     template <class P>
     SubSkillBuilder& On(const std::string& animationEvent, const P& params) {
+        if (CastContent* content = Content()) content->Event(animationEvent);
         return Add(AnimationEventCondition(Caster(), animationEvent), params);
     }
     template <class P>
@@ -96,7 +98,11 @@ public:
     /// The finish behaviour, made on the sub-skill with `args` after it.
     template <class Perf, class... Args>
     SubSkillBuilder& Finish(Args&&... args) {
-        _subSkill->SetSkillPerf(std::make_unique<Perf>(*_subSkill, std::forward<Args>(args)...));
+        auto perf = std::make_unique<Perf>(*_subSkill, std::forward<Args>(args)...);
+        if constexpr (requires { perf->FinishFx(); }) {
+            if (CastContent* content = Content()) content->Effect(perf->FinishFx());
+        }
+        _subSkill->SetSkillPerf(std::move(perf));
         return *this;
     }
     /// The sub-skills that the finish behaviour starts next; without a `Finish` written
@@ -114,12 +120,16 @@ public:
 private:
     template <class P>
     SubSkillBuilder& Add(ConditionPtr condition, const P& params) {
+        if constexpr (requires(CastContent & content) { params.Names(content); }) {
+            if (CastContent* content = Content()) params.Names(*content);
+        }
         const int index = _nextIndex++;
         _triggers.push_back(
             std::make_shared<typename P::Trigger>(index, *_subSkill, std::move(condition), params));
         return *this;
     }
     CharacterBaseCtrl& Caster() const;
+    CastContent* Content() const;
 
     CastBuilder* _cast;
     SubSkillPtr _subSkill;
@@ -130,7 +140,10 @@ private:
 /// One cast of one skill, for one caster.
 class CastBuilder {
 public:
-    CastBuilder(CharacterBaseCtrl& caster, const RuneSkillData& data) : _caster(&caster), _data(&data) {}
+    /// With `content`, every name that the tree's triggers give of effects, sounds, states and
+    /// clip events is noted there as they are written.
+    CastBuilder(CharacterBaseCtrl& caster, const RuneSkillData& data, CastContent* content = nullptr)
+        : _caster(&caster), _data(&data), _content(content) {}
 
     /// A new plain sub-skill (or `Kind`, constructed with `args`) named by the record's id
     /// and `suffix`.
@@ -143,6 +156,8 @@ public:
 
     CharacterBaseCtrl& Caster() const { return *_caster; }
     const RuneSkillData& Data() const { return *_data; }
+    /// Where the names of the tree's content go; null when nobody asked.
+    CastContent* Content() const { return _content; }
     /// The sub-skills put in the first step, in the order written.
     const SubSkillQueue& FirstStep() const { return _firstStep; }
 
@@ -152,6 +167,7 @@ private:
 
     CharacterBaseCtrl* _caster;
     const RuneSkillData* _data;
+    CastContent* _content;
     SubSkillQueue _firstStep;
 };
 

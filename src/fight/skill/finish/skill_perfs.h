@@ -44,6 +44,9 @@ public:
 
     bool Pending() const { return _timer != nullptr; }
 
+    /// The effect shown where the sub-skill finishes.
+    const std::string& FinishFx() const { return _finishFxStr; }
+
 private:
     void Finish();
     void ReturnFinishFx();
@@ -146,6 +149,9 @@ public:
         : SkillPerfBase(subSkill), _finishFxStr(std::move(finishFx)) {}
     void SkillFinish(bool FinishByHit) override;
 
+    /// The effect shown where the sub-skill finishes.
+    const std::string& FinishFx() const { return _finishFxStr; }
+
 private:
     std::string _finishFxStr;
     engine::Ref<engine::GameObject> _finishFx;
@@ -165,6 +171,9 @@ public:
     SkillPerfSpecial_NextSkill(SubSkillBase& subSkill, std::string finishFx)
         : SkillPerfBase(subSkill), _finishFxStr(std::move(finishFx)) {}
     void SkillFinish(bool FinishByHit) override;
+
+    /// The effect shown where the sub-skill finishes.
+    const std::string& FinishFx() const { return _finishFxStr; }
 
 private:
     std::string _finishFxStr;

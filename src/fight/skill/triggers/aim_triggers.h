@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/skill/cast_content.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
@@ -87,6 +88,7 @@ struct CheckSreen {
 /// Gives the caster the list's self-aimed entries, now or `delay` seconds of wall clock later.
 struct AddBuff {
     using Trigger = SkillTrigger::SkillTrigger_AddBuff;
+    void Names(CastContent& content) const { content.Effects(buff); }
     SkillEffectList buff{};
     bool needFinish = false;
     float delay = 0.0f;
@@ -94,6 +96,10 @@ struct AddBuff {
 /// Gives the caster the list's buffs and lasts as long as the longest of them.
 struct AddBuffInTime {
     using Trigger = SkillTrigger::SkillTrigger_AddBuffInTime;
+    void Names(CastContent& content) const {
+        content.Effects(buff);
+        content.State(aniInTheEnd);
+    }
     SkillEffectList buff{};
     std::string aniInTheEnd{};
     bool needFinish = false;
@@ -113,12 +119,14 @@ struct UseSkill {
 /// Ends the sub-skill on an animation event of the caster.
 struct EndTriggerForAni {
     using Trigger = SkillTrigger::SkillTrigger_EndTriggerForAni;
+    void Names(CastContent& content) const { content.Event(animName); }
     std::string animName = "EndAttack";
     bool finish = true;
 };
 /// Ends the sub-skill after a time; a negative time never ends by itself.
 struct EndTriggerForTime {
     using Trigger = SkillTrigger::SkillTrigger_EndTriggerForTime;
+    void Names(CastContent& content) const { content.State(finishAni); }
     float endTime = 0.0f;
     bool finish = true;
     std::string finishAni{};

@@ -22,6 +22,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/skill/cast_content.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 
@@ -41,6 +42,10 @@ namespace cast {
 /// Defaults: the shared chained flash.
 struct FxConnectTarget {
     using Trigger = SkillTrigger::SkillTrigger_FxConnectTarget;
+    void Names(CastContent& content) const {
+        content.Effect(fxChain);
+        content.Effect(fxHit);
+    }
     /// Seconds a link takes to reach its fighter.
     float flyTime = 0.4f;
     /// Strikes for the whole chain; the skill's data gives it.

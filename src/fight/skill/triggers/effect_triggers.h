@@ -23,6 +23,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/skill/cast_content.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/timers/timer_system.h"
@@ -60,6 +61,7 @@ namespace cast {
 /// the target's start point when it has one.
 struct PlayFx {
     using Trigger = SkillTrigger::SkillTrigger_PlayFx;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     std::string fxOffset = "0|0|0";
     bool isAddToTarget = false;
@@ -75,6 +77,7 @@ struct PlayFx {
 template <class T>
 struct FxPlacement {
     using Trigger = T;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     std::string fxOffset = "0|0|0";
     bool isAddToTarget = false;
@@ -90,6 +93,7 @@ using PlayFxAtTargetPos = FxPlacement<SkillTrigger::SkillTrigger_PlayFxAtTargetP
 /// At the top middle of the screen, at the hero's effect height, turned to `euler`.
 struct PlayFxByScreenPos {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxByScreenPos;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     std::string fxOffset = "0|0|0";
     engine::Vec3 euler{0.0f, 0.0f, 0.0f};
@@ -102,6 +106,7 @@ struct PlayFxByScreenPos {
 /// At a fighter found by the main skill's search rule; without one the sub-skill stops.
 struct PlayFxBySearchType {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxBySearchType;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     std::string fxOffset = "0|0|0";
     bool isAddToTarget = false;
@@ -118,6 +123,7 @@ using PlayWponFx = FxPlacement<SkillTrigger::SkillTrigger_PlayWponFx>;
 /// A cast flash at the caster's effect point; lasts until the sub-skill finishes.
 struct PlayCastFx {
     using Trigger = SkillTrigger::SkillTrigger_PlayCastFx;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     engine::Vec3 fxOffset{0.0f, 0.0f, 0.0f};
     bool isAddToTarget = false;
@@ -128,6 +134,7 @@ struct PlayCastFx {
 /// A warning or other effect at the caster, for `lifeTime` seconds.
 struct PlayFxAtAtkPos {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxAtAtkPos;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     float lifeTime = 0.0f;
     engine::Vec3 offset{0.0f, 0.0f, 0.0f};
@@ -139,6 +146,7 @@ struct PlayFxAtAtkPos {
 /// At the aimed fighter, for `lifeTime` seconds.
 struct PlayFxAtAimPos {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxAtAimPos;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     float lifeTime = 0.0f;
     engine::Vec3 offset{0.0f, 0.0f, 0.0f};
@@ -149,6 +157,7 @@ struct PlayFxAtAimPos {
 /// Where the caster stood when the sub-skill started, for `lifeTime` seconds.
 struct PlayFxAtInitPos {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxAtInitPos;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     float lifeTime = 0.0f;
     engine::Vec3 offset{0.0f, 0.0f, 0.0f};
@@ -158,6 +167,7 @@ struct PlayFxAtInitPos {
 /// A slash that turns with the caster when parented; also the sub-skill effect.
 struct PlayFxInSelfRotation {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxInSelfRotation;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     float lifeTime = 0.0f;
     engine::Vec3 offset{0.0f, 0.0f, 0.0f};
@@ -170,12 +180,14 @@ struct PlayFxInSelfRotation {
 /// One bounce of a chain shot: from the fighter just hit towards the next within 20 units.
 struct PlayFxAtAutoAimTarget {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxAtAutoAimTarget;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     float lifeTime = 0.0f;
 };
 /// A growing ground warning; no skill uses it.
 struct PlayFxWarning {
     using Trigger = SkillTrigger::SkillTrigger_PlayFxWarning;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     float lifeTime = 0.0f;
     engine::Vec3 offset{0.0f, 0.0f, 0.0f};

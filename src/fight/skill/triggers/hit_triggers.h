@@ -21,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/skill/cast_content.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
@@ -47,6 +48,11 @@ namespace cast {
 /// A hit: `hitCount` contacts (999: unlimited), each dealing `damage` by `damageType`.
 struct Hit {
     using Trigger = SkillTrigger::SkillTrigger_Hit;
+    void Names(CastContent& content) const {
+        content.Effect(hitFxName);
+        content.Effects(buffList);
+        content.Sound(hitSound);
+    }
     DamageType damageType = DamageType::Fixed;
     int hitCount = 999;
     /// Effect names separated by '|'.
@@ -68,6 +74,10 @@ struct Hit_Ground : Hit {
 /// A hit that finishes its sub-skill at the wall beside the level's exit, showing `finishFx`.
 struct Hit_Wall : Hit {
     using Trigger = SkillTrigger::SkillTrigger_Hit_Wall;
+    void Names(CastContent& content) const {
+        Hit::Names(content);
+        content.Effect(finishFx);
+    }
     std::string finishFx{};
 };
 /// A hit that places every named effect on the target's effect point, facing away.

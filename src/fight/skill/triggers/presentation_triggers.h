@@ -16,6 +16,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/skill/cast_content.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
 
@@ -48,6 +49,7 @@ namespace cast {
 /// One sound at the caster; a clip still sounding is not started again.
 struct PlaySound {
     using Trigger = SkillTrigger::SkillTrigger_PlaySound;
+    void Names(CastContent& content) const { content.Sound(soundName); }
     std::string soundName;
     float volPercent = 1.0f;
     SoundType type = SoundType::Sound3D;
@@ -55,6 +57,7 @@ struct PlaySound {
 /// An animator state of the caster's model, played once the model shows.
 struct PlayAnimation {
     using Trigger = SkillTrigger::SkillTrigger_PlayAnimation;
+    void Names(CastContent& content) const { content.State(animName); }
     std::string animName;
 };
 /// Shows or hides the parts of the caster's model named in `bipNames` ("A|B").
@@ -66,6 +69,7 @@ struct HideBip {
 /// A line strike from `startPoint` that grows towards 80 units; the sub-skill effect.
 struct LineFx {
     using Trigger = SkillTrigger::SkillTrigger_LineFx;
+    void Names(CastContent& content) const { content.Effect(fxName); }
     std::string fxName;
     engine::Vec3 startPoint{0.0f, 0.0f, 0.0f};
     engine::Quat qua = engine::Quat::Identity();

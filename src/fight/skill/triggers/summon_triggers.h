@@ -14,6 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/skill/cast_content.h"
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/stats/buffer_addition.h"
 
@@ -69,6 +70,7 @@ struct ParallelSummon {
 /// A fighting ghost of the caster for `destroyTime` seconds (−1: for good).
 struct CreateGhost {
     using Trigger = SkillTrigger::SkillTrigger_CreateGhost;
+    void Names(CastContent& content) const { content.Effect(deadFx); }
     int side = 1;
     std::string skills{};
     std::string aiIds{};
