@@ -1,8 +1,8 @@
 #pragma once
 /// What a cast names of the game's content: effect templates, sounds, and the caster's animator
-/// states and clip events. A cast builder given one fills it as the tree is written (each
-/// trigger's parameters list their names with `Names`), so that a check can look every name up
-/// in the content without running the cast.
+/// states and clip events; and how many of its triggers strike for damage. A cast builder given one fills it
+/// as the tree is written (each trigger's parameters list their names with `Names`), so that a check can look
+/// every name up in the content without running the cast.
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +16,8 @@ struct CastContent {
     std::set<std::string, std::less<>> sounds;
     std::set<std::string, std::less<>> states;
     std::set<std::string, std::less<>> events;
+    /// Hit triggers that deal damage.
+    int strikes = 0;
 
     /// One effect name, or several joined by '|'; empty pieces name nothing.
     void Effect(std::string_view names);

@@ -52,6 +52,7 @@ struct Hit {
         content.Effect(hitFxName);
         content.Effects(buffList);
         content.Sound(hitSound);
+        if (damage > 0.0f) ++content.strikes;
     }
     DamageType damageType = DamageType::Fixed;
     int hitCount = 999;

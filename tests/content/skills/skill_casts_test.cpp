@@ -1,0 +1,142 @@
+// Every registered active skill cast to its end by a fighter that has it: a monster of the
+// shipped table whose row lists it, else the hero, which gets the rest from its weapons and
+// passives. A target stands three units ahead. Each cast ends by itself, frees its caster and
+// gives every pooled effect back, and an attack hurts the target.
+//
+// Each case is one skill (--gtest_filter='*/20000031').
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/monster/ref_monster_list.h"
+#include "content/skills/active_skills.h"
+#include "content/skills/skill_def.h"
+#include "engine/core/text.h"
+#include "fight/ai/ai_component.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/skill/cast_builder.h"
+#include "fight/skill/cast_content.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/support/arena.h"
+#include "foundation/pool/game_pool.h"
+#include "profile/save/keys_profile.h"
+#include "support/log_guard.h"
+
+namespace game {
+namespace {
+
+/// A monster without skills or AI, standing where it is put: the hero's target.
+constexpr int kQuietMonster = 67;
+constexpr engine::Vec3 kTargetAhead{3.0f, 0.0f, 0.0f};
+/// The longest cast (the bouncing shield's 19.5 s) with room to spare.
+constexpr float kLongestCastSeconds = 40.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kNeverAgainSeconds = 1000.0f;
+/// A cast is over once it has been quiet this long.
+constexpr int kQuietFrames = 60;
+/// Enough that no blow kills the target.
+constexpr int kHealth = 1000000;
+constexpr int kPastTutorialStep = 5;
+
+std::vector<std::string> AllSkills() {
+    std::vector<std::string> ids;
+    for (const content::SkillDef* def : content::ActiveSkills()) ids.push_back(def->id);
+    return ids;
+}
+
+/// The first monster of the shipped table whose row lists `skillId`; 0 for none.
+int MonsterOwning(const std::string& skillId) {
+    for (const MonsterData& row : RefMonsterList::Instance().Rows()) {
+        for (std::string_view id : engine::Split(row.Skills, '|')) {
+            if (id == skillId) return row.ID;
+        }
+    }
+    return 0;
+}
+
+int LentEffects(const GamePool& pool) {
+    int lent = 0;
+    for (const auto& fx : pool.RunningFxs()) lent += fx && fx->Name().starts_with("Effect_") ? 1 : 0;
+    return lent;
+}
+
+void Pause(CharacterBaseCtrl& fighter) {
+    if (AIComponent* ai = fighter.AiComponent()) ai->SetPause(true);
+}
+
+struct EverySkill : testing::TestWithParam<std::string> {};
+
+TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
+    const std::string& id = GetParam();
+    test::Arena arena{1, content::RegisterActiveSkills};
+    const auto camera = arena.LookFromAbove();
+    HandGuideLevel.Set(kPastTutorialStep);
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    const int row = MonsterOwning(id);
+    engine::Ref<PlayerCtrl> monster =
+        arena.SpawnMonster(row ? row : kQuietMonster, row ? engine::Vec3{} : kTargetAhead);
+    ASSERT_TRUE(monster);
+    if (row) hero.SelfTrans().SetPosition(kTargetAhead);
+    CharacterBaseCtrl& caster = row ? static_cast<CharacterBaseCtrl&>(*monster) : hero;
+    CharacterBaseCtrl& target = row ? static_cast<CharacterBaseCtrl&>(hero) : *monster;
+    SCOPED_TRACE(row ? "cast by monster " + std::to_string(row) : std::string("cast by the hero"));
+    // Neither fighter acts by itself, and the target outlives every blow.
+    Pause(hero);
+    Pause(*monster);
+    target.MaxHealth = target.health = kHealth;
+    arena.Step(0.2f);
+    SkillComponentBase& skills = *caster.SkillComponent();
+    // The hero's rings run and show their blades throughout.
+    const size_t runningBefore = skills.RunningList().size();
+    const int lentBefore = LentEffects(arena.Pool());
+
+    // Only this cast: the caster's other skills stay cooling down.
+    for (const auto& other : skills.ActiveSkills()) other->RefreshCd(-kNeverAgainSeconds);
+    if (!skills.GetSkillItemBySkillId(id)) skills.AddSkill(id, false);
+    auto* entity = dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId(id));
+    ASSERT_NE(entity, nullptr) << id << " is not registered";
+    entity->RefreshCd(entity->NextSkillTime() + kNeverAgainSeconds);
+    skills.TryUseSkill(id, &target, target.SelfTrans().Position());
+    ASSERT_NE(entity->SkillMain(), nullptr) << id << " was not cast";
+    // Its owner's automatic use would cast it again once it cools down.
+    entity->RefreshCd(-kNeverAgainSeconds);
+
+    // Over once nothing of it runs, holds the caster or shows, for a while on end.
+    float seconds = 0.0f;
+    int quietFrames = 0;
+    while (seconds < kLongestCastSeconds && quietFrames < kQuietFrames) {
+        arena.Step(0.0f);
+        seconds += kFrameSeconds;
+        const bool quiet = skills.RunningList().size() <= runningBefore && !caster.isAttack &&
+                           LentEffects(arena.Pool()) <= lentBefore;
+        quietFrames = quiet && seconds > kQuietFrames * kFrameSeconds ? quietFrames + 1 : 0;
+    }
+    EXPECT_LT(seconds, kLongestCastSeconds)
+        << "the cast had not ended after " << kLongestCastSeconds << " s: " << skills.RunningList().size()
+        << " sub-skills run (" << runningBefore << " before), "
+        << (caster.isAttack ? "the caster attacks, " : "") << LentEffects(arena.Pool()) << " effects out ("
+        << lentBefore << " before)";
+    EXPECT_TRUE(caster.CanMove()) << "the caster is still held";
+    EXPECT_FALSE(caster.HasDead);
+
+    // An attack: a tree that strikes for damage.
+    const auto record = SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(id);
+    CastContent written;
+    {
+        CastBuilder tree(caster, *record, &written);
+        content::FindSkillDef(id)->tree(tree);
+    }
+    if (written.strikes > 0) {
+        EXPECT_LT(target.Health(), kHealth) << "the target standing in it was not hurt";
+    }
+}
+
+std::string SkillName(const testing::TestParamInfo<std::string>& param) { return param.param; }
+
+INSTANTIATE_TEST_SUITE_P(Skills, EverySkill, testing::ValuesIn(AllSkills()), SkillName);
+
+}  // namespace
+}  // namespace game
