@@ -240,7 +240,8 @@ CheckReport CheckContent(const fs::path& dataDir) {
         // The casts are written on fighters of the tables, so they wait for the tables.
         if (CheckTables(report.faults, capture)) {
             CheckSkillContent(root, loaded, report.faults);
-            for (std::string& message : capture.Take()) report.faults.push_back("skills: " + std::move(message));
+            for (std::string& message : capture.Take())
+                report.faults.push_back("skills: " + std::move(message));
         }
     }
     for (const auto& [folder, count] : unknownByFolder) report.unknownFolders.push_back(folder);
