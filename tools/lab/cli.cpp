@@ -119,6 +119,7 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     fightCommand->add_option("--chain", fight.chains,
                              "A chain link from the hero with a number of strikes: T,HITS");
     fightCommand->add_option("--passive", fight.passives, "Passive ids attached to the hero");
+    fightCommand->add_flag("--bot", fight.bot, "The bot steers the hero");
     fightCommand->add_option("--screenshot", fight.screenshot, "A PNG of the screen at each of --times");
     fightCommand->add_option("--times", fightTimes, "Seconds at which to take the screenshot, T1,T2,...")
         ->check(TimesValidator());

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "app/setup/game_setup.h"
+#include "bot.h"
 #include "config/level/ref_level_list.h"
 #include "config/mgr_ref_data.h"
 #include "config/monster/ref_monster_list.h"
@@ -41,6 +43,7 @@
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/triggers/chain_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
@@ -140,9 +143,39 @@ engine::Ref<game::PlayerCtrl> BuildHero(game::RoomDataManager& room, const engin
 
 struct Monster {
     int row = 0;
+    std::string name;
     engine::Ref<game::PlayerCtrl> ctrl;
     int startHealth = 0;
     int lowestHealth = 0;
+    /// Casts by skill id, in id order; a cast is a new main skill on one of its entities.
+    std::map<std::string, int> casts;
+    std::map<std::string, const void*> lastCast;
+    /// The step at which it was first seen dead; none while it lives.
+    std::optional<int> diedAt;
+
+    void Watch(int step) {
+        game::PlayerCtrl* live = ctrl.TryGet();
+        if (diedAt) return;
+        if (!live || live->HasDead) {
+            diedAt = step;
+            return;
+        }
+        lowestHealth = std::min(lowestHealth, live->Health());
+        for (const auto& entity : live->SkillComponent()->ActiveSkills()) {
+            const void* main = entity->SkillMain().get();
+            const void*& last = lastCast[entity->SkillId()];
+            if (main && main != last) ++casts[entity->SkillId()];
+            last = main;
+        }
+    }
+    std::string Report() const {
+        std::string line = fmt::format("monster {} ({}):", row, name);
+        if (casts.empty()) line += " cast nothing";
+        for (auto it = casts.begin(); it != casts.end(); ++it)
+            line += fmt::format("{} {} x{}", it == casts.begin() ? " cast" : ",", it->first, it->second);
+        line += diedAt ? fmt::format("; dead at {:.1f} s", *diedAt / 60.0) : std::string("; alive");
+        return line;
+    }
 };
 
 // Where a screenshot of moment `index` of `count` goes.
@@ -383,8 +416,10 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
             return 2;
         }
         const engine::Vec3 at = points[i % points.size()];
-        Monster monster{rows[i],
-                        room->CreateMonster(*row, at, {0, -90, 0}, 0, true, game::MonsterGroupType::Normal)};
+        Monster monster;
+        monster.row = rows[i];
+        monster.name = row->Name;
+        monster.ctrl = room->CreateMonster(*row, at, {0, -90, 0}, 0, true, game::MonsterGroupType::Normal);
         if (monster.ctrl) monster.startHealth = monster.lowestHealth = monster.ctrl->Health();
         out << fmt::format("monster {} ({}) at ({:.1f}, {:.1f}): {}\n", row->ID, row->Name, at.x, at.z,
                            monster.ctrl ? fmt::format("health {}", monster.startHealth) : "did not spawn");
@@ -402,6 +437,10 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     std::sort(times.begin(), times.end());
     OffscreenDrawer drawer;
     engine::Input& input = world.Get<engine::Input>();
+    // With the bot, the hero is steered as a player would, through the stick's keys.
+    std::optional<Bot> bot;
+    BotHands hands;
+    if (options.bot) bot.emplace(options.seed);
     const engine::Vec3 heroStart = hero->Transform().Position();
     const int steps = std::max(1, int(std::lround(options.seconds * 60)));
     size_t nextShot = 0;
@@ -464,6 +503,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
             link->StartLogic(hero->OwnerID());
             chainCasts.push_back(std::move(link));
         }
+        if (bot) hands.Act(world, bot->Decide(LookAtWorld(world, {})));
         const int stepIndex = mission->SubMissionIndex();
         world.Step();
         clock->Advance(engine::kStepSeconds);
@@ -474,7 +514,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
                                     : std::string("the steps are done"));
         }
         for (Monster& monster : monsters)
-            if (monster.ctrl) monster.lowestHealth = std::min(monster.lowestHealth, monster.ctrl->Health());
+            if (monster.startHealth) monster.Watch(step + 1);
     }
 
     if (hero) {
@@ -488,7 +528,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     int hit = 0, dead = 0;
     for (const Monster& monster : monsters) {
         if (!monster.startHealth) continue;
-        const bool gone = !monster.ctrl || monster.ctrl->HasDead;
+        const bool gone = monster.diedAt || !monster.ctrl || monster.ctrl->HasDead;
         if (gone || monster.lowestHealth < monster.startHealth) ++hit;
         if (gone) ++dead;
     }
@@ -499,6 +539,8 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         if (!dynamic_cast<game::GameModeSolo*>(modes->GameMode()))
             game::FightBus<game::ModeMsg::PlayerDie>::Release(modes->GameMode()->Notify(), onDeath);
     } else {
+        for (const Monster& monster : monsters)
+            if (monster.startHealth) out << monster.Report() << "\n";
         out << fmt::format("monsters: {} spawned, {} hit, {} dead\n", monsters.size(), hit, dead);
     }
     // What the content still lacks is logged and counted, but the run itself stands.

@@ -60,6 +60,8 @@ struct FightOptions {
     std::vector<std::string> chains;
     /// Passive ids attached to the hero once it stands, in order.
     std::vector<std::string> passives;
+    /// The bot steers the hero.
+    bool bot = false;
     /// A PNG of the screen at each of `times` (the end when none); with several times the
     /// moment goes into each file's name.
     std::string screenshot;
