@@ -1,7 +1,8 @@
 // Every registered active skill cast to its end by a fighter that has it: a monster of the
 // shipped table whose row lists it, else the hero, which gets the rest from its weapons and
-// passives. A target stands three units ahead. Each cast ends by itself, frees its caster and
-// gives every pooled effect back, and an attack hurts the target.
+// passives. A target stands three units ahead (and, for the hero, two more monsters beside it
+// and beyond). Each cast ends by itself, frees its caster and gives back every pooled effect
+// but the loops of buffs it left on the target, and an attack hurts someone standing in it.
 //
 // Each case is one skill (--gtest_filter='*/20000031').
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ namespace {
 /// A monster without skills or AI, standing where it is put: the hero's target.
 constexpr int kQuietMonster = 67;
 constexpr engine::Vec3 kTargetAhead{3.0f, 0.0f, 0.0f};
+constexpr engine::Vec3 kBystanders[] = {{0.0f, 0.0f, 5.0f}, {6.0f, 0.0f, 0.0f}};
 /// The longest cast (the bouncing shield's 19.5 s) with room to spare.
 constexpr float kLongestCastSeconds = 40.0f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -57,9 +59,15 @@ int MonsterOwning(const std::string& skillId) {
     return 0;
 }
 
-int LentEffects(const GamePool& pool) {
+/// Pooled effects handed out and not given back, but for those that hang on `bearer`: a buff's
+/// loop on a fighter lasts as long as the buff, which may outlast the cast.
+int LentEffects(const GamePool& pool, const CharacterBaseCtrl& bearer) {
     int lent = 0;
-    for (const auto& fx : pool.RunningFxs()) lent += fx && fx->Name().starts_with("Effect_") ? 1 : 0;
+    for (const auto& fx : pool.RunningFxs()) {
+        if (fx && fx->Name().starts_with("Effect_") &&
+            !fx->Transform().IsChildOf(bearer.GameObject().Transform()))
+            ++lent;
+    }
     return lent;
 }
 
@@ -87,11 +95,22 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
     Pause(hero);
     Pause(*monster);
     target.MaxHealth = target.health = kHealth;
+    // The hero's skills also strike round it and leap on from their victim: more monsters stand
+    // beside and beyond.
+    std::vector<engine::Ref<PlayerCtrl>> bystanders;
+    if (!row) {
+        for (engine::Vec3 at : kBystanders) {
+            bystanders.push_back(arena.SpawnMonster(kQuietMonster, at));
+            ASSERT_TRUE(bystanders.back());
+            Pause(*bystanders.back());
+            bystanders.back()->MaxHealth = bystanders.back()->health = kHealth;
+        }
+    }
     arena.Step(0.2f);
     SkillComponentBase& skills = *caster.SkillComponent();
     // The hero's rings run and show their blades throughout.
     const size_t runningBefore = skills.RunningList().size();
-    const int lentBefore = LentEffects(arena.Pool());
+    const int lentBefore = LentEffects(arena.Pool(), target);
 
     // Only this cast: the caster's other skills stay cooling down.
     for (const auto& other : skills.ActiveSkills()) other->RefreshCd(-kNeverAgainSeconds);
@@ -111,14 +130,14 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
         arena.Step(0.0f);
         seconds += kFrameSeconds;
         const bool quiet = skills.RunningList().size() <= runningBefore && !caster.isAttack &&
-                           LentEffects(arena.Pool()) <= lentBefore;
+                           LentEffects(arena.Pool(), target) <= lentBefore;
         quietFrames = quiet && seconds > kQuietFrames * kFrameSeconds ? quietFrames + 1 : 0;
     }
     EXPECT_LT(seconds, kLongestCastSeconds)
         << "the cast had not ended after " << kLongestCastSeconds << " s: " << skills.RunningList().size()
         << " sub-skills run (" << runningBefore << " before), "
-        << (caster.isAttack ? "the caster attacks, " : "") << LentEffects(arena.Pool()) << " effects out ("
-        << lentBefore << " before)";
+        << (caster.isAttack ? "the caster attacks, " : "") << LentEffects(arena.Pool(), target)
+        << " effects out (" << lentBefore << " before)";
     EXPECT_TRUE(caster.CanMove()) << "the caster is still held";
     EXPECT_FALSE(caster.HasDead);
 
@@ -130,7 +149,9 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
         content::FindSkillDef(id)->tree(tree);
     }
     if (written.strikes > 0) {
-        EXPECT_LT(target.Health(), kHealth) << "the target standing in it was not hurt";
+        bool hurt = target.Health() < kHealth;
+        for (const auto& bystander : bystanders) hurt = hurt || bystander->Health() < kHealth;
+        EXPECT_TRUE(hurt) << "no fighter standing in it was hurt";
     }
 }
 
