@@ -160,7 +160,8 @@ void AddRingMissile(SubSkillBuilder& sub, const RuneFxData& data, RingMissile mi
     sub.At(missile.appearSeconds, missile.fx)
         .OnFx(cast::FollowAtker{
             .offset = missile.ringPoint, .relative = false, .followTime = kRideSeconds, .lerp = 1.0f})
-        .OnFx(cast::FxRotation{.startQua = outward, .endQua = outward, .rotateTime = kTurnSeconds, .delayTime = 0.0f})
+        .OnFx(cast::FxRotation{
+            .startQua = outward, .endQua = outward, .rotateTime = kTurnSeconds, .delayTime = 0.0f})
         .OnFx(missile.flight)
         .OnFx(Contacts(data, missile.rehitSeconds))
         .OnFx(missile.hit);
@@ -317,7 +318,8 @@ void BigSwordsTree(CastBuilder& cast) {
             .Aim(TurnedTarget(record, {0.0f, kSwordYawStepDegrees * static_cast<float>(i), 0.0f}))
             .At(fx.fxDelay, RecordSound(fx))
             .At(0.0f, sword)
-            .OnFx(cast::BigSwordRotation{.rotateSpeed = kSwordSpinDegreesPerSecond, .rotateTime = kSpinUntilEnd})
+            .OnFx(cast::BigSwordRotation{.rotateSpeed = kSwordSpinDegreesPerSecond,
+                                         .rotateTime = kSpinUntilEnd})
             .OnFx(Contacts(fx, kSwordRehitSeconds))
             .OnFx(hit)
             .Finish<SkillPerfBase>();
@@ -352,7 +354,9 @@ void DrawLine(CastBuilder& cast, engine::Vec3 startPoint, engine::Quat qua, floa
     auto line = cast.Sub("");
     line.Opening()
         .At(delayTime, RecordSound(fx))
-        .At(delayTime, cast::LineFx{.fxName = fx.projectile, .startPoint = startPoint, .qua = qua, .lifeTime = kLineSeconds})
+        .At(delayTime,
+            cast::LineFx{
+                .fxName = fx.projectile, .startPoint = startPoint, .qua = qua, .lifeTime = kLineSeconds})
         .OnFx(Contacts(fx, kOnceRehitSeconds))
         .OnFx(hold)
         .Finish<SkillPerfBase>();
@@ -420,60 +424,59 @@ const SkillDef Skill_20000028{"20000028",
                                              .searchType = SearchType::Random}),
                               BladeRingTree};
 
-const SkillDef Skill_20000057{
-    "20000057",
-    HeroSkillData({.speed = 30.0f,
-                   .distance = 90.0f,
-                   .projectile = "SB5_001",
-                   .hit = "109019",
-                   .animation = "Skill3",
-                   .fxScale = 1.0f,
-                   .hitCount = kUnlimitedHits,
-                   .damageBuffs = {{.type = SkillEffectType::Tornado,
-                                    .value = 0.0f,
-                                    .time = 1.0f,
-                                    .interval = 0.01f,
-                                    .maxStacks = 1},
-                                   {.type = SkillEffectType::SpeedDown,
-                                    .value = -1.0f,
-                                    .time = 1.0f,
-                                    .interval = 0.01f,
-                                    .maxStacks = 1,
-                                    .damageType = DamageType::Fixed}},
-                   .damage = 3.0f,
-                   .cd = 15.0f,
-                   .searchType = SearchType::Random}),
-    BladeRingAndTornadoesTree};
-
-const SkillDef Skill_20000058{"20000058",
-                              HeroSkillData({.speed = 13.5f,
-                                             .distance = 999.0f,
-                                             .projectile = "109046_Collider",
-                                             .hit = "BlueHit_002",
-                                             .animation = "Skill2_Cast",
+const SkillDef Skill_20000057{"20000057",
+                              HeroSkillData({.speed = 30.0f,
+                                             .distance = 90.0f,
+                                             .projectile = "SB5_001",
+                                             .hit = "109019",
+                                             .animation = "Skill3",
                                              .fxScale = 1.0f,
                                              .hitCount = kUnlimitedHits,
-                                             .damageBuffs = {{.type = SkillEffectType::Freeze,
+                                             .damageBuffs = {{.type = SkillEffectType::Tornado,
                                                               .value = 0.0f,
-                                                              .time = 2.0f,
-                                                              .interval = -1.0f,
+                                                              .time = 1.0f,
+                                                              .interval = 0.01f,
                                                               .maxStacks = 1},
-                                                             {.type = SkillEffectType::Dot,
-                                                              .value = 0.4f,
-                                                              .time = 2.0f,
-                                                              .interval = 0.25f,
+                                                             {.type = SkillEffectType::SpeedDown,
+                                                              .value = -1.0f,
+                                                              .time = 1.0f,
+                                                              .interval = 0.01f,
                                                               .maxStacks = 1,
-                                                              .fxName = "109005",
-                                                              .damageType = DamageType::AttackPercent,
-                                                              .skillId = "20000058"}},
-                                             .damage = 6.0f,
-                                             .cd = 12.0f,
-                                             .ignoreInitCd = true,
-                                             .hitShake = CamShakeItem{.Type = SkillShakeType::Hit,
-                                                                      .Delay = 0.0f,
-                                                                      .Duration = 0.2f,
-                                                                      .Power = 0.3f}}),
-                              FreezingPiercerTree};
+                                                              .damageType = DamageType::Fixed}},
+                                             .damage = 3.0f,
+                                             .cd = 15.0f,
+                                             .searchType = SearchType::Random}),
+                              BladeRingAndTornadoesTree};
+
+const SkillDef Skill_20000058{
+    "20000058",
+    HeroSkillData(
+        {.speed = 13.5f,
+         .distance = 999.0f,
+         .projectile = "109046_Collider",
+         .hit = "BlueHit_002",
+         .animation = "Skill2_Cast",
+         .fxScale = 1.0f,
+         .hitCount = kUnlimitedHits,
+         .damageBuffs = {{.type = SkillEffectType::Freeze,
+                          .value = 0.0f,
+                          .time = 2.0f,
+                          .interval = -1.0f,
+                          .maxStacks = 1},
+                         {.type = SkillEffectType::Dot,
+                          .value = 0.4f,
+                          .time = 2.0f,
+                          .interval = 0.25f,
+                          .maxStacks = 1,
+                          .fxName = "109005",
+                          .damageType = DamageType::AttackPercent,
+                          .skillId = "20000058"}},
+         .damage = 6.0f,
+         .cd = 12.0f,
+         .ignoreInitCd = true,
+         .hitShake =
+             CamShakeItem{.Type = SkillShakeType::Hit, .Delay = 0.0f, .Duration = 0.2f, .Power = 0.3f}}),
+    FreezingPiercerTree};
 
 const SkillDef Skill_20000062{"20000062",
                               HeroSkillData({.speed = 14.0f,
@@ -493,22 +496,22 @@ const SkillDef Skill_20000062{"20000062",
                                              .cd = 12.0f}),
                               PoisonStarTree};
 
-const SkillDef Skill_20000064{"20000064",
-                              HeroSkillData({.speed = 10.0f,
-                                             .distance = 30.0f,
-                                             .projectile = "109051",
-                                             .hit = "FireHit_001",
-                                             .fxScale = 2.0f,
-                                             .hitCount = kUnlimitedHits,
-                                             // Empty buff columns: the swords' hits carry nothing.
-                                             .functionBuffs = std::vector<SelfBuff>{},
-                                             .damage = 2.0f,
-                                             .cd = 7.0f,
-                                             .hitShake = CamShakeItem{.Type = SkillShakeType::Hit,
-                                                                      .Delay = 0.0f,
-                                                                      .Duration = 0.1f,
-                                                                      .Power = 0.1f}}),
-                              BigSwordsTree};
+const SkillDef Skill_20000064{
+    "20000064",
+    HeroSkillData(
+        {.speed = 10.0f,
+         .distance = 30.0f,
+         .projectile = "109051",
+         .hit = "FireHit_001",
+         .fxScale = 2.0f,
+         .hitCount = kUnlimitedHits,
+         // Empty buff columns: the swords' hits carry nothing.
+         .functionBuffs = std::vector<SelfBuff>{},
+         .damage = 2.0f,
+         .cd = 7.0f,
+         .hitShake =
+             CamShakeItem{.Type = SkillShakeType::Hit, .Delay = 0.0f, .Duration = 0.1f, .Power = 0.1f}}),
+    BigSwordsTree};
 
 const SkillDef Skill_20000065{"20000065",
                               HeroSkillData({.speed = 25.0f,

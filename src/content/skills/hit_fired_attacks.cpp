@@ -117,11 +117,12 @@ void CrossLightTree(CastBuilder& cast) {
 /// first fighter it strikes.
 SubSkillBuilder& ShotFlight(SubSkillBuilder& shot, const RuneSkillData& record, bool setEuler) {
     const RuneFxData& fx = record.runeFxData();
-    return shot.OnFx(cast::Fly{.flyType = FlyType::Line,
-                               .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
-                               .delayTime = 0.0f,
-                               .setEuler = setEuler,
-                               .followForward = false})
+    return shot
+        .OnFx(cast::Fly{.flyType = FlyType::Line,
+                        .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
+                        .delayTime = 0.0f,
+                        .setEuler = setEuler,
+                        .followForward = false})
         .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::Enter,
                                   .hitLayers = FighterLayers(),
                                   .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
