@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "content/skills/hero_skill_fixture.h"
+#include "content/skills/quiet_hero_fixture.h"
 #include "engine/platform/camera.h"
-#include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -37,22 +36,11 @@ Vec3 Along(float degrees, float radius) {
     return {radius * std::sin(a), 0.0f, radius * std::cos(a)};
 }
 
-struct HeroBladeSkills : test::HeroSkillFixture {
-    void SetUp() override {
-        HeroSkillFixture::SetUp();
-        // One cast at a time: the hero's automatic skills stay quiet.
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-    }
-
-    engine::Ref<PlayerCtrl> Monster(Vec3 pos) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kQuiet, pos);
-        EXPECT_TRUE(m) << "a monster spawns at " << pos.x << ", " << pos.z;
-        return m;
-    }
-
-    /// Casts `skillId` at `target` as the hero's AI casts a granted skill.
-    void Cast(const std::string& skillId, PlayerCtrl& target) {
-        SkillComponentBase& skills = *hero->SkillComponent();
+struct HeroBladeSkills : test::QuietHeroFixture {
+    /// Casts `skillId` at `target` as the hero's AI casts a granted skill; by the hero unless
+    /// another caster is named.
+    void Cast(const std::string& skillId, PlayerCtrl& target, PlayerCtrl* caster = nullptr) {
+        SkillComponentBase& skills = *(caster ? caster : hero)->SkillComponent();
         if (!skills.GetSkillItemBySkillId(skillId)) skills.AddSkill(skillId, true);
         auto* entity = dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId(skillId));
         ASSERT_NE(entity, nullptr) << skillId << " is not registered";
@@ -61,18 +49,6 @@ struct HeroBladeSkills : test::HeroSkillFixture {
         ASSERT_NE(entity->SkillMain(), nullptr) << skillId << " was not cast";
     }
 
-    static std::vector<int> Healths(const std::vector<engine::Ref<PlayerCtrl>>& monsters) {
-        std::vector<int> healths;
-        for (const auto& m : monsters) healths.push_back(m ? m->Health() : 0);
-        return healths;
-    }
-    static std::vector<bool> Struck(const std::vector<engine::Ref<PlayerCtrl>>& monsters,
-                                    const std::vector<int>& before) {
-        std::vector<bool> struck;
-        for (size_t i = 0; i < monsters.size(); ++i)
-            struck.push_back(!monsters[i] || monsters[i]->Health() < before[i]);
-        return struck;
-    }
     static bool Has(const engine::Ref<PlayerCtrl>& m, SkillEffectType type) {
         return m && m->buffManager().HaveBuff(type);
     }
@@ -319,12 +295,7 @@ TEST_F(HeroBladeSkills, ThePoisonStarPoisonsTheFirstOnEachOfSixLines) {
 // monster's star flies on after the monster has died.
 TEST_F(HeroBladeSkills, ThePoisonStarFliesOnAfterItsCasterDies) {
     engine::Ref<PlayerCtrl> caster = Monster({0, 0, -6});
-    SkillComponentBase& skills = *caster->SkillComponent();
-    skills.AddSkill("20000062", true);
-    auto* entity = dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId("20000062"));
-    ASSERT_NE(entity, nullptr);
-    entity->RefreshCd(entity->NextSkillTime());
-    skills.TryUseSkill("20000062", hero, hero->SelfTrans().Position());
+    Cast("20000062", *hero, caster.TryGet());
     arena.Step(0.05f);
     ASSERT_EQ(Lent("109053_2"), 6);
     caster->OnDeath("");

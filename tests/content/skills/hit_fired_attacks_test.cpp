@@ -14,7 +14,7 @@
 
 #include "content/skills/active_skills.h"
 #include "content/skills/hero_skill_fixture.h"
-#include "fight/ai/ai_component.h"
+#include "content/skills/quiet_hero_fixture.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
@@ -68,19 +68,8 @@ TEST_F(ChainLightning, TheHeroSkillButtonStrikesTheThreeEnemiesOfItsChain) {
     EXPECT_EQ(hero->Health(), heroHealth) << "the chain starts at the hero without striking it";
 }
 
-// The hero fires the skills at monsters that stand still; its own automatic skills stay quiet.
-struct FiredAttacks : test::HeroSkillFixture {
-    void SetUp() override {
-        HeroSkillFixture::SetUp();
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-    }
-
-    engine::Ref<PlayerCtrl> Monster(engine::Vec3 pos) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kQuiet, pos);
-        EXPECT_TRUE(m) << "a monster spawns at " << pos.x << ", " << pos.z;
-        return m;
-    }
-
+// The hero fires the skills at monsters that stand still.
+struct FiredAttacks : test::QuietHeroFixture {
     /// Fires `skillId` as a weapon hit on `victim` fires it: aimed at the victim, turned by
     /// `yaw`, on behalf of the hitting skill `hittingSkill`.
     void FireAt(const std::string& skillId, PlayerCtrl& victim, float yaw = 0.0f,
@@ -90,20 +79,6 @@ struct FiredAttacks : test::HeroSkillFixture {
                                           victim.OwnerID(), SkillTargetEnum::Enemy, true);
         target->SkillId = hittingSkill;
         FightBus<FightMsg::UseSkillNoCondition>::Send(hero->Notify(), skillId, target, 1);
-    }
-
-    /// Which of `monsters` lost health since `before`.
-    static std::vector<bool> Struck(const std::vector<engine::Ref<PlayerCtrl>>& monsters,
-                                    const std::vector<int>& before) {
-        std::vector<bool> struck;
-        for (size_t i = 0; i < monsters.size(); ++i)
-            struck.push_back(!monsters[i] || monsters[i]->Health() < before[i]);
-        return struck;
-    }
-    static std::vector<int> Healths(const std::vector<engine::Ref<PlayerCtrl>>& monsters) {
-        std::vector<int> healths;
-        for (const auto& m : monsters) healths.push_back(m ? m->Health() : 0);
-        return healths;
     }
 };
 
