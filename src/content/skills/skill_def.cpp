@@ -1,5 +1,7 @@
 #include "content/skills/skill_def.h"
 
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "fight/skill/config/skill_config_base.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr float kSureChancePercent = 100.0f;
 constexpr float kNoTickSeconds = -1.0f;
+/// Offsets closer to zero than this are written as zero.
+constexpr float kZeroOffset = 1e-5f;
 
 /// The one configuration of a definition. The registry keeps it for the process; it keeps
 /// nothing of a cast.
@@ -76,6 +80,7 @@ SkillEffectList MakeHitBuffs(const std::vector<HitBuff>& buffs) {
         entry->buffProbability = kSureChancePercent;
         entry->SuperpositionMax = buff.maxStacks;
         entry->FxName = buff.fxName;
+        entry->skillId = buff.skillId;
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -104,11 +109,14 @@ std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData
     if (data.hitCount) fx->HitCount = *data.hitCount;
     fx->fxSound = data.fxSound;
     fx->hitSound = data.hitSound;
+    fx->disappear = data.disappear;
     auto record =
         std::make_shared<RuneSkillData>(id, std::move(buffs), data.functionType, data.damageType, data.damage,
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
     record->SearchType = data.searchType;
+    if (const auto& shake = data.hitShake)
+        record->SetCameraShake(SkillShakeType::Hit, shake->Delay, shake->Power, shake->Duration);
     return record;
 }
 
@@ -144,6 +152,19 @@ cast::PlayFx RecordFx(const RuneSkillData& record) {
             .delayShowTime = 0.0f,
             .relativeOffset = true,
             .bip = BodyBips::BodyEffectRoot};
+}
+
+std::string OffsetText(engine::Vec3 offset) {
+    std::string text;
+    for (const float value : {offset.x, offset.y, offset.z}) {
+        if (!text.empty()) text += '|';
+        // Tiny remainders of sines and cosines read back as zero.
+        const float rounded = std::fabs(value) < kZeroOffset ? 0.0f : value;
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
+        text.append(digits, end);
+    }
+    return text;
 }
 
 SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler) {

@@ -51,6 +51,8 @@ struct HitBuff {
     std::string fxName{};
     DamageType damageType = DamageType::Fixed;
     SkillEffect::BuffTargetType target = SkillEffect::BuffTargetType::Beattacker;
+    /// The entry's id, which names the buff on the struck fighter.
+    std::string skillId = "0";
 };
 
 /// A new effect entry of `buff` for the skill `skillId`.
@@ -76,6 +78,8 @@ struct SkillData {
     float fxScale = 1.0f;
     std::string fxSound{};
     std::string hitSound{};
+    /// Shown where a projectile ends without striking; several joined by '|'.
+    std::string disappear{};
     /// Written after the presentation is made; none keeps its default of 1.
     std::optional<int> hitCount{};
     /// None passes no buff columns at all; an empty list passes empty columns.
@@ -93,6 +97,8 @@ struct SkillData {
     float cd = 0.0f;
     Element element = Element::None;
     bool ignoreInitCd = false;
+    /// The camera's shake when a hit lands; none keeps it still.
+    std::optional<CamShakeItem> hitShake{};
     /// Set on the record after it is made.
     RuneSkillData::SearchEnemyType searchType = RuneSkillData::SearchEnemyType::MinDis;
 };
@@ -133,6 +139,9 @@ cast::Hit RecordHit(const RuneSkillData& record, int hitCount);
 /// The record's projectile at the caster's effect point plus the record's offset, at the
 /// record's scale: the usual look of a thrown weapon or an orbiting blade.
 cast::PlayFx RecordFx(const RuneSkillData& record);
+
+/// An offset as the effect triggers read it: "x|y|z", each in its shortest exact form.
+std::string OffsetText(engine::Vec3 offset);
 
 /// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target
 /// "0", the record's side, absolute angles.

@@ -1,18 +1,26 @@
-// The chain lightning, registered as the game registers it: its record and passive item, and
-// the chain that the hero-skill button casts from the hero through the enemies beside it.
+// The attacks that the hero's hits fire, registered as the game registers them: the chain
+// lightning with its record and passive item and the chain that the hero-skill button casts,
+// and the cross light, chain flash, ricochet and split shot, each fired at a victim as the
+// hit handling fires it.
 #include "content/skills/hit_fired_attacks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/skills/active_skills.h"
 #include "content/skills/hero_skill_fixture.h"
+#include "content/skills/quiet_hero_fixture.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/messages/fight_msg.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/skill_target.h"
 
 namespace game {
 namespace {
@@ -58,6 +66,124 @@ TEST_F(ChainLightning, TheHeroSkillButtonStrikesTheThreeEnemiesOfItsChain) {
     for (int i = 0; i < 3; ++i) EXPECT_LT(line[i]->Health(), before[i]) << "link " << i + 1 << " strikes";
     EXPECT_EQ(line[3]->Health(), before[3]) << "three strikes only";
     EXPECT_EQ(hero->Health(), heroHealth) << "the chain starts at the hero without striking it";
+}
+
+// The hero fires the skills at monsters that stand still.
+struct FiredAttacks : test::QuietHeroFixture {
+    /// Fires `skillId` as a weapon hit on `victim` fires it: aimed at the victim, turned by
+    /// `yaw`, on behalf of the hitting skill `hittingSkill`.
+    void FireAt(const std::string& skillId, PlayerCtrl& victim, float yaw = 0.0f,
+                const std::string& hittingSkill = "") {
+        auto target =
+            std::make_shared<SkillTarget>(engine::Vec3{0.0f, yaw, 0.0f}, victim.SelfTrans().Position(),
+                                          victim.OwnerID(), SkillTargetEnum::Enemy, true);
+        target->SkillId = hittingSkill;
+        FightBus<FightMsg::UseSkillNoCondition>::Send(hero->Notify(), skillId, target, 1);
+    }
+};
+
+TEST_F(FiredAttacks, RecordsHoldTheirValues) {
+    const struct {
+        const char* id;
+        PointerType pointer;
+        float speed, distance;
+        const char* projectile;
+        const char* hit;
+        const char* disappear;
+        int hitCount;
+        float damage, cd;
+    } cases[] = {
+        {"20000014", PointerType::TargetArea, 4, 0, "109008", "", "", 999, 1, 0},
+        {"20000016", PointerType::SelfArea, 0, 999, "", "109015", "", 5, 8, 2},
+        {"20000017", PointerType::Fly, 20, 20, "109032", "109019", "BlueHit_002", 1, 0.4f, 0},
+        {"20000018", PointerType::Fly, 20, 20, "109033", "109019", "BlueHit_002", 1, 0.4f, 0},
+    };
+    for (const auto& c : cases) {
+        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
+        ASSERT_TRUE(record) << c.id;
+        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
+        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
+        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
+        const RuneFxData& fx = record->runeFxData();
+        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
+        EXPECT_EQ(fx.hit, c.hit) << c.id;
+        EXPECT_EQ(fx.disappear, c.disappear) << c.id;
+        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
+        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
+        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
+        EXPECT_TRUE(fx.fxSound.empty()) << c.id << " plays no sound";
+        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
+        EXPECT_TRUE(record->BuffList().empty()) << c.id;
+    }
+    EXPECT_FLOAT_EQ(ParseSkillTxt::Instance().GetRuneSkillData("20000014")->FxScale, 1.3f);
+    EXPECT_EQ(ParseSkillTxt::Instance().GetRuneSkillData("20000016")->runeFxData().animation, "Skill1");
+}
+
+// Two bars cross on the victim, one along +z and one along +x; what stands beside them is safe.
+TEST_F(FiredAttacks, CrossLightStrikesAlongBothBarsOfTheCross) {
+    const engine::Vec3 at{0, 0, 8};
+    std::vector<engine::Ref<PlayerCtrl>> monsters = {Monster(at), Monster(at + engine::Vec3{3, 0, 0}),
+                                                     Monster(at + engine::Vec3{0, 0, 3}),
+                                                     Monster(at + engine::Vec3{3.5f, 0, 3.5f})};
+    const std::vector<int> before = Healths(monsters);
+    const int heroHealth = hero->Health();
+    FireAt("20000014", *monsters[0]);
+    arena.Step(1.0f);
+    EXPECT_EQ(Struck(monsters, before), (std::vector<bool>{true, true, true, false}))
+        << "the victim, one on each bar, none between them";
+    EXPECT_EQ(hero->Health(), heroHealth);
+}
+
+// From the hero through five enemies, each jump within 30 units; the sixth is one too many.
+// Chains only reach fighters on screen, which is taller than it is wide.
+TEST_F(FiredAttacks, ChainFlashLeavesTheCasterAndStrikesFiveEnemies) {
+    std::vector<engine::Ref<PlayerCtrl>> line;
+    for (float z : {4.0f, 8.0f, 12.0f, -4.0f, -8.0f, -12.0f}) line.push_back(Monster({2, 0, z}));
+    const std::vector<int> before = Healths(line);
+    const int heroHealth = hero->Health();
+    FireAt("20000016", *line[0]);
+    arena.Step(2.0f);
+    const std::vector<bool> struck = Struck(line, before);
+    EXPECT_EQ(std::count(struck.begin(), struck.end(), true), 5) << "five strikes";
+    EXPECT_EQ(hero->Health(), heroHealth) << "the chain starts at the hero without striking it";
+}
+
+// The victim is left alone; the shot goes to its nearest neighbour and on three more times.
+TEST_F(FiredAttacks, RicochetStrikesFourEnemiesBesideTheVictim) {
+    engine::Ref<PlayerCtrl> victim = Monster({2, 0, -12});
+    std::vector<engine::Ref<PlayerCtrl>> others;
+    for (float z : {-7.0f, -2.0f, 3.0f, 8.0f, 13.0f}) others.push_back(Monster({2, 0, z}));
+    const int victimHealth = victim->Health();
+    const std::vector<int> before = Healths(others);
+    FireAt("20000017", *victim);
+    arena.Step(4.0f);
+    EXPECT_EQ(victim->Health(), victimHealth) << "the victim was already struck by the weapon";
+    EXPECT_EQ(Struck(others, before), (std::vector<bool>{true, true, true, true, false}))
+        << "at most four strikes, each link to the nearest one not yet struck";
+}
+
+// Three shots leave the victim at -15, 0 and +15 degrees from the shot that hit (here +x), each
+// ending at its first strike; they do not split again.
+TEST_F(FiredAttacks, SplitShotFansOutFromTheVictimAlongTheHittingShot) {
+    const engine::Vec3 at{-6, 0, 4};
+    engine::Ref<PlayerCtrl> victim = Monster(at);
+    const float reach = 8.0f;
+    std::vector<engine::Ref<PlayerCtrl>> ahead;
+    for (float degrees : {-15.0f, 0.0f, 15.0f}) {
+        // Yaw is measured from +z towards +x; the hitting shot flew along +x (yaw 90).
+        const float a = (90.0f + degrees) * 3.14159265f / 180.0f;
+        ahead.push_back(Monster(at + engine::Vec3{reach * std::sin(a), 0, reach * std::cos(a)}));
+    }
+    // Behind the first one struck, on the middle shot's line.
+    ahead.push_back(Monster(at + engine::Vec3{reach + 3.0f, 0, 0}));
+    ahead.push_back(Monster(at + engine::Vec3{-reach, 0, 0}));
+    const int victimHealth = victim->Health();
+    const std::vector<int> before = Healths(ahead);
+    FireAt("20000018", *victim, 90.0f);
+    arena.Step(2.0f);
+    EXPECT_EQ(victim->Health(), victimHealth);
+    EXPECT_EQ(Struck(ahead, before), (std::vector<bool>{true, true, true, false, false}))
+        << "each shot strikes the first it meets; none flies backwards";
 }
 
 }  // namespace

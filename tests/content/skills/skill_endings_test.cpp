@@ -35,12 +35,18 @@ struct SkillEndingCase {
 /// to 5.6 s before they fly home, so the target's death does not end their casts.
 bool OutlivesItsTarget(const std::string& skillId) { return skillId == "10000001" || skillId == "10000004"; }
 
+/// The poison star's poison lasts as long as the fighter it struck, and the hero keeps its
+/// effects through death for a revive: after a kill ending the poison is still on the hero,
+/// as it should be. Leaving the fight still has to take it back.
+bool LeavesALastingPoison(const std::string& skillId) { return skillId == "20000062"; }
+
 std::vector<SkillEndingCase> AllCases() {
     std::vector<SkillEndingCase> cases;
     const auto& skills = content::ActiveSkills();
     for (size_t s = 0; s < skills.size(); ++s) {
         for (size_t e = 0; e < std::size(test::kEndings); ++e) {
             if (test::kEndings[e] == test::Ending::KillTarget && OutlivesItsTarget(skills[s]->id)) continue;
+            if (test::kEndings[e] != test::Ending::Unload && LeavesALastingPoison(skills[s]->id)) continue;
             for (int k = 1; k <= kSeedsPerCase; ++k) {
                 cases.push_back(
                     {skills[s]->id, test::kEndings[e], 1000 * (s + 1) + 100 * e + static_cast<uint64_t>(k)});
