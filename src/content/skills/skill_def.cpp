@@ -1,5 +1,7 @@
 #include "content/skills/skill_def.h"
 
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "fight/skill/config/skill_config_base.h"
@@ -76,6 +78,7 @@ SkillEffectList MakeHitBuffs(const std::vector<HitBuff>& buffs) {
         entry->buffProbability = kSureChancePercent;
         entry->SuperpositionMax = buff.maxStacks;
         entry->FxName = buff.fxName;
+        if (!buff.skillId.empty()) entry->skillId = buff.skillId;
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -109,6 +112,8 @@ std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
     record->SearchType = data.searchType;
+    if (const auto& shake = data.cameraShake)
+        record->SetCameraShake(shake->type, shake->delay, shake->power, shake->duration);
     return record;
 }
 
@@ -134,6 +139,24 @@ cast::Hit RecordHit(const RuneSkillData& record, int hitCount) {
             .hitSound = fx.hitSound};
 }
 
+cast::CheckCollider RecordCollider(const RuneSkillData& record, float checkInterval, float startTime) {
+    return {.triggerType = OnTriggerType::EnterAndStay,
+            .hitLayers = FighterLayers(),
+            .targetType = static_cast<SkillTargetEnum>(record.runeFxData().skillTarget),
+            .checkInterval = checkInterval,
+            .startTime = startTime,
+            .useFrame = false};
+}
+
+cast::PlayCastFx RecordCastFx(const RuneSkillData& record) {
+    return {.fxName = record.runeFxData().cast,
+            .fxOffset = {0.0f, 1.0f, 0.0f},
+            .isAddToTarget = false,
+            .fxScale = 1.0f,
+            .justFollow = true,
+            .relativeOffset = true};
+}
+
 cast::PlayFx RecordFx(const RuneSkillData& record) {
     const RuneFxData& fx = record.runeFxData();
     return {.fxName = fx.projectile,
@@ -144,6 +167,18 @@ cast::PlayFx RecordFx(const RuneSkillData& record) {
             .delayShowTime = 0.0f,
             .relativeOffset = true,
             .bip = BodyBips::BodyEffectRoot};
+}
+
+std::string ShortNumber(float value) {
+    if (std::fabs(value) < 1e-6f) return "0";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string TurnedOffsetText(float length, float yawDegrees) {
+    const engine::Vec3 point = engine::Quat::Euler(0.0f, yawDegrees, 0.0f) * engine::Vec3{length, 0.0f, 0.0f};
+    return ShortNumber(point.x) + "|0|" + ShortNumber(point.z);
 }
 
 SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler) {
