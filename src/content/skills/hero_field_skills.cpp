@@ -67,13 +67,13 @@ void GhostVolleysTree(CastBuilder& cast) {
             shot.Opening().Aim(TurnedTarget(record, {0.0f, yaw, 0.0f}));
             if (v == 0 && i == 0) {
                 shot.Index(n)
-                    .At(0.0f, cast::AttackMoveHolding{.limitMove = true, .isAttack = true, .autoFinish = true})
+                    .At(0.0f,
+                        cast::AttackMoveHolding{.limitMove = true, .isAttack = true, .autoFinish = true})
                     .At(fx.fxDelay, RecordSound(fx))
                     .At(0.0f, cast::PlayAnimation{fx.animation})
-                    .At(0.0f, cast::AimTarget{.once = false,
-                                              .update = false,
-                                              .randomEulerY = 0.0f,
-                                              .changeSkillEuler = true});
+                    .At(0.0f,
+                        cast::AimTarget{
+                            .once = false, .update = false, .randomEulerY = 0.0f, .changeSkillEuler = true});
                 n += 4;
             } else if (i == 0) {
                 shot.Index(n).On(volley.event, RecordSound(fx));
@@ -219,7 +219,8 @@ void DropFlowers(CastBuilder& cast) {
         }
         petal.Index(m + 1)
             .At(0.0f, RecordCastFx(record))
-            .OnFx(cast::FxRotation{.startQua = facing, .endQua = facing, .rotateTime = 0.0f, .delayTime = 0.0f})
+            .OnFx(
+                cast::FxRotation{.startQua = facing, .endQua = facing, .rotateTime = 0.0f, .delayTime = 0.0f})
             .At(0.0f, AtTarget("109062_1", TurnedOffsetText(radius, turn), 0.0f, record.FxScale))
             .OnFx(cast::Fly{.flyType = FlyType::DropDown,
                             .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
@@ -228,8 +229,8 @@ void DropFlowers(CastBuilder& cast) {
                             .followForward = false})
             .OnFx(RecordCollider(record, kFlowerRehitSeconds))
             .OnFx(RecordHit(record, fx.HitCount))
-            .Finish<SkillPerfBase_DelayByFx>(kPetalFinishSeconds - kPetalStaggerSeconds * static_cast<float>(a),
-                                             "109062_3");
+            .Finish<SkillPerfBase_DelayByFx>(
+                kPetalFinishSeconds - kPetalStaggerSeconds * static_cast<float>(a), "109062_3");
         m += 6;
     }
 }
@@ -358,7 +359,8 @@ const SkillDef Skill_20000118{
      .functionType = FunctionType::Damage,
      .damage = 2.0f,
      .cd = 10.0f,
-     .cameraShake = CameraShake{.type = SkillShakeType::Fire, .delay = 0.1f, .power = 0.2f, .duration = 0.3f}},
+     .cameraShake =
+         CameraShake{.type = SkillShakeType::Fire, .delay = 0.1f, .power = 0.2f, .duration = 0.3f}},
     FlowerFieldTree};
 
 const SkillFamily& HeroFieldSkills() {

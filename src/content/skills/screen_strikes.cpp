@@ -73,8 +73,9 @@ void ProjectileSpiralTree(CastBuilder& cast) {
         shot.Index(5 * k + 3)
             .At(0.0f, RecordCastFx(record))
             .At(0.0f, cast::PlayFxAtTargetPos{.fxName = fx.projectile,
-                                              .fxOffset = TurnedOffsetText(kSpiralRadiusStep * static_cast<float>(k + 1),
-                                                                           kSpiralTurnDegrees * static_cast<float>(k)),
+                                              .fxOffset = TurnedOffsetText(
+                                                  kSpiralRadiusStep * static_cast<float>(k + 1),
+                                                  kSpiralTurnDegrees * static_cast<float>(k)),
                                               .isAddToTarget = false,
                                               .lifeTime = 0.0f,
                                               .fxScale = record.FxScale,
@@ -123,11 +124,12 @@ SubSkillBuilder DropBlade(CastBuilder& cast, int k, const BladeDrop& drop) {
                                     .offset = kFlashOffset,
                                     .addToTarget = false,
                                     .scale = record.FxScale})
-        .OnFx(cast::Fly{.flyType = FlyType::DropFollow,
-                        .param = std::make_shared<FlyParam_DropFollow>(record.Speed, record.Distance, kBladeDownEuler),
-                        .delayTime = drop.dropDelaySeconds,
-                        .setEuler = true,
-                        .followForward = false})
+        .OnFx(cast::Fly{
+            .flyType = FlyType::DropFollow,
+            .param = std::make_shared<FlyParam_DropFollow>(record.Speed, record.Distance, kBladeDownEuler),
+            .delayTime = drop.dropDelaySeconds,
+            .setEuler = true,
+            .followForward = false})
         .OnFx(RecordCollider(record, kOnceSeconds, drop.colliderStartSeconds))
         .OnFx(RecordHit(record, fx.HitCount));
     return blade;
@@ -168,8 +170,8 @@ constexpr float kWaveRehitSeconds = 0.2f;
 
 /// The fighters, and the walls that a wave stops at.
 std::vector<int> WaveLayers() {
-    return {LayerManager::LAYER_PLAYER_MONSTER, LayerManager::LAYER_PLAYER_IGNOREWALL, LayerManager::LAYER_WALL,
-            LayerManager::LAYER_PLAYER_ROLE};
+    return {LayerManager::LAYER_PLAYER_MONSTER, LayerManager::LAYER_PLAYER_IGNOREWALL,
+            LayerManager::LAYER_WALL, LayerManager::LAYER_PLAYER_ROLE};
 }
 
 void GetSkill(int j, CastBuilder& cast, float offset, float delay) {
@@ -207,7 +209,8 @@ void GetSkill(int j, CastBuilder& cast, float offset, float delay) {
 }
 
 void FireWavesTree(CastBuilder& cast) {
-    for (int j = 0; j < static_cast<int>(std::size(kWaves)); ++j) GetSkill(j, cast, kWaves[j].offset, kWaves[j].delaySeconds);
+    for (int j = 0; j < static_cast<int>(std::size(kWaves)); ++j)
+        GetSkill(j, cast, kWaves[j].offset, kWaves[j].delaySeconds);
 }
 
 // --- The blades with shock areas -----------------------------------------------------------
@@ -280,13 +283,15 @@ SkillData StrikeData(SkillData data) {
 
 const SkillDef Skill_20000025{
     "20000025",
-    StrikeData({.speed = 200.0f,
-                .distance = 30.0f,
-                .projectile = "SB3_001",
-                .hit = "109019",
-                .damage = 2.0f,
-                .cd = 10.0f,
-                .cameraShake = CameraShake{.type = SkillShakeType::Fire, .delay = 0.1f, .power = 0.2f, .duration = 0.3f}}),
+    StrikeData(
+        {.speed = 200.0f,
+         .distance = 30.0f,
+         .projectile = "SB3_001",
+         .hit = "109019",
+         .damage = 2.0f,
+         .cd = 10.0f,
+         .cameraShake =
+             CameraShake{.type = SkillShakeType::Fire, .delay = 0.1f, .power = 0.2f, .duration = 0.3f}}),
     ProjectileSpiralTree};
 
 const SkillDef Skill_20000026{"20000026",
@@ -300,15 +305,17 @@ const SkillDef Skill_20000026{"20000026",
 
 const SkillDef Skill_20000027{
     "20000027",
-    StrikeData({.speed = 15.0f,
-                .distance = 100.0f,
-                .projectile = "SB4_001",
-                .hit = "FireHit_002",
-                .fxScale = 2.7f,
-                .damage = 3.0f,
-                .cd = 25.0f,
-                .searchType = SearchType::Random,
-                .cameraShake = CameraShake{.type = SkillShakeType::Hit, .delay = 0.0f, .power = 0.2f, .duration = 0.2f}}),
+    StrikeData(
+        {.speed = 15.0f,
+         .distance = 100.0f,
+         .projectile = "SB4_001",
+         .hit = "FireHit_002",
+         .fxScale = 2.7f,
+         .damage = 3.0f,
+         .cd = 25.0f,
+         .searchType = SearchType::Random,
+         .cameraShake =
+             CameraShake{.type = SkillShakeType::Hit, .delay = 0.0f, .power = 0.2f, .duration = 0.2f}}),
     FireWavesTree};
 
 const SkillDef Skill_20000029{"20000029",
