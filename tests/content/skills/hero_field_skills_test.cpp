@@ -47,19 +47,6 @@ struct HeroFieldSkills : test::HeroSkillFixture {
         // Only the skill under test acts: the hero's weapons stay still.
         hero->AiComponent()->SetPause(true);
     }
-    static SubSkillQueue Tree(CharacterBaseCtrl& caster, const std::string& id) {
-        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
-    }
-    /// The hero casts `id` at `target`, as its AI would once a passive granted the skill.
-    void Cast(const std::string& id, PlayerCtrl& target) {
-        hero->SkillComponent()->AddSkill(id, false);
-        hero->SkillComponent()->TryUseSkill(id, &target, target.SelfTrans().Position());
-    }
-    engine::Ref<PlayerCtrl> Quiet(Vec3 at) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kQuiet, at);
-        EXPECT_TRUE(m);
-        return m;
-    }
     /// The ghosts alive on the hero's side.
     int Ghosts() {
         int n = 0;

@@ -31,18 +31,6 @@ struct ScreenStrikes : test::HeroSkillFixture {
         HeroSkillFixture::SetUp();
         hero->AiComponent()->SetPause(true);
     }
-    static SubSkillQueue Tree(CharacterBaseCtrl& caster, const std::string& id) {
-        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
-    }
-    void Cast(const std::string& id, PlayerCtrl& target) {
-        hero->SkillComponent()->AddSkill(id, false);
-        hero->SkillComponent()->TryUseSkill(id, &target, target.SelfTrans().Position());
-    }
-    engine::Ref<PlayerCtrl> Quiet(Vec3 at) {
-        engine::Ref<PlayerCtrl> m = arena.SpawnMonster(kQuiet, at);
-        EXPECT_TRUE(m);
-        return m;
-    }
     bool Hurt(const engine::Ref<PlayerCtrl>& m) const { return m->Health() < m->MaxHealth; }
 };
 
