@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/skills/hero_skill_fixture.h"
+#include "content/skills/skill_def.h"
 #include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -246,6 +247,20 @@ TEST_F(HeroFieldSkills, TheFlowerFieldIsAPatchFortyPetalsOnASpiralAndABurst) {
     }
     EXPECT_EQ(field[41]->SubSkillId(), "20000118_41");
     for (const SubSkillPtr& s : field) s->FastStop();
+}
+
+// A spiral point is +x turned about the up axis: a quarter turn leads to -z.
+TEST(SpiralOffsets, TurnPlusXAboutTheUpAxisIntoOffsetTexts) {
+    const struct {
+        float length, yaw;
+        const char* text;
+    } cases[] = {
+        {2.0f, 0.0f, "2|0|0"},
+        {2.0f, 90.0f, "0|0|-2"},
+        {2.15f, 20.0f, "2.02034|0|-0.735343"},
+        {0.6f, 40.0f, "0.459627|0|-0.385673"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(content::TurnedOffsetText(c.length, c.yaw), c.text) << c.yaw;
 }
 
 TEST_F(HeroFieldSkills, TheFlowerFieldHurtsAnEnemyAtItsCentreAndEndsAfterItsBurst) {
