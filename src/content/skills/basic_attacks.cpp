@@ -2,7 +2,6 @@
 #include "content/skills/skill_families.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -163,14 +162,6 @@ void FistsTree(CastBuilder& cast) {
             .OnFx(SlowingHit(record, 0.4f, 0.05f))
             .Finish<SkillPerfBase>();
     }
-}
-
-/// A number as the default decimal formatting writes it: no trailing zeros, "0" for zero.
-std::string ShortNumber(float value) {
-    if (std::fabs(value) < 1e-6f) return "0";
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
 }
 
 /// The one-unit world offset at `yawDegrees`: "x|0|z".

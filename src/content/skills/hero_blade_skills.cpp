@@ -474,8 +474,8 @@ const SkillDef Skill_20000058{
          .damage = 6.0f,
          .cd = 12.0f,
          .ignoreInitCd = true,
-         .hitShake =
-             CamShakeItem{.Type = SkillShakeType::Hit, .Delay = 0.0f, .Duration = 0.2f, .Power = 0.3f}}),
+         .cameraShake =
+             CameraShake{.type = SkillShakeType::Hit, .delay = 0.0f, .power = 0.3f, .duration = 0.2f}}),
     FreezingPiercerTree};
 
 const SkillDef Skill_20000062{"20000062",
@@ -509,8 +509,8 @@ const SkillDef Skill_20000064{
          .functionBuffs = std::vector<SelfBuff>{},
          .damage = 2.0f,
          .cd = 7.0f,
-         .hitShake =
-             CamShakeItem{.Type = SkillShakeType::Hit, .Delay = 0.0f, .Duration = 0.1f, .Power = 0.1f}}),
+         .cameraShake =
+             CameraShake{.type = SkillShakeType::Hit, .delay = 0.0f, .power = 0.1f, .duration = 0.1f}}),
     BigSwordsTree};
 
 const SkillDef Skill_20000065{"20000065",

@@ -1,7 +1,7 @@
 #include "content/skills/skill_def.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "fight/skill/config/skill_config_base.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kSureChancePercent = 100.0f;
 constexpr float kNoTickSeconds = -1.0f;
-/// Offsets closer to zero than this are written as zero.
-constexpr float kZeroOffset = 1e-5f;
 
 /// The one configuration of a definition. The registry keeps it for the process; it keeps
 /// nothing of a cast.
@@ -80,7 +78,7 @@ SkillEffectList MakeHitBuffs(const std::vector<HitBuff>& buffs) {
         entry->buffProbability = kSureChancePercent;
         entry->SuperpositionMax = buff.maxStacks;
         entry->FxName = buff.fxName;
-        entry->skillId = buff.skillId;
+        if (!buff.skillId.empty()) entry->skillId = buff.skillId;
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -115,8 +113,8 @@ std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
     record->SearchType = data.searchType;
-    if (const auto& shake = data.hitShake)
-        record->SetCameraShake(SkillShakeType::Hit, shake->Delay, shake->Power, shake->Duration);
+    if (const auto& shake = data.cameraShake)
+        record->SetCameraShake(shake->type, shake->delay, shake->power, shake->duration);
     return record;
 }
 
@@ -142,6 +140,24 @@ cast::Hit RecordHit(const RuneSkillData& record, int hitCount) {
             .hitSound = fx.hitSound};
 }
 
+cast::CheckCollider RecordCollider(const RuneSkillData& record, float checkInterval, float startTime) {
+    return {.triggerType = OnTriggerType::EnterAndStay,
+            .hitLayers = FighterLayers(),
+            .targetType = static_cast<SkillTargetEnum>(record.runeFxData().skillTarget),
+            .checkInterval = checkInterval,
+            .startTime = startTime,
+            .useFrame = false};
+}
+
+cast::PlayCastFx RecordCastFx(const RuneSkillData& record) {
+    return {.fxName = record.runeFxData().cast,
+            .fxOffset = {0.0f, 1.0f, 0.0f},
+            .isAddToTarget = false,
+            .fxScale = 1.0f,
+            .justFollow = true,
+            .relativeOffset = true};
+}
+
 cast::PlayFx RecordFx(const RuneSkillData& record) {
     const RuneFxData& fx = record.runeFxData();
     return {.fxName = fx.projectile,
@@ -154,17 +170,20 @@ cast::PlayFx RecordFx(const RuneSkillData& record) {
             .bip = BodyBips::BodyEffectRoot};
 }
 
-std::string OffsetText(engine::Vec3 offset) {
-    std::string text;
-    for (const float value : {offset.x, offset.y, offset.z}) {
-        if (!text.empty()) text += '|';
-        // Tiny remainders of sines and cosines read back as zero.
-        const float rounded = std::fabs(value) < kZeroOffset ? 0.0f : value;
-        char digits[32];
-        const auto end = std::to_chars(digits, digits + sizeof digits, rounded).ptr;
-        text.append(digits, end);
-    }
+std::string ShortNumber(float value) {
+    if (std::fabs(value) < 1e-6f) return "0";
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
+}
+
+std::string TurnedOffsetText(float length, float yawDegrees) {
+    const engine::Vec3 point = engine::Quat::Euler(0.0f, yawDegrees, 0.0f) * engine::Vec3{length, 0.0f, 0.0f};
+    return ShortNumber(point.x) + "|0|" + ShortNumber(point.z);
+}
+
+std::string OffsetText(engine::Vec3 offset) {
+    return ShortNumber(offset.x) + "|" + ShortNumber(offset.y) + "|" + ShortNumber(offset.z);
 }
 
 SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler) {

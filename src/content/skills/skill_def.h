@@ -20,6 +20,7 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
 
@@ -51,8 +52,8 @@ struct HitBuff {
     std::string fxName{};
     DamageType damageType = DamageType::Fixed;
     SkillEffect::BuffTargetType target = SkillEffect::BuffTargetType::Beattacker;
-    /// The entry's id, which names the buff on the struck fighter.
-    std::string skillId = "0";
+    /// The entry's id as it stands; empty keeps the default "0".
+    std::string skillId{};
 };
 
 /// A new effect entry of `buff` for the skill `skillId`.
@@ -61,6 +62,14 @@ SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId);
 SkillEffectList MakeSelfBuffs(const std::vector<SelfBuff>& buffs, const std::string& skillId);
 /// New entries of `buffs` for hits, in order; each is sure to land.
 SkillEffectList MakeHitBuffs(const std::vector<HitBuff>& buffs);
+
+/// A camera kick that the record carries (`SetCameraShake`): seconds of delay, power, seconds.
+struct CameraShake {
+    SkillShakeType type = SkillShakeType::Cast;
+    float delay = 0.0f;
+    float power = 0.0f;
+    float duration = 0.0f;
+};
 
 /// What the data set-up passes to the record, in the order it is built: the pointer, the
 /// presentation (and its hit count), the buff columns, the record and its later fields.
@@ -97,10 +106,10 @@ struct SkillData {
     float cd = 0.0f;
     Element element = Element::None;
     bool ignoreInitCd = false;
-    /// The camera's shake when a hit lands; none keeps it still.
-    std::optional<CamShakeItem> hitShake{};
     /// Set on the record after it is made.
     RuneSkillData::SearchEnemyType searchType = RuneSkillData::SearchEnemyType::MinDis;
+    /// Set on the record after it is made; none sets no kick.
+    std::optional<CameraShake> cameraShake{};
 };
 
 /// The record of `data` under `id`.
@@ -136,11 +145,25 @@ SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
 /// most `hitCount` hits (999: no limit).
 cast::Hit RecordHit(const RuneSkillData& record, int hitCount);
 
+/// The hit volume of a ground or falling strike: fighters of the record's side entering or
+/// standing in it, each again after `checkInterval` s (999: once), from `startTime` s on.
+cast::CheckCollider RecordCollider(const RuneSkillData& record, float checkInterval, float startTime = 0.0f);
+
+/// The record's cast flash, one unit above the caster's effect point and following it.
+cast::PlayCastFx RecordCastFx(const RuneSkillData& record);
+
 /// The record's projectile at the caster's effect point plus the record's offset, at the
 /// record's scale: the usual look of a thrown weapon or an orbiting blade.
 cast::PlayFx RecordFx(const RuneSkillData& record);
 
-/// An offset as the effect triggers read it: "x|y|z", each in its shortest exact form.
+/// A number as the default decimal formatting writes it: no trailing zeros, "0" for zero.
+std::string ShortNumber(float value);
+
+/// The ground offset `length` units along +X turned by `yawDegrees` about the up axis, as the
+/// offset text "x|0|z".
+std::string TurnedOffsetText(float length, float yawDegrees);
+
+/// An offset as the effect triggers read it: "x|y|z", each number as `ShortNumber` writes it.
 std::string OffsetText(engine::Vec3 offset);
 
 /// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target

@@ -1,7 +1,7 @@
 // Every registered active skill cast to its end by a fighter that has it: a monster of the
 // shipped table whose row lists it, else the hero, which gets the rest from its weapons and
-// passives. A target stands three units ahead (and, for the hero, two more monsters beside it
-// and beyond). Each cast ends by itself, frees its caster and gives back every pooled effect
+// passives. A target stands three units ahead (and, for the hero, more monsters beside it, beyond
+// and at the screen's edge). Each cast ends by itself, frees its caster and gives back every pooled effect
 // but the loops of buffs it left on the target, and an attack hurts someone standing in it.
 //
 // Each case is one skill (--gtest_filter='*/20000031').
@@ -32,7 +32,9 @@ namespace {
 /// A monster without skills or AI, standing where it is put: the hero's target.
 constexpr int kQuietMonster = 67;
 constexpr engine::Vec3 kTargetAhead{3.0f, 0.0f, 0.0f};
-constexpr engine::Vec3 kBystanders[] = {{0.0f, 0.0f, 5.0f}, {6.0f, 0.0f, 0.0f}};
+/// Beside the hero, beyond the target, and at the bottom middle of the screen, where the waves
+/// that cross the screen set out.
+constexpr engine::Vec3 kBystanders[] = {{0.0f, 0.0f, 5.0f}, {6.0f, 0.0f, 0.0f}, {5.0f, 0.0f, -15.0f}};
 /// The longest cast (the bouncing shield's 19.5 s) with room to spare.
 constexpr float kLongestCastSeconds = 40.0f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;

@@ -32,8 +32,11 @@ struct SkillEndingCase {
 };
 
 /// A thrown weapon outlives its target: the shield bounces on for 19.5 s and the throws for up
-/// to 5.6 s before they fly home, so the target's death does not end their casts.
-bool OutlivesItsTarget(const std::string& skillId) { return skillId == "10000001" || skillId == "10000004"; }
+/// to 5.6 s before they fly home, so the target's death does not end their casts. The fire
+/// waves aim at no one and cross the field for 6.7 s.
+bool OutlivesItsTarget(const std::string& skillId) {
+    return skillId == "10000001" || skillId == "10000004" || skillId == "20000027";
+}
 
 /// The poison star's poison lasts as long as the fighter it struck, and the hero keeps its
 /// effects through death for a revive: after a kill ending the poison is still on the hero,

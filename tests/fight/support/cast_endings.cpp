@@ -52,6 +52,14 @@ public:
             run_.by == CastBy::Hero ? static_cast<CharacterBaseCtrl&>(hero) : *monster;
         CharacterBaseCtrl& target =
             run_.by == CastBy::Hero ? static_cast<CharacterBaseCtrl&>(*monster) : hero;
+        // A cast may kill a fighter before its ending (an ally it raises turns on the other
+        // side): that fighter has had its death, and may be gone.
+        const engine::Ref<PlayerCtrl> heroLeft(&hero);
+        const auto alive = [&](CharacterBaseCtrl& f) {
+            const bool present =
+                &f == static_cast<CharacterBaseCtrl*>(&hero) ? bool(heroLeft) : bool(monster);
+            return present && !f.HasDead;
+        };
 
         std::optional<AllowError> gap;
         if (run_.contentGap) gap.emplace(run_.contentGap);
@@ -72,14 +80,14 @@ public:
 
         switch (run_.ending) {
             case Ending::KillCaster:
-                caster.OnDeath("");
+                if (alive(caster)) caster.OnDeath("");
                 break;
             case Ending::KillTarget:
-                target.OnDeath("");
+                if (alive(target)) target.OnDeath("");
                 break;
             case Ending::KillBoth:
-                target.OnDeath("");
-                caster.OnDeath("");
+                if (alive(target)) target.OnDeath("");
+                if (alive(caster)) caster.OnDeath("");
                 break;
             case Ending::Unload:
                 Leave();
