@@ -109,6 +109,7 @@ std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
     record->SearchType = data.searchType;
+    record->IsAuto = data.isAuto;
     return record;
 }
 
