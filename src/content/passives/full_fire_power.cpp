@@ -73,7 +73,7 @@ constexpr DoubledRing kInnerRing{.forward = -1, .angleOffset = 0.0f, .turnedStep
 
 /// The configuration of full fire power: a plain cast (not a ring, so the fly, reset and fire
 /// messages of the hero's rings never reach its blades) of twice the blades of each ring.
-class FullFirePower : public SkillTrigger::SkillConfigBase_Abs {
+class Passive_FullFirePower : public SkillTrigger::SkillConfigBase_Abs {
 public:
     void InitConfig() override {
         _id = kId;
@@ -138,8 +138,10 @@ private:
     }
 };
 
+void MakeFullFirePower() { SkillTrigger::SkillConfigBase_Abs::Make<Passive_FullFirePower>(); }
+
 }  // namespace
 
-void RegisterFullFirePower() { SkillTrigger::SkillConfigBase_Abs::Make<FullFirePower>(); }
+const ConfiguredPassive Passive_200019{.id = kId, .make = MakeFullFirePower};
 
 }  // namespace game::content

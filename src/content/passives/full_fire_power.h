@@ -4,9 +4,17 @@
 /// blades of the rings they copy; only their turning speed is the passive's own. The full fire
 /// power buff attaches it and hides the regular rings for as long as it runs.
 
+#include <string>
+
 namespace game::content {
 
-/// Makes the configuration of full fire power, which registers it as a passive.
-void RegisterFullFirePower();
+/// A passive with a configuration class of its own: its id and what makes the configuration
+/// (which registers it).
+struct ConfiguredPassive {
+    std::string id;
+    void (*make)() = nullptr;
+};
+
+extern const ConfiguredPassive Passive_200019;
 
 }  // namespace game::content
