@@ -22,6 +22,7 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/support/arena.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -34,7 +35,7 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kQuiet = 67;
 constexpr int kInitBlades = 5;
 
-float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+using passive_test::Distance2D;
 
 SkillTrigger::SkillTrigger_PlayAround* Orbit(const SubSkillPtr& blade) {
     for (const TriggerPtr& t : blade->Triggers())

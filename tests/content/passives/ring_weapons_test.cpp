@@ -31,6 +31,7 @@
 #include "fight/skill/sub_skill.h"
 #include "fight/support/arena.h"
 #include "fight/support/cast_endings.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -45,7 +46,7 @@ using SkillTrigger::SkillConfigWpon;
 constexpr int kQuiet = 67;
 constexpr int kInitBlades = 5;
 
-float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+using passive_test::Distance2D;
 
 struct RingWeapons : testing::Test {
     test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
