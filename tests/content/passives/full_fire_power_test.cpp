@@ -174,6 +174,13 @@ TEST_F(FullFirePower, TheBladesOrbitHitAndNeverFlyOut) {
     }
     EXPECT_GT(Distance2D(blades[0]->Fx()->Transform().Position(), before), 0.5f);
     EXPECT_LT(monster->Health(), health);
+    // Cancelling the hero's passives of its event stops rings only: the blades turn on.
+    FightBus<FightMsg::CancelPassive>::Send(hero->Notify(), ConditionType::Reborn, false);
+    const Vec3 turning = blades[0]->Fx()->Transform().Position();
+    arena.Step(0.3f);
+    ASSERT_NE(blades[0]->Fx(), nullptr);
+    EXPECT_TRUE(blades[0]->Fx()->ActiveSelf());
+    EXPECT_GT(Distance2D(blades[0]->Fx()->Transform().Position(), turning), 0.5f);
     skills->RemovePassive("200019");
     arena.Step(0.2f);
     for (const SubSkillPtr& blade : blades) EXPECT_TRUE(blade->Fx() == nullptr || !blade->Fx()->ActiveSelf());

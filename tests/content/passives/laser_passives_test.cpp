@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "fight/ai/ai_component.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/messages/fight_msg.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/main/skill_main.h"
@@ -139,6 +140,13 @@ TEST_F(LaserPassives, ThreeBeamsHoldTheOneEnemyInRangeAndDarkenWhenItLeaves) {
     const int away = monster->Health();
     arena.Step(1.0f);
     EXPECT_EQ(monster->Health(), away);
+
+    // Cancelling the hero's passives of its event stops rings only: the beams run on.
+    FightBus<FightMsg::CancelPassive>::Send(hero->Notify(), ConditionType::Reborn, false);
+    monster->SelfTrans().SetPosition({6, 0, 0});
+    arena.Step(0.5f);
+    EXPECT_LT(monster->Health(), away);
+    for (auto* beam : Beams(*hero, "200030")) EXPECT_TRUE(beam->ShowFx());
 }
 
 // A monster carrying 200013 mends its most wounded teammate within range, a share of its maximum
