@@ -1,14 +1,20 @@
 #pragma once
 /// Every passive of the game, registered in the order that the registry fills: the hero's
-/// passives by id (100022 left out), then the ring weapons by id.
+/// passives by id (100022 left out), the weapons (each ring with its element editions, the
+/// doubled rings and the lasers among them), then the tiered stat passives group by group.
+#include <string>
 #include <vector>
 
 namespace game::content {
 
 struct PassiveDef;
 
-/// The definitions of every registered passive, in the registry's order.
+/// The passives written as definitions, in the registry's order (the ring weapons and full
+/// fire power, which have configurations of their own, left out).
 const std::vector<const PassiveDef*>& Passives();
+
+/// The id of every passive that `RegisterPassives` registers, in its order.
+std::vector<std::string> RegisteredPassiveIds();
 
 /// Makes and registers the passive configurations; the registry runs it once, before the
 /// active skills.

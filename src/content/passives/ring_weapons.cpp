@@ -1,5 +1,6 @@
 #include "content/passives/ring_weapons.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -82,7 +83,7 @@ public:
                                                static_cast<int>(SkillTargetEnum::Enemy), 1.0f);
         this->_dt = std::make_shared<RuneSkillData>(_def->id, std::move(buffs), FunctionType::Damage,
                                                     DamageType::AttackPercent, 1.0f, 0.0f, this->GetPointer(),
-                                                    std::move(fx), Element::None);
+                                                    std::move(fx), _def->element);
         this->SaveSkill();
     }
 
@@ -409,6 +410,138 @@ const RingDef Passive_200043{.id = "200043",
                              .orbit = RingOrbit::Fist,
                              .wallLayers = false,
                              .finish = RingFinish::Base};
+
+namespace {
+
+/// The edition of `base` in `element`: the id's second digit and the knights' laser name the
+/// element.
+RingDef ElementEdition(const RingDef& base, Element element) {
+    const char digit = static_cast<char>('0' + static_cast<int>(element));
+    RingDef edition = base;
+    edition.id[1] = digit;
+    if (!edition.fireId.empty()) edition.fireId[1] = digit;
+    edition.element = element;
+    return edition;
+}
+
+}  // namespace
+
+const RingDef Passive_200022_Fire = ElementEdition(Passive_200022, Element::Fire);
+const RingDef Passive_200022_Water = ElementEdition(Passive_200022, Element::Water);
+const RingDef Passive_200022_Thunder = ElementEdition(Passive_200022, Element::Thunder);
+const RingDef Passive_200022_Ice = ElementEdition(Passive_200022, Element::Ice);
+const RingDef Passive_200023_Fire = ElementEdition(Passive_200023, Element::Fire);
+const RingDef Passive_200023_Water = ElementEdition(Passive_200023, Element::Water);
+const RingDef Passive_200023_Thunder = ElementEdition(Passive_200023, Element::Thunder);
+const RingDef Passive_200023_Ice = ElementEdition(Passive_200023, Element::Ice);
+const RingDef Passive_200024_Fire = ElementEdition(Passive_200024, Element::Fire);
+const RingDef Passive_200024_Water = ElementEdition(Passive_200024, Element::Water);
+const RingDef Passive_200024_Thunder = ElementEdition(Passive_200024, Element::Thunder);
+const RingDef Passive_200024_Ice = ElementEdition(Passive_200024, Element::Ice);
+const RingDef Passive_200025_Fire = ElementEdition(Passive_200025, Element::Fire);
+const RingDef Passive_200025_Water = ElementEdition(Passive_200025, Element::Water);
+const RingDef Passive_200025_Thunder = ElementEdition(Passive_200025, Element::Thunder);
+const RingDef Passive_200025_Ice = ElementEdition(Passive_200025, Element::Ice);
+const RingDef Passive_200026_Fire = ElementEdition(Passive_200026, Element::Fire);
+const RingDef Passive_200026_Water = ElementEdition(Passive_200026, Element::Water);
+const RingDef Passive_200026_Thunder = ElementEdition(Passive_200026, Element::Thunder);
+const RingDef Passive_200026_Ice = ElementEdition(Passive_200026, Element::Ice);
+const RingDef Passive_200027_Fire = ElementEdition(Passive_200027, Element::Fire);
+const RingDef Passive_200027_Water = ElementEdition(Passive_200027, Element::Water);
+const RingDef Passive_200027_Thunder = ElementEdition(Passive_200027, Element::Thunder);
+const RingDef Passive_200027_Ice = ElementEdition(Passive_200027, Element::Ice);
+const RingDef Passive_200028_Fire = ElementEdition(Passive_200028, Element::Fire);
+const RingDef Passive_200028_Water = ElementEdition(Passive_200028, Element::Water);
+const RingDef Passive_200028_Thunder = ElementEdition(Passive_200028, Element::Thunder);
+const RingDef Passive_200028_Ice = ElementEdition(Passive_200028, Element::Ice);
+const RingDef Passive_200029_Fire = ElementEdition(Passive_200029, Element::Fire);
+const RingDef Passive_200029_Water = ElementEdition(Passive_200029, Element::Water);
+const RingDef Passive_200029_Thunder = ElementEdition(Passive_200029, Element::Thunder);
+const RingDef Passive_200029_Ice = ElementEdition(Passive_200029, Element::Ice);
+const RingDef Passive_200032_Fire = ElementEdition(Passive_200032, Element::Fire);
+const RingDef Passive_200032_Water = ElementEdition(Passive_200032, Element::Water);
+const RingDef Passive_200032_Thunder = ElementEdition(Passive_200032, Element::Thunder);
+const RingDef Passive_200032_Ice = ElementEdition(Passive_200032, Element::Ice);
+const RingDef Passive_200033_Fire = ElementEdition(Passive_200033, Element::Fire);
+const RingDef Passive_200033_Water = ElementEdition(Passive_200033, Element::Water);
+const RingDef Passive_200033_Thunder = ElementEdition(Passive_200033, Element::Thunder);
+const RingDef Passive_200033_Ice = ElementEdition(Passive_200033, Element::Ice);
+const RingDef Passive_200034_Fire = ElementEdition(Passive_200034, Element::Fire);
+const RingDef Passive_200034_Water = ElementEdition(Passive_200034, Element::Water);
+const RingDef Passive_200034_Thunder = ElementEdition(Passive_200034, Element::Thunder);
+const RingDef Passive_200034_Ice = ElementEdition(Passive_200034, Element::Ice);
+const RingDef Passive_200035_Fire = ElementEdition(Passive_200035, Element::Fire);
+const RingDef Passive_200035_Water = ElementEdition(Passive_200035, Element::Water);
+const RingDef Passive_200035_Thunder = ElementEdition(Passive_200035, Element::Thunder);
+const RingDef Passive_200035_Ice = ElementEdition(Passive_200035, Element::Ice);
+const RingDef Passive_200036_Fire = ElementEdition(Passive_200036, Element::Fire);
+const RingDef Passive_200036_Water = ElementEdition(Passive_200036, Element::Water);
+const RingDef Passive_200036_Thunder = ElementEdition(Passive_200036, Element::Thunder);
+const RingDef Passive_200036_Ice = ElementEdition(Passive_200036, Element::Ice);
+const RingDef Passive_200037_Fire = ElementEdition(Passive_200037, Element::Fire);
+const RingDef Passive_200037_Water = ElementEdition(Passive_200037, Element::Water);
+const RingDef Passive_200037_Thunder = ElementEdition(Passive_200037, Element::Thunder);
+const RingDef Passive_200037_Ice = ElementEdition(Passive_200037, Element::Ice);
+const RingDef Passive_200038_Fire = ElementEdition(Passive_200038, Element::Fire);
+const RingDef Passive_200038_Water = ElementEdition(Passive_200038, Element::Water);
+const RingDef Passive_200038_Thunder = ElementEdition(Passive_200038, Element::Thunder);
+const RingDef Passive_200038_Ice = ElementEdition(Passive_200038, Element::Ice);
+const RingDef Passive_200039_Fire = ElementEdition(Passive_200039, Element::Fire);
+const RingDef Passive_200039_Water = ElementEdition(Passive_200039, Element::Water);
+const RingDef Passive_200039_Thunder = ElementEdition(Passive_200039, Element::Thunder);
+const RingDef Passive_200039_Ice = ElementEdition(Passive_200039, Element::Ice);
+const RingDef Passive_200042_Fire = ElementEdition(Passive_200042, Element::Fire);
+const RingDef Passive_200042_Water = ElementEdition(Passive_200042, Element::Water);
+const RingDef Passive_200042_Thunder = ElementEdition(Passive_200042, Element::Thunder);
+const RingDef Passive_200042_Ice = ElementEdition(Passive_200042, Element::Ice);
+const RingDef Passive_200043_Fire = ElementEdition(Passive_200043, Element::Fire);
+const RingDef Passive_200043_Water = ElementEdition(Passive_200043, Element::Water);
+const RingDef Passive_200043_Thunder = ElementEdition(Passive_200043, Element::Thunder);
+const RingDef Passive_200043_Ice = ElementEdition(Passive_200043, Element::Ice);
+
+const std::vector<const RingDef*>& ElementEditions(const RingDef& base) {
+    static const std::map<const RingDef*, std::vector<const RingDef*>> editions = {
+        {&Passive_200022,
+         {&Passive_200022_Fire, &Passive_200022_Water, &Passive_200022_Thunder, &Passive_200022_Ice}},
+        {&Passive_200023,
+         {&Passive_200023_Fire, &Passive_200023_Water, &Passive_200023_Thunder, &Passive_200023_Ice}},
+        {&Passive_200024,
+         {&Passive_200024_Fire, &Passive_200024_Water, &Passive_200024_Thunder, &Passive_200024_Ice}},
+        {&Passive_200025,
+         {&Passive_200025_Fire, &Passive_200025_Water, &Passive_200025_Thunder, &Passive_200025_Ice}},
+        {&Passive_200026,
+         {&Passive_200026_Fire, &Passive_200026_Water, &Passive_200026_Thunder, &Passive_200026_Ice}},
+        {&Passive_200027,
+         {&Passive_200027_Fire, &Passive_200027_Water, &Passive_200027_Thunder, &Passive_200027_Ice}},
+        {&Passive_200028,
+         {&Passive_200028_Fire, &Passive_200028_Water, &Passive_200028_Thunder, &Passive_200028_Ice}},
+        {&Passive_200029,
+         {&Passive_200029_Fire, &Passive_200029_Water, &Passive_200029_Thunder, &Passive_200029_Ice}},
+        {&Passive_200032,
+         {&Passive_200032_Fire, &Passive_200032_Water, &Passive_200032_Thunder, &Passive_200032_Ice}},
+        {&Passive_200033,
+         {&Passive_200033_Fire, &Passive_200033_Water, &Passive_200033_Thunder, &Passive_200033_Ice}},
+        {&Passive_200034,
+         {&Passive_200034_Fire, &Passive_200034_Water, &Passive_200034_Thunder, &Passive_200034_Ice}},
+        {&Passive_200035,
+         {&Passive_200035_Fire, &Passive_200035_Water, &Passive_200035_Thunder, &Passive_200035_Ice}},
+        {&Passive_200036,
+         {&Passive_200036_Fire, &Passive_200036_Water, &Passive_200036_Thunder, &Passive_200036_Ice}},
+        {&Passive_200037,
+         {&Passive_200037_Fire, &Passive_200037_Water, &Passive_200037_Thunder, &Passive_200037_Ice}},
+        {&Passive_200038,
+         {&Passive_200038_Fire, &Passive_200038_Water, &Passive_200038_Thunder, &Passive_200038_Ice}},
+        {&Passive_200039,
+         {&Passive_200039_Fire, &Passive_200039_Water, &Passive_200039_Thunder, &Passive_200039_Ice}},
+        {&Passive_200042,
+         {&Passive_200042_Fire, &Passive_200042_Water, &Passive_200042_Thunder, &Passive_200042_Ice}},
+        {&Passive_200043,
+         {&Passive_200043_Fire, &Passive_200043_Water, &Passive_200043_Thunder, &Passive_200043_Ice}},
+    };
+    static const std::vector<const RingDef*> none;
+    const auto found = editions.find(&base);
+    return found == editions.end() ? none : found->second;
+}
 
 const std::vector<const RingDef*>& RingWeapons() {
     static const std::vector<const RingDef*> all = {

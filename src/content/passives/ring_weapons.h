@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/common/common_element.h"
+
 namespace game::content {
 
 enum class RingSide { Outer, Inner };
@@ -63,6 +65,8 @@ struct RingDef {
     bool rootsOwner = false;
     /// The skill the knight fires (`KnightSys` only).
     std::string fireId{};
+    /// The element its hits carry; only the element editions have one.
+    Element element = Element::None;
 };
 
 extern const RingDef Passive_200014;
@@ -90,8 +94,14 @@ extern const RingDef Passive_200041;
 extern const RingDef Passive_200042;
 extern const RingDef Passive_200043;
 
-/// Every ring weapon, by id.
+/// Every ring weapon, by id (the element editions apart).
 const std::vector<const RingDef*>& RingWeapons();
+
+/// The element editions of `base` in the registry's order (fire, water, thunder, ice), or none.
+/// An edition builds the very ring of its base; its id has the element's number as its second
+/// digit (200022: 210022 fire, 220022 ice, 230022 water, 240022 thunder), its hits carry that
+/// element, and an edition's knights fire the laser of that element.
+const std::vector<const RingDef*>& ElementEditions(const RingDef& base);
 
 /// Makes the configuration of `def`, which builds its record and registers it as a passive.
 void RegisterRingWeapon(const RingDef& def);

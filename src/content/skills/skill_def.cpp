@@ -113,6 +113,7 @@ std::shared_ptr<RuneSkillData> MakeRecord(const std::string& id, const SkillData
                                         data.cd, std::move(pointer), std::move(fx), data.element);
     record->IgnoreInitCd = data.ignoreInitCd;
     record->SearchType = data.searchType;
+    record->IsAuto = data.isAuto;
     if (const auto& shake = data.cameraShake)
         record->SetCameraShake(shake->type, shake->delay, shake->power, shake->duration);
     return record;

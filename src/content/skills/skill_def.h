@@ -106,6 +106,9 @@ struct SkillData {
     float cd = 0.0f;
     Element element = Element::None;
     bool ignoreInitCd = false;
+    /// Whether the auto-fighting hero's AI may cast it by itself; set on the record after it is
+    /// made.
+    bool isAuto = true;
     /// Set on the record after it is made.
     RuneSkillData::SearchEnemyType searchType = RuneSkillData::SearchEnemyType::MinDis;
     /// Set on the record after it is made; none sets no kick.

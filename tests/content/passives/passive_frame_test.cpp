@@ -9,7 +9,6 @@
 #include "config/passive/ref_passive_list.h"
 #include "content/passives/hero_passives.h"
 #include "content/passives/passives.h"
-#include "content/passives/ring_weapons.h"
 #include "content/skills/active_skills.h"
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_manager.h"
@@ -49,7 +48,9 @@ TEST_F(PassiveFrame, RegistersTheHeroPassivesByIdWithoutTheStrikeOnAnyKill) {
     // The heroes' own first passives follow.
     for (const char* id : {"100062", "100063", "100064"}) expected.push_back(id);
     std::vector<std::string> listed;
-    for (const content::PassiveDef* def : content::Passives()) listed.push_back(def->id);
+    for (const content::PassiveDef* def : content::Passives()) {
+        if (def->id.starts_with("1000")) listed.push_back(def->id);
+    }
     EXPECT_EQ(listed, expected);
 
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
@@ -125,10 +126,7 @@ TEST_F(PassiveFrame, AnUnregisteredPassiveIsRefusedWithBothErrors) {
 struct GrantedSkillRow : PassiveFrame {
     void Reregister() {
         ParseSkillTxt& registry = ParseSkillTxt::Instance();
-        std::vector<std::string> ids;
-        for (const content::PassiveDef* def : content::Passives()) ids.push_back(def->id);
-        for (const content::RingDef* def : content::RingWeapons()) ids.push_back(def->id);
-        for (const std::string& id : ids) {
+        for (const std::string& id : content::RegisteredPassiveIds()) {
             registry.PassiveSkillConfig.Dic.erase(id);
             registry.RuneSkillDic.erase(id);
             registry.SkillConfigDic.erase(id);

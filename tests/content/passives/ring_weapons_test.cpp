@@ -24,12 +24,14 @@
 #include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/main/skill_main.h"
+#include "fight/skill/orbit/flying_orbits.h"
 #include "fight/skill/orbit/play_around.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
 #include "fight/support/arena.h"
 #include "fight/support/cast_endings.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -44,7 +46,7 @@ using SkillTrigger::SkillConfigWpon;
 constexpr int kQuiet = 67;
 constexpr int kInitBlades = 5;
 
-float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+using passive_test::Distance2D;
 
 struct RingWeapons : testing::Test {
     test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
@@ -405,6 +407,98 @@ TEST_F(RingWeapons, EveryWornKindReachesOutWhileTheHeroStandsStill) {
         if (monster) engine::Destroy(monster->GameObject());
         ring->FastStopSkill();
         arena.Step(0.1f);
+    }
+}
+
+// The element editions: four per ring that has them, each registered under its own id right
+// after its base, carrying its element and otherwise its base's record.
+TEST_F(RingWeapons, EachEditionRegistersItsOwnIdAndElementAfterItsBase) {
+    ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    const std::vector<std::string> order = content::RegisteredPassiveIds();
+    const struct {
+        char digit;
+        Element element;
+    } elements[] = {
+        {'1', Element::Fire}, {'3', Element::Water}, {'4', Element::Thunder}, {'2', Element::Ice}};
+    const std::set<std::string> plainOnly{"200014", "200018", "200020", "200021", "200040", "200041"};
+    int editions = 0;
+    for (const content::RingDef* base : content::RingWeapons()) {
+        SCOPED_TRACE(base->id);
+        const auto& list = content::ElementEditions(*base);
+        if (plainOnly.contains(base->id)) {
+            EXPECT_TRUE(list.empty());
+            continue;
+        }
+        ASSERT_EQ(list.size(), 4u);
+        const auto at = std::find(order.begin(), order.end(), base->id);
+        ASSERT_NE(at, order.end());
+        const RuneSkillDataPtr plain = registry.GetRuneSkillData(base->id);
+        EXPECT_EQ(plain->element, Element::None);
+        for (size_t e = 0; e < list.size(); ++e) {
+            std::string id = base->id;
+            id[1] = elements[e].digit;
+            EXPECT_EQ(list[e]->id, id);
+            ASSERT_LT(at + 1 + e, order.end());
+            EXPECT_EQ(*(at + 1 + e), id) << "registered out of order";
+            const RuneSkillDataPtr record = registry.GetRuneSkillData(id);
+            ASSERT_TRUE(record) << id;
+            EXPECT_EQ(record->SkillId(), id);
+            EXPECT_EQ(record->element, elements[e].element) << id;
+            EXPECT_FLOAT_EQ(record->Distance, plain->Distance) << id;
+            EXPECT_FLOAT_EQ(record->Speed, plain->Speed) << id;
+            EXPECT_EQ(record->runeFxData().hit, plain->runeFxData().hit) << id;
+            EXPECT_EQ(record->BuffList().size(), plain->BuffList().size()) << id;
+            ASSERT_TRUE(registry.PassiveSkillConfig.Dic.contains(id)) << id;
+            EXPECT_EQ(registry.PassiveSkillConfig.Dic.at(id).Type, ConditionType::Reborn);
+            EXPECT_EQ(registry.PassiveSkillConfig.Dic.at(id).SkillId, id);
+            ++editions;
+        }
+    }
+    EXPECT_EQ(editions, 72);
+}
+
+// An edition builds its base's ring for the same slot, and its knights fire the laser of its
+// element.
+TEST_F(RingWeapons, AnEditionBuildsItsBasesRingAndItsKnightsFireItsElement) {
+    equip->Wpon3AddBlade = 2;
+    equip->Wpon3FxName = "Spear";
+    auto plain = Build("200036", "Weapon_2");
+    auto thunder = Build("240036", "Weapon_2");
+    ASSERT_TRUE(plain && thunder);
+    ASSERT_EQ(thunder->Blades().size(), plain->Blades().size());
+    EXPECT_EQ(static_cast<int>(thunder->Blades().size()), kInitBlades + 2);
+    for (size_t i = 0; i < plain->Blades().size(); ++i)
+        EXPECT_FLOAT_EQ(StartAngle(thunder->Blades()[i]), StartAngle(plain->Blades()[i]));
+    EXPECT_EQ(Projectile("240036"), "Spear");
+    Start(*thunder);
+    arena.Step(0.1f);
+    for (const SubSkillPtr& blade : thunder->Blades())
+        EXPECT_NEAR(Distance2D(blade->Fx()->Transform().Position(), hero->SelfTrans().Position()), 7.5f,
+                    0.3f);
+    thunder->FastStopSkill();
+    plain->FastStopSkill();
+
+    const struct {
+        const char* ring;
+        const char* key;
+        const char* fires;
+    } knights[] = {{"200033", "SubWeapon_1", "20000052"},
+                   {"230033", "SubWeapon_1", "23000052"},
+                   {"210032", "Weapon_1", "21000052"},
+                   {"220032", "Weapon_1", "22000052"},
+                   {"240033", "SubWeapon_1", "24000052"}};
+    for (const auto& k : knights) {
+        auto ring = Build(k.ring, k.key);
+        ASSERT_TRUE(ring) << k.ring;
+        int found = 0;
+        for (const TriggerPtr& t : ring->Blades()[0]->Triggers()) {
+            if (auto* knight = dynamic_cast<SkillTrigger::SkillTrigger_PlayAround_KnightSys*>(t.get())) {
+                EXPECT_EQ(knight->FireId, k.fires) << k.ring;
+                ++found;
+            }
+        }
+        EXPECT_EQ(found, 1) << k.ring;
+        ring->FastStopSkill();
     }
 }
 
