@@ -164,9 +164,9 @@ SkillDef Barrage(BarrageValues v) {
                     spray.push_back(GetAnBulletSSBTime(cast, {.index = 2 + 2 * k,
                                                               .startTime = at,
                                                               .effectName = v.bulletFx,
-                                                              .scale = kBarrageScale,
-                                                              .speed = kBarrageSpeed,
-                                                              .distance = kBarrageRange}));
+                                                              .tarScale = kBarrageScale,
+                                                              .tarSpeed = kBarrageSpeed,
+                                                              .tarDistance = kBarrageRange}));
                     spray.push_back(GetAnEffectSSBTime(cast, 3 + 2 * k, at, v.muzzleFx));
                     at += kBarrageStepSeconds;
                 }
@@ -188,9 +188,9 @@ struct HomingValues {
     std::string orbFx{};
     std::string bloomFx{};
     std::string flashFx{};
-    float orbScale = 1.0f;
-    float orbSpeed = 10.0f;
-    float orbRange = 50.0f;
+    float tarScale = 1.0f;
+    float tarSpeed = 10.0f;
+    float tarDistance = 50.0f;
 };
 
 SkillDef HomingShot(HomingValues v) {
@@ -227,14 +227,15 @@ SkillDef HomingShot(HomingValues v) {
                                                    .fxOffset = "0|0|0",
                                                    .isAddToTarget = false,
                                                    .lifeTime = 0.0f,
-                                                   .fxScale = v.orbScale,
+                                                   .fxScale = v.tarScale,
                                                    .relativeOffset = true,
                                                    .bip = BodyBips::BodyEffectRoot})
-                    .On("StartAttack", cast::Fly{.flyType = FlyType::Follow,
-                                                 .param = std::make_shared<FlyParam>(v.orbSpeed, v.orbRange),
-                                                 .delayTime = 0.0f,
-                                                 .setEuler = true,
-                                                 .followForward = false})
+                    .On("StartAttack",
+                        cast::Fly{.flyType = FlyType::Follow,
+                                  .param = std::make_shared<FlyParam>(v.tarSpeed, v.tarDistance),
+                                  .delayTime = 0.0f,
+                                  .setEuler = true,
+                                  .followForward = false})
                     .OnFx(StandardCollider())
                     .OnFx(StandardHit(fx.hit))
                     .At(0.0f, LeaveOnEndAttack())
@@ -296,13 +297,13 @@ SubSkillPtr GetAnBulletSSBTime(CastBuilder& cast, const TimedBullet& bullet) {
                                           .fxOffset = "0|0|0",
                                           .isAddToTarget = false,
                                           .lifeTime = kBulletSeconds,
-                                          .fxScale = bullet.scale,
+                                          .fxScale = bullet.tarScale,
                                           .relativeOffset = true,
                                           .bip = BodyBips::BodyEffectRoot})
         .At(bullet.startTime, cast::EndTriggerForTime{.endTime = kSubSkillLeaveSeconds, .finish = false})
         .At(bullet.startTime,
             cast::FlyFromBulletPoint{.flyType = FlyType::Line,
-                                     .param = std::make_shared<FlyParam>(bullet.speed, bullet.distance),
+                                     .param = std::make_shared<FlyParam>(bullet.tarSpeed, bullet.tarDistance),
                                      .delayTime = 0.0f})
         .OnFx(StandardCollider())
         .OnFx(StandardHit(cast.Data().runeFxData().hit));
@@ -353,18 +354,18 @@ const SkillDef Skill_20000042 = HomingShot({
     .orbFx = "CrossMan_attack02_projectile",
     .bloomFx = "CrossMan_attack02_bloom",
     .flashFx = "CrossMan_attack02_cast",
-    .orbScale = 1.0f,
-    .orbSpeed = 10.0f,
-    .orbRange = 50.0f,
+    .tarScale = 1.0f,
+    .tarSpeed = 10.0f,
+    .tarDistance = 50.0f,
 });
 const SkillDef Skill_20000102 = HomingShot({
     .id = "20000102",
     .orbFx = "CrossMan_attack02_projectile_a",
     .bloomFx = "CrossMan_attack02_bloom_a",
     .flashFx = "CrossMan_attack02_cast_a",
-    .orbScale = 1.0f,
-    .orbSpeed = 10.0f,
-    .orbRange = 70.0f,
+    .tarScale = 1.0f,
+    .tarSpeed = 10.0f,
+    .tarDistance = 70.0f,
 });
 
 const SkillFamily& CrossManAttacks() {

@@ -26,9 +26,9 @@ struct TimedBullet {
     int index = 0;
     float startTime = 0.0f;
     std::string effectName{};
-    float scale = 1.0f;
-    float speed = 10.0f;
-    float distance = 10.0f;
+    float tarScale = 1.0f;
+    float tarSpeed = 10.0f;
+    float tarDistance = 10.0f;
     /// When the cast is shut down before the bullet is due, it is not fired at all.
     bool cancelWhenShutDown = false;
     /// Put in the cast's first step, so that its time counts from the cast's start; otherwise

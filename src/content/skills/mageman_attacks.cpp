@@ -139,9 +139,9 @@ void SpinningBarrageTree(CastBuilder& cast) {
         GetAnBulletSSBTime(cast, {.index = index,
                                   .startTime = at,
                                   .effectName = fx.projectile,
-                                  .scale = 1.0f,
-                                  .speed = kBulletSpeed,
-                                  .distance = kBulletRange,
+                                  .tarScale = 1.0f,
+                                  .tarSpeed = kBulletSpeed,
+                                  .tarDistance = kBulletRange,
                                   .cancelWhenShutDown = true,
                                   .firstStep = true});
     }

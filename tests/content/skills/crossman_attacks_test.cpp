@@ -102,6 +102,9 @@ TEST_F(CrossManAttacks, TheBarrageStartsFortySubSkillsOnItsStarter) {
         EXPECT_EQ(first[0]->SkillTarget(), first[1]->SkillTarget()) << "one target for both";
         const SubSkillQueue& spray = first[1]->SkillPerf()->NextSkills();
         ASSERT_EQ(spray.size(), 40u);
+        if (base == "20000041") {
+            EXPECT_EQ(spray[0]->SubSkillId(), "200000412");
+        }
         for (size_t k = 0; k < spray.size(); ++k) {
             EXPECT_EQ(spray[k]->SubSkillId(), base + std::to_string(2 + k));
             EXPECT_EQ(spray[k]->Triggers().size(), k % 2 == 0 ? 5u : 2u) << spray[k]->SubSkillId();
