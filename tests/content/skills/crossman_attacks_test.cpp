@@ -142,6 +142,34 @@ TEST_F(CrossManAttacks, EveryAttackHurtsTheHeroInItsWayAndEnds) {
     }
 }
 
+// Out of reach, the orb flies its whole range at 10 a second and blooms where it ends: 50
+// units for the first edition, 70 for the second.
+TEST_F(CrossManAttacks, TheHomingOrbBloomsAtTheEndOfItsRange) {
+    const struct {
+        int row;
+        const char* id;
+        float range;
+    } cases[] = {{kCrossMan, "20000042", 50}, {kCrossManFrost, "20000102", 70}};
+    for (const auto& c : cases) {
+        engine::Ref<PlayerCtrl> boss = SpawnBoss(c.row, {0, 0, 90});
+        ASSERT_TRUE(boss);
+        ASSERT_TRUE(CastAtHero(*boss, c.id)) << c.id;
+        const std::string bloomId = std::string(c.id) + "211";
+        const engine::GameObject* bloom = nullptr;
+        for (int frame = 0; frame < 60 * 9 && !bloom; ++frame) {
+            arena.Step(1.0f / 60.0f);
+            for (const SubSkillPtr& s : boss->SkillComponent()->RunningList()) {
+                if (s->SubSkillId() == bloomId && s->Fx()) bloom = s->Fx();
+            }
+        }
+        ASSERT_NE(bloom, nullptr) << c.id << " never bloomed";
+        const Vec3 at = bloom->Transform().Position();
+        EXPECT_NEAR(90.0f - at.z, c.range, 1.5f) << c.id;
+        engine::Destroy(boss->GameObject());
+        arena.Step(1.0f);
+    }
+}
+
 // The spray is aimed by the swing of the bow alone: bullets leave in many directions while the
 // CrossMan itself stays turned to the hero.
 TEST_F(CrossManAttacks, TheBarrageSpraysAsTheBowSwings) {
