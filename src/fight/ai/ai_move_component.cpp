@@ -62,7 +62,7 @@ void AIMoveComponent::OnUpdate() {
         const engine::Vec3 target{corner.x, pos.y, corner.z};
         _moveDir = target - pos;
         const float distance = _moveDir.Magnitude();
-        SmartMove(_moveDir.Normalized());
+        Steer(_moveDir.Normalized());
         const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(_ctrl->CtrlController.Get());
         const float radius = capsule ? capsule->Radius() : _ctrl->ppData->ModelRadius;
         if (radius > std::fabs(distance - _stopDis)) {
@@ -74,7 +74,7 @@ void AIMoveComponent::OnUpdate() {
     _moveDir = _nextPoint - pos;
     _moveDir.y = 0.0f;
     const float distance = _moveDir.Magnitude();
-    SmartMove(_moveDir.Normalized());
+    Steer(_moveDir.Normalized());
     if (_ctrl->ppData->ModelRadius > std::fabs(distance - _stopDis)) MoveFinish();
 }
 
@@ -99,6 +99,13 @@ void AIMoveComponent::ResetLastDir() {
 }
 
 void AIMoveComponent::SmartMove(engine::Vec3 dir) {
+    // A dash or a walk that a skill ordered ends only on arrival: pulled aside by the rules'
+    // own steering it might never arrive, and the skill would wait for ever.
+    if (_moveFinish) return;
+    Steer(dir);
+}
+
+void AIMoveComponent::Steer(engine::Vec3 dir) {
     if (!_ctrl->CtrlController || !_ctrl->CanMove()) return;
     if (_ctrl->canMoveButRotate) {
         if (dir.SqrMagnitude() > 0.0f && !(dir == _lastDirV3)) {

@@ -15,6 +15,8 @@ public:
     void Clear() override {}
     void Move(engine::Vec3 NextPoint, float stopDis, Callback<> MoveFinish) override;
     void OnUpdate() override;
+    /// A step along `lookAtV3` (turning the body towards it) as an AI mover asks for it; none
+    /// while an order that someone waits for is under way, which keeps its own course.
     void SmartMove(engine::Vec3 lookAtV3) override;
     /// Ends the current order, firing its callback.
     void Stop() override;
@@ -32,6 +34,9 @@ public:
     int TimeOutClock() const { return static_cast<int>(_timeOutClock); }
 
 private:
+    // A step along `dir`, for the order under way as for the AI movers.
+    void Steer(engine::Vec3 dir);
+
     engine::Vec3 _lastDirV3;
     Callback<> _moveFinish;
     float _stopDis = 0.0f;

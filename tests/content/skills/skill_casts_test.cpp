@@ -39,6 +39,8 @@ constexpr engine::Vec3 kBystanders[] = {{0.0f, 0.0f, 5.0f}, {6.0f, 0.0f, 0.0f}, 
 constexpr float kLongestCastSeconds = 40.0f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kNeverAgainSeconds = 1000.0f;
+/// A monster's rules have asked for a ready skill by then, if they ever will.
+constexpr float kRulesCastSeconds = 10.0f;
 /// A cast is over once it has been quiet this long.
 constexpr int kQuietFrames = 60;
 /// Enough that no blow kills the target.
@@ -93,9 +95,12 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
     CharacterBaseCtrl& caster = row ? static_cast<CharacterBaseCtrl&>(*monster) : hero;
     CharacterBaseCtrl& target = row ? static_cast<CharacterBaseCtrl&>(hero) : *monster;
     SCOPED_TRACE(row ? "cast by monster " + std::to_string(row) : std::string("cast by the hero"));
-    // Neither fighter acts by itself, and the target outlives every blow.
+    // Only this cast: none of the caster's other skills gets ready, the hero decides nothing (a
+    // monster's rules still run: they cast the skill and walk as the cast asks), and the target
+    // outlives every blow.
+    SkillComponentBase& skills = *caster.SkillComponent();
+    for (const auto& other : skills.ActiveSkills()) other->RefreshCd(-kNeverAgainSeconds);
     Pause(hero);
-    Pause(*monster);
     target.MaxHealth = target.health = kHealth;
     // The hero's skills also strike round it and leap on from their victim: more monsters stand
     // beside and beyond.
@@ -109,20 +114,22 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
         }
     }
     arena.Step(0.2f);
-    SkillComponentBase& skills = *caster.SkillComponent();
     // The hero's rings run and show their blades throughout.
     const size_t runningBefore = skills.RunningList().size();
     const int lentBefore = LentEffects(arena.Pool(), target);
 
-    // Only this cast: the caster's other skills stay cooling down.
-    for (const auto& other : skills.ActiveSkills()) other->RefreshCd(-kNeverAgainSeconds);
     if (!skills.GetSkillItemBySkillId(id)) skills.AddSkill(id, false);
     auto* entity = dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId(id));
     ASSERT_NE(entity, nullptr) << id << " is not registered";
+    // Ready now: a monster's own rules cast it, as they would in a fight (standing where they
+    // are, they may never ask for it: then it is cast for them). The hero is handed the cast.
     entity->RefreshCd(entity->NextSkillTime() + kNeverAgainSeconds);
-    skills.TryUseSkill(id, &target, target.SelfTrans().Position());
+    for (float waited = 0.0f; row && !entity->SkillMain() && waited < kRulesCastSeconds;
+         waited += kFrameSeconds)
+        arena.Step(0.0f);
+    if (!entity->SkillMain()) skills.TryUseSkill(id, &target, target.SelfTrans().Position());
     ASSERT_NE(entity->SkillMain(), nullptr) << id << " was not cast";
-    // Its owner's automatic use would cast it again once it cools down.
+    // Once is enough: it does not get ready again.
     entity->RefreshCd(-kNeverAgainSeconds);
 
     // Over once nothing of it runs, holds the caster or shows, for a while on end.

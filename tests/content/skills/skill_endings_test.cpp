@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,14 @@ struct SkillEndingCase {
 
 /// A thrown weapon outlives its target: the shield bounces on for 19.5 s and the throws for up
 /// to 5.6 s before they fly home, so the target's death does not end their casts. The fire
-/// waves aim at no one and cross the field for 6.7 s.
+/// waves aim at no one and cross the field for 6.7 s. The CrossMan's homing orb flies straight
+/// on for the rest of its 50 (70) units at 10 a second, then blooms. The MageMan's spin ends only
+/// when its walk arrives, and nothing walks once the hero is dead, so its bullets go out on their
+/// timetable until 7.4 s.
 bool OutlivesItsTarget(const std::string& skillId) {
-    return skillId == "10000001" || skillId == "10000004" || skillId == "20000027";
+    static const std::set<std::string> outliving = {"10000001", "10000004", "20000027", "20000042",
+                                                    "20000102", "20000045", "20000099"};
+    return outliving.contains(skillId);
 }
 
 /// The poison star's poison lasts as long as the fighter it struck, and the hero keeps its

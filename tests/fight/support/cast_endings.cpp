@@ -28,8 +28,9 @@ namespace {
 
 /// The ending comes within this many frames of the cast's start.
 constexpr int kLatestEndingFrame = 120;
-/// Seconds stepped after the ending: every cast's flights, buffs and follow-ups are over by then.
-constexpr float kAfterEndingSeconds = 5.0f;
+/// Seconds stepped after the ending: every cast's flights, buffs and follow-ups are over by then
+/// (the longest, the CrossMan's homing orb, flies 70 units at 10 a second).
+constexpr float kAfterEndingSeconds = 8.0f;
 
 /// Pooled effects handed out and not given back.
 int LentEffects(const GamePool& pool) {

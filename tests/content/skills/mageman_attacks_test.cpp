@@ -1,0 +1,153 @@
+// The MageMan's triple blast, aimed bolt and spinning barrage, cast by the bosses of the
+// shipped table at the hero.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/skills/boss_attack_fixture.h"
+#include "fight/buff/buff_manager.h"
+#include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/skill_target.h"
+#include "fight/skill/sub_skill.h"
+
+namespace game {
+namespace {
+
+using SkillTrigger::ParseSkillTxt;
+
+// Rows of the shipped monster table.
+constexpr int kMageMan = 506;
+constexpr int kMageManViolet = 507;
+
+struct MageManAttacks : test::BossAttackFixture {
+    static void Stop(const SubSkillQueue& subs) {
+        for (const SubSkillPtr& s : subs) s->FastStop();
+    }
+};
+
+TEST_F(MageManAttacks, EveryAttackRegistersItsRecord) {
+    const struct {
+        const char *id, *cast, *projectile, *hit, *animation;
+    } cases[] = {
+        {"20000043", "", "MageMan_attack1", "MageMan_attack1_hit", "attack_1"},
+        {"20000097", "", "MageMan_attack1_a", "MageMan_attack1_hit", "attack_1"},
+        {"20000044", "MageMan_attack2_cast", "MageMan_attack2_projectile", "MageMan_attack2_hit", "attack_2"},
+        {"20000098", "MageMan_attack2_cast_a", "MageMan_attack2_projectile_a", "MageMan_attack2_hit",
+         "attack_2"},
+        {"20000045", "", "MageMan_attack3", "", "roar"},
+        {"20000099", "", "MageMan_attack3_a", "", "roar"},
+    };
+    for (const auto& c : cases) {
+        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
+        ASSERT_TRUE(record) << c.id;
+        const RuneFxData& fx = record->runeFxData();
+        EXPECT_EQ(fx.cast, c.cast) << c.id;
+        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
+        EXPECT_EQ(fx.hit, c.hit) << c.id;
+        EXPECT_EQ(fx.animation, c.animation) << c.id;
+        EXPECT_FLOAT_EQ(record->Distance, 100.0f) << c.id;
+        EXPECT_FLOAT_EQ(record->CD, 2.0f) << c.id;
+        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
+        ASSERT_EQ(record->StartBuffList().size(), 1u) << c.id;
+        EXPECT_EQ(record->StartBuffList()[0]->effectType, SkillEffectType::ImmuneDeBuff) << c.id;
+        EXPECT_EQ(record->StartBuffList()[0]->skillId, std::string(c.id) + "_23");
+    }
+}
+
+// Three blasts, one sub-skill id, fanned to one side: 0, -45 and -90 degrees off the cast.
+TEST_F(MageManAttacks, TheTripleBlastFansToOneSide) {
+    engine::Ref<PlayerCtrl> boss = SpawnBoss(kMageMan, {0, 0, 10});
+    ASSERT_TRUE(boss);
+    const SubSkillQueue first = ParseSkillTxt::Instance().GetConfig("20000043")->GetFirstSkillBase(*boss);
+    ASSERT_EQ(first.size(), 3u);
+    const float yaws[] = {0, -45, -90};
+    const size_t triggers[] = {7, 5, 5};
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i]->SubSkillId(), "200000432");
+        EXPECT_FLOAT_EQ(first[i]->SkillTarget()->StartEuler.y, yaws[i]);
+        EXPECT_EQ(first[i]->Triggers().size(), triggers[i]);
+    }
+    Stop(first);
+}
+
+TEST_F(MageManAttacks, TheSpinningBarrageIsTheSpinAndFiftyBullets) {
+    engine::Ref<PlayerCtrl> boss = SpawnBoss(kMageMan, {0, 0, 10});
+    ASSERT_TRUE(boss);
+    const SubSkillQueue first = ParseSkillTxt::Instance().GetConfig("20000045")->GetFirstSkillBase(*boss);
+    ASSERT_EQ(first.size(), 51u);
+    EXPECT_EQ(first[0]->SubSkillId(), "200000450");
+    EXPECT_EQ(first[0]->Triggers().size(), 5u);
+    for (size_t i = 1; i < first.size(); ++i) {
+        EXPECT_EQ(first[i]->SubSkillId(), "20000045" + std::to_string(i + 1));
+        EXPECT_EQ(first[i]->Triggers().size(), 5u);
+    }
+    Stop(first);
+}
+
+// Cast at the hero standing in their way, every attack hurts it; the blast and the bolt end by
+// themselves and lift the caster's immunity as they end (the spin's end is below).
+TEST_F(MageManAttacks, EveryAttackHurtsTheHeroInItsWay) {
+    const struct {
+        int row;
+        const char* id;
+        float away;
+        bool spins;
+    } cases[] = {
+        {kMageMan, "20000043", 3, false},        {kMageMan, "20000044", 10, false},
+        {kMageMan, "20000045", 1.5, true},       {kMageManViolet, "20000097", 3, false},
+        {kMageManViolet, "20000098", 10, false}, {kMageManViolet, "20000099", 1.5, true},
+    };
+    for (const auto& c : cases) {
+        // With its AI paused the boss does not walk, so the spin stays beside the hero.
+        engine::Ref<PlayerCtrl> boss = SpawnBoss(c.row, {0, 0, c.away});
+        ASSERT_TRUE(boss);
+        const int health = hero->Health();
+        ASSERT_TRUE(CastAtHero(*boss, c.id)) << c.id;
+        arena.Step(0.1f);
+        EXPECT_TRUE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+        if (c.spins) {
+            // Bullets go out from 1.5 s to 7.4 s as it turns.
+            for (int k = 0; k < 80 && hero->Health() == health; ++k) arena.Step(0.1f);
+        } else {
+            EXPECT_TRUE(RunsOut(*boss, c.id, 3.0f)) << c.id;
+            arena.Step(0.5f);
+            EXPECT_FALSE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+        }
+        EXPECT_LT(hero->Health(), health) << c.id;
+        engine::Destroy(boss->GameObject());
+        arena.Step(4.0f);  // past the last bullets and the hero's grace after a hit
+    }
+}
+
+// The spin walks to where the hero stood and shuts the cast down on arrival: bullets not yet
+// due are never fired.
+TEST_F(MageManAttacks, AShortSpinCancelsTheBulletsNotYetDue) {
+    engine::Ref<PlayerCtrl> boss = SpawnBoss(kMageMan, {0, 0, 6});
+    ASSERT_TRUE(boss);
+    // The spin walks: the boss's movement runs with its AI.
+    boss->AiComponent()->SetPause(false);
+    ASSERT_TRUE(CastAtHero(*boss, "20000045"));
+    int fired = 0;
+    std::vector<const SubSkillBase*> seen;
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        arena.Step(1.0f / 60.0f);
+        for (const SubSkillPtr& s : boss->SkillComponent()->RunningList()) {
+            if (!s->Fx() || s->SubSkillId() == "200000450") continue;
+            if (std::find(seen.begin(), seen.end(), s.get()) == seen.end()) {
+                seen.push_back(s.get());
+                ++fired;
+            }
+        }
+    }
+    EXPECT_EQ(Running(*boss, "20000045"), 0);
+    EXPECT_GT(fired, 0);
+    EXPECT_LT(fired, 50);
+    EXPECT_FALSE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff));
+}
+
+}  // namespace
+}  // namespace game
