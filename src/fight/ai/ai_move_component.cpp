@@ -62,10 +62,10 @@ void AIMoveComponent::OnUpdate() {
         const engine::Vec3 target{corner.x, pos.y, corner.z};
         _moveDir = target - pos;
         const float distance = _moveDir.Magnitude();
-        Steer(_moveDir.Normalized());
+        SmartMove(_moveDir.Normalized());
         const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(_ctrl->CtrlController.Get());
         const float radius = capsule ? capsule->Radius() : _ctrl->ppData->ModelRadius;
-        if (radius > std::fabs(distance - _stopDis)) {
+        if (Arrived(distance, radius)) {
             ++_index;
             if (_index >= static_cast<int>(corners.size())) MoveFinish();
         }
@@ -74,8 +74,15 @@ void AIMoveComponent::OnUpdate() {
     _moveDir = _nextPoint - pos;
     _moveDir.y = 0.0f;
     const float distance = _moveDir.Magnitude();
-    Steer(_moveDir.Normalized());
-    if (_ctrl->ppData->ModelRadius > std::fabs(distance - _stopDis)) MoveFinish();
+    SmartMove(_moveDir.Normalized());
+    if (Arrived(distance, _ctrl->ppData->ModelRadius)) MoveFinish();
+}
+
+bool AIMoveComponent::Arrived(float distance, float reach) const {
+    // Within `reach` of the stop distance, or nearer than it already: an order to the point
+    // the fighter stands on (a dash aimed at a fighter it stands over) gives no direction to
+    // walk in and would otherwise never arrive.
+    return distance <= _stopDis || reach > std::fabs(distance - _stopDis);
 }
 
 void AIMoveComponent::MoveFinish() {
@@ -99,13 +106,6 @@ void AIMoveComponent::ResetLastDir() {
 }
 
 void AIMoveComponent::SmartMove(engine::Vec3 dir) {
-    // A dash or a walk that a skill ordered ends only on arrival: pulled aside by the rules'
-    // own steering it might never arrive, and the skill would wait for ever.
-    if (_moveFinish) return;
-    Steer(dir);
-}
-
-void AIMoveComponent::Steer(engine::Vec3 dir) {
     if (!_ctrl->CtrlController || !_ctrl->CanMove()) return;
     if (_ctrl->canMoveButRotate) {
         if (dir.SqrMagnitude() > 0.0f && !(dir == _lastDirV3)) {

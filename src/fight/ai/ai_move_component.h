@@ -15,8 +15,6 @@ public:
     void Clear() override {}
     void Move(engine::Vec3 NextPoint, float stopDis, Callback<> MoveFinish) override;
     void OnUpdate() override;
-    /// A step along `lookAtV3` (turning the body towards it) as an AI mover asks for it; none
-    /// while an order that someone waits for is under way, which keeps its own course.
     void SmartMove(engine::Vec3 lookAtV3) override;
     /// Ends the current order, firing its callback.
     void Stop() override;
@@ -34,8 +32,8 @@ public:
     int TimeOutClock() const { return static_cast<int>(_timeOutClock); }
 
 private:
-    // A step along `dir`, for the order under way as for the AI movers.
-    void Steer(engine::Vec3 dir);
+    // Whether a fighter `distance` from the order's point (or corner) has got there.
+    bool Arrived(float distance, float reach) const;
 
     engine::Vec3 _lastDirV3;
     Callback<> _moveFinish;

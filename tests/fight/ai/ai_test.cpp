@@ -362,6 +362,21 @@ TEST(AIMove, AnOrderWalksStraightAndCallsBackOnArrival) {
     EXPECT_EQ(stopped, 1);
 }
 
+// A dash aimed at the fighter it stands over, with the model radius as stop distance, has no
+// way to walk and is already there: it arrives at the next step instead of never.
+TEST(AIMove, AnOrderToWhereTheFighterStandsArrivesAtOnce) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    PlayerCtrl& monster = arena.Monster(arena.AddMonster(""), {8, 0, 0});
+    auto* mover = dynamic_cast<AIMoveComponent*>(monster.moveComponent());
+    ASSERT_TRUE(mover);
+    int arrived = 0;
+    mover->Move(monster.SelfTrans().Position(), monster.ppData->ModelRadius,
+                Callback<>::From([&] { ++arrived; }));
+    arena.Step(0.1f);
+    EXPECT_EQ(arrived, 1);
+}
+
 // --- Path-finding chase ---------------------------------------------------------------------
 
 TEST(AIPathfinder, ChasersGoRoundAWallAndTheKamikazeKillsItselfNearTheHero) {
