@@ -58,6 +58,9 @@ TEST_P(EveryPassive, FiresOnItsEventOnTheHeroAndAMonsterWithoutErrors) {
         if (!buff->ObjStr.empty() && !registry.GetConfig(buff->ObjStr))
             GTEST_SKIP() << id << " gives the skill " << buff->ObjStr << ", which is not defined yet";
     }
+    // A passive whose own cast casts a skill.
+    if (id == "100059" && !registry.GetConfig("20000062"))
+        GTEST_SKIP() << id << " casts the skill 20000062, which is not defined yet";
     arena.LookFromAbove();
     HandGuideLevel.Set(5);
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0}, true);
