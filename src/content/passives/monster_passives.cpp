@@ -120,17 +120,11 @@ cast::PlaySound RecordSound(const RuneSkillData& record) {
     return {.soundName = record.runeFxData().fxSound, .volPercent = 1.0f, .type = SoundType::Sound3D};
 }
 
-/// The record's `cast` effect where the cast starts, offset in the effect point's axes.
+/// The record's `cast` effect where the cast starts, placed as its projectile would be.
 cast::PlayFx CastFx(const RuneSkillData& record) {
-    const RuneFxData& fx = record.runeFxData();
-    return {.fxName = fx.cast,
-            .fxOffset = fx.position,
-            .isAddToTarget = false,
-            .lifeTime = 0.0f,
-            .fxScale = record.FxScale,
-            .delayShowTime = 0.0f,
-            .relativeOffset = true,
-            .bip = BodyBips::BodyEffectRoot};
+    cast::PlayFx fx = RecordFx(record);
+    fx.fxName = record.runeFxData().cast;
+    return fx;
 }
 
 /// A blast `fxName` at the carrier for `lifeTime` seconds, which ends the sub-skill.
