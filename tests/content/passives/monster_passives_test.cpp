@@ -20,6 +20,7 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/support/arena.h"
+#include "fight/support/cast_endings.h"
 #include "profile/save/keys_profile.h"
 
 namespace game {
@@ -285,6 +286,58 @@ TEST_F(MonsterPassives, WithoutATableRowThePickUpGivesNothingAndTheDeathHealsNot
     // The monster's touch may have hurt the hero; nothing healed it.
     EXPECT_LE(hero->health, before);
 }
+
+// The casts of the monsters' passives cut short as every skill's are (see skill_endings_test):
+// the carrier dies (or ends itself) and the cast that follows is cut by the hero's death or by
+// leaving the fight.
+struct MonsterPassiveEnding {
+    int carrier;
+    bool endsItself;
+    test::Ending ending;
+    uint64_t seed;
+};
+
+std::vector<MonsterPassiveEnding> EndingCases() {
+    const struct {
+        int carrier;
+        bool endsItself;
+    } carriers[] = {{kBonerattle, false}, {kHivemother, false}, {kRotbelly, false},  {kFusecap, false},
+                    {kSplatter, false},   {kTwinjelly, false},  {kPodling, false},   {kLootbug, false},
+                    {kSoulwisp, false},   {kHealBloom, false},  {kCleaveling, true}, {kCleavelingHalf, true}};
+    std::vector<MonsterPassiveEnding> cases;
+    uint64_t seed = 7000;
+    for (const auto& c : carriers) {
+        for (test::Ending ending : {test::Ending::KillTarget, test::Ending::Unload})
+            cases.push_back({c.carrier, c.endsItself, ending, ++seed});
+    }
+    return cases;
+}
+
+struct MonsterPassiveEndings : testing::TestWithParam<MonsterPassiveEnding> {};
+
+TEST_P(MonsterPassiveEndings, LeaveNothingBehind) {
+    const MonsterPassiveEnding& c = GetParam();
+    test::RunCastEnding({
+        .ending = c.ending,
+        .seed = c.seed,
+        .by = test::CastBy::Monster,
+        .monster = c.carrier,
+        .start =
+            [&c](CharacterBaseCtrl& carrier, CharacterBaseCtrl& hero) {
+                carrier.OnDamage(kKillingBlow, c.endsItself ? carrier.OwnerID() : hero.OwnerID(), {}, 0,
+                                 nullptr, 0.0f);
+            },
+        .activeSkills = content::RegisterActiveSkills,
+        .passives = content::RegisterPassives,
+    });
+}
+
+std::string EndingCaseName(const testing::TestParamInfo<MonsterPassiveEnding>& info) {
+    return std::to_string(info.param.carrier) + "_" + test::EndingName(info.param.ending) + "_seed" +
+           std::to_string(info.param.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Monsters, MonsterPassiveEndings, testing::ValuesIn(EndingCases()), EndingCaseName);
 
 }  // namespace
 }  // namespace game
