@@ -28,8 +28,6 @@ const StatRow BuffExpSpeedUp::kRow{&BufferAddition::ExpSpeed, PlayerState::ExpSp
 void BuffBloodRage::StartLogic() {
     BuffBase::StartLogic();
     _addition = std::make_shared<BufferAddition>();
-    // A further stack adds nothing: the bonus is recomputed whole at every tick.
-    _additionOnce = std::make_shared<BufferAddition>();
 }
 
 void BuffBloodRage::IntervalTrigger() {

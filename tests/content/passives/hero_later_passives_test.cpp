@@ -25,6 +25,7 @@
 #include "passive_support.h"
 #include "profile/items/item_fixtures.h"
 #include "profile/save/keys_profile.h"
+#include "support/log_guard.h"
 
 namespace game {
 namespace {
@@ -104,7 +105,11 @@ TEST_F(LaterHeroPassives, BloodRageFollowsTheHealthLostOneSecondAfterFiringAndDo
 
         hero->health = 1;
         const float lost = 1.0f - 1.0f / static_cast<float>(hero->MaxHealth);
-        Attach(c.id);
+        {
+            // The second stack has no step of its own to add, and says so.
+            test::ExpectError restack("BufferAddition");
+            Attach(c.id);
+        }
         ASSERT_NE(BuffById(*hero, c.buffId), nullptr);
         arena.Step(1.1f);
         EXPECT_NEAR(Stats().*c.field - base, lost, 1e-3f) << "a second copy adds no second bonus";
