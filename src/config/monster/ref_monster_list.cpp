@@ -16,6 +16,7 @@
 #include "config/monster/ref_ai_action_list.h"
 #include "engine/assets/resources.h"
 #include "engine/core/rounding.h"
+#include "engine/core/text.h"
 #include "engine/model/model.h"
 #include "engine/scene/world.h"
 #include "foundation/core/random_tool.h"
@@ -31,6 +32,15 @@ constexpr int kMaxPartDepth = 16;
 std::vector<int> ExtendIds(const MonsterData& monster) {
     if (monster.Extend.empty()) return {};
     return ValueParseTool::ToInts(monster.Extend, '|');
+}
+
+/// Whether the row's `Extend` holds values rather than monster ids: those of a pick-up (its
+/// buff) or of a monster whose death heals the hero (the heal per orb).
+bool ExtendHoldsValues(const MonsterData& monster) {
+    for (std::string_view id : engine::Split(monster.Skills, '|')) {
+        if (id == "200003" || id == "200004") return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -248,7 +258,10 @@ void RefMonsterList::CheckRows(TableCheck& check) {
             for (int id : ValueParseTool::ToInts(row.AIIds, '|'))
                 if (!actions.Get(id)) throw std::out_of_range(fmt::format("names no AI action {}", id));
         });
-        check.Cell(i, key, "Extend", [&] { parts[row.ID] = ExtendIds(row); });
+        check.Cell(i, key, "Extend", [&] {
+            const std::vector<int> values = ExtendIds(row);
+            if (!ExtendHoldsValues(row)) parts[row.ID] = values;
+        });
     }
 
     if (!Get(kFallbackMonster)) check.Fault("has no monster 1, which every wave falls back to");

@@ -1,7 +1,7 @@
 // The hero's passives that act through casts of their own: the knife that orbits the hero
 // (100002), the aura that strikes whatever touches the hero (100003) and the explosions where a
-// weapon of the hero kills (100023, 100024). 100022, a strike on any kill, is written but never
-// registered.
+// weapon of the hero kills (100023, 100024) and the poison cast anew where a poisoned enemy
+// dies (100059). 100022, a strike on any kill, is written but never registered.
 #include <utility>
 
 #include "content/passives/hero_passives.h"
@@ -153,6 +153,20 @@ PassiveDef KillExplosion(ExplosionValues v) {
                       .tree = Explosion};
 }
 
+// ---- The poison cast anew ------------------------------------------------------------------
+
+/// The skill whose poison marks the enemies that 100059 answers.
+constexpr const char* kPoisonSkill = "20000062";
+
+/// A fresh cast of the poison skill where the poisoned enemy died, whatever its cool-down, even
+/// while the hero is down.
+void PoisonRecast(CastBuilder& cast) {
+    const RuneSkillData& record = cast.Data();
+    auto sub = cast.Sub("1");
+    sub.Skill()->SetUseLimits(SubSkillBase::UseLimits::None);
+    sub.Opening().Index(0).At(record.runeFxData().fxDelay, cast::UseSkill{.skillId = kPoisonSkill});
+}
+
 }  // namespace
 
 const PassiveDef Passive_100002{.id = "100002",
@@ -182,5 +196,16 @@ const PassiveDef Passive_100024 = KillExplosion(
      .projectile = "109025_7",
      .onHit = {
          {.type = SkillEffectType::Freeze, .value = 0.0f, .time = 1.0f, .interval = -1.0f, .maxStacks = 1}}});
+
+const PassiveDef Passive_100059{.id = "100059",
+                                .data =
+                                    [] {
+                                        SkillData data = PropertyData();
+                                        data.side = SkillTargetEnum::Enemy;
+                                        data.functionBuffs = std::vector<SelfBuff>{};
+                                        return data;
+                                    }(),
+                                .event = ConditionType::KillPlayerBy100058,
+                                .tree = PoisonRecast};
 
 }  // namespace game::content

@@ -1,8 +1,9 @@
 #pragma once
-/// The hero's passives 100000 to 100038. Most are property passives: one buff on the hero,
+/// The hero's passives 100000 to 100067. Most are property passives: their buffs on the hero,
 /// given once when the passive is attached (or, for a few, on their own event). 100002,
-/// 100003, 100023 and 100024 act through casts of their own: the orbiting knife, the contact
-/// aura and the two explosions on a weapon kill. 100022 is written but never registered.
+/// 100003, 100023, 100024 and 100059 act through casts of their own: the orbiting knife, the
+/// contact aura, the two explosions on a weapon kill and the poison cast anew where a poisoned
+/// enemy dies. 100022 is written but never registered.
 #include "content/passives/passive_def.h"
 
 namespace game::content {
@@ -47,8 +48,34 @@ extern const PassiveDef Passive_100035;
 extern const PassiveDef Passive_100036;
 extern const PassiveDef Passive_100037;
 extern const PassiveDef Passive_100038;
+extern const PassiveDef Passive_100039;
+extern const PassiveDef Passive_100040;
+extern const PassiveDef Passive_100041;
+extern const PassiveDef Passive_100042;
+extern const PassiveDef Passive_100043;
+extern const PassiveDef Passive_100044;
+extern const PassiveDef Passive_100045;
+extern const PassiveDef Passive_100046;
+extern const PassiveDef Passive_100047;
+extern const PassiveDef Passive_100048;
+extern const PassiveDef Passive_100049;
+extern const PassiveDef Passive_100050;
+extern const PassiveDef Passive_100051;
+extern const PassiveDef Passive_100052;
+extern const PassiveDef Passive_100053;
+extern const PassiveDef Passive_100054;
+extern const PassiveDef Passive_100055;
+extern const PassiveDef Passive_100056;
+extern const PassiveDef Passive_100057;
+extern const PassiveDef Passive_100058;
+extern const PassiveDef Passive_100059;
+extern const PassiveDef Passive_100060;
+extern const PassiveDef Passive_100061;
 extern const PassiveDef Passive_100062;
 extern const PassiveDef Passive_100063;
 extern const PassiveDef Passive_100064;
+extern const PassiveDef Passive_100065;
+extern const PassiveDef Passive_100066;
+extern const PassiveDef Passive_100067;
 
 }  // namespace game::content

@@ -6,7 +6,9 @@
 #include "config/passive/ref_passive_list.h"
 #include "content/passives/hero_passives.h"
 #include "engine/core/log.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/skill/trigger/trigger_conditions.h"
+#include "profile/tasks/mgr_season_pass.h"
 
 namespace game::content {
 
@@ -21,18 +23,27 @@ struct PropertyValues {
     std::string id{};
     T type = T::None;
     float value = 0.0f;
+    /// Seconds; -1 is endless.
+    float time = -1.0f;
+    /// Seconds between ticks; -1 never ticks.
+    float interval = -1.0f;
+    DamageType damageType = DamageType::Fixed;
     int maxStacks = 1;
     std::string fxName{};
     /// The skill that a skill-giving kind gives.
     std::string objStr{};
     /// Declared as text columns (effect name "0") rather than a ready-made entry.
     bool columns = false;
+    /// Further buffs, after the first.
+    std::vector<SelfBuff> also{};
     ConditionType event = ConditionType::Reborn;
     std::function<ConditionPtr()> condition = SureCondition;
+    bool canCancel = true;
     float cd = 0.0f;
     /// The effect shown where the passive fires.
     std::string projectile{};
     std::function<void(SkillData& data)> fromTables{};
+    std::function<void(CharacterBaseCtrl& caster)> onFire{};
 };
 
 PassiveDef PropertyPassive(PropertyValues v) {
@@ -42,38 +53,66 @@ PassiveDef PropertyPassive(PropertyValues v) {
     if (v.columns) {
         data.functionColumns = OwnerBuffColumns(v.type, v.value, v.maxStacks);
     } else {
-        data.functionBuffs = std::vector<SelfBuff>{{.type = v.type,
-                                                    .value = v.value,
-                                                    .maxStacks = v.maxStacks,
-                                                    .fxName = std::move(v.fxName),
-                                                    .objStr = std::move(v.objStr)}};
+        std::vector<SelfBuff> buffs{{.type = v.type,
+                                     .value = v.value,
+                                     .time = v.time,
+                                     .interval = v.interval,
+                                     .damageType = v.damageType,
+                                     .maxStacks = v.maxStacks,
+                                     .fxName = std::move(v.fxName),
+                                     .objStr = std::move(v.objStr)}};
+        buffs.insert(buffs.end(), v.also.begin(), v.also.end());
+        data.functionBuffs = std::move(buffs);
     }
     return PassiveDef{.id = std::move(v.id),
                       .data = std::move(data),
                       .event = v.event,
                       .condition = std::move(v.condition),
+                      .canCancel = v.canCancel,
+                      .onFire = std::move(v.onFire),
                       .fromTables = std::move(v.fromTables)};
 }
 
 /// Holds while the fighter the event is about has exactly 1 health.
 ConditionPtr AtOneHealth() { return std::make_unique<SkillTrigger::SkillTriggerCondition_EqualFixedHp>(1); }
 
-/// The skill that 100037 gives is the passive table's `AddSkillId` of its row. Without the row,
-/// or with no skill named there, the passive gives nothing, and later passives still register.
-void GrantedSkillOfRow(SkillData& data) {
-    constexpr const char* kRow = "100037";
-    const PassiveData* row = RefPassiveList::Instance().Get(kRow);
-    if (!row || row->AddSkillId == 0) {
-        if (row) {
-            engine::log::Error("被动 {} 的 AddSkillId 为 0，不授予技能", kRow);
-        } else {
-            engine::log::Error("被动表查无 {}，不授予技能", kRow);
+/// A skill-giving passive whose skill is the passive table's `AddSkillId` of the row `rowId`.
+/// Without the row, or with no skill named there, the passive gives nothing, and later passives
+/// still register.
+std::function<void(SkillData& data)> GrantedSkillOfRow(const char* rowId) {
+    return [rowId](SkillData& data) {
+        const PassiveData* row = RefPassiveList::Instance().Get(rowId);
+        if (!row || row->AddSkillId == 0) {
+            if (row) {
+                engine::log::Error("被动 {} 的 AddSkillId 为 0，不授予技能", rowId);
+            } else {
+                engine::log::Error("被动表查无 {}，不授予技能", rowId);
+            }
+            data.functionBuffs = std::vector<SelfBuff>{};
+            return;
         }
-        data.functionBuffs = std::vector<SelfBuff>{};
-        return;
-    }
-    for (SelfBuff& buff : *data.functionBuffs) buff.objStr = std::to_string(row->AddSkillId);
+        for (SelfBuff& buff : *data.functionBuffs) buff.objStr = std::to_string(row->AddSkillId);
+    };
 }
+
+/// Reports the firing of `passiveId` to the season pass when the hero fires it.
+std::function<void(CharacterBaseCtrl& caster)> ReportFiring(const char* passiveId) {
+    return [passiveId](CharacterBaseCtrl& caster) {
+        if (&caster != PlayerCtrl::LocalPlayerInstance()) return;
+        MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::SkillTrigger, passiveId, 1);
+    };
+}
+
+/// A passive that gives the hero the active skill `skillId`; a value of 1 hands it to the
+/// auto-fighting AI too.
+PassiveDef SkillGrant(std::string id, std::string skillId, float value = 1.0f) {
+    return PropertyPassive(
+        {.id = std::move(id), .type = T::AddActiveSkill, .value = value, .objStr = std::move(skillId)});
+}
+
+constexpr float kBloodRageTickSeconds = 1.0f;
+constexpr float kCountdownSeconds = 30.0f;
+constexpr float kInvincibleSeconds = 3.0f;
 
 }  // namespace
 
@@ -168,16 +207,103 @@ const PassiveDef Passive_100036 = PropertyPassive(
     {.id = "100036", .type = T::Division, .value = 1.0f, .maxStacks = kStackable, .objStr = "20000018"});
 // A value of 1 hands the given skill to the auto-fighting AI.
 const PassiveDef Passive_100037 = PropertyPassive(
-    {.id = "100037", .type = T::AddActiveSkill, .value = 1.0f, .fromTables = GrantedSkillOfRow});
+    {.id = "100037", .type = T::AddActiveSkill, .value = 1.0f, .fromTables = GrantedSkillOfRow("100037")});
 const PassiveDef Passive_100038 =
     PropertyPassive({.id = "100038", .type = T::AddActiveSkill, .value = 1.0f, .objStr = "20000028"});
 
-// The heroes' own first passives, from the later hero passives.
+const PassiveDef Passive_100039 = PropertyPassive(
+    {.id = "100039", .type = T::AddActiveSkill, .value = 1.0f, .fromTables = GrantedSkillOfRow("100039")});
+const PassiveDef Passive_100040 = SkillGrant("100040", "20000118");
+// The weapon hits' chances of a harder blow: 20 % (factor 1.5) and 10 % (factor 3) a stack.
+const PassiveDef Passive_100041 =
+    PropertyPassive({.id = "100041", .type = T::OtherAddDamage1, .value = 1.0f, .maxStacks = kStackable});
+const PassiveDef Passive_100042 =
+    PropertyPassive({.id = "100042", .type = T::OtherAddDamage2, .value = 1.0f, .maxStacks = kStackable});
+// Bonuses that grow with the health lost, recomputed every second; a second copy adds nothing.
+const PassiveDef Passive_100043 = PropertyPassive(
+    {.id = "100043", .type = T::BloodRage_AddCriticalDmg, .value = 1.0f, .interval = kBloodRageTickSeconds});
+const PassiveDef Passive_100044 = PropertyPassive(
+    {.id = "100044", .type = T::BloodRage_AddSpeed, .value = 1.0f, .interval = kBloodRageTickSeconds});
+const PassiveDef Passive_100045 = PropertyPassive(
+    {.id = "100045", .type = T::BloodRage_AddAttack, .value = 1.0f, .interval = kBloodRageTickSeconds});
+// Trades: faster blades or more attack for less health.
+const PassiveDef Passive_100046 =
+    PropertyPassive({.id = "100046",
+                     .type = T::AddAroundSpeed,
+                     .value = 0.3f,
+                     .maxStacks = kStackable,
+                     .also = {{.type = T::MaxHealthUp, .value = -0.15f, .maxStacks = kStackable}}});
+const PassiveDef Passive_100047 =
+    PropertyPassive({.id = "100047",
+                     .type = T::AddAttack,
+                     .value = 0.2f,
+                     .maxStacks = kStackable,
+                     .also = {{.type = T::MaxHealthUp, .value = -0.1f, .maxStacks = kStackable}}});
+const PassiveDef Passive_100048 =
+    PropertyPassive({.id = "100048", .type = T::AddGold, .value = 1.0f, .maxStacks = kStackable});
+// Three seconds of invincibility every 30 s of mission time. The one countdown is shared by
+// every copy and carries over into the next run: its first firing comes once per process.
+const PassiveDef Passive_100049 =
+    PropertyPassive({.id = "100049",
+                     .type = T::Invincible,
+                     .value = 1.0f,
+                     .time = kInvincibleSeconds,
+                     .fxName = "109023",
+                     .event = ConditionType::TimeCountDown,
+                     .condition =
+                         [] {
+                             return std::make_unique<SkillTrigger::SkillTriggerCondition_TimeCountDown>(
+                                 kCountdownSeconds, true);
+                         },
+                     .canCancel = false,
+                     .onFire = ReportFiring("100049")});
+const PassiveDef Passive_100050 = SkillGrant("100050", "20000036");
+const PassiveDef Passive_100051 = PropertyPassive({.id = "100051",
+                                                   .type = T::SuckBlood,
+                                                   .value = 0.05f,
+                                                   .damageType = DamageType::SelfMaxHpPercent,
+                                                   .maxStacks = kStackable});
+// Heals a share of the maximum health when a level of a chapter ends.
+const PassiveDef Passive_100052 = PropertyPassive({.id = "100052",
+                                                   .type = T::MissionCompelteRecoverHp,
+                                                   .value = 0.15f,
+                                                   .damageType = DamageType::SelfMaxHpPercent,
+                                                   .maxStacks = kStackable,
+                                                   .fxName = "Rune_baoqi",
+                                                   .onFire = ReportFiring("100052")});
+const PassiveDef Passive_100053 = SkillGrant("100053", "20000057");
+const PassiveDef Passive_100054 = SkillGrant("100054", "20000058");
+const PassiveDef Passive_100055 = SkillGrant("100055", "20000059");
+const PassiveDef Passive_100056 = SkillGrant("100056", "20000060");
+const PassiveDef Passive_100057 = SkillGrant("100057", "20000061");
+// The poison skill and the passive that casts it anew where a poisoned enemy dies. The second
+// stays with the hero when the first goes: the skill list removes only active skills.
+const PassiveDef Passive_100058 = PropertyPassive(
+    {.id = "100058",
+     .type = T::AddActiveSkill,
+     .value = 1.0f,
+     .objStr = "20000062",
+     .also = {{.type = T::AddPassiveSkill, .value = 0.0f, .maxStacks = 1, .objStr = "100059"}}});
+const PassiveDef Passive_100060 = SkillGrant("100060", "20000064");
+// A value other than 1 keeps the skill out of the auto-fighting AI.
+const PassiveDef Passive_100061 = SkillGrant("100061", "20000065", 0.0f);
+
+// The heroes' own first passives.
 const PassiveDef Passive_100062 =
     PropertyPassive({.id = "100062", .type = T::AddDef, .value = 0.05f, .maxStacks = kStackable});
 const PassiveDef Passive_100063 =
     PropertyPassive({.id = "100063", .type = T::AddDef, .value = 0.1f, .maxStacks = kStackable});
 const PassiveDef Passive_100064 =
     PropertyPassive({.id = "100064", .type = T::AddCriticalDmg, .value = 0.25f, .maxStacks = kStackable});
+const PassiveDef Passive_100065 =
+    PropertyPassive({.id = "100065",
+                     .type = T::AddCriticalDmg,
+                     .value = 0.4f,
+                     .maxStacks = kStackable,
+                     .also = {{.type = T::MaxHealthUp, .value = -0.2f, .maxStacks = kStackable}}});
+const PassiveDef Passive_100066 =
+    PropertyPassive({.id = "100066", .type = T::AddRoleExp, .value = 1.0f, .maxStacks = kStackable});
+const PassiveDef Passive_100067 =
+    PropertyPassive({.id = "100067", .type = T::AddDropRate, .value = 1.0f, .maxStacks = kStackable});
 
 }  // namespace game::content

@@ -38,6 +38,7 @@ public:
         return _def->orbits ? MakePlainRing(ownerId) : SkillConfigBase_Abs::GetSkillMain(ownerId);
     }
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
+        if (_def->onFire) _def->onFire(ctrl);
         if (!_def->tree) return SkillTrigger::SkillConfigTools::NormalPassiveProperty(*_dt, ctrl);
         CastBuilder cast(ctrl, *_dt);
         _def->tree(cast);

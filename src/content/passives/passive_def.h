@@ -35,6 +35,8 @@ struct PassiveDef {
     bool canCancel = true;
     /// Writes one cast for `cast.Caster()`; none: the standard property sub-skill.
     std::function<void(CastBuilder& cast)> tree{};
+    /// Runs at every firing, before the cast is built, with the fighter that casts.
+    std::function<void(CharacterBaseCtrl& caster)> onFire{};
     /// The casts run as an orbit (a plain ring, which the owner's blade buffs leave alone).
     bool orbits = false;
     /// Reads what the passive takes from the tables into its record's values, when it registers

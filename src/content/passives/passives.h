@@ -1,7 +1,8 @@
 #pragma once
 /// Every passive of the game, registered in the order that the registry fills: the hero's
 /// passives by id (100022 left out), the weapons (each ring with its element editions, the
-/// doubled rings and the lasers among them), then the tiered stat passives group by group.
+/// doubled rings and the lasers among them), the monsters' passives (300001 to 300013, then
+/// 200001 to 200004), then the tiered stat passives group by group.
 #include <string>
 #include <vector>
 

@@ -14,7 +14,6 @@ namespace game::content {
 namespace {
 
 constexpr float kSureChancePercent = 100.0f;
-constexpr float kNoTickSeconds = -1.0f;
 
 /// The one configuration of a definition. The registry keeps it for the process; it keeps
 /// nothing of a cast.
@@ -46,8 +45,9 @@ SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId) {
     auto entry = std::make_shared<SkillEffect>();
     entry->effectType = buff.type;
     entry->effectValue = buff.value;
-    entry->effectInterval = kNoTickSeconds;
+    entry->effectInterval = buff.interval;
     entry->effectTime = buff.time;
+    entry->damageType = buff.damageType;
     entry->buffTarget = SkillEffect::BuffTargetType::Atker;
     entry->buffProbability = kSureChancePercent;
     entry->SuperpositionMax = buff.maxStacks;

@@ -26,12 +26,15 @@
 
 namespace game::content {
 
-/// An effect on the caster itself: every one has no tick interval and a sure chance.
+/// An effect on the caster itself, with a sure chance.
 struct SelfBuff {
     SkillEffectType type = SkillEffectType::None;
     float value = 0.0f;
     /// Seconds; -1 is endless.
     float time = -1.0f;
+    /// Seconds between ticks; -1 never ticks.
+    float interval = -1.0f;
+    DamageType damageType = DamageType::Fixed;
     int maxStacks = 0;
     std::string fxName{};
     /// The entry's id: the skill id, "_" and this number; none keeps the default "0".

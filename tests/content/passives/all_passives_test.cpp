@@ -48,6 +48,9 @@ bool HasBuffOf(CharacterBaseCtrl& fighter, const std::string& passiveId) {
     return false;
 }
 
+/// The passives whose firing kills their own carrier: on a death, the whole side dies.
+bool KillsItsCarrier(const std::string& id) { return id == "300002"; }
+
 struct EveryPassive : testing::TestWithParam<std::string> {};
 
 TEST_P(EveryPassive, FiresOnItsEventOnTheHeroAndAMonsterWithoutErrors) {
@@ -58,6 +61,9 @@ TEST_P(EveryPassive, FiresOnItsEventOnTheHeroAndAMonsterWithoutErrors) {
         if (!buff->ObjStr.empty() && !registry.GetConfig(buff->ObjStr))
             GTEST_SKIP() << id << " gives the skill " << buff->ObjStr << ", which is not defined yet";
     }
+    // A passive whose own cast casts a skill.
+    if (id == "100059" && !registry.GetConfig("20000062"))
+        GTEST_SKIP() << id << " casts the skill 20000062, which is not defined yet";
     arena.LookFromAbove();
     HandGuideLevel.Set(5);
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0}, true);
@@ -68,13 +74,16 @@ TEST_P(EveryPassive, FiresOnItsEventOnTheHeroAndAMonsterWithoutErrors) {
     arena.Step(0.1f);
     const ConditionType type = registry.PassiveSkillConfig.Dic.at(id).Type;
 
-    for (CharacterBaseCtrl* carrier :
-         {static_cast<CharacterBaseCtrl*>(&hero), static_cast<CharacterBaseCtrl*>(monster.TryGet())}) {
-        SCOPED_TRACE(carrier == &hero ? "on the hero" : "on a monster");
-        carrier->SkillComponent()->AddPassive(id);
-        CharacterBaseCtrl& subject = type == ConditionType::RemainHp ? *carrier : *victim;
-        if (type != ConditionType::Reborn && type != ConditionType::RebornOnce) Fire(*carrier, subject, type);
+    for (const engine::Ref<PlayerCtrl>& held : {engine::Ref<PlayerCtrl>(&hero), monster}) {
+        SCOPED_TRACE(held.TryGet() == &hero ? "on the hero" : "on a monster");
+        held->SkillComponent()->AddPassive(id);
+        CharacterBaseCtrl& subject = type == ConditionType::RemainHp ? *held : *victim;
+        if (type != ConditionType::Reborn && type != ConditionType::RebornOnce) Fire(*held, subject, type);
         arena.Step(1.5f);
+        // A death that takes its whole side along ends the carrier too, as it should.
+        if (KillsItsCarrier(id)) continue;
+        ASSERT_TRUE(held.TryGet());
+        CharacterBaseCtrl* carrier = held.TryGet();
         EXPECT_FALSE(carrier->HasDead);
         carrier->SkillComponent()->RemovePassive(id);
         EXPECT_FALSE(HasBuffOf(*carrier, id)) << "a start buff outlived its passive";

@@ -42,11 +42,9 @@ struct PassiveFrame : testing::Test {
 
 TEST_F(PassiveFrame, RegistersTheHeroPassivesByIdWithoutTheStrikeOnAnyKill) {
     std::vector<std::string> expected;
-    for (int id = 100000; id <= 100038; ++id) {
+    for (int id = 100000; id <= 100067; ++id) {
         if (id != 100022) expected.push_back(std::to_string(id));
     }
-    // The heroes' own first passives follow.
-    for (const char* id : {"100062", "100063", "100064"}) expected.push_back(id);
     std::vector<std::string> listed;
     for (const content::PassiveDef* def : content::Passives()) {
         if (def->id.starts_with("1000")) listed.push_back(def->id);
@@ -58,7 +56,8 @@ TEST_F(PassiveFrame, RegistersTheHeroPassivesByIdWithoutTheStrikeOnAnyKill) {
         ASSERT_TRUE(registry.PassiveSkillConfig.Dic.contains(id)) << id;
         const auto& item = registry.PassiveSkillConfig.Dic.at(id);
         EXPECT_EQ(item.SkillId, id);
-        EXPECT_TRUE(item.CanCancelSkill) << id;
+        // The invincibility every 30 s is left running on a frame whose countdown does not hold.
+        EXPECT_EQ(item.CanCancelSkill, id != "100049") << id;
         EXPECT_NE(item.Condition, nullptr) << id;
         EXPECT_NE(registry.GetRuneSkillData(id), nullptr) << id;
         EXPECT_NE(registry.GetConfig(id), nullptr) << id;
