@@ -315,8 +315,8 @@ void MeteorTree(CastBuilder& cast) {
 
 SkillDef MeteorSkill(std::string id, std::string projectile, std::string hit) {
     return {std::move(id),
-            AttackData(PointerType::Fly, 30.0f, 60.0f, std::move(projectile), std::move(hit), "Skill3", kNoOffset,
-                       1.0f, 999, 10.0f),
+            AttackData(PointerType::Fly, 30.0f, 60.0f, std::move(projectile), std::move(hit), "Skill3",
+                       kNoOffset, 1.0f, 999, 10.0f),
             MeteorTree};
 }
 
@@ -325,14 +325,14 @@ SkillDef MeteorSkill(std::string id, std::string projectile, std::string hit) {
 const SkillDef Skill_20000020 = SlamSkill({.id = "20000020", .projectile = "Orc_skill01", .fxScale = 2.0f});
 const SkillDef Skill_20000084 =
     SlamSkill({.id = "20000084", .projectile = "Orc_skill01_a", .fxScale = 3.0f, .warningScale = 1.5f});
-const SkillDef Skill_20000021 =
-    StrikeSkill({.id = "20000021", .projectile = "Orc_skill02", .animation = "Skill2_Start", .seconds = 3.0f});
+const SkillDef Skill_20000021 = StrikeSkill(
+    {.id = "20000021", .projectile = "Orc_skill02", .animation = "Skill2_Start", .seconds = 3.0f});
 const SkillDef Skill_20000085 = StrikeSkill(
     {.id = "20000085", .projectile = "Orc_skill02_a", .animation = "Skill2_Start_2", .seconds = 4.0f});
-const SkillDef Skill_20000069{"20000069",
-                              AttackData(PointerType::SelfArea, 2.0f, 5.0f, "Orc_skill3", "", "Skill3",
-                                         kGroundOffset, 1.0f, 999, 3.0f),
-                              BlowTree};
+const SkillDef Skill_20000069{
+    "20000069",
+    AttackData(PointerType::SelfArea, 2.0f, 5.0f, "Orc_skill3", "", "Skill3", kGroundOffset, 1.0f, 999, 3.0f),
+    BlowTree};
 const SkillDef Skill_20000086{"20000086",
                               AttackData(PointerType::SelfArea, 2.0f, 5.0f, "Orc_skill3_a", "", "Skill3",
                                          kGroundOffset, 1.0f, 999, 3.0f),

@@ -149,7 +149,8 @@ SkillDef ShotSkill(ShotValues v) {
     return {std::move(v.id), std::move(data), [v](CastBuilder& cast) {
                 int index = 1;
                 for (int c = 0; c < v.shots; ++c)
-                    index = ShotBlock(cast, c, index, c == v.releasingShot, v.stepSeconds * static_cast<float>(c));
+                    index = ShotBlock(cast, c, index, c == v.releasingShot,
+                                      v.stepSeconds * static_cast<float>(c));
             }};
 }
 
@@ -222,15 +223,17 @@ void ChannelTree(CastBuilder& cast, const ChannelValues& v) {
     auto sub = cast.Sub("1");
     sub.Opening();
     MonsterOpening(sub, record)
-        .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
-                                        .fxOffset = fx.position,
-                                        .isAddToTarget = true,
-                                        .lifeTime = v.seconds,
-                                        .fxScale = fx.fxScale,
-                                        .relativeOffset = v.fromFirePoint,
-                                        .bip = v.fromFirePoint ? BodyBips::FirePoint : BodyBips::BodyEffectRoot})
-        .On("StartAttack", cast::EndTriggerForTime{
-                               .endTime = v.seconds, .finish = v.endFinishes, .finishAni = v.endAnimation})
+        .On("StartAttack",
+            cast::PlayFx{.fxName = fx.projectile,
+                         .fxOffset = fx.position,
+                         .isAddToTarget = true,
+                         .lifeTime = v.seconds,
+                         .fxScale = fx.fxScale,
+                         .relativeOffset = v.fromFirePoint,
+                         .bip = v.fromFirePoint ? BodyBips::FirePoint : BodyBips::BodyEffectRoot})
+        .On("StartAttack",
+            cast::EndTriggerForTime{
+                .endTime = v.seconds, .finish = v.endFinishes, .finishAni = v.endAnimation})
         .OnFx(TouchOnce(fx, FighterLayers(), v.hurtAfterSeconds))
         .OnFx(RecordHit(record, fx.HitCount));
     if (v.chainFinish) sub.Finish<SkillPerf_NextSkill>();
