@@ -29,16 +29,12 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kOnceSeconds = 999.0f;
-
-/// Everything inside the effect's volume is hit once per cast.
-cast::CheckCollider TouchOnce(const RuneFxData& fx, float startTime = 0.0f,
-                              OnTriggerType type = OnTriggerType::EnterAndStay) {
-    return {.triggerType = type,
-            .hitLayers = FighterLayers(),
-            .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-            .checkInterval = kOnceSeconds,
-            .startTime = startTime};
+/// Everything inside the effect's volume is hit once per cast, by the record's hit.
+SubSkillBuilder& HitOnceInside(SubSkillBuilder& sub, const RuneSkillData& record, float startTime = 0.0f,
+                               OnTriggerType type = OnTriggerType::EnterAndStay) {
+    const RuneFxData& fx = record.runeFxData();
+    return sub.OnFx(OncePerFighter(fx, FighterLayers(), startTime, type))
+        .OnFx(RecordHit(record, fx.HitCount));
 }
 
 /// The effect on the caster's body, placed by the record's offset.
@@ -105,10 +101,8 @@ SkillDef SlamSkill(SlamValues v) {
                                              .addToTarget = true,
                                              .scale = {warningScale, warningScale, warningScale}})
                     .Index(8)
-                    .On("StartAttack", OnBody(fx, 1.0f))
-                    .OnFx(TouchOnce(fx))
-                    .OnFx(RecordHit(record, fx.HitCount))
-                    .Finish<SkillPerf_NextSkill>();
+                    .On("StartAttack", OnBody(fx, 1.0f));
+                HitOnceInside(sub, record).Finish<SkillPerf_NextSkill>();
             }};
 }
 
@@ -136,10 +130,8 @@ SkillDef StrikeSkill(StrikeValues v) {
                     .On("StartAttack", OnBody(fx, seconds))
                     .Index(6)
                     .On("StartAttack", cast::AttackMoveHolding{.limitMove = false})
-                    .Index(8)
-                    .OnFx(TouchOnce(fx))
-                    .OnFx(RecordHit(record, fx.HitCount))
-                    .Finish<SkillPerf_NextSkill>();
+                    .Index(8);
+                HitOnceInside(sub, record).Finish<SkillPerf_NextSkill>();
             }};
 }
 
@@ -153,12 +145,8 @@ void BlowTree(CastBuilder& cast) {
     auto sub = cast.Sub("1");
     sub.Opening();
     // Shown at once and left where it fell; it hurts from the impact on.
-    MonsterOpening(sub, record)
-        .Index(6)
-        .At(0.0f, OnBody(fx, 1.0f, false))
-        .OnFx(TouchOnce(fx, kBlowImpactSeconds))
-        .OnFx(RecordHit(record, fx.HitCount))
-        .Finish<SkillPerf_NextSkill>();
+    MonsterOpening(sub, record).Index(6).At(0.0f, OnBody(fx, 1.0f, false));
+    HitOnceInside(sub, record, kBlowImpactSeconds).Finish<SkillPerf_NextSkill>();
 }
 
 // ---- The EvilMage's bouncing bolt --------------------------------------------------------
@@ -187,7 +175,7 @@ SkillDef BoltSkill(std::string id, std::string projectile, int bounces) {
                                                                                 bounces, -1.0f),
                                     .setEuler = true,
                                     .followForward = false})
-                    .OnFx(TouchOnce(fx, 0.0f, OnTriggerType::Enter))
+                    .OnFx(OncePerFighter(fx, FighterLayers(), 0.0f, OnTriggerType::Enter))
                     .OnFx(RecordHit(record, fx.HitCount))
                     .Finish<SkillPerf_NextSkill>();
             }};
@@ -235,10 +223,8 @@ SkillDef TeleportSkill(TeleportValues v) {
                     .At(kReappearSeconds, cast::ActiveSelf{.active = true})
                     .At(kReappearSeconds, cast::PlayAnimation{.animName = fx.animation})
                     .Index(12)
-                    .On("StartAttack", OnBody(fx, kNovaSeconds))
-                    .OnFx(TouchOnce(fx))
-                    .OnFx(RecordHit(record, fx.HitCount))
-                    .Finish<SkillPerf_NextSkill>();
+                    .On("StartAttack", OnBody(fx, kNovaSeconds));
+                HitOnceInside(sub, record).Finish<SkillPerf_NextSkill>();
             }};
 }
 
@@ -303,10 +289,7 @@ void MeteorTree(CastBuilder& cast) {
                             .setEuler = true,
                             .followForward = false})
             // The ground is in the list so that touching it ends the meteor.
-            .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                      .hitLayers = groundLayers,
-                                      .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-                                      .checkInterval = kOnceSeconds})
+            .OnFx(OncePerFighter(fx, groundLayers))
             .OnFx(cast::Hit_Ground{RecordHit(record, fx.HitCount)})
             .Finish<SkillPerf_NextSkill>();
         n += 6;

@@ -25,8 +25,6 @@ namespace game::content {
 
 namespace {
 
-constexpr float kOnceSeconds = 999.0f;
-
 /// A shot stops at fighters and at the walls round the arena.
 std::vector<int> ShotLayers() {
     std::vector<int> layers = FighterLayers();
@@ -40,14 +38,6 @@ std::vector<int> BurstLayers() {
     layers.insert(layers.end(),
                   {LayerManager::LAYER_AIRWALL, LayerManager::LAYER_CAMWALL, LayerManager::LAYER_WALL});
     return layers;
-}
-
-cast::CheckCollider TouchOnce(const RuneFxData& fx, std::vector<int> layers, float startTime = 0.0f) {
-    return {.triggerType = OnTriggerType::EnterAndStay,
-            .hitLayers = std::move(layers),
-            .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-            .checkInterval = kOnceSeconds,
-            .startTime = startTime};
 }
 
 // ---- Aimed bursting shots ----------------------------------------------------------------
@@ -70,7 +60,7 @@ SubSkillQueue GetNextSkill(CastBuilder& cast) {
                                        .fxScale = fx.fxScale,
                                        .relativeOffset = false,
                                        .bip = BodyBips::BodyEffectRoot})
-                .OnFx(TouchOnce(fx, BurstLayers(), kBurstStartSeconds))
+                .OnFx(OncePerFighter(fx, BurstLayers(), kBurstStartSeconds))
                 .OnFx(cast::Hit{.damageType = record.damageType,
                                 .hitCount = 999,
                                 .hitFxName = fx.hit,
@@ -114,7 +104,7 @@ int ShotBlock(CastBuilder& cast, int shot, int firstIndex, bool releases, float 
     }
     sub.Index(j + 1)
         .At(0.0f, cast::CheckSreen{.checkInterval = kScreenCheckSeconds, .speed = record.Speed})
-        .OnFx(TouchOnce(fx, ShotLayers()))
+        .OnFx(OncePerFighter(fx, ShotLayers()))
         .OnFx(cast::Hit{.damageType = record.damageType,
                         .hitCount = fx.HitCount,
                         .hitFxName = fx.hit,
@@ -172,7 +162,7 @@ void GetNextSkill(CastBuilder& cast, SubSkillBuilder& parent) {
                                                             .fxScale = fx.fxScale,
                                                             .relativeOffset = true,
                                                             .bip = BodyBips::FirePoint})
-                            .OnFx(TouchOnce(fx, FighterLayers()))
+                            .OnFx(OncePerFighter(fx, FighterLayers()))
                             .OnFx(RecordHit(record, fx.HitCount))
                             .Finish<SkillPerf_NextSkill>()
                             .Done();
@@ -234,7 +224,7 @@ void ChannelTree(CastBuilder& cast, const ChannelValues& v) {
         .On("StartAttack",
             cast::EndTriggerForTime{
                 .endTime = v.seconds, .finish = v.endFinishes, .finishAni = v.endAnimation})
-        .OnFx(TouchOnce(fx, FighterLayers(), v.hurtAfterSeconds))
+        .OnFx(OncePerFighter(fx, FighterLayers(), v.hurtAfterSeconds))
         .OnFx(RecordHit(record, fx.HitCount));
     if (v.chainFinish) sub.Finish<SkillPerf_NextSkill>();
 }

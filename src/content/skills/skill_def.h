@@ -20,6 +20,7 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
 
@@ -133,6 +134,11 @@ cast::Hit RecordHit(const RuneSkillData& record, int hitCount);
 /// The record's projectile at the caster's effect point plus the record's offset, at the
 /// record's scale: the usual look of a thrown weapon or an orbiting blade.
 cast::PlayFx RecordFx(const RuneSkillData& record);
+
+/// A volume check that hits each fighter in it once for the sub-skill (re-hit interval 999 s),
+/// on the record's side, from `startTime` seconds on.
+cast::CheckCollider OncePerFighter(const RuneFxData& fx, std::vector<int> hitLayers, float startTime = 0.0f,
+                                   OnTriggerType triggerType = OnTriggerType::EnterAndStay);
 
 /// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target
 /// "0", the record's side, absolute angles.

@@ -8,6 +8,7 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/active_skills.h"
+#include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -31,21 +32,6 @@ constexpr int kOrc = 300;
 constexpr int kOrcSecond = 301;
 constexpr int kMage = 302;
 constexpr int kMageSecond = 303;
-
-/// The number a trigger was built with: its id is the caster, the sub-skill id, the number and
-/// nine random digits.
-int TriggerNumber(const SkillTrigger::SkillTriggerBase& trigger) {
-    const std::string& id = trigger.TriggerId();
-    const std::string& sub = trigger.SubSkill().SubSkillId();
-    const std::string head = id.substr(0, id.size() - 9);
-    return std::stoi(head.substr(head.rfind(sub) + sub.size()));
-}
-
-std::vector<int> Numbers(const SubSkillBase& sub) {
-    std::vector<int> numbers;
-    for (const TriggerPtr& t : sub.Triggers()) numbers.push_back(TriggerNumber(*t));
-    return numbers;
-}
 
 struct OrcAndMageAttacks : testing::Test {
     test::Arena arena{1, content::RegisterActiveSkills};
@@ -139,7 +125,7 @@ TEST_F(OrcAndMageAttacks, TheTreesKeepTheirNumbers) {
         const SubSkillQueue first = ParseSkillTxt::Instance().GetConfig(c.id)->GetFirstSkillBase(*caster);
         ASSERT_EQ(first.size(), 1u) << c.id;
         EXPECT_EQ(first[0]->SubSkillId(), std::string(c.id) + "1");
-        EXPECT_EQ(Numbers(*first[0]), c.numbers) << c.id;
+        EXPECT_EQ(test::TriggerNumbers(*first[0]), c.numbers) << c.id;
         first[0]->FastStop();
     }
 }
@@ -159,7 +145,7 @@ TEST_F(OrcAndMageAttacks, TheMeteorsAreNumberedOnAndHeldByTheFirstAndTheLast) {
         for (size_t k = 0; k < meteors.size(); ++k) {
             const SubSkillBase& meteor = *meteors[k];
             EXPECT_EQ(meteor.SubSkillId(), std::string(id) + std::to_string(k));
-            EXPECT_EQ(Numbers(meteor), numbers[k]) << id << " meteor " << k;
+            EXPECT_EQ(test::TriggerNumbers(meteor), numbers[k]) << id << " meteor " << k;
             const bool holds = dynamic_cast<SkillTrigger::SkillTrigger_AttackMoveHolding*>(
                                    meteor.Triggers()[0].get()) != nullptr;
             EXPECT_EQ(holds, k == 0 || k == 5) << id << " meteor " << k;

@@ -9,6 +9,7 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/active_skills.h"
+#include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -40,21 +41,6 @@ constexpr int kLeaperSecond = 101;  // second edition: 20000082
 constexpr int kLobber = 304;
 constexpr int kSprayer = 305;
 constexpr int kChanneller = 306;
-
-/// The number a trigger was built with: its id is the caster, the sub-skill id, the number and
-/// nine random digits.
-int TriggerNumber(const SkillTrigger::SkillTriggerBase& trigger) {
-    const std::string& id = trigger.TriggerId();
-    const std::string& sub = trigger.SubSkill().SubSkillId();
-    const std::string head = id.substr(0, id.size() - 9);
-    return std::stoi(head.substr(head.rfind(sub) + sub.size()));
-}
-
-std::vector<int> Numbers(const SubSkillBase& sub) {
-    std::vector<int> numbers;
-    for (const TriggerPtr& t : sub.Triggers()) numbers.push_back(TriggerNumber(*t));
-    return numbers;
-}
 
 template <class T>
 bool Is(const TriggerPtr& trigger) {
@@ -137,7 +123,7 @@ TEST_F(ShotAttacks, TheFourShotsAreNumberedOnAndEachBursts) {
     for (size_t c = 0; c < shots.size(); ++c) {
         const SubSkillBase& shot = *shots[c];
         EXPECT_EQ(shot.SubSkillId(), "20000082" + std::to_string(c));
-        EXPECT_EQ(Numbers(shot), numbers[c]) << "shot " << c;
+        EXPECT_EQ(test::TriggerNumbers(shot), numbers[c]) << "shot " << c;
         // After the flight: the release (its end trigger and hold) or straight on to the screen check.
         const bool releases = c == 1;
         EXPECT_TRUE(Is<SkillTrigger::SkillTrigger_Fly>(shot.Triggers()[5])) << "shot " << c;
@@ -150,14 +136,14 @@ TEST_F(ShotAttacks, TheFourShotsAreNumberedOnAndEachBursts) {
         const SubSkillQueue& burst = shot.SkillPerf()->NextSkills();
         ASSERT_EQ(burst.size(), 1u);
         EXPECT_EQ(burst[0]->SubSkillId(), "20000082_2");
-        EXPECT_EQ(Numbers(*burst[0]), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(test::TriggerNumbers(*burst[0]), (std::vector<int>{1, 2, 3, 4}));
     }
     // Each cast draws its bursts anew.
     EXPECT_NE(shots[0]->SkillPerf()->NextSkills()[0], shots[1]->SkillPerf()->NextSkills()[0]);
     const SubSkillQueue single = FirstStep("20000067", *caster);
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0]->SubSkillId(), "200000670");
-    EXPECT_EQ(Numbers(*single[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(test::TriggerNumbers(*single[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
     for (const SubSkillQueue* cast : {&shots, &single})
         for (const SubSkillPtr& s : *cast) s->FastStop();
 }
@@ -168,12 +154,12 @@ TEST_F(ShotAttacks, TheLobBlastsWhereItLandsOffTheRunningList) {
     const SubSkillQueue first = FirstStep("20000119", *caster);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0]->SubSkillId(), "20000119_1");
-    EXPECT_EQ(Numbers(*first[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(test::TriggerNumbers(*first[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9}));
     ASSERT_NE(dynamic_cast<SkillPerfFly_NextSkill*>(first[0]->SkillPerf()), nullptr);
     const SubSkillQueue& blast = first[0]->SkillPerf()->NextSkills();
     ASSERT_EQ(blast.size(), 1u);
     EXPECT_EQ(blast[0]->SubSkillId(), "200001191");
-    EXPECT_EQ(Numbers(*blast[0]), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(test::TriggerNumbers(*blast[0]), (std::vector<int>{1, 2, 3, 4}));
     first[0]->FastStop();
 }
 
