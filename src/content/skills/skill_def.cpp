@@ -187,6 +187,16 @@ std::string OffsetText(engine::Vec3 offset) {
     return ShortNumber(offset.x) + "|" + ShortNumber(offset.y) + "|" + ShortNumber(offset.z);
 }
 
+cast::CheckCollider OncePerFighter(const RuneFxData& fx, std::vector<int> hitLayers, float startTime,
+                                   OnTriggerType triggerType) {
+    constexpr float kOnceSeconds = 999.0f;
+    return {.triggerType = triggerType,
+            .hitLayers = std::move(hitLayers),
+            .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
+            .checkInterval = kOnceSeconds,
+            .startTime = startTime};
+}
+
 SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler) {
     return std::make_shared<SkillTarget>(euler, engine::Vec3{0.0f, 0.0f, 0.0f}, "0",
                                          static_cast<SkillTargetEnum>(data.runeFxData().skillTarget), false);

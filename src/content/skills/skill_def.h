@@ -172,6 +172,11 @@ std::string TurnedOffsetText(float length, float yawDegrees);
 /// An offset as the effect triggers read it: "x|y|z", each number as `ShortNumber` writes it.
 std::string OffsetText(engine::Vec3 offset);
 
+/// A volume check that hits each fighter in it once for the sub-skill (re-hit interval 999 s),
+/// on the record's side, from `startTime` seconds on.
+cast::CheckCollider OncePerFighter(const RuneFxData& fx, std::vector<int> hitLayers, float startTime = 0.0f,
+                                   OnTriggerType triggerType = OnTriggerType::EnterAndStay);
+
 /// The target that most sub-skills aim with, turned by `euler` (degrees): no point, target
 /// "0", the record's side, absolute angles.
 SkillTargetPtr TurnedTarget(const RuneSkillData& data, engine::Vec3 euler);

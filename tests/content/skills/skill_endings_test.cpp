@@ -37,10 +37,12 @@ struct SkillEndingCase {
 /// waves aim at no one and cross the field for 6.7 s. The CrossMan's homing orb flies straight
 /// on for the rest of its 50 (70) units at 10 a second, then blooms. The MageMan's spin ends only
 /// when its walk arrives, and nothing walks once the hero is dead, so its bullets go out on their
-/// timetable until 7.4 s.
+/// timetable until 7.4 s. A bursting bolt that misses flies on to the edge of the screen and
+/// leaves a pool for 5 s after that.
 bool OutlivesItsTarget(const std::string& skillId) {
-    static const std::set<std::string> outliving = {"10000001", "10000004", "20000027", "20000042",
-                                                    "20000102", "20000045", "20000099"};
+    static const std::set<std::string> outliving = {"10000001", "10000004", "20000027",
+                                                    "20000042", "20000102", "20000045",
+                                                    "20000099", "20000067", "20000082"};
     return outliving.contains(skillId);
 }
 

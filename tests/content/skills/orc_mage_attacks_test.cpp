@@ -1,0 +1,204 @@
+// The Orc's and the EvilMage's attacks in both editions, registered as the game registers them
+// and cast by the bosses of the shipped table: what each record holds, how the trees are
+// numbered, and that each attack reaches a hero standing in it, hurts it and lets its caster go.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/monster/ref_monster_list.h"
+#include "content/skills/active_skills.h"
+#include "content/skills/trigger_numbers.h"
+#include "engine/scene/object.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/sub_skill.h"
+#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/body_motion_triggers.h"
+#include "fight/skill/triggers/hit_triggers.h"
+#include "fight/support/arena.h"
+#include "profile/save/keys_profile.h"
+
+namespace game {
+namespace {
+
+using SkillTrigger::ParseSkillTxt;
+
+// Boss rows of the shipped table.
+constexpr int kOrc = 300;
+constexpr int kOrcSecond = 301;
+constexpr int kMage = 302;
+constexpr int kMageSecond = 303;
+
+struct OrcAndMageAttacks : testing::Test {
+    test::Arena arena{1, content::RegisterActiveSkills};
+
+    void SetUp() override {
+        arena.LookFromAbove();
+        // Past the tutorial, during which the hero takes no damage.
+        HandGuideLevel.Set(5);
+    }
+};
+
+TEST_F(OrcAndMageAttacks, EveryAttackRegistersItsRecordUnderItsId) {
+    const struct {
+        const char* id;
+        PointerType pointer;
+        float speed;
+        float distance;
+        const char* projectile;
+        const char* hit;
+        const char* animation;
+        const char* position;
+        float fxScale;
+        int hitCount;
+        float cd;
+    } cases[] = {
+        {"20000020", PointerType::SelfArea, 2, 15, "Orc_skill01", "", "Skill1_Start", "0|-0.8|0", 2, 999, 5},
+        {"20000084", PointerType::SelfArea, 2, 15, "Orc_skill01_a", "", "Skill1_Start", "0|-0.8|0", 3, 999,
+         5},
+        {"20000021", PointerType::SelfArea, 2, 15, "Orc_skill02", "", "Skill2_Start", "0|0|0", 1, 999, 10},
+        {"20000085", PointerType::SelfArea, 2, 15, "Orc_skill02_a", "", "Skill2_Start_2", "0|0|0", 1, 999,
+         10},
+        {"20000069", PointerType::SelfArea, 2, 5, "Orc_skill3", "", "Skill3", "0|-0.8|0", 1, 999, 3},
+        {"20000086", PointerType::SelfArea, 2, 5, "Orc_skill3_a", "", "Skill3", "0|-0.8|0", 1, 999, 3},
+        {"20000022", PointerType::Fly, 20, 30, "EvilMage_Skill3", "EvilMage_Skill3_hit", "Skill1", "0|0|0", 1,
+         1, 4},
+        {"20000087", PointerType::Fly, 20, 30, "EvilMage_skill3_a", "EvilMage_Skill3_hit", "Skill1", "0|0|0",
+         1, 1, 4},
+        {"20000023", PointerType::SelfArea, 2, 50, "EvilMage_Skill2", "", "Skill2", "0|0|0", 1, 999, 8},
+        {"20000088", PointerType::SelfArea, 2, 50, "EvilMage_Skill2_a", "", "Skill2", "0|0|0", 1, 999, 8},
+        {"20000024", PointerType::Fly, 30, 60, "EvilMage_Skill1", "EvilMage_Skill1_1", "Skill3", "0|0|0", 1,
+         999, 10},
+        {"20000089", PointerType::Fly, 30, 60, "EvilMage_Skill1_a", "EvilMage_Skill1_1_a", "Skill3", "0|0|0",
+         1, 999, 10},
+    };
+    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    for (const auto& c : cases) {
+        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
+        ASSERT_TRUE(record) << c.id;
+        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
+        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
+        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
+        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
+        const RuneFxData& fx = record->runeFxData();
+        EXPECT_EQ(fx.cast, "") << c.id;
+        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
+        EXPECT_EQ(fx.hit, c.hit) << c.id;
+        EXPECT_EQ(fx.animation, c.animation) << c.id;
+        EXPECT_EQ(fx.position, c.position) << c.id;
+        EXPECT_FLOAT_EQ(fx.fxScale, c.fxScale) << c.id;
+        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
+        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
+        // They all start cooling down and pass no buff columns.
+        EXPECT_FALSE(record->IgnoreInitCd) << c.id;
+        EXPECT_EQ(record->buffRuneData(), nullptr) << c.id;
+        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
+        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
+        EXPECT_FLOAT_EQ(record->Damage, 1.0f) << c.id;
+    }
+    // The second editions are objects of their own.
+    EXPECT_NE(registry.GetConfig("20000087"), registry.GetConfig("20000022"));
+    EXPECT_NE(registry.GetRuneSkillData("20000089"), registry.GetRuneSkillData("20000024"));
+}
+
+// Numbers skip and repeat as each tree was first written; every trigger is built.
+TEST_F(OrcAndMageAttacks, TheTreesKeepTheirNumbers) {
+    const struct {
+        const char* id;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"20000020", {1, 2, 3, 4, 5, 6, 8, 9, 10}},
+        {"20000084", {1, 2, 3, 4, 5, 6, 8, 9, 10}},
+        {"20000021", {1, 2, 3, 4, 6, 6, 8, 9}},
+        {"20000085", {1, 2, 3, 4, 6, 6, 8, 9}},
+        {"20000069", {1, 2, 3, 4, 6, 7, 8}},
+        {"20000022", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"20000023", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14}},
+    };
+    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kOrc, {0, 0, 0});
+    ASSERT_TRUE(caster);
+    for (const auto& c : cases) {
+        const SubSkillQueue first = ParseSkillTxt::Instance().GetConfig(c.id)->GetFirstSkillBase(*caster);
+        ASSERT_EQ(first.size(), 1u) << c.id;
+        EXPECT_EQ(first[0]->SubSkillId(), std::string(c.id) + "1");
+        EXPECT_EQ(test::TriggerNumbers(*first[0]), c.numbers) << c.id;
+        first[0]->FastStop();
+    }
+}
+
+// Six meteors whose numbers run on from one to the next; the first holds the caster for good
+// and only the last one's hold lets it go.
+TEST_F(OrcAndMageAttacks, TheMeteorsAreNumberedOnAndHeldByTheFirstAndTheLast) {
+    const std::vector<std::vector<int>> numbers = {
+        {1, 2, 3, 4, 5, 7, 8, 9, 10}, {10, 11, 13, 14, 15, 16}, {16, 17, 19, 20, 21, 22},
+        {22, 23, 25, 26, 27, 28},     {28, 29, 31, 32, 33, 34}, {34, 35, 36, 38, 39, 40, 41},
+    };
+    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kMage, {0, 0, 0});
+    ASSERT_TRUE(caster);
+    for (const char* id : {"20000024", "20000089"}) {
+        const SubSkillQueue meteors = ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(*caster);
+        ASSERT_EQ(meteors.size(), 6u) << id;
+        for (size_t k = 0; k < meteors.size(); ++k) {
+            const SubSkillBase& meteor = *meteors[k];
+            EXPECT_EQ(meteor.SubSkillId(), std::string(id) + std::to_string(k));
+            EXPECT_EQ(test::TriggerNumbers(meteor), numbers[k]) << id << " meteor " << k;
+            const bool holds = dynamic_cast<SkillTrigger::SkillTrigger_AttackMoveHolding*>(
+                                   meteor.Triggers()[0].get()) != nullptr;
+            EXPECT_EQ(holds, k == 0 || k == 5) << id << " meteor " << k;
+            EXPECT_NE(dynamic_cast<SkillTrigger::SkillTrigger_Hit_Ground*>(meteor.Triggers().back().get()),
+                      nullptr);
+        }
+        for (const SubSkillPtr& m : meteors) m->FastStop();
+    }
+}
+
+// Cast by a boss of its row at a hero standing where the attack lands: the hero is hurt, and
+// the caster is let go once the attack is over.
+TEST_F(OrcAndMageAttacks, EachAttackHurtsAHeroStandingInItAndEnds) {
+    const struct {
+        const char* id;
+        int row;
+        float heroDistance;
+        float seconds;
+    } cases[] = {
+        {"20000020", kOrc, 2.0f, 3.0f},  {"20000084", kOrcSecond, 3.5f, 3.0f},
+        {"20000021", kOrc, 1.5f, 4.0f},  {"20000085", kOrcSecond, 1.5f, 5.0f},
+        {"20000069", kOrc, 2.0f, 2.0f},  {"20000086", kOrcSecond, 2.0f, 2.0f},
+        {"20000022", kMage, 5.0f, 2.0f}, {"20000087", kMageSecond, 5.0f, 2.0f},
+        {"20000023", kMage, 8.0f, 3.0f}, {"20000088", kMageSecond, 8.0f, 3.0f},
+        {"20000024", kMage, 5.0f, 5.0f}, {"20000089", kMageSecond, 5.0f, 5.0f},
+    };
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    for (const auto& c : cases) {
+        MonsterData& row = *RefMonsterList::Instance().Get(c.row);
+        // Without its AI the boss casts only what it is told to.
+        const std::string ai = row.AIIds;
+        row.AIIds = "";
+        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(c.row, {0, 0, c.heroDistance});
+        row.AIIds = ai;
+        ASSERT_TRUE(caster) << c.id;
+        // Every one of these starts cooling down when its owner spawns.
+        const float cd = ParseSkillTxt::Instance().GetRuneSkillData(c.id)->CD;
+        arena.Step(cd + 3.1f);
+        // A fresh hero for each attack: a boss's blows add up.
+        hero.SelfTrans().SetPosition({0, 0, 0});
+        hero.health = hero.MaxHealth;
+        const int health = hero.health;
+        caster->SkillComponent()->TryUseSkill(c.id, &hero, hero.SelfTrans().Position());
+        arena.Step(0.1f);
+        EXPECT_TRUE(caster->isAttack) << c.id;
+        arena.Step(c.seconds);
+        EXPECT_LT(hero.health, health) << c.id;
+        EXPECT_FALSE(caster->isAttack) << c.id;
+        EXPECT_FALSE(caster->WaitForMove) << c.id;
+        engine::Destroy(caster->GameObject());
+        arena.Step(0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace game

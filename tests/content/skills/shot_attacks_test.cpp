@@ -1,0 +1,206 @@
+// The shot, lob and channelled attacks, registered as the game registers them and cast by the
+// monsters of the shipped table: what each record holds, how the trees are numbered and
+// chained, and that each attack reaches a hero standing in it, hurts it and lets its caster go.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/monster/ref_monster_list.h"
+#include "content/skills/active_skills.h"
+#include "content/skills/trigger_numbers.h"
+#include "engine/scene/object.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/finish/skill_perf_base.h"
+#include "fight/skill/finish/skill_perfs.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/sub_skill.h"
+#include "fight/skill/triggers/aim_triggers.h"
+#include "fight/skill/triggers/body_motion_triggers.h"
+#include "fight/skill/triggers/collider_triggers.h"
+#include "fight/skill/triggers/effect_triggers.h"
+#include "fight/skill/triggers/hit_triggers.h"
+#include "fight/skill/triggers/presentation_triggers.h"
+#include "fight/skill/triggers/projectile_triggers.h"
+#include "fight/support/arena.h"
+#include "profile/save/keys_profile.h"
+#include "support/log_guard.h"
+
+namespace game {
+namespace {
+
+using SkillTrigger::ParseSkillTxt;
+
+// Monster rows of the shipped table.
+constexpr int kLeaper = 102;        // first edition: 20000067
+constexpr int kLeaperSecond = 101;  // second edition: 20000082
+constexpr int kLobber = 304;
+constexpr int kSprayer = 305;
+constexpr int kChanneller = 306;
+
+template <class T>
+bool Is(const TriggerPtr& trigger) {
+    return dynamic_cast<const T*>(trigger.get()) != nullptr;
+}
+
+struct ShotAttacks : testing::Test {
+    test::Arena arena{1, content::RegisterActiveSkills};
+
+    void SetUp() override {
+        arena.LookFromAbove();
+        // Past the tutorial, during which the hero takes no damage.
+        HandGuideLevel.Set(5);
+    }
+
+    SubSkillQueue FirstStep(const std::string& id, PlayerCtrl& caster) {
+        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
+    }
+};
+
+TEST_F(ShotAttacks, EveryAttackRegistersItsRecordUnderItsId) {
+    const struct {
+        const char* id;
+        PointerType pointer;
+        float speed;
+        float distance;
+        const char* projectile;
+        const char* hit;
+        const char* animation;
+        const char* position;
+        int hitCount;
+        float cd;
+        bool buffColumns;
+    } cases[] = {
+        {"20000067", PointerType::Fly, 15, 30, "109026_3_projectile", "", "Skill2", "0|0|0", 1, 8, true},
+        {"20000082", PointerType::Fly, 20, 30, "109026_3_projectile", "", "Skill2", "0|0|0", 1, 8, true},
+        {"20000119", PointerType::Fly, 20, 30, "109066", "", "Attack", "0.4|0|4", 999, 4, true},
+        {"20000120", PointerType::SelfArea, 2, 99, "109065", "", "Cast", "0|-0.5|3.2", 999, 6, false},
+        {"20000123", PointerType::SelfArea, 20, 20, "109067", "BlueHit_001", "Cast", "0|0|0", 999, 5, false},
+    };
+    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    for (const auto& c : cases) {
+        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
+        ASSERT_TRUE(record) << c.id;
+        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
+        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
+        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
+        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
+        const RuneFxData& fx = record->runeFxData();
+        EXPECT_EQ(fx.cast, "") << c.id;
+        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
+        EXPECT_EQ(fx.hit, c.hit) << c.id;
+        EXPECT_EQ(fx.animation, c.animation) << c.id;
+        EXPECT_EQ(fx.position, c.position) << c.id;
+        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
+        EXPECT_FLOAT_EQ(fx.fxScale, 1.0f) << c.id;
+        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
+        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
+        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
+        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
+        EXPECT_FLOAT_EQ(record->Damage, 1.0f) << c.id;
+        EXPECT_TRUE(record->BuffList().empty()) << c.id;
+        EXPECT_EQ(record->buffRuneData() != nullptr, c.buffColumns) << c.id;
+    }
+}
+
+// The four shots start together, each numbered on from the hit of the one before, and only the
+// second lets the caster go on "EndAttack"; every shot ends in its own burst.
+TEST_F(ShotAttacks, TheFourShotsAreNumberedOnAndEachBursts) {
+    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kLeaperSecond, {0, 0, 0});
+    ASSERT_TRUE(caster);
+    const SubSkillQueue shots = FirstStep("20000082", *caster);
+    ASSERT_EQ(shots.size(), 4u);
+    const std::vector<std::vector<int>> numbers = {
+        {1, 3, 3, 5, 6, 7, 8, 9, 10},
+        {10, 12, 12, 14, 15, 16, 17, 18, 19, 20, 21},
+        {21, 23, 23, 25, 26, 27, 28, 29, 30},
+        {30, 32, 32, 34, 35, 36, 37, 38, 39},
+    };
+    for (size_t c = 0; c < shots.size(); ++c) {
+        const SubSkillBase& shot = *shots[c];
+        EXPECT_EQ(shot.SubSkillId(), "20000082" + std::to_string(c));
+        EXPECT_EQ(test::TriggerNumbers(shot), numbers[c]) << "shot " << c;
+        // After the flight: the release (its end trigger and hold) or straight on to the screen check.
+        const bool releases = c == 1;
+        EXPECT_TRUE(Is<SkillTrigger::SkillTrigger_Fly>(shot.Triggers()[5])) << "shot " << c;
+        EXPECT_EQ(Is<SkillTrigger::SkillTrigger_EndTriggerForAni>(shot.Triggers()[6]), releases)
+            << "shot " << c;
+        EXPECT_TRUE(Is<SkillTrigger::SkillTrigger_CheckSreen>(shot.Triggers()[releases ? 8 : 6]))
+            << "shot " << c;
+        EXPECT_TRUE(Is<SkillTrigger::SkillTrigger_Hit>(shot.Triggers().back()));
+        ASSERT_NE(dynamic_cast<SkillPerfSpecial_NextSkillEnd*>(shot.SkillPerf()), nullptr);
+        const SubSkillQueue& burst = shot.SkillPerf()->NextSkills();
+        ASSERT_EQ(burst.size(), 1u);
+        EXPECT_EQ(burst[0]->SubSkillId(), "20000082_2");
+        EXPECT_EQ(test::TriggerNumbers(*burst[0]), (std::vector<int>{1, 2, 3, 4}));
+    }
+    // Each cast draws its bursts anew.
+    EXPECT_NE(shots[0]->SkillPerf()->NextSkills()[0], shots[1]->SkillPerf()->NextSkills()[0]);
+    const SubSkillQueue single = FirstStep("20000067", *caster);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(single[0]->SubSkillId(), "200000670");
+    EXPECT_EQ(test::TriggerNumbers(*single[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
+    for (const SubSkillQueue* cast : {&shots, &single})
+        for (const SubSkillPtr& s : *cast) s->FastStop();
+}
+
+TEST_F(ShotAttacks, TheLobBlastsWhereItLandsOffTheRunningList) {
+    engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(kLobber, {0, 0, 0});
+    ASSERT_TRUE(caster);
+    const SubSkillQueue first = FirstStep("20000119", *caster);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->SubSkillId(), "20000119_1");
+    EXPECT_EQ(test::TriggerNumbers(*first[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9}));
+    ASSERT_NE(dynamic_cast<SkillPerfFly_NextSkill*>(first[0]->SkillPerf()), nullptr);
+    const SubSkillQueue& blast = first[0]->SkillPerf()->NextSkills();
+    ASSERT_EQ(blast.size(), 1u);
+    EXPECT_EQ(blast[0]->SubSkillId(), "200001191");
+    EXPECT_EQ(test::TriggerNumbers(*blast[0]), (std::vector<int>{1, 2, 3, 4}));
+    first[0]->FastStop();
+}
+
+// Cast by a monster of its row at a hero standing where the attack lands: the hero is hurt,
+// and the caster is let go once the attack is over.
+TEST_F(ShotAttacks, EachAttackHurtsAHeroStandingInItAndEnds) {
+    const struct {
+        const char* id;
+        int row;
+        float heroDistance;
+        float seconds;
+    } cases[] = {
+        {"20000067", kLeaper, 3.0f, 3.0f},     {"20000082", kLeaperSecond, 3.0f, 3.0f},
+        {"20000119", kLobber, 6.0f, 3.0f},     {"20000120", kSprayer, 3.0f, 3.0f},
+        {"20000123", kChanneller, 2.0f, 3.5f},
+    };
+    // The channeller's blue hit spark comes with the shared hit sparks, which may not be here.
+    test::AllowError spark("BlueHit_001");
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    for (const auto& c : cases) {
+        MonsterData& row = *RefMonsterList::Instance().Get(c.row);
+        // Without its AI the monster casts only what it is told to.
+        const std::string ai = row.AIIds;
+        row.AIIds = "";
+        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(c.row, {0, 0, c.heroDistance});
+        row.AIIds = ai;
+        ASSERT_TRUE(caster) << c.id;
+        // Past a boss's entrance, and past the hero's cover after the last case's hit.
+        arena.Step(2.5f);
+        const int health = hero.health;
+        caster->SkillComponent()->TryUseSkill(c.id, &hero, hero.SelfTrans().Position());
+        arena.Step(0.1f);
+        EXPECT_TRUE(caster->isAttack) << c.id;
+        arena.Step(c.seconds);
+        EXPECT_LT(hero.health, health) << c.id;
+        EXPECT_FALSE(caster->isAttack) << c.id;
+        EXPECT_FALSE(caster->WaitForMove) << c.id;
+        engine::Destroy(caster->GameObject());
+        arena.Step(0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace game
