@@ -39,8 +39,7 @@ struct GolemAttacks : testing::Test {
 
     /// A Golem of `row`, which owns its edition's attacks, at the origin; its AI casts nothing.
     engine::Ref<PlayerCtrl> Golem(int row) {
-        RefMonsterList::Instance().Get(row)->AIIds = "";
-        engine::Ref<PlayerCtrl> golem = arena.SpawnMonster(row, {0, 0, 0});
+        engine::Ref<PlayerCtrl> golem = arena.SpawnMonsterWithoutRules(row, {0, 0, 0});
         arena.Step(0.1f);
         return golem;
     }

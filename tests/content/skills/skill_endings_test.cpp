@@ -32,8 +32,11 @@ struct SkillEndingCase {
 };
 
 /// A thrown weapon outlives its target: the shield bounces on for 19.5 s and the throws for up
-/// to 5.6 s before they fly home, so the target's death does not end their casts.
-bool OutlivesItsTarget(const std::string& skillId) { return skillId == "10000001" || skillId == "10000004"; }
+/// to 5.6 s before they fly home, so the target's death does not end their casts. So does the
+/// Swordman's charge: its 100-unit runs and the 2 s stun after them take up to 6.5 s.
+bool OutlivesItsTarget(const std::string& skillId) {
+    return skillId == "10000001" || skillId == "10000004" || skillId == "20000037" || skillId == "20000094";
+}
 
 std::vector<SkillEndingCase> AllCases() {
     std::vector<SkillEndingCase> cases;

@@ -43,8 +43,7 @@ struct SwordmanAttacks : testing::Test {
 
     /// A Swordman of `row`, which owns its edition's attacks, at the origin; its AI casts nothing.
     engine::Ref<PlayerCtrl> Swordman(int row) {
-        RefMonsterList::Instance().Get(row)->AIIds = "";
-        engine::Ref<PlayerCtrl> swordman = arena.SpawnMonster(row, {0, 0, 0});
+        engine::Ref<PlayerCtrl> swordman = arena.SpawnMonsterWithoutRules(row, {0, 0, 0});
         arena.Step(0.1f);
         return swordman;
     }
