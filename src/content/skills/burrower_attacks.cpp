@@ -24,8 +24,6 @@ namespace game::content {
 
 namespace {
 
-constexpr float kOncePerCastSeconds = 999.0f;
-
 // ---- Lob and scatter ---------------------------------------------------------------------
 
 /// The shards start from a random yaw below this, whole degrees.
@@ -63,10 +61,7 @@ SubSkillQueue GetNextSkill(CastBuilder& cast, const LobValues& v) {
                                 .param = std::make_shared<FlyParam>(record.Speed, record.Distance),
                                 .setEuler = true,
                                 .followForward = false})
-                .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                          .hitLayers = FighterLayers(),
-                                          .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-                                          .checkInterval = kOncePerCastSeconds})
+                .OnFx(RecordCollider(record))
                 // The shards hand out nothing, whatever the record's buff list holds.
                 .OnFx(cast::Hit{.damageType = record.damageType,
                                 .hitCount = fx.HitCount,
@@ -140,7 +135,8 @@ SkillDef DiveSkill(std::string id, std::string projectile) {
                 MonsterHold(sub)
                     .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
                     .At(0.0f, cast::PlayAnimation{.animName = fx.animation})
-                    .On("Hide", cast::DiveInOrOut{.active = false, .layer = cast.Caster().GameObject().Layer()})
+                    .On("Hide",
+                        cast::DiveInOrOut{.active = false, .layer = cast.Caster().GameObject().Layer()})
                     .Index(6)
                     .On("DiveIn", cast::PlayFx{.fxName = fx.projectile,
                                                .fxOffset = fx.position,

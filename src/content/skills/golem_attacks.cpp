@@ -25,15 +25,6 @@ namespace {
 
 using engine::Vec3;
 
-constexpr float kOncePerCastSeconds = 999.0f;
-
-cast::CheckCollider RecordCollider(const RuneSkillData& record) {
-    return {.triggerType = OnTriggerType::EnterAndStay,
-            .hitLayers = FighterLayers(),
-            .targetType = static_cast<SkillTargetEnum>(record.runeFxData().skillTarget),
-            .checkInterval = kOncePerCastSeconds};
-}
-
 /// The record's effect at the caster's effect point, for `seconds` (0: until it ends by itself).
 cast::PlayFx GroundFx(const RuneSkillData& record, float seconds) {
     cast::PlayFx fx = RecordFx(record);
@@ -178,7 +169,8 @@ SkillDef GoldenHandsSkill(std::string id, std::string projectile) {
 void GolemSweepTree(CastBuilder& cast) {
     auto sub = cast.Sub("1");
     sub.Opening();
-    MonsterSweep(sub, cast.Data(), {.warningScale = {2.0f, 1.0f, 8.0f}, .turnSpeed = 90.0f, .turnAngle = 90.0f})
+    MonsterSweep(sub, cast.Data(),
+                 {.warningScale = {2.0f, 1.0f, 8.0f}, .turnSpeed = 90.0f, .turnAngle = 90.0f})
         .Finish<SkillPerf_NextSkill>();
 }
 

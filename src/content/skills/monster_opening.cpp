@@ -14,7 +14,6 @@ namespace {
 constexpr int kHoldIndex = 1;
 constexpr float kSweepWarningDelaySeconds = 0.1f;
 constexpr float kSweepWarningSeconds = 0.7f;
-constexpr float kOncePerCastSeconds = 999.0f;
 }  // namespace
 
 SubSkillBuilder& MonsterHold(SubSkillBuilder& sub, bool limitMove) {
@@ -32,7 +31,6 @@ SubSkillBuilder& MonsterOpening(SubSkillBuilder& sub, const RuneSkillData& data,
 
 SubSkillBuilder& MonsterSweep(SubSkillBuilder& sub, const RuneSkillData& data, MonsterSweepValues values) {
     const RuneFxData& fx = data.runeFxData();
-    const auto side = static_cast<SkillTargetEnum>(fx.skillTarget);
     return MonsterHold(sub)
         .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
         .At(0.0f, cast::PlayAnimation{.animName = fx.animation})
@@ -53,10 +51,7 @@ SubSkillBuilder& MonsterSweep(SubSkillBuilder& sub, const RuneSkillData& data, M
                                         .fxScale = data.FxScale,
                                         .relativeOffset = true,
                                         .bip = BodyBips::None})
-        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::EnterAndStay,
-                                  .hitLayers = FighterLayers(),
-                                  .targetType = side,
-                                  .checkInterval = kOncePerCastSeconds})
+        .OnFx(RecordCollider(data))
         .OnFx(RecordHit(data, fx.HitCount));
 }
 

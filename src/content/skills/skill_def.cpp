@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kSureChancePercent = 100.0f;
 constexpr float kNoTickSeconds = -1.0f;
+// A re-hit interval no sub-skill outlives.
+constexpr float kOncePerSubSkillSeconds = 999.0f;
 
 /// The one configuration of a definition. The registry keeps it for the process; it keeps
 /// nothing of a cast.
@@ -132,6 +134,13 @@ cast::Hit RecordHit(const RuneSkillData& record, int hitCount) {
             .buffList = record.BuffList(),
             .damage = record.Damage,
             .hitSound = fx.hitSound};
+}
+
+cast::CheckCollider RecordCollider(const RuneSkillData& record) {
+    return {.triggerType = OnTriggerType::EnterAndStay,
+            .hitLayers = FighterLayers(),
+            .targetType = static_cast<SkillTargetEnum>(record.runeFxData().skillTarget),
+            .checkInterval = kOncePerSubSkillSeconds};
 }
 
 cast::PlayFx RecordFx(const RuneSkillData& record) {

@@ -20,6 +20,7 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/skill_target.h"
+#include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
 
@@ -129,6 +130,10 @@ SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
 /// The record's hit: its damage formula and amount, its hit effect, sound and hit list, for at
 /// most `hitCount` hits (999: no limit).
 cast::Hit RecordHit(const RuneSkillData& record, int hitCount);
+
+/// The record's hit volume: fighters of the record's side that enter or stay in the effect's
+/// volume, each struck once per sub-skill.
+cast::CheckCollider RecordCollider(const RuneSkillData& record);
 
 /// The record's projectile at the caster's effect point plus the record's offset, at the
 /// record's scale: the usual look of a thrown weapon or an orbiting blade.

@@ -80,10 +80,9 @@ SubSkillBuilder Sprint(CastBuilder& cast, int index) {
         .On("AniEnd", cast::PlayAnimation{.animName = fx.animation})
         .At(0.0f, cast::AimTarget{})
         .At(0.0f, cast::AddBuffInTime{.buff = MakeSelfBuffs({kChargeHaste, kUnstoppable}, record.SkillId())})
-        .On("AniEnd", cast::PlayFxAtAtkPos{.fxName = fx.projectile,
-                                           .lifeTime = 1.0f,
-                                           .relative = true,
-                                           .addToTarget = true})
+        .On("AniEnd",
+            cast::PlayFxAtAtkPos{
+                .fxName = fx.projectile, .lifeTime = 1.0f, .relative = true, .addToTarget = true})
         .On("AniEnd", cast::ChargeToPlayer{.distance = record.Distance,
                                            .interrupt = 0.0f,
                                            .hitplayerstop = true,
@@ -105,9 +104,12 @@ SubSkillBuilder Sprint(CastBuilder& cast, int index) {
 
 /// The self-stun, made what `parentSkill` starts when it finishes.
 void Stun(CastBuilder& cast, const SubSkillPtr& parentSkill) {
-    SkillEffectPtr stun = MakeSelfBuff(
-        {.type = SkillEffectType::Stun, .value = 1.0f, .time = kStunSeconds, .maxStacks = 0, .fxName = "109041"},
-        kStunSkillId);
+    SkillEffectPtr stun = MakeSelfBuff({.type = SkillEffectType::Stun,
+                                        .value = 1.0f,
+                                        .time = kStunSeconds,
+                                        .maxStacks = 0,
+                                        .fxName = "109041"},
+                                       kStunSkillId);
     stun->effectInterval = 0.0f;
     stun->ForceAdd = true;
     stun->FxScale = kStunFxScale;
@@ -118,7 +120,8 @@ void Stun(CastBuilder& cast, const SubSkillPtr& parentSkill) {
             .Aim(TurnedTarget(cast.Data(), {}))
             .Index(1)
             .At(0.0f, cast::AttackMoveHolding{})
-            .At(0.0f, cast::AddBuffInTime{.buff = {std::move(stun)}, .aniInTheEnd = "walk", .needFinish = true})
+            .At(0.0f,
+                cast::AddBuffInTime{.buff = {std::move(stun)}, .aniInTheEnd = "walk", .needFinish = true})
             .At(0.0f, cast::PlayAnimation{.animName = "idle"})
             .Done();
     parentSkill->SkillPerf()->SetNextSkill({std::move(dazed)});
@@ -226,17 +229,17 @@ void SingleSlashTree(CastBuilder& cast) {
 }  // namespace
 
 const SkillDef Skill_20000037{"20000037", SwordmanData("Swordman_003", "charge_run", {}, 1.0f), ChargeTree};
-const SkillDef Skill_20000094{"20000094",
-                              SwordmanData("Swordman_003_a", "charge_run", {kChargeHaste, kUnstoppable}, 1.0f),
-                              DoubleChargeTree};
+const SkillDef Skill_20000094{
+    "20000094", SwordmanData("Swordman_003_a", "charge_run", {kChargeHaste, kUnstoppable}, 1.0f),
+    DoubleChargeTree};
 const SkillDef Skill_20000038{"20000038", SwordmanData("", "roar1", {kUnstoppable}, 2.0f),
                               [](CastBuilder& cast) { ComboTree(cast, ""); }};
 const SkillDef Skill_20000095{"20000095", SwordmanData("", "roar1", {kUnstoppable}, 2.0f),
                               [](CastBuilder& cast) { ComboTree(cast, "_a"); }};
-const SkillDef Skill_20000039{"20000039", SwordmanData("Swordman_001", "attack_1_before", {kUnstoppable}, 5.0f),
-                              SingleSlashTree};
-const SkillDef Skill_20000096{"20000096", SwordmanData("Swordman_001_a", "attack_1_before", {kUnstoppable}, 5.0f),
-                              SingleSlashTree};
+const SkillDef Skill_20000039{
+    "20000039", SwordmanData("Swordman_001", "attack_1_before", {kUnstoppable}, 5.0f), SingleSlashTree};
+const SkillDef Skill_20000096{
+    "20000096", SwordmanData("Swordman_001_a", "attack_1_before", {kUnstoppable}, 5.0f), SingleSlashTree};
 
 const SkillFamily& SwordmanAttacks() {
     static const SkillFamily defs = {&Skill_20000037, &Skill_20000094, &Skill_20000038,

@@ -1,6 +1,8 @@
 // The burrowing monster's attacks, registered as the game registers them and cast by the
 // burrower of the shipped table: what each record holds, how the lob scatters its shards, the
 // dive and the break-out, and what the lob and the sweep hurt.
+#include "content/skills/monster_attack_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/player_state.h"
@@ -22,9 +22,7 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -34,34 +32,9 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kBurrower = 400;
 constexpr int kDeepBurrower = 401;
 
-struct BurrowerAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
+using BurrowerAttacks = test::MonsterAttackFixture;
 
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-
-    /// A burrower of `row`, which owns its edition's attacks, at the origin; its AI casts nothing.
-    engine::Ref<PlayerCtrl> Burrower(int row) {
-        engine::Ref<PlayerCtrl> burrower = arena.SpawnMonsterWithoutRules(row, {0, 0, 0});
-        arena.Step(0.1f);
-        return burrower;
-    }
-    static void Cast(PlayerCtrl& caster, const std::string& skillId, PlayerCtrl& target) {
-        caster.SkillComponent()->TryUseSkill(skillId, &target, target.SelfTrans().Position());
-    }
-    /// Steps until the caster no longer attacks; false if it still does after `seconds`.
-    bool Ends(PlayerCtrl& caster, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.1f) {
-            arena.Step(0.1f);
-            if (!caster.isAttack) return true;
-        }
-        return false;
-    }
-    static int Drilling(const PlayerCtrl& fighter) { return fighter.playerStateNum()[PlayerState::Drilling]; }
-};
+int Drilling(const PlayerCtrl& fighter) { return fighter.playerStateNum()[PlayerState::Drilling]; }
 
 TEST_F(BurrowerAttacks, EveryAttackRegistersItsRecord) {
     const struct {
@@ -79,10 +52,13 @@ TEST_F(BurrowerAttacks, EveryAttackRegistersItsRecord) {
         {"20000070", PointerType::Fly, 20, 30, "109057_3", "Skill2", "0|0|0", 4, true, true},
         {"20000090", PointerType::Fly, 20, 30, "109057_3_a", "Skill2", "0|0|0", 4, true, true},
         {"20000071", PointerType::SelfArea, 2, 999, "109057_1_1", "GroundDiveIn", "0|-0.2|0", 4, true, false},
-        {"20000110", PointerType::SelfArea, 2, 999, "109057_1_1_a", "GroundDiveIn", "0|-0.2|0", 4, true, false},
-        {"20000072", PointerType::SelfArea, 2, 999, "109057_1_2", "GroundBreakThrough", "0|-0.2|0", 6, false, false},
+        {"20000110", PointerType::SelfArea, 2, 999, "109057_1_1_a", "GroundDiveIn", "0|-0.2|0", 4, true,
+         false},
+        {"20000072", PointerType::SelfArea, 2, 999, "109057_1_2", "GroundBreakThrough", "0|-0.2|0", 6, false,
+         false},
         {"20000073", PointerType::SelfArea, 2, 99, "109057_2", "Skill1_Cast", "0|0.25|2.25", 12, true, false},
-        {"20000109", PointerType::SelfArea, 2, 99, "109057_2_a", "Skill1_Cast", "0|0.25|2.25", 12, true, false},
+        {"20000109", PointerType::SelfArea, 2, 99, "109057_2_a", "Skill1_Cast", "0|0.25|2.25", 12, true,
+         false},
     };
     const ParseSkillTxt& registry = ParseSkillTxt::Instance();
     for (const auto& c : cases) {
@@ -110,7 +86,7 @@ TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
         const char* id;
         int shards;
     } cases[] = {{"20000070", 5}, {"20000090", 8}};
-    engine::Ref<PlayerCtrl> caster = Burrower(kBurrower);
+    engine::Ref<PlayerCtrl> caster = Caster(kBurrower);
     for (const auto& c : cases) {
         std::set<int> starts;
         for (float facing : {0.0f, 100.0f}) {
@@ -146,15 +122,13 @@ TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
 TEST_F(BurrowerAttacks, TheLobBurstsOnTheHeroAndHurtsIt) {
     for (const auto& [id, row] : {std::pair{"20000070", kBurrower}, std::pair{"20000090", kDeepBurrower}}) {
         PlayerCtrl& hero = arena.SpawnHero({2, 0, 9});
-        engine::Ref<PlayerCtrl> caster = Burrower(row);
+        engine::Ref<PlayerCtrl> caster = Caster(row);
         const int health = hero.Health();
         Cast(*caster, id, hero);
         EXPECT_TRUE(Ends(*caster, 3.0f)) << id;
         arena.Step(1.5f);
         EXPECT_LT(hero.Health(), health) << id;
-        engine::Destroy(caster->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+        Remove(*caster, hero);
     }
 }
 
@@ -163,7 +137,7 @@ TEST_F(BurrowerAttacks, TheLobBurstsOnTheHeroAndHurtsIt) {
 TEST_F(BurrowerAttacks, TheDiveHidesTheBurrowerUntilItBreaksOut) {
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 8});
     for (const auto& [id, row] : {std::pair{"20000071", kBurrower}, std::pair{"20000110", kDeepBurrower}}) {
-        engine::Ref<PlayerCtrl> caster = Burrower(row);
+        engine::Ref<PlayerCtrl> caster = Caster(row);
         Cast(*caster, id, hero);
         EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
         arena.Step(1.0f);
@@ -179,7 +153,7 @@ TEST_F(BurrowerAttacks, TheDiveHidesTheBurrowerUntilItBreaksOut) {
         engine::Destroy(caster->GameObject());
         arena.Step(0.1f);
     }
-    engine::Ref<PlayerCtrl> above = Burrower(kBurrower);
+    engine::Ref<PlayerCtrl> above = Caster(kBurrower);
     arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
     Cast(*above, "20000072", hero);
     EXPECT_TRUE(Ends(*above, 2.0f));
@@ -202,7 +176,7 @@ TEST_F(BurrowerAttacks, TheSweepHurtsAHeroInItsReach) {
     };
     for (const auto& c : cases) {
         PlayerCtrl& hero = arena.SpawnHero(c.at);
-        engine::Ref<PlayerCtrl> caster = Burrower(c.row);
+        engine::Ref<PlayerCtrl> caster = Caster(c.row);
         const int health = hero.Health();
         Cast(*caster, c.id, hero);
         arena.Step(0.1f);
@@ -210,9 +184,7 @@ TEST_F(BurrowerAttacks, TheSweepHurtsAHeroInItsReach) {
         EXPECT_TRUE(Ends(*caster, 4.0f)) << c.id;
         EXPECT_FALSE(caster->WaitForMove) << c.id;
         EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
-        engine::Destroy(caster->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+        Remove(*caster, hero);
     }
 }
 

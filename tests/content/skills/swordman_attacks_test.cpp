@@ -1,14 +1,14 @@
 // The Swordman's attacks, registered as the game registers them and cast by the Swordman of
 // the shipped table: what each record holds, how the charges chain into the self-stun, and
 // what the slashes hurt.
+#include "content/skills/monster_attack_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_manager.h"
@@ -21,8 +21,6 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -32,35 +30,19 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kSwordman = 405;
 constexpr int kCrimsonSwordman = 406;
 
-struct SwordmanAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
+using SwordmanAttacks = test::MonsterAttackFixture;
 
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
+SubSkillPtr Running(PlayerCtrl& caster, const std::string& subSkillId) {
+    for (const SubSkillPtr& s : caster.SkillComponent()->RunningList())
+        if (s->SubSkillId() == subSkillId) return s;
+    return nullptr;
+}
 
-    /// A Swordman of `row`, which owns its edition's attacks, at the origin; its AI casts nothing.
-    engine::Ref<PlayerCtrl> Swordman(int row) {
-        engine::Ref<PlayerCtrl> swordman = arena.SpawnMonsterWithoutRules(row, {0, 0, 0});
-        arena.Step(0.1f);
-        return swordman;
-    }
-    static void Cast(PlayerCtrl& caster, const std::string& skillId, PlayerCtrl& target) {
-        caster.SkillComponent()->TryUseSkill(skillId, &target, target.SelfTrans().Position());
-    }
-    static SubSkillPtr Running(PlayerCtrl& caster, const std::string& subSkillId) {
-        for (const SubSkillPtr& s : caster.SkillComponent()->RunningList())
-            if (s->SubSkillId() == subSkillId) return s;
-        return nullptr;
-    }
-    static std::vector<std::string> Ids(const SubSkillQueue& list) {
-        std::vector<std::string> ids;
-        for (const SubSkillPtr& s : list) ids.push_back(s->SubSkillId());
-        return ids;
-    }
-};
+std::vector<std::string> Ids(const SubSkillQueue& list) {
+    std::vector<std::string> ids;
+    for (const SubSkillPtr& s : list) ids.push_back(s->SubSkillId());
+    return ids;
+}
 
 TEST_F(SwordmanAttacks, EveryAttackRegistersItsRecord) {
     const struct {
@@ -101,7 +83,7 @@ TEST_F(SwordmanAttacks, EveryAttackRegistersItsRecord) {
 // The charge hands on 0.1 s after it finishes, at its own target; the double charge runs its
 // second charge that way and then goes straight into the stun.
 TEST_F(SwordmanAttacks, TheChargesChainIntoTheSelfStun) {
-    engine::Ref<PlayerCtrl> caster = Swordman(kSwordman);
+    engine::Ref<PlayerCtrl> caster = Caster(kSwordman);
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
 
     SubSkillQueue single = registry.GetConfig("20000037")->GetFirstSkillBase(*caster);
@@ -135,7 +117,7 @@ TEST_F(SwordmanAttacks, TheLastChargeEndsInATwoSecondSelfStun) {
     constexpr float kFrame = 0.02f;
     for (const auto& c : cases) {
         PlayerCtrl& hero = arena.SpawnHero({0, 0, 20});
-        engine::Ref<PlayerCtrl> caster = Swordman(c.row);
+        engine::Ref<PlayerCtrl> caster = Caster(c.row);
         Cast(*caster, c.id, hero);
         const std::string charge = std::string(c.id) + "1";
         int charges = 0;
@@ -166,14 +148,12 @@ TEST_F(SwordmanAttacks, TheLastChargeEndsInATwoSecondSelfStun) {
         arena.Step(2.1f);
         EXPECT_FALSE(caster->buffManager().HaveBuff(SkillEffectType::Stun)) << c.id;
         EXPECT_FALSE(caster->isAttack) << c.id;
-        engine::Destroy(caster->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+        Remove(*caster, hero);
     }
 }
 
 TEST_F(SwordmanAttacks, TheComboStartsNineSubSkillsInItsOrder) {
-    engine::Ref<PlayerCtrl> caster = Swordman(kSwordman);
+    engine::Ref<PlayerCtrl> caster = Caster(kSwordman);
     for (const char* id : {"20000038", "20000095"}) {
         SubSkillQueue first = ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(*caster);
         std::vector<std::string> expected;
@@ -194,13 +174,13 @@ TEST_F(SwordmanAttacks, TheSlashesHurtAHeroInTheirWayAndEnd) {
         engine::Vec3 at;
         bool hurt;
     } cases[] = {
-        {"20000038", kSwordman, {0, 0, 12}, true},  {"20000095", kCrimsonSwordman, {4, 0, 10}, true},
-        {"20000039", kSwordman, {0, 0, 3}, true},   {"20000039", kSwordman, {0, 0, 7}, false},
+        {"20000038", kSwordman, {0, 0, 12}, true},       {"20000095", kCrimsonSwordman, {4, 0, 10}, true},
+        {"20000039", kSwordman, {0, 0, 3}, true},        {"20000039", kSwordman, {0, 0, 7}, false},
         {"20000096", kCrimsonSwordman, {2, 0, 2}, true}, {"20000096", kCrimsonSwordman, {0, 0, 7}, false},
     };
     for (const auto& c : cases) {
         PlayerCtrl& hero = arena.SpawnHero(c.at);
-        engine::Ref<PlayerCtrl> caster = Swordman(c.row);
+        engine::Ref<PlayerCtrl> caster = Caster(c.row);
         const int health = hero.Health();
         Cast(*caster, c.id, hero);
         arena.Step(0.1f);
@@ -213,9 +193,7 @@ TEST_F(SwordmanAttacks, TheSlashesHurtAHeroInTheirWayAndEnd) {
         EXPECT_TRUE(ended) << c.id;
         EXPECT_FALSE(caster->WaitForMove) << c.id;
         EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
-        engine::Destroy(caster->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+        Remove(*caster, hero);
     }
 }
 
