@@ -151,9 +151,11 @@ SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
 /// most `hitCount` hits (999: no limit).
 cast::Hit RecordHit(const RuneSkillData& record, int hitCount);
 
-/// The hit volume of a ground or falling strike: fighters of the record's side entering or
-/// standing in it, each again after `checkInterval` s (999: once), from `startTime` s on.
-cast::CheckCollider RecordCollider(const RuneSkillData& record, float checkInterval, float startTime = 0.0f);
+/// The record's hit volume: fighters of the record's side entering or standing in the effect's
+/// volume, each again after `checkInterval` s (999, the default: once per sub-skill), from
+/// `startTime` s on.
+cast::CheckCollider RecordCollider(const RuneSkillData& record, float checkInterval = 999.0f,
+                                   float startTime = 0.0f);
 
 /// The record's cast flash, one unit above the caster's effect point and following it.
 cast::PlayCastFx RecordCastFx(const RuneSkillData& record);

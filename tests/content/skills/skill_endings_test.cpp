@@ -32,17 +32,31 @@ struct SkillEndingCase {
     uint64_t seed;
 };
 
-/// A thrown weapon outlives its target: the shield bounces on for 19.5 s and the throws for up
-/// to 5.6 s before they fly home, so the target's death does not end their casts. The fire
-/// waves aim at no one and cross the field for 6.7 s. The CrossMan's homing orb flies straight
-/// on for the rest of its 50 (70) units at 10 a second, then blooms. The MageMan's spin ends only
-/// when its walk arrives, and nothing walks once the hero is dead, so its bullets go out on their
-/// timetable until 7.4 s. A bursting bolt that misses flies on to the edge of the screen and
-/// leaves a pool for 5 s after that.
+/// The casts that a target's death does not end, and why: their strikes go on by themselves.
 bool OutlivesItsTarget(const std::string& skillId) {
-    static const std::set<std::string> outliving = {"10000001", "10000004", "20000027",
-                                                    "20000042", "20000102", "20000045",
-                                                    "20000099", "20000067", "20000082"};
+    static const std::set<std::string> outliving = {
+        // The shield bounces on for 19.5 s, the throws fly up to 5.6 s before they come home.
+        "10000001",
+        "10000004",
+        // The fire waves aim at no one and cross the field for 6.7 s.
+        "20000027",
+        // The Swordman's 100-unit runs and the 2 s stun after them take up to 6.5 s.
+        "20000037",
+        "20000094",
+        // The CrossMan's homing orb flies on for the rest of its 50 (70) units, then blooms.
+        "20000042",
+        "20000102",
+        // The MageMan's spin ends only when its walk arrives, and nothing walks once the hero is
+        // dead, so its bullets go out on their timetable until 7.4 s.
+        "20000045",
+        "20000099",
+        // A bursting bolt that misses flies on to the edge of the screen and leaves a pool for 5 s.
+        "20000067",
+        "20000082",
+        // The KingMan's ground waves roll their 60 units for 6 s whoever they were aimed at.
+        "20000068",
+        "20000104",
+    };
     return outliving.contains(skillId);
 }
 

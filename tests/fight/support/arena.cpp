@@ -140,6 +140,16 @@ game::PlayerCtrl& Arena::SpawnHero(engine::Vec3 pos, bool withStick) {
     return *hero;
 }
 
+engine::Ref<game::PlayerCtrl> Arena::SpawnMonsterWithoutRules(int monsterId, engine::Vec3 pos) {
+    game::MonsterData* row = game::RefMonsterList::Instance().Get(monsterId);
+    if (!row) return SpawnMonster(monsterId, pos);
+    const std::string rules = row->AIIds;
+    row->AIIds = "";
+    engine::Ref<game::PlayerCtrl> monster = SpawnMonster(monsterId, pos);
+    row->AIIds = rules;
+    return monster;
+}
+
 engine::Ref<game::PlayerCtrl> Arena::SpawnMonster(int monsterId, engine::Vec3 pos,
                                                   game::MonsterGroupType group) {
     const game::MonsterData* row = game::RefMonsterList::Instance().Get(monsterId);

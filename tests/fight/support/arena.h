@@ -77,6 +77,9 @@ public:
     /// A monster of the shipped table; the result reads null when the spawn failed.
     engine::Ref<game::PlayerCtrl> SpawnMonster(int monsterId, engine::Vec3 pos,
                                                game::MonsterGroupType group = game::MonsterGroupType::Normal);
+    /// A monster of the shipped table with its row's AI rules left out, so that it casts only
+    /// what the test casts; the row keeps its rules.
+    engine::Ref<game::PlayerCtrl> SpawnMonsterWithoutRules(int monsterId, engine::Vec3 pos);
     /// A main camera straight above the origin, orthographic with `halfHeight` units from the
     /// centre to the top of the screen: fighters near the origin are on screen (a monster out
     /// of every camera's sight for a while dies, as its AI demands).

@@ -47,7 +47,8 @@ public:
     void Run() {
         PlayerCtrl& hero = arena_.SpawnHero({0, 0, 0});
         const int row = run_.pickMonster ? run_.pickMonster() : run_.monster;
-        engine::Ref<PlayerCtrl> monster = arena_.SpawnMonster(row, {5, 0, 0});
+        // A boss's rules would fire at a hero this close on the first frame; this is about one cast.
+        engine::Ref<PlayerCtrl> monster = arena_.SpawnMonsterWithoutRules(row, {5, 0, 0});
         ASSERT_TRUE(monster) << "monster " << row << " did not spawn";
         CharacterBaseCtrl& caster =
             run_.by == CastBy::Hero ? static_cast<CharacterBaseCtrl&>(hero) : *monster;

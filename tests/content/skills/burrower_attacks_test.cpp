@@ -1,0 +1,192 @@
+// The burrowing monster's attacks, registered as the game registers them and cast by the
+// burrower of the shipped table: what each record holds, how the lob scatters its shards, the
+// dive and the break-out, and what the lob and the sweep hurt.
+#include "content/skills/monster_attack_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/player_state.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/finish/skill_perf_base.h"
+#include "fight/skill/finish/skill_perfs.h"
+#include "fight/skill/records/rune_skill_data.h"
+#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/skill/skill_target.h"
+#include "fight/skill/sub_skill.h"
+#include "foundation/core/layer_manager.h"
+
+namespace game {
+namespace {
+
+using SkillTrigger::ParseSkillTxt;
+
+constexpr int kBurrower = 400;
+constexpr int kDeepBurrower = 401;
+
+using BurrowerAttacks = test::MonsterAttackFixture;
+
+int Drilling(const PlayerCtrl& fighter) { return fighter.playerStateNum()[PlayerState::Drilling]; }
+
+TEST_F(BurrowerAttacks, EveryAttackRegistersItsRecord) {
+    const struct {
+        const char* id;
+        PointerType pointer;
+        float speed;
+        float distance;
+        const char* projectile;
+        const char* animation;
+        const char* position;
+        float cd;
+        bool ignoreInitCd;
+        bool buffColumns;
+    } cases[] = {
+        {"20000070", PointerType::Fly, 20, 30, "109057_3", "Skill2", "0|0|0", 4, true, true},
+        {"20000090", PointerType::Fly, 20, 30, "109057_3_a", "Skill2", "0|0|0", 4, true, true},
+        {"20000071", PointerType::SelfArea, 2, 999, "109057_1_1", "GroundDiveIn", "0|-0.2|0", 4, true, false},
+        {"20000110", PointerType::SelfArea, 2, 999, "109057_1_1_a", "GroundDiveIn", "0|-0.2|0", 4, true,
+         false},
+        {"20000072", PointerType::SelfArea, 2, 999, "109057_1_2", "GroundBreakThrough", "0|-0.2|0", 6, false,
+         false},
+        {"20000073", PointerType::SelfArea, 2, 99, "109057_2", "Skill1_Cast", "0|0.25|2.25", 12, true, false},
+        {"20000109", PointerType::SelfArea, 2, 99, "109057_2_a", "Skill1_Cast", "0|0.25|2.25", 12, true,
+         false},
+    };
+    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    for (const auto& c : cases) {
+        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
+        ASSERT_TRUE(record) << c.id;
+        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
+        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
+        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
+        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
+        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
+        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
+        EXPECT_EQ(record->runeFxData().position, c.position) << c.id;
+        EXPECT_EQ(record->runeFxData().HitCount, 999) << c.id;
+        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
+        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
+        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
+        EXPECT_EQ(record->buffRuneData() != nullptr, c.buffColumns) << c.id;
+    }
+}
+
+// The shards are made with the lob, all under one id, off the caster's running list, and
+// leave at fixed world yaws evenly spread from one start below 60 degrees.
+TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
+    const struct {
+        const char* id;
+        int shards;
+    } cases[] = {{"20000070", 5}, {"20000090", 8}};
+    engine::Ref<PlayerCtrl> caster = Caster(kBurrower);
+    for (const auto& c : cases) {
+        std::set<int> starts;
+        for (float facing : {0.0f, 100.0f}) {
+            for (int draw = 0; draw < 12; ++draw) {
+                caster->SelfTrans().SetEulerAngles({0, facing, 0});
+                SubSkillQueue first = ParseSkillTxt::Instance().GetConfig(c.id)->GetFirstSkillBase(*caster);
+                ASSERT_EQ(first.size(), 1u);
+                EXPECT_EQ(first[0]->SubSkillId(), std::string(c.id) + "_1");
+                EXPECT_NE(dynamic_cast<SkillPerfFly_NextSkill*>(first[0]->SkillPerf()), nullptr);
+                const SubSkillQueue& shards = first[0]->SkillPerf()->NextSkills();
+                ASSERT_EQ(static_cast<int>(shards.size()), c.shards) << c.id;
+                const float start = shards[0]->SkillTarget()->StartEuler.y;
+                EXPECT_EQ(start, std::floor(start)) << c.id;
+                EXPECT_GE(start, 0.0f) << c.id;
+                EXPECT_LT(start, 60.0f) << c.id;
+                starts.insert(static_cast<int>(start));
+                for (int k = 0; k < c.shards; ++k) {
+                    EXPECT_EQ(shards[k]->SubSkillId(), std::string(c.id) + "_2");
+                    EXPECT_NEAR(shards[k]->SkillTarget()->StartEuler.y - start, 360.0f / c.shards * k, 1e-3f);
+                    EXPECT_FALSE(shards[k]->SkillTarget()->RelativeEuler);
+                }
+                for (const SubSkillPtr& s : shards) s->FastStop();
+                first[0]->FastStop();
+            }
+        }
+        // The start is drawn anew for every cast.
+        EXPECT_GT(starts.size(), 1u) << c.id;
+    }
+    EXPECT_TRUE(caster->SkillComponent()->RunningList().empty());
+}
+
+// The lob lands on the hero and its shards hurt it; the caster is let go at "EndAttack".
+TEST_F(BurrowerAttacks, TheLobBurstsOnTheHeroAndHurtsIt) {
+    for (const auto& [id, row] : {std::pair{"20000070", kBurrower}, std::pair{"20000090", kDeepBurrower}}) {
+        PlayerCtrl& hero = arena.SpawnHero({2, 0, 9});
+        engine::Ref<PlayerCtrl> caster = Caster(row);
+        const int health = hero.Health();
+        Cast(*caster, id, hero);
+        EXPECT_TRUE(Ends(*caster, 3.0f)) << id;
+        arena.Step(1.5f);
+        EXPECT_LT(hero.Health(), health) << id;
+        Remove(*caster, hero);
+    }
+}
+
+// The dive leaves the burrower hidden, out of the fighters' layer and drilling after its cast;
+// only the break-out brings it back, and it does so even for one that never went under.
+TEST_F(BurrowerAttacks, TheDiveHidesTheBurrowerUntilItBreaksOut) {
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 8});
+    for (const auto& [id, row] : {std::pair{"20000071", kBurrower}, std::pair{"20000110", kDeepBurrower}}) {
+        engine::Ref<PlayerCtrl> caster = Caster(row);
+        Cast(*caster, id, hero);
+        EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
+        arena.Step(1.0f);
+        EXPECT_EQ(Drilling(*caster), 1) << id;
+        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
+        EXPECT_FALSE(caster->WaitForMove) << id;
+        // The break-out starts cooling down when its owner spawns.
+        arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
+        Cast(*caster, "20000072", hero);
+        EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
+        EXPECT_EQ(Drilling(*caster), 0) << id;
+        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
+        engine::Destroy(caster->GameObject());
+        arena.Step(0.1f);
+    }
+    engine::Ref<PlayerCtrl> above = Caster(kBurrower);
+    arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
+    Cast(*above, "20000072", hero);
+    EXPECT_TRUE(Ends(*above, 2.0f));
+    EXPECT_EQ(Drilling(*above), 0);
+    EXPECT_EQ(above->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER);
+}
+
+// The swept ray hurts a hero along its warning strip or in its 60-degree turn, not one beyond
+// its reach, and the turn's end lets the burrower go.
+TEST_F(BurrowerAttacks, TheSweepHurtsAHeroInItsReach) {
+    const struct {
+        const char* id;
+        int row;
+        engine::Vec3 at;
+        bool hurt;
+    } cases[] = {
+        {"20000073", kBurrower, {0, 0, 6}, true},
+        {"20000109", kDeepBurrower, {2, 0, 4}, true},
+        {"20000073", kBurrower, {0, 0, 12}, false},
+    };
+    for (const auto& c : cases) {
+        PlayerCtrl& hero = arena.SpawnHero(c.at);
+        engine::Ref<PlayerCtrl> caster = Caster(c.row);
+        const int health = hero.Health();
+        Cast(*caster, c.id, hero);
+        arena.Step(0.1f);
+        EXPECT_TRUE(caster->WaitForMove) << c.id;
+        EXPECT_TRUE(Ends(*caster, 4.0f)) << c.id;
+        EXPECT_FALSE(caster->WaitForMove) << c.id;
+        EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
+        Remove(*caster, hero);
+    }
+}
+
+}  // namespace
+}  // namespace game
