@@ -32,8 +32,11 @@ struct SkillEndingCase {
 };
 
 /// A thrown weapon outlives its target: the shield bounces on for 19.5 s and the throws for up
-/// to 5.6 s before they fly home, so the target's death does not end their casts.
-bool OutlivesItsTarget(const std::string& skillId) { return skillId == "10000001" || skillId == "10000004"; }
+/// to 5.6 s before they fly home, so the target's death does not end their casts. The KingMan's
+/// ground waves roll their 60 units for 6 s whoever they were aimed at.
+bool OutlivesItsTarget(const std::string& skillId) {
+    return skillId == "10000001" || skillId == "10000004" || skillId == "20000068" || skillId == "20000104";
+}
 
 std::vector<SkillEndingCase> AllCases() {
     std::vector<SkillEndingCase> cases;
