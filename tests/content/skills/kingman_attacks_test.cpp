@@ -13,7 +13,6 @@
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/active_skills.h"
 #include "engine/scene/object.h"
-#include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -49,10 +48,13 @@ struct KingManAttacks : testing::Test {
         HandGuideLevel.Set(5);
     }
 
-    /// A monster of `row` that casts only when told to.
+    /// A monster of `row` without its AI rows, so that it casts only what the test casts.
     engine::Ref<PlayerCtrl> Caster(int row, Vec3 pos) {
+        MonsterData& data = *RefMonsterList::Instance().Get(row);
+        const std::string ai = data.AIIds;
+        data.AIIds.clear();
         engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(row, pos);
-        if (caster && caster->AiComponent()) caster->AiComponent()->SetPause(true);
+        data.AIIds = ai;
         return caster;
     }
     static SkillEntity* Entity(PlayerCtrl& caster, const std::string& id) {
