@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
+#include "content/skills/monster_cast_fixture.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -19,8 +19,6 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -32,40 +30,7 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kFireBeast = 620;
 constexpr int kBlueBeast = 621;
 
-struct FireChargeAttacks : testing::Test {
-    test::Arena arena{7, content::RegisterActiveSkills};
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-
-    /// A monster of `row` without its AI rows, so that it casts only what the test casts.
-    engine::Ref<PlayerCtrl> Caster(int row, Vec3 pos) {
-        MonsterData& data = *RefMonsterList::Instance().Get(row);
-        const std::string ai = data.AIIds;
-        data.AIIds.clear();
-        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(row, pos);
-        data.AIIds = ai;
-        return caster;
-    }
-    static void Cast(PlayerCtrl& caster, const std::string& id, PlayerCtrl& target) {
-        SkillComponentBase& skills = *caster.SkillComponent();
-        if (!skills.GetSkillItemBySkillId(id)) skills.AddSkill(id, true);
-        auto* entity = dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId(id));
-        ASSERT_TRUE(entity) << id;
-        entity->RefreshCd(entity->NextSkillTime());
-        skills.TryUseSkill(id, &target, target.SelfTrans().Position());
-    }
-    bool AttackEnds(PlayerCtrl& caster, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.1f) {
-            arena.Step(0.1f);
-            if (!caster.isAttack) return true;
-        }
-        return false;
-    }
-};
+struct FireChargeAttacks : test::MonsterCastFixture {};
 
 TEST_F(FireChargeAttacks, EveryRecordHoldsItsValues) {
     const struct {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
+#include "content/skills/monster_cast_fixture.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -23,8 +23,6 @@
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -39,44 +37,7 @@ constexpr int kZombieLord = 630;     // raises one of rows 1, 44 and 48
 constexpr int kZombieLordTwo = 631;  // raises two at a time
 constexpr int kQuiet = 67;           // no skills and no AI
 
-struct KingManAttacks : testing::Test {
-    test::Arena arena{3, content::RegisterActiveSkills};
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-
-    /// A monster of `row` without its AI rows, so that it casts only what the test casts.
-    engine::Ref<PlayerCtrl> Caster(int row, Vec3 pos) {
-        MonsterData& data = *RefMonsterList::Instance().Get(row);
-        const std::string ai = data.AIIds;
-        data.AIIds.clear();
-        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(row, pos);
-        data.AIIds = ai;
-        return caster;
-    }
-    static SkillEntity* Entity(PlayerCtrl& caster, const std::string& id) {
-        SkillComponentBase& skills = *caster.SkillComponent();
-        if (!skills.GetSkillItemBySkillId(id)) skills.AddSkill(id, true);
-        return dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId(id));
-    }
-    /// Casts `id` at once, whatever its cool-down.
-    static void Cast(PlayerCtrl& caster, const std::string& id, PlayerCtrl& target) {
-        SkillEntity* entity = Entity(caster, id);
-        ASSERT_TRUE(entity) << id;
-        entity->RefreshCd(entity->NextSkillTime());
-        caster.SkillComponent()->TryUseSkill(id, &target, target.SelfTrans().Position());
-    }
-    /// Steps until `caster` no longer attacks; false when it still does after `seconds`.
-    bool AttackEnds(PlayerCtrl& caster, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.1f) {
-            arena.Step(0.1f);
-            if (!caster.isAttack) return true;
-        }
-        return false;
-    }
+struct KingManAttacks : test::MonsterCastFixture {
     /// The monster rows of the fighters on the monsters' side other than `except`.
     std::multiset<int> Raised(const PlayerCtrl& except) const {
         std::multiset<int> rows;

@@ -1,0 +1,59 @@
+#pragma once
+/// A fight in the arena for monster attacks: monsters of the shipped table that cast only what
+/// the test casts, at a hero that takes damage.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/monster/ref_monster_list.h"
+#include "content/skills/active_skills.h"
+#include "fight/fighter/player_ctrl.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/support/arena.h"
+#include "profile/save/keys_profile.h"
+
+namespace game::test {
+
+struct MonsterCastFixture : testing::Test {
+    ::test::Arena arena{3, content::RegisterActiveSkills};
+
+    void SetUp() override {
+        arena.LookFromAbove();
+        // Past the tutorial, during which the hero takes no damage.
+        HandGuideLevel.Set(5);
+    }
+
+    /// A monster of `row` spawned without its AI rows.
+    engine::Ref<PlayerCtrl> Caster(int row, engine::Vec3 pos) {
+        MonsterData& data = *RefMonsterList::Instance().Get(row);
+        const std::string ai = data.AIIds;
+        data.AIIds.clear();
+        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(row, pos);
+        data.AIIds = ai;
+        return caster;
+    }
+    /// The caster's entity of `id`, added when it has none.
+    static SkillEntity* Entity(PlayerCtrl& caster, const std::string& id) {
+        SkillComponentBase& skills = *caster.SkillComponent();
+        if (!skills.GetSkillItemBySkillId(id)) skills.AddSkill(id, true);
+        return dynamic_cast<SkillEntity*>(skills.GetSkillItemBySkillId(id));
+    }
+    /// Casts `id` at `target` at once, whatever its cool-down.
+    static void Cast(PlayerCtrl& caster, const std::string& id, PlayerCtrl& target) {
+        SkillEntity* entity = Entity(caster, id);
+        ASSERT_TRUE(entity) << id;
+        entity->RefreshCd(entity->NextSkillTime());
+        caster.SkillComponent()->TryUseSkill(id, &target, target.SelfTrans().Position());
+    }
+    /// Steps until `caster` no longer attacks; false when it still does after `seconds`.
+    bool AttackEnds(PlayerCtrl& caster, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.1f) {
+            arena.Step(0.1f);
+            if (!caster.isAttack) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace game::test
