@@ -177,21 +177,11 @@ TEST_F(FireChargeAttacks, TheStampAndTheLobHurtAHeroWhereTheyLand) {
         {"20000112", kBlueBeast, {6, 0, -6}},
     };
     for (const auto& c : cases) {
-        engine::Ref<PlayerCtrl> beast = Caster(c.row, {0, 0, 0});
-        PlayerCtrl& hero = arena.SpawnHero(c.hero);
-        ASSERT_TRUE(beast);
-        arena.Step(0.2f);
-        const int health = hero.health;
-        Cast(*beast, c.id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(beast->WaitForMove) << c.id;
-        EXPECT_TRUE(AttackEnds(*beast, 4.0f)) << c.id;
-        arena.Step(1.5f);
-        EXPECT_LT(hero.health, health) << c.id;
-        EXPECT_FALSE(beast->WaitForMove) << c.id;
-        engine::Destroy(beast->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+        const BlowSeen seen = CastAtHero(c.row, c.id, c.hero);
+        EXPECT_TRUE(seen.held) << c.id;
+        EXPECT_TRUE(seen.ended) << c.id;
+        EXPECT_TRUE(seen.hurt) << c.id;
+        EXPECT_TRUE(seen.released) << c.id;
     }
 }
 

@@ -139,21 +139,11 @@ TEST_F(GruntAttacks, EveryAttackHurtsAHeroStandingInItAndEnds) {
         {"20000055", kSpider, {0, 0, -8}},
     };
     for (const auto& c : cases) {
-        engine::Ref<PlayerCtrl> caster = Caster(c.row, {0, 0, 0});
-        PlayerCtrl& hero = arena.SpawnHero(c.hero);
-        ASSERT_TRUE(caster);
-        arena.Step(0.2f);
-        const int health = hero.health;
-        Cast(*caster, c.id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->WaitForMove) << c.id;
-        EXPECT_TRUE(AttackEnds(*caster, 5.0f)) << c.id;
-        arena.Step(1.0f);
-        EXPECT_LT(hero.health, health) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        engine::Destroy(caster->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+        const BlowSeen seen = CastAtHero(c.row, c.id, c.hero);
+        EXPECT_TRUE(seen.held) << c.id;
+        EXPECT_TRUE(seen.ended) << c.id;
+        EXPECT_TRUE(seen.hurt) << c.id;
+        EXPECT_TRUE(seen.released) << c.id;
     }
 }
 

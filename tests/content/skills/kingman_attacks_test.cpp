@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
@@ -92,23 +93,12 @@ TEST_F(KingManAttacks, EveryRecordHoldsItsValues) {
 }
 
 TEST_F(KingManAttacks, TheStrikeHurtsAHeroInFrontAndEnds) {
-    for (int row : {kKingMan, kKingManBlue}) {
-        PlayerCtrl& hero = arena.SpawnHero({0, 0, -3});
-        engine::Ref<PlayerCtrl> king = Caster(row, {0, 0, 0});
-        ASSERT_TRUE(king);
-        arena.Step(0.2f);
-        const int health = hero.health;
-        const std::string id = row == kKingMan ? "20000050" : "20000103";
-        Cast(*king, id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(king->WaitForMove) << id;
-        EXPECT_TRUE(king->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << id;
-        EXPECT_TRUE(AttackEnds(*king, 3.0f)) << id;
-        EXPECT_LT(hero.health, health) << id;
-        EXPECT_FALSE(king->WaitForMove) << id;
-        engine::Destroy(king->GameObject());
-        engine::Destroy(hero.GameObject());
-        arena.Step(0.1f);
+    for (const auto& [row, id] : {std::pair{kKingMan, "20000050"}, std::pair{kKingManBlue, "20000103"}}) {
+        const BlowSeen seen = CastAtHero(row, id, {0, 0, -3});
+        EXPECT_TRUE(seen.held) << id;
+        EXPECT_TRUE(seen.ended) << id;
+        EXPECT_TRUE(seen.hurt) << id;
+        EXPECT_TRUE(seen.released) << id;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/active_skills.h"
+#include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/entity/skill_entity.h"
@@ -53,6 +54,37 @@ struct MonsterCastFixture : testing::Test {
             if (!caster.isAttack) return true;
         }
         return false;
+    }
+
+    /// What one cast did: the caster held still on it, the attack ended, the hero standing in
+    /// it was hurt and the caster was let go.
+    struct BlowSeen {
+        bool held = false;
+        bool ended = false;
+        bool hurt = false;
+        bool released = false;
+    };
+    /// A monster of `row` at the origin casts `id` at a hero standing at `heroAt`; both are gone
+    /// afterwards.
+    BlowSeen CastAtHero(int row, const std::string& id, engine::Vec3 heroAt, float seconds = 5.0f) {
+        BlowSeen seen;
+        engine::Ref<PlayerCtrl> caster = Caster(row, {0, 0, 0});
+        PlayerCtrl& hero = arena.SpawnHero(heroAt);
+        if (!caster) return seen;
+        arena.Step(0.2f);
+        const int health = hero.health;
+        Cast(*caster, id, hero);
+        arena.Step(0.1f);
+        seen.held = caster->WaitForMove;
+        seen.ended = AttackEnds(*caster, seconds);
+        // A lob or a ray may still land after its caster is free.
+        arena.Step(1.5f);
+        seen.hurt = hero.health < health;
+        seen.released = !caster->WaitForMove;
+        engine::Destroy(caster->GameObject());
+        engine::Destroy(hero.GameObject());
+        arena.Step(0.1f);
+        return seen;
     }
 };
 
