@@ -177,11 +177,7 @@ TEST_F(FireChargeAttacks, TheStampAndTheLobHurtAHeroWhereTheyLand) {
         {"20000112", kBlueBeast, {6, 0, -6}},
     };
     for (const auto& c : cases) {
-        const BlowSeen seen = CastAtHero(c.row, c.id, c.hero);
-        EXPECT_TRUE(seen.held) << c.id;
-        EXPECT_TRUE(seen.ended) << c.id;
-        EXPECT_TRUE(seen.hurt) << c.id;
-        EXPECT_TRUE(seen.released) << c.id;
+        ExpectWhole(CastAtHero(c.row, c.id, c.hero), c.id);
     }
 }
 

@@ -139,11 +139,7 @@ TEST_F(GruntAttacks, EveryAttackHurtsAHeroStandingInItAndEnds) {
         {"20000055", kSpider, {0, 0, -8}},
     };
     for (const auto& c : cases) {
-        const BlowSeen seen = CastAtHero(c.row, c.id, c.hero);
-        EXPECT_TRUE(seen.held) << c.id;
-        EXPECT_TRUE(seen.ended) << c.id;
-        EXPECT_TRUE(seen.hurt) << c.id;
-        EXPECT_TRUE(seen.released) << c.id;
+        ExpectWhole(CastAtHero(c.row, c.id, c.hero), c.id);
     }
 }
 

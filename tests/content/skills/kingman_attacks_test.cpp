@@ -94,11 +94,7 @@ TEST_F(KingManAttacks, EveryRecordHoldsItsValues) {
 
 TEST_F(KingManAttacks, TheStrikeHurtsAHeroInFrontAndEnds) {
     for (const auto& [row, id] : {std::pair{kKingMan, "20000050"}, std::pair{kKingManBlue, "20000103"}}) {
-        const BlowSeen seen = CastAtHero(row, id, {0, 0, -3});
-        EXPECT_TRUE(seen.held) << id;
-        EXPECT_TRUE(seen.ended) << id;
-        EXPECT_TRUE(seen.hurt) << id;
-        EXPECT_TRUE(seen.released) << id;
+        ExpectWhole(CastAtHero(row, id, {0, 0, -3}), id);
     }
 }
 

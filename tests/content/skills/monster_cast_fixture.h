@@ -64,6 +64,13 @@ struct MonsterCastFixture : testing::Test {
         bool hurt = false;
         bool released = false;
     };
+    /// Each part of a whole blow was seen.
+    static void ExpectWhole(const BlowSeen& seen, const std::string& id) {
+        EXPECT_TRUE(seen.held) << id << ": the caster was not held";
+        EXPECT_TRUE(seen.ended) << id << ": the attack did not end";
+        EXPECT_TRUE(seen.hurt) << id << ": the hero was not hurt";
+        EXPECT_TRUE(seen.released) << id << ": the caster was not let go";
+    }
     /// A monster of `row` at the origin casts `id` at a hero standing at `heroAt`; both are gone
     /// afterwards.
     BlowSeen CastAtHero(int row, const std::string& id, engine::Vec3 heroAt, float seconds = 5.0f) {
