@@ -204,8 +204,8 @@ TEST_F(FireChargeAttacks, TheChargeBurnsTheHeroAndLosesItsHaste) {
             ended = !beast->isAttack;
         }
         EXPECT_TRUE(ended) << id;
-        EXPECT_LT(hero.health, health) << id;
         const Vec3 at = beast->SelfTrans().Position();
+        EXPECT_LT(hero.health, health) << id;
         EXPECT_GT(std::hypot(at.x, at.z), 5.0f) << id << ": the beast did not run";
         arena.Step(0.5f);
         EXPECT_FALSE(beast->buffManager().HaveBuff(SkillEffectType::SpeedUp)) << id;
