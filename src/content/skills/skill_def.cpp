@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "fight/mode/room_data_manager.h"
 #include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/main/skill_main.h"
 #include "fight/skill/skill_target.h"
 #include "fight/skill/triggers/presentation_triggers.h"
 #include "foundation/core/layer_manager.h"
@@ -27,6 +29,13 @@ public:
         Register();
         if (const auto& passive = _def->passive)
             RegisterPassive(passive->type, ChanceCondition(passive->chance), passive->canCancelSkill);
+    }
+    std::shared_ptr<SkillMain> GetSkillMain(const std::string& ownerId) override {
+        if (!_def->main) return SkillConfigBase_Abs::GetSkillMain(ownerId);
+        RoomDataManager* room = RoomDataManager::instance();
+        CharacterBaseCtrl* ctrl = room ? room->GetGamePlayer(ownerId) : nullptr;
+        if (!ctrl) return nullptr;
+        return _def->main(*ctrl, [this, ctrl] { return GetFirstSkillBase(*ctrl); });
     }
     SubSkillQueue GetFirstSkillBase(CharacterBaseCtrl& ctrl) override {
         CastBuilder cast(ctrl, *_dt);
@@ -124,6 +133,14 @@ void RegisterSkill(const SkillDef& def) { SkillTrigger::SkillConfigBase_Abs::Mak
 std::vector<int> FighterLayers() {
     return {LayerManager::LAYER_PLAYER_MONSTER, LayerManager::LAYER_PLAYER_IGNOREWALL,
             LayerManager::LAYER_PLAYER_ROLE};
+}
+
+cast::CheckCollider StayingVolume(float checkInterval, float startTime) {
+    return {.triggerType = OnTriggerType::EnterAndStay,
+            .hitLayers = FighterLayers(),
+            .targetType = SkillTargetEnum::Enemy,
+            .checkInterval = checkInterval,
+            .startTime = startTime};
 }
 
 SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx) {

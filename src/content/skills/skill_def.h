@@ -24,6 +24,11 @@
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
 
+namespace game {
+class CharacterBaseCtrl;
+class SkillMain;
+}  // namespace game
+
 namespace game::content {
 
 /// An effect on the caster itself, with a sure chance.
@@ -136,6 +141,11 @@ struct SkillDef {
     /// Writes one cast for `cast.Caster()`; the sub-skills put in the first step are the cast.
     std::function<void(CastBuilder& cast)> tree;
     std::optional<PassiveEntry> passive{};
+    /// Makes each cast's main skill in place of the plain one, for a cast whose main skill
+    /// keeps state from the caster's previous cast; `firstStep` builds the cast's first step.
+    std::function<std::shared_ptr<SkillMain>(CharacterBaseCtrl& caster,
+                                             const std::function<SubSkillQueue()>& firstStep)>
+        main{};
 };
 
 /// Makes the configuration of `def`, which builds its record and registers under its id.
@@ -143,6 +153,10 @@ void RegisterSkill(const SkillDef& def);
 
 /// The collision layers that skill colliders hit: fighters, certain monsters and the hero.
 std::vector<int> FighterLayers();
+
+/// A hit volume on the fighter layers that strikes enemies while they stay in it, each one
+/// again after `checkInterval` s (999: once), opening `startTime` s after the effect exists.
+cast::CheckCollider StayingVolume(float checkInterval, float startTime = 0.0f);
 
 /// The record's cast sound under its effect delay; nothing when the record names no sound.
 SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx);
