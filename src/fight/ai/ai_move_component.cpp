@@ -62,7 +62,7 @@ void AIMoveComponent::OnUpdate() {
         const engine::Vec3 target{corner.x, pos.y, corner.z};
         _moveDir = target - pos;
         const float distance = _moveDir.Magnitude();
-        SmartMove(_moveDir.Normalized());
+        Steer(_moveDir.Normalized());
         const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(_ctrl->CtrlController.Get());
         const float radius = capsule ? capsule->Radius() : _ctrl->ppData->ModelRadius;
         if (Arrived(distance, radius)) {
@@ -74,7 +74,7 @@ void AIMoveComponent::OnUpdate() {
     _moveDir = _nextPoint - pos;
     _moveDir.y = 0.0f;
     const float distance = _moveDir.Magnitude();
-    SmartMove(_moveDir.Normalized());
+    Steer(_moveDir.Normalized());
     if (Arrived(distance, _ctrl->ppData->ModelRadius)) MoveFinish();
 }
 
@@ -106,6 +106,14 @@ void AIMoveComponent::ResetLastDir() {
 }
 
 void AIMoveComponent::SmartMove(engine::Vec3 dir) {
+    // A dash or a walk that someone waits for (a skill's run, a rule's errand) ends only on
+    // arrival: the rules' own steering would pull the fighter back towards the hero, and the
+    // two would hold it still between them for good.
+    if (_moveFinish) return;
+    Steer(dir);
+}
+
+void AIMoveComponent::Steer(engine::Vec3 dir) {
     if (!_ctrl->CtrlController || !_ctrl->CanMove()) return;
     if (_ctrl->canMoveButRotate) {
         if (dir.SqrMagnitude() > 0.0f && !(dir == _lastDirV3)) {

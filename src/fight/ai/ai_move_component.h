@@ -15,6 +15,8 @@ public:
     void Clear() override {}
     void Move(engine::Vec3 NextPoint, float stopDis, Callback<> MoveFinish) override;
     void OnUpdate() override;
+    /// A step along `lookAtV3` as the AI's movers ask for it; none while an order that someone
+    /// waits for is under way, which keeps its own course.
     void SmartMove(engine::Vec3 lookAtV3) override;
     /// Ends the current order, firing its callback.
     void Stop() override;
@@ -32,6 +34,8 @@ public:
     int TimeOutClock() const { return static_cast<int>(_timeOutClock); }
 
 private:
+    // A step along `dir`, for the order under way as for the movers.
+    void Steer(engine::Vec3 dir);
     // Whether a fighter `distance` from the order's point (or corner) has got there.
     bool Arrived(float distance, float reach) const;
 

@@ -35,6 +35,20 @@ constexpr engine::Vec3 kTargetAhead{3.0f, 0.0f, 0.0f};
 /// Beside the hero, beyond the target, and at the bottom middle of the screen, where the waves
 /// that cross the screen set out.
 constexpr engine::Vec3 kBystanders[] = {{0.0f, 0.0f, 5.0f}, {6.0f, 0.0f, 0.0f}, {5.0f, 0.0f, -15.0f}};
+/// Where the target stands for the attacks that reach past three units ahead, and why.
+float TargetDistance(const std::string& skillId) {
+    // The spin walks to the spot the hero stood on and ends there, and its bullets fly from
+    // 1.5 s on: from nearer, it arrives before the first.
+    if (skillId == "20000045" || skillId == "20000099") return 10.0f;
+    return kTargetAhead.x;
+}
+
+/// The attacks that never strike the fighter they are aimed at: the KingMan's two ground waves
+/// part 30 degrees to either side of it, so they catch only those beside it.
+bool SparesItsTarget(const std::string& skillId) { return skillId == "20000068" || skillId == "20000104"; }
+
+/// The walls round a monster's fight stand this far from the origin.
+constexpr float kRoomHalfWidth = 12.0f;
 /// The longest cast (the bouncing shield's 19.5 s) with room to spare.
 constexpr float kLongestCastSeconds = 40.0f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -91,7 +105,7 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
     engine::Ref<PlayerCtrl> monster =
         arena.SpawnMonster(row ? row : kQuietMonster, row ? engine::Vec3{} : kTargetAhead);
     ASSERT_TRUE(monster);
-    if (row) hero.SelfTrans().SetPosition(kTargetAhead);
+    if (row) hero.SelfTrans().SetPosition({TargetDistance(id), 0.0f, 0.0f});
     CharacterBaseCtrl& caster = row ? static_cast<CharacterBaseCtrl&>(*monster) : hero;
     CharacterBaseCtrl& target = row ? static_cast<CharacterBaseCtrl&>(hero) : *monster;
     SCOPED_TRACE(row ? "cast by monster " + std::to_string(row) : std::string("cast by the hero"));
@@ -103,7 +117,8 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
     Pause(hero);
     target.MaxHealth = target.health = kHealth;
     // The hero's skills also strike round it and leap on from their victim: more monsters stand
-    // beside and beyond.
+    // beside and beyond. Monsters charge until a wall stops them: walls close the room round
+    // their fight.
     std::vector<engine::Ref<PlayerCtrl>> bystanders;
     if (!row) {
         for (engine::Vec3 at : kBystanders) {
@@ -113,6 +128,8 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
             bystanders.back()->MaxHealth = bystanders.back()->health = kHealth;
         }
     }
+    std::vector<engine::Ref<engine::GameObject>> walls;
+    if (row) walls = arena.CloseRoom(kRoomHalfWidth);
     arena.Step(0.2f);
     // The hero's rings run and show their blades throughout.
     const size_t runningBefore = skills.RunningList().size();
@@ -157,7 +174,7 @@ TEST_P(EverySkill, EndsFreesItsCasterGivesItsEffectsBackAndHurtsWhoStandsInIt) {
         CastBuilder tree(caster, *record, &written);
         content::FindSkillDef(id)->tree(tree);
     }
-    if (written.strikes > 0) {
+    if (written.strikes > 0 && !SparesItsTarget(id)) {
         bool hurt = target.Health() < kHealth;
         for (const auto& bystander : bystanders) hurt = hurt || bystander->Health() < kHealth;
         EXPECT_TRUE(hurt) << "no fighter standing in it was hurt";

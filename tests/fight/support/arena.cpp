@@ -169,6 +169,25 @@ engine::Ref<engine::GameObject> Arena::LookFromAbove(float halfHeight) {
     return eye;
 }
 
+std::vector<engine::Ref<engine::GameObject>> Arena::CloseRoom(float halfWidth) {
+    constexpr float kHeight = 3.0f;
+    constexpr float kThickness = 1.0f;
+    std::vector<engine::Ref<engine::GameObject>> walls;
+    const float length = 2.0f * halfWidth + kThickness;
+    for (const auto& [at, size] :
+         {std::pair{engine::Vec3{halfWidth, 1.5f, 0}, engine::Vec3{kThickness, kHeight, length}},
+          std::pair{engine::Vec3{-halfWidth, 1.5f, 0}, engine::Vec3{kThickness, kHeight, length}},
+          std::pair{engine::Vec3{0, 1.5f, halfWidth}, engine::Vec3{length, kHeight, kThickness}},
+          std::pair{engine::Vec3{0, 1.5f, -halfWidth}, engine::Vec3{length, kHeight, kThickness}}}) {
+        engine::Ref<engine::GameObject> wall = engine::GameObject::Create("Wall", &scene_->Transform());
+        wall->SetLayer(game::LayerManager::LAYER_WALL);
+        wall->Transform().SetPosition(at);
+        wall->AddComponent<engine::BoxCollider>().SetSize(size);
+        walls.push_back(std::move(wall));
+    }
+    return walls;
+}
+
 void Arena::Step(float seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60.0f)));
     game_.World().Run(frames);

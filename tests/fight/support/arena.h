@@ -34,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -84,6 +85,9 @@ public:
     /// centre to the top of the screen: fighters near the origin are on screen (a monster out
     /// of every camera's sight for a while dies, as its AI demands).
     engine::Ref<engine::GameObject> LookFromAbove(float halfHeight = 15.0f);
+    /// Four walls (layer 16, 3 high) round the origin, `halfWidth` units from it on x and z, as a
+    /// level's walls close its field; gone with the returned objects.
+    std::vector<engine::Ref<engine::GameObject>> CloseRoom(float halfWidth);
     /// Steps the world by frames of 1/60 s: `seconds` × 60 rounded, at least one.
     void Step(float seconds);
 
