@@ -48,11 +48,9 @@ SkillData SlamData(std::string projectile) {
 void SlamTree(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
+    auto sub = MonsterOpeningSub(cast);
     // The ring shows at once; it hurts from the stamp on.
-    MonsterOpening(sub, record)
-        .Index(6)
+    sub.Index(6)
         .At(0.0f, cast::PlayFx{.fxName = fx.projectile,
                                .fxOffset = fx.position,
                                .isAddToTarget = true,
@@ -127,10 +125,8 @@ SkillData ChargeData(std::string projectile) {
 void ChargeTree(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, record, {.limitMove = false})
-        .On("StartAttack", RecordFx(record))
+    auto sub = MonsterOpeningSub(cast, {.limitMove = false});
+    sub.On("StartAttack", RecordFx(record))
         .OnFx(cast::CheckCollider_Sprint{StayingVolume(kChargeRehitSeconds)})
         // Its hit count of 1 makes the first hit end the charge's sub-skill.
         .OnFx(RecordHit(record, fx.HitCount))

@@ -31,6 +31,13 @@ SubSkillBuilder& MonsterOpening(SubSkillBuilder& sub, const RuneSkillData& data,
         .At(0.0f, cast::AimTarget{.once = true, .update = values.aimUpdate});
 }
 
+SubSkillBuilder MonsterOpeningSub(CastBuilder& cast, MonsterOpeningValues values) {
+    SubSkillBuilder sub = cast.Sub("1");
+    sub.Opening();
+    MonsterOpening(sub, cast.Data(), values);
+    return sub;
+}
+
 SubSkillBuilder& MonsterLob(SubSkillBuilder& sub, const RuneFxData& fx, const MonsterLobValues& values) {
     return sub.At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
         .Index(3)

@@ -39,6 +39,10 @@ SubSkillBuilder& MonsterSweep(SubSkillBuilder& sub, const RuneSkillData& data, M
 SubSkillBuilder& MonsterOpening(SubSkillBuilder& sub, const RuneSkillData& data,
                                 MonsterOpeningValues values = {});
 
+/// The cast's sub-skill "1", put in the first step, with the opening written onto it; the
+/// next trigger written is number 5.
+SubSkillBuilder MonsterOpeningSub(CastBuilder& cast, MonsterOpeningValues values = {});
+
 /// A lob thrown in an arc from the caster: what tells one monster's lob from another's.
 struct MonsterLobValues {
     /// Where the lob leaves, in the caster's frame from its effect point.

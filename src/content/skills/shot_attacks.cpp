@@ -194,17 +194,15 @@ struct ChannelValues {
 void ChannelTree(CastBuilder& cast, const ChannelValues& v) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, record)
-        .On("StartAttack",
-            cast::PlayFx{.fxName = fx.projectile,
-                         .fxOffset = fx.position,
-                         .isAddToTarget = true,
-                         .lifeTime = v.seconds,
-                         .fxScale = fx.fxScale,
-                         .relativeOffset = v.fromFirePoint,
-                         .bip = v.fromFirePoint ? BodyBips::FirePoint : BodyBips::BodyEffectRoot})
+    auto sub = MonsterOpeningSub(cast);
+    sub.On("StartAttack",
+           cast::PlayFx{.fxName = fx.projectile,
+                        .fxOffset = fx.position,
+                        .isAddToTarget = true,
+                        .lifeTime = v.seconds,
+                        .fxScale = fx.fxScale,
+                        .relativeOffset = v.fromFirePoint,
+                        .bip = v.fromFirePoint ? BodyBips::FirePoint : BodyBips::BodyEffectRoot})
         .On("StartAttack",
             cast::EndTriggerForTime{
                 .endTime = v.seconds, .finish = v.endFinishes, .finishAni = v.endAnimation})
