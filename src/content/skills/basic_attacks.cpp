@@ -167,7 +167,7 @@ void FistsTree(CastBuilder& cast) {
 /// The one-unit world offset at `yawDegrees`: "x|0|z".
 std::string DirectionText(float yawDegrees) {
     const float radians = yawDegrees * std::numbers::pi_v<float> / 180.0f;
-    return ShortNumber(std::sin(radians)) + "|0|" + ShortNumber(std::cos(radians));
+    return OffsetText({std::sin(radians), 0.0f, std::cos(radians)});
 }
 
 void ThrowsTree(CastBuilder& cast) {

@@ -90,22 +90,7 @@ SkillDef LobSkill(LobValues v) {
                 const RuneFxData& fx = record.runeFxData();
                 auto lob = cast.Sub("_1");
                 lob.Opening();
-                lob.At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
-                    .Index(3)
-                    .At(fx.fxDelay, cast::PlayAnimation{.animName = fx.animation})
-                    .Index(3)
-                    .At(0.0f, cast::AttackMoveHolding{})
-                    .Index(5)
-                    .At(0.0f, cast::AimTarget{})
-                    .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
-                                                    .fxOffset = v.lobOffset,
-                                                    .relativeOffset = true,
-                                                    .bip = BodyBips::BodyEffectRoot})
-                    .OnFx(cast::CurveDrop{})
-                    // The caster is let go at "EndAttack" while the lob may still fly.
-                    .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
-                    .On("EndAttack", cast::AttackMoveHolding{.limitMove = false, .isAttack = false})
-                    .Finish<SkillPerfFly_NextSkill>(v.landingFx)
+                MonsterLob(lob, fx, {.offset = v.lobOffset, .landingFx = v.landingFx})
                     .Then(GetNextSkill(cast, v));
             }};
 }

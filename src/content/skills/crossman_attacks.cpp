@@ -77,7 +77,7 @@ SubSkillBuilder TripleBolt(CastBuilder& cast, const std::string& suffix, const s
                                      .delayTime = 0.0f,
                                      .setEuler = !forward,
                                      .followForward = forward})
-        .OnFx(StandardCollider())
+        .OnFx(StayingVolume(kOncePerFighterSeconds))
         .OnFx(StandardHit(cast.Data().runeFxData().hit))
         .At(0.0f, LeaveOnEndAttack())
         .Finish<SkillPerf_NextSkill>();
@@ -215,7 +215,7 @@ SkillDef HomingShot(HomingValues v) {
                                                .fxScale = 1.0f,
                                                .relativeOffset = true,
                                                .bip = BodyBips::BodyEffectRoot})
-                        .OnFx(StandardCollider())
+                        .OnFx(StayingVolume(kOncePerFighterSeconds))
                         .OnFx(StandardHit(fx.hit))
                         .At(0.0f, cast::EndTriggerForTime{.endTime = kBloomSeconds, .finish = true})
                         .Finish<SkillPerf_NextSkill>()
@@ -236,7 +236,7 @@ SkillDef HomingShot(HomingValues v) {
                                   .delayTime = 0.0f,
                                   .setEuler = true,
                                   .followForward = false})
-                    .OnFx(StandardCollider())
+                    .OnFx(StayingVolume(kOncePerFighterSeconds))
                     .OnFx(StandardHit(fx.hit))
                     .At(0.0f, LeaveOnEndAttack())
                     .Finish<SkillPerf_NextSkillInheritPos>()
@@ -275,14 +275,6 @@ SkillData ImmuneCasterData(std::string cast, std::string projectile, std::string
         .ignoreInitCd = true};
 }
 
-cast::CheckCollider StandardCollider(float startTime) {
-    return {.triggerType = OnTriggerType::EnterAndStay,
-            .hitLayers = FighterLayers(),
-            .targetType = SkillTargetEnum::Enemy,
-            .checkInterval = kOncePerFighterSeconds,
-            .startTime = startTime};
-}
-
 cast::Hit StandardHit(const std::string& hitFx) {
     return {.damageType = DamageType::AttackPercent,
             .hitCount = kUnlimitedHits,
@@ -305,7 +297,7 @@ SubSkillPtr GetAnBulletSSBTime(CastBuilder& cast, const TimedBullet& bullet) {
             cast::FlyFromBulletPoint{.flyType = FlyType::Line,
                                      .param = std::make_shared<FlyParam>(bullet.tarSpeed, bullet.tarDistance),
                                      .delayTime = 0.0f})
-        .OnFx(StandardCollider())
+        .OnFx(StayingVolume(kOncePerFighterSeconds))
         .OnFx(StandardHit(cast.Data().runeFxData().hit));
     if (bullet.cancelWhenShutDown) {
         sub.Finish<SkillPerf_NextSkillKillReady>();

@@ -1,6 +1,6 @@
 #pragma once
 /// What the CrossMan's and the MageMan's attacks share: the data set-up that makes the caster
-/// immune to debuffs while it casts, the plain hit volume and hit of their shots, and the timed
+/// immune to debuffs while it casts, the plain hit of their shots, and the timed
 /// bullet that sprays out of the caster's shoot point.
 #include <string>
 
@@ -13,9 +13,6 @@ namespace game::content {
 /// down at the fight's start, and the caster immune to debuffs while the cast lasts.
 SkillData ImmuneCasterData(std::string cast, std::string projectile, std::string hit, std::string animation);
 
-/// The shots' hit volume: on while anyone stands in it, each fighter struck once, after
-/// `startTime` seconds.
-cast::CheckCollider StandardCollider(float startTime = 0.0f);
 /// The shots' hit: one attack's worth, no limit on contacts, showing `hitFx`.
 cast::Hit StandardHit(const std::string& hitFx);
 

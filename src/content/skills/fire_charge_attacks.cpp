@@ -48,11 +48,9 @@ SkillData SlamData(std::string projectile) {
 void SlamTree(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
+    auto sub = MonsterOpeningSub(cast);
     // The ring shows at once; it hurts from the stamp on.
-    MonsterOpening(sub, record)
-        .Index(6)
+    sub.Index(6)
         .At(0.0f, cast::PlayFx{.fxName = fx.projectile,
                                .fxOffset = fx.position,
                                .isAddToTarget = true,
@@ -101,27 +99,8 @@ SkillDef LobSkill(std::string id, std::string projectile, SplashValues splash) {
     return {std::move(id), std::move(data), [splash = std::move(splash)](CastBuilder& cast) {
                 const RuneFxData& fx = cast.Data().runeFxData();
                 SubSkillQueue next = GetNextSkill(cast, splash);
-                // Named by the skill id alone; the hold is written after the animation, both as 3.
-                cast.Sub<SubSkillBase>("", false)
-                    .Opening()
-                    .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
-                    .Index(3)
-                    .At(fx.fxDelay, cast::PlayAnimation{.animName = fx.animation})
-                    .Index(3)
-                    .At(0.0f, cast::AttackMoveHolding{})
-                    .Index(5)
-                    .At(0.0f, cast::AimTarget{})
-                    .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
-                                                    .fxOffset = "0|1|2.3",
-                                                    .isAddToTarget = false,
-                                                    .lifeTime = 0.0f,
-                                                    .fxScale = 1.0f,
-                                                    .relativeOffset = true,
-                                                    .bip = BodyBips::BodyEffectRoot})
-                    .OnFx(cast::CurveDrop{})
-                    .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
-                    .On("EndAttack", cast::AttackMoveHolding{.limitMove = false, .isAttack = false})
-                    .Finish<SkillPerfFly_NextSkill>(std::string{})
+                // Named by the skill id alone.
+                MonsterLob(cast.Sub<SubSkillBase>("", false).Opening(), fx, {.offset = "0|1|2.3"})
                     .Then(std::move(next));
             }};
 }
@@ -146,10 +125,8 @@ SkillData ChargeData(std::string projectile) {
 void ChargeTree(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, record, {.limitMove = false})
-        .On("StartAttack", RecordFx(record))
+    auto sub = MonsterOpeningSub(cast, {.limitMove = false});
+    sub.On("StartAttack", RecordFx(record))
         .OnFx(cast::CheckCollider_Sprint{StayingVolume(kChargeRehitSeconds)})
         // Its hit count of 1 makes the first hit end the charge's sub-skill.
         .OnFx(RecordHit(record, fx.HitCount))

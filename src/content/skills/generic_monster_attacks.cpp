@@ -60,17 +60,15 @@ SkillDef ChargeSkill(ChargeValues v) {
     return {std::move(v.id), std::move(data), [towardTargetPos](CastBuilder& cast) {
                 const RuneSkillData& record = cast.Data();
                 const RuneFxData& fx = record.runeFxData();
-                auto sub = cast.Sub("1");
-                sub.Opening();
+                auto sub = MonsterOpeningSub(cast, {.limitMove = false});
                 // A charge runs: the caster is marked attacking but not held still.
-                MonsterOpening(sub, record, {.limitMove = false})
-                    .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
-                                                    .fxOffset = fx.position,
-                                                    .isAddToTarget = true,
-                                                    .lifeTime = 0.0f,
-                                                    .fxScale = record.FxScale,
-                                                    .relativeOffset = true,
-                                                    .bip = BodyBips::BodyEffectRoot})
+                sub.On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
+                                                   .fxOffset = fx.position,
+                                                   .isAddToTarget = true,
+                                                   .lifeTime = 0.0f,
+                                                   .fxScale = record.FxScale,
+                                                   .relativeOffset = true,
+                                                   .bip = BodyBips::BodyEffectRoot})
                     .On("StartAttack",
                         cast::Charge{.distance = towardTargetPos ? record.Distance : kChargeDistance,
                                      .aimTargetPos = towardTargetPos})
@@ -242,10 +240,8 @@ constexpr float kSelfHasteDelaySeconds = 0.4f;
 
 void ScreamTree(CastBuilder& cast) {
     const std::string& id = cast.Data().SkillId();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, cast.Data(), {.aimUpdate = true})
-        .On("StartAttack", cast::AimTarget{})
+    auto sub = MonsterOpeningSub(cast, {.aimUpdate = true});
+    sub.On("StartAttack", cast::AimTarget{})
         .On("StartAttack", cast::Aim{})
         .Index(8)
         .At(0.0f, cast::ChangeBigger{.changeTime = 0.8f, .scale = 1.3f})
@@ -256,12 +252,10 @@ void ScreamTree(CastBuilder& cast) {
 
 void SelfHasteTree(CastBuilder& cast) {
     const std::string& id = cast.Data().SkillId();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, cast.Data())
-        .On("StartAttack",
-            cast::AddBuff{
-                .buff = {MakeSelfBuff(kSelfHaste, id)}, .needFinish = true, .delay = kSelfHasteDelaySeconds})
+    auto sub = MonsterOpeningSub(cast);
+    sub.On("StartAttack",
+           cast::AddBuff{
+               .buff = {MakeSelfBuff(kSelfHaste, id)}, .needFinish = true, .delay = kSelfHasteDelaySeconds})
         .Finish<SkillPerf_NextSkill>();
 }
 
@@ -292,11 +286,8 @@ void GetNextSkill(CastBuilder& cast, SubSkillBuilder& parent) {
 }
 
 void LeapSlamTree(CastBuilder& cast) {
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, cast.Data())
-        .At(0.0f, cast::Jump{.dis = 6.0f, .height = 8.0f, .jumpTime = 1.2f})
-        .Finish<SkillPerf_NextSkill>();
+    auto sub = MonsterOpeningSub(cast);
+    sub.At(0.0f, cast::Jump{.dis = 6.0f, .height = 8.0f, .jumpTime = 1.2f}).Finish<SkillPerf_NextSkill>();
     GetNextSkill(cast, sub);
 }
 

@@ -47,10 +47,8 @@ constexpr float kSlamHitSeconds = 0.46f;
 
 void SlamTree(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, record)
-        .Index(6)
+    auto sub = MonsterOpeningSub(cast);
+    sub.Index(6)
         .On("StartAttack", GroundFx(record, kSlamFxSeconds))
         .At(kSlamHitSeconds, RecordCollider(record))
         .OnFx(RecordHit(record, record.runeFxData().HitCount))

@@ -23,6 +23,9 @@ namespace game::content {
 
 namespace {
 
+/// A re-hit interval this long strikes each fighter once.
+constexpr float kOncePerFighterSeconds = 999.0f;
+
 // ---- Triple blast ------------------------------------------------------------------------
 
 constexpr int kBlasts = 3;
@@ -56,7 +59,7 @@ void TripleBlastTree(CastBuilder& cast) {
         } else {
             sub.At(0.0f, blast);
         }
-        sub.OnFx(StandardCollider(kBlastArmedSeconds))
+        sub.OnFx(StayingVolume(kOncePerFighterSeconds, kBlastArmedSeconds))
             .OnFx(StandardHit(fx.hit))
             .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
             .Finish<SkillPerf_NextSkillInheritPos>();
@@ -101,7 +104,7 @@ void AimedBoltTree(CastBuilder& cast) {
                                      .delayTime = 0.0f,
                                      .setEuler = false,
                                      .followForward = true})
-        .OnFx(StandardCollider())
+        .OnFx(StayingVolume(kOncePerFighterSeconds))
         .OnFx(StandardHit(fx.hit))
         .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
         .Finish<SkillPerf_NextSkill>();

@@ -1,12 +1,14 @@
 #include "content/skills/monster_opening.h"
 
 #include "content/skills/skill_def.h"
+#include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/triggers/aim_triggers.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
 #include "fight/skill/triggers/presentation_triggers.h"
+#include "fight/skill/triggers/projectile_triggers.h"
 
 namespace game::content {
 
@@ -27,6 +29,31 @@ SubSkillBuilder& MonsterOpening(SubSkillBuilder& sub, const RuneSkillData& data,
         .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
         .At(0.0f, cast::PlayAnimation{.animName = fx.animation})
         .At(0.0f, cast::AimTarget{.once = true, .update = values.aimUpdate});
+}
+
+SubSkillBuilder MonsterOpeningSub(CastBuilder& cast, MonsterOpeningValues values) {
+    SubSkillBuilder sub = cast.Sub("1");
+    sub.Opening();
+    MonsterOpening(sub, cast.Data(), values);
+    return sub;
+}
+
+SubSkillBuilder& MonsterLob(SubSkillBuilder& sub, const RuneFxData& fx, const MonsterLobValues& values) {
+    return sub.At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
+        .Index(3)
+        .At(fx.fxDelay, cast::PlayAnimation{.animName = fx.animation})
+        .Index(3)
+        .At(0.0f, cast::AttackMoveHolding{})
+        .Index(5)
+        .At(0.0f, cast::AimTarget{})
+        .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
+                                        .fxOffset = values.offset,
+                                        .relativeOffset = true,
+                                        .bip = BodyBips::BodyEffectRoot})
+        .OnFx(cast::CurveDrop{})
+        .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
+        .On("EndAttack", cast::AttackMoveHolding{.limitMove = false, .isAttack = false})
+        .Finish<SkillPerfFly_NextSkill>(values.landingFx);
 }
 
 SubSkillBuilder& MonsterSweep(SubSkillBuilder& sub, const RuneSkillData& data, MonsterSweepValues values) {

@@ -1,6 +1,8 @@
 #pragma once
 /// The triggers that most monster attacks open with: the caster held while it attacks, the
 /// cast sound after the record's effect delay, the cast animation and a turn to the target.
+#include <string>
+
 #include "engine/core/math.h"
 #include "fight/skill/cast_builder.h"
 
@@ -36,5 +38,23 @@ SubSkillBuilder& MonsterSweep(SubSkillBuilder& sub, const RuneSkillData& data, M
 /// turn to the target; the next trigger written is number 5.
 SubSkillBuilder& MonsterOpening(SubSkillBuilder& sub, const RuneSkillData& data,
                                 MonsterOpeningValues values = {});
+
+/// The cast's sub-skill "1", put in the first step, with the opening written onto it; the
+/// next trigger written is number 5.
+SubSkillBuilder MonsterOpeningSub(CastBuilder& cast, MonsterOpeningValues values = {});
+
+/// A lob thrown in an arc from the caster: what tells one monster's lob from another's.
+struct MonsterLobValues {
+    /// Where the lob leaves, in the caster's frame from its effect point.
+    std::string offset = "0|0|0";
+    /// The effect left where the lob lands; empty for none.
+    std::string landingFx{};
+};
+
+/// Writes a lob onto `sub`: the cast sound after the effect delay first, then the animation
+/// (also after the delay) and the caster's hold both as number 3, the turn to the target as
+/// number 5, and on "StartAttack" the record's projectile dropping in an arc onto the target.
+/// The caster is let go at "EndAttack" while the lob may still fly; the landing finishes it.
+SubSkillBuilder& MonsterLob(SubSkillBuilder& sub, const RuneFxData& fx, const MonsterLobValues& values);
 
 }  // namespace game::content

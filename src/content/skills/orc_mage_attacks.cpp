@@ -89,10 +89,8 @@ SkillDef SlamSkill(SlamValues v) {
     return {std::move(v.id), std::move(data), [warningScale](CastBuilder& cast) {
                 const RuneSkillData& record = cast.Data();
                 const RuneFxData& fx = record.runeFxData();
-                auto sub = cast.Sub("1");
-                sub.Opening();
-                MonsterOpening(sub, record)
-                    .At(kSlamSeconds, cast::PlayAnimation{.animName = "Skill1"})
+                auto sub = MonsterOpeningSub(cast);
+                sub.At(kSlamSeconds, cast::PlayAnimation{.animName = "Skill1"})
                     .At(kSlamWarningStart,
                         cast::PlayFxAtAtkPos{.fxName = "AttackWarning1",
                                              .lifeTime = kSlamWarningSeconds,
@@ -122,11 +120,9 @@ SkillDef StrikeSkill(StrikeValues v) {
     return {std::move(v.id), std::move(data), [seconds](CastBuilder& cast) {
                 const RuneSkillData& record = cast.Data();
                 const RuneFxData& fx = record.runeFxData();
-                auto sub = cast.Sub("1");
-                sub.Opening();
+                auto sub = MonsterOpeningSub(cast);
                 // Both the whirl and the release that lets the Orc walk with it are number 6; 7 is unused.
-                MonsterOpening(sub, record)
-                    .Index(6)
+                sub.Index(6)
                     .On("StartAttack", OnBody(fx, seconds))
                     .Index(6)
                     .On("StartAttack", cast::AttackMoveHolding{.limitMove = false})
@@ -142,10 +138,9 @@ constexpr float kBlowImpactSeconds = 0.35f;
 void BlowTree(CastBuilder& cast) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
+    auto sub = MonsterOpeningSub(cast);
     // Shown at once and left where it fell; it hurts from the impact on.
-    MonsterOpening(sub, record).Index(6).At(0.0f, OnBody(fx, 1.0f, false));
+    sub.Index(6).At(0.0f, OnBody(fx, 1.0f, false));
     HitOnceInside(sub, record, kBlowImpactSeconds).Finish<SkillPerf_NextSkill>();
 }
 

@@ -172,23 +172,7 @@ void GetNextSkill(CastBuilder& cast, SubSkillBuilder& parent) {
 void LobTree(CastBuilder& cast) {
     const RuneFxData& fx = cast.Data().runeFxData();
     auto sub = cast.Sub("_1");
-    sub.Opening()
-        .At(fx.fxDelay, cast::PlaySound{.soundName = fx.fxSound})
-        .Index(3)
-        .At(fx.fxDelay, cast::PlayAnimation{.animName = fx.animation})
-        .Index(3)
-        .At(0.0f, cast::AttackMoveHolding{})
-        .Index(5)
-        .At(0.0f, cast::AimTarget{})
-        .On("StartAttack", cast::PlayFx{.fxName = fx.projectile,
-                                        .fxOffset = fx.position,
-                                        .fxScale = 1.0f,
-                                        .relativeOffset = true,
-                                        .bip = BodyBips::BodyEffectRoot})
-        .OnFx(cast::CurveDrop{})
-        .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
-        .On("EndAttack", cast::AttackMoveHolding{.limitMove = false, .isAttack = false})
-        .Finish<SkillPerfFly_NextSkill>(std::string{});
+    MonsterLob(sub.Opening(), fx, {.offset = fx.position});
     GetNextSkill(cast, sub);
 }
 
@@ -210,17 +194,15 @@ struct ChannelValues {
 void ChannelTree(CastBuilder& cast, const ChannelValues& v) {
     const RuneSkillData& record = cast.Data();
     const RuneFxData& fx = record.runeFxData();
-    auto sub = cast.Sub("1");
-    sub.Opening();
-    MonsterOpening(sub, record)
-        .On("StartAttack",
-            cast::PlayFx{.fxName = fx.projectile,
-                         .fxOffset = fx.position,
-                         .isAddToTarget = true,
-                         .lifeTime = v.seconds,
-                         .fxScale = fx.fxScale,
-                         .relativeOffset = v.fromFirePoint,
-                         .bip = v.fromFirePoint ? BodyBips::FirePoint : BodyBips::BodyEffectRoot})
+    auto sub = MonsterOpeningSub(cast);
+    sub.On("StartAttack",
+           cast::PlayFx{.fxName = fx.projectile,
+                        .fxOffset = fx.position,
+                        .isAddToTarget = true,
+                        .lifeTime = v.seconds,
+                        .fxScale = fx.fxScale,
+                        .relativeOffset = v.fromFirePoint,
+                        .bip = v.fromFirePoint ? BodyBips::FirePoint : BodyBips::BodyEffectRoot})
         .On("StartAttack",
             cast::EndTriggerForTime{
                 .endTime = v.seconds, .finish = v.endFinishes, .finishAni = v.endAnimation})

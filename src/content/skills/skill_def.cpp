@@ -48,6 +48,15 @@ private:
     const SkillDef* _def;
 };
 
+/// A volume on the fighter layers that strikes fighters of `side` entering or standing in it.
+cast::CheckCollider FighterVolume(SkillTargetEnum side, float checkInterval, float startTime) {
+    return {.triggerType = OnTriggerType::EnterAndStay,
+            .hitLayers = FighterLayers(),
+            .targetType = side,
+            .checkInterval = checkInterval,
+            .startTime = startTime};
+}
+
 }  // namespace
 
 SkillEffectPtr MakeSelfBuff(const SelfBuff& buff, const std::string& skillId) {
@@ -136,11 +145,7 @@ std::vector<int> FighterLayers() {
 }
 
 cast::CheckCollider StayingVolume(float checkInterval, float startTime) {
-    return {.triggerType = OnTriggerType::EnterAndStay,
-            .hitLayers = FighterLayers(),
-            .targetType = SkillTargetEnum::Enemy,
-            .checkInterval = checkInterval,
-            .startTime = startTime};
+    return FighterVolume(SkillTargetEnum::Enemy, checkInterval, startTime);
 }
 
 SubSkillBuilder& PlaySoundIfNamed(SubSkillBuilder& sub, const RuneFxData& fx) {
@@ -159,12 +164,8 @@ cast::Hit RecordHit(const RuneSkillData& record, int hitCount) {
 }
 
 cast::CheckCollider RecordCollider(const RuneSkillData& record, float checkInterval, float startTime) {
-    return {.triggerType = OnTriggerType::EnterAndStay,
-            .hitLayers = FighterLayers(),
-            .targetType = static_cast<SkillTargetEnum>(record.runeFxData().skillTarget),
-            .checkInterval = checkInterval,
-            .startTime = startTime,
-            .useFrame = false};
+    return FighterVolume(static_cast<SkillTargetEnum>(record.runeFxData().skillTarget), checkInterval,
+                         startTime);
 }
 
 cast::PlayCastFx RecordCastFx(const RuneSkillData& record) {

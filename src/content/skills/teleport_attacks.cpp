@@ -28,8 +28,6 @@ namespace {
 using engine::Vec3;
 
 constexpr int kUnlimitedHits = 999;
-/// A re-hit interval this long strikes each fighter once.
-constexpr float kOncePerFighterSeconds = 999.0f;
 
 SkillData AttackData(PointerType pointer, float speed, float distance, std::string projectile,
                      std::string animation, std::string position, float fxScale, float cd) {
@@ -44,13 +42,6 @@ SkillData AttackData(PointerType pointer, float speed, float distance, std::stri
             .functionBuffs = std::vector<SelfBuff>{},
             .cd = cd,
             .ignoreInitCd = true};
-}
-
-cast::CheckCollider RecordCollider(const RuneFxData& fx, OnTriggerType kind, float checkInterval) {
-    return {.triggerType = kind,
-            .hitLayers = FighterLayers(),
-            .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
-            .checkInterval = checkInterval};
 }
 
 // ---- Teleport strike ---------------------------------------------------------------------
@@ -92,7 +83,7 @@ void TeleportStrikeTree(CastBuilder& cast) {
                                                       .fxScale = record.FxScale,
                                                       .relativeOffset = true,
                                                       .bip = BodyBips::BodyEffectRoot})
-        .On("StartAttack", RecordCollider(fx, OnTriggerType::EnterAndStay, kOncePerFighterSeconds))
+        .On("StartAttack", OncePerFighter(fx, FighterLayers()))
         .At(0.0f, cast::EndTriggerForAni{.animName = "EndAttack", .finish = false})
         .OnFx(RecordHit(record, fx.HitCount))
         .Finish<SkillPerf_NextSkill>();
@@ -142,7 +133,7 @@ void VolleyTree(CastBuilder& cast) {
                             .delayTime = 0.0f,
                             .setEuler = true,
                             .followForward = false})
-            .OnFx(RecordCollider(fx, OnTriggerType::Enter, kOncePerFighterSeconds))
+            .OnFx(OncePerFighter(fx, FighterLayers(), 0.0f, OnTriggerType::Enter))
             .OnFx(RecordHit(record, fx.HitCount))
             .Finish<SkillPerf_NextSkill>();
     }
@@ -171,7 +162,10 @@ void RunAroundTree(CastBuilder& cast) {
                                         .fxScale = record.FxScale,
                                         .relativeOffset = true,
                                         .bip = BodyBips::None})
-        .OnFx(RecordCollider(fx, OnTriggerType::Enter, kSweepRehitSeconds))
+        .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::Enter,
+                                  .hitLayers = FighterLayers(),
+                                  .targetType = static_cast<SkillTargetEnum>(fx.skillTarget),
+                                  .checkInterval = kSweepRehitSeconds})
         .OnFx(RecordHit(record, fx.HitCount))
         .On("StartAttack",
             cast::EndTriggerForTime{.endTime = kSweepSeconds, .finish = false, .finishAni = "Run"})
