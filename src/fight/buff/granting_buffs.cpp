@@ -18,9 +18,6 @@ SkillComponent_Normal* Rings(const CharacterBaseCtrl* owner) {
     return owner ? dynamic_cast<SkillComponent_Normal*>(owner->SkillComponent()) : nullptr;
 }
 
-/// Passive ids have six characters or fewer; the skill component adds them as passives.
-bool IsPassiveId(const std::string& id) { return id.size() < 7; }
-
 }  // namespace
 
 // --- Skills and passives -------------------------------------------------------------------
@@ -53,14 +50,9 @@ void BuffAddPassiveSkill::Finish() {
     if (_isOver) return;
     const auto keep = shared_from_this();
     CharacterBaseCtrl* owner = Owner();
-    if (SkillComponentBase* skills = owner ? owner->SkillComponent() : nullptr) {
-        // Removing a skill passes passive ids by; the passive that the start added goes too.
-        if (IsPassiveId(_info->ObjStr)) {
-            skills->RemovePassive(_info->ObjStr);
-        } else {
-            skills->RemoveSkill(_info->ObjStr);
-        }
-    }
+    // Removing a skill passes passive ids by: a passive that the start attached stays.
+    if (SkillComponentBase* skills = owner ? owner->SkillComponent() : nullptr)
+        skills->RemoveSkill(_info->ObjStr);
     BuffBase::Finish();
 }
 

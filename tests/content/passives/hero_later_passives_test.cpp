@@ -174,6 +174,12 @@ TEST_F(LaterHeroPassives, SkillGrantsNameTheirSkillAndOnlyAValueOfOneReachesTheA
     Attach("100058");
     EXPECT_NE(hero->SkillComponent()->GetSkillItemBySkillId("100059"), nullptr) << "comes with the grant";
     EXPECT_NE(hero->SkillComponent()->GetSkillItemBySkillId("20000062"), nullptr);
+
+    // Removing the grant takes the skill; the passive that came with it stays attached.
+    hero->SkillComponent()->RemovePassive("100058");
+    arena.Step(0.1f);
+    EXPECT_EQ(hero->SkillComponent()->GetSkillItemBySkillId("20000062"), nullptr);
+    EXPECT_NE(hero->SkillComponent()->GetSkillItemBySkillId("100059"), nullptr);
 }
 
 TEST_F(LaterHeroPassives, TheInvincibilityComesAtOnceThenEveryThirtySecondsAndTwiceAsOftenWithTwoCopies) {

@@ -18,6 +18,7 @@
 #include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/missions/boss_mission.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/skill/sub_skill.h"
@@ -26,6 +27,7 @@
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
 #include "support/log_guard.h"
+#include "ui/fight/hp/hp_bar_ctrl.h"
 
 namespace game {
 namespace {
@@ -302,15 +304,38 @@ TEST_F(SummonTriggers, DivisionsWithoutChildIdsEndAtOnce) {
     }
 }
 
-TEST_F(SummonTriggers, TheBossRingSharesTheBossHealth) {
+TEST_F(SummonTriggers, TheBossRingSharesTheBarsHealthAndWithoutABarGivesRingChildren) {
+    const auto children = [this] {
+        const std::vector<std::string> before = Ids();
+        SubSkillPtr s = Cast(*caster, cast::Division360UseBossHp{.param = {kGloop, kGloop}, .hpPercent = 0.5f},
+                             DiedAt({}));
+        Run(s, *caster);
+        return NewMonsters(before);
+    };
+    const auto ringChild = [this] {
+        const std::vector<std::string> before = Ids();
+        Run(Cast(*caster, cast::Division360{.param = {kGloop}}, DiedAt({})), *caster);
+        const std::vector<PlayerCtrl*> made = NewMonsters(before);
+        return made.empty() ? -1 : made.front()->health;
+    };
+
+    // No boss fight: no bar, and the children rise with the health a plain ring gives.
     caster->MaxHealth = 400;
-    const std::vector<std::string> before = Ids();
-    SubSkillPtr s =
-        Cast(*caster, cast::Division360UseBossHp{.param = {kGloop, kGloop}, .hpPercent = 0.5f}, DiedAt({}));
-    Run(s, *caster);
-    const std::vector<PlayerCtrl*> made = NewMonsters(before);
-    ASSERT_EQ(made.size(), 2u);
-    for (PlayerCtrl* m : made) EXPECT_EQ(m->health, 200);
+    const std::vector<PlayerCtrl*> plain = children();
+    ASSERT_EQ(plain.size(), 2u);
+    const int expected = ringChild();
+    ASSERT_GT(expected, 0);
+    for (PlayerCtrl* m : plain) EXPECT_EQ(m->health, expected);
+
+    // A bar with 900 of 1000 left: half of what it shows, whatever the caster's own health.
+    SubMission_Boss::PrepareBossBar(kQuietMonster, 1000, Element::None);
+    HpBarCtrl* bar = SubMission_Boss::bossBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetValue(100);
+    ASSERT_EQ(bar->CurHp(), 900);
+    const std::vector<PlayerCtrl*> shared = children();
+    ASSERT_EQ(shared.size(), 2u);
+    for (PlayerCtrl* m : shared) EXPECT_EQ(m->health, 450);
 }
 
 TEST_F(SummonTriggers, TheGhostFightsForItsSideAndIsKilledOnlyWhileAlive) {

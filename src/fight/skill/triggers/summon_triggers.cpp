@@ -19,6 +19,7 @@
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/missions/boss_mission.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/skill_effect.h"
@@ -30,6 +31,7 @@
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer.h"
 #include "foundation/timers/timer_system.h"
+#include "ui/fight/hp/hp_bar_ctrl.h"
 
 namespace game::SkillTrigger {
 
@@ -610,11 +612,10 @@ SkillTrigger_Division360UseBossHp::SkillTrigger_Division360UseBossHp(int index, 
 engine::Ref<PlayerCtrl> SkillTrigger_Division360UseBossHp::CreateChild(const MonsterData& row,
                                                                        engine::Vec3 point,
                                                                        engine::Vec3 euler) {
-    // The boss's combined health bar is not part of this fight yet: the share is taken of the
-    // dying boss's own maximum health, unscaled, as the bar would show it for a single boss.
-    const engine::Held<CharacterBaseCtrl>& boss = SubSkill().Ctrl();
-    const int combined = boss.IsNull() ? 0 : boss->MaxHealth;
-    const int hp = static_cast<int>(std::lround(_hpPercent * static_cast<float>(combined)));
+    // The share is of the boss bar's combined health (the boss fight's, or the endless wave's
+    // boss). Without a bar, or with nothing left on it, a child rises as a plain ring child.
+    const HpBarCtrl* bar = SubMission_Boss::bossBar();
+    const int hp = bar ? static_cast<int>(std::lround(_hpPercent * static_cast<float>(bar->CurHp()))) : 0;
     if (hp <= 0) return SkillTrigger_Division360::CreateChild(row, point, euler);
     return Create(row, point, euler, hp, false);
 }
