@@ -3,9 +3,11 @@
 // enemies), the win after the last level, and a run whose row is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/endless/ref_endless_config_list.h"
 #include "config/monster/ref_monster_list.h"
@@ -21,6 +23,11 @@
 #include "fight/mode/level_fixture.h"
 #include "fight/mode/missions/endless_mission.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/skill/cast_builder.h"
+#include "fight/skill/skill_target.h"
+#include "fight/skill/sub_skill.h"
+#include "fight/skill/trigger_test_support.h"
+#include "fight/skill/triggers/summon_triggers.h"
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_progress.h"
@@ -282,6 +289,43 @@ TEST_F(EndlessRun, ABossWaveRisesTheSavedBossWithTheLevelsGrowth) {
     EXPECT_EQ(boss->ppData->Attack, 8 + 60);
     EXPECT_NEAR(boss->Transform().Position().x, 8.0f, 0.01f);
     EXPECT_EQ(Save::EndlessBossId.Get(), kBoss);
+}
+
+TEST_F(EndlessRun, SummonsAndSplitsGrowWithTheWavesLevel) {
+    // Summons look for the mission manager's running step: the endless step comes after a first
+    // one, as in a level, and the move on to it starts it.
+    Save::CurrentEcId.Set(RowOf(5));
+    level.Mission().Missions = {engine::Ref<SubMission>(), engine::Ref<SubMission>(step)};
+    level.Mission().NextSubStep();
+    ASSERT_EQ(GameModeEndless::Step(), step);
+    level.StepUntil([&] { return !level.Enemies().empty(); }, 5.0f);
+    ASSERT_FALSE(level.Enemies().empty());
+    CharacterBaseCtrl& caster = *level.Enemies().front();
+    const RuneSkillData record = test::EnemyRecord("20000051");
+    const auto made = [&](auto params) {
+        std::vector<CharacterBaseCtrl*> before = level.Enemies();
+        SubSkillPtr cast =
+            test::OneTriggerCast(caster, record, params,
+                                 std::make_shared<SkillTarget>(engine::Vec3{}, engine::Vec3{}, "0",
+                                                               SkillTargetEnum::Enemy, false));
+        cast->StartLogic(caster.OwnerID());
+        std::vector<CharacterBaseCtrl*> found;
+        for (CharacterBaseCtrl* enemy : level.Enemies())
+            if (std::find(before.begin(), before.end(), enemy) == before.end()) found.push_back(enemy);
+        return found;
+    };
+    // A ring split starts from the row's health, the guard from 3 % of it; the day adds 20 and
+    // level 5 adds a fifth: ceil(1.2 × 120) and ceil(1.2 × 23).
+    const std::vector<CharacterBaseCtrl*> children = made(cast::Division360{.param = {kStill, kStill}});
+    ASSERT_EQ(children.size(), 2u);
+    for (CharacterBaseCtrl* child : children) {
+        EXPECT_EQ(child->MaxHealth, 144);
+        EXPECT_EQ(child->ppData->Attack, 8 + 120);
+    }
+    const std::vector<CharacterBaseCtrl*> guard = made(cast::Summon4Boss{.summoned = kStill});
+    ASSERT_EQ(guard.size(), 1u);
+    EXPECT_EQ(guard[0]->MaxHealth, 28);
+    EXPECT_EQ(guard[0]->ppData->Attack, 8 + 120);
 }
 
 TEST_F(EndlessRun, ARunWhoseRowIsMissingIsLeft) {

@@ -307,8 +307,8 @@ TEST_F(SummonTriggers, DivisionsWithoutChildIdsEndAtOnce) {
 TEST_F(SummonTriggers, TheBossRingSharesTheBarsHealthAndWithoutABarGivesRingChildren) {
     const auto children = [this] {
         const std::vector<std::string> before = Ids();
-        SubSkillPtr s = Cast(*caster, cast::Division360UseBossHp{.param = {kGloop, kGloop}, .hpPercent = 0.5f},
-                             DiedAt({}));
+        SubSkillPtr s = Cast(
+            *caster, cast::Division360UseBossHp{.param = {kGloop, kGloop}, .hpPercent = 0.5f}, DiedAt({}));
         Run(s, *caster);
         return NewMonsters(before);
     };

@@ -66,6 +66,11 @@ public:
     /// A cleared wave waits for its level-up.
     bool LevelUpPending() const { return _levelUpPending; }
 
+    /// Health and attack of a monster whose drawn health is `cost` (the day's base health
+    /// included), at the current level.
+    int ScaledHp(int cost) const;
+    int ScaledAttack() const;
+
     /// Where the boss of a boss wave rises.
     engine::Ref<engine::Transform> BossSpawnTrans;
 
@@ -91,9 +96,6 @@ private:
     static void LeaveRun();
     static GameModeEndless* Mode();
     static const GlobalParams& Params();
-    /// Health and attack of a monster whose drawn health is `cost`, at the current level.
-    int ScaledHp(int cost) const;
-    int ScaledAttack() const;
     void OnBossHpChange(int hp);
 
     int _diffcultLevel = 0;

@@ -1,6 +1,7 @@
 #include "fight/skill/triggers/summon_triggers.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "config/monster/ref_monster_list.h"
@@ -19,7 +20,9 @@
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/game_mode_endless.h"
 #include "fight/mode/missions/boss_mission.h"
+#include "fight/mode/missions/endless_mission.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/skill_effect.h"
@@ -72,6 +75,20 @@ engine::Ref<PlayerCtrl> Create(const MonsterData& row, engine::Vec3 point, engin
     RoomDataManager* room = RoomDataManager::instance();
     if (!room) return {};
     return room->CreateMonster(row, point, euler, hp, calculateHp, MonsterGroupType::Normal);
+}
+
+/// A summon, grown with the endless wave's level in an endless run: its health from
+/// `endlessBase` (none: a random health of the row) plus the day's base health, and the level's
+/// attack. Elsewhere it is created with `hp` and `calculateHp`.
+engine::Ref<PlayerCtrl> CreateSummon(const MonsterData& row, engine::Vec3 point, engine::Vec3 euler,
+                                     std::optional<int> endlessBase, int hp, bool calculateHp) {
+    const SubMission_Endless* wave = GameModeEndless::Step();
+    if (!wave) return Create(row, point, euler, hp, calculateHp);
+    const int base = endlessBase.value_or(RandomTool::Range(row.Hp, row.TopHp));
+    engine::Ref<PlayerCtrl> monster =
+        Create(row, point, euler, wave->ScaledHp(base + wave->EcData().BaseHp), false);
+    if (monster) monster->ppData->Attack = wave->ScaledAttack();
+    return monster;
 }
 
 void PlaySummonAnimation(CharacterBaseCtrl* caster, int value) {
@@ -258,7 +275,7 @@ void SkillTrigger_Summon::SummonChild(int k, engine::Vec3 center, engine::Vec3 e
     const engine::Vec3 point =
         SkillTools::GetWallSafePoint(center, Turned(euler.y), row->Radius, row->Radius,
                                      row->Radius + caster->ppData->ModelRadius, kWallMask);
-    engine::Ref<PlayerCtrl> monster = Create(*row, point, euler, 0, true);
+    engine::Ref<PlayerCtrl> monster = CreateSummon(*row, point, euler, std::nullopt, 0, true);
     if (monster && _speedPercent > 0.0f) SpeedBurst(*monster, _speedPercent, kSpeedBonusMs, true);
 }
 
@@ -295,7 +312,7 @@ void SkillTrigger_Summon4Boss::Start() {
         SkillTools::GetWallSafePoint(ShootPoint(*caster), Turned(euler.y), row->Radius, row->Radius,
                                      row->Radius + caster->ppData->ModelRadius, kAllWallsMask);
     const int hp = static_cast<int>(std::lround(static_cast<float>(row->Hp) * kGuardHpShare));
-    engine::Ref<PlayerCtrl> monster = Create(*row, point, euler, hp, true);
+    engine::Ref<PlayerCtrl> monster = CreateSummon(*row, point, euler, hp, hp, true);
     if (!monster) return;
     FightBus<FightMsg::DoSummon>::Send(caster->Notify(), monster->OwnerID(), std::to_string(row->ID));
     if (!monster) return;
@@ -359,7 +376,7 @@ void SkillTrigger_SummonMonster::Summon(engine::Vec3 center, engine::Vec3 euler)
                 p = hit.point - d * row->Radius;
             }
         }
-        engine::Ref<PlayerCtrl> monster = Create(*row, p, euler, row->Hp, true);
+        engine::Ref<PlayerCtrl> monster = CreateSummon(*row, p, euler, row->Hp, row->Hp, true);
         if (!monster) continue;
         float t = CurrentStateLength(*monster);
         const char* state = nullptr;
@@ -419,7 +436,8 @@ void SkillTrigger_ParallelSummon::SummonChild(int k) {
     const engine::Vec3 d = from.Forward();
     const engine::Vec3 point =
         SkillTools::GetWallSafePoint(origin, d, row->Radius, row->Radius, 0.0f, kWallMask);
-    engine::Ref<PlayerCtrl> monster = Create(*row, point, caster->SelfTrans().EulerAngles(), 0, true);
+    engine::Ref<PlayerCtrl> monster =
+        CreateSummon(*row, point, caster->SelfTrans().EulerAngles(), std::nullopt, 0, true);
     if (monster) SpeedBurst(*monster, kParallelSpeed, kSpeedBonusMs, false);
 }
 
@@ -550,7 +568,7 @@ SkillTrigger_Division360::SkillTrigger_Division360(int index, SubSkillBase& subS
 
 engine::Ref<PlayerCtrl> SkillTrigger_Division360::CreateChild(const MonsterData& row, engine::Vec3 point,
                                                               engine::Vec3 euler) {
-    return Create(row, point, euler, 0, true);
+    return CreateSummon(row, point, euler, row.Hp, 0, true);
 }
 
 void SkillTrigger_Division360::Start() {
@@ -617,7 +635,10 @@ engine::Ref<PlayerCtrl> SkillTrigger_Division360UseBossHp::CreateChild(const Mon
     const HpBarCtrl* bar = SubMission_Boss::bossBar();
     const int hp = bar ? static_cast<int>(std::lround(_hpPercent * static_cast<float>(bar->CurHp()))) : 0;
     if (hp <= 0) return SkillTrigger_Division360::CreateChild(row, point, euler);
-    return Create(row, point, euler, hp, false);
+    engine::Ref<PlayerCtrl> child = Create(row, point, euler, hp, false);
+    if (const SubMission_Endless* wave = GameModeEndless::Step(); wave && child)
+        child->ppData->Attack = wave->ScaledAttack();
+    return child;
 }
 
 void SkillTrigger_Division360UseBossHp::End() {
