@@ -14,6 +14,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/player_private_data.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/missions/boss_mission.h"
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/records/rune_skill_data.h"
@@ -159,10 +160,13 @@ TEST_F(MonsterPassives, ARingSplitSlidesTheChildrenOutAllRound) {
     }
 }
 
-TEST_F(MonsterPassives, TheBossEndsItselfAfterThirteenSecondsAndSplitsSharingItsHealth) {
+TEST_F(MonsterPassives, TheBossEndsItselfAfterThirteenSecondsAndSplitsSharingTheBarsHealth) {
+    // The boss fight's bar: the combined health that the splits share.
+    constexpr int kBar = 1000;
+    SubMission_Boss::PrepareBossBar(kCleaveling, kBar, Element::None);
+    ASSERT_NE(SubMission_Boss::bossBar(), nullptr);
     engine::Ref<PlayerCtrl> boss = Spawn(kCleaveling, {8, 0, 0});
     ASSERT_TRUE(boss);
-    const int bossMax = boss->MaxHealth;
     // The hero's blades cannot wear it down first.
     boss->health = kKillingBlow;
     arena.Step(12.5f);
@@ -173,15 +177,27 @@ TEST_F(MonsterPassives, TheBossEndsItselfAfterThirteenSecondsAndSplitsSharingIts
     EXPECT_TRUE(!ended || ended->HasDead);
     std::vector<PlayerCtrl*> halves = Living(kCleavelingHalf);
     ASSERT_EQ(halves.size(), 2u);
-    for (PlayerCtrl* half : halves) EXPECT_EQ(half->MaxHealth, std::lround(0.5f * bossMax));
+    for (PlayerCtrl* half : halves) EXPECT_EQ(half->MaxHealth, kBar / 2);
 
-    // Each half's children share its health among twice the halves standing.
-    const int halfMax = halves.front()->MaxHealth;
+    // Each half's children share the bar among twice the halves standing.
     KillBySelf(*halves.front());
     arena.Step(0.6f);
     std::vector<PlayerCtrl*> shards = Living(kCleavelingShard);
     ASSERT_EQ(shards.size(), 2u);
-    for (PlayerCtrl* shard : shards) EXPECT_EQ(shard->MaxHealth, std::lround(halfMax / 4.0f));
+    for (PlayerCtrl* shard : shards) EXPECT_EQ(shard->MaxHealth, kBar / 4);
+}
+
+TEST_F(MonsterPassives, WithoutABossBarTheSplitsRiseWithTheirRowsHealth) {
+    engine::Ref<PlayerCtrl> plain = Spawn(kCleavelingHalf, {-8, 0, 0});
+    ASSERT_TRUE(plain);
+    const int rowHealth = plain->MaxHealth;
+    engine::Ref<PlayerCtrl> boss = Spawn(kCleaveling, {8, 0, 0});
+    ASSERT_TRUE(boss);
+    KillBySelf(*boss);
+    arena.Step(0.6f);
+    std::vector<PlayerCtrl*> halves = Living(kCleavelingHalf);
+    ASSERT_EQ(halves.size(), 3u) << "the plain one and two children";
+    for (PlayerCtrl* half : halves) EXPECT_EQ(half->MaxHealth, rowHealth);
 }
 
 TEST_F(MonsterPassives, ABossKilledByTheHeroDoesNotSplit) {
