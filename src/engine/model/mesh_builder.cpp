@@ -397,6 +397,24 @@ Mat4 ModelPose(const ModelDescription& description) {
                      {description.scale, description.scale, description.scale});
 }
 
+std::vector<Vec3> PartBonePivots(const ModelDescription& description) {
+    const Mat4 pose = ModelPose(description);
+    std::vector<Vec3> pivots;
+    for (const ModelBone& bone : description.bones) pivots.push_back(pose.MultiplyPoint(bone.pivot));
+    // A carrying bind point rests where its object does: on its bone's pivot, or the model's
+    // own origin, moved by its position.
+    const size_t boneCount = pivots.size();
+    for (const BindPoint& point : description.bindPoints) {
+        if (!point.carriesParts) continue;
+        const int bone = point.bone.empty() ? -1 : description.FindBone(point.bone);
+        pivots.push_back((bone >= 0 && static_cast<size_t>(bone) < boneCount
+                              ? pivots[static_cast<size_t>(bone)]
+                              : Vec3::Zero()) +
+                         point.position);
+    }
+    return pivots;
+}
+
 BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
     BuiltModel built;
     std::vector<Piece> pieces;
@@ -406,8 +424,8 @@ BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
         if (part.shape == PartShape::Spot || part.shape == PartShape::Eye) continue;
         Geometry shape = MakeSolid(part, detail, description.scale, static_cast<uint32_t>(i) * 7919u + 17u);
         Transform(shape, Mat4::TRS(part.position, Quat::Euler(part.rotation), Vec3::One()));
-        const int bone = std::max(0, description.FindBone(part.bone));
-        const int mirrorBone = std::max(0, description.FindBone(MirrorBoneName(part.bone)));
+        const int bone = std::max(0, description.FindPartBone(part.bone));
+        const int mirrorBone = std::max(0, description.FindPartBone(MirrorBoneName(part.bone)));
         const bool plate = part.shape == PartShape::Plate;
         const int width =
             part.ink > 0
@@ -445,7 +463,7 @@ BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
         if (!part.mirror) continue;
         const size_t last = pieces.size();
         const int mirrorBone =
-            std::max(0, description.FindBone(MirrorBoneName(description.bones[target->bone].name)));
+            std::max(0, description.FindPartBone(MirrorBoneName(description.PartBoneName(target->bone))));
         for (size_t i = first; i < last; ++i) {
             Piece copy = pieces[i];
             copy.geometry = Mirrored(copy.geometry);
@@ -466,8 +484,7 @@ BuiltModel BuildModelMesh(const ModelDescription& description, float detail) {
         v.position = pose.MultiplyPoint(v.position);
         v.normal = pose.MultiplyVector(v.normal).Normalized();
     }
-    for (const ModelBone& bone : description.bones)
-        built.bonePivots.push_back(pose.MultiplyPoint(bone.pivot));
+    built.bonePivots = PartBonePivots(description);
     if (!built.mesh.vertices.empty()) {
         Vec3 low = built.mesh.vertices.front().position, high = low;
         for (const MeshVertex& v : built.mesh.vertices) {

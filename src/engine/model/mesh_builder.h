@@ -11,9 +11,13 @@ namespace engine {
 
 struct BuiltModel {
     Mesh mesh;
-    /// Where each bone turns, in model space after the model's scale and lean; bone 0 first.
+    /// Where each part bone turns, in model space after the model's scale and lean; bone 0
+    /// first, the carrying bind points after the bones.
     std::vector<Vec3> bonePivots;
 };
+
+/// The rest points of the part bones (see `BuiltModel::bonePivots`).
+std::vector<Vec3> PartBonePivots(const ModelDescription& description);
 
 /// `detail` multiplies the number of segments (crowd 1, hero 1.6, menus 3).
 BuiltModel BuildModelMesh(const ModelDescription& description, float detail);

@@ -1,5 +1,6 @@
 #include "engine/model/model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/resources.h"
@@ -15,8 +16,7 @@ Model::Model(ModelDescription description, std::string mergedText,
       mergedText_(std::move(mergedText)),
       controller_(std::move(controller)) {
     // Pivots do not depend on the detail.
-    const Mat4 pose = ModelPose(description_);
-    for (const ModelBone& bone : description_.bones) pivots_.push_back(pose.MultiplyPoint(bone.pivot));
+    pivots_ = PartBonePivots(description_);
 }
 
 Model::~Model() = default;
@@ -53,10 +53,14 @@ std::unique_ptr<Model> Model::ReadResource(const ResourceFile& file, Resources& 
         for (const std::string& bone : motion->Bones()) {
             if (description.FindBone(bone) < 0) description.bones.push_back({bone, Vec3::Zero()});
         }
-        if (description.bones.size() > static_cast<size_t>(kMaxBones)) {
+        const size_t carriers =
+            static_cast<size_t>(std::count_if(description.bindPoints.begin(), description.bindPoints.end(),
+                                              [](const BindPoint& point) { return point.carriesParts; }));
+        if (description.bones.size() + carriers > static_cast<size_t>(kMaxBones)) {
             log::Error(
-                "{}: bones: a model has at most {} bones with \"body\" and those of its motion, this one {}",
-                file.name, kMaxBones, description.bones.size());
+                "{}: bones: a model has at most {} bones with \"body\", those of its motion and the bind "
+                "points that carry parts, this one {}",
+                file.name, kMaxBones, description.bones.size() + carriers);
             return nullptr;
         }
         controller = motion->ControllerFor(description, file.name);

@@ -95,6 +95,9 @@ struct BindPoint {
     std::string bone;
     /// Local to its parent object, in world units.
     Vec3 position;
+    /// Parts ride it: its object moves them as a bone of their own, and hiding the object hides
+    /// them.
+    bool carriesParts = false;
 };
 
 /// A clip event added to a motion set's clip by a model.
@@ -127,6 +130,11 @@ struct ModelDescription {
 
     /// Index of a bone by name, -1 when absent.
     int FindBone(std::string_view boneName) const;
+    /// The bone that moves a part whose `bone` is `name`: a bone, or a bind point that carries
+    /// parts (those number on after the bones, in the order of `bindPoints`); -1 when neither.
+    int FindPartBone(std::string_view name) const;
+    /// The name of part bone `index`: a bone's, or a carrying bind point's.
+    const std::string& PartBoneName(int index) const;
 };
 
 }  // namespace engine

@@ -236,15 +236,13 @@ private:
         if (auto* v = member("colorBottom")) check_.Colour(*v, where("colorBottom"), part.colorBottom);
         if (auto* v = member("points")) ReadPoints(*v, where("points"), part);
         if (auto* v = member("bone")) {
-            if (check_.Text(*v, where("bone"), part.bone) && !part.bone.empty() &&
-                out_.FindBone(part.bone) < 0) {
-                check_.Fault(where("bone"), "bone \"" + part.bone + "\" does not exist");
+            if (check_.Text(*v, where("bone"), part.bone) && !part.bone.empty() && !Carrier(part.bone)) {
+                check_.Fault(where("bone"), "no bone or bind point \"" + part.bone + "\"");
             }
         }
         if (auto* v = member("mirror")) check_.Flag(*v, where("mirror"), part.mirror);
-        if (part.mirror && !part.bone.empty() && out_.FindBone(MirrorBoneName(part.bone)) < 0) {
-            check_.Fault(where("bone"),
-                         "its mirror bone \"" + MirrorBoneName(part.bone) + "\" does not exist");
+        if (part.mirror && !part.bone.empty() && !Carrier(MirrorBoneName(part.bone))) {
+            check_.Fault(where("bone"), "no mirror bone or bind point \"" + MirrorBoneName(part.bone) + "\"");
         }
         if (auto* v = member("around")) {
             if (check_.Integer(*v, where("around"), part.around) && (part.around < 1 || part.around > 64)) {
@@ -293,6 +291,17 @@ private:
         part.white = Recoloured(part.white);
         out_.parts.push_back(std::move(part));
         entries_.push_back(entry);
+    }
+
+    /// True when `name` is a bone, or a bind point, which then carries parts.
+    bool Carrier(const std::string& name) {
+        if (out_.FindBone(name) >= 0) return true;
+        for (BindPoint& point : out_.bindPoints) {
+            if (point.name != name) continue;
+            point.carriesParts = true;
+            return true;
+        }
+        return false;
     }
 
     void ReadSize(const json* value, const std::string& entry, ModelPart& part) {
@@ -392,6 +401,28 @@ int ModelDescription::FindBone(std::string_view boneName) const {
         if (bones[i].name == name) return static_cast<int>(i);
     }
     return -1;
+}
+
+int ModelDescription::FindPartBone(std::string_view name) const {
+    if (const int bone = FindBone(name); bone >= 0) return bone;
+    int index = static_cast<int>(bones.size());
+    for (const BindPoint& point : bindPoints) {
+        if (!point.carriesParts) continue;
+        if (point.name == name) return index;
+        ++index;
+    }
+    return -1;
+}
+
+const std::string& ModelDescription::PartBoneName(int index) const {
+    if (index >= 0 && static_cast<size_t>(index) < bones.size())
+        return bones[static_cast<size_t>(index)].name;
+    int carrier = static_cast<int>(bones.size());
+    for (const BindPoint& point : bindPoints) {
+        if (!point.carriesParts) continue;
+        if (carrier++ == index) return point.name;
+    }
+    return bones.front().name;
 }
 
 std::string MirrorBoneName(std::string_view bone) {

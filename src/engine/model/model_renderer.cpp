@@ -32,6 +32,9 @@ int ModelRenderer::DrawBones(Mat4 (&out)[kMaxBones]) const {
         // A bone's matrix takes the model's rest pose to the bone's present one.
         const Mat4 unbind = Mat4::TRS(-pivots_[static_cast<size_t>(i)], Quat::Identity(), Vec3::One());
         out[i] = bone ? bone->LocalToWorld() * unbind : Transform().LocalToWorld();
+        // A hidden bone object hides what it moves: its parts shrink into its origin.
+        if (bone && !bone->GameObject().ActiveInHierarchy())
+            out[i] = bone->LocalToWorld() * Mat4::TRS(Vec3::Zero(), Quat::Identity(), Vec3::Zero());
     }
     return count;
 }
@@ -72,10 +75,14 @@ void ModelRenderer::Load() {
     for (size_t i = 1; i < description.bones.size(); ++i) {
         bones_.emplace_back(&ChildNamed(body, description.bones[i].name, pivots_[i] - pivots_.front()));
     }
+    const size_t boneCount = bones_.size();
     for (const BindPoint& point : description.bindPoints) {
         const int bone = point.bone.empty() ? -1 : description.FindBone(point.bone);
-        engine::Transform& parent = bone >= 0 ? *bones_[static_cast<size_t>(bone)].TryGet() : Transform();
-        ChildNamed(parent, point.name, point.position);
+        engine::Transform& parent = bone >= 0 && static_cast<size_t>(bone) < boneCount
+                                        ? *bones_[static_cast<size_t>(bone)].TryGet()
+                                        : Transform();
+        engine::Transform& placed = ChildNamed(parent, point.name, point.position);
+        if (point.carriesParts) bones_.emplace_back(&placed);
     }
     mesh_ = &model_->MeshAt(detail_);
     if (!model_->Controller()) return;

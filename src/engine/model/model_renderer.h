@@ -9,7 +9,9 @@
 ///
 /// Bones are children named as in the model file: "body" directly under this object, the
 /// others under "body". Existing children of those names (from a template or a clone) are
-/// used as they are. Animation moves the bone objects; drawing reads their world matrices.
+/// used as they are. Animation moves the bone objects; drawing reads their world matrices. A
+/// bind point that carries parts is drawn as one more bone, after the model's own; a bone
+/// object that is hidden hides its parts.
 #include <string>
 #include <vector>
 

@@ -98,6 +98,33 @@ TEST_F(ModelRendererTest, TheMotionSetMovesTheBonesThatTheMeshFollows) {
     EXPECT_LT(Posed(model, head, top).y, top.y - 0.02f);
 }
 
+TEST_F(ModelRendererTest, PartsOnABindPointMoveWithItsBoneAndHideWithItsObject) {
+    // The Golem's fists ride its hand points, which ride its arms.
+    ModelRenderer& model = Spawn("Models/Golem");
+    const ModelDescription& description = model.Model()->Description();
+    const int arm = description.FindBone("armL");
+    const int hand = description.FindPartBone("Golem_LeftHand");
+    ASSERT_GE(arm, 0);
+    ASSERT_EQ(hand, static_cast<int>(description.bones.size())) << "the first carrying point";
+    EXPECT_EQ(description.PartBoneName(hand), "Golem_LeftHand");
+    EXPECT_EQ(model.BoneCount(), hand + 2) << "both hands";
+    Transform* point = model.Transform().Find("body/armL/Golem_LeftHand");
+    ASSERT_TRUE(point);
+
+    const Vec3 fist{2.3f, 1.3f, 0.7f};
+    EXPECT_NEAR((Posed(model, hand, fist) - fist).Magnitude(), 0.0f, 1e-4f) << "drawn as built at rest";
+    model.Transform().Find("body/armL")->SetLocalRotation(Quat::Euler(-90, 0, 0));
+    const Vec3 raised = Posed(model, hand, fist);
+    EXPECT_GT((raised - fist).Magnitude(), 1.0f);
+    EXPECT_NEAR((raised - Posed(model, arm, fist)).Magnitude(), 0.0f, 1e-4f) << "as the arm moves";
+
+    point->GameObject().SetActive(false);
+    EXPECT_NEAR((Posed(model, hand, fist) - Posed(model, hand, Vec3{})).Magnitude(), 0.0f, 1e-4f)
+        << "shrunk into the point";
+    point->GameObject().SetActive(true);
+    EXPECT_NEAR((Posed(model, hand, fist) - raised).Magnitude(), 0.0f, 1e-4f);
+}
+
 TEST_F(ModelRendererTest, AttackEventsFireWithoutAWindowAndDeathIsUndoneByArrive) {
     ModelRenderer& model = Spawn("Models/Squire");
     Animator& animator = *model.GetComponent<Animator>();

@@ -41,9 +41,10 @@ TEST_F(ModelFiles, EveryGameModelLoadsWithAClosedHullOfUpToEightBones) {
         EXPECT_GT(mesh.TriangleCount(), 0) << path;
         EXPECT_EQ(test::OpenHullEdges(mesh), 0) << path;
         EXPECT_LT(test::InwardShare(mesh), 0.01f) << path;
-        EXPECT_LE(model->Description().bones.size(), static_cast<size_t>(kMaxBones)) << path;
-        for (const MeshVertex& v : mesh.vertices)
-            ASSERT_LT(v.bone, model->Description().bones.size()) << path;
+        // The part bones: the bones, then the bind points that carry parts.
+        const size_t partBones = model->BonePivots().size();
+        EXPECT_LE(partBones, static_cast<size_t>(kMaxBones)) << path;
+        for (const MeshVertex& v : mesh.vertices) ASSERT_LT(v.bone, partBones) << path;
         ++models;
     }
     EXPECT_GE(models, 29);
@@ -131,10 +132,10 @@ TEST_F(ModelFiles, FaultsInTextAreReportedWithTheirEntries) {
         {R"({"parts": [{"shape": "ball", "color": "#fff", "colour": "#fff"}]})",
          "t.json: parts[0]: unknown member \"colour\""},
         {R"({"parts": [{"shape": "ball", "color": "#fff", "bone": "tail"}]})",
-         "bone \"tail\" does not exist"},
+         "no bone or bind point \"tail\""},
         {R"({"bones": {"armL": [1, 1, 0]}, "parts": [{"shape": "ball", "color": "#fff", "bone": "armL",
              "mirror": true}]})",
-         "its mirror bone \"armR\" does not exist"},
+         "no mirror bone or bind point \"armR\""},
         {R"({"parts": [{"shape": "eye", "on": "face", "direction": [0, 0], "color": "#fff"}]})",
          "t.json: parts[0].on: no solid part has the id \"face\""},
         {R"({"parts": [{"shape": "limb", "points": [[0, 0, 0]], "radius": 1, "color": "#fff"}]})",
