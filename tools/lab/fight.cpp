@@ -515,6 +515,10 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         }
         for (Monster& monster : monsters)
             if (monster.startHealth) monster.Watch(step + 1);
+        if (options.untilClear && !monsters.empty() &&
+            std::all_of(monsters.begin(), monsters.end(),
+                        [](const Monster& monster) { return !monster.startHealth || monster.diedAt; }))
+            break;
     }
 
     if (hero) {
