@@ -85,6 +85,18 @@ TEST(Fight, TheHeroMovesByDragAndKeysAndAStruckMonsterDies) {
     EXPECT_NE(out.str().find("monsters: 1 spawned, 1 hit, 1 dead"), std::string::npos) << out.str();
 }
 
+// The bot walks the hero up to the monster at the first spawn point (+x): the registry finds
+// the first spawns by their ids, as a playable mode numbers them.
+TEST(Fight, TheBotWalksTheHeroToTheFirstSpawn) {
+    test::AllowError unconfigured("查无此id");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"fight", "--seconds", "1.5", "--monsters", "1", "--bot"}, out, err), kExitOk)
+        << out.str() << err.str();
+    float fromX = 0, toX = 0;
+    ASSERT_TRUE(HeroTravel(out.str(), fromX, toX)) << out.str();
+    EXPECT_GT(toX - fromX, 2.0f) << out.str();
+}
+
 // With --until-clear the run ends where the last asked monster falls: the report still names
 // its death, and a moment asked after it is never drawn.
 TEST(Fight, UntilClearStopsOnceEveryMonsterIsDead) {
