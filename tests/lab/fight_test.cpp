@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -80,6 +83,44 @@ TEST(Fight, TheHeroMovesByDragAndKeysAndAStruckMonsterDies) {
               kExitOk)
         << out.str() << err.str();
     EXPECT_NE(out.str().find("monsters: 1 spawned, 1 hit, 1 dead"), std::string::npos) << out.str();
+}
+
+// The bot walks the hero up to the monster at the first spawn point (+x): the registry finds
+// the first spawns by their ids, as a playable mode numbers them.
+TEST(Fight, TheBotWalksTheHeroToTheFirstSpawn) {
+    test::AllowError unconfigured("查无此id");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"fight", "--seconds", "1.5", "--monsters", "1", "--bot"}, out, err), kExitOk)
+        << out.str() << err.str();
+    float fromX = 0, toX = 0;
+    ASSERT_TRUE(HeroTravel(out.str(), fromX, toX)) << out.str();
+    EXPECT_GT(toX - fromX, 2.0f) << out.str();
+}
+
+// With --until-clear the run ends where the last asked monster falls: the report still names
+// its death, and a moment asked after it is never drawn.
+TEST(Fight, UntilClearStopsOnceEveryMonsterIsDead) {
+    test::AllowError unconfigured("查无此id");
+    const std::string shots =
+        (std::filesystem::temp_directory_path() / ("until-clear-" + std::to_string(::getpid()) + ".png"))
+            .string();
+    std::ostringstream out, err;
+    EXPECT_EQ(RunLab({"fight", "--seconds", "30", "--monsters", "1", "--until-clear", "--strike", "0.5,40",
+                      "--strike", "1,40", "--strike", "1.5,40", "--strike", "2,40", "--screenshot", shots,
+                      "--times", "0.2,20"},
+                     out, err),
+              kExitOk)
+        << out.str() << err.str();
+    EXPECT_NE(out.str().find("; dead at"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("monsters: 1 spawned, 1 hit, 1 dead"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("0.2 s: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("20 s: "), std::string::npos) << "drawn after the last death: " << out.str();
+    for (const char* moment : {"0.2", "20"}) {
+        const std::filesystem::path path =
+            std::filesystem::path(shots).parent_path() /
+            ("until-clear-" + std::to_string(::getpid()) + "_" + moment + "s.png");
+        std::filesystem::remove(path);
+    }
 }
 
 // The fight's scene would start the saved run's mode, which builds a hidden hero of its own

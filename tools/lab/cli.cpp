@@ -120,6 +120,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
                              "A chain link from the hero with a number of strikes: T,HITS");
     fightCommand->add_option("--passive", fight.passives, "Passive ids attached to the hero");
     fightCommand->add_flag("--bot", fight.bot, "The bot steers the hero");
+    fightCommand->add_flag("--until-clear", fight.untilClear,
+                           "Stop once every monster of --monsters is dead");
     fightCommand->add_option("--screenshot", fight.screenshot, "A PNG of the screen at each of --times");
     fightCommand->add_option("--times", fightTimes, "Seconds at which to take the screenshot, T1,T2,...")
         ->check(TimesValidator());

@@ -79,6 +79,8 @@ constexpr const char* kChainHitFx = "20201224Elec";
 constexpr float kChainReach = 30.0f;
 // The first tutorial step at which the hero takes damage.
 constexpr int kPastTutorialStep = 5;
+// The last fighter id drawn before a playable mode's first spawn: its fighters are 101, 102, ...
+constexpr int kPlayableFirstFighterId = 100;
 
 bool ParseNumber(std::string_view text, double& out) {
     const std::string copy(engine::Trim(text));
@@ -279,6 +281,11 @@ bool OpenFightStage(engine::World& world, const game::LevelData& level, FightSta
     navigation.SetGeometrySource(engine::ColliderGeometrySource(world, {}));
     stage.walkable = navigation.Rescan();
 
+    // The fight's mode has no level flow and numbers its fighters from 1; the registry never
+    // finds a fighter by a one-character id, so skills, buffs and the bot would miss the first
+    // nine spawns. The ids start where a playable mode starts them.
+    while (stage.modes->GameMode()->GetPlayerIndex() < kPlayableFirstFighterId) {
+    }
     stage.modes->GameMode()->SetModeState(game::ModeState::MissionStart);
     stage.hero = BuildHero(*stage.room, start->Transform());
     if (!stage.hero) {
@@ -515,6 +522,10 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
         }
         for (Monster& monster : monsters)
             if (monster.startHealth) monster.Watch(step + 1);
+        if (options.untilClear && !monsters.empty() &&
+            std::all_of(monsters.begin(), monsters.end(),
+                        [](const Monster& monster) { return !monster.startHealth || monster.diedAt; }))
+            break;
     }
 
     if (hero) {

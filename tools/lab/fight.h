@@ -27,8 +27,9 @@ struct LevelData;
 namespace lab {
 
 /// A level of the fight, set up as the playable modes set it up: the fight scene with the
-/// level's scene beside it, the mission given its level, the mode started, and the hero built
-/// from the save, its rings shown. The level's own steps are not started.
+/// level's scene beside it, the mission given its level, the mode started (its fighters numbered
+/// from 101, as a playable mode numbers them), and the hero built from the save, its rings
+/// shown. The level's own steps are not started.
 struct FightStage {
     game::GameModeManager* modes = nullptr;
     game::RoomDataManager* room = nullptr;

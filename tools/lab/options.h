@@ -62,6 +62,8 @@ struct FightOptions {
     std::vector<std::string> passives;
     /// The bot steers the hero.
     bool bot = false;
+    /// The fight stops early once every asked monster is dead.
+    bool untilClear = false;
     /// A PNG of the screen at each of `times` (the end when none); with several times the
     /// moment goes into each file's name.
     std::string screenshot;
