@@ -283,9 +283,10 @@ bool OpenFightStage(engine::World& world, const game::LevelData& level, FightSta
 
     // The fight's mode has no level flow and numbers its fighters from 1; the registry never
     // finds a fighter by a one-character id, so skills, buffs and the bot would miss the first
-    // nine spawns. The ids start where a playable mode starts them.
-    while (stage.modes->GameMode()->GetPlayerIndex() < kPlayableFirstFighterId) {
-    }
+    // nine spawns. Each `GetPlayerIndex` draws an id: draw them up to where a playable mode
+    // starts.
+    game::GameModeBase& mode = *stage.modes->GameMode();
+    while (mode.GetPlayerIndex() < kPlayableFirstFighterId) continue;
     stage.modes->GameMode()->SetModeState(game::ModeState::MissionStart);
     stage.hero = BuildHero(*stage.room, start->Transform());
     if (!stage.hero) {
