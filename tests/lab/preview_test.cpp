@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -148,6 +149,61 @@ TEST(Preview, ASceneShowsItsScreenLayoutAndItsEffectsMidPlay) {
     // The layout's box (#5560B8) covers the top left corner.
     EXPECT_NEAR(channel(10, 10, 0), 0x55, 4);
     EXPECT_NEAR(channel(10, 10, 2), 0xB8, 4);
+}
+
+// Effects drawn over an arena's floor stand on that floor as the game builds it: its own tiles,
+// stones and joints, in their own colours, not the meadow patch nor another arena's.
+TEST(Preview, EffectsStandOnTheArenaFloorAsked) {
+    // Tiles, paving and joints of each arena's floor file.
+    const struct {
+        const char* floor;
+        std::vector<uint32_t> palette;
+    } floors[] = {
+        {"Meadow", {0x72C452, 0x66B84E, 0x7C8CB4, 0x56648F}},
+        {"Crypt", {0x605888, 0x564E7E, 0x78709E, 0x3C3660}},
+        {"Desert", {0xE2B86C, 0xD8AB60, 0xB8805C, 0x8A5844}},
+        {"Forge", {0x6A4450, 0x603C4A, 0x4C3A52, 0xE8581C}},
+        {"Frost", {0xA4CDEC, 0x96C0E6, 0x6888C4, 0x4A62A0}},
+    };
+    auto distance = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    OffscreenDrawer drawer;
+    for (const auto& asked : floors) {
+        // Long after the spark is over, so that only the floor is left.
+        const std::string floor = std::string("Arenas/") + asked.floor;
+        const SheetEntry entry = EffectEntry(drawer, {}, "Effects/Samples/HitSpark", {1.0}, {64, 64}, floor);
+        ASSERT_EQ(entry.frames.size(), 1u) << asked.floor;
+        const engine::Image& picture = entry.frames[0].picture;
+        // Each pixel is put with the floor whose colour lies nearest.
+        int own = 0, total = 0;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x, ++total) {
+                const engine::Color seen = picture.ColorAt(x, y);
+                ASSERT_GT(seen.a, 0.99f) << asked.floor << ": the floor covers the picture";
+                const char* nearest = nullptr;
+                float best = 1e9f;
+                for (const auto& other : floors)
+                    for (uint32_t rgb : other.palette)
+                        if (const float d = distance(seen, engine::Color::Rgb(rgb)); d < best)
+                            best = d, nearest = other.floor;
+                own += nearest == asked.floor;
+            }
+        EXPECT_GT(own, total * 9 / 10) << asked.floor;
+    }
+
+    // Both ways of naming a floor reach the same file; a floor that is not there fails the
+    // command before anything is drawn.
+    EXPECT_EQ(ArenaFloorPath("Crypt"), "Arenas/Crypt");
+    EXPECT_EQ(ArenaFloorPath("Arenas/Crypt"), "Arenas/Crypt");
+    const fs::path sheet = fs::temp_directory_path() / ("lab-floor-" + std::to_string(::getpid()) + ".png");
+    test::ExpectError missing("Arenas/Nowhere");
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        RunLab({"preview", "Effects/Samples/HitSpark", "-o", sheet.string(), "--floor", "Nowhere"}, out, err),
+        2);
+    EXPECT_NE(err.str().find("Arenas/Nowhere"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(sheet));
 }
 
 }  // namespace

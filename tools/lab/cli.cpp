@@ -85,6 +85,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     previewCommand->add_option("--size", previewSize, "Size of each drawing, WxH")->check(SizeValidator());
     previewCommand->add_option("--times", previewTimes, "Seconds into each effect, T1,T2,...")
         ->check(TimesValidator());
+    previewCommand->add_option("--floor", preview.floor,
+                               "Arena floor under the effects, e.g. Crypt (Arenas/)");
     previewCommand->add_option("--data", preview.dataDir, "Content folder");
 
     PlayOptions play;

@@ -21,6 +21,9 @@ struct PreviewOptions {
     int cellWidth = 0, cellHeight = 0;
     /// Seconds into an effect at which it is drawn.
     std::vector<double> times;
+    /// The arena floor under the effects (`Crypt` or `Arenas/Crypt`); empty for a plain meadow
+    /// patch.
+    std::string floor;
     std::string dataDir;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
+#include "engine/model/floor.h"
 #include "engine/ui/text/text_engine.h"
 #include "lab_world.h"
 #include "log_capture.h"
@@ -164,6 +165,12 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
         return 2;
     }
 
+    if (!options.floor.empty() && !resources.Load<engine::Floor>(ArenaFloorPath(options.floor))) {
+        err << "lab preview: --floor " << options.floor << ": no such arena floor ("
+            << ArenaFloorPath(options.floor) << ")\n";
+        return 2;
+    }
+
     const bool sized = options.cellWidth > 0;
     auto sizeFor = [&](PreviewCellSize fallback) {
         return sized ? PreviewCellSize{options.cellWidth, options.cellHeight} : fallback;
@@ -182,7 +189,8 @@ int RunPreview(const PreviewOptions& options, std::ostream& out, std::ostream& e
                 entry = ModelEntry(drawer, options.dataDir, item.path, sizeFor(kModelCell));
                 break;
             case PreviewKind::Effect:
-                entry = EffectEntry(drawer, options.dataDir, item.path, times, sizeFor(kEffectCell));
+                entry = EffectEntry(drawer, options.dataDir, item.path, times, sizeFor(kEffectCell),
+                                    options.floor);
                 break;
             case PreviewKind::Layout:
                 entry = LayoutEntry(drawer, options.dataDir, item.path, sizeFor(kLayoutCell));

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/fx/effect_def.h"
 #include "engine/fx/particle_effect.h"
+#include "engine/model/floor_renderer.h"
 #include "engine/model/model.h"
 #include "engine/model/model_renderer.h"
 #include "engine/platform/camera.h"
@@ -46,6 +47,13 @@ constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 constexpr float kTileUnits = 1.5f;
 constexpr Color kTileLight = Color::Rgb(0x72C452);
 constexpr Color kTileDark = Color::Rgb(0x66B84E);
+
+// Where an effect stands on an arena's floor, as (x, z) of the floor: at the rim of the paved
+// ring round the start, so that stones, joints and tiles all lie under it.
+constexpr engine::Vec2 kFloorSpot{4.6f, 2.6f};
+// The floor's depth (+x) is turned to run up the picture, as the fight camera sees it. The
+// floor's lighting leans towards that camera, so this also gives its colours as in a fight.
+constexpr float kFloorYawDegrees = 90;
 
 // Trails are drawn by motion: carried round a circle of this radius, a turn a second.
 constexpr float kTrailRadius = 1.2f;
@@ -134,6 +142,15 @@ Image MeadowPatch(int width, int height, float pixelsPerUnit) {
 
 std::string Name(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// The arena's floor, built as a level's scene builds it, laid with `kFloorSpot` at the origin.
+void AddFloor(const std::string& floorPath) {
+    auto object = engine::GameObject::Create("Floor");
+    object->Transform().SetEulerAngles({0, kFloorYawDegrees, 0});
+    // The spot, turned with the floor, is moved back onto the origin.
+    object->Transform().SetPosition(-object->Transform().TransformVector({kFloorSpot.x, 0, kFloorSpot.y}));
+    object->AddComponent<engine::FloorRenderer>().SetFloor(floorPath);
+}
+
 // The detail line of a picture of the whole logical screen.
 std::string ScreenDetail() { return fmt::format("{} × {}", engine::kScreenWidth, engine::kScreenHeight); }
 
@@ -203,14 +220,20 @@ Image DrawCentre(OffscreenDrawer& drawer, engine::World& world, PreviewCellSize 
     return cut;
 }
 
+std::string ArenaFloorPath(const std::string& floor) {
+    constexpr std::string_view kArenas = "Arenas/";
+    return floor.starts_with(kArenas) ? floor : std::string(kArenas) + floor;
+}
+
 SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
-                       const std::vector<double>& times, PreviewCellSize size) {
+                       const std::vector<double>& times, PreviewCellSize size, const std::string& floor) {
     SheetEntry entry;
     engine::World world;
     PrepareLabWorld(world, dataDir);
     const auto* def = world.Get<engine::Resources>().Load<engine::EffectDef>(path);
     if (!def) return entry;
     AddCamera(kEffectViewHalfHeight);
+    if (!floor.empty()) AddFloor(ArenaFloorPath(floor));
     auto object = engine::GameObject::Create(Name(path));
     if (!def->beams.empty()) object->Transform().SetLocalScale({1, 1, kBeamLength});
     // Filled in before it wakes, so that it plays this effect from its first step.
@@ -241,9 +264,10 @@ SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dat
         // Named first: the order in which a call's arguments are worked out is not fixed.
         std::string detail = fmt::format("{:g} s{}", time, effect.IsAlive() ? "" : " · ended");
         Image drawn = DrawCentre(drawer, world, size, path);
-        if (!AddFrame(entry, path, std::move(detail), std::move(drawn),
-                      MeadowPatch(size.width, size.height, pixelsPerUnit)))
-            return entry;
+        // The arena's floor is drawn in the world, under the effect; the meadow patch is laid
+        // under the picture.
+        Image ground = floor.empty() ? MeadowPatch(size.width, size.height, pixelsPerUnit) : Image{};
+        if (!AddFrame(entry, path, std::move(detail), std::move(drawn), std::move(ground))) return entry;
     }
     return entry;
 }

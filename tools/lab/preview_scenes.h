@@ -23,10 +23,15 @@ struct PreviewCellSize {
     int width = 0, height = 0;
 };
 
-/// The effect at each of `times` (seconds from its start), over a patch of meadow floor.
-/// Effects with trails are carried round a circle, as a blade is.
+/// The resource path of an arena floor named either way: "Crypt" or "Arenas/Crypt".
+std::string ArenaFloorPath(const std::string& floor);
+
+/// The effect at each of `times` (seconds from its start), over a patch of meadow floor, or,
+/// with a `floor` (a resource path under `Arenas/`), over that arena's own floor as the game
+/// builds it, where the paved ring round the start meets the tiles. Effects with trails are
+/// carried round a circle, as a blade is.
 SheetEntry EffectEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,
-                       const std::vector<double>& times, PreviewCellSize size);
+                       const std::vector<double>& times, PreviewCellSize size, const std::string& floor = {});
 
 /// The model in each state of its animator, a few frames into it, on the panel gradient.
 SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& dataDir, const std::string& path,

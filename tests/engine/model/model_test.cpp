@@ -62,6 +62,9 @@ TEST_F(ModelFiles, TriangleCountsKeepToTheBudgetAtTheirDetail) {
         {"Models/Peeper", 1, 325, 675},
         {"Models/Rattler", 1, 325, 675},
         {"Models/Tusker", 1, 325, 675},
+        {"Models/Lidlurch", 1, 325, 675},
+        // Its grave wraps are rings: over the crowd budget, but it is only ever raised a few at a time.
+        {"Models/Shroudling", 1, 325, 800},
         // The caster also carries a staff, a gem and three plumes: over the crowd budget for now.
         {"Models/BeakSeer", 1, 325, 800},
         {"Models/CinderKing", 1, 1200, 2000},
