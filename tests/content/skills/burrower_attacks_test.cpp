@@ -1,6 +1,7 @@
 // The burrowing monster's attacks, registered as the game registers them and cast by the
 // burrower of the shipped table: what each record holds, how the lob scatters its shards, the
 // dive and the break-out, and what the lob and the sweep hurt.
+#include "content/skills/expected_record.h"
 #include "content/skills/monster_attack_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,46 +38,53 @@ using BurrowerAttacks = test::MonsterAttackFixture;
 int Drilling(const PlayerCtrl& fighter) { return fighter.playerStateNum()[PlayerState::Drilling]; }
 
 TEST_F(BurrowerAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        float distance;
-        const char* projectile;
-        const char* animation;
-        const char* position;
-        float cd;
-        bool ignoreInitCd;
-        bool buffColumns;
-    } cases[] = {
-        {"20000070", PointerType::Fly, 20, 30, "109057_3", "Skill2", "0|0|0", 4, true, true},
-        {"20000090", PointerType::Fly, 20, 30, "109057_3_a", "Skill2", "0|0|0", 4, true, true},
-        {"20000071", PointerType::SelfArea, 2, 999, "109057_1_1", "GroundDiveIn", "0|-0.2|0", 4, true, false},
-        {"20000110", PointerType::SelfArea, 2, 999, "109057_1_1_a", "GroundDiveIn", "0|-0.2|0", 4, true,
-         false},
-        {"20000072", PointerType::SelfArea, 2, 999, "109057_1_2", "GroundBreakThrough", "0|-0.2|0", 6, false,
-         false},
-        {"20000073", PointerType::SelfArea, 2, 99, "109057_2", "Skill1_Cast", "0|0.25|2.25", 12, true, false},
-        {"20000109", PointerType::SelfArea, 2, 99, "109057_2_a", "Skill1_Cast", "0|0.25|2.25", 12, true,
-         false},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000070",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 30,
+         .projectile = "109057_3",
+         .animation = "Skill2",
+         .position = "0|0|0",
+         .cd = 4,
+         .ignoreInitCd = true,
+         .buffColumns = true},
+        {.id = "20000090", .like = "20000070", .projectile = "109057_3_a"},
+        {.id = "20000071",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 999,
+         .projectile = "109057_1_1",
+         .animation = "GroundDiveIn",
+         .position = "0|-0.2|0",
+         .cd = 4,
+         .ignoreInitCd = true,
+         .buffColumns = false},
+        {.id = "20000110", .like = "20000071", .projectile = "109057_1_1_a"},
+        {.id = "20000072",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 999,
+         .projectile = "109057_1_2",
+         .animation = "GroundBreakThrough",
+         .position = "0|-0.2|0",
+         .cd = 6,
+         .ignoreInitCd = false,
+         .buffColumns = false},
+        {.id = "20000073",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 99,
+         .projectile = "109057_2",
+         .animation = "Skill1_Cast",
+         .position = "0|0.25|2.25",
+         .cd = 12,
+         .ignoreInitCd = true,
+         .buffColumns = false},
+        {.id = "20000109", .like = "20000073", .projectile = "109057_2_a"},
     };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_EQ(record->runeFxData().position, c.position) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, 999) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_EQ(record->buffRuneData() != nullptr, c.buffColumns) << c.id;
-    }
+    test::ExpectRecords(rows, {.hitCount = 999, .function = FunctionType::Damage});
 }
 
 // The shards are made with the lob, all under one id, off the caster's running list, and

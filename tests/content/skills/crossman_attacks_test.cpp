@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/skills/boss_attack_fixture.h"
+#include "content/skills/expected_record.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/finish/skill_perf_base.h"
@@ -40,34 +41,35 @@ struct CrossManAttacks : test::BossAttackFixture {
 };
 
 TEST_F(CrossManAttacks, EveryAttackMakesItsCasterImmuneToDebuffs) {
-    const struct {
-        const char *id, *hit, *animation;
-    } cases[] = {
-        {"20000040", "CrossMan_attack01_hit", "attack_2"},
-        {"20000100", "CrossMan_attack01_hit", "attack_2"},
-        {"20000041", "CrossMan_attack03_hit", "roar"},
-        {"20000101", "CrossMan_attack03_hit", "roar"},
-        {"20000042", "", "attack_2"},
-        {"20000102", "", "attack_2"},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000040",
+         .hit = "CrossMan_attack01_hit",
+         .animation = "attack_2",
+         .startBuffIds = test::BuffIds{"20000040_23"}},
+        {.id = "20000100", .like = "20000040", .startBuffIds = test::BuffIds{"20000100_23"}},
+        {.id = "20000041",
+         .hit = "CrossMan_attack03_hit",
+         .animation = "roar",
+         .startBuffIds = test::BuffIds{"20000041_23"}},
+        {.id = "20000101", .like = "20000041", .startBuffIds = test::BuffIds{"20000101_23"}},
+        {.id = "20000042", .hit = "", .animation = "attack_2", .startBuffIds = test::BuffIds{"20000042_23"}},
+        {.id = "20000102", .like = "20000042", .startBuffIds = test::BuffIds{"20000102_23"}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Appoint) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100.0f) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, 2.0f) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_TRUE(fx.cast.empty() && fx.projectile.empty()) << c.id;
-        ASSERT_EQ(record->StartBuffList().size(), 1u) << c.id;
-        const SkillEffect& immune = *record->StartBuffList()[0];
-        EXPECT_EQ(immune.effectType, SkillEffectType::ImmuneDeBuff) << c.id;
-        EXPECT_EQ(immune.skillId, std::string(c.id) + "_23");
-        EXPECT_FLOAT_EQ(immune.effectTime, -1.0f) << c.id;
-        EXPECT_EQ(immune.SuperpositionMax, 1) << c.id;
-        EXPECT_TRUE(record->BuffList().empty()) << c.id;
+    test::ExpectRecords(rows, {.pointer = PointerType::Appoint,
+                               .distance = 100,
+                               .cast = "",
+                               .projectile = "",
+                               .cd = 2,
+                               .ignoreInitCd = true,
+                               .startBuffTypes = test::BuffTypes{SkillEffectType::ImmuneDeBuff},
+                               .hitBuffTypes = test::BuffTypes{}});
+    // The immunity lasts as long as the cast and does not stack.
+    for (const test::ExpectedRecord& row : rows) {
+        for (const SkillEffectPtr& immune :
+             ParseSkillTxt::Instance().GetRuneSkillData(row.id)->StartBuffList()) {
+            EXPECT_FLOAT_EQ(immune->effectTime, -1.0f) << row.id;
+            EXPECT_EQ(immune->SuperpositionMax, 1) << row.id;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
+#include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
@@ -46,44 +47,76 @@ struct GruntAttacks : test::MonsterCastFixture {
 };
 
 TEST_F(GruntAttacks, EveryRecordHoldsItsValues) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        float cd;
-        int hitCount;
-        bool immune;
-    } cases[] = {
-        {"20000047", PointerType::Appoint, 10, "GruntMan_attack1", "", "attack_1", 5, 1, true},
-        {"20000091", PointerType::Appoint, 10, "GruntMan_attack1_a", "", "attack_1", 5, 1, true},
-        {"20000048", PointerType::SelfArea, 10, "GruntMan_attack2", "", "swing", 2, 1, true},
-        {"20000092", PointerType::SelfArea, 10, "GruntMan_attack2_a", "", "swing", 2, 1, true},
-        {"20000049", PointerType::SelfArea, 10, "GruntMan_attack3", "", "jump", 2, 1, true},
-        {"20000093", PointerType::SelfArea, 10, "GruntMan_attack3_a", "", "jump", 2, 1, true},
-        {"20000053", PointerType::Appoint, 10, "", "Bee_Attack1_hit", "Cast Spell", 6, 1, false},
-        {"20000054", PointerType::Appoint, 10, "", "", "Cast Spell", 4, 1, false},
-        {"20000055", PointerType::Appoint, 15, "", "Spider_attack_hit", "Cast Spell", 3, 1, false},
+    using enum PointerType;
+    const ::test::ExpectedRecord rows[] = {
+        {.id = "20000047",
+         .pointer = Appoint,
+         .speed = 10,
+         .projectile = "GruntMan_attack1",
+         .hit = "",
+         .animation = "attack_1",
+         .hitCount = 1,
+         .cd = 5,
+         .startBuffIds = ::test::BuffIds{"20000047_23"}},
+        {.id = "20000091",
+         .like = "20000047",
+         .projectile = "GruntMan_attack1_a",
+         .startBuffIds = ::test::BuffIds{"20000091_23"}},
+        {.id = "20000048",
+         .pointer = SelfArea,
+         .speed = 10,
+         .projectile = "GruntMan_attack2",
+         .hit = "",
+         .animation = "swing",
+         .hitCount = 1,
+         .cd = 2,
+         .startBuffIds = ::test::BuffIds{"20000048_23"}},
+        {.id = "20000092",
+         .like = "20000048",
+         .projectile = "GruntMan_attack2_a",
+         .startBuffIds = ::test::BuffIds{"20000092_23"}},
+        {.id = "20000049",
+         .pointer = SelfArea,
+         .speed = 10,
+         .projectile = "GruntMan_attack3",
+         .hit = "",
+         .animation = "jump",
+         .hitCount = 1,
+         .cd = 2,
+         .startBuffIds = ::test::BuffIds{"20000049_23"}},
+        {.id = "20000093",
+         .like = "20000049",
+         .projectile = "GruntMan_attack3_a",
+         .startBuffIds = ::test::BuffIds{"20000093_23"}},
+        {.id = "20000053",
+         .pointer = Appoint,
+         .speed = 10,
+         .projectile = "",
+         .hit = "Bee_Attack1_hit",
+         .animation = "Cast Spell",
+         .hitCount = 1,
+         .cd = 6,
+         .startBuffIds = ::test::BuffIds{}},
+        {.id = "20000054",
+         .pointer = Appoint,
+         .speed = 10,
+         .projectile = "",
+         .hit = "",
+         .animation = "Cast Spell",
+         .hitCount = 1,
+         .cd = 4,
+         .startBuffIds = ::test::BuffIds{}},
+        {.id = "20000055",
+         .pointer = Appoint,
+         .speed = 15,
+         .projectile = "",
+         .hit = "Spider_attack_hit",
+         .animation = "Cast Spell",
+         .hitCount = 1,
+         .cd = 3,
+         .startBuffIds = ::test::BuffIds{}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().hit, c.hit) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, c.hitCount) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        ASSERT_EQ(record->StartBuffList().size(), c.immune ? 1u : 0u) << c.id;
-        if (c.immune) {
-            EXPECT_EQ(record->StartBuffList()[0]->skillId, std::string(c.id) + "_23") << c.id;
-        }
-    }
+    ::test::ExpectRecords(rows, {.distance = 100, .ignoreInitCd = true});
 }
 
 // The first step of each tree, and what follows the leap's jump.

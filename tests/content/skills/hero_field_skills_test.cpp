@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
 #include "content/skills/skill_def.h"
 #include "fight/ai/ai_component.h"
@@ -58,53 +59,94 @@ struct HeroFieldSkills : test::HeroSkillFixture {
 };
 
 TEST_F(HeroFieldSkills, EverySkillRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed, distance;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        const char* position;
-        float fxScale;
-        int hitCount;
-        FunctionType function;
-        float damage, cd;
-        bool ignoreInitCd;
-    } cases[] = {
-        {"20000035", PointerType::SelfArea, 25, 40, "109063", "109063_3", "Shoot", "0|0|0", 1, 999,
-         FunctionType::Damage, 3, 6, true},
-        {"20000036", PointerType::Appoint, 0, 100, "", "", "", "0|0|0", 1, 1, FunctionType::Function, 0, 5,
-         true},
-        {"20000059", PointerType::Fly, 20, 20, "", "", "", "0|0|0", 1, 15, FunctionType::Damage, 4, 10,
-         false},
-        {"20000060", PointerType::TargetArea, 20, 999, "109050_a", "", "", "0|1|0", 1, 999,
-         FunctionType::Damage, 0, 10, false},
-        {"20000061", PointerType::SelfArea, 2, 50, "109049_2", "", "Skill2_Cast", "0|0|0", 2.5f, 999,
-         FunctionType::Damage, 0, 20, true},
-        {"20000118", PointerType::Fly, 200, 30, "109062", "109019", "Skill3", "0|0|0", 1, 999,
-         FunctionType::Damage, 2, 10, false},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000035",
+         .pointer = SelfArea,
+         .speed = 25,
+         .distance = 40,
+         .projectile = "109063",
+         .hit = "109063_3",
+         .animation = "Shoot",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .hitCount = 999,
+         .function = FunctionType::Damage,
+         .damage = 3,
+         .cd = 6,
+         .ignoreInitCd = true},
+        {.id = "20000036",
+         .pointer = Appoint,
+         .speed = 0,
+         .distance = 100,
+         .projectile = "",
+         .hit = "",
+         .animation = "",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .hitCount = 1,
+         .function = FunctionType::Function,
+         .damage = 0,
+         .cd = 5,
+         .ignoreInitCd = true},
+        {.id = "20000059",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 20,
+         .projectile = "",
+         .hit = "",
+         .animation = "",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .hitCount = 15,
+         .function = FunctionType::Damage,
+         .damage = 4,
+         .cd = 10,
+         .ignoreInitCd = false},
+        {.id = "20000060",
+         .pointer = TargetArea,
+         .speed = 20,
+         .distance = 999,
+         .projectile = "109050_a",
+         .hit = "",
+         .animation = "",
+         .position = "0|1|0",
+         .fxScale = 1,
+         .hitCount = 999,
+         .function = FunctionType::Damage,
+         .damage = 0,
+         .cd = 10,
+         .ignoreInitCd = false},
+        {.id = "20000061",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 50,
+         .projectile = "109049_2",
+         .hit = "",
+         .animation = "Skill2_Cast",
+         .position = "0|0|0",
+         .fxScale = 2.5f,
+         .hitCount = 999,
+         .function = FunctionType::Damage,
+         .damage = 0,
+         .cd = 20,
+         .ignoreInitCd = true},
+        {.id = "20000118",
+         .pointer = Fly,
+         .speed = 200,
+         .distance = 30,
+         .projectile = "109062",
+         .hit = "109019",
+         .animation = "Skill3",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .hitCount = 999,
+         .function = FunctionType::Damage,
+         .damage = 2,
+         .cd = 10,
+         .ignoreInitCd = false},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_EQ(record->functionType(), c.function) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_TRUE(record->IsAuto) << c.id;
-    }
+    test::ExpectRecords(rows, {.damageType = DamageType::AttackPercent, .isAuto = true});
     const RuneSkillDataPtr flowers = ParseSkillTxt::Instance().GetRuneSkillData("20000118");
     EXPECT_FLOAT_EQ(flowers->FireShake.Delay, 0.1f);
     EXPECT_FLOAT_EQ(flowers->FireShake.Power, 0.2f);

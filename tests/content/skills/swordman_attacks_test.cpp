@@ -1,6 +1,7 @@
 // The Swordman's attacks, registered as the game registers them and cast by the Swordman of
 // the shipped table: what each record holds, how the charges chain into the self-stun, and
 // what the slashes hurt.
+#include "content/skills/expected_record.h"
 #include "content/skills/monster_attack_fixture.h"
 
 #include <gtest/gtest.h>
@@ -45,39 +46,39 @@ std::vector<std::string> Ids(const SubSkillQueue& list) {
 }
 
 TEST_F(SwordmanAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        const char* projectile;
-        const char* animation;
-        float cd;
-        std::vector<std::string> castBuffIds;
-    } cases[] = {
-        {"20000037", "Swordman_003", "charge_run", 1, {}},
-        {"20000094", "Swordman_003_a", "charge_run", 1, {"20000094_32", "20000094_23"}},
-        {"20000038", "", "roar1", 2, {"20000038_23"}},
-        {"20000095", "", "roar1", 2, {"20000095_23"}},
-        {"20000039", "Swordman_001", "attack_1_before", 5, {"20000039_23"}},
-        {"20000096", "Swordman_001_a", "attack_1_before", 5, {"20000096_23"}},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000037",
+         .projectile = "Swordman_003",
+         .animation = "charge_run",
+         .cd = 1,
+         .startBuffIds = test::BuffIds{}},
+        {.id = "20000094",
+         .like = "20000037",
+         .projectile = "Swordman_003_a",
+         .startBuffIds = test::BuffIds{"20000094_32", "20000094_23"}},
+        {.id = "20000038",
+         .projectile = "",
+         .animation = "roar1",
+         .cd = 2,
+         .startBuffIds = test::BuffIds{"20000038_23"}},
+        {.id = "20000095", .like = "20000038", .startBuffIds = test::BuffIds{"20000095_23"}},
+        {.id = "20000039",
+         .projectile = "Swordman_001",
+         .animation = "attack_1_before",
+         .cd = 5,
+         .startBuffIds = test::BuffIds{"20000039_23"}},
+        {.id = "20000096",
+         .like = "20000039",
+         .projectile = "Swordman_001_a",
+         .startBuffIds = test::BuffIds{"20000096_23"}},
     };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Appoint) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, 10) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, 1) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Function) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        ASSERT_NE(record->buffRuneData(), nullptr) << c.id;
-        std::vector<std::string> ids;
-        for (const SkillEffectPtr& e : record->StartBuffList()) ids.push_back(e->skillId);
-        EXPECT_EQ(ids, c.castBuffIds) << c.id;
-    }
+    test::ExpectRecords(rows, {.pointer = PointerType::Appoint,
+                               .speed = 10,
+                               .distance = 100,
+                               .hitCount = 1,
+                               .function = FunctionType::Function,
+                               .ignoreInitCd = true,
+                               .buffColumns = true});
 }
 
 // The charge hands on 0.1 s after it finishes, at its own target; the double charge runs its

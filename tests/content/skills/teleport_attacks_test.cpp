@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/skills/boss_attack_fixture.h"
+#include "content/skills/expected_record.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -29,39 +30,47 @@ float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 struct TeleportAttacks : test::BossAttackFixture {};
 
 TEST_F(TeleportAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed, distance;
-        const char *projectile, *animation, *position;
-        float fxScale, cd;
-    } cases[] = {
-        {"20000077", PointerType::SelfArea, 8, 30, "109059_3", "Skill1", "0|0|0", 3, 4},
-        {"20000114", PointerType::SelfArea, 8, 30, "109059_3_a", "Skill1", "0|0|0", 3, 4},
-        {"20000078", PointerType::Fly, 20, 40, "109059_1", "Skill3", "0|0|0", 1, 12},
-        {"20000115", PointerType::Fly, 20, 40, "109059_1_a", "Skill3", "0|0|0", 1, 12},
-        {"20000079", PointerType::Fly, 20, 40, "109060", "Skill1Cast", "0|0|1", 1, 6},
-        {"20000124", PointerType::Fly, 20, 40, "109060_a", "Skill1Cast", "0|0|1", 1, 6},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000077",
+         .pointer = SelfArea,
+         .speed = 8,
+         .distance = 30,
+         .projectile = "109059_3",
+         .animation = "Skill1",
+         .position = "0|0|0",
+         .fxScale = 3,
+         .cd = 4},
+        {.id = "20000114", .like = "20000077", .projectile = "109059_3_a"},
+        {.id = "20000078",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 40,
+         .projectile = "109059_1",
+         .animation = "Skill3",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .cd = 12},
+        {.id = "20000115", .like = "20000078", .projectile = "109059_1_a"},
+        {.id = "20000079",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 40,
+         .projectile = "109060",
+         .animation = "Skill1Cast",
+         .position = "0|0|1",
+         .fxScale = 1,
+         .cd = 6},
+        {.id = "20000124", .like = "20000079", .projectile = "109060_a"},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(fx.HitCount, 999) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        EXPECT_TRUE(fx.fxSound.empty() && fx.hit.empty()) << c.id;
-        // Empty buff columns, not none.
-        ASSERT_NE(record->buffRuneData(), nullptr) << c.id;
-        EXPECT_TRUE(record->StartBuffList().empty() && record->BuffList().empty()) << c.id;
-    }
+    // Empty buff columns, not none.
+    test::ExpectRecords(rows, {.hit = "",
+                               .hitCount = 999,
+                               .fxSound = "",
+                               .ignoreInitCd = true,
+                               .buffColumns = true,
+                               .startBuffIds = test::BuffIds{},
+                               .hitBuffTypes = test::BuffTypes{}});
 }
 
 // The assassin vanishes onto the hidden layer, is set down 4 units from the hero, shows again
