@@ -27,16 +27,7 @@ namespace {
 using SkillTrigger::ParseSkillTxt;
 using Search = RuneSkillData::SearchEnemyType;
 
-struct BasicAttacks : test::HeroSkillFixture {
-    static SubSkillQueue Tree(CharacterBaseCtrl& caster, const std::string& id) {
-        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
-    }
-    /// The hero throws `id` at `target` as its AI would, ready whatever its cool-down.
-    void Throw(const std::string& id, PlayerCtrl& target) {
-        hero->SkillComponent()->AddSkill(id, false);
-        hero->SkillComponent()->TryUseSkill(id, &target, target.SelfTrans().Position());
-    }
-};
+using BasicAttacks = test::HeroSkillFixture;
 
 TEST_F(BasicAttacks, EveryAttackRegistersItsRecord) {
     using enum PointerType;
@@ -166,7 +157,7 @@ TEST_F(BasicAttacks, EachThrowHurtsAMonsterInItsWay) {
         const int full = monster->Health();
         int hits = 0;
         int last = full;
-        Throw(c.id, *monster);
+        Cast(c.id, *monster);
         for (int frame = 0; frame < static_cast<int>(c.seconds * 60); ++frame) {
             arena.Step(1.0f / 60.0f);
             if (!monster) break;
@@ -185,7 +176,7 @@ TEST_F(BasicAttacks, AFistWithoutAnEnemyEndsAtOnce) {
     engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kQuiet, {0, 0, 5});
     ASSERT_TRUE(monster);
     arena.Step(0.1f);
-    Throw("10000003", *monster);
+    Cast("10000003", *monster);
     arena.Step(1.0f / 60.0f);
     engine::Destroy(monster->GameObject());
     arena.Step(0.8f);

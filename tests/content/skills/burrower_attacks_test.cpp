@@ -129,14 +129,10 @@ TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
 // The lob lands on the hero and its shards hurt it; the caster is let go at "EndAttack".
 TEST_F(BurrowerAttacks, TheLobBurstsOnTheHeroAndHurtsIt) {
     for (const auto& [id, row] : {std::pair{"20000070", kBurrower}, std::pair{"20000090", kDeepBurrower}}) {
-        PlayerCtrl& hero = arena.SpawnHero({2, 0, 9});
-        engine::Ref<PlayerCtrl> caster = Caster(row);
-        const int health = hero.Health();
-        Cast(*caster, id, hero);
-        EXPECT_TRUE(Ends(*caster, 3.0f)) << id;
-        arena.Step(1.5f);
-        EXPECT_LT(hero.Health(), health) << id;
-        Remove(*caster, hero);
+        // Three seconds from the cast for the lob to end, and as long again for its shards.
+        const test::BlowSeen seen = CastAtHero(row, id, {2, 0, 9}, 2.9f, 1.5f);
+        EXPECT_TRUE(seen.ended) << id;
+        EXPECT_TRUE(seen.hurt) << id;
     }
 }
 
@@ -183,16 +179,8 @@ TEST_F(BurrowerAttacks, TheSweepHurtsAHeroInItsReach) {
         {"20000073", kBurrower, {0, 0, 12}, false},
     };
     for (const auto& c : cases) {
-        PlayerCtrl& hero = arena.SpawnHero(c.at);
-        engine::Ref<PlayerCtrl> caster = Caster(c.row);
-        const int health = hero.Health();
-        Cast(*caster, c.id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->WaitForMove) << c.id;
-        EXPECT_TRUE(Ends(*caster, 4.0f)) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
-        Remove(*caster, hero);
+        test::ExpectWhole(CastAtHero(c.row, c.id, c.at, 4.0f),
+                          std::string(c.id) + " at " + testing::PrintToString(c.at.z), c.hurt);
     }
 }
 

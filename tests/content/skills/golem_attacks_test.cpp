@@ -110,21 +110,12 @@ TEST_F(GolemAttacks, EachAttackHurtsAHeroInItsReachAndEnds) {
     };
     for (const auto& c : cases) {
         for (bool reached : {true, false}) {
-            PlayerCtrl& hero = arena.SpawnHero(reached ? c.inReach : c.outOfReach);
-            engine::Ref<PlayerCtrl> golem = Caster(c.row);
-            const int health = hero.Health();
-            ASSERT_TRUE(Cast(*golem, c.id, hero)) << c.id;
-            arena.Step(0.1f);
-            EXPECT_TRUE(golem->isAttack) << c.id;
-            bool ended = false;
-            for (int i = 0; i < 60 && !ended; ++i) {
-                arena.Step(0.1f);
-                ended = !golem->isAttack;
-            }
-            EXPECT_TRUE(ended) << c.id;
-            EXPECT_FALSE(golem->WaitForMove) << c.id;
-            EXPECT_EQ(hero.Health() < health, reached) << c.id << (reached ? " in reach" : " out of reach");
-            Remove(*golem, hero);
+            const test::BlowSeen seen = CastAtHero(c.row, c.id, reached ? c.inReach : c.outOfReach, 6.0f);
+            ASSERT_TRUE(seen.cast) << c.id;
+            EXPECT_TRUE(seen.attacking) << c.id;
+            EXPECT_TRUE(seen.ended) << c.id;
+            EXPECT_TRUE(seen.released) << c.id;
+            EXPECT_EQ(seen.hurt, reached) << c.id << (reached ? " in reach" : " out of reach");
         }
     }
 }

@@ -1,13 +1,13 @@
 // The Orc's and the EvilMage's attacks in both editions, registered as the game registers them
 // and cast by the bosses of the shipped table: what each record holds, how the trees are
 // numbered, and that each attack reaches a hero standing in it, hurts it and lets its caster go.
+#include "content/skills/monster_attack_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
@@ -20,8 +20,6 @@
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -34,15 +32,7 @@ constexpr int kOrcSecond = 301;
 constexpr int kMage = 302;
 constexpr int kMageSecond = 303;
 
-struct OrcAndMageAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-};
+using OrcAndMageAttacks = test::MonsterAttackFixture;
 
 TEST_F(OrcAndMageAttacks, EveryAttackRegistersItsRecordUnderItsId) {
     using enum PointerType;
@@ -205,29 +195,10 @@ TEST_F(OrcAndMageAttacks, EachAttackHurtsAHeroStandingInItAndEnds) {
     };
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     for (const auto& c : cases) {
-        MonsterData& row = *RefMonsterList::Instance().Get(c.row);
-        // Without its AI the boss casts only what it is told to.
-        const std::string ai = row.AIIds;
-        row.AIIds = "";
-        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(c.row, {0, 0, c.heroDistance});
-        row.AIIds = ai;
-        ASSERT_TRUE(caster) << c.id;
-        // Every one of these starts cooling down when its owner spawns.
+        // Every one of these starts cooling down when its owner spawns. A fresh hero for each
+        // attack: a boss's blows add up.
         const float cd = ParseSkillTxt::Instance().GetRuneSkillData(c.id)->CD;
-        arena.Step(cd + 3.1f);
-        // A fresh hero for each attack: a boss's blows add up.
-        hero.SelfTrans().SetPosition({0, 0, 0});
-        hero.health = hero.MaxHealth;
-        const int health = hero.health;
-        caster->SkillComponent()->TryUseSkill(c.id, &hero, hero.SelfTrans().Position());
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->isAttack) << c.id;
-        arena.Step(c.seconds);
-        EXPECT_LT(hero.health, health) << c.id;
-        EXPECT_FALSE(caster->isAttack) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        engine::Destroy(caster->GameObject());
-        arena.Step(0.1f);
+        test::ExpectStruck(CastFrom(c.row, c.id, hero, c.heroDistance, cd + 3.1f, c.seconds), c.id);
     }
 }
 

@@ -1,14 +1,14 @@
 // The shot, lob and channelled attacks, registered as the game registers them and cast by the
 // monsters of the shipped table: what each record holds, how the trees are numbered and
 // chained, and that each attack reaches a hero standing in it, hurts it and lets its caster go.
+#include "content/skills/monster_attack_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
@@ -27,8 +27,6 @@
 #include "fight/skill/triggers/hit_triggers.h"
 #include "fight/skill/triggers/presentation_triggers.h"
 #include "fight/skill/triggers/projectile_triggers.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -48,15 +46,7 @@ bool Is(const TriggerPtr& trigger) {
     return dynamic_cast<const T*>(trigger.get()) != nullptr;
 }
 
-struct ShotAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-
+struct ShotAttacks : test::MonsterAttackFixture {
     SubSkillQueue FirstStep(const std::string& id, PlayerCtrl& caster) {
         return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
     }
@@ -193,25 +183,8 @@ TEST_F(ShotAttacks, EachAttackHurtsAHeroStandingInItAndEnds) {
     test::AllowError spark("BlueHit_001");
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     for (const auto& c : cases) {
-        MonsterData& row = *RefMonsterList::Instance().Get(c.row);
-        // Without its AI the monster casts only what it is told to.
-        const std::string ai = row.AIIds;
-        row.AIIds = "";
-        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(c.row, {0, 0, c.heroDistance});
-        row.AIIds = ai;
-        ASSERT_TRUE(caster) << c.id;
         // Past a boss's entrance, and past the hero's cover after the last case's hit.
-        arena.Step(2.5f);
-        const int health = hero.health;
-        caster->SkillComponent()->TryUseSkill(c.id, &hero, hero.SelfTrans().Position());
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->isAttack) << c.id;
-        arena.Step(c.seconds);
-        EXPECT_LT(hero.health, health) << c.id;
-        EXPECT_FALSE(caster->isAttack) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        engine::Destroy(caster->GameObject());
-        arena.Step(0.1f);
+        test::ExpectStruck(CastFrom(c.row, c.id, hero, c.heroDistance, 2.5f, c.seconds), c.id);
     }
 }
 

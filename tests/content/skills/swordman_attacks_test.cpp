@@ -180,21 +180,8 @@ TEST_F(SwordmanAttacks, TheSlashesHurtAHeroInTheirWayAndEnd) {
         {"20000096", kCrimsonSwordman, {2, 0, 2}, true}, {"20000096", kCrimsonSwordman, {0, 0, 7}, false},
     };
     for (const auto& c : cases) {
-        PlayerCtrl& hero = arena.SpawnHero(c.at);
-        engine::Ref<PlayerCtrl> caster = Caster(c.row);
-        const int health = hero.Health();
-        Cast(*caster, c.id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->WaitForMove) << c.id;
-        bool ended = false;
-        for (int i = 0; i < 60 && !ended; ++i) {
-            arena.Step(0.1f);
-            ended = !caster->isAttack;
-        }
-        EXPECT_TRUE(ended) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
-        Remove(*caster, hero);
+        test::ExpectWhole(CastAtHero(c.row, c.id, c.at, 6.0f),
+                          std::string(c.id) + " at " + testing::PrintToString(c.at.z), c.hurt);
     }
 }
 
