@@ -10,6 +10,7 @@
 #include "content/skills/active_skills.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/config/skill_config_base.h"
@@ -115,7 +116,7 @@ TEST_F(BasicAttacks, ThrownWeaponsComeBackAsTheSameEffect) {
             EXPECT_EQ(back[0]->SubSkillId(), std::string(id) + "2");
             EXPECT_EQ(back[0]->Triggers().size(), 5u);
         }
-        for (const SubSkillPtr& s : out) s->FastStop();
+        test::StopAll(out);
     }
 }
 
@@ -129,7 +130,7 @@ TEST_F(BasicAttacks, SixThrowsFanOutSixtyDegreesApartAndOnlyTheFirstSounds) {
         EXPECT_NE(dynamic_cast<SkillTrigger::SkillTrigger_PlayFx*>(out[k]->Triggers()[k == 0 ? 1 : 0].get()),
                   nullptr);
     }
-    for (const SubSkillPtr& s : out) s->FastStop();
+    test::StopAll(out);
 }
 
 TEST_F(BasicAttacks, FiveFistsEachPickTheirOwnTarget) {
@@ -139,7 +140,7 @@ TEST_F(BasicAttacks, FiveFistsEachPickTheirOwnTarget) {
         EXPECT_EQ(strikes[c]->SubSkillId(), "100000031" + std::to_string(c));
         EXPECT_EQ(strikes[c]->Triggers().size(), 6u);
     }
-    for (const SubSkillPtr& s : strikes) s->FastStop();
+    test::StopAll(strikes);
 }
 
 // Each throw hurts a monster in its way through the damage pipeline; the whirl hurts again

@@ -1,7 +1,6 @@
 // The burrowing monster's attacks, registered as the game registers them and cast by the
 // burrower of the shipped table: what each record holds, how the lob scatters its shards, the
 // dive and the break-out, and what the lob and the sweep hurt.
-#include "content/skills/expected_record.h"
 #include "content/skills/monster_attack_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/player_state.h"
@@ -116,7 +117,7 @@ TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
                     EXPECT_NEAR(shards[k]->SkillTarget()->StartEuler.y - start, 360.0f / c.shards * k, 1e-3f);
                     EXPECT_FALSE(shards[k]->SkillTarget()->RelativeEuler);
                 }
-                for (const SubSkillPtr& s : shards) s->FastStop();
+                test::StopAll(shards);
                 first[0]->FastStop();
             }
         }
@@ -139,30 +140,31 @@ TEST_F(BurrowerAttacks, TheLobBurstsOnTheHeroAndHurtsIt) {
 // The dive leaves the burrower hidden, out of the fighters' layer and drilling after its cast;
 // only the break-out brings it back, and it does so even for one that never went under.
 TEST_F(BurrowerAttacks, TheDiveHidesTheBurrowerUntilItBreaksOut) {
+    const struct {
+        const char* dive;  // null for a burrower that stays above ground
+        int row;
+    } cases[] = {{"20000071", kBurrower}, {"20000110", kDeepBurrower}, {nullptr, kBurrower}};
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 8});
-    for (const auto& [id, row] : {std::pair{"20000071", kBurrower}, std::pair{"20000110", kDeepBurrower}}) {
-        engine::Ref<PlayerCtrl> caster = Caster(row);
-        Cast(*caster, id, hero);
-        EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
-        arena.Step(1.0f);
-        EXPECT_EQ(Drilling(*caster), 1) << id;
-        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
-        EXPECT_FALSE(caster->WaitForMove) << id;
+    for (const auto& c : cases) {
+        const std::string label = c.dive ? c.dive : "above ground";
+        engine::Ref<PlayerCtrl> caster = Caster(c.row);
+        if (c.dive) {
+            Cast(*caster, c.dive, hero);
+            EXPECT_TRUE(Ends(*caster, 2.0f)) << label;
+            arena.Step(1.0f);
+            EXPECT_EQ(Drilling(*caster), 1) << label;
+            EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << label;
+            EXPECT_FALSE(caster->WaitForMove) << label;
+        }
         // The break-out starts cooling down when its owner spawns.
         arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
         Cast(*caster, "20000072", hero);
-        EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
-        EXPECT_EQ(Drilling(*caster), 0) << id;
-        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
+        EXPECT_TRUE(Ends(*caster, 2.0f)) << label;
+        EXPECT_EQ(Drilling(*caster), 0) << label;
+        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << label;
         engine::Destroy(caster->GameObject());
         arena.Step(0.1f);
     }
-    engine::Ref<PlayerCtrl> above = Caster(kBurrower);
-    arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
-    Cast(*above, "20000072", hero);
-    EXPECT_TRUE(Ends(*above, 2.0f));
-    EXPECT_EQ(Drilling(*above), 0);
-    EXPECT_EQ(above->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER);
 }
 
 // The swept ray hurts a hero along its warning strip or in its 60-degree turn, not one beyond

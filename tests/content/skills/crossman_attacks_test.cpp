@@ -8,6 +8,7 @@
 
 #include "content/skills/boss_attack_fixture.h"
 #include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/finish/skill_perf_base.h"
@@ -26,19 +27,7 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kCrossMan = 504;
 constexpr int kCrossManFrost = 505;
 
-struct CrossManAttacks : test::BossAttackFixture {
-    SubSkillQueue FirstStep(PlayerCtrl& caster, const std::string& id) {
-        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
-    }
-    static std::vector<std::string> Ids(const SubSkillQueue& subs) {
-        std::vector<std::string> ids;
-        for (const SubSkillPtr& s : subs) ids.push_back(s->SubSkillId());
-        return ids;
-    }
-    static void Stop(const SubSkillQueue& subs) {
-        for (const SubSkillPtr& s : subs) s->FastStop();
-    }
-};
+using CrossManAttacks = test::BossAttackFixture;
 
 TEST_F(CrossManAttacks, EveryAttackMakesItsCasterImmuneToDebuffs) {
     const test::ExpectedRecord rows[] = {
@@ -77,9 +66,9 @@ TEST_F(CrossManAttacks, TheTripleShotIsAnActionAFlashAndThreeBolts) {
     engine::Ref<PlayerCtrl> boss = SpawnBoss(kCrossMan, {0, 0, 10});
     ASSERT_TRUE(boss);
     for (const char* id : {"20000040", "20000100"}) {
-        const SubSkillQueue first = FirstStep(*boss, id);
+        const SubSkillQueue first = Tree(*boss, id);
         const std::string base = id;
-        EXPECT_EQ(Ids(first),
+        EXPECT_EQ(test::SubSkillIds(first),
                   (std::vector<std::string>{base + "1", base + "2", base + "21", base + "3", base + "4"}));
         ASSERT_EQ(first.size(), 5u);
         const size_t triggers[] = {5, 5, 2, 6, 6};
@@ -88,7 +77,7 @@ TEST_F(CrossManAttacks, TheTripleShotIsAnActionAFlashAndThreeBolts) {
             EXPECT_EQ(first[i]->Triggers().size(), triggers[i]) << first[i]->SubSkillId();
             EXPECT_FLOAT_EQ(first[i]->SkillTarget()->StartEuler.y, yaws[i]) << first[i]->SubSkillId();
         }
-        Stop(first);
+        test::StopAll(first);
     }
 }
 
@@ -98,9 +87,9 @@ TEST_F(CrossManAttacks, TheBarrageStartsFortySubSkillsOnItsStarter) {
     engine::Ref<PlayerCtrl> boss = SpawnBoss(kCrossMan, {0, 0, 10});
     ASSERT_TRUE(boss);
     for (const char* id : {"20000041", "20000101"}) {
-        const SubSkillQueue first = FirstStep(*boss, id);
+        const SubSkillQueue first = Tree(*boss, id);
         const std::string base = id;
-        ASSERT_EQ(Ids(first), (std::vector<std::string>{base + "0", base + "1"}));
+        ASSERT_EQ(test::SubSkillIds(first), (std::vector<std::string>{base + "0", base + "1"}));
         EXPECT_EQ(first[0]->SkillTarget(), first[1]->SkillTarget()) << "one target for both";
         const SubSkillQueue& spray = first[1]->SkillPerf()->NextSkills();
         ASSERT_EQ(spray.size(), 40u);
@@ -111,8 +100,8 @@ TEST_F(CrossManAttacks, TheBarrageStartsFortySubSkillsOnItsStarter) {
             EXPECT_EQ(spray[k]->SubSkillId(), base + std::to_string(2 + k));
             EXPECT_EQ(spray[k]->Triggers().size(), k % 2 == 0 ? 5u : 2u) << spray[k]->SubSkillId();
         }
-        Stop(spray);
-        Stop(first);
+        test::StopAll(spray);
+        test::StopAll(first);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -104,7 +105,7 @@ TEST_F(FireChargeAttacks, TheLobCarriesItsSplash) {
         ASSERT_EQ(next.size(), 1u) << id;
         EXPECT_EQ(next[0]->SubSkillId(), std::string(id) + "_2");
         EXPECT_EQ(next[0]->Triggers().size(), 3u) << id;
-        for (const SubSkillPtr& s : next) s->FastStop();
+        ::test::StopAll(next);
         first[0]->FastStop();
     }
 }

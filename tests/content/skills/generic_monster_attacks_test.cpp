@@ -15,6 +15,7 @@
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/active_skills.h"
 #include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -236,7 +237,7 @@ TEST_F(GenericMonsterAttacks, LeapShotsFlyAtFixedWorldYaws) {
                     EXPECT_NEAR(yaw - next[1]->SkillTarget()->StartEuler.y, 360.0f / c.shots * k, 1e-3f)
                         << c.id;
                 }
-                for (const SubSkillPtr& s : next) s->FastStop();
+                test::StopAll(next);
                 first[0]->FastStop();
             }
         }

@@ -1,7 +1,6 @@
 // The Golem's attacks, registered as the game registers them and cast by the Golem of the
 // shipped table at a hero standing in them: what each record holds, what each cast hurts,
 // and the golden hands that it sheds once.
-#include "content/skills/expected_record.h"
 #include "content/skills/monster_attack_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/skills/expected_record.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"

@@ -10,6 +10,7 @@
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -144,16 +145,14 @@ TEST_F(GruntAttacks, TheTreesHaveTheirSubSkills) {
             EXPECT_EQ(first[i]->SubSkillId(), c.first[i]) << c.id;
             EXPECT_EQ(first[i]->Triggers().size(), c.triggers[i]) << c.id;
         }
-        std::vector<std::string> next;
-        for (const SubSkillPtr& s : first[0]->SkillPerf()->NextSkills()) next.push_back(s->SubSkillId());
-        EXPECT_EQ(next, c.next) << c.id;
+        EXPECT_EQ(::test::SubSkillIds(first[0]->SkillPerf()->NextSkills()), c.next) << c.id;
         // Only the attacks of the sting and the bite play on when their caster is cut short.
         const bool killReady = std::string(c.id) == "20000053" || std::string(c.id) == "20000054";
         EXPECT_EQ(
             dynamic_cast<SkillPerf_NextSkillKillReady*>(first[1 % first.size()]->SkillPerf()) != nullptr,
             killReady)
             << c.id;
-        for (const SubSkillPtr& s : first) s->FastStop();
+        ::test::StopAll(first);
     }
 }
 

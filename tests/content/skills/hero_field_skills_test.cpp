@@ -9,6 +9,8 @@
 #include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
 #include "content/skills/skill_def.h"
+#include "content/skills/sub_skill_lists.h"
+#include "content/skills/trigger_numbers.h"
 #include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -27,21 +29,6 @@ namespace {
 
 using engine::Vec3;
 using SkillTrigger::ParseSkillTxt;
-
-/// The number a trigger was built with: its id is the caster's, the sub-skill id, the number
-/// and nine random digits.
-int TriggerIndex(const SkillTrigger::SkillTriggerBase& trigger) {
-    const std::string& id = trigger.TriggerId();
-    const std::string& sub = trigger.SubSkill().SubSkillId();
-    const size_t from = id.find(sub) + sub.size();
-    return std::stoi(id.substr(from, id.size() - 9 - from));
-}
-
-std::vector<int> Indices(const SubSkillBase& s) {
-    std::vector<int> out;
-    for (const TriggerPtr& t : s.Triggers()) out.push_back(TriggerIndex(*t));
-    return out;
-}
 
 struct HeroFieldSkills : test::HeroSkillFixture {
     void SetUp() override {
@@ -208,7 +195,7 @@ TEST_F(HeroFieldSkills, TheGhostsThreeVolleysFanOutAndShareOneNumbering) {
             if (s->SubSkillId() == c.id) shot = s.get();
         ASSERT_NE(shot, nullptr) << c.id;
         EXPECT_FLOAT_EQ(shot->SkillTarget()->StartEuler.y, c.yaw) << c.id;
-        EXPECT_EQ(Indices(*shot), c.indices) << c.id;
+        EXPECT_EQ(test::TriggerNumbers(*shot), c.indices) << c.id;
         EXPECT_NE(dynamic_cast<SkillPerf_NextSkill*>(shot->SkillPerf()), nullptr) << c.id;
     }
     // Only the first shot plays "Shoot".
@@ -217,7 +204,7 @@ TEST_F(HeroFieldSkills, TheGhostsThreeVolleysFanOutAndShareOneNumbering) {
         for (const TriggerPtr& t : s->Triggers())
             animations += dynamic_cast<SkillTrigger::SkillTrigger_PlayAnimation*>(t.get()) ? 1 : 0;
     EXPECT_EQ(animations, 1);
-    for (const SubSkillPtr& s : shots) s->FastStop();
+    test::StopAll(shots);
 }
 
 TEST_F(HeroFieldSkills, TheGhostFightsBesideTheHeroForThreeSecondsAndHurtsTheEnemy) {
@@ -277,18 +264,18 @@ TEST_F(HeroFieldSkills, TheFlowerFieldIsAPatchFortyPetalsOnASpiralAndABurst) {
     const SubSkillQueue field = Tree(*hero, "20000118");
     ASSERT_EQ(field.size(), 42u);
     EXPECT_EQ(field[0]->SubSkillId(), "20000118_0");
-    EXPECT_EQ(Indices(*field[0]), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(test::TriggerNumbers(*field[0]), (std::vector<int>{1, 2, 3, 4}));
     for (int a = 0; a < 40; ++a) {
         const SubSkillBase& petal = *field[1 + a];
         EXPECT_EQ(petal.SubSkillId(), "20000118" + std::to_string(a + 1));
         std::vector<int> expected;
         if (a == 0) expected.push_back(2);
         for (int k = 3; k <= 8; ++k) expected.push_back(6 * a + k);
-        EXPECT_EQ(Indices(petal), expected) << "petal " << a;
+        EXPECT_EQ(test::TriggerNumbers(petal), expected) << "petal " << a;
         EXPECT_NE(dynamic_cast<SkillPerfBase_DelayByFx*>(petal.SkillPerf()), nullptr);
     }
     EXPECT_EQ(field[41]->SubSkillId(), "20000118_41");
-    for (const SubSkillPtr& s : field) s->FastStop();
+    test::StopAll(field);
 }
 
 // A spiral point is +x turned about the up axis: a quarter turn leads to -z.

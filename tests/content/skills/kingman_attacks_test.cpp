@@ -14,6 +14,7 @@
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -120,7 +121,7 @@ TEST_F(KingManAttacks, TheTwinWavesRollOutThirtyDegreesEitherSideAndHurt) {
     EXPECT_FLOAT_EQ(first[0]->SkillTarget()->StartEuler.y, 30.0f);
     EXPECT_FLOAT_EQ(first[1]->SkillTarget()->StartEuler.y, -30.0f);
     for (const SubSkillPtr& s : first) EXPECT_EQ(s->Triggers().size(), 9u);
-    for (const SubSkillPtr& s : first) s->FastStop();
+    ::test::StopAll(first);
 
     Cast(*king, "20000068", hero);
     std::vector<SubSkillPtr> waves;

@@ -8,6 +8,7 @@
 
 #include "content/skills/boss_attack_fixture.h"
 #include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/records/rune_skill_data.h"
@@ -24,11 +25,7 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kMageMan = 506;
 constexpr int kMageManViolet = 507;
 
-struct MageManAttacks : test::BossAttackFixture {
-    static void Stop(const SubSkillQueue& subs) {
-        for (const SubSkillPtr& s : subs) s->FastStop();
-    }
-};
+using MageManAttacks = test::BossAttackFixture;
 
 TEST_F(MageManAttacks, EveryAttackRegistersItsRecord) {
     const test::ExpectedRecord rows[] = {
@@ -83,7 +80,7 @@ TEST_F(MageManAttacks, TheTripleBlastFansToOneSide) {
         EXPECT_FLOAT_EQ(first[i]->SkillTarget()->StartEuler.y, yaws[i]);
         EXPECT_EQ(first[i]->Triggers().size(), triggers[i]);
     }
-    Stop(first);
+    test::StopAll(first);
 }
 
 TEST_F(MageManAttacks, TheSpinningBarrageIsTheSpinAndFiftyBullets) {
@@ -97,7 +94,7 @@ TEST_F(MageManAttacks, TheSpinningBarrageIsTheSpinAndFiftyBullets) {
         EXPECT_EQ(first[i]->SubSkillId(), "20000045" + std::to_string(i + 1));
         EXPECT_EQ(first[i]->Triggers().size(), 5u);
     }
-    Stop(first);
+    test::StopAll(first);
 }
 
 // Cast at the hero standing in their way, every attack hurts it; the blast and the bolt end by

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
@@ -173,7 +174,7 @@ TEST_F(OrcAndMageAttacks, TheMeteorsAreNumberedOnAndHeldByTheFirstAndTheLast) {
             EXPECT_NE(dynamic_cast<SkillTrigger::SkillTrigger_Hit_Ground*>(meteor.Triggers().back().get()),
                       nullptr);
         }
-        for (const SubSkillPtr& m : meteors) m->FastStop();
+        test::StopAll(meteors);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -114,7 +115,7 @@ TEST_F(ScreenStrikes, BladesStaggerAndLeaveTheirAfterEffectsBehind) {
                 after.push_back(s->SubSkillId());
             EXPECT_EQ(after, c.after) << c.id;
         }
-        for (const SubSkillPtr& s : blades) s->FastStop();
+        test::StopAll(blades);
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(ScreenStrikes, WithoutAnEnemyOnScreenNoBladeFalls) {
         Cast(id, *offScreen);
         arena.Step(2.0f);
         EXPECT_FALSE(Hurt(offScreen)) << id;
-        for (const SubSkillPtr& s : SubSkillQueue(hero->SkillComponent()->RunningList())) s->FastStop();
+        test::StopAll(SubSkillQueue(hero->SkillComponent()->RunningList()));
     }
 }
 
@@ -158,7 +159,7 @@ TEST_F(ScreenStrikes, EachStrikeHurtsTheEnemiesWhereItFalls) {
         for (size_t i = 0; i < enemies.size(); ++i) EXPECT_TRUE(Hurt(enemies[i])) << c.id << " enemy " << i;
         EXPECT_EQ(hero->Health(), hero->MaxHealth) << c.id << " spares its caster";
         // The next strike starts on a clear field.
-        for (const SubSkillPtr& s : SubSkillQueue(hero->SkillComponent()->RunningList())) s->FastStop();
+        test::StopAll(SubSkillQueue(hero->SkillComponent()->RunningList()));
         for (const auto& m : enemies)
             if (m && !m->HasDead) m->OnDeath("");
         arena.Step(1.0f);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
@@ -147,8 +148,7 @@ TEST_F(ShotAttacks, TheFourShotsAreNumberedOnAndEachBursts) {
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0]->SubSkillId(), "200000670");
     EXPECT_EQ(test::TriggerNumbers(*single[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
-    for (const SubSkillQueue* cast : {&shots, &single})
-        for (const SubSkillPtr& s : *cast) s->FastStop();
+    for (const SubSkillQueue* cast : {&shots, &single}) test::StopAll(*cast);
 }
 
 TEST_F(ShotAttacks, TheLobBlastsWhereItLandsOffTheRunningList) {

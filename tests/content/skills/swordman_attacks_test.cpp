@@ -1,7 +1,6 @@
 // The Swordman's attacks, registered as the game registers them and cast by the Swordman of
 // the shipped table: what each record holds, how the charges chain into the self-stun, and
 // what the slashes hurt.
-#include "content/skills/expected_record.h"
 #include "content/skills/monster_attack_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_manager.h"
@@ -37,12 +38,6 @@ SubSkillPtr Running(PlayerCtrl& caster, const std::string& subSkillId) {
     for (const SubSkillPtr& s : caster.SkillComponent()->RunningList())
         if (s->SubSkillId() == subSkillId) return s;
     return nullptr;
-}
-
-std::vector<std::string> Ids(const SubSkillQueue& list) {
-    std::vector<std::string> ids;
-    for (const SubSkillPtr& s : list) ids.push_back(s->SubSkillId());
-    return ids;
 }
 
 TEST_F(SwordmanAttacks, EveryAttackRegistersItsRecord) {
@@ -88,21 +83,20 @@ TEST_F(SwordmanAttacks, TheChargesChainIntoTheSelfStun) {
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
 
     SubSkillQueue single = registry.GetConfig("20000037")->GetFirstSkillBase(*caster);
-    ASSERT_EQ(Ids(single), std::vector<std::string>{"200000371"});
+    ASSERT_EQ(test::SubSkillIds(single), std::vector<std::string>{"200000371"});
     EXPECT_NE(dynamic_cast<SkillPerf_NextSkillSameTarget_Delay*>(single[0]->SkillPerf()), nullptr);
     const SubSkillQueue& stun = single[0]->SkillPerf()->NextSkills();
-    ASSERT_EQ(Ids(stun), std::vector<std::string>{"200000372"});
+    ASSERT_EQ(test::SubSkillIds(stun), std::vector<std::string>{"200000372"});
     EXPECT_TRUE(stun[0]->SkillPerf()->NextSkills().empty());
 
     SubSkillQueue twice = registry.GetConfig("20000094")->GetFirstSkillBase(*caster);
-    ASSERT_EQ(Ids(twice), std::vector<std::string>{"200000941"});
+    ASSERT_EQ(test::SubSkillIds(twice), std::vector<std::string>{"200000941"});
     EXPECT_NE(dynamic_cast<SkillPerf_NextSkillSameTarget_Delay*>(twice[0]->SkillPerf()), nullptr);
     const SubSkillQueue& second = twice[0]->SkillPerf()->NextSkills();
-    ASSERT_EQ(Ids(second), std::vector<std::string>{"200000941"});
+    ASSERT_EQ(test::SubSkillIds(second), std::vector<std::string>{"200000941"});
     EXPECT_EQ(dynamic_cast<SkillPerf_NextSkillSameTarget_Delay*>(second[0]->SkillPerf()), nullptr);
-    EXPECT_EQ(Ids(second[0]->SkillPerf()->NextSkills()), std::vector<std::string>{"200000942"});
-    for (SubSkillQueue* cast : {&single, &twice})
-        for (const SubSkillPtr& s : *cast) s->FastStop();
+    EXPECT_EQ(test::SubSkillIds(second[0]->SkillPerf()->NextSkills()), std::vector<std::string>{"200000942"});
+    for (SubSkillQueue* cast : {&single, &twice}) test::StopAll(*cast);
 }
 
 // 0.1 s after the single charge finishes, the Swordman stuns itself for 2 s under the single
@@ -160,8 +154,8 @@ TEST_F(SwordmanAttacks, TheComboStartsNineSubSkillsInItsOrder) {
         std::vector<std::string> expected;
         for (const char* suffix : {"1", "2", "21", "3", "31", "4", "41", "5", "51"})
             expected.push_back(std::string(id) + suffix);
-        EXPECT_EQ(Ids(first), expected) << id;
-        for (const SubSkillPtr& s : first) s->FastStop();
+        EXPECT_EQ(test::SubSkillIds(first), expected) << id;
+        test::StopAll(first);
     }
 }
 

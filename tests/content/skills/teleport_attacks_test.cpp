@@ -8,6 +8,7 @@
 
 #include "content/skills/boss_attack_fixture.h"
 #include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -133,7 +134,7 @@ TEST_F(TeleportAttacks, TheVolleyIsTwelveShotsFromTheLeftThenTheRight) {
         const size_t expected = i == 0 ? 9u : i == 11 ? 8u : 7u;
         EXPECT_EQ(shots[i]->Triggers().size(), expected) << "shot " << i;
     }
-    for (const SubSkillPtr& s : shots) s->FastStop();
+    test::StopAll(shots);
 
     const int health = hero->Health();
     ASSERT_TRUE(CastAtHero(*boss, "20000078"));
