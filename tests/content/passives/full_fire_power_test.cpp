@@ -43,20 +43,17 @@ SkillTrigger::SkillTrigger_PlayAround* Orbit(const SubSkillPtr& blade) {
     return nullptr;
 }
 
-struct FullFirePower : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
+struct FullFirePower : passive_test::PassiveFixture {
     SkillComponent_Normal* skills = nullptr;
     EquipComponent* equip = nullptr;
 
+    FullFirePower() : PassiveFixture({.quiet = false}) {}
     void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
+        PassiveFixture::SetUp();
         skills = dynamic_cast<SkillComponent_Normal*>(hero->SkillComponent());
         equip = hero->WponComponent();
         ASSERT_TRUE(skills && equip);
-        arena.Step(0.2f);
+        arena.Step(0.1f);
     }
     /// Makes the hero's outer ring one of `outer` blades of 200022 and its inner ring one of
     /// `inner` blades of 200023; 0 takes the ring away.

@@ -21,6 +21,7 @@
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/support/arena.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -32,17 +33,7 @@ using SkillTrigger::SkillTrigger_LaserHitEnemy;
 
 constexpr int kQuiet = 67;
 
-struct LaserPassives : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-        arena.Step(0.1f);
-    }
+struct LaserPassives : passive_test::PassiveFixture {
     /// The beams of the passive `id` that `carrier` holds.
     static std::vector<SkillTrigger_LaserHitEnemy*> Beams(CharacterBaseCtrl& carrier, const std::string& id) {
         std::vector<SkillTrigger_LaserHitEnemy*> beams;

@@ -48,17 +48,14 @@ constexpr int kInitBlades = 5;
 
 using passive_test::Distance2D;
 
-struct RingWeapons : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
+struct RingWeapons : passive_test::PassiveFixture {
     EquipComponent* equip = nullptr;
 
+    RingWeapons() : PassiveFixture({.quiet = false}) {}
     void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
+        PassiveFixture::SetUp();
         equip = hero->WponComponent();
-        arena.Step(0.2f);
+        arena.Step(0.1f);
         // Rings worn by the saved hero are not the ones under test.
         for (const auto& entity : hero->SkillComponent()->PassiveSkills())
             if (auto ring = std::dynamic_pointer_cast<SkillMainAround>(entity->SkillMain()))
