@@ -21,6 +21,8 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_effect.h"
+#include "fight/skill/skill_target.h"
+#include "ui/framework/common/common_element.h"
 
 namespace test {
 
@@ -46,6 +48,8 @@ struct ExpectedRecord {
     /// The presentation's own scale (`RuneFxData::fxScale`), apart from the record's `fxScale`.
     std::optional<float> fxDataScale{};
     std::optional<float> fxScale{};
+    /// The side the skill aims at.
+    std::optional<game::SkillTargetEnum> side{};
     std::optional<int> hitCount{};
     std::optional<std::string> fxSound{};
     std::optional<std::string> hitSound{};
@@ -56,6 +60,7 @@ struct ExpectedRecord {
     std::optional<bool> ignoreInitCd{};
     std::optional<bool> isAuto{};
     std::optional<game::RuneSkillData::SearchEnemyType> search{};
+    std::optional<game::Element> element{};
     std::optional<float> hitShakePower{};
     std::optional<float> hitShakeSeconds{};
     /// Whether the record carries buff columns at all (empty ones count).
@@ -122,6 +127,7 @@ inline void ExpectLayers(std::span<const ExpectedRecord* const> layers) {
     check(&R::fxDataScale,
           [&](const auto& v) { EXPECT_FLOAT_EQ(fx.fxScale, v) << id << ": presentation scale"; });
     check(&R::fxScale, [&](const auto& v) { EXPECT_FLOAT_EQ(record.FxScale, v) << id << ": effect scale"; });
+    check(&R::side, [&](const auto& v) { EXPECT_EQ(fx.skillTarget, static_cast<int>(v)) << id << ": side"; });
     check(&R::hitCount, [&](const auto& v) { EXPECT_EQ(fx.HitCount, v) << id << ": hit count"; });
     check(&R::fxSound, [&](const auto& v) { EXPECT_EQ(fx.fxSound, v) << id << ": sound"; });
     check(&R::hitSound, [&](const auto& v) { EXPECT_EQ(fx.hitSound, v) << id << ": hit sound"; });
@@ -133,6 +139,7 @@ inline void ExpectLayers(std::span<const ExpectedRecord* const> layers) {
           [&](const auto& v) { EXPECT_EQ(record.IgnoreInitCd, v) << id << ": ready at once"; });
     check(&R::isAuto, [&](const auto& v) { EXPECT_EQ(record.IsAuto, v) << id << ": cast by the AI"; });
     check(&R::search, [&](const auto& v) { EXPECT_EQ(record.SearchType, v) << id << ": search"; });
+    check(&R::element, [&](const auto& v) { EXPECT_EQ(record.element, v) << id << ": element"; });
     check(&R::hitShakePower,
           [&](const auto& v) { EXPECT_FLOAT_EQ(record.HitShake.Power, v) << id << ": hit shake"; });
     check(&R::hitShakeSeconds, [&](const auto& v) {
