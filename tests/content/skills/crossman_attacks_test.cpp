@@ -117,19 +117,15 @@ TEST_F(CrossManAttacks, EveryAttackHurtsTheHeroInItsWayAndEnds) {
         {kCrossManFrost, "20000100", 3}, {kCrossManFrost, "20000101", 5}, {kCrossManFrost, "20000102", 4},
     };
     for (const auto& c : cases) {
-        engine::Ref<PlayerCtrl> boss = SpawnBoss(c.row, {0, 0, 8});
-        ASSERT_TRUE(boss);
-        const int health = hero->Health();
-        ASSERT_TRUE(CastAtHero(*boss, c.id)) << c.id;
-        arena.Step(0.1f);
-        EXPECT_TRUE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        EXPECT_TRUE(RunsOut(*boss, c.id, c.seconds)) << c.id;
-        EXPECT_FALSE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        // The homing orb flies on after the caster's action has ended.
-        arena.Step(1.5f);
-        EXPECT_LT(hero->Health(), health) << c.id;
-        engine::Destroy(boss->GameObject());
-        arena.Step(2.5f);  // past the hero's grace after a hit
+        const auto watch = [&](PlayerCtrl& boss) {
+            arena.Step(0.1f);
+            EXPECT_TRUE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            EXPECT_TRUE(RunsOut(boss, c.id, c.seconds)) << c.id;
+            EXPECT_FALSE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            // The homing orb flies on after the caster's action has ended.
+            arena.Step(1.5f);
+        };
+        EXPECT_TRUE(CastHurtsTheHero(c.row, {0, 0, 8}, c.id, watch, kHitGraceSeconds)) << c.id;
     }
 }
 

@@ -111,24 +111,22 @@ TEST_F(MageManAttacks, EveryAttackHurtsTheHeroInItsWay) {
         {kMageManViolet, "20000098", 10, false}, {kMageManViolet, "20000099", 1.5, true},
     };
     for (const auto& c : cases) {
-        // With its AI paused the boss does not walk, so the spin stays beside the hero.
-        engine::Ref<PlayerCtrl> boss = SpawnBoss(c.row, {0, 0, c.away});
-        ASSERT_TRUE(boss);
-        const int health = hero->Health();
-        ASSERT_TRUE(CastAtHero(*boss, c.id)) << c.id;
-        arena.Step(0.1f);
-        EXPECT_TRUE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        if (c.spins) {
-            // Bullets go out from 1.5 s to 7.4 s as it turns.
-            for (int k = 0; k < 80 && hero->Health() == health; ++k) arena.Step(0.1f);
-        } else {
-            EXPECT_TRUE(RunsOut(*boss, c.id, 3.0f)) << c.id;
-            arena.Step(0.5f);
-            EXPECT_FALSE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        }
-        EXPECT_LT(hero->Health(), health) << c.id;
-        engine::Destroy(boss->GameObject());
-        arena.Step(4.0f);  // past the last bullets and the hero's grace after a hit
+        const auto watch = [&](PlayerCtrl& boss) {
+            const int health = hero->Health();
+            arena.Step(0.1f);
+            EXPECT_TRUE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            if (c.spins) {
+                // Bullets go out from 1.5 s to 7.4 s as it turns.
+                for (int k = 0; k < 80 && hero->Health() == health; ++k) arena.Step(0.1f);
+            } else {
+                EXPECT_TRUE(RunsOut(boss, c.id, 3.0f)) << c.id;
+                arena.Step(0.5f);
+                EXPECT_FALSE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            }
+        };
+        // With its AI paused the boss does not walk, so the spin stays beside the hero. Past the
+        // last bullets and the hero's grace after a hit before the next.
+        EXPECT_TRUE(CastHurtsTheHero(c.row, {0, 0, c.away}, c.id, watch, 4.0f)) << c.id;
     }
 }
 

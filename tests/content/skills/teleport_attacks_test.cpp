@@ -79,21 +79,18 @@ TEST_F(TeleportAttacks, EveryAttackRegistersItsRecord) {
 TEST_F(TeleportAttacks, TheTeleportStrikeReappearsFourFromTheHeroAndHurtsIt) {
     for (int row : {kAssassin, kAssassinDusk}) {
         const std::string id = row == kAssassin ? "20000077" : "20000114";
-        engine::Ref<PlayerCtrl> boss = SpawnBoss(row, {0, 0, 12});
-        ASSERT_TRUE(boss);
-        const int health = hero->Health();
-        ASSERT_TRUE(CastAtHero(*boss, id)) << id;
-        arena.Step(0.05f);
-        EXPECT_EQ(boss->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
-        arena.Step(0.1f);
-        EXPECT_NEAR(Distance2D(boss->SelfTrans().Position(), hero->SelfTrans().Position()), 4.0f, 0.3f) << id;
-        // The longest pause is 1.1 s.
-        arena.Step(1.0f);
-        EXPECT_EQ(boss->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
-        EXPECT_TRUE(RunsOut(*boss, id, 3.0f)) << id;
-        EXPECT_LT(hero->Health(), health) << id;
-        engine::Destroy(boss->GameObject());
-        arena.Step(2.5f);  // past the hero's grace after a hit
+        const auto watch = [&](PlayerCtrl& boss) {
+            arena.Step(0.05f);
+            EXPECT_EQ(boss.GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
+            arena.Step(0.1f);
+            EXPECT_NEAR(Distance2D(boss.SelfTrans().Position(), hero->SelfTrans().Position()), 4.0f, 0.3f)
+                << id;
+            // The longest pause is 1.1 s.
+            arena.Step(1.0f);
+            EXPECT_EQ(boss.GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
+            EXPECT_TRUE(RunsOut(boss, id, 3.0f)) << id;
+        };
+        EXPECT_TRUE(CastHurtsTheHero(row, {0, 0, 12}, id, watch, kHitGraceSeconds)) << id;
     }
 }
 
@@ -155,15 +152,13 @@ TEST_F(TeleportAttacks, TheVolleyIsTwelveShotsFromTheLeftThenTheRight) {
 // The runner circles to a spot 4 to 7 units (plus the hero's radius) from the hero, strikes
 // ahead for a second and lets go.
 TEST_F(TeleportAttacks, TheRunAroundStrikeEndsBesideTheHeroAndHurtsIt) {
-    engine::Ref<PlayerCtrl> boss = SpawnBoss(kRunner, {0, 0, 12});
-    ASSERT_TRUE(boss);
-    const int health = hero->Health();
-    ASSERT_TRUE(CastAtHero(*boss, "20000079"));
-    EXPECT_TRUE(RunsOut(*boss, "20000079", 6.0f));
-    const float away = Distance2D(boss->SelfTrans().Position(), hero->SelfTrans().Position());
-    EXPECT_GE(away, 4.0f);
-    EXPECT_LE(away, 7.0f + hero->ppData->ModelRadius + 0.1f);
-    EXPECT_LT(hero->Health(), health);
+    const auto watch = [&](PlayerCtrl& boss) {
+        EXPECT_TRUE(RunsOut(boss, "20000079", 6.0f));
+        const float away = Distance2D(boss.SelfTrans().Position(), hero->SelfTrans().Position());
+        EXPECT_GE(away, 4.0f);
+        EXPECT_LE(away, 7.0f + hero->ppData->ModelRadius + 0.1f);
+    };
+    EXPECT_TRUE(CastHurtsTheHero(kRunner, {0, 0, 12}, "20000079", watch, 0.0f));
 }
 
 }  // namespace
