@@ -52,6 +52,7 @@ protected:
         engine::Ref<game::PlayerCtrl> caster = Caster(row);
         if (!caster) {
             ADD_FAILURE() << "row " << row << " spawns no monster";
+            engine::Destroy(hero.GameObject());
             return {};
         }
         const BlowSeen seen = WatchBlow(

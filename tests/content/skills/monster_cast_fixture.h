@@ -52,7 +52,11 @@ struct MonsterCastFixture : testing::Test {
     ::test::BlowSeen CastAtHero(int row, const std::string& id, engine::Vec3 heroAt, float seconds = 5.0f) {
         engine::Ref<PlayerCtrl> caster = Caster(row, {0, 0, 0});
         PlayerCtrl& hero = arena.SpawnHero(heroAt);
-        if (!caster) return {};
+        if (!caster) {
+            ADD_FAILURE() << "row " << row << " spawns no monster";
+            engine::Destroy(hero.GameObject());
+            return {};
+        }
         arena.Step(0.2f);
         const auto cast = [&] {
             Cast(*caster, id, hero);
