@@ -9,6 +9,7 @@
 
 #include "content/passives/passives.h"
 #include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
@@ -43,20 +44,17 @@ SkillTrigger::SkillTrigger_PlayAround* Orbit(const SubSkillPtr& blade) {
     return nullptr;
 }
 
-struct FullFirePower : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
+struct FullFirePower : passive_test::PassiveFixture {
     SkillComponent_Normal* skills = nullptr;
     EquipComponent* equip = nullptr;
 
+    FullFirePower() : PassiveFixture({.quiet = false}) {}
     void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
+        PassiveFixture::SetUp();
         skills = dynamic_cast<SkillComponent_Normal*>(hero->SkillComponent());
         equip = hero->WponComponent();
         ASSERT_TRUE(skills && equip);
-        arena.Step(0.2f);
+        arena.Step(0.1f);
     }
     /// Makes the hero's outer ring one of `outer` blades of 200022 and its inner ring one of
     /// `inner` blades of 200023; 0 takes the ring away.
@@ -79,16 +77,19 @@ struct FullFirePower : testing::Test {
 
 TEST_F(FullFirePower, RegistersAPlainPassiveThatFiresWhenAttached) {
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    const test::ExpectedRecord rows[] = {
+        {.id = "200019",
+         .speed = 400,
+         .distance = 4,
+         .projectile = "109011",
+         .hit = "109002",
+         .damage = 6,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::ForceShove, SkillEffectType::SpeedDown}},
+    };
+    test::ExpectRecords(rows);
     const auto record = registry.GetRuneSkillData("200019");
     ASSERT_TRUE(record);
-    EXPECT_FLOAT_EQ(record->Speed, 400.0f);
-    EXPECT_FLOAT_EQ(record->Distance, 4.0f);
-    EXPECT_FLOAT_EQ(record->Damage, 6.0f);
-    EXPECT_EQ(record->runeFxData().projectile, "109011");
-    EXPECT_EQ(record->runeFxData().hit, "109002");
     ASSERT_EQ(record->BuffList().size(), 2u);
-    EXPECT_EQ(record->BuffList()[0]->effectType, SkillEffectType::ForceShove);
-    EXPECT_EQ(record->BuffList()[1]->effectType, SkillEffectType::SpeedDown);
     EXPECT_FLOAT_EQ(record->BuffList()[1]->effectValue, -0.4f);
     const auto& item = registry.PassiveSkillConfig.Dic.at("200019");
     EXPECT_EQ(item.Type, ConditionType::Reborn);

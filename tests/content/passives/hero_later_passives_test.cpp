@@ -35,18 +35,8 @@ using passive_test::BuffById;
 using passive_test::Stacks;
 using SkillTrigger::ParseSkillTxt;
 
-struct LaterHeroPassives : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0}, true);
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-        arena.Step(0.1f);
-    }
-    void Attach(const std::string& id) { hero->SkillComponent()->AddPassive(id); }
-    const BufferAddition& Stats() const { return hero->TotalAddition().Add(); }
+struct LaterHeroPassives : passive_test::PassiveFixture {
+    LaterHeroPassives() : PassiveFixture({.withStick = true}) {}
     static bool Registered(const std::string& skillId) {
         return ParseSkillTxt::Instance().GetConfig(skillId) != nullptr;
     }

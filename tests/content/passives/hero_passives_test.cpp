@@ -41,28 +41,14 @@ constexpr int kQuietMonster = 67;
 /// A hit leaves the hero invincible for two seconds.
 constexpr float kHitInvincibleSeconds = 2.1f;
 
-struct HeroPassives : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        // With its movement, which keeps it on the ground.
-        hero = &arena.SpawnHero({0, 0, 0}, true);
-        // The hero's own automatic skills stay out of the way.
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-        arena.Step(0.1f);
-    }
-    void Attach(const std::string& id) { hero->SkillComponent()->AddPassive(id); }
+struct HeroPassives : passive_test::PassiveFixture {
+    HeroPassives() : PassiveFixture({.withStick = true}) {}
     bool KnifeOut() const {
         for (const auto& fx : arena.Pool().RunningFxs()) {
             if (fx && fx->Name() == "Effect_Knife_2") return true;
         }
         return false;
     }
-    const BufferAddition& Stats() const { return hero->TotalAddition().Add(); }
-
     engine::Ref<PlayerCtrl> Monster(Vec3 pos, int row = kQuietMonster) {
         engine::Ref<PlayerCtrl> m = arena.SpawnMonster(row, pos);
         EXPECT_TRUE(m) << "monster " << row;

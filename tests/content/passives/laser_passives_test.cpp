@@ -10,6 +10,7 @@
 
 #include "content/passives/passives.h"
 #include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
 #include "engine/scene/game_object.h"
 #include "fight/ai/ai_component.h"
 #include "fight/fighter/player_ctrl.h"
@@ -21,6 +22,7 @@
 #include "fight/skill/sub_skill.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/support/arena.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
@@ -32,17 +34,7 @@ using SkillTrigger::SkillTrigger_LaserHitEnemy;
 
 constexpr int kQuiet = 67;
 
-struct LaserPassives : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-        arena.Step(0.1f);
-    }
+struct LaserPassives : passive_test::PassiveFixture {
     /// The beams of the passive `id` that `carrier` holds.
     static std::vector<SkillTrigger_LaserHitEnemy*> Beams(CharacterBaseCtrl& carrier, const std::string& id) {
         std::vector<SkillTrigger_LaserHitEnemy*> beams;
@@ -60,41 +52,34 @@ struct LaserPassives : testing::Test {
 
 TEST_F(LaserPassives, RegisterTheirBeamsTargetsAndHits) {
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    const struct {
-        const char* id;
-        float range;
-        const char* beam;
-        const char* head;
-        SkillTargetEnum side;
-        DamageType damageType;
-        float damage;
-        RuneSkillData::SearchEnemyType search;
-        bool isAuto;
-        size_t onHit;
-    } cases[] = {
-        {"200013", 10.0f, "Projectile_004_1", "Projectile_004_1_head", SkillTargetEnum::Teammate,
-         DamageType::TargetHpPercent, 0.0f, RuneSkillData::SearchEnemyType::MinHpPercent, true, 1},
-        {"200030", 12.0f, "109044", "109044_1", SkillTargetEnum::Enemy, DamageType::AttackPercent, 0.1f,
-         RuneSkillData::SearchEnemyType::MinHp, false, 0},
+    using Search = RuneSkillData::SearchEnemyType;
+    // The record's speed is the beam's range; its cast effect is the beam's head.
+    const test::ExpectedRecord rows[] = {
+        {.id = "200013",
+         .speed = 10,
+         .cast = "Projectile_004_1_head",
+         .projectile = "Projectile_004_1",
+         .side = SkillTargetEnum::Teammate,
+         .damageType = DamageType::TargetHpPercent,
+         .damage = 0,
+         .isAuto = true,
+         .search = Search::MinHpPercent,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::RecoverHP}},
+        {.id = "200030",
+         .speed = 12,
+         .cast = "109044_1",
+         .projectile = "109044",
+         .side = SkillTargetEnum::Enemy,
+         .damageType = DamageType::AttackPercent,
+         .damage = 0.1f,
+         .isAuto = false,
+         .search = Search::MinHp,
+         .hitBuffTypes = test::BuffTypes{}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
-        const auto record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record);
-        EXPECT_FLOAT_EQ(record->Speed, c.range);
-        EXPECT_EQ(record->runeFxData().projectile, c.beam);
-        EXPECT_EQ(record->runeFxData().cast, c.head);
-        EXPECT_EQ(record->runeFxData().hit, "");
-        EXPECT_EQ(record->runeFxData().skillTarget, static_cast<int>(c.side));
-        EXPECT_EQ(record->runeFxData().HitCount, 999);
-        EXPECT_EQ(record->damageType, c.damageType);
-        EXPECT_FLOAT_EQ(record->Damage, c.damage);
-        EXPECT_EQ(record->SearchType, c.search);
-        EXPECT_EQ(record->IsAuto, c.isAuto);
-        EXPECT_EQ(record->element, Element::None);
-        ASSERT_EQ(record->BuffList().size(), c.onHit);
-        EXPECT_EQ(registry.PassiveSkillConfig.Dic.at(c.id).Type, ConditionType::Reborn);
-    }
+    test::ExpectRecords(rows, {.hit = "", .hitCount = 999, .element = Element::None});
+    for (const test::ExpectedRecord& row : rows)
+        EXPECT_EQ(registry.PassiveSkillConfig.Dic.at(row.id).Type, ConditionType::Reborn) << row.id;
+    ASSERT_EQ(registry.GetRuneSkillData("200013")->BuffList().size(), 1u);
     const SkillEffectPtr& heal = registry.GetRuneSkillData("200013")->BuffList().front();
     EXPECT_EQ(heal->effectType, SkillEffectType::RecoverHP);
     EXPECT_FLOAT_EQ(heal->effectValue, 0.01f);

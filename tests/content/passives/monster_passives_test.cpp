@@ -22,6 +22,7 @@
 #include "fight/skill/skill_effect.h"
 #include "fight/support/arena.h"
 #include "fight/support/cast_endings.h"
+#include "passive_support.h"
 #include "profile/save/keys_profile.h"
 
 namespace game {
@@ -50,18 +51,9 @@ constexpr int kCleavelingShard = 6025;
 constexpr int kQuietMonster = 67;
 constexpr int kKillingBlow = 99999999;
 
-struct MonsterPassives : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        // On screen: a monster out of sight for long is taken away.
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0}, true);
-        if (AIComponent* ai = hero->AiComponent()) ai->SetPause(true);
-        arena.Step(0.1f);
-    }
+// Seen from above, so on screen: a monster out of sight for long is taken away.
+struct MonsterPassives : passive_test::PassiveFixture {
+    MonsterPassives() : PassiveFixture({.withStick = true}) {}
     engine::Ref<PlayerCtrl> Spawn(int row, Vec3 at) {
         engine::Ref<PlayerCtrl> m = arena.SpawnMonster(row, at);
         EXPECT_TRUE(m) << "monster " << row;

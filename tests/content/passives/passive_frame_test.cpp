@@ -27,17 +27,8 @@ namespace {
 using passive_test::BuffById;
 using SkillTrigger::ParseSkillTxt;
 
-struct PassiveFrame : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
-        arena.Step(0.1f);
-    }
-    void Attach(const std::string& id) { hero->SkillComponent()->AddPassive(id); }
+struct PassiveFrame : passive_test::PassiveFixture {
+    PassiveFrame() : PassiveFixture({.quiet = false}) {}
 };
 
 TEST_F(PassiveFrame, RegistersTheHeroPassivesByIdWithoutTheStrikeOnAnyKill) {

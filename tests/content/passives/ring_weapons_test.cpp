@@ -14,6 +14,7 @@
 
 #include "content/passives/passives.h"
 #include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/buff/buff_manager.h"
@@ -48,17 +49,14 @@ constexpr int kInitBlades = 5;
 
 using passive_test::Distance2D;
 
-struct RingWeapons : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
-    PlayerCtrl* hero = nullptr;
+struct RingWeapons : passive_test::PassiveFixture {
     EquipComponent* equip = nullptr;
 
+    RingWeapons() : PassiveFixture({.quiet = false}) {}
     void SetUp() override {
-        arena.LookFromAbove();
-        HandGuideLevel.Set(5);
-        hero = &arena.SpawnHero({0, 0, 0});
+        PassiveFixture::SetUp();
         equip = hero->WponComponent();
-        arena.Step(0.2f);
+        arena.Step(0.1f);
         // Rings worn by the saved hero are not the ones under test.
         for (const auto& entity : hero->SkillComponent()->PassiveSkills())
             if (auto ring = std::dynamic_pointer_cast<SkillMainAround>(entity->SkillMain()))
@@ -100,21 +98,23 @@ struct RingWeapons : testing::Test {
 
 TEST_F(RingWeapons, EveryRingRegistersItsRecordAndAPassiveThatFiresOnReborn) {
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
+    // An outer ring reaches further and shoves and slows what it hits.
+    std::vector<test::ExpectedRecord> rows;
     for (const content::RingDef* def : content::RingWeapons()) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(def->id);
-        ASSERT_TRUE(record) << def->id;
         const bool outer = def->side == content::RingSide::Outer;
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::SelfArea) << def->id;
-        EXPECT_FLOAT_EQ(record->Distance, outer ? 4.5f : 2.5f) << def->id;
-        EXPECT_FLOAT_EQ(record->Speed, 240.0f) << def->id;
-        EXPECT_FLOAT_EQ(record->Damage, 1.0f) << def->id;
-        EXPECT_FLOAT_EQ(record->CD, 0.0f) << def->id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << def->id;
-        EXPECT_EQ(record->runeFxData().hit, def->hit) << def->id;
-        std::vector<SkillEffectType> onHit;
-        for (const SkillEffectPtr& e : record->BuffList()) onHit.push_back(e->effectType);
-        const std::vector<SkillEffectType> outerHits{SkillEffectType::ForceShove, SkillEffectType::SpeedDown};
-        EXPECT_EQ(onHit, outer ? outerHits : std::vector<SkillEffectType>{}) << def->id;
+        rows.push_back(
+            {.id = def->id.c_str(),
+             .distance = outer ? 4.5f : 2.5f,
+             .hit = def->hit,
+             .hitBuffTypes = outer ? test::BuffTypes{SkillEffectType::ForceShove, SkillEffectType::SpeedDown}
+                                   : test::BuffTypes{}});
+    }
+    test::ExpectRecords(rows, {.pointer = PointerType::SelfArea,
+                               .speed = 240,
+                               .damageType = DamageType::AttackPercent,
+                               .damage = 1,
+                               .cd = 0});
+    for (const content::RingDef* def : content::RingWeapons()) {
         ASSERT_EQ(registry.PassiveSkillConfig.Dic.count(def->id), 1u) << def->id;
         const auto& item = registry.PassiveSkillConfig.Dic.at(def->id);
         EXPECT_EQ(item.Type, ConditionType::Reborn) << def->id;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/config/skill_config_base.h"
@@ -26,60 +28,68 @@ namespace {
 using SkillTrigger::ParseSkillTxt;
 using Search = RuneSkillData::SearchEnemyType;
 
-struct BasicAttacks : test::HeroSkillFixture {
-    static SubSkillQueue Tree(CharacterBaseCtrl& caster, const std::string& id) {
-        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
-    }
-    /// The hero throws `id` at `target` as its AI would, ready whatever its cool-down.
-    void Throw(const std::string& id, PlayerCtrl& target) {
-        hero->SkillComponent()->AddSkill(id, false);
-        hero->SkillComponent()->TryUseSkill(id, &target, target.SelfTrans().Position());
-    }
-};
+using BasicAttacks = test::HeroSkillFixture;
 
 TEST_F(BasicAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed, distance;
-        const char* projectile;
-        const char* hit;
-        float fxScale, damage;
-        int hitCount;
-        Search search;
-        const char* position;
-    } cases[] = {
-        {"10000001", PointerType::Fly, 25, 999, "Captain_Shield", "109019", 1, 3, 1, Search::MinDis, "0|3|0"},
-        {"10000002", PointerType::TargetArea, 25, 999, "Gyrix_001", "109014", 1.5f, 3, 1, Search::Random,
-         "0|2|0"},
-        {"10000003", PointerType::Fly, 32, 80, "Tamble_hand", "Tamble_hand_hit", 1, 4, 1, Search::Random,
-         "0|0|0"},
-        {"10000004", PointerType::Fly, 15, 80, "109048", "109019", 1, 4, 999, Search::Random, "0|0|0"},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "10000001",
+         .pointer = Fly,
+         .speed = 25,
+         .distance = 999,
+         .projectile = "Captain_Shield",
+         .hit = "109019",
+         .position = "0|3|0",
+         .fxScale = 1,
+         .hitCount = 1,
+         .damage = 3,
+         .search = Search::MinDis,
+         .hitBuffTypes = test::BuffTypes{}},
+        {.id = "10000002",
+         .pointer = TargetArea,
+         .speed = 25,
+         .distance = 999,
+         .projectile = "Gyrix_001",
+         .hit = "109014",
+         .position = "0|2|0",
+         .fxScale = 1.5f,
+         .hitCount = 1,
+         .damage = 3,
+         .search = Search::Random,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::Haul, SkillEffectType::SpeedDown}},
+        {.id = "10000003",
+         .pointer = Fly,
+         .speed = 32,
+         .distance = 80,
+         .projectile = "Tamble_hand",
+         .hit = "Tamble_hand_hit",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .hitCount = 1,
+         .damage = 4,
+         .search = Search::Random,
+         .hitBuffTypes = test::BuffTypes{}},
+        {.id = "10000004",
+         .pointer = Fly,
+         .speed = 15,
+         .distance = 80,
+         .projectile = "109048",
+         .hit = "109019",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .hitCount = 999,
+         .damage = 4,
+         .search = Search::Random,
+         .hitBuffTypes = test::BuffTypes{}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_EQ(record->SearchType, c.search) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, 20.0f) << c.id;
-        EXPECT_TRUE(record->IsAuto) << c.id;
-        EXPECT_FALSE(record->IgnoreInitCd) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_EQ(fx.fxSound, "1") << c.id;
-        EXPECT_EQ(fx.hitSound, "1001") << c.id;
-        EXPECT_TRUE(record->StartBuffList().empty()) << c.id;
-        EXPECT_EQ(record->BuffList().empty(), std::string(c.id) != "10000002") << c.id;
-    }
+    test::ExpectRecords(rows, {.fxSound = "1",
+                               .hitSound = "1001",
+                               .function = FunctionType::Damage,
+                               .damageType = DamageType::AttackPercent,
+                               .cd = 20,
+                               .ignoreInitCd = false,
+                               .isAuto = true,
+                               .startBuffIds = test::BuffIds{}});
     const SkillEffectList& pull = ParseSkillTxt::Instance().GetRuneSkillData("10000002")->BuffList();
     ASSERT_EQ(pull.size(), 2u);
     EXPECT_EQ(pull[0]->effectType, SkillEffectType::Haul);
@@ -106,7 +116,7 @@ TEST_F(BasicAttacks, ThrownWeaponsComeBackAsTheSameEffect) {
             EXPECT_EQ(back[0]->SubSkillId(), std::string(id) + "2");
             EXPECT_EQ(back[0]->Triggers().size(), 5u);
         }
-        for (const SubSkillPtr& s : out) s->FastStop();
+        test::StopAll(out);
     }
 }
 
@@ -120,7 +130,7 @@ TEST_F(BasicAttacks, SixThrowsFanOutSixtyDegreesApartAndOnlyTheFirstSounds) {
         EXPECT_NE(dynamic_cast<SkillTrigger::SkillTrigger_PlayFx*>(out[k]->Triggers()[k == 0 ? 1 : 0].get()),
                   nullptr);
     }
-    for (const SubSkillPtr& s : out) s->FastStop();
+    test::StopAll(out);
 }
 
 TEST_F(BasicAttacks, FiveFistsEachPickTheirOwnTarget) {
@@ -130,7 +140,7 @@ TEST_F(BasicAttacks, FiveFistsEachPickTheirOwnTarget) {
         EXPECT_EQ(strikes[c]->SubSkillId(), "100000031" + std::to_string(c));
         EXPECT_EQ(strikes[c]->Triggers().size(), 6u);
     }
-    for (const SubSkillPtr& s : strikes) s->FastStop();
+    test::StopAll(strikes);
 }
 
 // Each throw hurts a monster in its way through the damage pipeline; the whirl hurts again
@@ -148,7 +158,7 @@ TEST_F(BasicAttacks, EachThrowHurtsAMonsterInItsWay) {
         const int full = monster->Health();
         int hits = 0;
         int last = full;
-        Throw(c.id, *monster);
+        Cast(c.id, *monster);
         for (int frame = 0; frame < static_cast<int>(c.seconds * 60); ++frame) {
             arena.Step(1.0f / 60.0f);
             if (!monster) break;
@@ -167,7 +177,7 @@ TEST_F(BasicAttacks, AFistWithoutAnEnemyEndsAtOnce) {
     engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(kQuiet, {0, 0, 5});
     ASSERT_TRUE(monster);
     arena.Step(0.1f);
-    Throw("10000003", *monster);
+    Cast("10000003", *monster);
     arena.Step(1.0f / 60.0f);
     engine::Destroy(monster->GameObject());
     arena.Step(0.8f);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "content/skills/hero_skill_fixture.h"
 #include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "fight/ai/ai_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -18,6 +20,9 @@ namespace test {
 
 class BossAttackFixture : public HeroSkillFixture {
 protected:
+    /// How long a hit leaves the hero unhurt by the next, and a little more.
+    static constexpr float kHitGraceSeconds = 2.5f;
+
     void SetUp() override {
         HeroSkillFixture::SetUp();
         // The hero's own weapons would hit the boss and its AI would wander off.
@@ -44,6 +49,24 @@ protected:
         entity->RefreshCd(entity->NextSkillTime());
         skills.TryUseSkill(skillId, hero, hero->SelfTrans().Position());
         return entity->SkillMain() != nullptr;
+    }
+
+    /// A boss of row `row` at `pos` casts `skillId` at the hero and `watch` follows the cast as
+    /// it runs; true when the hero has lost health by the time `watch` returns. The boss is then
+    /// taken away and the fight runs `after` seconds more (past the hero's grace after a hit, or
+    /// the last of what the attack let loose).
+    bool CastHurtsTheHero(int row, engine::Vec3 pos, const std::string& skillId,
+                          const std::function<void(game::PlayerCtrl& boss)>& watch, float after) {
+        engine::Ref<game::PlayerCtrl> boss = SpawnBoss(row, pos);
+        if (!boss) return false;
+        const int health = hero->Health();
+        const bool cast = CastAtHero(*boss, skillId);
+        EXPECT_TRUE(cast) << skillId << " was not cast";
+        if (cast) watch(*boss);
+        const bool hurt = hero->Health() < health;
+        engine::Destroy(boss->GameObject());
+        arena.Step(after);
+        return hurt;
     }
 
     /// Steps until the caster runs no sub-skill of `skillId` or `seconds` have passed; true

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/player_state.h"
@@ -37,46 +39,53 @@ using BurrowerAttacks = test::MonsterAttackFixture;
 int Drilling(const PlayerCtrl& fighter) { return fighter.playerStateNum()[PlayerState::Drilling]; }
 
 TEST_F(BurrowerAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        float distance;
-        const char* projectile;
-        const char* animation;
-        const char* position;
-        float cd;
-        bool ignoreInitCd;
-        bool buffColumns;
-    } cases[] = {
-        {"20000070", PointerType::Fly, 20, 30, "109057_3", "Skill2", "0|0|0", 4, true, true},
-        {"20000090", PointerType::Fly, 20, 30, "109057_3_a", "Skill2", "0|0|0", 4, true, true},
-        {"20000071", PointerType::SelfArea, 2, 999, "109057_1_1", "GroundDiveIn", "0|-0.2|0", 4, true, false},
-        {"20000110", PointerType::SelfArea, 2, 999, "109057_1_1_a", "GroundDiveIn", "0|-0.2|0", 4, true,
-         false},
-        {"20000072", PointerType::SelfArea, 2, 999, "109057_1_2", "GroundBreakThrough", "0|-0.2|0", 6, false,
-         false},
-        {"20000073", PointerType::SelfArea, 2, 99, "109057_2", "Skill1_Cast", "0|0.25|2.25", 12, true, false},
-        {"20000109", PointerType::SelfArea, 2, 99, "109057_2_a", "Skill1_Cast", "0|0.25|2.25", 12, true,
-         false},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000070",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 30,
+         .projectile = "109057_3",
+         .animation = "Skill2",
+         .position = "0|0|0",
+         .cd = 4,
+         .ignoreInitCd = true,
+         .buffColumns = true},
+        {.id = "20000090", .like = "20000070", .projectile = "109057_3_a"},
+        {.id = "20000071",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 999,
+         .projectile = "109057_1_1",
+         .animation = "GroundDiveIn",
+         .position = "0|-0.2|0",
+         .cd = 4,
+         .ignoreInitCd = true,
+         .buffColumns = false},
+        {.id = "20000110", .like = "20000071", .projectile = "109057_1_1_a"},
+        {.id = "20000072",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 999,
+         .projectile = "109057_1_2",
+         .animation = "GroundBreakThrough",
+         .position = "0|-0.2|0",
+         .cd = 6,
+         .ignoreInitCd = false,
+         .buffColumns = false},
+        {.id = "20000073",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 99,
+         .projectile = "109057_2",
+         .animation = "Skill1_Cast",
+         .position = "0|0.25|2.25",
+         .cd = 12,
+         .ignoreInitCd = true,
+         .buffColumns = false},
+        {.id = "20000109", .like = "20000073", .projectile = "109057_2_a"},
     };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_EQ(record->runeFxData().position, c.position) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, 999) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_EQ(record->buffRuneData() != nullptr, c.buffColumns) << c.id;
-    }
+    test::ExpectRecords(rows, {.hitCount = 999, .function = FunctionType::Damage});
 }
 
 // The shards are made with the lob, all under one id, off the caster's running list, and
@@ -108,7 +117,7 @@ TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
                     EXPECT_NEAR(shards[k]->SkillTarget()->StartEuler.y - start, 360.0f / c.shards * k, 1e-3f);
                     EXPECT_FALSE(shards[k]->SkillTarget()->RelativeEuler);
                 }
-                for (const SubSkillPtr& s : shards) s->FastStop();
+                test::StopAll(shards);
                 first[0]->FastStop();
             }
         }
@@ -121,44 +130,41 @@ TEST_F(BurrowerAttacks, TheLobCarriesItsShardsAtEvenWorldYaws) {
 // The lob lands on the hero and its shards hurt it; the caster is let go at "EndAttack".
 TEST_F(BurrowerAttacks, TheLobBurstsOnTheHeroAndHurtsIt) {
     for (const auto& [id, row] : {std::pair{"20000070", kBurrower}, std::pair{"20000090", kDeepBurrower}}) {
-        PlayerCtrl& hero = arena.SpawnHero({2, 0, 9});
-        engine::Ref<PlayerCtrl> caster = Caster(row);
-        const int health = hero.Health();
-        Cast(*caster, id, hero);
-        EXPECT_TRUE(Ends(*caster, 3.0f)) << id;
-        arena.Step(1.5f);
-        EXPECT_LT(hero.Health(), health) << id;
-        Remove(*caster, hero);
+        // Three seconds from the cast for the lob to end, and as long again for its shards.
+        const test::BlowSeen seen = CastAtHero(row, id, {2, 0, 9}, 2.9f, 1.5f);
+        EXPECT_TRUE(seen.ended) << id;
+        EXPECT_TRUE(seen.hurt) << id;
     }
 }
 
 // The dive leaves the burrower hidden, out of the fighters' layer and drilling after its cast;
 // only the break-out brings it back, and it does so even for one that never went under.
 TEST_F(BurrowerAttacks, TheDiveHidesTheBurrowerUntilItBreaksOut) {
+    const struct {
+        const char* dive;  // null for a burrower that stays above ground
+        int row;
+    } cases[] = {{"20000071", kBurrower}, {"20000110", kDeepBurrower}, {nullptr, kBurrower}};
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 8});
-    for (const auto& [id, row] : {std::pair{"20000071", kBurrower}, std::pair{"20000110", kDeepBurrower}}) {
-        engine::Ref<PlayerCtrl> caster = Caster(row);
-        Cast(*caster, id, hero);
-        EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
-        arena.Step(1.0f);
-        EXPECT_EQ(Drilling(*caster), 1) << id;
-        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
-        EXPECT_FALSE(caster->WaitForMove) << id;
+    for (const auto& c : cases) {
+        const std::string label = c.dive ? c.dive : "above ground";
+        engine::Ref<PlayerCtrl> caster = Caster(c.row);
+        if (c.dive) {
+            Cast(*caster, c.dive, hero);
+            EXPECT_TRUE(Ends(*caster, 2.0f)) << label;
+            arena.Step(1.0f);
+            EXPECT_EQ(Drilling(*caster), 1) << label;
+            EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << label;
+            EXPECT_FALSE(caster->WaitForMove) << label;
+        }
         // The break-out starts cooling down when its owner spawns.
         arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
         Cast(*caster, "20000072", hero);
-        EXPECT_TRUE(Ends(*caster, 2.0f)) << id;
-        EXPECT_EQ(Drilling(*caster), 0) << id;
-        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
+        EXPECT_TRUE(Ends(*caster, 2.0f)) << label;
+        EXPECT_EQ(Drilling(*caster), 0) << label;
+        EXPECT_EQ(caster->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << label;
         engine::Destroy(caster->GameObject());
         arena.Step(0.1f);
     }
-    engine::Ref<PlayerCtrl> above = Caster(kBurrower);
-    arena.Step(ParseSkillTxt::Instance().GetRuneSkillData("20000072")->CD);
-    Cast(*above, "20000072", hero);
-    EXPECT_TRUE(Ends(*above, 2.0f));
-    EXPECT_EQ(Drilling(*above), 0);
-    EXPECT_EQ(above->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER);
 }
 
 // The swept ray hurts a hero along its warning strip or in its 60-degree turn, not one beyond
@@ -175,16 +181,8 @@ TEST_F(BurrowerAttacks, TheSweepHurtsAHeroInItsReach) {
         {"20000073", kBurrower, {0, 0, 12}, false},
     };
     for (const auto& c : cases) {
-        PlayerCtrl& hero = arena.SpawnHero(c.at);
-        engine::Ref<PlayerCtrl> caster = Caster(c.row);
-        const int health = hero.Health();
-        Cast(*caster, c.id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->WaitForMove) << c.id;
-        EXPECT_TRUE(Ends(*caster, 4.0f)) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
-        Remove(*caster, hero);
+        test::ExpectWhole(CastAtHero(c.row, c.id, c.at, 4.0f),
+                          std::string(c.id) + " at " + testing::PrintToString(c.at.z), c.hurt);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/skills/boss_attack_fixture.h"
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/finish/skill_perf_base.h"
@@ -25,49 +27,38 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kCrossMan = 504;
 constexpr int kCrossManFrost = 505;
 
-struct CrossManAttacks : test::BossAttackFixture {
-    SubSkillQueue FirstStep(PlayerCtrl& caster, const std::string& id) {
-        return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
-    }
-    static std::vector<std::string> Ids(const SubSkillQueue& subs) {
-        std::vector<std::string> ids;
-        for (const SubSkillPtr& s : subs) ids.push_back(s->SubSkillId());
-        return ids;
-    }
-    static void Stop(const SubSkillQueue& subs) {
-        for (const SubSkillPtr& s : subs) s->FastStop();
-    }
-};
+using CrossManAttacks = test::BossAttackFixture;
 
 TEST_F(CrossManAttacks, EveryAttackMakesItsCasterImmuneToDebuffs) {
-    const struct {
-        const char *id, *hit, *animation;
-    } cases[] = {
-        {"20000040", "CrossMan_attack01_hit", "attack_2"},
-        {"20000100", "CrossMan_attack01_hit", "attack_2"},
-        {"20000041", "CrossMan_attack03_hit", "roar"},
-        {"20000101", "CrossMan_attack03_hit", "roar"},
-        {"20000042", "", "attack_2"},
-        {"20000102", "", "attack_2"},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000040",
+         .hit = "CrossMan_attack01_hit",
+         .animation = "attack_2",
+         .startBuffIds = test::BuffIds{"20000040_23"}},
+        {.id = "20000100", .like = "20000040", .startBuffIds = test::BuffIds{"20000100_23"}},
+        {.id = "20000041",
+         .hit = "CrossMan_attack03_hit",
+         .animation = "roar",
+         .startBuffIds = test::BuffIds{"20000041_23"}},
+        {.id = "20000101", .like = "20000041", .startBuffIds = test::BuffIds{"20000101_23"}},
+        {.id = "20000042", .hit = "", .animation = "attack_2", .startBuffIds = test::BuffIds{"20000042_23"}},
+        {.id = "20000102", .like = "20000042", .startBuffIds = test::BuffIds{"20000102_23"}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Appoint) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100.0f) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, 2.0f) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_TRUE(fx.cast.empty() && fx.projectile.empty()) << c.id;
-        ASSERT_EQ(record->StartBuffList().size(), 1u) << c.id;
-        const SkillEffect& immune = *record->StartBuffList()[0];
-        EXPECT_EQ(immune.effectType, SkillEffectType::ImmuneDeBuff) << c.id;
-        EXPECT_EQ(immune.skillId, std::string(c.id) + "_23");
-        EXPECT_FLOAT_EQ(immune.effectTime, -1.0f) << c.id;
-        EXPECT_EQ(immune.SuperpositionMax, 1) << c.id;
-        EXPECT_TRUE(record->BuffList().empty()) << c.id;
+    test::ExpectRecords(rows, {.pointer = PointerType::Appoint,
+                               .distance = 100,
+                               .cast = "",
+                               .projectile = "",
+                               .cd = 2,
+                               .ignoreInitCd = true,
+                               .startBuffTypes = test::BuffTypes{SkillEffectType::ImmuneDeBuff},
+                               .hitBuffTypes = test::BuffTypes{}});
+    // The immunity lasts as long as the cast and does not stack.
+    for (const test::ExpectedRecord& row : rows) {
+        for (const SkillEffectPtr& immune :
+             ParseSkillTxt::Instance().GetRuneSkillData(row.id)->StartBuffList()) {
+            EXPECT_FLOAT_EQ(immune->effectTime, -1.0f) << row.id;
+            EXPECT_EQ(immune->SuperpositionMax, 1) << row.id;
+        }
     }
 }
 
@@ -75,9 +66,9 @@ TEST_F(CrossManAttacks, TheTripleShotIsAnActionAFlashAndThreeBolts) {
     engine::Ref<PlayerCtrl> boss = SpawnBoss(kCrossMan, {0, 0, 10});
     ASSERT_TRUE(boss);
     for (const char* id : {"20000040", "20000100"}) {
-        const SubSkillQueue first = FirstStep(*boss, id);
+        const SubSkillQueue first = Tree(*boss, id);
         const std::string base = id;
-        EXPECT_EQ(Ids(first),
+        EXPECT_EQ(test::SubSkillIds(first),
                   (std::vector<std::string>{base + "1", base + "2", base + "21", base + "3", base + "4"}));
         ASSERT_EQ(first.size(), 5u);
         const size_t triggers[] = {5, 5, 2, 6, 6};
@@ -86,7 +77,7 @@ TEST_F(CrossManAttacks, TheTripleShotIsAnActionAFlashAndThreeBolts) {
             EXPECT_EQ(first[i]->Triggers().size(), triggers[i]) << first[i]->SubSkillId();
             EXPECT_FLOAT_EQ(first[i]->SkillTarget()->StartEuler.y, yaws[i]) << first[i]->SubSkillId();
         }
-        Stop(first);
+        test::StopAll(first);
     }
 }
 
@@ -96,9 +87,9 @@ TEST_F(CrossManAttacks, TheBarrageStartsFortySubSkillsOnItsStarter) {
     engine::Ref<PlayerCtrl> boss = SpawnBoss(kCrossMan, {0, 0, 10});
     ASSERT_TRUE(boss);
     for (const char* id : {"20000041", "20000101"}) {
-        const SubSkillQueue first = FirstStep(*boss, id);
+        const SubSkillQueue first = Tree(*boss, id);
         const std::string base = id;
-        ASSERT_EQ(Ids(first), (std::vector<std::string>{base + "0", base + "1"}));
+        ASSERT_EQ(test::SubSkillIds(first), (std::vector<std::string>{base + "0", base + "1"}));
         EXPECT_EQ(first[0]->SkillTarget(), first[1]->SkillTarget()) << "one target for both";
         const SubSkillQueue& spray = first[1]->SkillPerf()->NextSkills();
         ASSERT_EQ(spray.size(), 40u);
@@ -109,8 +100,8 @@ TEST_F(CrossManAttacks, TheBarrageStartsFortySubSkillsOnItsStarter) {
             EXPECT_EQ(spray[k]->SubSkillId(), base + std::to_string(2 + k));
             EXPECT_EQ(spray[k]->Triggers().size(), k % 2 == 0 ? 5u : 2u) << spray[k]->SubSkillId();
         }
-        Stop(spray);
-        Stop(first);
+        test::StopAll(spray);
+        test::StopAll(first);
     }
 }
 
@@ -126,19 +117,15 @@ TEST_F(CrossManAttacks, EveryAttackHurtsTheHeroInItsWayAndEnds) {
         {kCrossManFrost, "20000100", 3}, {kCrossManFrost, "20000101", 5}, {kCrossManFrost, "20000102", 4},
     };
     for (const auto& c : cases) {
-        engine::Ref<PlayerCtrl> boss = SpawnBoss(c.row, {0, 0, 8});
-        ASSERT_TRUE(boss);
-        const int health = hero->Health();
-        ASSERT_TRUE(CastAtHero(*boss, c.id)) << c.id;
-        arena.Step(0.1f);
-        EXPECT_TRUE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        EXPECT_TRUE(RunsOut(*boss, c.id, c.seconds)) << c.id;
-        EXPECT_FALSE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        // The homing orb flies on after the caster's action has ended.
-        arena.Step(1.5f);
-        EXPECT_LT(hero->Health(), health) << c.id;
-        engine::Destroy(boss->GameObject());
-        arena.Step(2.5f);  // past the hero's grace after a hit
+        const auto watch = [&](PlayerCtrl& boss) {
+            arena.Step(0.1f);
+            EXPECT_TRUE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            EXPECT_TRUE(RunsOut(boss, c.id, c.seconds)) << c.id;
+            EXPECT_FALSE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            // The homing orb flies on after the caster's action has ended.
+            arena.Step(1.5f);
+        };
+        EXPECT_TRUE(CastHurtsTheHero(c.row, {0, 0, 8}, c.id, watch, kHitGraceSeconds)) << c.id;
     }
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
+#include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -33,115 +35,59 @@ constexpr int kBlueBeast = 621;
 struct FireChargeAttacks : test::MonsterCastFixture {};
 
 TEST_F(FireChargeAttacks, EveryRecordHoldsItsValues) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        float distance;
-        const char* projectile;
-        const char* animation;
-        float fxScale;
-        int hitCount;
-        FunctionType function;
-        float cd;
-        bool ignoreInitCd;
-        std::vector<std::string> startBuffIds;
-    } cases[] = {
-        {"20000074",
-         PointerType::SelfArea,
-         8,
-         8,
-         "109058_3",
-         "Skill1",
-         1,
-         999,
-         FunctionType::Function,
-         6,
-         true,
-         {}},
-        {"20000111",
-         PointerType::SelfArea,
-         8,
-         8,
-         "109058_3_a",
-         "Skill1",
-         1,
-         999,
-         FunctionType::Function,
-         6,
-         true,
-         {}},
-        {"20000075",
-         PointerType::Fly,
-         20,
-         30,
-         "109058_1",
-         "Skill2",
-         1,
-         999,
-         FunctionType::Damage,
-         4,
-         true,
-         {}},
-        {"20000112",
-         PointerType::Fly,
-         20,
-         30,
-         "109058_1_a",
-         "Skill2",
-         1,
-         999,
-         FunctionType::Damage,
-         4,
-         true,
-         {}},
-        {"20000076",
-         PointerType::Appoint,
-         8,
-         40,
-         "109058_2_1",
-         "Skill3",
-         1.9f,
-         1,
-         FunctionType::Function,
-         6,
-         false,
-         {"20000076_32"}},
-        {"20000113",
-         PointerType::Appoint,
-         8,
-         40,
-         "109058_2_1_a",
-         "Skill3",
-         1.9f,
-         1,
-         FunctionType::Function,
-         6,
-         false,
-         {"20000113_32"}},
+    using enum PointerType;
+    const ::test::ExpectedRecord rows[] = {
+        {.id = "20000074",
+         .pointer = SelfArea,
+         .speed = 8,
+         .distance = 8,
+         .projectile = "109058_3",
+         .animation = "Skill1",
+         .fxScale = 1,
+         .hitCount = 999,
+         .function = FunctionType::Function,
+         .cd = 6,
+         .ignoreInitCd = true,
+         .startBuffIds = ::test::BuffIds{}},
+        {.id = "20000111", .like = "20000074", .projectile = "109058_3_a"},
+        {.id = "20000075",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 30,
+         .projectile = "109058_1",
+         .animation = "Skill2",
+         .fxScale = 1,
+         .hitCount = 999,
+         .function = FunctionType::Damage,
+         .cd = 4,
+         .ignoreInitCd = true,
+         .startBuffIds = ::test::BuffIds{}},
+        {.id = "20000112", .like = "20000075", .projectile = "109058_1_a"},
+        {.id = "20000076",
+         .pointer = Appoint,
+         .speed = 8,
+         .distance = 40,
+         .projectile = "109058_2_1",
+         .animation = "Skill3",
+         .fxScale = 1.9f,
+         .hitCount = 1,
+         .function = FunctionType::Function,
+         .cd = 6,
+         .ignoreInitCd = false,
+         .startBuffIds = ::test::BuffIds{"20000076_32"}},
+        {.id = "20000113",
+         .like = "20000076",
+         .projectile = "109058_2_1_a",
+         .startBuffIds = ::test::BuffIds{"20000113_32"}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, c.hitCount) << c.id;
-        EXPECT_TRUE(record->runeFxData().fxSound.empty()) << c.id;
-        EXPECT_EQ(record->functionType(), c.function) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        std::vector<std::string> ids;
-        for (const SkillEffectPtr& e : record->StartBuffList()) {
-            ids.push_back(e->skillId);
-            EXPECT_EQ(e->effectType, SkillEffectType::SpeedUp) << c.id;
-            EXPECT_FLOAT_EQ(e->effectValue, 8) << c.id;
-            EXPECT_EQ(e->FxName, "109058_2") << c.id;
+    ::test::ExpectRecords(rows, {.fxSound = ""});
+    // The charge's one buff on casting is its haste.
+    for (const ::test::ExpectedRecord& row : rows) {
+        for (const SkillEffectPtr& e : ParseSkillTxt::Instance().GetRuneSkillData(row.id)->StartBuffList()) {
+            EXPECT_EQ(e->effectType, SkillEffectType::SpeedUp) << row.id;
+            EXPECT_FLOAT_EQ(e->effectValue, 8) << row.id;
+            EXPECT_EQ(e->FxName, "109058_2") << row.id;
         }
-        EXPECT_EQ(ids, c.startBuffIds) << c.id;
     }
 }
 
@@ -159,7 +105,7 @@ TEST_F(FireChargeAttacks, TheLobCarriesItsSplash) {
         ASSERT_EQ(next.size(), 1u) << id;
         EXPECT_EQ(next[0]->SubSkillId(), std::string(id) + "_2");
         EXPECT_EQ(next[0]->Triggers().size(), 3u) << id;
-        for (const SubSkillPtr& s : next) s->FastStop();
+        ::test::StopAll(next);
         first[0]->FastStop();
     }
 }

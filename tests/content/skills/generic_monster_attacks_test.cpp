@@ -14,6 +14,8 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -62,67 +64,60 @@ struct GenericMonsterAttacks : testing::Test {
 };
 
 TEST_F(GenericMonsterAttacks, EveryAttackRegistersItsRecordUnderItsId) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float distance;
-        float cd;
-        bool ignoreInitCd;
-        const char* animation;
-        const char* position;
-        int hitCount;
-        std::vector<std::string> startBuffIds;
-    } cases[] = {
-        {"20000001",
-         PointerType::Appoint,
-         50,
-         3,
-         true,
-         "Skill1_Ready",
-         "0|0|-0.5",
-         1,
-         {"20000001_32", "20000001_94"}},
-        {"20000030",
-         PointerType::Appoint,
-         40,
-         6,
-         false,
-         "Skill1_Ready",
-         "0|0|0",
-         1,
-         {"20000030_32", "20000030_23"}},
-        {"20000002", PointerType::Appoint, 100, 6, true, "2", "0|0|0", 1, {}},
-        {"20000081", PointerType::Appoint, 100, 6, true, "2", "0|1|0", 1, {}},
-        {"20000003", PointerType::Appoint, 100, 5, true, "2", "0|0|0", 1, {}},
-        {"20000019", PointerType::Appoint, 100, 5, true, "2", "0|0|0", 1, {"20000019_5"}},
-        {"20000083", PointerType::Appoint, 100, 5, true, "2", "0|0|0", 1, {}},
-        {"20000015", PointerType::SelfArea, 999, 1, false, "TurtleShell_Attack01_2", "0|0|0", 999, {}},
-        {"20000046", PointerType::Appoint, 9999, 1000000000, true, "Scream", "0|0|0", 1, {}},
-        {"20000121", PointerType::SelfArea, 30, 9999, true, "Cast", "0|1.5|0", 999, {}},
-        {"20000122", PointerType::SelfArea, 999, 3, true, "JumpUp", "0|-0.5|0", 999, {"0", "0"}},
-    };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        ASSERT_TRUE(registry.GetConfig(c.id)) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_EQ(record->runeFxData().position, c.position) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, c.hitCount) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_TRUE(record->IsAuto) << c.id;
-        std::vector<std::string> ids;
-        for (const SkillEffectPtr& e : record->StartBuffList()) ids.push_back(e->skillId);
-        EXPECT_EQ(ids, c.startBuffIds) << c.id;
-    }
+    using enum PointerType;
     // The self-haste passes no buff columns at all; the others that have none pass empty ones.
-    EXPECT_EQ(registry.GetRuneSkillData("20000121")->buffRuneData(), nullptr);
-    EXPECT_NE(registry.GetRuneSkillData("20000002")->buffRuneData(), nullptr);
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000001",
+         .distance = 50,
+         .animation = "Skill1_Ready",
+         .position = "0|0|-0.5",
+         .cd = 3,
+         .startBuffIds = test::BuffIds{"20000001_32", "20000001_94"}},
+        {.id = "20000030",
+         .distance = 40,
+         .animation = "Skill1_Ready",
+         .cd = 6,
+         .ignoreInitCd = false,
+         .startBuffIds = test::BuffIds{"20000030_32", "20000030_23"}},
+        {.id = "20000002", .distance = 100, .animation = "2", .cd = 6, .buffColumns = true},
+        {.id = "20000081", .distance = 100, .animation = "2", .position = "0|1|0", .cd = 6},
+        {.id = "20000003", .distance = 100, .animation = "2", .cd = 5},
+        {.id = "20000019", .like = "20000003", .startBuffIds = test::BuffIds{"20000019_5"}},
+        {.id = "20000083", .like = "20000003"},
+        {.id = "20000015",
+         .pointer = SelfArea,
+         .distance = 999,
+         .animation = "TurtleShell_Attack01_2",
+         .hitCount = 999,
+         .cd = 1,
+         .ignoreInitCd = false},
+        {.id = "20000046", .distance = 9999, .animation = "Scream", .cd = 1000000000},
+        {.id = "20000121",
+         .pointer = SelfArea,
+         .distance = 30,
+         .animation = "Cast",
+         .position = "0|1.5|0",
+         .hitCount = 999,
+         .cd = 9999,
+         .buffColumns = false},
+        {.id = "20000122",
+         .pointer = SelfArea,
+         .distance = 999,
+         .animation = "JumpUp",
+         .position = "0|-0.5|0",
+         .hitCount = 999,
+         .cd = 3,
+         .startBuffIds = test::BuffIds{"0", "0"}},
+    };
+    // Unless its row says otherwise, an attack is aimed at its target, ready at once, strikes
+    // once and gives its caster no buff.
+    test::ExpectRecords(rows, {.pointer = Appoint,
+                               .position = "0|0|0",
+                               .hitCount = 1,
+                               .damageType = DamageType::AttackPercent,
+                               .ignoreInitCd = true,
+                               .isAuto = true,
+                               .startBuffIds = test::BuffIds{}});
 }
 
 TEST_F(GenericMonsterAttacks, ALaterFightFindsTheSameConfigurationsAndRecords) {
@@ -206,7 +201,7 @@ TEST_F(GenericMonsterAttacks, LeapShotsFlyAtFixedWorldYaws) {
                     EXPECT_NEAR(yaw - next[1]->SkillTarget()->StartEuler.y, 360.0f / c.shots * k, 1e-3f)
                         << c.id;
                 }
-                for (const SubSkillPtr& s : next) s->FastStop();
+                test::StopAll(next);
                 first[0]->FastStop();
             }
         }

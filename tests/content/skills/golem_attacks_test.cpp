@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/skills/expected_record.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
@@ -36,58 +37,62 @@ int Hands(const test::Arena& arena) {
 }
 
 TEST_F(GolemAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        float distance;
-        const char* projectile;
-        float delay;
-        const char* animation;
-        float fxScale;
-        const char* position;
-        FunctionType functionType;
-        float cd;
-        bool buffColumns;
-    } cases[] = {
-        {"20000031", PointerType::SelfArea, 8, 3, "Golem_skill2", 1, "Skill1", 2.55f, "0|0|0",
-         FunctionType::Function, 6, true},
-        {"20000105", PointerType::SelfArea, 8, 3, "Golem_skill2_a", 1, "Skill1", 2.55f, "0|0|0",
-         FunctionType::Function, 6, true},
-        {"20000032", PointerType::SelfArea, 2, 6, "Golem_skill1", 0, "Skill2_Cast", 2.5f, "0|0|0",
-         FunctionType::Damage, 6, false},
-        {"20000106", PointerType::SelfArea, 2, 6, "Golem_skill1_a", 0, "Skill2_Cast", 2.5f, "0|0|0",
-         FunctionType::Damage, 6, false},
-        {"20000033", PointerType::Fly, 15, 999, "Golem_GoldenHand", 4, "GetHit", 1.7f, "0|0|0",
-         FunctionType::Damage, 1000000000, false},
-        {"20000107", PointerType::Fly, 15, 999, "Golem_GoldenHand2", 4, "GetHit", 1.7f, "0|0|0",
-         FunctionType::Damage, 1000000000, false},
-        {"20000034", PointerType::SelfArea, 2, 6, "Golem_skill4", 0, "Skill3_Cast", 1, "0|0|1.5",
-         FunctionType::Damage, 6, false},
-        {"20000108", PointerType::SelfArea, 2, 6, "Golem_skill4_a", 0, "Skill3_Cast", 1, "0|0|1",
-         FunctionType::Damage, 6, false},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000031",
+         .pointer = SelfArea,
+         .speed = 8,
+         .distance = 3,
+         .projectile = "Golem_skill2",
+         .animation = "Skill1",
+         .position = "0|0|0",
+         .delay = 1,
+         .fxScale = 2.55f,
+         .function = FunctionType::Function,
+         .cd = 6,
+         .buffColumns = true},
+        {.id = "20000105", .like = "20000031", .projectile = "Golem_skill2_a"},
+        {.id = "20000032",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 6,
+         .projectile = "Golem_skill1",
+         .animation = "Skill2_Cast",
+         .position = "0|0|0",
+         .delay = 0,
+         .fxScale = 2.5f,
+         .function = FunctionType::Damage,
+         .cd = 6,
+         .buffColumns = false},
+        {.id = "20000106", .like = "20000032", .projectile = "Golem_skill1_a"},
+        {.id = "20000033",
+         .pointer = Fly,
+         .speed = 15,
+         .distance = 999,
+         .projectile = "Golem_GoldenHand",
+         .animation = "GetHit",
+         .position = "0|0|0",
+         .delay = 4,
+         .fxScale = 1.7f,
+         .function = FunctionType::Damage,
+         .cd = 1000000000,
+         .buffColumns = false},
+        {.id = "20000107", .like = "20000033", .projectile = "Golem_GoldenHand2"},
+        {.id = "20000034",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 6,
+         .projectile = "Golem_skill4",
+         .animation = "Skill3_Cast",
+         .position = "0|0|1.5",
+         .delay = 0,
+         .fxScale = 1,
+         .function = FunctionType::Damage,
+         .cd = 6,
+         .buffColumns = false},
+        {.id = "20000108", .like = "20000034", .projectile = "Golem_skill4_a", .position = "0|0|1"},
     };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_FLOAT_EQ(fx.delay, c.delay) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_EQ(fx.HitCount, 999) << c.id;
-        EXPECT_EQ(record->functionType(), c.functionType) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        EXPECT_EQ(record->buffRuneData() != nullptr, c.buffColumns) << c.id;
-        EXPECT_TRUE(record->StartBuffList().empty()) << c.id;
-    }
+    test::ExpectRecords(rows, {.hitCount = 999, .ignoreInitCd = true, .startBuffIds = test::BuffIds{}});
 }
 
 // Each attack, cast by a Golem of the table at a hero standing where it lands, hurts the hero
@@ -105,21 +110,12 @@ TEST_F(GolemAttacks, EachAttackHurtsAHeroInItsReachAndEnds) {
     };
     for (const auto& c : cases) {
         for (bool reached : {true, false}) {
-            PlayerCtrl& hero = arena.SpawnHero(reached ? c.inReach : c.outOfReach);
-            engine::Ref<PlayerCtrl> golem = Caster(c.row);
-            const int health = hero.Health();
-            ASSERT_TRUE(Cast(*golem, c.id, hero)) << c.id;
-            arena.Step(0.1f);
-            EXPECT_TRUE(golem->isAttack) << c.id;
-            bool ended = false;
-            for (int i = 0; i < 60 && !ended; ++i) {
-                arena.Step(0.1f);
-                ended = !golem->isAttack;
-            }
-            EXPECT_TRUE(ended) << c.id;
-            EXPECT_FALSE(golem->WaitForMove) << c.id;
-            EXPECT_EQ(hero.Health() < health, reached) << c.id << (reached ? " in reach" : " out of reach");
-            Remove(*golem, hero);
+            const test::BlowSeen seen = CastAtHero(c.row, c.id, reached ? c.inReach : c.outOfReach, 6.0f);
+            ASSERT_TRUE(seen.cast) << c.id;
+            EXPECT_TRUE(seen.attacking) << c.id;
+            EXPECT_TRUE(seen.ended) << c.id;
+            EXPECT_TRUE(seen.released) << c.id;
+            EXPECT_EQ(seen.hurt, reached) << c.id << (reached ? " in reach" : " out of reach");
         }
     }
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
+#include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -46,44 +48,60 @@ struct GruntAttacks : test::MonsterCastFixture {
 };
 
 TEST_F(GruntAttacks, EveryRecordHoldsItsValues) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        float cd;
-        int hitCount;
-        bool immune;
-    } cases[] = {
-        {"20000047", PointerType::Appoint, 10, "GruntMan_attack1", "", "attack_1", 5, 1, true},
-        {"20000091", PointerType::Appoint, 10, "GruntMan_attack1_a", "", "attack_1", 5, 1, true},
-        {"20000048", PointerType::SelfArea, 10, "GruntMan_attack2", "", "swing", 2, 1, true},
-        {"20000092", PointerType::SelfArea, 10, "GruntMan_attack2_a", "", "swing", 2, 1, true},
-        {"20000049", PointerType::SelfArea, 10, "GruntMan_attack3", "", "jump", 2, 1, true},
-        {"20000093", PointerType::SelfArea, 10, "GruntMan_attack3_a", "", "jump", 2, 1, true},
-        {"20000053", PointerType::Appoint, 10, "", "Bee_Attack1_hit", "Cast Spell", 6, 1, false},
-        {"20000054", PointerType::Appoint, 10, "", "", "Cast Spell", 4, 1, false},
-        {"20000055", PointerType::Appoint, 15, "", "Spider_attack_hit", "Cast Spell", 3, 1, false},
+    using enum PointerType;
+    const ::test::ExpectedRecord rows[] = {
+        {.id = "20000047",
+         .projectile = "GruntMan_attack1",
+         .animation = "attack_1",
+         .cd = 5,
+         .startBuffIds = ::test::BuffIds{"20000047_23"}},
+        {.id = "20000091",
+         .like = "20000047",
+         .projectile = "GruntMan_attack1_a",
+         .startBuffIds = ::test::BuffIds{"20000091_23"}},
+        {.id = "20000048",
+         .pointer = SelfArea,
+         .projectile = "GruntMan_attack2",
+         .animation = "swing",
+         .cd = 2,
+         .startBuffIds = ::test::BuffIds{"20000048_23"}},
+        {.id = "20000092",
+         .like = "20000048",
+         .projectile = "GruntMan_attack2_a",
+         .startBuffIds = ::test::BuffIds{"20000092_23"}},
+        {.id = "20000049",
+         .pointer = SelfArea,
+         .projectile = "GruntMan_attack3",
+         .animation = "jump",
+         .cd = 2,
+         .startBuffIds = ::test::BuffIds{"20000049_23"}},
+        {.id = "20000093",
+         .like = "20000049",
+         .projectile = "GruntMan_attack3_a",
+         .startBuffIds = ::test::BuffIds{"20000093_23"}},
+        {.id = "20000053",
+         .projectile = "",
+         .hit = "Bee_Attack1_hit",
+         .animation = "Cast Spell",
+         .cd = 6,
+         .startBuffIds = ::test::BuffIds{}},
+        {.id = "20000054",
+         .projectile = "",
+         .animation = "Cast Spell",
+         .cd = 4,
+         .startBuffIds = ::test::BuffIds{}},
+        {.id = "20000055",
+         .speed = 15,
+         .projectile = "",
+         .hit = "Spider_attack_hit",
+         .animation = "Cast Spell",
+         .cd = 3,
+         .startBuffIds = ::test::BuffIds{}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().hit, c.hit) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, c.hitCount) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        ASSERT_EQ(record->StartBuffList().size(), c.immune ? 1u : 0u) << c.id;
-        if (c.immune) {
-            EXPECT_EQ(record->StartBuffList()[0]->skillId, std::string(c.id) + "_23") << c.id;
-        }
-    }
+    // Unless its row says otherwise, an attack is aimed at its target and strikes once.
+    ::test::ExpectRecords(
+        rows,
+        {.pointer = Appoint, .speed = 10, .distance = 100, .hit = "", .hitCount = 1, .ignoreInitCd = true});
 }
 
 // The first step of each tree, and what follows the leap's jump.
@@ -111,16 +129,14 @@ TEST_F(GruntAttacks, TheTreesHaveTheirSubSkills) {
             EXPECT_EQ(first[i]->SubSkillId(), c.first[i]) << c.id;
             EXPECT_EQ(first[i]->Triggers().size(), c.triggers[i]) << c.id;
         }
-        std::vector<std::string> next;
-        for (const SubSkillPtr& s : first[0]->SkillPerf()->NextSkills()) next.push_back(s->SubSkillId());
-        EXPECT_EQ(next, c.next) << c.id;
+        EXPECT_EQ(::test::SubSkillIds(first[0]->SkillPerf()->NextSkills()), c.next) << c.id;
         // Only the attacks of the sting and the bite play on when their caster is cut short.
         const bool killReady = std::string(c.id) == "20000053" || std::string(c.id) == "20000054";
         EXPECT_EQ(
             dynamic_cast<SkillPerf_NextSkillKillReady*>(first[1 % first.size()]->SkillPerf()) != nullptr,
             killReady)
             << c.id;
-        for (const SubSkillPtr& s : first) s->FastStop();
+        ::test::StopAll(first);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/skills/expected_record.h"
 #include "content/skills/quiet_hero_fixture.h"
 #include "engine/platform/camera.h"
 #include "fight/buff/buff_manager.h"
@@ -62,135 +63,77 @@ struct HeroBladeSkills : test::QuietHeroFixture {
 
 TEST_F(HeroBladeSkills, RecordsHoldTheirValues) {
     using Search = RuneSkillData::SearchEnemyType;
-    const struct {
-        const char* id;
-        float speed, distance;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        float fxScale;
-        int hitCount;
-        float damage, cd;
-        Search search;
-        bool ignoreInitCd;
-        float shakePower, shakeSeconds;
-        std::vector<SkillEffectType> hitEffects;
-    } cases[] = {
-        {"20000028",
-         30,
-         90,
-         "SB5_001",
-         "Greenhit_002",
-         "Skill3",
-         1.15f,
-         999,
-         3,
-         15,
-         Search::Random,
-         false,
-         0,
-         0,
-         {}},
-        {"20000057",
-         30,
-         90,
-         "SB5_001",
-         "109019",
-         "Skill3",
-         1,
-         999,
-         3,
-         15,
-         Search::Random,
-         false,
-         0,
-         0,
-         {SkillEffectType::Tornado, SkillEffectType::SpeedDown}},
-        {"20000058",
-         13.5f,
-         999,
-         "109046_Collider",
-         "BlueHit_002",
-         "Skill2_Cast",
-         1,
-         999,
-         6,
-         12,
-         Search::MinDis,
-         true,
-         0.3f,
-         0.2f,
-         {SkillEffectType::Freeze, SkillEffectType::Dot}},
-        {"20000062",
-         14,
-         20,
-         "109053_2",
-         "",
-         "",
-         1.3f,
-         1,
-         0.25f,
-         12,
-         Search::MinDis,
-         false,
-         0,
-         0,
-         {SkillEffectType::PoisonDot_SSS}},
-        {"20000064",
-         10,
-         30,
-         "109051",
-         "FireHit_001",
-         "",
-         2,
-         999,
-         2,
-         7,
-         Search::MinDis,
-         false,
-         0.1f,
-         0.1f,
-         {}},
-        {"20000065",
-         25,
-         60,
-         "109054",
-         "109054_hit",
-         "",
-         1,
-         999,
-         4,
-         20,
-         Search::MinDis,
-         false,
-         0,
-         0,
-         {SkillEffectType::Vacuum}},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000028",
+         .speed = 30,
+         .distance = 90,
+         .projectile = "SB5_001",
+         .hit = "Greenhit_002",
+         .animation = "Skill3",
+         .fxScale = 1.15f,
+         .damage = 3,
+         .cd = 15,
+         .search = Search::Random},
+        {.id = "20000057",
+         .like = "20000028",
+         .hit = "109019",
+         .fxScale = 1,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::Tornado, SkillEffectType::SpeedDown}},
+        {.id = "20000058",
+         .speed = 13.5f,
+         .distance = 999,
+         .projectile = "109046_Collider",
+         .hit = "BlueHit_002",
+         .animation = "Skill2_Cast",
+         .damage = 6,
+         .cd = 12,
+         .ignoreInitCd = true,
+         .hitShakePower = 0.3f,
+         .hitShakeSeconds = 0.2f,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::Freeze, SkillEffectType::Dot}},
+        {.id = "20000062",
+         .speed = 14,
+         .distance = 20,
+         .projectile = "109053_2",
+         .hit = "",
+         .fxScale = 1.3f,
+         .hitCount = 1,
+         .damage = 0.25f,
+         .cd = 12,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::PoisonDot_SSS}},
+        {.id = "20000064",
+         .speed = 10,
+         .distance = 30,
+         .projectile = "109051",
+         .hit = "FireHit_001",
+         .fxScale = 2,
+         .damage = 2,
+         .cd = 7,
+         .hitShakePower = 0.1f,
+         .hitShakeSeconds = 0.1f},
+        {.id = "20000065",
+         .speed = 25,
+         .distance = 60,
+         .projectile = "109054",
+         .hit = "109054_hit",
+         .damage = 4,
+         .cd = 20,
+         .hitBuffTypes = test::BuffTypes{SkillEffectType::Vacuum}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Fly) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_EQ(record->SearchType, c.search) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_TRUE(record->IsAuto) << c.id << " is cast by the hero's AI";
-        EXPECT_FLOAT_EQ(record->HitShake.Power, c.shakePower) << c.id;
-        EXPECT_FLOAT_EQ(record->HitShake.Duration, c.shakeSeconds) << c.id;
-        std::vector<SkillEffectType> types;
-        for (const auto& entry : record->BuffList()) types.push_back(entry->effectType);
-        EXPECT_EQ(types, c.hitEffects) << c.id;
-    }
+    // Unless its row says otherwise, a skill flies at the nearest enemy without an animation or
+    // a shake, strikes as often as it meets one and hands out nothing; all of them are cast by
+    // the hero's AI and start cooling down.
+    test::ExpectRecords(rows, {.pointer = PointerType::Fly,
+                               .animation = "",
+                               .fxScale = 1,
+                               .hitCount = 999,
+                               .damageType = DamageType::AttackPercent,
+                               .ignoreInitCd = false,
+                               .isAuto = true,
+                               .search = Search::MinDis,
+                               .hitShakePower = 0,
+                               .hitShakeSeconds = 0,
+                               .hitBuffTypes = test::BuffTypes{}});
     // The poison and the frost name their buffs by their skill, which the kill passive of the
     // poison star looks for.
     const auto& poison = ParseSkillTxt::Instance().GetRuneSkillData("20000062")->BuffList().front();

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
 #include "content/skills/skill_def.h"
+#include "content/skills/sub_skill_lists.h"
+#include "content/skills/trigger_numbers.h"
 #include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -27,21 +30,6 @@ namespace {
 using engine::Vec3;
 using SkillTrigger::ParseSkillTxt;
 
-/// The number a trigger was built with: its id is the caster's, the sub-skill id, the number
-/// and nine random digits.
-int TriggerIndex(const SkillTrigger::SkillTriggerBase& trigger) {
-    const std::string& id = trigger.TriggerId();
-    const std::string& sub = trigger.SubSkill().SubSkillId();
-    const size_t from = id.find(sub) + sub.size();
-    return std::stoi(id.substr(from, id.size() - 9 - from));
-}
-
-std::vector<int> Indices(const SubSkillBase& s) {
-    std::vector<int> out;
-    for (const TriggerPtr& t : s.Triggers()) out.push_back(TriggerIndex(*t));
-    return out;
-}
-
 struct HeroFieldSkills : test::HeroSkillFixture {
     void SetUp() override {
         HeroSkillFixture::SetUp();
@@ -58,53 +46,75 @@ struct HeroFieldSkills : test::HeroSkillFixture {
 };
 
 TEST_F(HeroFieldSkills, EverySkillRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed, distance;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        const char* position;
-        float fxScale;
-        int hitCount;
-        FunctionType function;
-        float damage, cd;
-        bool ignoreInitCd;
-    } cases[] = {
-        {"20000035", PointerType::SelfArea, 25, 40, "109063", "109063_3", "Shoot", "0|0|0", 1, 999,
-         FunctionType::Damage, 3, 6, true},
-        {"20000036", PointerType::Appoint, 0, 100, "", "", "", "0|0|0", 1, 1, FunctionType::Function, 0, 5,
-         true},
-        {"20000059", PointerType::Fly, 20, 20, "", "", "", "0|0|0", 1, 15, FunctionType::Damage, 4, 10,
-         false},
-        {"20000060", PointerType::TargetArea, 20, 999, "109050_a", "", "", "0|1|0", 1, 999,
-         FunctionType::Damage, 0, 10, false},
-        {"20000061", PointerType::SelfArea, 2, 50, "109049_2", "", "Skill2_Cast", "0|0|0", 2.5f, 999,
-         FunctionType::Damage, 0, 20, true},
-        {"20000118", PointerType::Fly, 200, 30, "109062", "109019", "Skill3", "0|0|0", 1, 999,
-         FunctionType::Damage, 2, 10, false},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000035",
+         .pointer = SelfArea,
+         .speed = 25,
+         .distance = 40,
+         .projectile = "109063",
+         .hit = "109063_3",
+         .animation = "Shoot",
+         .damage = 3,
+         .cd = 6,
+         .ignoreInitCd = true},
+        {.id = "20000036",
+         .pointer = Appoint,
+         .speed = 0,
+         .distance = 100,
+         .projectile = "",
+         .hitCount = 1,
+         .function = FunctionType::Function,
+         .damage = 0,
+         .cd = 5,
+         .ignoreInitCd = true},
+        {.id = "20000059",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 20,
+         .projectile = "",
+         .hitCount = 15,
+         .damage = 4,
+         .cd = 10},
+        {.id = "20000060",
+         .pointer = TargetArea,
+         .speed = 20,
+         .distance = 999,
+         .projectile = "109050_a",
+         .position = "0|1|0",
+         .damage = 0,
+         .cd = 10},
+        {.id = "20000061",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 50,
+         .projectile = "109049_2",
+         .animation = "Skill2_Cast",
+         .fxScale = 2.5f,
+         .damage = 0,
+         .cd = 20,
+         .ignoreInitCd = true},
+        {.id = "20000118",
+         .pointer = Fly,
+         .speed = 200,
+         .distance = 30,
+         .projectile = "109062",
+         .hit = "109019",
+         .animation = "Skill3",
+         .damage = 2,
+         .cd = 10},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_EQ(record->functionType(), c.function) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_TRUE(record->IsAuto) << c.id;
-    }
+    // Unless its row says otherwise, a skill strikes for damage without hit or animation of its
+    // own, and starts cooling down.
+    test::ExpectRecords(rows, {.hit = "",
+                               .animation = "",
+                               .position = "0|0|0",
+                               .fxScale = 1,
+                               .hitCount = 999,
+                               .function = FunctionType::Damage,
+                               .damageType = DamageType::AttackPercent,
+                               .ignoreInitCd = false,
+                               .isAuto = true});
     const RuneSkillDataPtr flowers = ParseSkillTxt::Instance().GetRuneSkillData("20000118");
     EXPECT_FLOAT_EQ(flowers->FireShake.Delay, 0.1f);
     EXPECT_FLOAT_EQ(flowers->FireShake.Power, 0.2f);
@@ -166,7 +176,7 @@ TEST_F(HeroFieldSkills, TheGhostsThreeVolleysFanOutAndShareOneNumbering) {
             if (s->SubSkillId() == c.id) shot = s.get();
         ASSERT_NE(shot, nullptr) << c.id;
         EXPECT_FLOAT_EQ(shot->SkillTarget()->StartEuler.y, c.yaw) << c.id;
-        EXPECT_EQ(Indices(*shot), c.indices) << c.id;
+        EXPECT_EQ(test::TriggerNumbers(*shot), c.indices) << c.id;
         EXPECT_NE(dynamic_cast<SkillPerf_NextSkill*>(shot->SkillPerf()), nullptr) << c.id;
     }
     // Only the first shot plays "Shoot".
@@ -175,7 +185,7 @@ TEST_F(HeroFieldSkills, TheGhostsThreeVolleysFanOutAndShareOneNumbering) {
         for (const TriggerPtr& t : s->Triggers())
             animations += dynamic_cast<SkillTrigger::SkillTrigger_PlayAnimation*>(t.get()) ? 1 : 0;
     EXPECT_EQ(animations, 1);
-    for (const SubSkillPtr& s : shots) s->FastStop();
+    test::StopAll(shots);
 }
 
 TEST_F(HeroFieldSkills, TheGhostFightsBesideTheHeroForThreeSecondsAndHurtsTheEnemy) {
@@ -235,18 +245,18 @@ TEST_F(HeroFieldSkills, TheFlowerFieldIsAPatchFortyPetalsOnASpiralAndABurst) {
     const SubSkillQueue field = Tree(*hero, "20000118");
     ASSERT_EQ(field.size(), 42u);
     EXPECT_EQ(field[0]->SubSkillId(), "20000118_0");
-    EXPECT_EQ(Indices(*field[0]), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(test::TriggerNumbers(*field[0]), (std::vector<int>{1, 2, 3, 4}));
     for (int a = 0; a < 40; ++a) {
         const SubSkillBase& petal = *field[1 + a];
         EXPECT_EQ(petal.SubSkillId(), "20000118" + std::to_string(a + 1));
         std::vector<int> expected;
         if (a == 0) expected.push_back(2);
         for (int k = 3; k <= 8; ++k) expected.push_back(6 * a + k);
-        EXPECT_EQ(Indices(petal), expected) << "petal " << a;
+        EXPECT_EQ(test::TriggerNumbers(petal), expected) << "petal " << a;
         EXPECT_NE(dynamic_cast<SkillPerfBase_DelayByFx*>(petal.SkillPerf()), nullptr);
     }
     EXPECT_EQ(field[41]->SubSkillId(), "20000118_41");
-    for (const SubSkillPtr& s : field) s->FastStop();
+    test::StopAll(field);
 }
 
 // A spiral point is +x turned about the up axis: a quarter turn leads to -z.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
 #include "content/skills/quiet_hero_fixture.h"
 #include "fight/controls/player_button_event_reg.h"
@@ -33,12 +34,10 @@ struct ChainLightning : test::HeroSkillFixture {
 };
 
 TEST_F(ChainLightning, RegistersItsRecordAndARebornPassiveItem) {
-    const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData("20000013");
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->pointerDt()->Type(), PointerType::Appoint);
-    EXPECT_EQ(record->runeFxData().HitCount, 3);
-    EXPECT_FLOAT_EQ(record->Damage, 1.0f);
-    EXPECT_FLOAT_EQ(record->CD, 0.0f);
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000013", .pointer = PointerType::Appoint, .hitCount = 3, .damage = 1, .cd = 0},
+    };
+    test::ExpectRecords(rows);
     const auto& passives = ParseSkillTxt::Instance().PassiveSkillConfig.Dic;
     const auto item = passives.find("20000013");
     ASSERT_NE(item, passives.end());
@@ -83,40 +82,45 @@ struct FiredAttacks : test::QuietHeroFixture {
 };
 
 TEST_F(FiredAttacks, RecordsHoldTheirValues) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed, distance;
-        const char* projectile;
-        const char* hit;
-        const char* disappear;
-        int hitCount;
-        float damage, cd;
-    } cases[] = {
-        {"20000014", PointerType::TargetArea, 4, 0, "109008", "", "", 999, 1, 0},
-        {"20000016", PointerType::SelfArea, 0, 999, "", "109015", "", 5, 8, 2},
-        {"20000017", PointerType::Fly, 20, 20, "109032", "109019", "BlueHit_002", 1, 0.4f, 0},
-        {"20000018", PointerType::Fly, 20, 20, "109033", "109019", "BlueHit_002", 1, 0.4f, 0},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000014",
+         .pointer = TargetArea,
+         .speed = 4,
+         .distance = 0,
+         .projectile = "109008",
+         .hit = "",
+         .disappear = "",
+         .fxScale = 1.3f,
+         .hitCount = 999,
+         .damage = 1,
+         .cd = 0},
+        {.id = "20000016",
+         .pointer = SelfArea,
+         .speed = 0,
+         .distance = 999,
+         .projectile = "",
+         .hit = "109015",
+         .disappear = "",
+         .animation = "Skill1",
+         .hitCount = 5,
+         .damage = 8,
+         .cd = 2},
+        {.id = "20000017",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 20,
+         .projectile = "109032",
+         .hit = "109019",
+         .disappear = "BlueHit_002",
+         .hitCount = 1,
+         .damage = 0.4f,
+         .cd = 0},
+        {.id = "20000018", .like = "20000017", .projectile = "109033"},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.disappear, c.disappear) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_TRUE(fx.fxSound.empty()) << c.id << " plays no sound";
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_TRUE(record->BuffList().empty()) << c.id;
-    }
-    EXPECT_FLOAT_EQ(ParseSkillTxt::Instance().GetRuneSkillData("20000014")->FxScale, 1.3f);
-    EXPECT_EQ(ParseSkillTxt::Instance().GetRuneSkillData("20000016")->runeFxData().animation, "Skill1");
+    // None plays a sound.
+    test::ExpectRecords(
+        rows, {.fxSound = "", .damageType = DamageType::AttackPercent, .hitBuffTypes = test::BuffTypes{}});
 }
 
 // Two bars cross on the victim, one along +z and one along +x; what stands beside them is safe.

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "config/monster/ref_monster_list.h"
+#include "content/skills/expected_record.h"
 #include "content/skills/monster_cast_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -56,40 +58,47 @@ struct KingManAttacks : test::MonsterCastFixture {
 };
 
 TEST_F(KingManAttacks, EveryRecordHoldsItsValues) {
-    const struct {
-        const char* id;
-        float distance;
-        const char* projectile;
-        const char* animation;
-        float fxScale;
-        float cd;
-        bool ignoreInitCd;
-    } cases[] = {
-        {"20000050", 100, "KingMan_attack1", "attack_1", 1, 3, true},
-        {"20000103", 100, "KingMan_attack1_a", "attack_1", 1, 3, true},
-        {"20000068", 60, "KingMan_attack3", "attack_2", 0.7f, 8, true},
-        {"20000104", 60, "KingMan_attack3_a", "attack_2", 0.7f, 8, true},
-        {"20000051", 100, "", "raise_dead", 1, 10, false},
-        {"20000080", 100, "", "raise_dead", 1, 5, false},
-        {"20000056", 100, "", "raise_dead", 1, 3, false},
-        {"20000116", 100, "", "raise_dead", 1, 3, false},
+    const ::test::ExpectedRecord rows[] = {
+        {.id = "20000050",
+         .distance = 100,
+         .projectile = "KingMan_attack1",
+         .animation = "attack_1",
+         .fxScale = 1,
+         .cd = 3,
+         .ignoreInitCd = true,
+         .startBuffIds = ::test::BuffIds{"20000050_23"}},
+        {.id = "20000103",
+         .like = "20000050",
+         .projectile = "KingMan_attack1_a",
+         .startBuffIds = ::test::BuffIds{"20000103_23"}},
+        {.id = "20000068",
+         .distance = 60,
+         .projectile = "KingMan_attack3",
+         .animation = "attack_2",
+         .fxScale = 0.7f,
+         .cd = 8,
+         .ignoreInitCd = true,
+         .startBuffIds = ::test::BuffIds{"20000068_23"}},
+        {.id = "20000104",
+         .like = "20000068",
+         .projectile = "KingMan_attack3_a",
+         .startBuffIds = ::test::BuffIds{"20000104_23"}},
+        {.id = "20000051",
+         .distance = 100,
+         .projectile = "",
+         .animation = "raise_dead",
+         .fxScale = 1,
+         .cd = 10,
+         .ignoreInitCd = false,
+         .startBuffIds = ::test::BuffIds{"20000051_23"}},
+        {.id = "20000080", .like = "20000051", .cd = 5, .startBuffIds = ::test::BuffIds{"20000080_23"}},
+        {.id = "20000056", .like = "20000051", .cd = 3, .startBuffIds = ::test::BuffIds{"20000056_23"}},
+        {.id = "20000116", .like = "20000051", .cd = 3, .startBuffIds = ::test::BuffIds{"20000116_23"}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Appoint) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, 10) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->IgnoreInitCd, c.ignoreInitCd) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Function) << c.id;
-        ASSERT_EQ(record->StartBuffList().size(), 1u) << c.id;
-        EXPECT_EQ(record->StartBuffList()[0]->effectType, SkillEffectType::ImmuneDeBuff) << c.id;
-        EXPECT_EQ(record->StartBuffList()[0]->skillId, std::string(c.id) + "_23") << c.id;
-    }
+    ::test::ExpectRecords(rows, {.pointer = PointerType::Appoint,
+                                 .speed = 10,
+                                 .function = FunctionType::Function,
+                                 .startBuffTypes = ::test::BuffTypes{SkillEffectType::ImmuneDeBuff}});
 }
 
 TEST_F(KingManAttacks, TheStrikeHurtsAHeroInFrontAndEnds) {
@@ -112,7 +121,7 @@ TEST_F(KingManAttacks, TheTwinWavesRollOutThirtyDegreesEitherSideAndHurt) {
     EXPECT_FLOAT_EQ(first[0]->SkillTarget()->StartEuler.y, 30.0f);
     EXPECT_FLOAT_EQ(first[1]->SkillTarget()->StartEuler.y, -30.0f);
     for (const SubSkillPtr& s : first) EXPECT_EQ(s->Triggers().size(), 9u);
-    for (const SubSkillPtr& s : first) s->FastStop();
+    ::test::StopAll(first);
 
     Cast(*king, "20000068", hero);
     std::vector<SubSkillPtr> waves;

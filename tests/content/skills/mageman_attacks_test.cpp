@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/skills/boss_attack_fixture.h"
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/records/rune_skill_data.h"
@@ -23,39 +25,46 @@ using SkillTrigger::ParseSkillTxt;
 constexpr int kMageMan = 506;
 constexpr int kMageManViolet = 507;
 
-struct MageManAttacks : test::BossAttackFixture {
-    static void Stop(const SubSkillQueue& subs) {
-        for (const SubSkillPtr& s : subs) s->FastStop();
-    }
-};
+using MageManAttacks = test::BossAttackFixture;
 
 TEST_F(MageManAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char *id, *cast, *projectile, *hit, *animation;
-    } cases[] = {
-        {"20000043", "", "MageMan_attack1", "MageMan_attack1_hit", "attack_1"},
-        {"20000097", "", "MageMan_attack1_a", "MageMan_attack1_hit", "attack_1"},
-        {"20000044", "MageMan_attack2_cast", "MageMan_attack2_projectile", "MageMan_attack2_hit", "attack_2"},
-        {"20000098", "MageMan_attack2_cast_a", "MageMan_attack2_projectile_a", "MageMan_attack2_hit",
-         "attack_2"},
-        {"20000045", "", "MageMan_attack3", "", "roar"},
-        {"20000099", "", "MageMan_attack3_a", "", "roar"},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000043",
+         .cast = "",
+         .projectile = "MageMan_attack1",
+         .hit = "MageMan_attack1_hit",
+         .animation = "attack_1",
+         .startBuffIds = test::BuffIds{"20000043_23"}},
+        {.id = "20000097",
+         .like = "20000043",
+         .projectile = "MageMan_attack1_a",
+         .startBuffIds = test::BuffIds{"20000097_23"}},
+        {.id = "20000044",
+         .cast = "MageMan_attack2_cast",
+         .projectile = "MageMan_attack2_projectile",
+         .hit = "MageMan_attack2_hit",
+         .animation = "attack_2",
+         .startBuffIds = test::BuffIds{"20000044_23"}},
+        {.id = "20000098",
+         .like = "20000044",
+         .cast = "MageMan_attack2_cast_a",
+         .projectile = "MageMan_attack2_projectile_a",
+         .startBuffIds = test::BuffIds{"20000098_23"}},
+        {.id = "20000045",
+         .cast = "",
+         .projectile = "MageMan_attack3",
+         .hit = "",
+         .animation = "roar",
+         .startBuffIds = test::BuffIds{"20000045_23"}},
+        {.id = "20000099",
+         .like = "20000045",
+         .projectile = "MageMan_attack3_a",
+         .startBuffIds = test::BuffIds{"20000099_23"}},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(fx.cast, c.cast) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100.0f) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, 2.0f) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        ASSERT_EQ(record->StartBuffList().size(), 1u) << c.id;
-        EXPECT_EQ(record->StartBuffList()[0]->effectType, SkillEffectType::ImmuneDeBuff) << c.id;
-        EXPECT_EQ(record->StartBuffList()[0]->skillId, std::string(c.id) + "_23");
-    }
+    test::ExpectRecords(rows, {.distance = 100,
+                               .cd = 2,
+                               .ignoreInitCd = true,
+                               .startBuffTypes = test::BuffTypes{SkillEffectType::ImmuneDeBuff}});
 }
 
 // Three blasts, one sub-skill id, fanned to one side: 0, -45 and -90 degrees off the cast.
@@ -71,7 +80,7 @@ TEST_F(MageManAttacks, TheTripleBlastFansToOneSide) {
         EXPECT_FLOAT_EQ(first[i]->SkillTarget()->StartEuler.y, yaws[i]);
         EXPECT_EQ(first[i]->Triggers().size(), triggers[i]);
     }
-    Stop(first);
+    test::StopAll(first);
 }
 
 TEST_F(MageManAttacks, TheSpinningBarrageIsTheSpinAndFiftyBullets) {
@@ -85,7 +94,7 @@ TEST_F(MageManAttacks, TheSpinningBarrageIsTheSpinAndFiftyBullets) {
         EXPECT_EQ(first[i]->SubSkillId(), "20000045" + std::to_string(i + 1));
         EXPECT_EQ(first[i]->Triggers().size(), 5u);
     }
-    Stop(first);
+    test::StopAll(first);
 }
 
 // Cast at the hero standing in their way, every attack hurts it; the blast and the bolt end by
@@ -102,24 +111,22 @@ TEST_F(MageManAttacks, EveryAttackHurtsTheHeroInItsWay) {
         {kMageManViolet, "20000098", 10, false}, {kMageManViolet, "20000099", 1.5, true},
     };
     for (const auto& c : cases) {
-        // With its AI paused the boss does not walk, so the spin stays beside the hero.
-        engine::Ref<PlayerCtrl> boss = SpawnBoss(c.row, {0, 0, c.away});
-        ASSERT_TRUE(boss);
-        const int health = hero->Health();
-        ASSERT_TRUE(CastAtHero(*boss, c.id)) << c.id;
-        arena.Step(0.1f);
-        EXPECT_TRUE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        if (c.spins) {
-            // Bullets go out from 1.5 s to 7.4 s as it turns.
-            for (int k = 0; k < 80 && hero->Health() == health; ++k) arena.Step(0.1f);
-        } else {
-            EXPECT_TRUE(RunsOut(*boss, c.id, 3.0f)) << c.id;
-            arena.Step(0.5f);
-            EXPECT_FALSE(boss->buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
-        }
-        EXPECT_LT(hero->Health(), health) << c.id;
-        engine::Destroy(boss->GameObject());
-        arena.Step(4.0f);  // past the last bullets and the hero's grace after a hit
+        const auto watch = [&](PlayerCtrl& boss) {
+            const int health = hero->Health();
+            arena.Step(0.1f);
+            EXPECT_TRUE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            if (c.spins) {
+                // Bullets go out from 1.5 s to 7.4 s as it turns.
+                for (int k = 0; k < 80 && hero->Health() == health; ++k) arena.Step(0.1f);
+            } else {
+                EXPECT_TRUE(RunsOut(boss, c.id, 3.0f)) << c.id;
+                arena.Step(0.5f);
+                EXPECT_FALSE(boss.buffManager().HaveBuff(SkillEffectType::ImmuneDeBuff)) << c.id;
+            }
+        };
+        // With its AI paused the boss does not walk, so the spin stays beside the hero. Past the
+        // last bullets and the hero's grace after a hit before the next.
+        EXPECT_TRUE(CastHurtsTheHero(c.row, {0, 0, c.away}, c.id, watch, 4.0f)) << c.id;
     }
 }
 

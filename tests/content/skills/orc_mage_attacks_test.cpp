@@ -1,13 +1,15 @@
 // The Orc's and the EvilMage's attacks in both editions, registered as the game registers them
 // and cast by the bosses of the shipped table: what each record holds, how the trees are
 // numbered, and that each attack reaches a hero standing in it, hurts it and lets its caster go.
+#include "content/skills/monster_attack_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
@@ -19,8 +21,6 @@
 #include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 
 namespace game {
 namespace {
@@ -33,73 +33,72 @@ constexpr int kOrcSecond = 301;
 constexpr int kMage = 302;
 constexpr int kMageSecond = 303;
 
-struct OrcAndMageAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-};
+using OrcAndMageAttacks = test::MonsterAttackFixture;
 
 TEST_F(OrcAndMageAttacks, EveryAttackRegistersItsRecordUnderItsId) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        float distance;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        const char* position;
-        float fxScale;
-        int hitCount;
-        float cd;
-    } cases[] = {
-        {"20000020", PointerType::SelfArea, 2, 15, "Orc_skill01", "", "Skill1_Start", "0|-0.8|0", 2, 999, 5},
-        {"20000084", PointerType::SelfArea, 2, 15, "Orc_skill01_a", "", "Skill1_Start", "0|-0.8|0", 3, 999,
-         5},
-        {"20000021", PointerType::SelfArea, 2, 15, "Orc_skill02", "", "Skill2_Start", "0|0|0", 1, 999, 10},
-        {"20000085", PointerType::SelfArea, 2, 15, "Orc_skill02_a", "", "Skill2_Start_2", "0|0|0", 1, 999,
-         10},
-        {"20000069", PointerType::SelfArea, 2, 5, "Orc_skill3", "", "Skill3", "0|-0.8|0", 1, 999, 3},
-        {"20000086", PointerType::SelfArea, 2, 5, "Orc_skill3_a", "", "Skill3", "0|-0.8|0", 1, 999, 3},
-        {"20000022", PointerType::Fly, 20, 30, "EvilMage_Skill3", "EvilMage_Skill3_hit", "Skill1", "0|0|0", 1,
-         1, 4},
-        {"20000087", PointerType::Fly, 20, 30, "EvilMage_skill3_a", "EvilMage_Skill3_hit", "Skill1", "0|0|0",
-         1, 1, 4},
-        {"20000023", PointerType::SelfArea, 2, 50, "EvilMage_Skill2", "", "Skill2", "0|0|0", 1, 999, 8},
-        {"20000088", PointerType::SelfArea, 2, 50, "EvilMage_Skill2_a", "", "Skill2", "0|0|0", 1, 999, 8},
-        {"20000024", PointerType::Fly, 30, 60, "EvilMage_Skill1", "EvilMage_Skill1_1", "Skill3", "0|0|0", 1,
-         999, 10},
-        {"20000089", PointerType::Fly, 30, 60, "EvilMage_Skill1_a", "EvilMage_Skill1_1_a", "Skill3", "0|0|0",
-         1, 999, 10},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000020",
+         .distance = 15,
+         .projectile = "Orc_skill01",
+         .animation = "Skill1_Start",
+         .position = "0|-0.8|0",
+         .fxDataScale = 2,
+         .cd = 5},
+        {.id = "20000084", .like = "20000020", .projectile = "Orc_skill01_a", .fxDataScale = 3},
+        {.id = "20000021",
+         .distance = 15,
+         .projectile = "Orc_skill02",
+         .animation = "Skill2_Start",
+         .cd = 10},
+        {.id = "20000085", .like = "20000021", .projectile = "Orc_skill02_a", .animation = "Skill2_Start_2"},
+        {.id = "20000069",
+         .distance = 5,
+         .projectile = "Orc_skill3",
+         .animation = "Skill3",
+         .position = "0|-0.8|0",
+         .cd = 3},
+        {.id = "20000086", .like = "20000069", .projectile = "Orc_skill3_a"},
+        {.id = "20000022",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 30,
+         .projectile = "EvilMage_Skill3",
+         .hit = "EvilMage_Skill3_hit",
+         .animation = "Skill1",
+         .hitCount = 1,
+         .cd = 4},
+        {.id = "20000087", .like = "20000022", .projectile = "EvilMage_skill3_a"},
+        {.id = "20000023", .distance = 50, .projectile = "EvilMage_Skill2", .animation = "Skill2", .cd = 8},
+        {.id = "20000088", .like = "20000023", .projectile = "EvilMage_Skill2_a"},
+        {.id = "20000024",
+         .pointer = Fly,
+         .speed = 30,
+         .distance = 60,
+         .projectile = "EvilMage_Skill1",
+         .hit = "EvilMage_Skill1_1",
+         .animation = "Skill3",
+         .cd = 10},
+        {.id = "20000089",
+         .like = "20000024",
+         .projectile = "EvilMage_Skill1_a",
+         .hit = "EvilMage_Skill1_1_a"},
     };
+    // Unless its row says otherwise, an attack is an area round its caster. They all start
+    // cooling down and pass no buff columns.
+    test::ExpectRecords(rows, {.pointer = SelfArea,
+                               .speed = 2,
+                               .cast = "",
+                               .hit = "",
+                               .position = "0|0|0",
+                               .fxDataScale = 1,
+                               .hitCount = 999,
+                               .function = FunctionType::Damage,
+                               .damageType = DamageType::AttackPercent,
+                               .damage = 1,
+                               .ignoreInitCd = false,
+                               .buffColumns = false});
     const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(fx.cast, "") << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_FLOAT_EQ(fx.fxScale, c.fxScale) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        // They all start cooling down and pass no buff columns.
-        EXPECT_FALSE(record->IgnoreInitCd) << c.id;
-        EXPECT_EQ(record->buffRuneData(), nullptr) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, 1.0f) << c.id;
-    }
     // The second editions are objects of their own.
     EXPECT_NE(registry.GetConfig("20000087"), registry.GetConfig("20000022"));
     EXPECT_NE(registry.GetRuneSkillData("20000089"), registry.GetRuneSkillData("20000024"));
@@ -152,7 +151,7 @@ TEST_F(OrcAndMageAttacks, TheMeteorsAreNumberedOnAndHeldByTheFirstAndTheLast) {
             EXPECT_NE(dynamic_cast<SkillTrigger::SkillTrigger_Hit_Ground*>(meteor.Triggers().back().get()),
                       nullptr);
         }
-        for (const SubSkillPtr& m : meteors) m->FastStop();
+        test::StopAll(meteors);
     }
 }
 
@@ -174,29 +173,10 @@ TEST_F(OrcAndMageAttacks, EachAttackHurtsAHeroStandingInItAndEnds) {
     };
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     for (const auto& c : cases) {
-        MonsterData& row = *RefMonsterList::Instance().Get(c.row);
-        // Without its AI the boss casts only what it is told to.
-        const std::string ai = row.AIIds;
-        row.AIIds = "";
-        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(c.row, {0, 0, c.heroDistance});
-        row.AIIds = ai;
-        ASSERT_TRUE(caster) << c.id;
-        // Every one of these starts cooling down when its owner spawns.
+        // Every one of these starts cooling down when its owner spawns. A fresh hero for each
+        // attack: a boss's blows add up.
         const float cd = ParseSkillTxt::Instance().GetRuneSkillData(c.id)->CD;
-        arena.Step(cd + 3.1f);
-        // A fresh hero for each attack: a boss's blows add up.
-        hero.SelfTrans().SetPosition({0, 0, 0});
-        hero.health = hero.MaxHealth;
-        const int health = hero.health;
-        caster->SkillComponent()->TryUseSkill(c.id, &hero, hero.SelfTrans().Position());
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->isAttack) << c.id;
-        arena.Step(c.seconds);
-        EXPECT_LT(hero.health, health) << c.id;
-        EXPECT_FALSE(caster->isAttack) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        engine::Destroy(caster->GameObject());
-        arena.Step(0.1f);
+        test::ExpectStruck(CastFrom(c.row, c.id, hero, c.heroDistance, cd + 3.1f, c.seconds), c.id);
     }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "content/skills/expected_record.h"
 #include "content/skills/hero_skill_fixture.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/ai/ai_component.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
@@ -35,39 +37,51 @@ struct ScreenStrikes : test::HeroSkillFixture {
 };
 
 TEST_F(ScreenStrikes, EveryStrikeRegistersItsRecord) {
-    const struct {
-        const char* id;
-        float speed, distance;
-        const char* projectile;
-        const char* hit;
-        float fxScale, damage, cd;
-        Search search;
-    } cases[] = {
-        {"20000025", 200, 30, "SB3_001", "109019", 1, 2, 10, Search::MinDis},
-        {"20000026", 100, 60, "SB1_001", "", 1, 5, 3, Search::Random},
-        {"20000027", 15, 100, "SB4_001", "FireHit_002", 2.7f, 3, 25, Search::Random},
-        {"20000029", 100, 60, "SB2_001", "", 1, 2, 6, Search::Random},
-        {"20000117", 100, 60, "SB1_001", "BlueHit_001", 1, 5, 5, Search::Random},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000025",
+         .speed = 200,
+         .distance = 30,
+         .projectile = "SB3_001",
+         .hit = "109019",
+         .fxScale = 1,
+         .damage = 2,
+         .cd = 10,
+         .search = Search::MinDis},
+        {.id = "20000026",
+         .speed = 100,
+         .distance = 60,
+         .projectile = "SB1_001",
+         .hit = "",
+         .fxScale = 1,
+         .damage = 5,
+         .cd = 3,
+         .search = Search::Random},
+        {.id = "20000027",
+         .speed = 15,
+         .distance = 100,
+         .projectile = "SB4_001",
+         .hit = "FireHit_002",
+         .fxScale = 2.7f,
+         .damage = 3,
+         .cd = 25,
+         .search = Search::Random},
+        {.id = "20000029",
+         .speed = 100,
+         .distance = 60,
+         .projectile = "SB2_001",
+         .hit = "",
+         .fxScale = 1,
+         .damage = 2,
+         .cd = 6,
+         .search = Search::Random},
+        {.id = "20000117", .like = "20000026", .hit = "BlueHit_001", .cd = 5},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Fly) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, "Skill3") << c.id;
-        EXPECT_EQ(fx.HitCount, 999) << c.id;
-        EXPECT_TRUE(fx.fxSound.empty()) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, c.damage) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(record->SearchType, c.search) << c.id;
-        EXPECT_FALSE(record->IgnoreInitCd) << c.id;
-    }
+    test::ExpectRecords(rows, {.pointer = PointerType::Fly,
+                               .animation = "Skill3",
+                               .hitCount = 999,
+                               .fxSound = "",
+                               .function = FunctionType::Damage,
+                               .ignoreInitCd = false});
     const auto shakes = [](const char* id) { return ParseSkillTxt::Instance().GetRuneSkillData(id); };
     EXPECT_FLOAT_EQ(shakes("20000025")->FireShake.Duration, 0.3f);
     EXPECT_FLOAT_EQ(shakes("20000027")->HitShake.Power, 0.2f);
@@ -101,7 +115,7 @@ TEST_F(ScreenStrikes, BladesStaggerAndLeaveTheirAfterEffectsBehind) {
                 after.push_back(s->SubSkillId());
             EXPECT_EQ(after, c.after) << c.id;
         }
-        for (const SubSkillPtr& s : blades) s->FastStop();
+        test::StopAll(blades);
     }
 }
 
@@ -112,7 +126,7 @@ TEST_F(ScreenStrikes, WithoutAnEnemyOnScreenNoBladeFalls) {
         Cast(id, *offScreen);
         arena.Step(2.0f);
         EXPECT_FALSE(Hurt(offScreen)) << id;
-        for (const SubSkillPtr& s : SubSkillQueue(hero->SkillComponent()->RunningList())) s->FastStop();
+        test::StopAll(SubSkillQueue(hero->SkillComponent()->RunningList()));
     }
 }
 
@@ -145,7 +159,7 @@ TEST_F(ScreenStrikes, EachStrikeHurtsTheEnemiesWhereItFalls) {
         for (size_t i = 0; i < enemies.size(); ++i) EXPECT_TRUE(Hurt(enemies[i])) << c.id << " enemy " << i;
         EXPECT_EQ(hero->Health(), hero->MaxHealth) << c.id << " spares its caster";
         // The next strike starts on a clear field.
-        for (const SubSkillPtr& s : SubSkillQueue(hero->SkillComponent()->RunningList())) s->FastStop();
+        test::StopAll(SubSkillQueue(hero->SkillComponent()->RunningList()));
         for (const auto& m : enemies)
             if (m && !m->HasDead) m->OnDeath("");
         arena.Step(1.0f);

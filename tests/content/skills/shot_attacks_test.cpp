@@ -1,14 +1,16 @@
 // The shot, lob and channelled attacks, registered as the game registers them and cast by the
 // monsters of the shipped table: what each record holds, how the trees are numbered and
 // chained, and that each attack reaches a hero standing in it, hurts it and lets its caster go.
+#include "content/skills/monster_attack_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "config/monster/ref_monster_list.h"
-#include "content/skills/active_skills.h"
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
@@ -26,8 +28,6 @@
 #include "fight/skill/triggers/hit_triggers.h"
 #include "fight/skill/triggers/presentation_triggers.h"
 #include "fight/skill/triggers/projectile_triggers.h"
-#include "fight/support/arena.h"
-#include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -47,64 +47,68 @@ bool Is(const TriggerPtr& trigger) {
     return dynamic_cast<const T*>(trigger.get()) != nullptr;
 }
 
-struct ShotAttacks : testing::Test {
-    test::Arena arena{1, content::RegisterActiveSkills};
-
-    void SetUp() override {
-        arena.LookFromAbove();
-        // Past the tutorial, during which the hero takes no damage.
-        HandGuideLevel.Set(5);
-    }
-
+struct ShotAttacks : test::MonsterAttackFixture {
     SubSkillQueue FirstStep(const std::string& id, PlayerCtrl& caster) {
         return ParseSkillTxt::Instance().GetConfig(id)->GetFirstSkillBase(caster);
     }
 };
 
 TEST_F(ShotAttacks, EveryAttackRegistersItsRecordUnderItsId) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed;
-        float distance;
-        const char* projectile;
-        const char* hit;
-        const char* animation;
-        const char* position;
-        int hitCount;
-        float cd;
-        bool buffColumns;
-    } cases[] = {
-        {"20000067", PointerType::Fly, 15, 30, "109026_3_projectile", "", "Skill2", "0|0|0", 1, 8, true},
-        {"20000082", PointerType::Fly, 20, 30, "109026_3_projectile", "", "Skill2", "0|0|0", 1, 8, true},
-        {"20000119", PointerType::Fly, 20, 30, "109066", "", "Attack", "0.4|0|4", 999, 4, true},
-        {"20000120", PointerType::SelfArea, 2, 99, "109065", "", "Cast", "0|-0.5|3.2", 999, 6, false},
-        {"20000123", PointerType::SelfArea, 20, 20, "109067", "BlueHit_001", "Cast", "0|0|0", 999, 5, false},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000067",
+         .pointer = Fly,
+         .speed = 15,
+         .distance = 30,
+         .projectile = "109026_3_projectile",
+         .hit = "",
+         .animation = "Skill2",
+         .position = "0|0|0",
+         .hitCount = 1,
+         .cd = 8,
+         .buffColumns = true},
+        {.id = "20000082", .like = "20000067", .speed = 20},
+        {.id = "20000119",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 30,
+         .projectile = "109066",
+         .hit = "",
+         .animation = "Attack",
+         .position = "0.4|0|4",
+         .hitCount = 999,
+         .cd = 4,
+         .buffColumns = true},
+        {.id = "20000120",
+         .pointer = SelfArea,
+         .speed = 2,
+         .distance = 99,
+         .projectile = "109065",
+         .hit = "",
+         .animation = "Cast",
+         .position = "0|-0.5|3.2",
+         .hitCount = 999,
+         .cd = 6,
+         .buffColumns = false},
+        {.id = "20000123",
+         .pointer = SelfArea,
+         .speed = 20,
+         .distance = 20,
+         .projectile = "109067",
+         .hit = "BlueHit_001",
+         .animation = "Cast",
+         .position = "0|0|0",
+         .hitCount = 999,
+         .cd = 5,
+         .buffColumns = false},
     };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(fx.cast, "") << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.hit, c.hit) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_EQ(fx.HitCount, c.hitCount) << c.id;
-        EXPECT_FLOAT_EQ(fx.fxScale, 1.0f) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Damage) << c.id;
-        EXPECT_EQ(record->damageType, DamageType::AttackPercent) << c.id;
-        EXPECT_FLOAT_EQ(record->Damage, 1.0f) << c.id;
-        EXPECT_TRUE(record->BuffList().empty()) << c.id;
-        EXPECT_EQ(record->buffRuneData() != nullptr, c.buffColumns) << c.id;
-    }
+    test::ExpectRecords(rows, {.cast = "",
+                               .fxDataScale = 1,
+                               .function = FunctionType::Damage,
+                               .damageType = DamageType::AttackPercent,
+                               .damage = 1,
+                               .ignoreInitCd = true,
+                               .hitBuffTypes = test::BuffTypes{}});
 }
 
 // The four shots start together, each numbered on from the hit of the one before, and only the
@@ -144,8 +148,7 @@ TEST_F(ShotAttacks, TheFourShotsAreNumberedOnAndEachBursts) {
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0]->SubSkillId(), "200000670");
     EXPECT_EQ(test::TriggerNumbers(*single[0]), (std::vector<int>{1, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
-    for (const SubSkillQueue* cast : {&shots, &single})
-        for (const SubSkillPtr& s : *cast) s->FastStop();
+    for (const SubSkillQueue* cast : {&shots, &single}) test::StopAll(*cast);
 }
 
 TEST_F(ShotAttacks, TheLobBlastsWhereItLandsOffTheRunningList) {
@@ -180,25 +183,8 @@ TEST_F(ShotAttacks, EachAttackHurtsAHeroStandingInItAndEnds) {
     test::AllowError spark("BlueHit_001");
     PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
     for (const auto& c : cases) {
-        MonsterData& row = *RefMonsterList::Instance().Get(c.row);
-        // Without its AI the monster casts only what it is told to.
-        const std::string ai = row.AIIds;
-        row.AIIds = "";
-        engine::Ref<PlayerCtrl> caster = arena.SpawnMonster(c.row, {0, 0, c.heroDistance});
-        row.AIIds = ai;
-        ASSERT_TRUE(caster) << c.id;
         // Past a boss's entrance, and past the hero's cover after the last case's hit.
-        arena.Step(2.5f);
-        const int health = hero.health;
-        caster->SkillComponent()->TryUseSkill(c.id, &hero, hero.SelfTrans().Position());
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->isAttack) << c.id;
-        arena.Step(c.seconds);
-        EXPECT_LT(hero.health, health) << c.id;
-        EXPECT_FALSE(caster->isAttack) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        engine::Destroy(caster->GameObject());
-        arena.Step(0.1f);
+        test::ExpectStruck(CastFrom(c.row, c.id, hero, c.heroDistance, 2.5f, c.seconds), c.id);
     }
 }
 

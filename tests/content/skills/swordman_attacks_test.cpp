@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "engine/scene/object.h"
 #include "fight/buff/buff_base.h"
 #include "fight/buff/buff_manager.h"
@@ -38,46 +40,40 @@ SubSkillPtr Running(PlayerCtrl& caster, const std::string& subSkillId) {
     return nullptr;
 }
 
-std::vector<std::string> Ids(const SubSkillQueue& list) {
-    std::vector<std::string> ids;
-    for (const SubSkillPtr& s : list) ids.push_back(s->SubSkillId());
-    return ids;
-}
-
 TEST_F(SwordmanAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        const char* projectile;
-        const char* animation;
-        float cd;
-        std::vector<std::string> castBuffIds;
-    } cases[] = {
-        {"20000037", "Swordman_003", "charge_run", 1, {}},
-        {"20000094", "Swordman_003_a", "charge_run", 1, {"20000094_32", "20000094_23"}},
-        {"20000038", "", "roar1", 2, {"20000038_23"}},
-        {"20000095", "", "roar1", 2, {"20000095_23"}},
-        {"20000039", "Swordman_001", "attack_1_before", 5, {"20000039_23"}},
-        {"20000096", "Swordman_001_a", "attack_1_before", 5, {"20000096_23"}},
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000037",
+         .projectile = "Swordman_003",
+         .animation = "charge_run",
+         .cd = 1,
+         .startBuffIds = test::BuffIds{}},
+        {.id = "20000094",
+         .like = "20000037",
+         .projectile = "Swordman_003_a",
+         .startBuffIds = test::BuffIds{"20000094_32", "20000094_23"}},
+        {.id = "20000038",
+         .projectile = "",
+         .animation = "roar1",
+         .cd = 2,
+         .startBuffIds = test::BuffIds{"20000038_23"}},
+        {.id = "20000095", .like = "20000038", .startBuffIds = test::BuffIds{"20000095_23"}},
+        {.id = "20000039",
+         .projectile = "Swordman_001",
+         .animation = "attack_1_before",
+         .cd = 5,
+         .startBuffIds = test::BuffIds{"20000039_23"}},
+        {.id = "20000096",
+         .like = "20000039",
+         .projectile = "Swordman_001_a",
+         .startBuffIds = test::BuffIds{"20000096_23"}},
     };
-    const ParseSkillTxt& registry = ParseSkillTxt::Instance();
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = registry.GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        EXPECT_EQ(registry.GetConfig(c.id)->Id(), c.id);
-        EXPECT_EQ(record->pointerDt()->Type(), PointerType::Appoint) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, 10) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, 100) << c.id;
-        EXPECT_EQ(record->runeFxData().projectile, c.projectile) << c.id;
-        EXPECT_EQ(record->runeFxData().animation, c.animation) << c.id;
-        EXPECT_EQ(record->runeFxData().HitCount, 1) << c.id;
-        EXPECT_EQ(record->functionType(), FunctionType::Function) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        ASSERT_NE(record->buffRuneData(), nullptr) << c.id;
-        std::vector<std::string> ids;
-        for (const SkillEffectPtr& e : record->StartBuffList()) ids.push_back(e->skillId);
-        EXPECT_EQ(ids, c.castBuffIds) << c.id;
-    }
+    test::ExpectRecords(rows, {.pointer = PointerType::Appoint,
+                               .speed = 10,
+                               .distance = 100,
+                               .hitCount = 1,
+                               .function = FunctionType::Function,
+                               .ignoreInitCd = true,
+                               .buffColumns = true});
 }
 
 // The charge hands on 0.1 s after it finishes, at its own target; the double charge runs its
@@ -87,21 +83,20 @@ TEST_F(SwordmanAttacks, TheChargesChainIntoTheSelfStun) {
     ParseSkillTxt& registry = ParseSkillTxt::Instance();
 
     SubSkillQueue single = registry.GetConfig("20000037")->GetFirstSkillBase(*caster);
-    ASSERT_EQ(Ids(single), std::vector<std::string>{"200000371"});
+    ASSERT_EQ(test::SubSkillIds(single), std::vector<std::string>{"200000371"});
     EXPECT_NE(dynamic_cast<SkillPerf_NextSkillSameTarget_Delay*>(single[0]->SkillPerf()), nullptr);
     const SubSkillQueue& stun = single[0]->SkillPerf()->NextSkills();
-    ASSERT_EQ(Ids(stun), std::vector<std::string>{"200000372"});
+    ASSERT_EQ(test::SubSkillIds(stun), std::vector<std::string>{"200000372"});
     EXPECT_TRUE(stun[0]->SkillPerf()->NextSkills().empty());
 
     SubSkillQueue twice = registry.GetConfig("20000094")->GetFirstSkillBase(*caster);
-    ASSERT_EQ(Ids(twice), std::vector<std::string>{"200000941"});
+    ASSERT_EQ(test::SubSkillIds(twice), std::vector<std::string>{"200000941"});
     EXPECT_NE(dynamic_cast<SkillPerf_NextSkillSameTarget_Delay*>(twice[0]->SkillPerf()), nullptr);
     const SubSkillQueue& second = twice[0]->SkillPerf()->NextSkills();
-    ASSERT_EQ(Ids(second), std::vector<std::string>{"200000941"});
+    ASSERT_EQ(test::SubSkillIds(second), std::vector<std::string>{"200000941"});
     EXPECT_EQ(dynamic_cast<SkillPerf_NextSkillSameTarget_Delay*>(second[0]->SkillPerf()), nullptr);
-    EXPECT_EQ(Ids(second[0]->SkillPerf()->NextSkills()), std::vector<std::string>{"200000942"});
-    for (SubSkillQueue* cast : {&single, &twice})
-        for (const SubSkillPtr& s : *cast) s->FastStop();
+    EXPECT_EQ(test::SubSkillIds(second[0]->SkillPerf()->NextSkills()), std::vector<std::string>{"200000942"});
+    for (SubSkillQueue* cast : {&single, &twice}) test::StopAll(*cast);
 }
 
 // 0.1 s after the single charge finishes, the Swordman stuns itself for 2 s under the single
@@ -159,8 +154,8 @@ TEST_F(SwordmanAttacks, TheComboStartsNineSubSkillsInItsOrder) {
         std::vector<std::string> expected;
         for (const char* suffix : {"1", "2", "21", "3", "31", "4", "41", "5", "51"})
             expected.push_back(std::string(id) + suffix);
-        EXPECT_EQ(Ids(first), expected) << id;
-        for (const SubSkillPtr& s : first) s->FastStop();
+        EXPECT_EQ(test::SubSkillIds(first), expected) << id;
+        test::StopAll(first);
     }
 }
 
@@ -179,21 +174,8 @@ TEST_F(SwordmanAttacks, TheSlashesHurtAHeroInTheirWayAndEnd) {
         {"20000096", kCrimsonSwordman, {2, 0, 2}, true}, {"20000096", kCrimsonSwordman, {0, 0, 7}, false},
     };
     for (const auto& c : cases) {
-        PlayerCtrl& hero = arena.SpawnHero(c.at);
-        engine::Ref<PlayerCtrl> caster = Caster(c.row);
-        const int health = hero.Health();
-        Cast(*caster, c.id, hero);
-        arena.Step(0.1f);
-        EXPECT_TRUE(caster->WaitForMove) << c.id;
-        bool ended = false;
-        for (int i = 0; i < 60 && !ended; ++i) {
-            arena.Step(0.1f);
-            ended = !caster->isAttack;
-        }
-        EXPECT_TRUE(ended) << c.id;
-        EXPECT_FALSE(caster->WaitForMove) << c.id;
-        EXPECT_EQ(hero.Health() < health, c.hurt) << c.id << " at " << c.at.z;
-        Remove(*caster, hero);
+        test::ExpectWhole(CastAtHero(c.row, c.id, c.at, 6.0f),
+                          std::string(c.id) + " at " + testing::PrintToString(c.at.z), c.hurt);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "content/skills/boss_attack_fixture.h"
+#include "content/skills/expected_record.h"
+#include "content/skills/sub_skill_lists.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -29,39 +31,47 @@ float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 struct TeleportAttacks : test::BossAttackFixture {};
 
 TEST_F(TeleportAttacks, EveryAttackRegistersItsRecord) {
-    const struct {
-        const char* id;
-        PointerType pointer;
-        float speed, distance;
-        const char *projectile, *animation, *position;
-        float fxScale, cd;
-    } cases[] = {
-        {"20000077", PointerType::SelfArea, 8, 30, "109059_3", "Skill1", "0|0|0", 3, 4},
-        {"20000114", PointerType::SelfArea, 8, 30, "109059_3_a", "Skill1", "0|0|0", 3, 4},
-        {"20000078", PointerType::Fly, 20, 40, "109059_1", "Skill3", "0|0|0", 1, 12},
-        {"20000115", PointerType::Fly, 20, 40, "109059_1_a", "Skill3", "0|0|0", 1, 12},
-        {"20000079", PointerType::Fly, 20, 40, "109060", "Skill1Cast", "0|0|1", 1, 6},
-        {"20000124", PointerType::Fly, 20, 40, "109060_a", "Skill1Cast", "0|0|1", 1, 6},
+    using enum PointerType;
+    const test::ExpectedRecord rows[] = {
+        {.id = "20000077",
+         .pointer = SelfArea,
+         .speed = 8,
+         .distance = 30,
+         .projectile = "109059_3",
+         .animation = "Skill1",
+         .position = "0|0|0",
+         .fxScale = 3,
+         .cd = 4},
+        {.id = "20000114", .like = "20000077", .projectile = "109059_3_a"},
+        {.id = "20000078",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 40,
+         .projectile = "109059_1",
+         .animation = "Skill3",
+         .position = "0|0|0",
+         .fxScale = 1,
+         .cd = 12},
+        {.id = "20000115", .like = "20000078", .projectile = "109059_1_a"},
+        {.id = "20000079",
+         .pointer = Fly,
+         .speed = 20,
+         .distance = 40,
+         .projectile = "109060",
+         .animation = "Skill1Cast",
+         .position = "0|0|1",
+         .fxScale = 1,
+         .cd = 6},
+        {.id = "20000124", .like = "20000079", .projectile = "109060_a"},
     };
-    for (const auto& c : cases) {
-        const RuneSkillDataPtr record = ParseSkillTxt::Instance().GetRuneSkillData(c.id);
-        ASSERT_TRUE(record) << c.id;
-        const RuneFxData& fx = record->runeFxData();
-        EXPECT_EQ(record->pointerDt()->Type(), c.pointer) << c.id;
-        EXPECT_FLOAT_EQ(record->Speed, c.speed) << c.id;
-        EXPECT_FLOAT_EQ(record->Distance, c.distance) << c.id;
-        EXPECT_EQ(fx.projectile, c.projectile) << c.id;
-        EXPECT_EQ(fx.animation, c.animation) << c.id;
-        EXPECT_EQ(fx.position, c.position) << c.id;
-        EXPECT_FLOAT_EQ(record->FxScale, c.fxScale) << c.id;
-        EXPECT_FLOAT_EQ(record->CD, c.cd) << c.id;
-        EXPECT_EQ(fx.HitCount, 999) << c.id;
-        EXPECT_TRUE(record->IgnoreInitCd) << c.id;
-        EXPECT_TRUE(fx.fxSound.empty() && fx.hit.empty()) << c.id;
-        // Empty buff columns, not none.
-        ASSERT_NE(record->buffRuneData(), nullptr) << c.id;
-        EXPECT_TRUE(record->StartBuffList().empty() && record->BuffList().empty()) << c.id;
-    }
+    // Empty buff columns, not none.
+    test::ExpectRecords(rows, {.hit = "",
+                               .hitCount = 999,
+                               .fxSound = "",
+                               .ignoreInitCd = true,
+                               .buffColumns = true,
+                               .startBuffIds = test::BuffIds{},
+                               .hitBuffTypes = test::BuffTypes{}});
 }
 
 // The assassin vanishes onto the hidden layer, is set down 4 units from the hero, shows again
@@ -69,21 +79,18 @@ TEST_F(TeleportAttacks, EveryAttackRegistersItsRecord) {
 TEST_F(TeleportAttacks, TheTeleportStrikeReappearsFourFromTheHeroAndHurtsIt) {
     for (int row : {kAssassin, kAssassinDusk}) {
         const std::string id = row == kAssassin ? "20000077" : "20000114";
-        engine::Ref<PlayerCtrl> boss = SpawnBoss(row, {0, 0, 12});
-        ASSERT_TRUE(boss);
-        const int health = hero->Health();
-        ASSERT_TRUE(CastAtHero(*boss, id)) << id;
-        arena.Step(0.05f);
-        EXPECT_EQ(boss->GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
-        arena.Step(0.1f);
-        EXPECT_NEAR(Distance2D(boss->SelfTrans().Position(), hero->SelfTrans().Position()), 4.0f, 0.3f) << id;
-        // The longest pause is 1.1 s.
-        arena.Step(1.0f);
-        EXPECT_EQ(boss->GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
-        EXPECT_TRUE(RunsOut(*boss, id, 3.0f)) << id;
-        EXPECT_LT(hero->Health(), health) << id;
-        engine::Destroy(boss->GameObject());
-        arena.Step(2.5f);  // past the hero's grace after a hit
+        const auto watch = [&](PlayerCtrl& boss) {
+            arena.Step(0.05f);
+            EXPECT_EQ(boss.GameObject().Layer(), LayerManager::LAYER_ACTIVESKIN) << id;
+            arena.Step(0.1f);
+            EXPECT_NEAR(Distance2D(boss.SelfTrans().Position(), hero->SelfTrans().Position()), 4.0f, 0.3f)
+                << id;
+            // The longest pause is 1.1 s.
+            arena.Step(1.0f);
+            EXPECT_EQ(boss.GameObject().Layer(), LayerManager::LAYER_PLAYER_MONSTER) << id;
+            EXPECT_TRUE(RunsOut(boss, id, 3.0f)) << id;
+        };
+        EXPECT_TRUE(CastHurtsTheHero(row, {0, 0, 12}, id, watch, kHitGraceSeconds)) << id;
     }
 }
 
@@ -124,7 +131,7 @@ TEST_F(TeleportAttacks, TheVolleyIsTwelveShotsFromTheLeftThenTheRight) {
         const size_t expected = i == 0 ? 9u : i == 11 ? 8u : 7u;
         EXPECT_EQ(shots[i]->Triggers().size(), expected) << "shot " << i;
     }
-    for (const SubSkillPtr& s : shots) s->FastStop();
+    test::StopAll(shots);
 
     const int health = hero->Health();
     ASSERT_TRUE(CastAtHero(*boss, "20000078"));
@@ -145,15 +152,13 @@ TEST_F(TeleportAttacks, TheVolleyIsTwelveShotsFromTheLeftThenTheRight) {
 // The runner circles to a spot 4 to 7 units (plus the hero's radius) from the hero, strikes
 // ahead for a second and lets go.
 TEST_F(TeleportAttacks, TheRunAroundStrikeEndsBesideTheHeroAndHurtsIt) {
-    engine::Ref<PlayerCtrl> boss = SpawnBoss(kRunner, {0, 0, 12});
-    ASSERT_TRUE(boss);
-    const int health = hero->Health();
-    ASSERT_TRUE(CastAtHero(*boss, "20000079"));
-    EXPECT_TRUE(RunsOut(*boss, "20000079", 6.0f));
-    const float away = Distance2D(boss->SelfTrans().Position(), hero->SelfTrans().Position());
-    EXPECT_GE(away, 4.0f);
-    EXPECT_LE(away, 7.0f + hero->ppData->ModelRadius + 0.1f);
-    EXPECT_LT(hero->Health(), health);
+    const auto watch = [&](PlayerCtrl& boss) {
+        EXPECT_TRUE(RunsOut(boss, "20000079", 6.0f));
+        const float away = Distance2D(boss.SelfTrans().Position(), hero->SelfTrans().Position());
+        EXPECT_GE(away, 4.0f);
+        EXPECT_LE(away, 7.0f + hero->ppData->ModelRadius + 0.1f);
+    };
+    EXPECT_TRUE(CastHurtsTheHero(kRunner, {0, 0, 12}, "20000079", watch, 0.0f));
 }
 
 }  // namespace
