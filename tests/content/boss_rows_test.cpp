@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "content/skills/active_skills.h"
@@ -40,6 +41,16 @@ struct BossRows : testing::Test {
         return std::hypot(a.x - b.x, a.z - b.z);
     }
 
+    /// Steps for up to `seconds`, or until `done` holds; the nearest `monster` came to the hero.
+    float NearestOver(PlayerCtrl& monster, float seconds, const std::function<bool()>& done = {}) {
+        float nearest = Distance(monster);
+        for (float t = 0.0f; t < seconds && !(done && done()); t += kStep) {
+            arena.Step(kStep);
+            nearest = std::min(nearest, Distance(monster));
+        }
+        return nearest;
+    }
+
     /// Whether `monster` has started a cast of `skillId`.
     static bool HasCast(PlayerCtrl& monster, const std::string& skillId) {
         SkillEntityBase* entity = monster.SkillComponent()->GetSkillItemBySkillId(skillId);
@@ -53,12 +64,7 @@ TEST_F(BossRows, RangedBossesAndKingsWalkUpAndStopJustBeyondTheBlades) {
         SCOPED_TRACE("monster " + std::to_string(row));
         engine::Ref<PlayerCtrl> boss = arena.SpawnMonster(row, {12, 0, 0});
         ASSERT_TRUE(boss);
-        float nearest = 100.0f;
-        for (float t = 0.0f; t < 6.0f; t += kStep) {
-            arena.Step(kStep);
-            nearest = std::min(nearest, Distance(*boss));
-        }
-        EXPECT_GT(nearest, kBladesReach);
+        EXPECT_GT(NearestOver(*boss, 6.0f), kBladesReach);
         EXPECT_LT(Distance(*boss), kStandOff + 0.5f);
         boss->OnDeath("");
         arena.Step(kStep);
@@ -68,20 +74,12 @@ TEST_F(BossRows, RangedBossesAndKingsWalkUpAndStopJustBeyondTheBlades) {
 TEST_F(BossRows, KingManHoldsBackThroughItsOpeningThenClosesInForItsBlow) {
     engine::Ref<PlayerCtrl> king = arena.SpawnMonster(601, {12, 0, 0});
     ASSERT_TRUE(king);
-    float nearest = 100.0f;
-    for (float t = 0.0f; t < 15.0f; t += kStep) {
-        arena.Step(kStep);
-        nearest = std::min(nearest, Distance(*king));
-    }
-    EXPECT_GT(nearest, kBladesReach);
+    EXPECT_GT(NearestOver(*king, 15.0f), kBladesReach);
     EXPECT_TRUE(HasCast(*king, "20000068"));
     EXPECT_TRUE(HasCast(*king, "20000051"));
     EXPECT_FALSE(HasCast(*king, "20000050"));
 
-    for (float t = 0.0f; t < 20.0f && !HasCast(*king, "20000050"); t += kStep) {
-        arena.Step(kStep);
-        nearest = std::min(nearest, Distance(*king));
-    }
+    const float nearest = NearestOver(*king, 20.0f, [&] { return HasCast(*king, "20000050"); });
     EXPECT_TRUE(HasCast(*king, "20000050"));
     EXPECT_LT(nearest, 4.8f);
 }
