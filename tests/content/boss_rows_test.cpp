@@ -62,7 +62,7 @@ TEST_F(BossRows, RangedBossesAndKingsWalkUpAndStopJustBeyondTheBlades) {
     // Rows whose attacks leave the boss where it stands.
     for (const int row : {504, 505, 601, 604, 630, 631}) {
         SCOPED_TRACE("monster " + std::to_string(row));
-        engine::Ref<PlayerCtrl> boss = arena.SpawnMonster(row, {12, 0, 0});
+        engine::Ref<PlayerCtrl> boss = arena.SpawnMonster(row, {0, 0, 12});
         ASSERT_TRUE(boss);
         EXPECT_GT(NearestOver(*boss, 6.0f), kBladesReach);
         EXPECT_LT(Distance(*boss), kStandOff + 0.5f);
@@ -72,7 +72,7 @@ TEST_F(BossRows, RangedBossesAndKingsWalkUpAndStopJustBeyondTheBlades) {
 }
 
 TEST_F(BossRows, KingManHoldsBackThroughItsOpeningThenClosesInForItsBlow) {
-    engine::Ref<PlayerCtrl> king = arena.SpawnMonster(601, {12, 0, 0});
+    engine::Ref<PlayerCtrl> king = arena.SpawnMonster(601, {0, 0, 12});
     ASSERT_TRUE(king);
     EXPECT_GT(NearestOver(*king, 15.0f), kBladesReach);
     EXPECT_TRUE(HasCast(*king, "20000068"));
