@@ -392,8 +392,8 @@ TEST(AIPathfinder, ChasersGoRoundAWallAndTheKamikazeKillsItselfNearTheHero) {
         level.obstacles.push_back({{5, 1, 0}, {0.5f, 1.0f, 6.0f}, engine::Quat{}});
         ASSERT_TRUE(arena.World().Get<engine::Navigation>().Bake(level));
         PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
-        arena.AddRows({Row(9501, 10, c.action, c.param)});
-        engine::Ref<PlayerCtrl> chaser = arena.SpawnMonster(arena.AddMonster("9501"), {10, 0, 0});
+        arena.AddRows({Row(9901, 10, c.action, c.param)});
+        engine::Ref<PlayerCtrl> chaser = arena.SpawnMonster(arena.AddMonster("9901"), {10, 0, 0});
         ASSERT_TRUE(chaser);
         EXPECT_TRUE(dynamic_cast<PathfinderCtrl*>(chaser.TryGet()));
         float closest = FlatDistance(hero, *chaser);
