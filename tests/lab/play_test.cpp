@@ -159,7 +159,7 @@ TEST_P(GameScript, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(Play, GameScript,
                          testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
-                                         GameScriptCase{"pause_cells", "3"}, GameScriptCase{"door_keys", "3"},
+                                         GameScriptCase{"pause_cells", "2"}, GameScriptCase{"door_keys", "8"},
                                          GameScriptCase{"restart_resume", "3"},
                                          GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "2"},
                                          GameScriptCase{"event_guide", "4"},
