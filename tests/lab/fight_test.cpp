@@ -128,7 +128,9 @@ TEST(Fight, UntilClearStopsOnceEveryMonsterIsDead) {
 TEST(Fight, AHurtHeroLogsNothing) {
     test::AllowError unconfigured("查无此id");
     std::ostringstream out, err;
-    EXPECT_EQ(RunLab({"fight", "--seconds", "8", "--monsters", "1", "1", "1", "2", "3"}, out, err), kExitOk)
+    // The Orc boss makes sure of a blow within the time.
+    EXPECT_EQ(RunLab({"fight", "--seconds", "8", "--monsters", "1", "1", "1", "2", "3", "300"}, out, err),
+              kExitOk)
         << out.str() << err.str();
     EXPECT_EQ(out.str().find(" logged"), std::string::npos) << out.str() << err.str();
     EXPECT_EQ(out.str().find("health 1000/1000"), std::string::npos) << "the hero was hurt: " << out.str();

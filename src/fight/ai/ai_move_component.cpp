@@ -57,18 +57,23 @@ void AIMoveComponent::OnUpdate() {
     const engine::Vec3 pos = _ctrl->SelfTrans().Position();
     if (HasNavMesh() || !_hasNextPoint) {
         const auto& corners = _path.corners;
-        if (_index >= static_cast<int>(corners.size())) return;
-        const engine::Vec3 corner = corners[static_cast<size_t>(_index)];
-        const engine::Vec3 target{corner.x, pos.y, corner.z};
-        _moveDir = target - pos;
-        const float distance = _moveDir.Magnitude();
-        Steer(_moveDir.Normalized());
+        const int count = static_cast<int>(corners.size());
+        if (_index >= count) return;
         const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(_ctrl->CtrlController.Get());
         const float radius = capsule ? capsule->Radius() : _ctrl->ppData->ModelRadius;
-        if (Arrived(distance, radius)) {
+        // Corners already reached are passed in the same step: a path begins where the fighter
+        // stands, and an order renewed every step would otherwise steer it there for good.
+        while (_index < count) {
+            const engine::Vec3 corner = corners[static_cast<size_t>(_index)];
+            _moveDir = engine::Vec3{corner.x, pos.y, corner.z} - pos;
+            if (!Arrived(_moveDir.Magnitude(), radius)) break;
             ++_index;
-            if (_index >= static_cast<int>(corners.size())) MoveFinish();
         }
+        if (_index >= count) {
+            MoveFinish();
+            return;
+        }
+        Steer(_moveDir.Normalized());
         return;
     }
     _moveDir = _nextPoint - pos;

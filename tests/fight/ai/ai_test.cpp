@@ -321,6 +321,21 @@ TEST(AIActions, MonstersMoveByTheirRows) {
     }
 }
 
+TEST(AIActions, AWalkToTheHerosSpotRenewedEveryStepFollowsTheNavMesh) {
+    // The order is given anew each step, and each new path begins where the fighter stands.
+    AiArena arena;
+    engine::NavGeometry level;
+    level.ground = engine::Bounds{{0, -0.5f, 0}, {20, 0.5f, 20}};
+    ASSERT_TRUE(arena.World().Get<engine::Navigation>().Bake(level));
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.AddRows({Row(9402, 10, ActionType::MoveToTarget, "null")});
+    PlayerCtrl& monster = arena.Monster(arena.AddMonster("9402"), {0, 0, 8});
+    arena.Step(0.1f);
+    const float before = FlatDistance(hero, monster);
+    arena.Step(1.0f);
+    EXPECT_LT(FlatDistance(hero, monster), before - 2.0f);
+}
+
 TEST(AIActions, StandAndExpressionEndAfterOneStepWhileMoversRunOn) {
     AiArena arena;
     arena.SpawnHero({0, 0, 0});
