@@ -14,9 +14,19 @@
 #include "ui/framework/passives/wnd_passive_detail.h"
 #include "ui/framework/view_builder.h"
 #include "ui/framework/wnd_new_mono.h"
+#include "ui/gear/bag/wnd_bag.h"
+#include "ui/gear/bag/wnd_equip_resolve.h"
+#include "ui/gear/gear_windows.h"
+#include "ui/gear/merge/wnd_combine_result.h"
+#include "ui/gear/merge/wnd_new_equip_combine.h"
+#include "ui/gear/panel/wnd_relic_panel.h"
+#include "ui/gear/train/wnd_train.h"
+#include "ui/gear/train/wnd_train_result.h"
 #include "ui/lobby/combine_guide_logic.h"
 #include "ui/lobby/level_up_panel.h"
 #include "ui/lobby/scroll_panel.h"
+#include "ui/lobby/wnd_ability.h"
+#include "ui/lobby/wnd_challenge.h"
 #include "ui/lobby/wnd_new_main.h"
 #include "ui/lobby/wnd_new_setting.h"
 #include "ui/lobby/wnd_return_game.h"
@@ -29,7 +39,29 @@ namespace {
 
 constexpr std::string_view kPagerLayout = "UI/Layouts/Lobby/ScrollPanel";
 
-/// The lobby's pages, in their order on the strip. Only the pages that exist are listed.
+template <class View>
+View* Build(std::string_view layout, engine::Transform& parent, std::string_view viewField,
+            WndNewMono& root) {
+    View* view = BuildView<View>(layout, &parent);
+    if (view) root.SetView(viewField, view);
+    return view;
+}
+
+template <class View>
+BaseMono* BuildPage(std::string_view layout, engine::Transform& parent, std::string_view viewField,
+                    WndNewMono& root) {
+    return Build<View>(layout, parent, viewField, root);
+}
+
+/// The hero panel's page also hosts the gear sub-panels.
+BaseMono* BuildRelicPanel(std::string_view layout, engine::Transform& parent, std::string_view viewField,
+                          WndNewMono& root) {
+    WndRelicPanelMono* view = Build<WndRelicPanelMono>(layout, parent, viewField, root);
+    if (view) view->HostSubPanels();
+    return view;
+}
+
+/// The lobby's pages, in their order on the strip; the main page is the middle one.
 struct PageRow {
     int order;
     std::string_view layout;
@@ -37,17 +69,25 @@ struct PageRow {
     int titleId;
     std::string_view icon;
     std::string_view key;
+    BaseMono* (*build)(std::string_view layout, engine::Transform& parent, std::string_view viewField,
+                       WndNewMono& root);
 };
 constexpr PageRow kPages[] = {
-    {0, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", ""},
+    {0, "UI/Layouts/Lobby/WndTrain", "wndTrainMono", 1111, "UI/Icon_Talent", "Talent",
+     &BuildPage<WndTrainMono>},
+    {1, "UI/Layouts/Lobby/WndRelicPanel", "wndRelicPanelMono", 1110, "UI/Icon_Gear", "equip",
+     &BuildRelicPanel},
+    {2, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", "",
+     &BuildPage<WndNewMainMono>},
+    {3, "UI/Layouts/Lobby/WndChallenge", "WndChallengeMono", 1112, "UI/Icon_Endless", "endless",
+     &BuildPage<WndChallengeMono>},
 };
 
+/// A popup above the pager, hidden until opened.
 template <class View>
-View* Build(std::string_view layout, engine::Transform& parent, std::string_view viewField,
-            WndNewMono& root) {
-    View* view = BuildView<View>(layout, &parent);
-    if (view) root.SetView(viewField, view);
-    return view;
+void BuildPopup(std::string_view layout, std::string_view viewField, WndNewMono& root) {
+    if (auto* view = Build<View>(layout, root.Transform(), viewField, root))
+        view->GameObject().SetActive(false);
 }
 
 /// The lobby's root view that holds the pager, or null.
@@ -75,9 +115,7 @@ public:
         pager->imgLock = CommonFunction::loadSprite("UI/Icon_Lock");
         pager->ItemData.clear();
         for (const PageRow& row : kPages) {
-            BaseMono* view = nullptr;
-            if (row.viewField == "wndNewMainMono")
-                view = Build<WndNewMainMono>(row.layout, root->Transform(), row.viewField, *root);
+            BaseMono* view = row.build(row.layout, root->Transform(), row.viewField, *root);
             if (!view) continue;
             ScrollPanelItem item;
             item.order = row.order;
@@ -87,23 +125,20 @@ public:
             item.ParamKey = std::string(row.key);
             pager->ItemData.push_back(std::move(item));
         }
-        // The popups draw above the pager.
-        if (auto* view = Build<WndNewSettingMono>("UI/Layouts/Lobby/WndNewSetting", root->Transform(),
-                                                  "wndNewSettingMono", *root))
-            view->GameObject().SetActive(false);
-        if (auto* view = Build<WndReturnGameMono>("UI/Layouts/Lobby/WndReturnGame", root->Transform(),
-                                                  "wndReturnGameMono", *root))
-            view->GameObject().SetActive(false);
-        if (auto* view = Build<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", root->Transform(),
-                                                   "WndSelectLevelMono", *root))
-            view->GameObject().SetActive(false);
-        // The passive popups open above the chapter selection.
-        if (auto* view = Build<WndPassiveDetailMono>("UI/Layouts/WndPassiveDetail", root->Transform(),
-                                                     "wndPassiveDetailMono", *root))
-            view->GameObject().SetActive(false);
-        if (auto* view = Build<WndAbilityDetailMono>("UI/Layouts/WndAbilityDetail", root->Transform(),
-                                                     "wndAbilityDetailMono", *root))
-            view->GameObject().SetActive(false);
+        // The popups draw above the pager, in this order.
+        BuildPopup<WndNewSettingMono>("UI/Layouts/Lobby/WndNewSetting", "wndNewSettingMono", *root);
+        BuildPopup<WndReturnGameMono>("UI/Layouts/Lobby/WndReturnGame", "wndReturnGameMono", *root);
+        BuildPopup<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", "WndSelectLevelMono", *root);
+        BuildPopup<WndAbilityMono>("UI/Layouts/Lobby/WndAbility", "wndAbilityMono", *root);
+        BuildPopup<WndBagMono>("UI/Layouts/Lobby/WndBag", "wndBagMono", *root);
+        BuildPopup<WndNewEquipCombineMono>("UI/Layouts/Lobby/WndNewEquipCombine", "wndNewEquipCombineMono",
+                                           *root);
+        BuildPopup<WndCombineResultMono>("UI/Layouts/Lobby/WndCombineResult", "wndCombineResultMono", *root);
+        BuildPopup<WndEquipResolveMono>("UI/Layouts/Lobby/WndEquipResolve", "wndEquipResolveMono", *root);
+        BuildPopup<WndTrainResultMono>("UI/Layouts/Lobby/WndTrainResult", "wndTrainResultMono", *root);
+        // The passive popups open above the chapter selection and the codex.
+        BuildPopup<WndPassiveDetailMono>("UI/Layouts/WndPassiveDetail", "wndPassiveDetailMono", *root);
+        BuildPopup<WndAbilityDetailMono>("UI/Layouts/WndAbilityDetail", "wndAbilityDetailMono", *root);
         pager->Init();
     }
 
@@ -159,6 +194,9 @@ void BindLobbyWindows() {
     ui.SetBinding("WndSelectLevel", WndBinding::Of<WndSelectLevel>());
     ui.SetBinding("WndPassiveDetail", WndBinding::Of<WndPassiveDetail>());
     ui.SetBinding("WndAbilityDetail", WndBinding::Of<WndAbilityDetail>());
+    ui.SetBinding("WndChallenge", WndBinding::Of<WndChallenge>());
+    ui.SetBinding("WndAbility", WndBinding::Of<WndAbility>());
+    BindGearWindows();
     engine::World& world = engine::World::Current();
     LobbyScreensLink::Current().screens.Connect(world.Get<LobbyScreensService>());
     CurrencyLinks::Current().mainPage.Connect(world.Get<MainPageFlyPlaces>());
@@ -178,6 +216,9 @@ void RegisterLobbyComponents() {
     RegisterComponent<WndReturnGameMono>("WndReturnGameMono");
     RegisterComponent<WndSelectLevelMono>("WndSelectLevelMono");
     RegisterComponent<LevelUpPanel>("LevelUpPanel");
+    RegisterComponent<WndChallengeMono>("WndChallengeMono");
+    RegisterComponent<WndAbilityMono>("WndAbilityMono");
+    RegisterGearComponents();
 }
 
 }  // namespace game
