@@ -13,6 +13,7 @@
 #include "profile/items/relic_info.h"
 #include "support/game_world.h"
 #include "ui/framework/common/common_quality.h"
+#include "ui/gear/gear_world.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,16 @@ TEST_F(ItemLookTest, EquipmentKeepsItsOwnQualityAndBadge) {
     EXPECT_EQ(look.frame, CommonFunction::GetQualityImgName(sword->Quality));
     EXPECT_EQ(look.typeIcon, "Type_Weapon");
     EXPECT_EQ(LevelText(sword->Level), "Lv.3");
+}
+
+TEST(GearWorld, GivenPiecesLookAsTheirRowsSay) {
+    gear_test::GearWorld world;
+    const EquipPtr sword = world.GiveEquip(10017, 4);
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(LookOf(*sword).name, RefEquipList::Instance().Get(10017)->Name_Local());
+    const RelicPtr bloom = world.GiveRelic(1401);
+    ASSERT_TRUE(bloom);
+    EXPECT_EQ(LookOf(*bloom).frame, "Quality_Orange");
 }
 
 }  // namespace

@@ -24,10 +24,10 @@
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_wnd_singleton.h"
 #include "ui/gear/gear_items.h"
+#include "ui/gear/panel/wnd_new_equip_item.h"
 
 namespace game {
 
-class WndNewEquipItem;
 class WndEquipUpgrade;
 class WndRelicUpgrade;
 class WndRelicUpgradeResult;
