@@ -79,5 +79,19 @@ TEST(GearWorld, GivenPiecesLookAsTheirRowsSay) {
     EXPECT_EQ(LookOf(*bloom).frame, "Quality_Orange");
 }
 
+// Item icons are models in the icon atlas, not flat sprites: a cell shows the piece's picture.
+TEST(GearWorld, ACellShowsThePiecesIconModel) {
+    gear_test::GearWorld world;
+    const EquipPtr sword = world.GiveEquip(10017, 1);
+    ASSERT_TRUE(sword);
+    engine::Ref<engine::GameObject> cell = engine::GameObject::Create("cell");
+    auto& frame = engine::GameObject::Create("imgQuality", &cell->Transform())->AddComponent<engine::UiImage>();
+    auto& icon = engine::GameObject::Create("imgIcon", &cell->Transform())->AddComponent<engine::UiImage>();
+    ShowLook(LookOf(*sword), &frame, &icon);
+    EXPECT_TRUE(frame.Sprite());
+    EXPECT_TRUE(icon.Sprite()) << "no picture for " << sword->ItemIcon;
+    EXPECT_TRUE(icon.Enabled());
+}
+
 }  // namespace
 }  // namespace game
