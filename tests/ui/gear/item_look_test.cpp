@@ -85,7 +85,8 @@ TEST(GearWorld, ACellShowsThePiecesIconModel) {
     const EquipPtr sword = world.GiveEquip(10017, 1);
     ASSERT_TRUE(sword);
     engine::Ref<engine::GameObject> cell = engine::GameObject::Create("cell");
-    auto& frame = engine::GameObject::Create("imgQuality", &cell->Transform())->AddComponent<engine::UiImage>();
+    auto& frame =
+        engine::GameObject::Create("imgQuality", &cell->Transform())->AddComponent<engine::UiImage>();
     auto& icon = engine::GameObject::Create("imgIcon", &cell->Transform())->AddComponent<engine::UiImage>();
     ShowLook(LookOf(*sword), &frame, &icon);
     EXPECT_TRUE(frame.Sprite());
