@@ -128,9 +128,18 @@ void WndEquipUpgrade::OnOpen(const EquipPtr& equip, bool openSplit) {
     Show();
 }
 
+void WndEquipUpgrade::PrepareSlots() {
+    if (slotsReady_) return;
+    slotsReady_ = true;
+    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
+        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
+    }
+}
+
 void WndEquipUpgrade::OnClose(engine::GameObject* /*go*/) { GameObject().SetActive(false); }
 
 void WndEquipUpgrade::Show() {
+    PrepareSlots();
     if (!equipInfo || !equipInfo->Data) return;
     EquipInfo& equip = *equipInfo;
     upgradeExp = CommonFunction::GetEquipUpgradeExp(equip.Data->Quality);

@@ -114,7 +114,12 @@ private:
     void FinishUpgrade(int add);
     void StepMaterial(int delta);
 
+    /// Empties the slots and binds their buttons once, at the first opening; later openings
+    /// keep what the slots hold.
+    void PrepareSlots();
+
     std::optional<feed::FeedTween> tween_;
+    bool slotsReady_ = false;
 };
 
 }  // namespace game

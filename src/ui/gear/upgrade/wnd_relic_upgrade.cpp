@@ -83,6 +83,7 @@ void WndRelicUpgrade::OnOpen(const RelicPtr& relic, bool bag, bool hasEquiped) {
     isBag = bag;
     prepareExpMax = false;
     GameObject().SetActive(true);
+    PrepareSlots();
     SetObjActive(splitBtn, !hasEquiped);
     SetButtonClick(closeBtn.TryGet(), VoidDelegate::Bind<&WndRelicUpgrade::OnClose>(*this));
     SetButtonClick(upgradeBtn.TryGet(), VoidDelegate::Bind<&WndRelicUpgrade::NewUpgrade>(*this));
@@ -153,6 +154,14 @@ void WndRelicUpgrade::ShowMaterial() {
     SetText(upgrade_MatCount_Text, count);
     CommonFunction::SetIcon(upgrade_Mat_Img.TryGet(), row->IconName);
     CommonFunction::SetGray(upgradeBtn.TryGet(), have < need, true);
+}
+
+void WndRelicUpgrade::PrepareSlots() {
+    if (slotsReady_) return;
+    slotsReady_ = true;
+    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
+        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
+    }
 }
 
 void WndRelicUpgrade::OnClose(engine::GameObject* /*go*/) { GameObject().SetActive(false); }

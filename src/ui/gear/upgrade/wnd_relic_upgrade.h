@@ -84,7 +84,12 @@ private:
     engine::Routine UpgradeTweener(int add);
     void FinishUpgrade(int add);
 
+    /// Empties the slots and binds their buttons once, at the first opening; later openings
+    /// keep what the slots hold.
+    void PrepareSlots();
+
     std::optional<feed::FeedTween> tween_;
+    bool slotsReady_ = false;
 };
 
 /// The relic before and after a feed upgrade.
