@@ -54,7 +54,10 @@ TEST_F(UpgradeFeedTest, PreviewWalksTheTable) {
         {"two plain swords", sword, 2000, {1, 800, false}},
         {"short of a level", sword, 1199, {0, 1199, false}},
         {"exactly one level", sword, 1200, {1, 0, false}},
-        {"dull relic to the top", {CommonFunction::GetRelicUpgradeExp(0), 1, 0}, 1050 + 1103 + 1158, {3, 0, true}},
+        {"dull relic to the top",
+         {CommonFunction::GetRelicUpgradeExp(0), 1, 0},
+         1050 + 1103 + 1158,
+         {3, 0, true}},
         {"past the top drops the rest", {CommonFunction::GetRelicUpgradeExp(0), 3, 0}, 5000, {1, 0, true}},
     };
     for (const auto& c : cases) {
@@ -77,8 +80,8 @@ TEST_F(UpgradeFeedTest, CandidatesLeaveOutTheTargetWornAndHeldPieces) {
     std::vector<FeedSlot> slots(2);
     feed::Put(slots[1], held);
     const std::vector<ItemPtr> got = feed::Candidates(
-        {worn, bright, dull}, [&](const RelicInfo& r) { return r.UniID == worn->UniID; }, {target, plain, held},
-        target->UniID, Ptrs(slots));
+        {worn, bright, dull}, [&](const RelicInfo& r) { return r.UniID == worn->UniID; },
+        {target, plain, held}, target->UniID, Ptrs(slots));
     // Lowest quality first; the dull relic (0) before the plain sword (1) before the bright relic (4).
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[0]->UniID, dull->UniID);

@@ -15,7 +15,9 @@ void Fill(engine::UiImage* image, float amount) {
     if (image) image->SetFillAmount(amount);
 }
 
-float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f; }
+float Ratio(int part, int whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+}
 
 std::string Levels(int levels) { return levels > 0 ? "+" + std::to_string(levels) : std::string(); }
 

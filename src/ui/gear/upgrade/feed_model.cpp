@@ -13,8 +13,10 @@
 namespace game::feed {
 
 int FeedValue(const BaseItemInfo& item) {
-    if (const auto* equip = dynamic_cast<const EquipInfo*>(&item)) return CommonFunction::GetEquipEatExp(*equip);
-    if (const auto* relic = dynamic_cast<const RelicInfo*>(&item)) return CommonFunction::GetRelicEatExp(*relic);
+    if (const auto* equip = dynamic_cast<const EquipInfo*>(&item))
+        return CommonFunction::GetEquipEatExp(*equip);
+    if (const auto* relic = dynamic_cast<const RelicInfo*>(&item))
+        return CommonFunction::GetRelicEatExp(*relic);
     return 0;
 }
 
@@ -47,8 +49,8 @@ bool Holds(const std::vector<FeedSlot*>& slots, const std::string& uniId) {
 
 FeedPreview Preview(const FeedTarget& target, int add) {
     FeedPreview preview;
-    preview.reachesEnd =
-        CommonFunction::PrepareUpdate(target.table, target.level, target.exp + add, preview.levels, preview.surplus);
+    preview.reachesEnd = CommonFunction::PrepareUpdate(target.table, target.level, target.exp + add,
+                                                       preview.levels, preview.surplus);
     return preview;
 }
 

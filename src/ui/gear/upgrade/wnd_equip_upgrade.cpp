@@ -34,11 +34,14 @@ void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "improvelvl_Text", improvelvl_Text) ||
         Keep(name, object, "mainPropertyDes", mainPropertyDes) ||
         Keep(name, object, "partPropertyTitle", partPropertyTitle) ||
-        Keep(name, object, "partPropertyDes", partPropertyDes) || Keep(name, object, "changeBtnTxt", changeBtnTxt) ||
-        Keep(name, object, "upgradeBtnTxt", upgradeBtnTxt) || Keep(name, object, "fastPutBtnTxt", fastPutBtnTxt) ||
+        Keep(name, object, "partPropertyDes", partPropertyDes) ||
+        Keep(name, object, "changeBtnTxt", changeBtnTxt) ||
+        Keep(name, object, "upgradeBtnTxt", upgradeBtnTxt) ||
+        Keep(name, object, "fastPutBtnTxt", fastPutBtnTxt) ||
         Keep(name, object, "upgradeTitleTxt", upgradeTitleTxt) ||
-        Keep(name, object, "improveBtnTxt", improveBtnTxt) || Keep(name, object, "splitBtnText", splitBtnText) ||
-        Keep(name, object, "sliderText", sliderText) || Keep(name, object, "sliderUpgradeText", sliderUpgradeText) ||
+        Keep(name, object, "improveBtnTxt", improveBtnTxt) ||
+        Keep(name, object, "splitBtnText", splitBtnText) || Keep(name, object, "sliderText", sliderText) ||
+        Keep(name, object, "sliderUpgradeText", sliderUpgradeText) ||
         Keep(name, object, "slider_Mat_Text", slider_Mat_Text) ||
         Keep(name, object, "upgrade_MatCount_Text", upgrade_MatCount_Text) ||
         Keep(name, object, "feedBtnTxt", feedBtnTxt) || Keep(name, object, "icon_Img", icon_Img) ||
@@ -49,8 +52,8 @@ void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "upgradeBtn", upgradeBtn) || Keep(name, object, "splitBtn", splitBtn) ||
         Keep(name, object, "fastPutBtn", fastPutBtn) || Keep(name, object, "fastPutMatBtn", fastPutMatBtn) ||
         Keep(name, object, "improveBtn", improveBtn) || Keep(name, object, "matAddBtn", matAddBtn) ||
-        Keep(name, object, "matReduseBtn", matReduseBtn) || Keep(name, object, "reddotReplace", reddotReplace) ||
-        Keep(name, object, "slider_Mat", slider_Mat);
+        Keep(name, object, "matReduseBtn", matReduseBtn) ||
+        Keep(name, object, "reddotReplace", reddotReplace) || Keep(name, object, "slider_Mat", slider_Mat);
 }
 
 engine::Delegate<void()> WndEquipUpgrade::ClickMethod(std::string_view method) {
@@ -78,7 +81,9 @@ FeedTarget WndEquipUpgrade::Target() const {
     return target;
 }
 
-int WndEquipUpgrade::MaterialExp() const { return chosenMatCount > 0 ? feed::kMaterialExp * chosenMatCount : 0; }
+int WndEquipUpgrade::MaterialExp() const {
+    return chosenMatCount > 0 ? feed::kMaterialExp * chosenMatCount : 0;
+}
 
 void WndEquipUpgrade::BindButtons() {
     SetButtonClick(closeBtn.TryGet(), VoidDelegate::Bind<&WndEquipUpgrade::OnClose>(*this));
@@ -92,7 +97,8 @@ void WndEquipUpgrade::BindButtons() {
     }
     if (engine::Slider* slider = slider_Mat.TryGet()) {
         slider->onValueChanged.RemoveTarget(this);
-        slider->onValueChanged.Add(engine::Delegate<void(float)>::Bind<&WndEquipUpgrade::OnMatSliderChange>(*this));
+        slider->onValueChanged.Add(
+            engine::Delegate<void(float)>::Bind<&WndEquipUpgrade::OnMatSliderChange>(*this));
     }
 }
 
@@ -153,8 +159,8 @@ void WndEquipUpgrade::Show() {
     SetText(splitBtnText.TryGet(), kSplitText);
     SetText(upgradeBtnTxt.TryGet(), kUpgradeText);
     SetText(feedBtnTxt.TryGet(), kFeedText);
-    SetText(improveLvl, "<color=yellow>" + RefLanguageList::Instance().GetNewLanguage(kImproveLevelText) + ":" +
-                            std::to_string(equip.ImproveLvl) + "</color>");
+    SetText(improveLvl, "<color=yellow>" + RefLanguageList::Instance().GetNewLanguage(kImproveLevelText) +
+                            ":" + std::to_string(equip.ImproveLvl) + "</color>");
     SetText(itemLvl, LevelText(equip.Level) + (equip.IsMaxLevel() ? "(Max)" : ""));
     const ItemLook look = LookOf(equip);
     ShowLook(look, quality_Img.TryGet(), icon_Img.TryGet(), nameTxt.TryGet());
@@ -223,7 +229,8 @@ void WndEquipUpgrade::OnChange(engine::GameObject* /*go*/) {
 
 void WndEquipUpgrade::RefreshSlider(bool refreshSliderMatValue) {
     using CommonFunction::GetGoldValueToNewFormat;
-    SetText(slider_Mat_Text, GetGoldValueToNewFormat(chosenMatCount) + "/" + GetGoldValueToNewFormat(maxMatCount));
+    SetText(slider_Mat_Text,
+            GetGoldValueToNewFormat(chosenMatCount) + "/" + GetGoldValueToNewFormat(maxMatCount));
     if (refreshSliderMatValue) {
         if (engine::Slider* slider = slider_Mat.TryGet())
             slider->SetValueWithoutNotify(static_cast<float>(chosenMatCount));
@@ -231,7 +238,7 @@ void WndEquipUpgrade::RefreshSlider(bool refreshSliderMatValue) {
     prepareExp = MaterialExp() + feed::SlotsValue(Slots());
     const FeedTarget target = Target();
     feed_view::FeedBar bar{slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
-                               sliderUpgradeText.TryGet()};
+                           sliderUpgradeText.TryGet()};
     prepareExpMax = feed_view::ShowPreview(bar, target, prepareExp);
 }
 
@@ -241,7 +248,8 @@ void WndEquipUpgrade::RefreshMaxMatCount() {
     const int useful = left > 0 ? (left + feed::kMaterialExp - 1) / feed::kMaterialExp : 0;
     chooseMaxMatCount = std::min(maxMatCount, std::max(chosenMatCount, useful));
     using CommonFunction::GetGoldValueToNewFormat;
-    SetText(slider_Mat_Text, GetGoldValueToNewFormat(chosenMatCount) + "/" + GetGoldValueToNewFormat(maxMatCount));
+    SetText(slider_Mat_Text,
+            GetGoldValueToNewFormat(chosenMatCount) + "/" + GetGoldValueToNewFormat(maxMatCount));
     if (engine::Slider* slider = slider_Mat.TryGet()) {
         slider->SetRange(0.0f, static_cast<float>(chooseMaxMatCount));
         slider->SetValueWithoutNotify(static_cast<float>(chosenMatCount));
@@ -269,9 +277,9 @@ bool WndEquipUpgrade::CanUpgrade() {
 void WndEquipUpgrade::OnFastPut(engine::GameObject* /*go*/) {
     if (!CanUpgrade()) return;
     WndRelicPanel& panel = WndRelicPanel::Instance();
-    const std::vector<ItemPtr> candidates =
-        feed::Candidates(panel.relicInfos, [](const RelicInfo& r) { return CommonFunction::HasRelicEquiped(r.UniID); },
-                         panel.equipInfos, equipInfo->UniID, Slots());
+    const std::vector<ItemPtr> candidates = feed::Candidates(
+        panel.relicInfos, [](const RelicInfo& r) { return CommonFunction::HasRelicEquiped(r.UniID); },
+        panel.equipInfos, equipInfo->UniID, Slots());
     for (const feed::Placement& put : feed::FastPut(Slots(), candidates, Target(), MaterialExp())) {
         if (WndAllUpgradeItem* slot = upgradeItems[put.slot].TryGet()) slot->SetData(put.item);
     }
@@ -323,9 +331,9 @@ void WndEquipUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
 engine::Routine WndEquipUpgrade::UpgradeTweener() {
     const int add = MaterialExp() + feed::SlotsValue(Slots());
     while (tween_ && tween_->Step()) {
-        feed_view::ShowTween(
-            {slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(), sliderUpgradeText.TryGet()},
-            *tween_);
+        feed_view::ShowTween({slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
+                              sliderUpgradeText.TryGet()},
+                             *tween_);
         SetText(itemLvl, LevelText(tween_->Level()));
         co_await engine::WaitEndOfFrame{};
     }

@@ -65,8 +65,8 @@ public:
         improveBtnTxt, splitBtnText, sliderText, sliderUpgradeText, slider_Mat_Text, upgrade_MatCount_Text,
         feedBtnTxt;
     engine::Ref<engine::UiImage> icon_Img, quality_Img, slider_Img, sliderUpgrade_Img, upgrade_Mat_Img;
-    engine::Ref<engine::GameObject> closeBtn, equipBtn, changeBtn, upgradeBtn, splitBtn, fastPutBtn, fastPutMatBtn,
-        improveBtn, matAddBtn, matReduseBtn, reddotReplace;
+    engine::Ref<engine::GameObject> closeBtn, equipBtn, changeBtn, upgradeBtn, splitBtn, fastPutBtn,
+        fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace;
     engine::Ref<engine::Slider> slider_Mat;
 
     /// Slot mode: the piece worn (or to be worn) in slot `indexName` of kind `type`; an empty

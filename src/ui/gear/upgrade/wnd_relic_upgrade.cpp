@@ -38,17 +38,22 @@ void WndRelicUpgrade::BindNode(std::string_view name, engine::GameObject& object
     Keep(name, object, "quality_Img", quality_Img) || Keep(name, object, "icon_Img", icon_Img) ||
         Keep(name, object, "upgrade_Mat_Img", upgrade_Mat_Img) ||
         Keep(name, object, "upgrade_Mat_Quality_Img", upgrade_Mat_Quality_Img) ||
-        Keep(name, object, "slider_Img", slider_Img) || Keep(name, object, "sliderUpgrade_Img", sliderUpgrade_Img) ||
+        Keep(name, object, "slider_Img", slider_Img) ||
+        Keep(name, object, "sliderUpgrade_Img", sliderUpgrade_Img) ||
         Keep(name, object, "titleTxt", titleTxt) || Keep(name, object, "nameTxt", nameTxt) ||
         Keep(name, object, "itemLvl", itemLvl) || Keep(name, object, "mainPropertyDes", mainPropertyDes) ||
         Keep(name, object, "partPropertyDes", partPropertyDes) ||
         Keep(name, object, "relicGroupTitleText", relicGroupTitleText) ||
         Keep(name, object, "relicGroupDesText", relicGroupDesText) ||
-        Keep(name, object, "upgradeBtnTxt", upgradeBtnTxt) || Keep(name, object, "changeBtnTxt", changeBtnTxt) ||
-        Keep(name, object, "splitBtn_Text", splitBtn_Text) || Keep(name, object, "fastPutBtnTxt", fastPutBtnTxt) ||
-        Keep(name, object, "equipedBtnTxt", equipedBtnTxt) || Keep(name, object, "upgradeTitleTxt", upgradeTitleTxt) ||
+        Keep(name, object, "upgradeBtnTxt", upgradeBtnTxt) ||
+        Keep(name, object, "changeBtnTxt", changeBtnTxt) ||
+        Keep(name, object, "splitBtn_Text", splitBtn_Text) ||
+        Keep(name, object, "fastPutBtnTxt", fastPutBtnTxt) ||
+        Keep(name, object, "equipedBtnTxt", equipedBtnTxt) ||
+        Keep(name, object, "upgradeTitleTxt", upgradeTitleTxt) ||
         Keep(name, object, "upgrade_MatCount_Text", upgrade_MatCount_Text) ||
-        Keep(name, object, "sliderText", sliderText) || Keep(name, object, "sliderUpgradeText", sliderUpgradeText) ||
+        Keep(name, object, "sliderText", sliderText) ||
+        Keep(name, object, "sliderUpgradeText", sliderUpgradeText) ||
         Keep(name, object, "feedBtnTxt", feedBtnTxt) || Keep(name, object, "closeBtn", closeBtn) ||
         Keep(name, object, "upgradeBtn", upgradeBtn) || Keep(name, object, "changeBtn", changeBtn) ||
         Keep(name, object, "splitBtn", splitBtn) || Keep(name, object, "fastPutBtn", fastPutBtn) ||
@@ -194,16 +199,16 @@ bool WndRelicUpgrade::CanUpgrade() {
 void WndRelicUpgrade::RefreshSlider() {
     prepareExp = feed::SlotsValue(Slots());
     prepareExpMax = feed_view::ShowPreview(
-        {slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(), sliderUpgradeText.TryGet()}, Target(),
-        prepareExp);
+        {slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(), sliderUpgradeText.TryGet()},
+        Target(), prepareExp);
 }
 
 void WndRelicUpgrade::OnFastPut(engine::GameObject* /*go*/) {
     if (!CanUpgrade()) return;
     WndRelicPanel& panel = WndRelicPanel::Instance();
-    const std::vector<ItemPtr> candidates =
-        feed::Candidates(panel.relicInfos, [](const RelicInfo& r) { return CommonFunction::HasRelicEquiped(r.UniID); },
-                         panel.equipInfos, relicInfo->UniID, Slots());
+    const std::vector<ItemPtr> candidates = feed::Candidates(
+        panel.relicInfos, [](const RelicInfo& r) { return CommonFunction::HasRelicEquiped(r.UniID); },
+        panel.equipInfos, relicInfo->UniID, Slots());
     for (const feed::Placement& put : feed::FastPut(Slots(), candidates, Target(), 0)) {
         if (WndAllUpgradeItem* slot = upgradeItems[put.slot].TryGet()) slot->SetData(put.item);
     }
@@ -226,7 +231,8 @@ void WndRelicUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
         return;
     }
     const int add = feed::SlotsValue(Slots());
-    if (WndRelicUpgradeResult* result = WndRelicPanel::Instance().RelicUpgradeResult()) result->SetOldData(relicInfo);
+    if (WndRelicUpgradeResult* result = WndRelicPanel::Instance().RelicUpgradeResult())
+        result->SetOldData(relicInfo);
     tween_.emplace(Target(), add);
     WndRelicPanel::Instance().OpenMask(true);
     if (engine::UiImage* preview = sliderUpgrade_Img.TryGet()) preview->SetFillAmount(0.0f);
@@ -240,9 +246,9 @@ void WndRelicUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
 
 engine::Routine WndRelicUpgrade::UpgradeTweener(int add) {
     while (tween_ && tween_->Step()) {
-        feed_view::ShowTween(
-            {slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(), sliderUpgradeText.TryGet()},
-            *tween_);
+        feed_view::ShowTween({slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
+                              sliderUpgradeText.TryGet()},
+                             *tween_);
         SetText(itemLvl, LevelText(tween_->Level()));
         co_await engine::WaitEndOfFrame{};
     }
@@ -285,8 +291,9 @@ void WndRelicUpgradeResult::BindNode(std::string_view name, engine::GameObject& 
         Keep(name, object, "itemLvl", before.itemLvl) ||
         Keep(name, object, "mainPropertyDes", before.mainPropertyDes) ||
         Keep(name, object, "partPropertyDes", before.partPropertyDes) ||
-        Keep(name, object, "quality_Img2", after.quality_Img) || Keep(name, object, "icon_Img2", after.icon_Img) ||
-        Keep(name, object, "nameTxt2", after.nameTxt) || Keep(name, object, "itemLvl2", after.itemLvl) ||
+        Keep(name, object, "quality_Img2", after.quality_Img) ||
+        Keep(name, object, "icon_Img2", after.icon_Img) || Keep(name, object, "nameTxt2", after.nameTxt) ||
+        Keep(name, object, "itemLvl2", after.itemLvl) ||
         Keep(name, object, "mainPropertyDes2", after.mainPropertyDes) ||
         Keep(name, object, "partPropertyDes2", after.partPropertyDes);
 }

@@ -48,10 +48,11 @@ public:
 
     engine::Ref<engine::UiImage> quality_Img, icon_Img, upgrade_Mat_Img, upgrade_Mat_Quality_Img, slider_Img,
         sliderUpgrade_Img;
-    engine::Ref<engine::Label> titleTxt, nameTxt, itemLvl, mainPropertyDes, partPropertyDes, relicGroupTitleText,
-        relicGroupDesText, upgradeBtnTxt, changeBtnTxt, splitBtn_Text, fastPutBtnTxt, equipedBtnTxt, upgradeTitleTxt,
-        upgrade_MatCount_Text, sliderText, sliderUpgradeText, feedBtnTxt;
-    engine::Ref<engine::GameObject> closeBtn, upgradeBtn, changeBtn, splitBtn, fastPutBtn, equipBtn, reddotReplace;
+    engine::Ref<engine::Label> titleTxt, nameTxt, itemLvl, mainPropertyDes, partPropertyDes,
+        relicGroupTitleText, relicGroupDesText, upgradeBtnTxt, changeBtnTxt, splitBtn_Text, fastPutBtnTxt,
+        equipedBtnTxt, upgradeTitleTxt, upgrade_MatCount_Text, sliderText, sliderUpgradeText, feedBtnTxt;
+    engine::Ref<engine::GameObject> closeBtn, upgradeBtn, changeBtn, splitBtn, fastPutBtn, equipBtn,
+        reddotReplace;
 
     void OnOpen(const RelicPtr& relic, bool isBag, bool hasEquiped);
     void OnClose(engine::GameObject* go);
