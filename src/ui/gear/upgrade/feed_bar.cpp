@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/framework/common/common_widgets.h"
+#include "ui/gear/cells/item_look.h"
 #include "ui/gear/upgrade/wnd_all_upgrade_item.h"
 
 namespace game::feed_view {
@@ -22,6 +23,11 @@ float Ratio(int part, int whole) {
 std::string Levels(int levels) { return levels > 0 ? "+" + std::to_string(levels) : std::string(); }
 
 }  // namespace
+
+void ShowItem(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon, engine::Label* name) {
+    ShowLook(look, frame, nullptr, name);
+    CommonFunction::SetIcon(icon, look.icon);
+}
 
 bool KeepFeedSlot(std::string_view name, engine::GameObject& object,
                   std::vector<engine::Ref<WndAllUpgradeItem>>& slots) {

@@ -6,6 +6,7 @@
 #include "ui/framework/passives/passive_parts.h"
 #include "ui/gear/cells/item_look.h"
 #include "ui/gear/choosers/wnd_feed_chosen_lists.h"
+#include "ui/gear/upgrade/feed_bar.h"
 #include "ui/gear/panel/wnd_relic_panel.h"
 #include "ui/gear/upgrade/wnd_equip_upgrade.h"
 #include "ui/gear/upgrade/wnd_relic_upgrade.h"
@@ -44,7 +45,7 @@ void WndAllUpgradeItem::SetData(const ItemPtr& item) {
     SetText(upNum, "+" + std::to_string(upNumInt));
     if (item) {
         const ItemLook look = LookOf(*item);
-        ShowLook(look, qualitybar_Img.TryGet(), icon_Img.TryGet());
+        feed_view::ShowItem(look, qualitybar_Img.TryGet(), icon_Img.TryGet());
         if (engine::UiImage* strip = qualitybar_Img.TryGet()) strip->GameObject().SetActive(true);
     }
     if (WndEquipUpgrade* panel = EquipPanel()) panel->RefreshMaxMatCount();
@@ -52,7 +53,7 @@ void WndAllUpgradeItem::SetData(const ItemPtr& item) {
 
 void WndAllUpgradeItem::ShowEmpty() {
     feed::Empty(*this);
-    if (engine::UiImage* icon = icon_Img.TryGet()) icon->SetSprite(CommonFunction::loadSprite(kEmptyIcon));
+    CommonFunction::SetIcon(icon_Img.TryGet(), kEmptyIcon);
     if (engine::UiImage* strip = qualitybar_Img.TryGet()) strip->GameObject().SetActive(false);
     SetText(upNum, std::string());
     SetObjActive(reduceBtn, false);
