@@ -41,6 +41,14 @@ bool KeepFeedSlot(std::string_view name, engine::GameObject& object,
     return object.GetComponentInParent<WndAllUpgradeItem>() != nullptr;
 }
 
+void PrepareIcon(std::string_view name, engine::GameObject& object) {
+    if (name != "icon_Img" && name != "icon_Img2" && name != "upgrade_Mat_Img") return;
+    if (object.GetComponent<engine::UiImage>()) return;
+    engine::UiImage& image = object.AddComponent<engine::UiImage>();
+    image.SetRaycastTarget(false);
+    image.SetEnabled(false);
+}
+
 std::vector<FeedSlot*> SlotsOf(const std::vector<engine::Ref<WndAllUpgradeItem>>& slots) {
     std::vector<FeedSlot*> out;
     for (const engine::Ref<WndAllUpgradeItem>& slot : slots) {

@@ -19,13 +19,17 @@ namespace feed_view {
 
 /// Puts an item's look on a frame, an icon and a name (any may be null). The icon goes through
 /// `CommonFunction::SetIcon`, since the icons of equipment and relics are models.
-void ShowItem(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon, engine::Label* name = nullptr);
+void ShowItem(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon,
+              engine::Label* name = nullptr);
 
 /// Keeps a node named "upgradeItem…" that carries a feed slot, with its parts found, in
 /// `slots`. True for such a node and for every node inside one, which the panel must not take
 /// for its own parts of the same names.
 bool KeepFeedSlot(std::string_view name, engine::GameObject& object,
                   std::vector<engine::Ref<WndAllUpgradeItem>>& slots);
+/// An icon node of the upgrade views ("icon_Img", "icon_Img2", "upgrade_Mat_Img") is authored
+/// without a picture: it gets an image that shows nothing until an icon is set.
+void PrepareIcon(std::string_view name, engine::GameObject& object);
 /// The live slots in order.
 std::vector<FeedSlot*> SlotsOf(const std::vector<engine::Ref<WndAllUpgradeItem>>& slots);
 

@@ -6,8 +6,8 @@
 #include "ui/framework/passives/passive_parts.h"
 #include "ui/gear/cells/item_look.h"
 #include "ui/gear/choosers/wnd_feed_chosen_lists.h"
-#include "ui/gear/upgrade/feed_bar.h"
 #include "ui/gear/panel/wnd_relic_panel.h"
+#include "ui/gear/upgrade/feed_bar.h"
 #include "ui/gear/upgrade/wnd_equip_upgrade.h"
 #include "ui/gear/upgrade/wnd_relic_upgrade.h"
 

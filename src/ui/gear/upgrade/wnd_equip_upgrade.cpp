@@ -28,6 +28,7 @@ using CommonFunction::VoidDelegate;
 
 void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object) {
     if (feed_view::KeepFeedSlot(name, object, upgradeItems)) return;
+    feed_view::PrepareIcon(name, object);
     using view_binding::Keep;
     Keep(name, object, "titleTxt", titleTxt) || Keep(name, object, "nameTxt", nameTxt) ||
         Keep(name, object, "itemLvl", itemLvl) || Keep(name, object, "improveLvl", improveLvl) ||

@@ -34,6 +34,7 @@ std::string RelicLevelText(const RelicInfo& relic) {
 
 void WndRelicUpgrade::BindNode(std::string_view name, engine::GameObject& object) {
     if (feed_view::KeepFeedSlot(name, object, upgradeItems)) return;
+    feed_view::PrepareIcon(name, object);
     using view_binding::Keep;
     Keep(name, object, "quality_Img", quality_Img) || Keep(name, object, "icon_Img", icon_Img) ||
         Keep(name, object, "upgrade_Mat_Img", upgrade_Mat_Img) ||
@@ -284,6 +285,7 @@ void WndRelicUpgrade::OnDisable() {
 // --- WndRelicUpgradeResult ------------------------------------------------------------
 
 void WndRelicUpgradeResult::BindNode(std::string_view name, engine::GameObject& object) {
+    feed_view::PrepareIcon(name, object);
     using view_binding::Keep;
     Keep(name, object, "titleTxt", titleTxt) || Keep(name, object, "closeBtnTxt", closeBtnTxt) ||
         Keep(name, object, "closeBtn", closeBtn) || Keep(name, object, "quality_Img", before.quality_Img) ||
@@ -301,7 +303,8 @@ void WndRelicUpgradeResult::BindNode(std::string_view name, engine::GameObject& 
 namespace {
 
 void FillColumn(const WndRelicUpgradeResult::Column& column, const RelicInfo& relic) {
-    feed_view::ShowItem(LookOf(relic), column.quality_Img.TryGet(), column.icon_Img.TryGet(), column.nameTxt.TryGet());
+    feed_view::ShowItem(LookOf(relic), column.quality_Img.TryGet(), column.icon_Img.TryGet(),
+                        column.nameTxt.TryGet());
     SetText(column.itemLvl, LevelText(relic.Level));
     SetText(column.mainPropertyDes, relic.GetMainPropertyDes());
     SetText(column.partPropertyDes, relic.GetPartPropertyDes());
