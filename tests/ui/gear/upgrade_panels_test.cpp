@@ -173,6 +173,53 @@ TEST_F(UpgradePanelsTest, RelicFeedDeletesTheFeedWithTheExperience) {
     EXPECT_TRUE(panel->splitBtn->ActiveSelf());
 }
 
+TEST_F(UpgradePanelsTest, QuickFillTakesTheHeroPanelsSparesAndRemovingGivesThemBack) {
+    WndEquipUpgrade* panel = EquipPanel();
+    ASSERT_TRUE(panel);
+    const EquipPtr sword = world.GiveEquip(kPlainSword, 1);
+    const EquipPtr spare = world.GiveEquip(kPlainSword, 1);
+    const RelicPtr worn = world.GiveRelic(kDullRelic);
+    const RelicPtr loose = world.GiveRelic(1002);
+    GameDataManager::PlayerRelicData.Set(R"({"1": ")" + worn->UniID + R"("})");
+    // The hero panel's lists as its refresh leaves them: spare weapons, and every relic.
+    WndRelicPanel& hero = WndRelicPanel::Instance();
+    hero.equipInfos = {sword, spare};
+    hero.relicInfos = {worn, loose};
+    panel->OnOpen(sword, EquipType::Weapon, "Weapon_1");
+    panel->OnFastPut(nullptr);
+    EXPECT_EQ(panel->upgradeItems[0]->baseInfo, ItemPtr(loose));
+    EXPECT_EQ(panel->upgradeItems[1]->baseInfo, ItemPtr(spare));
+    EXPECT_FALSE(panel->upgradeItems[2]->baseInfo);
+    EXPECT_EQ(panel->prepareExp, 1500);
+    EXPECT_EQ(Text(panel->sliderUpgradeText), "+1");
+
+    panel->upgradeItems[1]->ClickReduceBtn(nullptr);
+    EXPECT_EQ(panel->prepareExp, 500);
+    EXPECT_EQ(Text(panel->sliderText), "500/1200");
+    EXPECT_EQ(Text(panel->sliderUpgradeText), "");
+    EXPECT_FALSE(panel->upgradeItems[1]->reduceBtn->ActiveSelf());
+    // The slots keep what they hold while the panel is closed and opened again.
+    panel->OnClose(nullptr);
+    panel->OnOpen(sword, EquipType::Weapon, "");
+    EXPECT_EQ(panel->upgradeItems[0]->baseInfo, ItemPtr(loose));
+    EXPECT_EQ(panel->nowEquipIndexName, "Weapon_1");
+}
+
+TEST_F(UpgradePanelsTest, BagModeKeepsTheSplitButtonAsItWasAfterAnUpgrade) {
+    WndEquipUpgrade* panel = EquipPanel();
+    ASSERT_TRUE(panel);
+    const EquipPtr sword = world.GiveEquip(kPlainSword, 1);
+    CommonFunction::ProcessingPlayerItem("3001", 10, true);
+    for (const bool split : {true, false}) {
+        panel->OnOpen(sword, split);
+        EXPECT_FALSE(panel->changeBtn->ActiveSelf());
+        panel->OnNewUpgrade(nullptr);
+        EXPECT_EQ(panel->splitBtn->ActiveSelf(), split);
+        EXPECT_TRUE(panel->isBag);
+    }
+    EXPECT_EQ(gear_test::GearWorld::EquipOf(sword->UniID)->Level, 3);
+}
+
 TEST_F(UpgradePanelsTest, RelicAtTheTopShowsMaxAndRefusesFeed) {
     WndRelicUpgrade* panel = RelicPanel();
     ASSERT_TRUE(panel);
