@@ -323,14 +323,13 @@ void WndEquipUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
     if (engine::UiImage* preview = sliderUpgrade_Img.TryGet()) preview->SetFillAmount(0.0f);
     SetText(sliderUpgradeText, std::string());
     if (IsShown()) {
-        StartRoutine(UpgradeTweener());
+        StartRoutine(UpgradeTweener(add));
     } else {
         FinishUpgrade(add);
     }
 }
 
-engine::Routine WndEquipUpgrade::UpgradeTweener() {
-    const int add = MaterialExp() + feed::SlotsValue(Slots());
+engine::Routine WndEquipUpgrade::UpgradeTweener(int add) {
     while (tween_ && tween_->Step()) {
         feed_view::ShowTween({slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
                               sliderUpgradeText.TryGet()},

@@ -110,7 +110,7 @@ private:
     FeedTarget Target() const;
     int MaterialExp() const;
     void DropStaleSlots();
-    engine::Routine UpgradeTweener();
+    engine::Routine UpgradeTweener(int add);
     void FinishUpgrade(int add);
     void StepMaterial(int delta);
 
