@@ -2,11 +2,20 @@
 /// The relic upgrade panel, hosted in the hero panel's view: the relic's detail and set, the
 /// material upgrade, the feed upgrade through the feed slots, the change and split buttons;
 /// and its result popup, the relic before and after a feed upgrade.
+///
+/// Nothing of a feed upgrade is saved until its bar has run: the fed pieces leave the save
+/// in the same step as the relic takes their experience.
+#include <optional>
 #include <vector>
 
+#include "config/gear/ref_relic_group_list.h"
 #include "engine/core/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "ui/framework/base_mono.h"
 #include "ui/gear/gear_items.h"
+#include "ui/gear/upgrade/feed_model.h"
 
 namespace game {
 
@@ -14,31 +23,96 @@ class WndAllUpgradeItem;
 
 class WndRelicUpgrade : public BaseMono {
 public:
+    static constexpr int kTitleText = 2222;
+    static constexpr int kChangeText = 2226;
+    static constexpr int kFastPutText = 2225;
+    static constexpr int kUpgradeTitleText = 2224;
+    static constexpr int kUpgradeText = 2064;
+    static constexpr int kSplitText = 2103;
+    static constexpr int kGroupTitleText = 2364;
+    static constexpr int kFeedText = 20200;
+    /// "Already at the top": the feed cannot take more.
+    static constexpr int kFullHint = 2227;
+
+    WndRelicUpgrade() { isALLWnd = false; }
+
     RelicPtr relicInfo;
     bool isBag = false;
+    std::vector<int> upgradeExp;
+    /// The relic's set row, or null.
+    const RelicGroupData* groupData = nullptr;
     /// The feed slots, in view order.
     std::vector<engine::Ref<WndAllUpgradeItem>> upgradeItems;
+    int prepareExp = 0;
+    bool prepareExpMax = false;
+
+    engine::Ref<engine::UiImage> quality_Img, icon_Img, upgrade_Mat_Img, upgrade_Mat_Quality_Img, slider_Img,
+        sliderUpgrade_Img;
+    engine::Ref<engine::Label> titleTxt, nameTxt, itemLvl, mainPropertyDes, partPropertyDes,
+        relicGroupTitleText, relicGroupDesText, upgradeBtnTxt, changeBtnTxt, splitBtn_Text, fastPutBtnTxt,
+        equipedBtnTxt, upgradeTitleTxt, upgrade_MatCount_Text, sliderText, sliderUpgradeText, feedBtnTxt;
+    engine::Ref<engine::GameObject> closeBtn, upgradeBtn, changeBtn, splitBtn, fastPutBtn, equipBtn,
+        reddotReplace;
 
     void OnOpen(const RelicPtr& relic, bool isBag, bool hasEquiped);
     void OnClose(engine::GameObject* go);
     /// The panel is shown.
     bool IsShown() const;
-    /// Whether feed may still be added.
+    /// Whether feed may still be added; shows a toast when not.
     bool CanUpgrade();
     void RefreshSlider();
     void NewUpgrade(engine::GameObject* go);
     void OnChange(engine::GameObject* go);
     void OnFastPut(engine::GameObject* go);
+    /// Starts the feed upgrade; nothing while one plays or while nothing is fed.
     void OnUpgrede(engine::GameObject* go);
 
+    /// The feed slots as the feed model sees them.
+    std::vector<FeedSlot*> Slots() const;
+    /// A feed upgrade's bar is running.
+    bool IsUpgrading() const { return tween_.has_value(); }
+
+    engine::Delegate<void()> ClickMethod(std::string_view method) override;
+
 protected:
+    void OnDisable() override;
     void BindNode(std::string_view name, engine::GameObject& object) override;
+
+private:
+    FeedTarget Target() const;
+    bool HasEquiped() const;
+    void ShowMaterial();
+    engine::Routine UpgradeTweener(int add);
+    void FinishUpgrade(int add);
+
+    /// Empties the slots and binds their buttons once, at the first opening; later openings
+    /// keep what the slots hold.
+    void PrepareSlots();
+
+    std::optional<feed::FeedTween> tween_;
+    bool slotsReady_ = false;
 };
 
+/// The relic before and after a feed upgrade.
 class WndRelicUpgradeResult : public BaseMono {
 public:
+    static constexpr int kCloseText = 1107;
+    static constexpr int kTitleText = 2202;
+
+    WndRelicUpgradeResult() { isALLWnd = false; }
+
+    /// One column: the relic's look, level and properties.
+    struct Column {
+        engine::Ref<engine::UiImage> quality_Img, icon_Img;
+        engine::Ref<engine::Label> nameTxt, itemLvl, mainPropertyDes, partPropertyDes;
+    };
+    engine::Ref<engine::Label> titleTxt, closeBtnTxt;
+    engine::Ref<engine::GameObject> closeBtn;
+    Column before, after;
+
     void SetOldData(const RelicPtr& relic);
     void OnOpenWithNewData(const RelicPtr& relic);
+    void OnClose(engine::GameObject* go);
 
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
