@@ -246,6 +246,7 @@ TEST_F(SlotChoosers, ARelicReplacesTheOneWornForItsKind) {
     EXPECT_TRUE(gear_test::Shown(rows[0]->equipBtn));
     EXPECT_FALSE(gear_test::Shown(rows[1]->equipBtn)) << "the worn relic shows its mark";
     EXPECT_TRUE(gear_test::Shown(rows[1]->equipOverBtn));
+    EXPECT_EQ(rows[1]->equipOverBtn->GetComponentInChildren<engine::Label>(true)->Text(), "Worn");
     EXPECT_TRUE(gear_test::Shown(rows[0]->groupNameBtn));
     EXPECT_EQ(TextOf(rows[0]->groupNameTxt),
               RefRelicGroupList::Instance().Get(better->GroupId)->Name_Local());
