@@ -94,7 +94,7 @@ TEST_F(SlotChoosers, WearingOverAPieceSwapsItAndTakingOffListsItAgain) {
         << "the worn piece is not offered";
 
     gear_test::Tap(ShownRows<WndEquipChosenListItem>(Equip()).at(0)->equipBtn.TryGet());
-    EXPECT_EQ(ChooserWorld::WornIn("Weapon_1"), second->UniID);
+    EXPECT_EQ(GameDataManager::PlayerEquips.Get(), R"({"Weapon_1":")" + second->UniID + R"("})");
     EXPECT_FALSE(CommonFunction::HasEquiped(first->UniID));
 
     world.ReadLists();
