@@ -31,11 +31,8 @@ protected:
         world.ReadLists();
         WndEquipUpgrade& equipPanel = *world.Panel().EquipUpgrade();
         equipPanel.OnOpen(target, EquipType::Weapon, "Weapon_1");
-        if (!equipPanel.equipInfo) equipPanel.equipInfo = target;
-        WndRelicUpgrade& relicPanel = *world.Panel().RelicUpgrade();
-        if (!relicPanel.relicInfo) relicPanel.relicInfo = targetRelic;
         ShowOnly(equipPanel.GameObject());
-        if (!equipPanel.CanUpgrade()) GTEST_SKIP() << "the equipment upgrade panel takes no feed yet";
+        ASSERT_TRUE(equipPanel.CanUpgrade());
     }
 
     void ShowOnly(engine::GameObject& panel) {
@@ -112,8 +109,9 @@ TEST_F(FeedChoosers, TheRelicFeedChooserFillsTheRelicPanelsSlot) {
     const RelicPtr feed = world.GiveRelic(kQ4Hourglass);
     world.ReadLists();
     WndRelicUpgrade& relicPanel = *world.Panel().RelicUpgrade();
+    relicPanel.OnOpen(targetRelic, false, false);
     ShowOnly(relicPanel.GameObject());
-    if (!relicPanel.CanUpgrade()) GTEST_SKIP() << "the relic upgrade panel takes no feed yet";
+    ASSERT_TRUE(relicPanel.CanUpgrade());
     WndRelicChosenList_Upgrade& chooser = *world.Panel().RelicChosenList_Upgrade();
 
     chooser.OnOpen(1);

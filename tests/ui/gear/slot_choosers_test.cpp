@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/gear/ref_relic_group_list.h"
+#include "config/text/ref_language_list.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "profile/common/common_time.h"
@@ -165,7 +166,7 @@ TEST_F(SlotChoosers, ImproveModeListsOtherCopiesByLevelAndItsRowsDoNothing) {
     EXPECT_EQ(ListedIds(Equip().chosenList), (std::vector<std::string>{high->UniID, low->UniID}));
     const auto rows = ShownRows<WndEquipChosenListItem>(Equip());
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(TextOf(rows[0]->equipBtnTxt), "Material");
+    EXPECT_EQ(TextOf(rows[0]->equipBtnTxt), RefLanguageList::Instance().GetNewLanguage(2259));
     const std::string wornBefore = GameDataManager::PlayerEquips.Get();
     gear_test::Tap(rows[0]->equipBtn.TryGet());
     EXPECT_EQ(GameDataManager::PlayerEquips.Get(), wornBefore);
@@ -240,7 +241,7 @@ TEST_F(SlotChoosers, ARelicReplacesTheOneWornForItsKind) {
     // Both relics of the kind, worn included, best first; the other kind is left out.
     ASSERT_EQ(Relics().chosenList.size(), 2u);
     EXPECT_EQ(Relics().chosenList[0]->UniID, better->UniID);
-    EXPECT_EQ(TextOf(Relics().titleText), "Relics");
+    EXPECT_EQ(TextOf(Relics().titleText), RefLanguageList::Instance().GetNewLanguage(2222));
     const auto rows = ShownRows<WndRelicChosenListItem>(Relics());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_TRUE(gear_test::Shown(rows[0]->equipBtn));

@@ -28,15 +28,16 @@ ItemLook LookOf(const BaseItemInfo& item) {
 
 void ShowLook(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon, engine::Label* name,
               engine::UiImage* type) {
-    if (frame) frame->SetSprite(CommonFunction::loadSprite(look.frame));
-    // Item icons are models drawn into the icon atlas; SetIcon takes either kind.
-    if (icon) CommonFunction::SetIcon(icon, look.icon);
+    // SetIcon takes flat sprites and the models that item icons are, and turns back on an image
+    // that an emptied cell switched off.
+    CommonFunction::SetIcon(frame, look.frame);
+    CommonFunction::SetIcon(icon, look.icon);
     if (name) {
         name->SetText(look.name);
         name->SetColor(look.color);
     }
     if (type) {
-        type->SetSprite(look.typeIcon.empty() ? nullptr : CommonFunction::loadSprite(look.typeIcon));
+        CommonFunction::SetIcon(type, look.typeIcon);
         type->GameObject().SetActive(!look.typeIcon.empty());
     }
 }

@@ -39,9 +39,7 @@ void ChooserRow::BindNode(std::string_view name, engine::GameObject& object) {
 
 void ChooserRow::ShowItem(const BaseItemInfo& item, bool withQuality) {
     const ItemLook look = LookOf(item);
-    // Item icons are models, which only the common icon setter draws.
-    ShowLook(look, quality_Img.TryGet(), nullptr, nameTxt.TryGet());
-    CommonFunction::SetIcon(icon_Img.TryGet(), look.icon);
+    ShowLook(look, quality_Img.TryGet(), icon_Img.TryGet(), nameTxt.TryGet());
     if (withQuality) CommonFunction::SetText(nameTxt, fmt::format("{0}({1})", look.name, look.qualityName));
     CommonFunction::SetText(itemLvl, LevelText(item.Level));
 }

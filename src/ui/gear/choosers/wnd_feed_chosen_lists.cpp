@@ -63,7 +63,7 @@ FeedExclusions ForRelicPanel(const WndRelicUpgrade& panel) {
 }
 
 /// Slot `index` of a panel's feed, or null.
-WndAllUpgradeItem* FeedSlot(const std::vector<engine::Ref<WndAllUpgradeItem>>& slots, int index) {
+WndAllUpgradeItem* SlotAt(const std::vector<engine::Ref<WndAllUpgradeItem>>& slots, int index) {
     if (index < 0 || index >= static_cast<int>(slots.size())) return nullptr;
     return slots[index].TryGet();
 }
@@ -100,12 +100,12 @@ void WndAllChosenListItem::PutInFeedSlot(engine::GameObject* /*go*/) {
         WndEquipUpgrade* equipPanel = panel.EquipUpgrade();
         WndRelicUpgrade* relicPanel = panel.RelicUpgrade();
         if (equipPanel && equipPanel->IsShown()) {
-            if (WndAllUpgradeItem* slot = FeedSlot(equipPanel->upgradeItems, index)) {
+            if (WndAllUpgradeItem* slot = SlotAt(equipPanel->upgradeItems, index)) {
                 slot->SetData(item);
                 equipPanel->RefreshSlider(true);
             }
         } else if (relicPanel && relicPanel->IsShown()) {
-            if (WndAllUpgradeItem* slot = FeedSlot(relicPanel->upgradeItems, index)) {
+            if (WndAllUpgradeItem* slot = SlotAt(relicPanel->upgradeItems, index)) {
                 slot->SetData(item);
                 relicPanel->RefreshSlider();
             }

@@ -24,11 +24,6 @@ std::string Levels(int levels) { return levels > 0 ? "+" + std::to_string(levels
 
 }  // namespace
 
-void ShowItem(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon, engine::Label* name) {
-    ShowLook(look, frame, nullptr, name);
-    CommonFunction::SetIcon(icon, look.icon);
-}
-
 bool KeepFeedSlot(std::string_view name, engine::GameObject& object,
                   std::vector<engine::Ref<WndAllUpgradeItem>>& slots) {
     if (name.starts_with(kSlotPrefix)) {

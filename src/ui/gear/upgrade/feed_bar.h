@@ -13,14 +13,8 @@
 namespace game {
 
 class WndAllUpgradeItem;
-struct ItemLook;
 
 namespace feed_view {
-
-/// Puts an item's look on a frame, an icon and a name (any may be null). The icon goes through
-/// `CommonFunction::SetIcon`, since the icons of equipment and relics are models.
-void ShowItem(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon,
-              engine::Label* name = nullptr);
 
 /// Keeps a node named "upgradeItem…" that carries a feed slot, with its parts found, in
 /// `slots`. True for such a node and for every node inside one, which the panel must not take

@@ -45,7 +45,7 @@ void WndAllUpgradeItem::SetData(const ItemPtr& item) {
     SetText(upNum, "+" + std::to_string(upNumInt));
     if (item) {
         const ItemLook look = LookOf(*item);
-        feed_view::ShowItem(look, qualitybar_Img.TryGet(), icon_Img.TryGet());
+        ShowLook(look, qualitybar_Img.TryGet(), icon_Img.TryGet());
         if (engine::UiImage* strip = qualitybar_Img.TryGet()) strip->GameObject().SetActive(true);
     }
     if (WndEquipUpgrade* panel = EquipPanel()) panel->RefreshMaxMatCount();

@@ -164,7 +164,7 @@ void WndEquipUpgrade::Show() {
                             ":" + std::to_string(equip.ImproveLvl) + "</color>");
     SetText(itemLvl, LevelText(equip.Level) + (equip.IsMaxLevel() ? "(Max)" : ""));
     const ItemLook look = LookOf(equip);
-    feed_view::ShowItem(look, quality_Img.TryGet(), icon_Img.TryGet(), nameTxt.TryGet());
+    ShowLook(look, quality_Img.TryGet(), icon_Img.TryGet(), nameTxt.TryGet());
     SetText(nameTxt, look.name + "(" + look.qualityName + ")");
     SetText(mainPropertyDes, equip.Data->Desc_Local());
     SetText(partPropertyDes, equip.GetAttrStr());

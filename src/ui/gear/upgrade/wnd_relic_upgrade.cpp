@@ -120,7 +120,7 @@ void WndRelicUpgrade::OnOpen(const RelicPtr& relic, bool bag, bool hasEquiped) {
     SetText(feedBtnTxt.TryGet(), kFeedText);
 
     upgradeExp = CommonFunction::GetRelicUpgradeExp(shown.Quality);
-    feed_view::ShowItem(LookOf(shown), quality_Img.TryGet(), icon_Img.TryGet(), nameTxt.TryGet());
+    ShowLook(LookOf(shown), quality_Img.TryGet(), icon_Img.TryGet(), nameTxt.TryGet());
     SetText(itemLvl, RelicLevelText(shown));
     SetText(mainPropertyDes, shown.GetMainPropertyDes());
     SetText(partPropertyDes, shown.GetPartPropertyDes());
@@ -303,8 +303,7 @@ void WndRelicUpgradeResult::BindNode(std::string_view name, engine::GameObject& 
 namespace {
 
 void FillColumn(const WndRelicUpgradeResult::Column& column, const RelicInfo& relic) {
-    feed_view::ShowItem(LookOf(relic), column.quality_Img.TryGet(), column.icon_Img.TryGet(),
-                        column.nameTxt.TryGet());
+    ShowLook(LookOf(relic), column.quality_Img.TryGet(), column.icon_Img.TryGet(), column.nameTxt.TryGet());
     SetText(column.itemLvl, LevelText(relic.Level));
     SetText(column.mainPropertyDes, relic.GetMainPropertyDes());
     SetText(column.partPropertyDes, relic.GetPartPropertyDes());
