@@ -105,7 +105,8 @@ TEST(BagRules, DismantlingGivesBackHalfTheMaterialsHalvesToEven) {
         int mat;
         int materialId;
     };
-    for (const RelicCase& c : {RelicCase{1002, 10, 3003}, RelicCase{1001, 10, 3002}, RelicCase{1404, 30, 3005}}) {
+    for (const RelicCase& c :
+         {RelicCase{1002, 10, 3003}, RelicCase{1001, 10, 3002}, RelicCase{1404, 30, 3005}}) {
         const RelicPtr relic = world.GiveRelic(c.row);
         ASSERT_TRUE(relic);
         const bag_rules::ResolveYield yield = bag_rules::YieldOf(*relic);
@@ -147,7 +148,8 @@ protected:
     static std::vector<WndBagItem*> Cells(engine::RecyclingGrid& grid) {
         std::vector<WndBagItem*> cells;
         for (int i = grid.FirstShown(); i <= grid.LastShown(); ++i)
-            if (engine::GameObject* cell = grid.ShownCell(i)) cells.push_back(cell->GetComponent<WndBagItem>());
+            if (engine::GameObject* cell = grid.ShownCell(i))
+                cells.push_back(cell->GetComponent<WndBagItem>());
         return cells;
     }
 
@@ -220,9 +222,10 @@ TEST_F(Bag, AThousandPiecesMakeOnlyTheCellsInView) {
     for (int i = 0; i < 1000; ++i) {
         const std::string id = "many_" + std::to_string(i);
         map->Add(id, JsonUtilityPlus::ToObject("{\"Id\":\"" + id + "\",\"EquipId\":\"" +
-                                                         std::to_string(kGreenSword) + "\",\"EquipLvl\":" +
-                                                         std::to_string(1 + i % 30) + ",\"EquipExp\":0,"
-                                                         "\"EquipImproveLvl\":1}"));
+                                               std::to_string(kGreenSword) +
+                                               "\",\"EquipLvl\":" + std::to_string(1 + i % 30) +
+                                               ",\"EquipExp\":0,"
+                                               "\"EquipImproveLvl\":1}"));
     }
     GameDataManager::PlayerEquipData.Set(JsonUtilityPlus::ToString(map));
     Open();
@@ -237,7 +240,8 @@ TEST_F(Bag, AThousandPiecesMakeOnlyTheCellsInView) {
     for (const int row : {100, 180, 249}) {
         grid.SetContentPosition({0, row * grid.Pitch()});
         world.lobby.game.World().Run(2);
-        EXPECT_LE(static_cast<int>(grid.Content->Transform().ChildCount()), most) << "cells are reused at row " << row;
+        EXPECT_LE(static_cast<int>(grid.Content->Transform().ChildCount()), most)
+            << "cells are reused at row " << row;
         engine::GameObject* cell = grid.ShownCell(row * 4);
         ASSERT_TRUE(cell) << "row " << row;
         EXPECT_EQ(cell->GetComponent<WndBagItem>()->equipInfo, WndBag::Instance().equipData[row * 4]);
@@ -249,7 +253,8 @@ class Resolve : public Bag {
 protected:
     void SetUp() override {
         Bag::SetUp();
-        resolveView = BuildView<WndEquipResolveMono>("UI/Layouts/Lobby/WndEquipResolve", &canvas->Transform());
+        resolveView =
+            BuildView<WndEquipResolveMono>("UI/Layouts/Lobby/WndEquipResolve", &canvas->Transform());
         ASSERT_NE(resolveView, nullptr);
         WndEquipResolve::Instance().OnInit(resolveView);
     }

@@ -38,9 +38,11 @@ std::vector<EquipPtr> BagEquipment(const JsonPtr& equipMap) {
         const JsonPtr equipId = record->Get("EquipId");
         const EquipData* row = equipId ? table.Get(ValueParseTool::ToInt(equipId->ToString())) : nullptr;
         if (!row || !IsBagKind(row->EquipType())) continue;
-        if (std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record, row)) items.emplace_back(std::move(piece));
+        if (std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record, row))
+            items.emplace_back(std::move(piece));
     }
-    std::sort(items.begin(), items.end(), [](const EquipPtr& a, const EquipPtr& b) { return ComesFirst(*a, *b); });
+    std::sort(items.begin(), items.end(),
+              [](const EquipPtr& a, const EquipPtr& b) { return ComesFirst(*a, *b); });
     return items;
 }
 
@@ -48,7 +50,8 @@ std::vector<RelicPtr> BagRelics(const std::vector<RelicPtr>& relics) {
     std::vector<RelicPtr> items;
     for (const RelicPtr& relic : relics)
         if (relic) items.push_back(relic);
-    std::sort(items.begin(), items.end(), [](const RelicPtr& a, const RelicPtr& b) { return ComesFirst(*a, *b); });
+    std::sort(items.begin(), items.end(),
+              [](const RelicPtr& a, const RelicPtr& b) { return ComesFirst(*a, *b); });
     return items;
 }
 

@@ -101,12 +101,14 @@ void WndBagMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "combineBtn", combineBtnTxt);
     Keep(name, object, "title", title) || Keep(name, object, "closeBtn", closeBtn) ||
-        Keep(name, object, "combineBtn", combineBtn) || Keep(name, object, "tagButton_Equip", tagButton_Equip) ||
+        Keep(name, object, "combineBtn", combineBtn) ||
+        Keep(name, object, "tagButton_Equip", tagButton_Equip) ||
         Keep(name, object, "tagButton_Equip_txt", tagButton_Equip_txt) ||
         Keep(name, object, "tagButton_Relic", tagButton_Relic) ||
         Keep(name, object, "tagButton_Relic_txt", tagButton_Relic_txt) ||
         Keep(name, object, "LoopListView_Equip", LoopListView_Equip) ||
-        Keep(name, object, "LoopListView_Relic", LoopListView_Relic) || Keep(name, object, "bagItem", bagItem);
+        Keep(name, object, "LoopListView_Relic", LoopListView_Relic) ||
+        Keep(name, object, "bagItem", bagItem);
 }
 
 void WndBag::OnInit(engine::GameObject* _wnd) {
@@ -152,8 +154,10 @@ void WndBag::OnOpen() {
 void WndBag::OnClose() { BaseWndSingleton::OnClose(); }
 
 void WndBag::AddListener() {
-    Messenger::AddListener(MessengerEvent::RefreshEquipWhenUpdate, Callback<>::Bind<&WndBag::RefreshNow>(*this));
-    Messenger::AddListener(MessengerEvent::RefreshRelicWhenUpdate, Callback<>::Bind<&WndBag::RefreshNow>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshEquipWhenUpdate,
+                           Callback<>::Bind<&WndBag::RefreshNow>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshRelicWhenUpdate,
+                           Callback<>::Bind<&WndBag::RefreshNow>(*this));
 }
 
 void WndBag::RemoveListener() {
@@ -174,7 +178,8 @@ void WndBag::SetTag(int index) {
     if (!view) return;
     const bool relics = index == 1;
     if (engine::RecyclingGrid* grid = view->LoopListView_Relic.TryGet()) grid->GameObject().SetActive(relics);
-    if (engine::RecyclingGrid* grid = view->LoopListView_Equip.TryGet()) grid->GameObject().SetActive(!relics);
+    if (engine::RecyclingGrid* grid = view->LoopListView_Equip.TryGet())
+        grid->GameObject().SetActive(!relics);
     CommonFunction::SetColor(view->tagButton_Relic.TryGet(), relics ? kTagSelected : kTagOther);
     CommonFunction::SetColor(view->tagButton_Equip.TryGet(), relics ? kTagOther : kTagSelected);
     if (relics) {

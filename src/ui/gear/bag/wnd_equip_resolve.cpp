@@ -47,7 +47,8 @@ void WndEquipResolve::Bind() {
     if (!view) return;
     SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndEquipResolve::OnClickClose>(*this));
     SetButtonClick(view->btnResolve.TryGet(), VoidDelegate::Bind<&WndEquipResolve::OnClickResolve>(*this));
-    SetButtonClick(view->btnAdResolve.TryGet(), VoidDelegate::Bind<&WndEquipResolve::OnClickAdResolve>(*this));
+    SetButtonClick(view->btnAdResolve.TryGet(),
+                   VoidDelegate::Bind<&WndEquipResolve::OnClickAdResolve>(*this));
 }
 
 void WndEquipResolve::OnOpen() {
@@ -137,7 +138,8 @@ void WndEquipResolve::OnClickResolve(engine::GameObject* /*go*/) { ResolveOnClic
 
 void WndEquipResolve::OnClickAdResolve(engine::GameObject* /*go*/) {
     if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardVideo(ADType::Ads_MainUI_OfflineReward, Callback<>::Bind<&WndEquipResolve::OnVideoPaid>(*this));
+        ads->ShowRewardVideo(ADType::Ads_MainUI_OfflineReward,
+                             Callback<>::Bind<&WndEquipResolve::OnVideoPaid>(*this));
 }
 
 void WndEquipResolve::OnVideoPaid() { ResolveOnClick(2); }

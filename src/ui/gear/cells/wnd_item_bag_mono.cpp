@@ -63,7 +63,8 @@ void WndItemBagMono::SetData(const RelicPtr& info) {
     if (info) ShowItem(*info);
 }
 
-void WndItemBagMono::SetCombineData(const ItemPtr& info, const ItemPtr& chosenInfo, bool check, bool canCombine) {
+void WndItemBagMono::SetCombineData(const ItemPtr& info, const ItemPtr& chosenInfo, bool check,
+                                    bool canCombine) {
     isCheck = check;
     if (!info) {
         Clear();
