@@ -272,7 +272,7 @@ TEST_F(Resolve, DismantlingAWeaponPaysOnceAndEmptiesItsCell) {
     EXPECT_EQ(resolveView->txtTitle->Text(), "Dismantle");
     EXPECT_EQ(resolveView->txtMaterial->Text(), "x4");
     EXPECT_EQ(resolveView->txtLv->Text(), "Lv.1");
-    EXPECT_TRUE(resolveView->imgMaterial->Sprite() && resolveView->imgMaterial->Enabled());
+    EXPECT_TRUE(resolveView->imgMaterial->Enabled());
 
     Tap(resolveView->btnResolve.TryGet());
     // Both changes are in the save at once: the icon's flight pays nothing more.

@@ -29,7 +29,8 @@ ItemLook LookOf(const BaseItemInfo& item) {
 void ShowLook(const ItemLook& look, engine::UiImage* frame, engine::UiImage* icon, engine::Label* name,
               engine::UiImage* type) {
     if (frame) frame->SetSprite(CommonFunction::loadSprite(look.frame));
-    if (icon) icon->SetSprite(CommonFunction::loadSprite(look.icon));
+    // Item icons are models drawn to the icon atlas; `SetIcon` knows both kinds.
+    CommonFunction::SetIcon(icon, look.icon);
     if (name) {
         name->SetText(look.name);
         name->SetColor(look.color);

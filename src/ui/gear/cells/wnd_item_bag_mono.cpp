@@ -42,7 +42,6 @@ void WndItemBagMono::ShowItem(const BaseItemInfo& item) {
     ShowLook(look, imgQuality.TryGet(), imgIcon.TryGet(), nullptr, imgType.TryGet());
     SetEnable(imgQuality.TryGet(), true);
     SetEnable(imgType.TryGet(), true);
-    SetEnable(imgIcon.TryGet(), !look.icon.empty());
     SetEnable(imgLvl.TryGet(), false);
     SetText(txtLvl, LevelText(item.Level));
     SetObjActive(goCanUse, false);
