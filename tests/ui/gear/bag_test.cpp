@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "config/gear/ref_equip_list.h"
+#include "config/text/system_language.h"
+#include "engine/render/model_image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_setup.h"
@@ -190,9 +192,24 @@ TEST_F(Bag, ShowsEachTabWithItsCountsAndKeepsTheTabBetweenOpenings) {
 
     Tap(view->closeBtn.TryGet());
     EXPECT_FALSE(bag.isOpen);
+    SystemLanguage.Set("Chinese");
     Open();
     EXPECT_EQ(bag.nowTag, 1);
     EXPECT_TRUE(view->LoopListView_Relic->GameObject().ActiveSelf());
+    EXPECT_EQ(view->title->Text(), "背包");
+    EXPECT_EQ(view->combineBtnTxt->Text(), "合成");
+    EXPECT_FALSE(view->txtEmpty->GameObject().ActiveSelf());
+}
+
+TEST_F(Bag, AnEmptyTabSaysSo) {
+    Open();
+    EXPECT_EQ(view->LoopListView_Equip->Count(), 0);
+    ASSERT_TRUE(view->txtEmpty);
+    EXPECT_TRUE(view->txtEmpty->GameObject().ActiveSelf());
+    EXPECT_EQ(view->txtEmpty->Text(), "Nothing here yet");
+    CommonFunction::AddNewOrUpdateEquip("fresh", std::to_string(kGreenSword), 1, 0, 1);
+    EXPECT_FALSE(view->txtEmpty->GameObject().ActiveSelf()) << "a new piece refreshes the open bag";
+    EXPECT_EQ(view->LoopListView_Equip->Count(), 1);
 }
 
 TEST_F(Bag, MarksWornPiecesAndOrdersTheCells) {
@@ -214,6 +231,10 @@ TEST_F(Bag, MarksWornPiecesAndOrdersTheCells) {
     EXPECT_EQ(cells[1]->equipedTxt->Text(), "Worn");
     EXPECT_FALSE(cells[1]->improveRoot->ActiveSelf());
     EXPECT_EQ(cells[1]->type_Img->Sprite(), CommonFunction::loadSprite("Type_Weapon"));
+    // Item icons are models drawn to the icon atlas.
+    const auto* model = cells[1]->icon_Img->GetComponent<engine::ModelImage>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->ModelPath(), "Models/" + RefEquipList::Instance().Get(kBlueSword)->IconName);
 }
 
 TEST_F(Bag, AThousandPiecesMakeOnlyTheCellsInView) {

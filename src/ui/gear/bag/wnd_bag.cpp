@@ -99,7 +99,6 @@ void WndBagItem::OnClick(engine::GameObject* /*go*/) { OpenDetail(); }
 
 void WndBagMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
-    Keep(name, object, "combineBtn", combineBtnTxt);
     Keep(name, object, "title", title) || Keep(name, object, "closeBtn", closeBtn) ||
         Keep(name, object, "combineBtn", combineBtn) ||
         Keep(name, object, "tagButton_Equip", tagButton_Equip) ||
@@ -108,7 +107,8 @@ void WndBagMono::BindNode(std::string_view name, engine::GameObject& object) {
         Keep(name, object, "tagButton_Relic_txt", tagButton_Relic_txt) ||
         Keep(name, object, "LoopListView_Equip", LoopListView_Equip) ||
         Keep(name, object, "LoopListView_Relic", LoopListView_Relic) ||
-        Keep(name, object, "bagItem", bagItem);
+        Keep(name, object, "bagItem", bagItem) || Keep(name, object, "combineBtnTxt", combineBtnTxt) ||
+        Keep(name, object, "txtEmpty", txtEmpty);
 }
 
 void WndBag::OnInit(engine::GameObject* _wnd) {
@@ -193,6 +193,7 @@ void WndBag::RefreshEquipTag() {
     const TextPref& saved = GameDataManager::PlayerEquipData;
     equipData = bag_rules::BagEquipment(ReadSavedJson(saved.key, saved.fallback));
     WndBagMono* view = mono.TryGet();
+    ShowEmpty(equipData.empty());
     if (engine::RecyclingGrid* grid = view ? view->LoopListView_Equip.TryGet() : nullptr) {
         grid->SetCount(static_cast<int>(equipData.size()));
         grid->RefreshShown();
@@ -202,10 +203,19 @@ void WndBag::RefreshEquipTag() {
 void WndBag::RefreshRelicTag() {
     relicData = bag_rules::BagRelics(WndRelicPanel::Instance().relicInfos);
     WndBagMono* view = mono.TryGet();
+    ShowEmpty(relicData.empty());
     if (engine::RecyclingGrid* grid = view ? view->LoopListView_Relic.TryGet() : nullptr) {
         grid->SetCount(static_cast<int>(relicData.size()));
         grid->RefreshShown();
     }
+}
+
+void WndBag::ShowEmpty(bool empty) {
+    WndBagMono* view = mono.TryGet();
+    engine::Label* hint = view ? view->txtEmpty.TryGet() : nullptr;
+    if (!hint) return;
+    hint->GameObject().SetActive(empty);
+    if (empty) SetText(hint, kEmptyText);
 }
 
 engine::GameObject* WndBag::TakeCell(engine::RecyclingGrid* grid) {

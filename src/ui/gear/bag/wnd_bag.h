@@ -65,6 +65,8 @@ public:
     engine::Ref<engine::GameObject> combineBtn;
     /// The merge button's label.
     engine::Ref<engine::Label> combineBtnTxt;
+    /// Shown over a tab that has nothing to list.
+    engine::Ref<engine::Label> txtEmpty;
     engine::Ref<engine::UiImage> tagButton_Equip;
     engine::Ref<engine::Label> tagButton_Equip_txt;
     engine::Ref<engine::UiImage> tagButton_Relic;
@@ -85,6 +87,7 @@ public:
     static constexpr int kRelicTabText = 2222;
     static constexpr int kCombineText = 2060;
     static constexpr int kWornText = 2223;
+    static constexpr int kEmptyText = 20500;
     /// The tab tints, selected and not.
     static constexpr engine::Color kTagSelected = engine::Color::Rgb(0x48446B);
     static constexpr engine::Color kTagOther = engine::Color::Rgb(0x817E9A);
@@ -111,6 +114,7 @@ public:
 
 private:
     void Bind();
+    void ShowEmpty(bool empty);
     engine::GameObject* EquipCell(int index);
     engine::GameObject* RelicCell(int index);
     engine::GameObject* TakeCell(engine::RecyclingGrid* grid);
