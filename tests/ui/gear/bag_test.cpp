@@ -18,6 +18,7 @@
 #include "ui/gear/bag/bag_rules.h"
 #include "ui/gear/bag/wnd_bag.h"
 #include "ui/gear/bag/wnd_equip_resolve.h"
+#include "ui/gear/cells/wnd_item_bag_mono.h"
 #include "ui/gear/gear_world.h"
 #include "ui/gear/panel/wnd_relic_panel.h"
 
@@ -346,6 +347,70 @@ TEST_F(Resolve, ClosingOrAnUnpaidVideoChangesNothing) {
     EXPECT_EQ(Count(kWhetstone), before);
     EXPECT_TRUE(EquipMap()->Get(sword->UniID) && !EquipMap()->Get(sword->UniID)->IsNull());
     EXPECT_TRUE(resolve.isOpen);
+}
+
+/// A merge-window cell as a layout lays it out: its parts are named children.
+WndItemBagMono& MakeItemCell() {
+    engine::Ref<engine::GameObject> cell = engine::GameObject::Create("WndItemBagMono");
+    cell->AddComponent<engine::RectTransform>();
+    for (const char* part : {"imgQuality", "imgIcon", "imgLvl", "imgType", "goCheck", "goLock", "goCanUse"})
+        engine::GameObject::Create(part, &cell->Transform())->AddComponent<engine::UiImage>();
+    engine::GameObject::Create("txtLvl", &cell->Transform())->AddComponent<engine::Label>();
+    return WndItemBagMono::AttachTo(*cell);
+}
+
+TEST(ItemBagCell, MergeMarksFollowTheChosenPiece) {
+    GearWorld world;
+    WndItemBagMono& cell = MakeItemCell();
+    const EquipPtr chosen = world.GiveEquip(kGreenSword, 1);
+    const EquipPtr twin = world.GiveEquip(kGreenSword, 4);
+    const EquipPtr other = world.GiveEquip(kBlueSword, 1);
+    const RelicPtr relic = world.GiveRelic(1002);
+
+    struct Case {
+        const char* what;
+        ItemPtr item;
+        ItemPtr chosenItem;
+        bool check;
+        bool canCombine;
+        bool locked;
+    };
+    for (const Case& c : {Case{"another row", other, chosen, false, false, true},
+                          Case{"the same row", twin, chosen, false, true, false},
+                          Case{"the chosen one itself", chosen, chosen, true, false, false},
+                          Case{"nothing chosen", other, nullptr, false, true, false},
+                          Case{"a relic against a sword", relic, chosen, false, false, true}}) {
+        cell.SetCombineData(c.item, c.chosenItem, c.check, c.canCombine);
+        EXPECT_EQ(cell.itemType, 1) << c.what;
+        EXPECT_EQ(cell.isCheck, c.check) << c.what;
+        EXPECT_EQ(cell.goLock->ActiveSelf(), c.locked) << c.what;
+        EXPECT_EQ(cell.goCheck->ActiveSelf(), c.check) << c.what;
+        EXPECT_EQ(cell.goCanUse->ActiveSelf(), c.canCombine) << c.what;
+        EXPECT_EQ(cell.Item(), c.item) << c.what;
+    }
+    EXPECT_EQ(cell.relicData, relic);
+    EXPECT_FALSE(cell.equipData);
+    EXPECT_EQ(cell.imgQuality->Sprite(), CommonFunction::loadSprite("Quality_Gray")) << "a relic one step up";
+
+    // A plain fill leaves the selected and locked marks, and hides the combinable one.
+    cell.SetData(twin);
+    EXPECT_EQ(cell.itemType, 0);
+    EXPECT_EQ(cell.txtLvl->Text(), "Lv.4");
+    EXPECT_FALSE(cell.imgLvl->Enabled());
+    EXPECT_TRUE(cell.goLock->ActiveSelf());
+    EXPECT_FALSE(cell.goCanUse->ActiveSelf());
+
+    cell.Clear();
+    EXPECT_FALSE(cell.Item());
+    EXPECT_FALSE(cell.imgIcon->Enabled());
+    EXPECT_FALSE(cell.imgQuality->Enabled());
+    EXPECT_FALSE(cell.goLock->ActiveSelf());
+    EXPECT_EQ(cell.txtLvl->Text(), "");
+    // Filled again after a clear, its images come back.
+    cell.SetData(other);
+    EXPECT_TRUE(cell.imgQuality->Enabled());
+    EXPECT_TRUE(cell.imgIcon->Enabled());
+    EXPECT_TRUE(cell.imgType->Enabled());
 }
 
 }  // namespace
