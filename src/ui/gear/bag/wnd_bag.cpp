@@ -44,10 +44,9 @@ void WndBagItem::FindParts() {
     Find(root, "txtNum", txtNum);
     Find(root, "txtDesc", txtDesc);
     Find(root, "txtImprove", txtImprove);
-    if (clickBound_) return;
+    // Bound on every attach, so that a copied cell answers for itself, not for its original.
     if (engine::UiImage* frame = quality_Img.TryGet()) {
         SetButtonClick(&frame->GameObject(), VoidDelegate::Bind<&WndBagItem::OnClick>(*this));
-        clickBound_ = true;
     }
 }
 

@@ -37,7 +37,7 @@ public:
     RelicPtr relicInfo;
     bool hasEquiped = false;
 
-    /// The cell on `cell`, added when missing, with its parts found and its tap bound once.
+    /// The cell on `cell`, added when missing, with its parts found and its tap bound.
     static WndBagItem& AttachTo(engine::GameObject& cell);
     void FindParts();
 
@@ -49,8 +49,6 @@ public:
 private:
     void OnClick(engine::GameObject* go);
     void ShowWorn(bool worn);
-
-    bool clickBound_ = false;
 };
 
 class WndBagMono : public BaseMono {

@@ -29,11 +29,10 @@ void WndItemBagMono::FindParts() {
     Find(root, "goLock", goLock);
     Find(root, "goCanUse", goCanUse);
     Find(root, "goUpgradable", goUpgradable);
-    if (clickBound_) return;
+    // Bound on every attach, so that a copied cell answers for itself, not for its original.
     if (engine::UiImage* frame = imgQuality.TryGet()) {
         CommonFunction::SetButtonClick(&frame->GameObject(),
                                        CommonFunction::VoidDelegate::Bind<&WndItemBagMono::OnClick>(*this));
-        clickBound_ = true;
     }
 }
 

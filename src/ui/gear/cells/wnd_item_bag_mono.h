@@ -32,8 +32,7 @@ public:
     /// Selected in the merge window.
     bool isCheck = false;
 
-    /// The cell view on `cell`, added when missing, with its parts found and its tap bound
-    /// (once: a cell attached again keeps its handler).
+    /// The cell view on `cell`, added when missing, with its parts found and its tap bound.
     static WndItemBagMono& AttachTo(engine::GameObject& cell);
     void FindParts();
 
@@ -47,8 +46,6 @@ public:
 private:
     void OnClick(engine::GameObject* go);
     void ShowItem(const BaseItemInfo& item);
-
-    bool clickBound_ = false;
 };
 
 }  // namespace game
