@@ -6,6 +6,7 @@
 #include "config/gear/ref_equip_list.h"
 #include "config/text/system_language.h"
 #include "engine/render/model_image.h"
+#include "engine/store/preference_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_setup.h"
@@ -38,10 +39,13 @@ JsonPtr EquipMap() {
     return ReadSavedJson(GameDataManager::PlayerEquipData.key, GameDataManager::PlayerEquipData.fallback);
 }
 
-bool InRelicBag(const std::string& id) {
-    const JsonPtr bag = JsonUtilityPlus::ToObject(GameDataManager::PlayerRelicBagData.Get());
-    const JsonPtr record = bag ? bag->Get(id) : nullptr;
+bool Holds(const JsonPtr& map, const std::string& id) {
+    const JsonPtr record = map ? map->Get(id) : nullptr;
     return record && !record->IsNull();
+}
+
+bool InRelicBag(const std::string& id) {
+    return Holds(JsonUtilityPlus::ToObject(GameDataManager::PlayerRelicBagData.Get()), id);
 }
 
 int Count(int item) { return CommonFunction::GetPlayerItemCount(std::to_string(item)); }
@@ -299,7 +303,7 @@ TEST_F(Resolve, DismantlingAWeaponPaysOnceAndEmptiesItsCell) {
     Tap(resolveView->btnResolve.TryGet());
     // Both changes are in the save at once: the icon's flight pays nothing more.
     EXPECT_EQ(Count(kWhetstone), before + 4);
-    EXPECT_FALSE(EquipMap()->Get(sword->UniID) && !EquipMap()->Get(sword->UniID)->IsNull());
+    EXPECT_FALSE(Holds(EquipMap(), sword->UniID));
     EXPECT_FALSE(resolve.isOpen);
     EXPECT_EQ(view->LoopListView_Equip->Count(), listed - 1) << "the open bag follows at once";
 
@@ -308,6 +312,35 @@ TEST_F(Resolve, DismantlingAWeaponPaysOnceAndEmptiesItsCell) {
     resolve.ResolveOnClick(2);
     world.lobby.game.World().Run(120);
     EXPECT_EQ(Count(kWhetstone), before + 4);
+}
+
+TEST_F(Resolve, AGameEndedRightAfterTheTapHasSavedBothHalves) {
+    const EquipPtr sword = world.GiveEquip(10065, 1);
+    const RelicPtr plume = world.GiveRelic(1002);
+    WndEquipResolve& resolve = WndEquipResolve::Instance();
+    resolve.SetData(sword);
+    Tap(resolveView->btnResolve.TryGet());
+    resolve.SetData(plume);
+    Tap(resolveView->btnResolve.TryGet());
+    // The game ends before the materials' icons land: the save as the next start reads it.
+    engine::PreferenceStore& store = world.lobby.game.Store();
+    const std::string path = store.Path();
+    store.Close();
+    engine::StoreOpenResult reopened = engine::PreferenceStore::Open({.path = path});
+    ASSERT_TRUE(reopened.store);
+    const JsonPtr items =
+        JsonUtilityPlus::ToObject(reopened.store->GetString(GameDataManager::PlayerItems.key));
+    ASSERT_TRUE(items);
+    EXPECT_EQ(JsonUtilityPlus::GetInt(items, "3001"), 4);
+    EXPECT_EQ(JsonUtilityPlus::GetInt(items, "3003"), 10);
+    const JsonPtr equipment =
+        JsonUtilityPlus::ToObject(reopened.store->GetString(GameDataManager::PlayerEquipData.key));
+    ASSERT_TRUE(equipment);
+    EXPECT_FALSE(Holds(equipment, sword->UniID));
+    const JsonPtr relics =
+        JsonUtilityPlus::ToObject(reopened.store->GetString(GameDataManager::PlayerRelicBagData.key));
+    ASSERT_TRUE(relics);
+    EXPECT_FALSE(Holds(relics, plume->UniID));
 }
 
 TEST_F(Resolve, DismantlingARelicPaysOnceEvenWhenPressedAgain) {
@@ -345,7 +378,7 @@ TEST_F(Resolve, ClosingOrAnUnpaidVideoChangesNothing) {
     Tap(resolveView->btnAdResolve.TryGet());
     world.lobby.game.World().Run(10);
     EXPECT_EQ(Count(kWhetstone), before);
-    EXPECT_TRUE(EquipMap()->Get(sword->UniID) && !EquipMap()->Get(sword->UniID)->IsNull());
+    EXPECT_TRUE(Holds(EquipMap(), sword->UniID));
     EXPECT_TRUE(resolve.isOpen);
 }
 
