@@ -5,6 +5,7 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/text/system_language.h"
+#include "engine/platform/input.h"
 #include "engine/render/model_image.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/canvas.h"
@@ -271,6 +272,32 @@ TEST_F(Bag, AThousandPiecesMakeOnlyTheCellsInView) {
         engine::GameObject* cell = grid.ShownCell(row * 4);
         ASSERT_TRUE(cell) << "row " << row;
         EXPECT_EQ(cell->GetComponent<WndBagItem>()->equipInfo, WndBag::Instance().equipData[row * 4]);
+    }
+}
+
+TEST_F(Bag, ScrollsWhenDraggedOnACellOrBetweenCells) {
+    for (int i = 0; i < 40; ++i) world.GiveEquip(kGreenSword, 1 + i);
+    Open();
+    engine::World& game = world.lobby.game.World();
+    engine::RecyclingGrid& grid = *view->LoopListView_Equip;
+    const engine::Rect area = grid.GetComponent<engine::RectTransform>()->WorldRect();
+    const float middle = area.x + area.width * 0.5f;
+    // The middle of the grid falls between two columns; a quarter in lies on a cell.
+    for (const float x : {middle, area.x + area.width * 0.125f}) {
+        grid.SetContentPosition({0, 0});
+        game.Run(1);
+        engine::Input& input = game.Get<engine::Input>();
+        const float y = area.y + area.height * 0.4f;
+        input.PushPointerDown(1, {x, y});
+        game.Run(1);
+        for (int step = 1; step <= 10; ++step) {
+            input.PushPointerMove(1, {x, y + 40.0f * step});
+            game.Run(1);
+        }
+        input.PushPointerUp(1, {x, y + 400});
+        game.Run(5);
+        EXPECT_GT(grid.ContentPosition().y, 300) << "dragged at x " << x;
+        EXPECT_GT(grid.FirstShown(), 0) << "dragged at x " << x;
     }
 }
 
