@@ -6,6 +6,7 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
+#include "config/text/ref_language_list.h"
 #include "engine/ui/label.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_inventory.h"
@@ -230,7 +231,8 @@ TEST_F(MergeWindowTest, ThreeGreySwordsBecomeOneGreenSwordForTenDiamonds) {
     for (auto* cell : {&result->itemUsed1, &result->itemUsed2, &result->itemUsed3, &result->itemOld})
         EXPECT_EQ(Text((*cell)->txtName), usedName);
     EXPECT_EQ(Text(result->itemResult->txtName), RefEquipList::Instance().Get(kGreenSword)->Name_Local());
-    EXPECT_EQ(Text(result->txtResult), "Merge complete");
+    EXPECT_EQ(Text(result->txtResult),
+              RefLanguageList::Instance().GetNewLanguage(WndCombineResult::kResultText));
 
     EXPECT_FALSE(Window().isFull());
     EXPECT_FALSE(Shown(view->btnCombine_diamond_root));
