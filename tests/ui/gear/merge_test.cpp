@@ -166,6 +166,11 @@ TEST(CombineRules, CandidatesAreUnwornMergeablePiecesInOrder) {
     for (const ItemPtr& item : list) ids.push_back(item->UniID);
     const std::vector<std::string> expected = {"low", "high", "axe", "green", grey->UniID, blue->UniID};
     EXPECT_EQ(ids, expected);
+
+    // Merge-ready: enough candidates of the piece's row to fill the slots, the piece included.
+    EXPECT_FALSE(combine_rules::IsMergeReady(*list[0], list, 3)) << "two grey swords";
+    EXPECT_TRUE(combine_rules::IsMergeReady(*list[0], list, 2));
+    EXPECT_FALSE(combine_rules::IsMergeReady(*list[2], list, 2)) << "one axe";
 }
 
 TEST(CombineRules, MaterialOfTheUsedLevelsComesBackOnSlotZerosKind) {
