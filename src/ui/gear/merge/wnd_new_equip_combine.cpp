@@ -161,7 +161,7 @@ void WndNewEquipCombine::ShowSlots() {
         WndNewEquipItem& cell = *combineItems[i];
         const ItemPtr& item = slots.At(static_cast<int>(i));
         if (!item) {
-            if (!cell.IsEmpty() || cell.equipType != -1) cell.Clear(true);
+            cell.Clear(true);
         } else if (EquipPtr equip = AsEquip(item)) {
             cell.SetCombineData(equip);
         } else if (RelicPtr relic = AsRelic(item)) {
