@@ -24,6 +24,7 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/passives/passive_parts.h"
+#include "ui/framework/text_components.h"
 #include "ui/lobby/wnd_challenge_rules.h"
 
 namespace game {
@@ -49,6 +50,18 @@ const EntryRow kEntryRows[WndChallengeMono::kEntries] = {
 bool LauncherIdle() {
     const LaunchManager* launcher = LaunchManager::Instance();
     return !launcher || launcher->gameRoomState == GameRoomState::None;
+}
+
+/// The captions that the code never writes show their language text each time they are enabled;
+/// the page is enabled before the language table loads and stays so through a change of
+/// language, so they are enabled afresh.
+void RefreshCaptions(engine::GameObject& page) {
+    std::vector<TextTranslation*> captions;
+    page.GetComponentsInChildren(captions);
+    for (TextTranslation* caption : captions) {
+        caption->SetEnabled(false);
+        caption->SetEnabled(true);
+    }
 }
 
 int Weekday(int64_t now) { return engine::ToLocal(engine::World::Current().Clock(), now).DayOfWeek(); }
@@ -232,6 +245,7 @@ void WndChallenge::OnOpen() {
     SetEndlessInfo();
     WndChallengeMono* view = mono.TryGet();
     if (!view) return;
+    RefreshCaptions(view->GameObject());
     const RefEndlessConfigList& table = RefEndlessConfigList::Instance();
     for (size_t i = 0; i < WndChallengeMono::kEntries; ++i) {
         WndChallengeItem* item = view->ChallengeItems[i].TryGet();
@@ -244,14 +258,14 @@ void WndChallenge::AddListener() {
     using E = MessengerEvent;
     Messenger::AddListener(E::RefreshEndlessBattleInfo,
                            Callback<>::Bind<&WndChallenge::SetEndlessInfo>(*this));
-    Messenger::AddListener(E::RefreshLocalText, Callback<>::Bind<&WndChallenge::SetEndlessInfo>(*this));
+    Messenger::AddListener(E::RefreshLocalText, Callback<>::Bind<&WndChallenge::RefreshLocalText>(*this));
 }
 
 void WndChallenge::RemoveListener() {
     using E = MessengerEvent;
     Messenger::RemoveListener(E::RefreshEndlessBattleInfo,
                               Callback<>::Bind<&WndChallenge::SetEndlessInfo>(*this));
-    Messenger::RemoveListener(E::RefreshLocalText, Callback<>::Bind<&WndChallenge::SetEndlessInfo>(*this));
+    Messenger::RemoveListener(E::RefreshLocalText, Callback<>::Bind<&WndChallenge::RefreshLocalText>(*this));
 }
 
 void WndChallenge::CheckEndLessCounter(bool force) {
@@ -284,6 +298,11 @@ void WndChallenge::SetEndlessInfo() {
     SetText(view->TxtEndlessVipDes.TryGet(), kVipText,
             "<color=yellow>VIP" + std::to_string(next->Id) + "</color>",
             "<color=yellow>" + std::to_string(next->DailyRelicBattleTimes) + "</color>");
+}
+
+void WndChallenge::RefreshLocalText() {
+    SetEndlessInfo();
+    if (WndChallengeMono* view = mono.TryGet()) RefreshCaptions(view->GameObject());
 }
 
 void WndChallenge::SecTick() {

@@ -105,6 +105,8 @@ public:
     void CheckEndLessCounter(bool force);
     /// The count text and the VIP hint.
     void SetEndlessInfo();
+    /// The texts again in the saved language.
+    void RefreshLocalText();
     /// The one-second tick: the refill check once endless runs are unlocked.
     void SecTick();
 
