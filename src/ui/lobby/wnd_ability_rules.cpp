@@ -1,0 +1,56 @@
+#include "ui/lobby/wnd_ability_rules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/level/ref_level_list.h"
+#include "engine/core/format.h"
+#include "foundation/json/json_helper.h"
+
+namespace game::ability_rules {
+
+std::vector<SkillJson> Learned(std::string_view saved) {
+    if (saved.empty()) return {};
+    try {
+        return JsonHelper::getJsonArray<SkillJson>(saved, false, HasLearnSkill.key);
+    } catch (const JsonTypedError&) {
+        // The reader has logged the damaged text; it teaches nothing.
+        return {};
+    }
+}
+
+Collection Count(std::span<const SkillJson> learned, std::span<const PassiveData* const> passives,
+                 int combineRows) {
+    Collection out;
+    out.count = static_cast<int>(std::count_if(learned.begin(), learned.end(),
+                                               [](const SkillJson& entry) { return entry.IsCombineSkill; }));
+    int shown = 0;
+    for (const PassiveData* row : passives) {
+        // The first chapter's passives are offered from the start and stay out of the codex.
+        if (!row || row->UnlockChapter <= 1) continue;
+        ++shown;
+        out.count +=
+            static_cast<int>(std::count_if(learned.begin(), learned.end(),
+                                           [&](const SkillJson& entry) { return entry.SkillId == row->Id; }));
+    }
+    out.total = shown + combineRows;
+    return out;
+}
+
+float Percent(Collection collection) {
+    if (collection.total == 0) return 0;
+    return static_cast<float>(collection.count) / static_cast<float>(collection.total) * 100.0f;
+}
+
+std::string PercentText(Collection collection) {
+    return engine::Format("{0}%  ({1}/{2})", Percent(collection), collection.count, collection.total);
+}
+
+int CurrentChapter(RefLevelList& levels, int currentLevel) {
+    const LevelData* row = levels.Get(std::min(currentLevel, levels.LastLevel()));
+    return row ? row->Chapter : 0;
+}
+
+bool RowLocked(int currentChapter, int unlockChapter) { return currentChapter < unlockChapter + 1; }
+
+}  // namespace game::ability_rules

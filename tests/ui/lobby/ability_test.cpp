@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/passive/ref_combine_passive_list.h"
+#include "config/passive/ref_passive_list.h"
+#include "lobby_world.h"
+#include "ui/framework/passives/wnd_ability_sub_item.h"
+#include "ui/framework/view_builder.h"
+#include "ui/lobby/wnd_ability.h"
+#include "ui/lobby/wnd_ability_rules.h"
+
+namespace game {
+namespace {
+
+using lobby_test::LobbyWorld;
+using lobby_test::Tap;
+
+PassiveData Passive(std::string id, int unlockChapter) {
+    PassiveData row;
+    row.Id = std::move(id);
+    row.UnlockChapter = unlockChapter;
+    return row;
+}
+
+TEST(AbilityRules, TheCollectionCountsChaptersAboveTheFirstAndEveryCombination) {
+    const PassiveData first = Passive("100004", 1);
+    const PassiveData second = Passive("100005", 2);
+    const PassiveData third = Passive("100015", 3);
+    const std::vector<const PassiveData*> rows = {&first, &second, &third};
+    const struct {
+        const char* name;
+        std::vector<SkillJson> learned;
+        int combineRows;
+        int count, total;
+        const char* text;
+    } cases[] = {
+        {"nothing learned", {}, 2, 0, 4, "0%  (0/4)"},
+        {"a first-chapter passive does not count", {{"100004", false}}, 2, 0, 4, "0%  (0/4)"},
+        {"a later chapter's passive", {{"100005", false}}, 2, 1, 4, "25%  (1/4)"},
+        {"a combination result counts as one, and again as a passive",
+         {{"100015", true}},
+         2,
+         2,
+         4,
+         "50%  (2/4)"},
+        {"single precision, seven significant digits", {{"100005", false}}, 1, 1, 3, "33.33334%  (1/3)"},
+    };
+    for (const auto& c : cases) {
+        const ability_rules::Collection got = ability_rules::Count(c.learned, rows, c.combineRows);
+        EXPECT_EQ(got.count, c.count) << c.name;
+        EXPECT_EQ(got.total, c.total) << c.name;
+        EXPECT_EQ(ability_rules::PercentText(got), c.text) << c.name;
+    }
+    const ability_rules::Collection empty = ability_rules::Count({}, {}, 0);
+    EXPECT_EQ(empty.total, 0);
+    EXPECT_EQ(ability_rules::Percent(empty), 0.0f) << "no 0/0";
+    EXPECT_EQ(ability_rules::PercentText(empty), "0%  (0/0)");
+    EXPECT_EQ(ability_rules::PercentText({3, 0}), "0%  (3/0)");
+}
+
+TEST(AbilityRules, TheSavedListReadsOrTeachesNothing) {
+    LobbyWorld lobby;
+    EXPECT_TRUE(ability_rules::Learned("").empty());
+    const std::vector<SkillJson> learned =
+        ability_rules::Learned(R"({"array": [{"IsCombineSkill": false, "SkillId": "100005"},
+                                             {"IsCombineSkill": true, "SkillId": "100015"}]})");
+    ASSERT_EQ(learned.size(), 2u);
+    EXPECT_EQ(learned[1].SkillId, "100015");
+    EXPECT_TRUE(learned[1].IsCombineSkill);
+}
+
+// Three chapters of two levels.
+constexpr const char* kLevels = R"([
+    {"Id": 1, "Chapter": 1, "Level": 1, "ResName": "Meadow_1"},
+    {"Id": 2, "Chapter": 1, "Level": 2, "ResName": "Meadow_2"},
+    {"Id": 3, "Chapter": 2, "Level": 1, "ResName": "Forge_1"},
+    {"Id": 4, "Chapter": 2, "Level": 2, "ResName": "Forge_2"},
+    {"Id": 5, "Chapter": 3, "Level": 1, "ResName": "Frost_1"},
+    {"Id": 6, "Chapter": 3, "Level": 2, "ResName": "Frost_2"}
+])";
+
+/// The codex on its shipped layout over three chapters: two passives unlock in chapter 2 (with a
+/// combination there too, which the row leaves out), one combination in chapter 3.
+class Codex : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RefLevelList::Instance().Load(kLevels);
+        RefPassiveList::Instance().Init();
+        RefCombinePassiveList::Instance().Init();
+        for (PassiveData& row : RefPassiveList::Instance().Rows()) {
+            if (row.Id == "100004" || row.Id == "100005") row.UnlockChapter = 2;
+        }
+        for (CombinePassiveData& row : RefCombinePassiveList::Instance().Rows()) {
+            if (row.Id == "1") row.UnlockChapter = 3;
+            if (row.Id == "3") row.UnlockChapter = 2;
+        }
+        view = Bind();
+        ASSERT_NE(view, nullptr);
+    }
+
+    static WndAbilityMono* Bind() {
+        auto* built = BuildView<WndAbilityMono>("UI/Layouts/Lobby/WndAbility", nullptr);
+        if (built) WndAbility::Instance().OnInit(built);
+        return built;
+    }
+
+    /// What the list shows: the header, then per row its chapter, title and cells (id, locked).
+    struct Row {
+        std::string chapter, title;
+        std::vector<std::pair<std::string, bool>> cells;
+        bool operator==(const Row&) const = default;
+    };
+    std::vector<Row> Rows() const {
+        std::vector<Row> out;
+        const auto& children = view->GridTrans->Transform().Children();
+        EXPECT_FALSE(children.empty());
+        if (children.empty()) return out;
+        EXPECT_EQ(&children.front()->GameObject(), view->Title1.Root.TryGet()) << "the header stands first";
+        for (size_t i = 1; i < children.size(); ++i) {
+            const auto* item = children[i]->GameObject().GetComponent<WndAbilityItem>();
+            if (!item) continue;
+            Row row{item->UnlockTxt->Text(), item->Title_Language->Text(), {}};
+            for (engine::Transform* cell : item->GridTrans->Transform().Children()) {
+                const auto* sub = cell->GameObject().GetComponent<WndAbilitySubItem>();
+                row.cells.emplace_back(sub ? sub->PassiveId() : "?", sub && sub->_isLock);
+            }
+            out.push_back(std::move(row));
+        }
+        return out;
+    }
+
+    LobbyWorld lobby;
+    WndAbilityMono* view = nullptr;
+};
+
+TEST_F(Codex, RowsShowEachChaptersPassivesOrCombinationsLockedUntilReached) {
+    GameDataManager::CurrentLevel.Set(3);
+    GameDataManager::NewSkillFlag.Set(1);
+    WndAbility::Instance().OnOpen();
+    EXPECT_EQ(GameDataManager::NewSkillFlag.Get(), 0) << "opening clears the new-passive marker";
+    EXPECT_EQ(view->txtTitle->Text(), "Passives");
+    EXPECT_EQ(view->Title1.Title->Text(), "Passives");
+    EXPECT_EQ(view->Title2.Title->Text(), "Combinations");
+    using Cells = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(Rows(), (std::vector<Row>{{"2", "Passives", Cells{{"100004", false}, {"100005", false}}},
+                                        {"3", "Combinations", Cells{{"100015", true}}}}));
+
+    // A combination's cell opens the combination detail with its ingredients.
+    const auto* combined = view->GridTrans->Transform().Child(2).GameObject().GetComponent<WndAbilityItem>();
+    ASSERT_TRUE(combined);
+    const auto* cell =
+        combined->GridTrans->Transform().Child(0).GameObject().GetComponent<WndAbilitySubItem>();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->LearnSkill(), "100014|100026");
+
+    // Nothing learned yet: 0 of the later chapters' passives and every combination row.
+    const int total = 2 + static_cast<int>(RefCombinePassiveList::Instance().Rows().size());
+    EXPECT_EQ(view->Title1.Percent->Text(), "Collected 0%  (0/" + std::to_string(total) + ")");
+}
+
+TEST_F(Codex, ALevelBeyondTheTableReadsAsTheLastChapter) {
+    GameDataManager::CurrentLevel.Set(99);
+    WndAbility::Instance().OnOpen();
+    const std::vector<Row> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[1].cells.at(0).second) << "the last chapter is reached";
+}
+
+TEST_F(Codex, ClosingPoolsTheRowsAndTheNextOpeningTakesThemBack) {
+    GameDataManager::CurrentLevel.Set(1);
+    WndAbility& window = WndAbility::Instance();
+    window.OnOpen();
+    ASSERT_EQ(Rows().size(), 2u);
+    const engine::GameObject* firstRow = &view->GridTrans->Transform().Child(1).GameObject();
+    EXPECT_TRUE(Rows()[0].cells.at(0).second) << "chapter 2 is locked in chapter 1";
+
+    Tap(view->CloseBtn.TryGet());
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_EQ(view->GridTrans->Transform().ChildCount(), 0);
+    EXPECT_EQ(window._itemList.size(), 2u);
+    EXPECT_FALSE(view->Title1.Root->ActiveSelf());
+
+    GameDataManager::HasLearnSkill.Set(R"({"array": [{"IsCombineSkill": false, "SkillId": "100005"}]})");
+    window.OnOpen();
+    EXPECT_TRUE(window._itemList.empty());
+    EXPECT_EQ(&view->GridTrans->Transform().Child(1).GameObject(), firstRow) << "the pooled row is reused";
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[0].cells.size(), 2u) << "the row took its own cells back";
+    EXPECT_NE(view->Title1.Percent->Text().find("(1/"), std::string::npos) << view->Title1.Percent->Text();
+}
+
+TEST_F(Codex, EveryBindingStartsWithEmptyPools) {
+    WndAbility& window = WndAbility::Instance();
+    window.OnOpen();
+    window.OnClose();
+    ASSERT_EQ(window._itemList.size(), 2u);
+
+    // The lobby scene goes and a new one binds the window to a new view.
+    engine::Destroy(view->GameObject());
+    lobby.game.World().Step();
+    view = Bind();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(window._itemList.empty());
+    window.OnOpen();
+    ASSERT_EQ(Rows().size(), 2u);
+    for (size_t i = 1; i < 3; ++i) {
+        engine::Transform* row = &view->GridTrans->Transform().Child(static_cast<int>(i));
+        EXPECT_EQ(row->Parent(), &view->GridTrans->Transform());
+    }
+}
+
+}  // namespace
+}  // namespace game
