@@ -290,7 +290,7 @@ void WndTrainMono::OpenAsMdiWnd() {
 void WndTrainMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "BgRoot", BgRoot) || Keep(name, object, "scrollRect", scrollRect) ||
-        Keep(name, object, "itemTrain", itemTrain);
+        Keep(name, object, "txtPageTitle", txtPageTitle) || Keep(name, object, "itemTrain", itemTrain);
 }
 
 // ---- WndTrain ----
@@ -332,6 +332,7 @@ WndItemTrain* WndTrain::GetRow(int index) {
 
 void WndTrain::OnOpen() {
     BaseWndSingleton::OnOpen();
+    SetTitle();
     lstTrains.clear();
     UnlockReached();
     const auto& rows = RefTalentEffectList::Instance().Rows();
@@ -360,7 +361,13 @@ void WndTrain::RemoveListener() {
     Messenger::RemoveListener(MessengerEvent::RefreshCurrency, Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
 }
 
+void WndTrain::SetTitle() {
+    // Written here rather than by the layout: the page is built before the texts are loaded.
+    if (WndTrainMono* view = mono.TryGet()) SetText(view->txtPageTitle.TryGet(), kPageTitleText);
+}
+
 void WndTrain::RefreshLocalText() {
+    SetTitle();
     for (const engine::Ref<WndItemTrain>& row : lstTrains) {
         if (row) row->RefreshLocalText();
     }

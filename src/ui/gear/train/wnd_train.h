@@ -96,6 +96,8 @@ public:
 
     engine::Ref<engine::GameObject> BgRoot;
     engine::Ref<engine::ScrollRect> scrollRect;
+    /// The page's title over the list.
+    engine::Ref<engine::Label> txtPageTitle;
     /// The row template (kept hidden); rows are its copies under the list's content.
     engine::Ref<engine::GameObject> itemTrain;
 
@@ -109,6 +111,8 @@ protected:
 
 class WndTrain : public BaseWndSingleton<WndTrain, WndTrainMono> {
 public:
+    static constexpr int kPageTitleText = 20700;
+
     /// The rows, by index of the talent table; emptied at every binding.
     std::vector<engine::Ref<WndItemTrain>> lstTrains;
 
@@ -131,6 +135,7 @@ public:
 
 private:
     void Bind();
+    void SetTitle();
     /// Row `index` of the list: an existing row under the content or a new copy of the
     /// template.
     WndItemTrain* GetRow(int index);
