@@ -19,6 +19,7 @@
 #include "ui/framework/view_fixture.h"
 #include "ui/gear/gear_world.h"
 #include "ui/gear/train/train_rules.h"
+#include "ui/gear/train/wnd_item_talent.h"
 #include "ui/gear/train/wnd_train.h"
 #include "ui/gear/train/wnd_train_result.h"
 
@@ -68,8 +69,8 @@ TEST(TrainRules, ImprovementOpensEveryFortiethLevelForTheNextQuality) {
         int level, quality;
         bool open;
         int next;
-    } cases[] = {{39, 1, false, 40}, {40, 1, true, 40}, {79, 2, false, 80}, {80, 2, true, 80},
-                 {200, 4, true, 160}, {400, 5, false, 200}};
+    } cases[] = {{39, 1, false, 40}, {40, 1, true, 40},   {79, 2, false, 80},
+                 {80, 2, true, 80},  {200, 4, true, 160}, {400, 5, false, 200}};
     for (const auto& c : cases) {
         const TalentData::Info info{.Id = 1, .Level = c.level, .Quality = c.quality, .ADTime = 0};
         EXPECT_EQ(train_rules::CanImprove(info), c.open) << c.level << "/" << c.quality;
@@ -81,8 +82,8 @@ TEST(TrainRules, TheCountdownReadsHoursMinutesSecondsWithDaysInFront) {
     const struct {
         int64_t seconds;
         const char* text;
-    } cases[] = {{300, "00:05:00"}, {3599, "00:59:59"}, {3661, "01:01:01"},
-                 {86399, "23:59:59"}, {90061, "1.01:01:01"}, {0, "00:00:00"}, {-5, "00:00:00"}};
+    } cases[] = {{300, "00:05:00"},     {3599, "00:59:59"}, {3661, "01:01:01"}, {86399, "23:59:59"},
+                 {90061, "1.01:01:01"}, {0, "00:00:00"},    {-5, "00:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(train_rules::CountDownText(c.seconds), c.text) << c.seconds;
 }
 
@@ -130,7 +131,9 @@ protected:
         TalentData::Instance().Save();
         Page().RefreshLocalText();
     }
-    static std::string Text(const engine::Ref<engine::Label>& label) { return label ? label->Text() : "(none)"; }
+    static std::string Text(const engine::Ref<engine::Label>& label) {
+        return label ? label->Text() : "(none)";
+    }
     static bool Shown(const engine::Ref<engine::GameObject>& object) {
         return object && object->ActiveInHierarchy();
     }
@@ -138,7 +141,9 @@ protected:
         return label && label->GameObject().ActiveInHierarchy();
     }
     static std::string Lang(int id) { return RefLanguageList::Instance().GetNewLanguage(id); }
-    engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(world.lobby.game.World().Clock()); }
+    engine::ManualClock& Clock() {
+        return static_cast<engine::ManualClock&>(world.lobby.game.World().Clock());
+    }
     void Step(float seconds) { world.lobby.game.World().Run(static_cast<int>(seconds * 60) + 1); }
     /// A restart: the talents read back from the save and the page built on a new view.
     void Restart() {
@@ -353,6 +358,33 @@ TEST_F(TrainVideo, AVideoThatEndsAfterTheCountdownAddsNoSecondLevel) {
     Step(2);
     EXPECT_EQ(Talent(5)->Level, 11);
     EXPECT_FALSE(WndTrainResult::Instance().isOpen);
+}
+
+TEST_F(TrainPage, TheTalentCellShowsATrainedTalentAndHandsItsIdOn) {
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Cell");
+    for (const char* part : {"imgIcon", "txtLv", "txtName", "txtDesc", "goMask"}) {
+        engine::Ref<engine::GameObject> child = engine::GameObject::Create(part, &object->Transform());
+        if (std::string_view(part).starts_with("txt")) child->AddComponent<engine::Label>();
+    }
+    WndItemTalent& cell = WndItemTalent::AttachTo(*object);
+    int clicked = 0;
+    cell.SetData(*RefTalentEffectList::Instance().Get(7),
+                 Callback<int>::From([&clicked](int id) { clicked = id; }));
+    EXPECT_EQ(Text(cell.txtName), "");
+    EXPECT_TRUE(cell.imgIcon->Grey()) << "a talent without a level";
+
+    Trained(2, 6, 3);
+    cell.SetData(*RefTalentEffectList::Instance().Get(2),
+                 Callback<int>::From([&clicked](int id) { clicked = id; }));
+    EXPECT_EQ(Text(cell.txtName), "Edge");
+    EXPECT_EQ(Text(cell.txtLv), "Lv.6");
+    // The value at the level, without the quality's factor: 5 + 2 × 5.
+    EXPECT_EQ(Text(cell.txtDesc), "Attack +15");
+    EXPECT_FALSE(cell.imgIcon->Grey());
+    view_fixture::Tap(&cell.imgIcon->GameObject());
+    EXPECT_EQ(clicked, 2);
+    cell.SetSelected(true);
+    EXPECT_TRUE(Shown(cell.goMask));
 }
 
 }  // namespace

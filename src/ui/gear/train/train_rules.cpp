@@ -37,9 +37,7 @@ bool RedPointActive(const TalentData::Info* info, const TalentEffectData& row, c
     return CanImprove(*info) && purse.diamonds >= info->GetImproveCost();
 }
 
-int64_t Now() {
-    return CommonFunction::GetLongTime(engine::LocalNow(engine::World::Current().Clock()));
-}
+int64_t Now() { return CommonFunction::GetLongTime(engine::LocalNow(engine::World::Current().Clock())); }
 
 int64_t WaitRemaining(int64_t endTime, int64_t now) { return endTime - now; }
 

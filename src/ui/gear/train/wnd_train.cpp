@@ -39,7 +39,8 @@ TalentData::Info* InfoOf(const TalentEffectData* row) {
 }
 
 train_rules::Purse PlayerPurse() {
-    return {.gold = GameDataManager::PlayerCurrencyGD.Get(), .diamonds = GameDataManager::PlayerCurrencyCT.Get()};
+    return {.gold = GameDataManager::PlayerCurrencyGD.Get(),
+            .diamonds = GameDataManager::PlayerCurrencyCT.Get()};
 }
 
 /// Every talent that the player's progress has reached gets its record.
@@ -72,8 +73,10 @@ WndItemTrain& WndItemTrain::AttachTo(engine::GameObject& object) {
     if (row) return *row;
     row = &object.AddComponent<WndItemTrain>();
     row->FindParts();
-    CommonFunction::SetButtonClick(row->btnUpgrade.TryGet(), VoidDelegate::Bind<&WndItemTrain::UpgradeOnClick>(*row));
-    CommonFunction::SetButtonClick(row->goImprove.TryGet(), VoidDelegate::Bind<&WndItemTrain::ImproveOnClick>(*row));
+    CommonFunction::SetButtonClick(row->btnUpgrade.TryGet(),
+                                   VoidDelegate::Bind<&WndItemTrain::UpgradeOnClick>(*row));
+    CommonFunction::SetButtonClick(row->goImprove.TryGet(),
+                                   VoidDelegate::Bind<&WndItemTrain::ImproveOnClick>(*row));
     return *row;
 }
 
@@ -180,6 +183,7 @@ void WndItemTrain::SetImproveState(const TalentData::Info& info) {
 
 void WndItemTrain::SetUpgradeState(const TalentData::Info& info) {
     StopCountDown();
+    if (!data_) return;
     if (!train_rules::IsWaitLevel(info.Level)) {
         SetObjActive(goAdsUpgrade, false);
         SetObjActive(goGoldUpgrade, true);
@@ -193,7 +197,8 @@ void WndItemTrain::SetUpgradeState(const TalentData::Info& info) {
     SetObjActive(goGoldUpgrade, false);
     SetObjActive(goUpgradeRedPoint, true);
     SetText(txtAdsUpgrade.TryGet(), kAdsUpgradeText);
-    SetText(txtAdsCountDown, train_rules::CountDownText(train_rules::WaitRemaining(info.ADTime, train_rules::Now())));
+    SetText(txtAdsCountDown,
+            train_rules::CountDownText(train_rules::WaitRemaining(info.ADTime, train_rules::Now())));
     // A hidden row counts nothing; its next showing draws it again.
     if (GameObject().ActiveInHierarchy()) countDown_ = StartRoutine(AdsCountDown(info.ADTime));
 }
@@ -352,13 +357,17 @@ void WndTrain::OnOpen() {
 }
 
 void WndTrain::AddListener() {
-    Messenger::AddListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
-    Messenger::AddListener(MessengerEvent::RefreshCurrency, Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshLocalText,
+                           Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshCurrency,
+                           Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
 }
 
 void WndTrain::RemoveListener() {
-    Messenger::RemoveListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
-    Messenger::RemoveListener(MessengerEvent::RefreshCurrency, Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
+    Messenger::RemoveListener(MessengerEvent::RefreshLocalText,
+                              Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
+    Messenger::RemoveListener(MessengerEvent::RefreshCurrency,
+                              Callback<>::Bind<&WndTrain::RefreshLocalText>(*this));
 }
 
 void WndTrain::SetTitle() {
@@ -377,7 +386,8 @@ void WndTrain::RefreshLocalText() {
 void WndTrain::CheckRedPoint() { BroadcastRedPoint(AnyRedPoint()); }
 
 void WndTrain::BroadcastRedPoint(bool on) {
-    Messenger::Broadcast<std::string_view>(MessengerEvent::RefreshRedDot_Talent, on ? kRedDotUp : std::string_view());
+    Messenger::Broadcast<std::string_view>(MessengerEvent::RefreshRedDot_Talent,
+                                           on ? kRedDotUp : std::string_view());
 }
 
 int WndTrain::GetAllCost() { return TalentReferenceGold(); }

@@ -40,7 +40,8 @@ void WndTrainResultMono::BindNode(std::string_view name, engine::GameObject& obj
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
         Keep(name, object, "txtClose", txtClose) || Keep(name, object, "imgQuality_Old", imgQuality_Old) ||
-        Keep(name, object, "imgIcon_Old", imgIcon_Old) || Keep(name, object, "imgQuality_New", imgQuality_New) ||
+        Keep(name, object, "imgIcon_Old", imgIcon_Old) ||
+        Keep(name, object, "imgQuality_New", imgQuality_New) ||
         Keep(name, object, "imgIcon_New", imgIcon_New) || Keep(name, object, "txtAttr", txtAttr) ||
         Keep(name, object, "txtAttr2", txtAttr2) || Keep(name, object, "txtImproveTxt", txtImproveTxt);
 }
@@ -60,8 +61,9 @@ void WndTrainResult::Bind() {
     fx1 = {};
     fx2 = {};
     if (WndTrainResultMono* view = mono.TryGet())
-        CommonFunction::SetButtonClick(view->btnClose.TryGet(),
-                                       CommonFunction::VoidDelegate::Bind<&WndTrainResult::OnClickClose>(*this));
+        CommonFunction::SetButtonClick(
+            view->btnClose.TryGet(),
+            CommonFunction::VoidDelegate::Bind<&WndTrainResult::OnClickClose>(*this));
 }
 
 void WndTrainResult::Open(const WndItemTrain& row, bool isImprove) {
