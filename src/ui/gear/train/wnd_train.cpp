@@ -60,8 +60,7 @@ void ReportCost(std::string_view coin, std::string_view method, int price) {
                                                              {"coin_num", static_cast<int64_t>(price)}});
 }
 
-// The shop's gold prices and the timed tasks' rewards scale by the talents too; those pages
-// re-read the reference gold whenever they are drawn.
+// The hero's strength changed: the lobby's pages that show it draw again.
 void AnnounceTalentChange() { Messenger::Broadcast(MessengerEvent::RefreshRelicWhenUpdate); }
 
 }  // namespace
@@ -121,8 +120,8 @@ void WndItemTrain::RefreshLocalText() {
 }
 
 void WndItemTrain::OnEnable() {
-    // A countdown stops while its row is hidden (the window stack hides the pager's pages):
-    // shown again, the row takes it up from the saved end.
+    // A countdown stops while its row is hidden (a full-screen window hides the pages below
+    // it): shown again, the row takes it up from the saved end.
     if (data_) SetBaseTxt();
 }
 
