@@ -265,6 +265,20 @@ TEST_F(TrainPage, ARestartDuringTheWaitLosesNothing) {
     EXPECT_EQ(Talent(2)->Level, 21);
 }
 
+TEST_F(TrainPage, AHiddenPageCountsNothingAndCatchesUpWhenShownAgain) {
+    Trained(6, 30);
+    ASSERT_TRUE(Shown(RowOf(6).goAdsUpgrade));
+    view->GameObject().SetActive(false);
+    Clock().Jump(3601);
+    Step(2);
+    EXPECT_EQ(Talent(6)->Level, 30) << "no countdown runs on a hidden row";
+    view->GameObject().SetActive(true);
+    EXPECT_EQ(Talent(6)->Level, 31) << "the wait ended while hidden";
+    EXPECT_TRUE(Shown(RowOf(6).goGoldUpgrade));
+    Step(2);
+    EXPECT_EQ(Talent(6)->Level, 31);
+}
+
 TEST_F(TrainPage, ImprovementCostsQualityTimesFortyDiamondsAndOpensAtTheNextFortieth) {
     Trained(3, 40);
     WndItemTrain& mending = RowOf(3);
