@@ -5,7 +5,6 @@
 /// The page is a pager page; the rows are copies of the view's row template, made as the
 /// talent table needs them and kept under the list's content. Each row shows its talent from
 /// the save on every drawing, so nothing that the page shows outlives a change.
-#include <any>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "profile/items/talent_data.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_wnd_singleton.h"
-#include "ui/gear/gear_items.h"
 
 namespace game {
 

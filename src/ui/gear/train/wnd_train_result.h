@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_wnd_singleton.h"
-#include "ui/gear/gear_items.h"
 
 namespace game {
 
