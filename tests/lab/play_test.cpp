@@ -139,10 +139,12 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
 // revive offers, the pause window's way home, a restart in mid-run, the change of language, an
 // adventure of each panel kind on chapter 1's second level and the guided first one (its event drawn by the
 // seed: the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands) and
-// the card flip that the prize wheel opens after the boss. Chapter 1 with its rewards is played twice below.
+// the card flip that the prize wheel opens after the boss; a new hero in a fight, the talents trained through
+// their wait and an endless run from its page. Chapter 1 with its rewards is played twice below.
 struct GameScriptCase {
     const char* name;
     const char* seed;
+    const char* date = "2027-01-04T10:00";
 };
 
 class GameScript : public testing::TestWithParam<GameScriptCase> {};
@@ -151,22 +153,23 @@ TEST_P(GameScript, Passes) {
     const std::string script = (test_paths::SourceDir() / "tests/play" / GetParam().name).string() + ".play";
     std::ostringstream out, err;
     EXPECT_EQ(
-        RunLab({"play", script, "--game", "--seed", GetParam().seed, "--date", "2027-01-04T10:00"}, out, err),
+        RunLab({"play", script, "--game", "--seed", GetParam().seed, "--date", GetParam().date}, out, err),
         kExitOk)
         << err.str();
     EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, GameScript,
-                         testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
-                                         GameScriptCase{"pause_cells", "2"}, GameScriptCase{"door_keys", "8"},
-                                         GameScriptCase{"restart_resume", "3"},
-                                         GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "2"},
-                                         GameScriptCase{"event_guide", "4"},
-                                         GameScriptCase{"event_shop", "3"}, GameScriptCase{"lottery", "3"}),
-                         [](const testing::TestParamInfo<GameScriptCase>& played) {
-                             return std::string(played.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Play, GameScript,
+    testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
+                    GameScriptCase{"pause_cells", "2"}, GameScriptCase{"door_keys", "8"},
+                    GameScriptCase{"restart_resume", "3"}, GameScriptCase{"language", "3"},
+                    GameScriptCase{"event_choice", "2"}, GameScriptCase{"event_guide", "4"},
+                    GameScriptCase{"event_shop", "3"}, GameScriptCase{"lottery", "3"},
+                    GameScriptCase{"gear_content", "3"}, GameScriptCase{"gear_talent", "3"},
+                    // A Wednesday, when the tide trial plays.
+                    GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"}),
+    [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 // Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill
 // button within its first half minute.

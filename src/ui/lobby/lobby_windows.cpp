@@ -75,7 +75,7 @@ struct PageRow {
 constexpr PageRow kPages[] = {
     {0, "UI/Layouts/Lobby/WndTrain", "wndTrainMono", 1111, "UI/Icon_Talent", "Talent",
      &BuildPage<WndTrainMono>},
-    {1, "UI/Layouts/Lobby/WndRelicPanel", "wndRelicPanelMono", 1110, "UI/Icon_Gear", "equip",
+    {1, "UI/Layouts/Lobby/WndRelicPanel", "wndRelicPanelMono", 1113, "UI/Icon_Gear", "equip",
      &BuildRelicPanel},
     {2, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", "",
      &BuildPage<WndNewMainMono>},
