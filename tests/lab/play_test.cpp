@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GameScriptCase{"event_choice", "2"}, GameScriptCase{"event_guide", "4"},
                     GameScriptCase{"event_shop", "3"}, GameScriptCase{"lottery", "3"},
                     GameScriptCase{"gear_content", "3"}, GameScriptCase{"gear_talent", "3"},
+                    GameScriptCase{"gear_codex", "3"},
                     // A Wednesday, when the tide trial plays.
                     GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
