@@ -27,11 +27,10 @@ using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 
 void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object) {
-    if (feed_view::KeepFeedSlot(name, object, upgradeItems)) return;
-    feed_view::PrepareIcon(name, object);
+    if (KeepFeedParts(name, object)) return;
     using view_binding::Keep;
     Keep(name, object, "titleTxt", titleTxt) || Keep(name, object, "nameTxt", nameTxt) ||
-        Keep(name, object, "itemLvl", itemLvl) || Keep(name, object, "improveLvl", improveLvl) ||
+        Keep(name, object, "improveLvl", improveLvl) ||
         Keep(name, object, "improvelvl_Text", improvelvl_Text) ||
         Keep(name, object, "mainPropertyDes", mainPropertyDes) ||
         Keep(name, object, "partPropertyTitle", partPropertyTitle) ||
@@ -41,13 +40,11 @@ void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "fastPutBtnTxt", fastPutBtnTxt) ||
         Keep(name, object, "upgradeTitleTxt", upgradeTitleTxt) ||
         Keep(name, object, "improveBtnTxt", improveBtnTxt) ||
-        Keep(name, object, "splitBtnText", splitBtnText) || Keep(name, object, "sliderText", sliderText) ||
-        Keep(name, object, "sliderUpgradeText", sliderUpgradeText) ||
+        Keep(name, object, "splitBtnText", splitBtnText) ||
         Keep(name, object, "slider_Mat_Text", slider_Mat_Text) ||
         Keep(name, object, "upgrade_MatCount_Text", upgrade_MatCount_Text) ||
         Keep(name, object, "feedBtnTxt", feedBtnTxt) || Keep(name, object, "icon_Img", icon_Img) ||
-        Keep(name, object, "quality_Img", quality_Img) || Keep(name, object, "slider_Img", slider_Img) ||
-        Keep(name, object, "sliderUpgrade_Img", sliderUpgrade_Img) ||
+        Keep(name, object, "quality_Img", quality_Img) ||
         Keep(name, object, "upgrade_Mat_Img", upgrade_Mat_Img) || Keep(name, object, "closeBtn", closeBtn) ||
         Keep(name, object, "equipBtn", equipBtn) || Keep(name, object, "changeBtn", changeBtn) ||
         Keep(name, object, "upgradeBtn", upgradeBtn) || Keep(name, object, "splitBtn", splitBtn) ||
@@ -67,10 +64,6 @@ engine::Delegate<void()> WndEquipUpgrade::ClickMethod(std::string_view method) {
     if (method == "OnMatReduce") return D::Owned(*this, [this] { StepMaterial(-1); });
     return BaseMono::ClickMethod(method);
 }
-
-bool WndEquipUpgrade::IsShown() const { return GameObject().ActiveSelf(); }
-
-std::vector<FeedSlot*> WndEquipUpgrade::Slots() const { return feed_view::SlotsOf(upgradeItems); }
 
 FeedTarget WndEquipUpgrade::Target() const {
     FeedTarget target;
@@ -133,14 +126,6 @@ void WndEquipUpgrade::OnOpen(const EquipPtr& equip, bool openSplit) {
     BindButtons();
     SetObjActive(equipBtn, false);
     Show();
-}
-
-void WndEquipUpgrade::PrepareSlots() {
-    if (slotsReady_) return;
-    slotsReady_ = true;
-    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
 }
 
 void WndEquipUpgrade::OnClose(engine::GameObject* /*go*/) { GameObject().SetActive(false); }
@@ -236,11 +221,7 @@ void WndEquipUpgrade::RefreshSlider(bool refreshSliderMatValue) {
         if (engine::Slider* slider = slider_Mat.TryGet())
             slider->SetValueWithoutNotify(static_cast<float>(chosenMatCount));
     }
-    prepareExp = MaterialExp() + feed::SlotsValue(Slots());
-    const FeedTarget target = Target();
-    feed_view::FeedBar bar{slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
-                           sliderUpgradeText.TryGet()};
-    prepareExpMax = feed_view::ShowPreview(bar, target, prepareExp);
+    ShowPreview(Target(), MaterialExp() + feed::SlotsValue(Slots()));
 }
 
 void WndEquipUpgrade::RefreshMaxMatCount() {
@@ -295,17 +276,10 @@ void WndEquipUpgrade::OnFastMatPut(engine::GameObject* /*go*/) {
     RefreshSlider(true);
 }
 
-void WndEquipUpgrade::DropStaleSlots() {
-    const std::vector<FeedSlot*> slots = Slots();
-    for (int i : feed::StaleSlots(slots, equipInfo->UniID, feed::IsFeedable)) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
-}
-
 void WndEquipUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
     // A second tap while the bar runs must not start a second payment.
     if (!equipInfo || IsUpgrading()) return;
-    DropStaleSlots();
+    DropStaleSlots(equipInfo->UniID);
     // Only materials the player still has count.
     chosenMatCount = std::min(chosenMatCount, CommonFunction::GetPlayerItemCount(feed::kMaterialId));
     if (!feed::AnyFilled(Slots()) && chosenMatCount <= 0) {
@@ -317,61 +291,25 @@ void WndEquipUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
         CanUpgrade();
         return;
     }
-    const int add = MaterialExp() + feed::SlotsValue(Slots());
-    tween_.emplace(Target(), add);
-    WndRelicPanel::Instance().OpenMask(true);
-    if (engine::UiImage* preview = sliderUpgrade_Img.TryGet()) preview->SetFillAmount(0.0f);
-    SetText(sliderUpgradeText, std::string());
-    if (IsShown()) {
-        StartRoutine(UpgradeTweener(add));
-    } else {
-        FinishUpgrade(add);
-    }
+    StartFeed(Target(), MaterialExp() + feed::SlotsValue(Slots()));
 }
 
-engine::Routine WndEquipUpgrade::UpgradeTweener(int add) {
-    while (tween_ && tween_->Step()) {
-        feed_view::ShowTween({slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
-                              sliderUpgradeText.TryGet()},
-                             *tween_);
-        SetText(itemLvl, LevelText(tween_->Level()));
-        co_await engine::WaitEndOfFrame{};
-    }
-    FinishUpgrade(add);
-}
-
-void WndEquipUpgrade::FinishUpgrade(int add) {
-    if (!tween_ || !equipInfo) return;
-    tween_.reset();
-    // Everything the upgrade pays and gets is saved here, in one step: quitting while the bar
-    // ran left the save as it was.
+void WndEquipUpgrade::SaveFeed(int add) {
+    if (!equipInfo) return;
     const int materials = chosenMatCount;
-    for (FeedSlot* slot : Slots()) {
-        if (const ItemPtr item = slot->baseInfo) CommonFunction::RemoveBaseItem(*item);
-    }
+    EatFeed();
     if (materials > 0) CommonFunction::ProcessingPlayerItem(feed::kMaterialId, materials, false);
     EquipInfo& equip = *equipInfo;
     equip.Upgrade(add);
     CommonFunction::AddNewOrUpdateEquip(equip.UniID, std::to_string(equip.Data->Id), equip.Level, equip.Exp,
                                         equip.ImproveLvl);
-    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
+    ClearSlots();
     chosenMatCount = 0;
     if (isBag) {
         OnOpen(equipInfo, splitBtn && splitBtn->ActiveSelf());
     } else {
         OnOpen(equipInfo, nowEquipType, "");
     }
-    WndRelicPanel::Instance().OpenMask(false);
-}
-
-void WndEquipUpgrade::OnDisable() {
-    // Hidden while the bar ran (the hero panel closed it, or the lobby went): the feed is not
-    // eaten and stays in its slots.
-    if (!tween_) return;
-    tween_.reset();
-    WndRelicPanel::Instance().OpenMask(false);
 }
 
 void WndEquipUpgrade::OnImprove(engine::GameObject* /*go*/) {
@@ -380,9 +318,7 @@ void WndEquipUpgrade::OnImprove(engine::GameObject* /*go*/) {
         WndNewHint::Instance().Show(kFullHint);
         return;
     }
-    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
+    ClearSlots();
     RefreshSlider(true);
     if (WndEquipChosenList* chooser = WndRelicPanel::Instance().EquipChosenList())
         chooser->OnOpen(equipInfo->Data->Id, nowEquipIndexName);

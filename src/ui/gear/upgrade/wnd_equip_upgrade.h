@@ -7,18 +7,17 @@
 /// row's `MaxLevel`, which only bounds the material upgrade. Nothing of a feed upgrade is
 /// saved until its bar has run: the fed pieces, the materials and the experience then change
 /// in one step.
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/gear/ref_equip_list.h"
 #include "engine/core/ref.h"
-#include "engine/scene/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "ui/framework/base_mono.h"
 #include "ui/gear/gear_items.h"
 #include "ui/gear/upgrade/feed_model.h"
+#include "ui/gear/upgrade/feed_panel.h"
 
 namespace engine {
 class Slider;
@@ -28,7 +27,7 @@ namespace game {
 
 class WndAllUpgradeItem;
 
-class WndEquipUpgrade : public BaseMono {
+class WndEquipUpgrade : public FeedPanel {
 public:
     static constexpr int kTitleText = 2236;
     static constexpr int kChangeText = 2226;
@@ -44,27 +43,19 @@ public:
     static constexpr int kFullHint = 2227;
     static constexpr int kImproveMax = 5;
 
-    WndEquipUpgrade() { isALLWnd = false; }
-
     EquipPtr equipInfo;
     EquipType nowEquipType = EquipType::Weapon;
     std::string nowEquipIndexName;
     bool isBag = false;
-    /// The feed slots, in view order.
-    std::vector<engine::Ref<WndAllUpgradeItem>> upgradeItems;
-    std::vector<int> upgradeExp;
-    int prepareExp = 0;
-    bool prepareExpMax = false;
     int chosenMatCount = 0;
     /// Never set: the material slider's range stays 0.
     int maxMatCount = 0;
     int chooseMaxMatCount = 0;
 
-    engine::Ref<engine::Label> titleTxt, nameTxt, itemLvl, improveLvl, improvelvl_Text, mainPropertyDes,
+    engine::Ref<engine::Label> titleTxt, nameTxt, improveLvl, improvelvl_Text, mainPropertyDes,
         partPropertyTitle, partPropertyDes, changeBtnTxt, upgradeBtnTxt, fastPutBtnTxt, upgradeTitleTxt,
-        improveBtnTxt, splitBtnText, sliderText, sliderUpgradeText, slider_Mat_Text, upgrade_MatCount_Text,
-        feedBtnTxt;
-    engine::Ref<engine::UiImage> icon_Img, quality_Img, slider_Img, sliderUpgrade_Img, upgrade_Mat_Img;
+        improveBtnTxt, splitBtnText, slider_Mat_Text, upgrade_MatCount_Text, feedBtnTxt;
+    engine::Ref<engine::UiImage> icon_Img, quality_Img, upgrade_Mat_Img;
     engine::Ref<engine::GameObject> closeBtn, equipBtn, changeBtn, upgradeBtn, splitBtn, fastPutBtn,
         fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace;
     engine::Ref<engine::Slider> slider_Mat;
@@ -75,8 +66,6 @@ public:
     /// Bag mode; `openSplit` offers the split button.
     void OnOpen(const EquipPtr& equip, bool openSplit);
     void OnClose(engine::GameObject* go);
-    /// The panel is shown.
-    bool IsShown() const;
     void OnNewUpgrade(engine::GameObject* go);
     void OnChange(engine::GameObject* go);
     void OnFastPut(engine::GameObject* go);
@@ -92,15 +81,9 @@ public:
     /// Raises the improve level by `add` (within 1 to 5) and saves.
     EquipPtr EquipImprove(int add);
 
-    /// The feed slots as the feed model sees them.
-    std::vector<FeedSlot*> Slots() const;
-    /// A feed upgrade's bar is running.
-    bool IsUpgrading() const { return tween_.has_value(); }
-
     engine::Delegate<void()> ClickMethod(std::string_view method) override;
 
 protected:
-    void OnDisable() override;
     void BindNode(std::string_view name, engine::GameObject& object) override;
 
 private:
@@ -109,17 +92,8 @@ private:
     void ShowMaterial();
     FeedTarget Target() const;
     int MaterialExp() const;
-    void DropStaleSlots();
-    engine::Routine UpgradeTweener(int add);
-    void FinishUpgrade(int add);
+    void SaveFeed(int add) override;
     void StepMaterial(int delta);
-
-    /// Empties the slots and binds their buttons once, at the first opening; later openings
-    /// keep what the slots hold.
-    void PrepareSlots();
-
-    std::optional<feed::FeedTween> tween_;
-    bool slotsReady_ = false;
 };
 
 }  // namespace game

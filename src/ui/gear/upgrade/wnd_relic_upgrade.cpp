@@ -33,16 +33,13 @@ std::string RelicLevelText(const RelicInfo& relic) {
 }  // namespace
 
 void WndRelicUpgrade::BindNode(std::string_view name, engine::GameObject& object) {
-    if (feed_view::KeepFeedSlot(name, object, upgradeItems)) return;
-    feed_view::PrepareIcon(name, object);
+    if (KeepFeedParts(name, object)) return;
     using view_binding::Keep;
     Keep(name, object, "quality_Img", quality_Img) || Keep(name, object, "icon_Img", icon_Img) ||
         Keep(name, object, "upgrade_Mat_Img", upgrade_Mat_Img) ||
         Keep(name, object, "upgrade_Mat_Quality_Img", upgrade_Mat_Quality_Img) ||
-        Keep(name, object, "slider_Img", slider_Img) ||
-        Keep(name, object, "sliderUpgrade_Img", sliderUpgrade_Img) ||
         Keep(name, object, "titleTxt", titleTxt) || Keep(name, object, "nameTxt", nameTxt) ||
-        Keep(name, object, "itemLvl", itemLvl) || Keep(name, object, "mainPropertyDes", mainPropertyDes) ||
+        Keep(name, object, "mainPropertyDes", mainPropertyDes) ||
         Keep(name, object, "partPropertyDes", partPropertyDes) ||
         Keep(name, object, "relicGroupTitleText", relicGroupTitleText) ||
         Keep(name, object, "relicGroupDesText", relicGroupDesText) ||
@@ -53,8 +50,6 @@ void WndRelicUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "equipedBtnTxt", equipedBtnTxt) ||
         Keep(name, object, "upgradeTitleTxt", upgradeTitleTxt) ||
         Keep(name, object, "upgrade_MatCount_Text", upgrade_MatCount_Text) ||
-        Keep(name, object, "sliderText", sliderText) ||
-        Keep(name, object, "sliderUpgradeText", sliderUpgradeText) ||
         Keep(name, object, "feedBtnTxt", feedBtnTxt) || Keep(name, object, "closeBtn", closeBtn) ||
         Keep(name, object, "upgradeBtn", upgradeBtn) || Keep(name, object, "changeBtn", changeBtn) ||
         Keep(name, object, "splitBtn", splitBtn) || Keep(name, object, "fastPutBtn", fastPutBtn) ||
@@ -67,10 +62,6 @@ engine::Delegate<void()> WndRelicUpgrade::ClickMethod(std::string_view method) {
     if (method == "OnUpgrede") return D::Owned(*this, [this] { OnUpgrede(nullptr); });
     return BaseMono::ClickMethod(method);
 }
-
-bool WndRelicUpgrade::IsShown() const { return GameObject().ActiveSelf(); }
-
-std::vector<FeedSlot*> WndRelicUpgrade::Slots() const { return feed_view::SlotsOf(upgradeItems); }
 
 FeedTarget WndRelicUpgrade::Target() const {
     FeedTarget target;
@@ -162,14 +153,6 @@ void WndRelicUpgrade::ShowMaterial() {
     CommonFunction::SetGray(upgradeBtn.TryGet(), have < need, true);
 }
 
-void WndRelicUpgrade::PrepareSlots() {
-    if (slotsReady_) return;
-    slotsReady_ = true;
-    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
-}
-
 void WndRelicUpgrade::OnClose(engine::GameObject* /*go*/) { GameObject().SetActive(false); }
 
 void WndRelicUpgrade::NewUpgrade(engine::GameObject* /*go*/) {
@@ -197,12 +180,7 @@ bool WndRelicUpgrade::CanUpgrade() {
     return false;
 }
 
-void WndRelicUpgrade::RefreshSlider() {
-    prepareExp = feed::SlotsValue(Slots());
-    prepareExpMax = feed_view::ShowPreview(
-        {slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(), sliderUpgradeText.TryGet()},
-        Target(), prepareExp);
-}
+void WndRelicUpgrade::RefreshSlider() { ShowPreview(Target(), feed::SlotsValue(Slots())); }
 
 void WndRelicUpgrade::OnFastPut(engine::GameObject* /*go*/) {
     if (!CanUpgrade()) return;
@@ -219,9 +197,7 @@ void WndRelicUpgrade::OnFastPut(engine::GameObject* /*go*/) {
 void WndRelicUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
     // A second tap while the bar runs must not start a second payment.
     if (!relicInfo || IsUpgrading()) return;
-    for (int i : feed::StaleSlots(Slots(), relicInfo->UniID, feed::IsFeedable)) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
+    DropStaleSlots(relicInfo->UniID);
     if (!feed::AnyFilled(Slots())) {
         RefreshSlider();
         return;
@@ -231,55 +207,20 @@ void WndRelicUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
         CanUpgrade();
         return;
     }
-    const int add = feed::SlotsValue(Slots());
     if (WndRelicUpgradeResult* result = WndRelicPanel::Instance().RelicUpgradeResult())
         result->SetOldData(relicInfo);
-    tween_.emplace(Target(), add);
-    WndRelicPanel::Instance().OpenMask(true);
-    if (engine::UiImage* preview = sliderUpgrade_Img.TryGet()) preview->SetFillAmount(0.0f);
-    SetText(sliderUpgradeText, std::string());
-    if (IsShown()) {
-        StartRoutine(UpgradeTweener(add));
-    } else {
-        FinishUpgrade(add);
-    }
+    StartFeed(Target(), feed::SlotsValue(Slots()));
 }
 
-engine::Routine WndRelicUpgrade::UpgradeTweener(int add) {
-    while (tween_ && tween_->Step()) {
-        feed_view::ShowTween({slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
-                              sliderUpgradeText.TryGet()},
-                             *tween_);
-        SetText(itemLvl, LevelText(tween_->Level()));
-        co_await engine::WaitEndOfFrame{};
-    }
-    FinishUpgrade(add);
-}
-
-void WndRelicUpgrade::FinishUpgrade(int add) {
-    if (!tween_ || !relicInfo) return;
-    tween_.reset();
-    // The fed pieces leave the save in the same step as the relic takes their experience, so
-    // quitting while the bar ran loses nothing.
-    for (FeedSlot* slot : Slots()) {
-        if (const ItemPtr item = slot->baseInfo) CommonFunction::RemoveBaseItem(*item);
-    }
+void WndRelicUpgrade::SaveFeed(int add) {
+    if (!relicInfo) return;
+    EatFeed();
     relicInfo->Upgrade(add);
     CommonFunction::AddRelicNewOrUpdate(*relicInfo, false);
-    for (int i = 0; i < static_cast<int>(upgradeItems.size()); ++i) {
-        if (WndAllUpgradeItem* slot = upgradeItems[i].TryGet()) slot->ClearInfo(i);
-    }
+    ClearSlots();
     OnOpen(relicInfo, isBag, HasEquiped());
-    WndRelicPanel::Instance().OpenMask(false);
     if (WndRelicUpgradeResult* result = WndRelicPanel::Instance().RelicUpgradeResult())
         result->OnOpenWithNewData(relicInfo);
-}
-
-void WndRelicUpgrade::OnDisable() {
-    // Hidden while the bar ran: the feed is not eaten and stays in its slots.
-    if (!tween_) return;
-    tween_.reset();
-    WndRelicPanel::Instance().OpenMask(false);
 }
 
 // --- WndRelicUpgradeResult ------------------------------------------------------------

@@ -5,23 +5,22 @@
 ///
 /// Nothing of a feed upgrade is saved until its bar has run: the fed pieces leave the save
 /// in the same step as the relic takes their experience.
-#include <optional>
 #include <vector>
 
 #include "config/gear/ref_relic_group_list.h"
 #include "engine/core/ref.h"
-#include "engine/scene/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "ui/framework/base_mono.h"
 #include "ui/gear/gear_items.h"
 #include "ui/gear/upgrade/feed_model.h"
+#include "ui/gear/upgrade/feed_panel.h"
 
 namespace game {
 
 class WndAllUpgradeItem;
 
-class WndRelicUpgrade : public BaseMono {
+class WndRelicUpgrade : public FeedPanel {
 public:
     static constexpr int kTitleText = 2222;
     static constexpr int kChangeText = 2226;
@@ -34,30 +33,20 @@ public:
     /// "Already at the top": the feed cannot take more.
     static constexpr int kFullHint = 2227;
 
-    WndRelicUpgrade() { isALLWnd = false; }
-
     RelicPtr relicInfo;
     bool isBag = false;
-    std::vector<int> upgradeExp;
     /// The relic's set row, or null.
     const RelicGroupData* groupData = nullptr;
-    /// The feed slots, in view order.
-    std::vector<engine::Ref<WndAllUpgradeItem>> upgradeItems;
-    int prepareExp = 0;
-    bool prepareExpMax = false;
 
-    engine::Ref<engine::UiImage> quality_Img, icon_Img, upgrade_Mat_Img, upgrade_Mat_Quality_Img, slider_Img,
-        sliderUpgrade_Img;
-    engine::Ref<engine::Label> titleTxt, nameTxt, itemLvl, mainPropertyDes, partPropertyDes,
-        relicGroupTitleText, relicGroupDesText, upgradeBtnTxt, changeBtnTxt, splitBtn_Text, fastPutBtnTxt,
-        equipedBtnTxt, upgradeTitleTxt, upgrade_MatCount_Text, sliderText, sliderUpgradeText, feedBtnTxt;
+    engine::Ref<engine::UiImage> quality_Img, icon_Img, upgrade_Mat_Img, upgrade_Mat_Quality_Img;
+    engine::Ref<engine::Label> titleTxt, nameTxt, mainPropertyDes, partPropertyDes, relicGroupTitleText,
+        relicGroupDesText, upgradeBtnTxt, changeBtnTxt, splitBtn_Text, fastPutBtnTxt, equipedBtnTxt,
+        upgradeTitleTxt, upgrade_MatCount_Text, feedBtnTxt;
     engine::Ref<engine::GameObject> closeBtn, upgradeBtn, changeBtn, splitBtn, fastPutBtn, equipBtn,
         reddotReplace;
 
     void OnOpen(const RelicPtr& relic, bool isBag, bool hasEquiped);
     void OnClose(engine::GameObject* go);
-    /// The panel is shown.
-    bool IsShown() const;
     /// Whether feed may still be added; shows a toast when not.
     bool CanUpgrade();
     void RefreshSlider();
@@ -67,30 +56,16 @@ public:
     /// Starts the feed upgrade; nothing while one plays or while nothing is fed.
     void OnUpgrede(engine::GameObject* go);
 
-    /// The feed slots as the feed model sees them.
-    std::vector<FeedSlot*> Slots() const;
-    /// A feed upgrade's bar is running.
-    bool IsUpgrading() const { return tween_.has_value(); }
-
     engine::Delegate<void()> ClickMethod(std::string_view method) override;
 
 protected:
-    void OnDisable() override;
     void BindNode(std::string_view name, engine::GameObject& object) override;
 
 private:
     FeedTarget Target() const;
     bool HasEquiped() const;
     void ShowMaterial();
-    engine::Routine UpgradeTweener(int add);
-    void FinishUpgrade(int add);
-
-    /// Empties the slots and binds their buttons once, at the first opening; later openings
-    /// keep what the slots hold.
-    void PrepareSlots();
-
-    std::optional<feed::FeedTween> tween_;
-    bool slotsReady_ = false;
+    void SaveFeed(int add) override;
 };
 
 /// The relic before and after a feed upgrade.
