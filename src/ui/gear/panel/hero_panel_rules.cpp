@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "engine/core/format.h"
 #include "foundation/core/value_parse_tool.h"
 
 namespace game::hero_panel {
@@ -118,11 +118,7 @@ SheetBonus GearBonus(const std::vector<const EquipInfo*>& worn, const std::map<i
 
 std::string BonusPiece(int value) { return "<color=green>+" + std::to_string(value) + "</color>"; }
 
-std::string BonusPercentPiece(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-    return "<color=green>+" + std::string(text) + "%</color>";
-}
+std::string BonusPercentPiece(float value) { return "<color=green>+" + engine::Format("{0:f1}", value) + "%</color>"; }
 
 std::optional<std::string> PickEmptySlot(const std::vector<std::pair<std::string, bool>>& slots,
                                          std::string_view type, bool allSlot) {

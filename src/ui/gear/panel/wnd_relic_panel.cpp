@@ -1,6 +1,6 @@
 #include "ui/gear/panel/wnd_relic_panel.h"
 
-#include <cstdio>
+#include <vector>
 
 #include "config/text/ref_language_list.h"
 #include "engine/core/format.h"
@@ -22,6 +22,7 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/passives/passive_parts.h"
+#include "ui/framework/text_components.h"
 #include "ui/framework/view_builder.h"
 #include "ui/gear/bag/wnd_bag.h"
 #include "ui/gear/choosers/wnd_equip_chosen_list.h"
@@ -70,11 +71,19 @@ const std::string kDefaultRoles = R"({"1001":{"Level":1,"ImproveLevel":0}})";
 
 int Now() { return CommonFunction::NowIntTime(); }
 
-/// A float as the sheet prints it: no trailing zeros ("5", "12.5").
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
+/// A float as the sheet prints it, in the general form ("5", "12.5").
+std::string Number(float value) { return engine::Format("{0}", value); }
+
+/// The labels that the code never writes show their language text each time they are enabled;
+/// the page is enabled before the language table loads and stays so through a change of
+/// language.
+void RefreshCaptions(engine::GameObject& page) {
+    std::vector<TextTranslation*> captions;
+    page.GetComponentsInChildren(captions);
+    for (TextTranslation* caption : captions) {
+        caption->SetEnabled(false);
+        caption->SetEnabled(true);
+    }
 }
 
 /// The caption child of a button or an image, which the code writes.
@@ -430,6 +439,7 @@ void WndRelicPanel::RefreshLocalText() {
     SetText(CaptionOf(view->sideImg_right), kSideRightText);
     SetText(CaptionOf(view->Btn_Select), kSelectText);
     SetText(CaptionOf(view->Btn_Upgrade_ADS_root), kUpgradeText);
+    RefreshCaptions(view->GameObject());
 
     const std::vector<std::string> passives = ValueParseTool::ToStrs(nowData->PassiveSkill_IDs, '|');
     nowPassiveData_1 = passives.empty() ? nullptr : RefPassiveList::Instance().Get(passives.front());

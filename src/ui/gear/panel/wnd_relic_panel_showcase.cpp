@@ -29,6 +29,10 @@ constexpr engine::Vec3 kMainWeaponPlace{2.1f, 0.5f, 0};
 constexpr engine::Vec3 kSubWeaponPlace{-2.1f, 0.5f, 0};
 constexpr float kWeaponScale = 0.6f;
 constexpr engine::Vec3 kWeaponTurn{0, 90, 90};
+/// The drift of the weapons round the hero: units a second, turn rate, and zone radius.
+constexpr float kDriftSpeed = 1.2f;
+constexpr float kDriftTurn = 2.5f;
+constexpr float kDriftZone = 1.6f;
 
 std::vector<engine::GameObject*> Dots(const engine::Ref<engine::GameObject>& root) {
     std::vector<engine::GameObject*> dots;
@@ -201,6 +205,10 @@ void WndRelicPanel::OnWeaponModel(const std::string& key, UiModelItem& item) {
     holder.Transform().SetLocalRotation(engine::Quat::Identity());
     holder.Transform().SetLocalScale(hero->Transform().LocalScale());
     FlockEntity& flock = holder.AddComponent<FlockEntity>();
+    // A slow, tight drift: the showcase frames only a few units round the hero.
+    flock.moveSpeed = kDriftSpeed;
+    flock.rotationSpeed = kDriftTurn;
+    flock.size = kDriftZone;
     flock.Set(&hero->Transform());
     flocks.emplace_back(&flock);
     if (engine::GameObject* old = m_dicWeapons[key].TryGet()) engine::Destroy(*old);
