@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "foundation/json/json_utility_plus.h"
+#include "profile/save/saved_json.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_gear.h"
 #include "ui/framework/common/common_quality.h"
@@ -88,7 +89,7 @@ void WndNewEquipItem::SetData(const std::string& part, const JsonPtr& playerEqui
     const JsonPtr record = JsonUtilityPlus::IsNull(playerEquipData) ? nullptr : playerEquipData->Get(id);
     if (JsonUtilityPlus::IsNull(record)) {
         // The slot names a piece that is gone: the slot is emptied in the save too.
-        const JsonPtr worn = JsonUtilityPlus::ToObject(GameDataManager::PlayerEquips.Get());
+        const JsonPtr worn = ReadSavedJson(GameDataManager::PlayerEquips.key);
         if (!JsonUtilityPlus::IsNull(worn)) {
             worn->Remove(part);
             GameDataManager::PlayerEquips.Set(JsonUtilityPlus::ToString(worn));

@@ -9,6 +9,7 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
+#include "profile/save/saved_json.h"
 #include "profile/common/common_format.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
@@ -324,7 +325,7 @@ std::vector<RoleMsg> WndRelicPanel::Roles::rolesDic() {
 // --- The lists that the gear windows read --------------------------------------------------
 
 void WndRelicPanel::RefreshRoles() {
-    JsonPtr roles = JsonUtilityPlus::ToObject(GameDataManager::PlayerRoles.Get());
+    JsonPtr roles = ReadSavedJson(GameDataManager::PlayerRoles.key);
     if (JsonUtilityPlus::IsNull(roles)) {
         GameDataManager::PlayerRoles.Set(kDefaultRoles);
         roles = JsonUtilityPlus::ToObject(kDefaultRoles);
@@ -343,8 +344,8 @@ void WndRelicPanel::RefreshRoles() {
 }
 
 void WndRelicPanel::RefreshEquipData() {
-    _playerEquips = JsonUtilityPlus::ToObject(GameDataManager::PlayerEquips.Get());
-    _playerEquipData = JsonUtilityPlus::ToObject(GameDataManager::PlayerEquipData.Get());
+    _playerEquips = ReadSavedJson(GameDataManager::PlayerEquips.key);
+    _playerEquipData = ReadSavedJson(GameDataManager::PlayerEquipData.key);
     equipInfos.clear();
     std::vector<std::string> worn;
     if (!JsonUtilityPlus::IsNull(_playerEquips))
@@ -369,7 +370,7 @@ void WndRelicPanel::RefreshEquipData() {
 
 void WndRelicPanel::RefreshRelicInfo() {
     relicInfos.clear();
-    const JsonPtr bag = JsonUtilityPlus::ToObject(GameDataManager::PlayerRelicBagData.Get());
+    const JsonPtr bag = ReadSavedJson(GameDataManager::PlayerRelicBagData.key);
     if (!JsonUtilityPlus::IsNull(bag)) {
         for (const std::string& key : bag->GetKeys()) {
             const JsonPtr record = bag->Get(key);

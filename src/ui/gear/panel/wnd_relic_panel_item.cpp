@@ -38,7 +38,9 @@ void WndRelicPanelItem::SetData(const RelicPtr& relic) {
     }
     // One look for every piece: the frame on the equipment scale, the icon from the row.
     const ItemLook look = LookOf(*relic);
-    ShowLook(look, quality_Img.TryGet(), icon_Img.TryGet());
+    ShowLook(look, quality_Img.TryGet(), nullptr);
+    // Relic icons are models, drawn from the icon atlas.
+    CommonFunction::SetIcon(icon_Img.TryGet(), look.icon);
     if (engine::UiImage* frame = quality_Img.TryGet()) frame->SetColor(engine::Color::White());
     CommonFunction::SetText(itemLvl.TryGet(), LevelText(relic->Level));
     bool better = false;

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/json/json_utility_plus.h"
+#include "profile/save/saved_json.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
 #include "profile/items/talent_data.h"
@@ -85,7 +86,7 @@ std::optional<std::string> WndRelicPanel::TryGetEmptyPart(std::string_view type,
 void WndRelicPanel::RefreshUsedRelicInfo() {
     WndRelicPanelMono* view = mono.TryGet();
     if (!view) return;
-    const JsonPtr worn = JsonUtilityPlus::ToObject(GameDataManager::PlayerRelicData.Get());
+    const JsonPtr worn = ReadSavedJson(GameDataManager::PlayerRelicData.key);
     for (const auto& ref : view->wndRelicPanelItems) {
         WndRelicPanelItem* cell = ref.TryGet();
         if (!cell) continue;
