@@ -56,6 +56,8 @@ void WndRelicPanel::InitRoleScrollView() {
         while (static_cast<int>(dots.size()) < n) {
             engine::GameObject* dot = engine::Instantiate(first, &view->ViewPageDots.TryGet()->Transform()).TryGet();
             if (!dot) break;
+            // Named by its hero's place, so that each dot can be found.
+            dot->SetName(first.Name() + "_" + std::to_string(dots.size()));
             dot->Transform().SetLocalPosition({});
             dot->Transform().SetLocalScale(engine::Vec3::One());
             dots.push_back(dot);
