@@ -33,12 +33,9 @@ TEST(HeroPanelRules, AFlingMovesOneHeroOnlyWhenFastEnough) {
         float corner;
         int rest;
     } cases[] = {
-        {"slower than 50 snaps back", 49, 30, 2},
-        {"slow to the left snaps back", -49, -30, 2},
-        {"fast right: the previous hero", 400, 10, 1},
-        {"fast right past the edge stays", 400, -10, 2},
-        {"fast left: the next hero", -400, -10, 3},
-        {"fast left before the edge stays", -400, 10, 2},
+        {"slower than 50 snaps back", 49, 30, 2},      {"slow to the left snaps back", -49, -30, 2},
+        {"fast right: the previous hero", 400, 10, 1}, {"fast right past the edge stays", 400, -10, 2},
+        {"fast left: the next hero", -400, -10, 3},    {"fast left before the edge stays", -400, 10, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(SnapAfterFling(c.velocity, 2, c.corner), c.rest) << c.name;
 }
@@ -68,8 +65,9 @@ TEST(HeroPanelRules, PropertiesAddUpByIdAndNeverAcrossIds) {
     test::GameWorld game;
     game.UseShippedContent();
     RefRelicRandomPropertyList::Instance().Init();
-    const std::map<int, PropertyEntity> totals = SumProperties(
-        {PropertyEntity(301, "12"), PropertyEntity(201, "5.5"), PropertyEntity(301, "8"), PropertyEntity(201, "1")});
+    const std::map<int, PropertyEntity> totals =
+        SumProperties({PropertyEntity(301, "12"), PropertyEntity(201, "5.5"), PropertyEntity(301, "8"),
+                       PropertyEntity(201, "1")});
     ASSERT_EQ(totals.size(), 2u);
     EXPECT_FLOAT_EQ(RelicTotal(totals, 301), 20.0f);
     EXPECT_FLOAT_EQ(RelicTotal(totals, 201), 6.5f);

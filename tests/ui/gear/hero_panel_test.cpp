@@ -8,12 +8,12 @@
 #include "engine/core/clock.h"
 #include "engine/model/model_renderer.h"
 #include "foundation/timers/timer.h"
-#include "ui/framework/common/common_currency.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
 #include "profile/items/role_info.h"
 #include "profile/save/keys_shop.h"
 #include "support/log_guard.h"
+#include "ui/framework/common/common_currency.h"
 #include "ui/gear/gear_world.h"
 
 namespace game {
@@ -30,7 +30,9 @@ protected:
         clock().SetUtcMicros(kStart * 1'000'000);
         GameDataManager::PlayerRoles.Set(R"({"1001":{"Level":1,"ImproveLevel":0}})");
     }
-    engine::ManualClock& clock() { return static_cast<engine::ManualClock&>(world.lobby.game.World().Clock()); }
+    engine::ManualClock& clock() {
+        return static_cast<engine::ManualClock&>(world.lobby.game.World().Clock());
+    }
     void Wait(int seconds) { clock().SetUtcMicros((CommonFunction::NowUnixSeconds() + seconds) * 1'000'000); }
 
     WndRelicPanelMono* Open() {
@@ -235,7 +237,8 @@ TEST_F(HeroPanel, SlotQueriesAnswerFromTheWornMap) {
     EXPECT_EQ(Panel().TryGetEmptyPart("Armor", false), std::nullopt);
     ASSERT_EQ(Panel().equipInfos.size(), 1u) << "the worn weapon is not listed";
     EXPECT_EQ(Panel().equipInfos.front()->Id, spare->Id);
-    EXPECT_TRUE(Shown(Panel().GetEquipItem("Weapon_1")->mono->objRedDot)) << "a better weapon waits in the bag";
+    EXPECT_TRUE(Shown(Panel().GetEquipItem("Weapon_1")->mono->objRedDot))
+        << "a better weapon waits in the bag";
 }
 
 TEST_F(HeroPanel, ExtraSlotsOpenOnlyAsFarAsTheVipLevelAllows) {

@@ -27,7 +27,9 @@ int RelicInt(const std::map<int, PropertyEntity>& relics, int id) {
     return found == relics.end() ? 0 : ValueParseTool::ToInt(found->second.Value);
 }
 
-float Strong(const RoleInfo& hero, int id) { return hero.roleData.IsStrongProperty(id) ? hero.StrongValue() : 0.0f; }
+float Strong(const RoleInfo& hero, int id) {
+    return hero.roleData.IsStrongProperty(id) ? hero.StrongValue() : 0.0f;
+}
 
 /// A fixed total raised by a share of itself and the hero's base stat.
 int WithShare(int total, float share, int base) {
@@ -72,10 +74,14 @@ WornShares WornSharesOf(const std::vector<const EquipInfo*>& worn) {
     for (const EquipInfo* item : worn) {
         if (!item || !item->Data) continue;
         const std::string& key = item->Data->KeyName;
-        if (key == "AtkPer") shares.atkPer += item->AttackPer();
-        else if (key == "DecPer") shares.defPer += item->DefensePer();
-        else if (key == "Critical") shares.crit += item->Critical();
-        else if (key == "CriticalDmg") shares.critDmg += item->CriticalDmg();
+        if (key == "AtkPer")
+            shares.atkPer += item->AttackPer();
+        else if (key == "DecPer")
+            shares.defPer += item->DefensePer();
+        else if (key == "Critical")
+            shares.crit += item->Critical();
+        else if (key == "CriticalDmg")
+            shares.critDmg += item->CriticalDmg();
     }
     return shares;
 }
@@ -92,7 +98,8 @@ SheetBonus GearBonus(const std::vector<const EquipInfo*>& worn, const std::map<i
     SheetBonus bonus;
 
     int attack = atkSum;
-    if (Has(relics, kAtkFixed) || Has(relics, kAtkPer) || shares.atkPer > 0 || row.IsStrongProperty(kAtkPer)) {
+    if (Has(relics, kAtkFixed) || Has(relics, kAtkPer) || shares.atkPer > 0 ||
+        row.IsStrongProperty(kAtkPer)) {
         attack += RelicInt(relics, kAtkFixed);
         const float share =
             shares.atkPer + RelicTotal(relics, kAtkPer) * kPercent + Strong(hero, kAtkPer) * kPercent;
@@ -104,7 +111,8 @@ SheetBonus GearBonus(const std::vector<const EquipInfo*>& worn, const std::map<i
         const float share = RelicTotal(relics, kHpPer) * kPercent + Strong(hero, kHpPer) * kPercent;
         bonus.health = WithShare(RelicInt(relics, kHpFixed), share, hero.HP());
     }
-    if (Has(relics, kDecFixed) || Has(relics, kDecPer) || shares.defPer > 0 || row.IsStrongProperty(kDecPer)) {
+    if (Has(relics, kDecFixed) || Has(relics, kDecPer) || shares.defPer > 0 ||
+        row.IsStrongProperty(kDecPer)) {
         const float share =
             shares.defPer + RelicTotal(relics, kDecPer) * kPercent + Strong(hero, kDecPer) * kPercent;
         bonus.defence = WithShare(RelicInt(relics, kDecFixed), share, hero.Defence());
@@ -118,7 +126,9 @@ SheetBonus GearBonus(const std::vector<const EquipInfo*>& worn, const std::map<i
 
 std::string BonusPiece(int value) { return "<color=green>+" + std::to_string(value) + "</color>"; }
 
-std::string BonusPercentPiece(float value) { return "<color=green>+" + engine::Format("{0:f1}", value) + "%</color>"; }
+std::string BonusPercentPiece(float value) {
+    return "<color=green>+" + engine::Format("{0:f1}", value) + "%</color>";
+}
 
 std::optional<std::string> PickEmptySlot(const std::vector<std::pair<std::string, bool>>& slots,
                                          std::string_view type, bool allSlot) {

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "foundation/json/json_utility_plus.h"
-#include "profile/save/saved_json.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_gear.h"
+#include "profile/save/saved_json.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
@@ -59,7 +59,8 @@ WndNewEquipItemMono& WndNewEquipItemMono::AttachTo(engine::GameObject& cell) {
     return view;
 }
 
-WndNewEquipItem::WndNewEquipItem(WndNewEquipItemMono* view, EquipType type_) : BaseWndItem(view), type(type_) {
+WndNewEquipItem::WndNewEquipItem(WndNewEquipItemMono* view, EquipType type_)
+    : BaseWndItem(view), type(type_) {
     if (!view) return;
     CommonFunction::SetIcon(view->itemType.TryGet(), CommonFunction::GetEquipTypeIcon(type));
     if (engine::UiImage* frame = view->colorImage.TryGet())
@@ -72,7 +73,8 @@ ItemPtr WndNewEquipItem::BaseInfo() const {
     return _selfRelicInfo;
 }
 
-void WndNewEquipItem::SetData(const std::string& part, const JsonPtr& playerEquips, const JsonPtr& playerEquipData) {
+void WndNewEquipItem::SetData(const std::string& part, const JsonPtr& playerEquips,
+                              const JsonPtr& playerEquipData) {
     IndexName = part;
     equipType = 0;
     WndNewEquipItemMono* view = mono.TryGet();
@@ -97,7 +99,8 @@ void WndNewEquipItem::SetData(const std::string& part, const JsonPtr& playerEqui
         return empty();
     }
     SetObjActive(view->objEquip.TryGet(), true);
-    CommonFunction::SetText(view->itemLvl.TryGet(), LevelText(JsonUtilityPlus::GetInt(record, "EquipLvl", 1)));
+    CommonFunction::SetText(view->itemLvl.TryGet(),
+                            LevelText(JsonUtilityPlus::GetInt(record, "EquipLvl", 1)));
     CommonFunction::SetText(view->improveLvl.TryGet(),
                             std::to_string(JsonUtilityPlus::GetInt(record, "EquipImproveLvl", 1)));
     const EquipData* row = RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(record, "EquipId"));

@@ -9,13 +9,13 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
-#include "profile/save/saved_json.h"
 #include "profile/common/common_format.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
 #include "profile/items/talent_data.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_shop.h"
+#include "profile/save/saved_json.h"
 #include "services/ads/ads_manager.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_quality.h"
@@ -135,8 +135,9 @@ void WndRelicPanelMono::BindNode(std::string_view name, engine::GameObject& obje
     }
     Keep(name, object, "Text_NameAndLevel", Text_NameAndLevel) || Keep(name, object, "Text_Atk", Text_Atk) ||
         Keep(name, object, "Text_Defence", Text_Defence) || Keep(name, object, "Text_Health", Text_Health) ||
-        Keep(name, object, "Text_CritDamage", Text_CritDamage) || Keep(name, object, "Text_Crit", Text_Crit) ||
-        Keep(name, object, "Btn_Select", Btn_Select) || Keep(name, object, "Btn_Upgrade", Btn_Upgrade) ||
+        Keep(name, object, "Text_CritDamage", Text_CritDamage) ||
+        Keep(name, object, "Text_Crit", Text_Crit) || Keep(name, object, "Btn_Select", Btn_Select) ||
+        Keep(name, object, "Btn_Upgrade", Btn_Upgrade) ||
         Keep(name, object, "Btn_Upgrade_txt", Btn_Upgrade_txt) ||
         Keep(name, object, "Btn_Upgrade_Reddot", Btn_Upgrade_Reddot) ||
         Keep(name, object, "Btn_Upgrade_Free", Btn_Upgrade_Free) ||
@@ -146,11 +147,13 @@ void WndRelicPanelMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "Btn_Upgrade_Cost_icon", Btn_Upgrade_Cost_icon) ||
         Keep(name, object, "Btn_Upgrade_ADS_root", Btn_Upgrade_ADS_root) ||
         Keep(name, object, "Btn_Upgrade_ADS_txt", Btn_Upgrade_ADS_txt) ||
-        Keep(name, object, "Btn_Improve", Btn_Improve) || Keep(name, object, "Btn_Improve_txt", Btn_Improve_txt) ||
+        Keep(name, object, "Btn_Improve", Btn_Improve) ||
+        Keep(name, object, "Btn_Improve_txt", Btn_Improve_txt) ||
         Keep(name, object, "Btn_Improve_Count_txt", Btn_Improve_Count_txt) ||
         Keep(name, object, "Btn_Improve_Reddot", Btn_Improve_Reddot) ||
         Keep(name, object, "Btn_Improve_Cost_Icon", Btn_Improve_Cost_Icon) ||
-        Keep(name, object, "Btn_Unlock", Btn_Unlock) || Keep(name, object, "Btn_Unlock_Reddot", Btn_Unlock_Reddot) ||
+        Keep(name, object, "Btn_Unlock", Btn_Unlock) ||
+        Keep(name, object, "Btn_Unlock_Reddot", Btn_Unlock_Reddot) ||
         Keep(name, object, "Btn_Unlock_Cost_txt", Btn_Unlock_Cost_txt) ||
         Keep(name, object, "Btn_Unlock_Fragment_Icon", Btn_Unlock_Fragment_Icon) ||
         Keep(name, object, "Btn_Bag", Btn_Bag) || Keep(name, object, "Btn_Bag_Reddot", Btn_Bag_Reddot) ||
@@ -166,7 +169,8 @@ void WndRelicPanelMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "passskillDesRoot_DesTxt", passskillDesRoot_DesTxt) ||
         Keep(name, object, "lockMask", lockMask) || Keep(name, object, "propertyButton", propertyButton) ||
         Keep(name, object, "propertyCloseButton", propertyCloseButton) ||
-        Keep(name, object, "propertyGo", propertyGo) || Keep(name, object, "propertyTitleTxt", propertyTitleTxt) ||
+        Keep(name, object, "propertyGo", propertyGo) ||
+        Keep(name, object, "propertyTitleTxt", propertyTitleTxt) ||
         Keep(name, object, "propertyTxt", propertyTxt) ||
         Keep(name, object, "propertyRelicGroupTitleTxt", propertyRelicGroupTitleTxt) ||
         Keep(name, object, "propertyRelicGroupTxt", propertyRelicGroupTxt) ||
@@ -180,7 +184,8 @@ void WndRelicPanelMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "adsAddLockRoot_2_VipDes", adsAddLockRoot_2_VipDes) ||
         Keep(name, object, "adsAddVideoRoot_1", adsAddVideoRoot_1) ||
         Keep(name, object, "adsAddVideoRoot_2", adsAddVideoRoot_2) ||
-        Keep(name, object, "sideImg_left", sideImg_left) || Keep(name, object, "sideImg_right", sideImg_right) ||
+        Keep(name, object, "sideImg_left", sideImg_left) ||
+        Keep(name, object, "sideImg_right", sideImg_right) ||
         Keep(name, object, "LoopListView", LoopListView) || Keep(name, object, "roleItem", roleItem) ||
         Keep(name, object, "ViewPageDots", ViewPageDots) || Keep(name, object, "goModelRoot", goModelRoot);
 }
@@ -201,10 +206,12 @@ void WndRelicPanelMono::HostSubPanels() {
     relicUpgrade = Host<WndRelicUpgrade>("UI/Layouts/Lobby/Gear/WndRelicUpgrade", root);
     chosenEquipList = Host<WndEquipChosenList>("UI/Layouts/Lobby/Gear/WndEquipChosenList", root);
     chosenList = Host<WndRelicChosenList>("UI/Layouts/Lobby/Gear/WndRelicChosenList", root);
-    chosenAllList_Upgrade = Host<WndAllChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndAllChosenList_Upgrade", root);
+    chosenAllList_Upgrade =
+        Host<WndAllChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndAllChosenList_Upgrade", root);
     chosenEquipList_Upgrade =
         Host<WndEquipChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndEquipChosenList_Upgrade", root);
-    chosenList_Upgrade = Host<WndRelicChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndRelicChosenList_Upgrade", root);
+    chosenList_Upgrade =
+        Host<WndRelicChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndRelicChosenList_Upgrade", root);
     relicUpgradeResult = Host<WndRelicUpgradeResult>("UI/Layouts/Lobby/Gear/WndRelicUpgradeResult", root);
     // The blocker of the upgrade animations lies over everything.
     if (engine::GameObject* mask = lockMask.TryGet()) mask->Transform().SetAsLastSibling();
@@ -263,19 +270,24 @@ void WndRelicPanel::OnOpen() {
     RefreshRelicInfo();
     if (WndRelicPanelMono* view = mono.TryGet()) {
         SetButtonClick(view->Btn_Select.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClickSelect>(*this));
-        SetButtonClick(view->Btn_Upgrade.TryGet(), VoidDelegate::Bind<&WndRelicPanel::RoleUpgradeClick>(*this));
-        SetButtonClick(view->Btn_Improve.TryGet(), VoidDelegate::Bind<&WndRelicPanel::RoleImproveClick>(*this));
+        SetButtonClick(view->Btn_Upgrade.TryGet(),
+                       VoidDelegate::Bind<&WndRelicPanel::RoleUpgradeClick>(*this));
+        SetButtonClick(view->Btn_Improve.TryGet(),
+                       VoidDelegate::Bind<&WndRelicPanel::RoleImproveClick>(*this));
         SetButtonClick(view->Btn_Bag.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClickBag>(*this));
         SetButtonClick(view->propertyCloseButton.TryGet(),
                        VoidDelegate::Bind<&WndRelicPanel::CloseProperty>(*this));
-        SetButtonClick(view->propertyButton.TryGet(), VoidDelegate::Bind<&WndRelicPanel::OpenProperty>(*this));
+        SetButtonClick(view->propertyButton.TryGet(),
+                       VoidDelegate::Bind<&WndRelicPanel::OpenProperty>(*this));
         SetButtonClick(view->Btn_Unlock.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClickUnlock>(*this));
         SetButtonClick(view->adsAddEquipBtn_1.TryGet(),
                        VoidDelegate::Bind<&WndRelicPanel::AdsAddEquipOutside>(*this));
         SetButtonClick(view->adsAddEquipBtn_2.TryGet(),
                        VoidDelegate::Bind<&WndRelicPanel::AdsAddEquipInside>(*this));
-        SetButtonClick(view->passskillDesRoot.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClosePassive>(*this));
-        SetButtonClick(view->passiveSkillBtn_1.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClickPassive>(*this));
+        SetButtonClick(view->passskillDesRoot.TryGet(),
+                       VoidDelegate::Bind<&WndRelicPanel::ClosePassive>(*this));
+        SetButtonClick(view->passiveSkillBtn_1.TryGet(),
+                       VoidDelegate::Bind<&WndRelicPanel::ClickPassive>(*this));
     }
     if (WndRelicPanelMono* view = mono.TryGet()) {
         if (engine::GameObject* root = view->goModelRoot.TryGet()) {
@@ -292,12 +304,16 @@ void WndRelicPanel::OnOpen() {
 
 void WndRelicPanel::AddListener() {
     using E = MessengerEvent;
-    Messenger::AddListener(E::RefreshRelicWhenUpdate, Callback<>::Bind<&WndRelicPanel::RefreshRelicInfo>(*this));
-    Messenger::AddListener(E::RefreshEquipWhenUpdate, Callback<>::Bind<&WndRelicPanel::RefreshEquipData>(*this));
+    Messenger::AddListener(E::RefreshRelicWhenUpdate,
+                           Callback<>::Bind<&WndRelicPanel::RefreshRelicInfo>(*this));
+    Messenger::AddListener(E::RefreshEquipWhenUpdate,
+                           Callback<>::Bind<&WndRelicPanel::RefreshEquipData>(*this));
     Messenger::AddListener(E::RefreshEquipedWhenUpdate,
                            Callback<>::Bind<&WndRelicPanel::RefreshEquipedData>(*this));
-    Messenger::AddListener(E::RefreshEXPWhenUpdate, Callback<>::Bind<&WndRelicPanel::RefreshCurrencyEXP>(*this));
-    Messenger::AddListener(E::RefreshMaxWeaponUI, Callback<>::Bind<&WndRelicPanel::RefreshWeaponMaxCount>(*this));
+    Messenger::AddListener(E::RefreshEXPWhenUpdate,
+                           Callback<>::Bind<&WndRelicPanel::RefreshCurrencyEXP>(*this));
+    Messenger::AddListener(E::RefreshMaxWeaponUI,
+                           Callback<>::Bind<&WndRelicPanel::RefreshWeaponMaxCount>(*this));
     Messenger::AddListener(E::RefreshLocalText, Callback<>::Bind<&WndRelicPanel::RefreshLocalText>(*this));
 }
 
@@ -349,7 +365,8 @@ void WndRelicPanel::RefreshEquipData() {
     equipInfos.clear();
     std::vector<std::string> worn;
     if (!JsonUtilityPlus::IsNull(_playerEquips))
-        for (const std::string& key : _playerEquips->GetKeys()) worn.push_back(_playerEquips->Get(key)->GetString());
+        for (const std::string& key : _playerEquips->GetKeys())
+            worn.push_back(_playerEquips->Get(key)->GetString());
     if (!JsonUtilityPlus::IsNull(_playerEquipData)) {
         for (const std::string& key : _playerEquipData->GetKeys()) {
             const JsonPtr record = _playerEquipData->Get(key);
@@ -431,7 +448,8 @@ void WndRelicPanel::RefreshLocalText() {
     SetText(view->Text_Health.TryGet(), kHealthText, info.HP());
     SetText(view->Text_CritDamage.TryGet(),
             RefLanguageList::Instance().GetNewLanguage(kCritDamageText, Number(info.CritDamage())) + "%");
-    SetText(view->Text_Crit.TryGet(), RefLanguageList::Instance().GetNewLanguage(kCritText, Number(info.Crit())) + "%");
+    SetText(view->Text_Crit.TryGet(),
+            RefLanguageList::Instance().GetNewLanguage(kCritText, Number(info.Crit())) + "%");
 
     SetText(view->Btn_Upgrade_txt.TryGet(), kUpgradeText);
     SetText(view->Btn_Upgrade_Free_txt.TryGet(), kUpgradeText);
@@ -464,8 +482,8 @@ void WndRelicPanel::RefreshLocalText() {
                  {view->Text_CritDamage.TryGet(), "CritDamage"},
                  {view->Text_Crit.TryGet(), "Crit"}};
     for (const auto& stat : stats)
-        CommonFunction::SetColor(stat.label,
-                                 stat.property == nowData->StrongProperty_Name ? kYellow : engine::Color::White());
+        CommonFunction::SetColor(
+            stat.label, stat.property == nowData->StrongProperty_Name ? kYellow : engine::Color::White());
 
     AppendGearBonus();
     SetObjActive(view->Btn_Bag_Reddot.TryGet(), false);
@@ -484,9 +502,9 @@ void WndRelicPanel::AppendGearBonus() {
     WndRelicPanelMono* view = mono.TryGet();
     if (!view || !nowInfo) return;
     TalentData& talents = TalentData::Instance();
-    const hero_panel::SheetBonus bonus =
-        hero_panel::GearBonus(WornEquips(), propertyDic, *nowInfo, talents.GetValueFloat(TalentEffectType::Critical),
-                              talents.GetValueFloat(TalentEffectType::CriticalDmg));
+    const hero_panel::SheetBonus bonus = hero_panel::GearBonus(
+        WornEquips(), propertyDic, *nowInfo, talents.GetValueFloat(TalentEffectType::Critical),
+        talents.GetValueFloat(TalentEffectType::CriticalDmg));
     const auto append = [](engine::Label* label, const std::string& piece) {
         if (label) label->SetText(label->Text() + piece);
     };
@@ -494,7 +512,8 @@ void WndRelicPanel::AppendGearBonus() {
     if (bonus.health) append(view->Text_Health.TryGet(), hero_panel::BonusPiece(*bonus.health));
     if (bonus.defence) append(view->Text_Defence.TryGet(), hero_panel::BonusPiece(*bonus.defence));
     if (bonus.crit) append(view->Text_Crit.TryGet(), hero_panel::BonusPercentPiece(*bonus.crit));
-    if (bonus.critDamage) append(view->Text_CritDamage.TryGet(), hero_panel::BonusPercentPiece(*bonus.critDamage));
+    if (bonus.critDamage)
+        append(view->Text_CritDamage.TryGet(), hero_panel::BonusPercentPiece(*bonus.critDamage));
 }
 
 void WndRelicPanel::RefreshButtons() {
@@ -511,8 +530,10 @@ void WndRelicPanel::RefreshButtons() {
         const int step = nowInfo->improveLevel;
         if (step < static_cast<int>(limits.size())) {
             SetObjActive(view->Btn_Improve.TryGet(), true);
-            if (nowInfo->Level < limits[step]) SetText(view->Btn_Improve_txt.TryGet(), kImproveLimitText, limits[step]);
-            else SetText(view->Btn_Improve_txt.TryGet(), kImproveText);
+            if (nowInfo->Level < limits[step])
+                SetText(view->Btn_Improve_txt.TryGet(), kImproveLimitText, limits[step]);
+            else
+                SetText(view->Btn_Improve_txt.TryGet(), kImproveText);
             CommonFunction::SetIcon(view->Btn_Improve_Cost_Icon.TryGet(), fragmentIcon);
             const int needed = hero_panel::ImproveCost(row, step);
             if (engine::Label* count = view->Btn_Improve_Count_txt.TryGet()) {
@@ -581,8 +602,8 @@ void WndRelicPanel::RoleUpgradeClick(engine::GameObject* /*go*/) {
     if (shown(view->Btn_Upgrade_Free)) {
         Up();
     } else if (shown(view->Btn_Upgrade_Cost_root)) {
-        CommonFunction::ProcessingPlayerEXP(nowInfo->Upgrade(), false, Callback<>::Bind<&WndRelicPanel::Up>(*this),
-                                            true);
+        CommonFunction::ProcessingPlayerEXP(nowInfo->Upgrade(), false,
+                                            Callback<>::Bind<&WndRelicPanel::Up>(*this), true);
     } else if (shown(view->Btn_Upgrade_ADS_root)) {
         if (AdsManager* ads = AdsManager::Instance())
             ads->ShowRewardVideo(ADType::Ads_MainUI_ReduceRoleCD, Callback<>::Owned(*this, [this] {
@@ -612,7 +633,8 @@ void WndRelicPanel::RoleImproveClick(engine::GameObject* /*go*/) {
     if (step >= static_cast<int>(limits.size())) return;
     if (owned->second.Level < limits[step]) {
         if (!ToastOpen())
-            WndNewHint::Instance().Show(RefLanguageList::Instance().GetNewLanguage(kImproveLimitText, limits[step]));
+            WndNewHint::Instance().Show(
+                RefLanguageList::Instance().GetNewLanguage(kImproveLimitText, limits[step]));
         return;
     }
     const int needed = hero_panel::ImproveCost(*row, step);
@@ -648,11 +670,14 @@ void WndRelicPanel::ClickUnlock(engine::GameObject* /*go*/) {
         return;
     }
     // The fragments go and the hero comes in the same call, before the next frame.
-    CommonFunction::ProcessingPlayerHeroFragment(fragment, row.UnlockCost, false, Callback<>::Owned(*this, [this, id] {
-                                                     CommonFunction::AddOrUpdateRole(RoleMsg{id, 1, 0});
-                                                     RefreshRoles();
-                                                 }),
-                                                 true);
+    CommonFunction::ProcessingPlayerHeroFragment(
+        fragment, row.UnlockCost, false,
+        Callback<>::Owned(*this,
+                          [this, id] {
+                              CommonFunction::AddOrUpdateRole(RoleMsg{id, 1, 0});
+                              RefreshRoles();
+                          }),
+        true);
 }
 
 void WndRelicPanel::ClickSelect(engine::GameObject* /*go*/) {
@@ -671,8 +696,10 @@ void WndRelicPanel::ClickPassive(engine::GameObject* /*go*/) {
     const int unlock = unlocks.empty() ? 0 : unlocks.front();
     if (engine::Label* lock = view->passskillDesLock_Txt.TryGet()) {
         const bool locked = nowInfo->improveLevel < unlock;
-        lock->SetText("(" + RefLanguageList::Instance().GetNewLanguage(locked ? kPassiveLockedText : kPassiveActiveText) +
-                      ")");
+        lock->SetText(
+            "(" +
+            RefLanguageList::Instance().GetNewLanguage(locked ? kPassiveLockedText : kPassiveActiveText) +
+            ")");
         CommonFunction::SetColor(lock, locked ? kGrey : kGreen);
     }
     engine::GameObject* follow = view->passskillDesFollowRoot.TryGet();
@@ -722,7 +749,8 @@ void WndRelicPanel::RefreshEverySec() {
         for (std::string_view key : {"Weapon_2", "SubWeapon_2"})
             if (WndNewEquipItem* cell = GetEquipItem(key)) SetObjActive(cell->baseWnd.TryGet(), false);
         for (engine::GameObject* side : {view->sideImg_left.TryGet(), view->sideImg_right.TryGet()})
-            if (auto* rect = side ? side->GetComponent<engine::RectTransform>() : nullptr) rect->SetSizeDelta({225, 260});
+            if (auto* rect = side ? side->GetComponent<engine::RectTransform>() : nullptr)
+                rect->SetSizeDelta({225, 260});
         SetText(view->adsAddEquip_CountDown_1.TryGet(), std::string());
         SetText(view->adsAddEquip_CountDown_2.TryGet(), std::string());
         return;
@@ -741,15 +769,21 @@ T* Hosted(const engine::Ref<WndRelicPanelMono>& mono, engine::Ref<T> WndRelicPan
 }
 }  // namespace
 
-WndEquipUpgrade* WndRelicPanel::EquipUpgrade() const { return Hosted(mono, &WndRelicPanelMono::equipUpgrade); }
-WndRelicUpgrade* WndRelicPanel::RelicUpgrade() const { return Hosted(mono, &WndRelicPanelMono::relicUpgrade); }
+WndEquipUpgrade* WndRelicPanel::EquipUpgrade() const {
+    return Hosted(mono, &WndRelicPanelMono::equipUpgrade);
+}
+WndRelicUpgrade* WndRelicPanel::RelicUpgrade() const {
+    return Hosted(mono, &WndRelicPanelMono::relicUpgrade);
+}
 WndRelicUpgradeResult* WndRelicPanel::RelicUpgradeResult() const {
     return Hosted(mono, &WndRelicPanelMono::relicUpgradeResult);
 }
 WndEquipChosenList* WndRelicPanel::EquipChosenList() const {
     return Hosted(mono, &WndRelicPanelMono::chosenEquipList);
 }
-WndRelicChosenList* WndRelicPanel::RelicChosenList() const { return Hosted(mono, &WndRelicPanelMono::chosenList); }
+WndRelicChosenList* WndRelicPanel::RelicChosenList() const {
+    return Hosted(mono, &WndRelicPanelMono::chosenList);
+}
 WndAllChosenList_Upgrade* WndRelicPanel::AllChosenList_Upgrade() const {
     return Hosted(mono, &WndRelicPanelMono::chosenAllList_Upgrade);
 }

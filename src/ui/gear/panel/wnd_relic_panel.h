@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "config/gear/ref_equip_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/role/ref_role_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/recycling.h"
+#include "foundation/fx/ui_model_renderer.h"
 #include "foundation/json/json_value.h"
 #include "foundation/timers/timer.h"
 #include "profile/common/common_upgrade.h"
@@ -30,8 +32,6 @@
 #include "ui/framework/components/view_records.h"
 #include "ui/gear/gear_items.h"
 #include "ui/gear/panel/hero_panel_rules.h"
-#include "foundation/fx/ui_model_renderer.h"
-#include "config/passive/ref_passive_list.h"
 #include "ui/gear/panel/wnd_new_equip_item.h"
 #include "ui/gear/panel/wnd_relic_panel_item.h"
 

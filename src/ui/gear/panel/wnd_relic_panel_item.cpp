@@ -27,7 +27,8 @@ WndRelicPanelItem& WndRelicPanelItem::AttachTo(engine::GameObject& cell, RelicTy
 
 void WndRelicPanelItem::BindClick() {
     // On the whole cell: an empty type's icon may have no picture to take the tap.
-    CommonFunction::SetButtonClick(&GameObject(), CommonFunction::VoidDelegate::Bind<&WndRelicPanelItem::OnClick>(*this));
+    CommonFunction::SetButtonClick(&GameObject(),
+                                   CommonFunction::VoidDelegate::Bind<&WndRelicPanelItem::OnClick>(*this));
 }
 
 void WndRelicPanelItem::SetData(const RelicPtr& relic) {

@@ -54,7 +54,8 @@ void WndRelicPanel::InitRoleScrollView() {
     if (!dots.empty()) {
         engine::GameObject& first = *dots.front();
         while (static_cast<int>(dots.size()) < n) {
-            engine::GameObject* dot = engine::Instantiate(first, &view->ViewPageDots.TryGet()->Transform()).TryGet();
+            engine::GameObject* dot =
+                engine::Instantiate(first, &view->ViewPageDots.TryGet()->Transform()).TryGet();
             if (!dot) break;
             // Named by its hero's place, so that each dot can be found.
             dot->SetName(first.Name() + "_" + std::to_string(dots.size()));
@@ -77,7 +78,8 @@ void WndRelicPanel::InitRoleScrollView() {
     list->onEndDrag.Clear();
     list->onEndDrag.Add(engine::Delegate<void(int)>::Bind<&WndRelicPanel::OnEndDrag>(*this));
     list->onNearestChanged.Clear();
-    list->onNearestChanged.Add(engine::Delegate<void(int)>::Bind<&WndRelicPanel::OnSnapNearestChanged>(*this));
+    list->onNearestChanged.Add(
+        engine::Delegate<void(int)>::Bind<&WndRelicPanel::OnSnapNearestChanged>(*this));
     int selected = 0;
     for (int i = 0; i < n; ++i) {
         if (rows[i].Id != GameDataManager::PlayerCurrentRole.Get()) continue;
@@ -136,8 +138,8 @@ void WndRelicPanel::OnDotClicked(int index) {
     WndRelicPanelMono* view = mono.TryGet();
     engine::SnappingList* list = view ? view->LoopListView.TryGet() : nullptr;
     if (!list) return;
-    const int target =
-        hero_panel::SnapTowardsDot(list->NearestIndex(), index, static_cast<int>(Dots(view->ViewPageDots).size()));
+    const int target = hero_panel::SnapTowardsDot(list->NearestIndex(), index,
+                                                  static_cast<int>(Dots(view->ViewPageDots).size()));
     if (target >= 0) list->MoveTo(target);
 }
 
@@ -156,7 +158,8 @@ void WndRelicPanel::ShowRoleModel() {
         curModel = GameDataManager::GetRoleModeName(true);
     }
     if (curModel.empty()) return;
-    MgrModel::Instance().GetModelObj("Model/" + curModel, Callback<UiModelItem&>::Bind<&WndRelicPanel::OnHeroModel>(*this));
+    MgrModel::Instance().GetModelObj("Model/" + curModel,
+                                     Callback<UiModelItem&>::Bind<&WndRelicPanel::OnHeroModel>(*this));
 }
 
 void WndRelicPanel::OnHeroModel(UiModelItem& item) {
@@ -177,19 +180,22 @@ void WndRelicPanel::ShowWeapons(bool value) {
     if (!value) return;
     flocks.clear();
     for (const SlotCell& slot : equipItemDic)
-        if (slot.key.find("Weapon") != std::string::npos) CreateWeapons(slot.key, _playerEquips, _playerEquipData);
+        if (slot.key.find("Weapon") != std::string::npos)
+            CreateWeapons(slot.key, _playerEquips, _playerEquipData);
 }
 
 void WndRelicPanel::CreateWeapons(const std::string& key, const JsonPtr& playerEquips,
                                   const JsonPtr& playerEquipData) {
-    if (!modelRenderer.TryGet() || JsonUtilityPlus::IsNull(playerEquips) || !playerEquips->HasKey(key)) return;
+    if (!modelRenderer.TryGet() || JsonUtilityPlus::IsNull(playerEquips) || !playerEquips->HasKey(key))
+        return;
     const std::string id = playerEquips->Get(key)->GetString();
     if (JsonUtilityPlus::IsNull(playerEquipData) || !playerEquipData->HasKey(id)) return;
-    const EquipData* row = RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(playerEquipData->Get(id), "EquipId"));
+    const EquipData* row =
+        RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(playerEquipData->Get(id), "EquipId"));
     if (!row) return;
-    MgrModel::Instance().GetModelObj("Model/" + row->ModeName + "_L", Callback<UiModelItem&>::Owned(*this, [this, key](UiModelItem& item) {
-                                         OnWeaponModel(key, item);
-                                     }));
+    MgrModel::Instance().GetModelObj(
+        "Model/" + row->ModeName + "_L",
+        Callback<UiModelItem&>::Owned(*this, [this, key](UiModelItem& item) { OnWeaponModel(key, item); }));
 }
 
 void WndRelicPanel::OnWeaponModel(const std::string& key, UiModelItem& item) {
@@ -200,7 +206,8 @@ void WndRelicPanel::OnWeaponModel(const std::string& key, UiModelItem& item) {
     if (!weapon) return;
     weapon->SetActive(true);
     // The holder drifts round the hero; the weapon inside it keeps its own turn.
-    engine::GameObject* holderObject = engine::GameObject::Create(weapon->Name(), hero->Transform().Parent()).TryGet();
+    engine::GameObject* holderObject =
+        engine::GameObject::Create(weapon->Name(), hero->Transform().Parent()).TryGet();
     if (!holderObject) return;
     engine::GameObject& holder = *holderObject;
     holder.Transform().SetLocalPosition(key.starts_with("SubWeapon") ? kSubWeaponPlace : kMainWeaponPlace);
@@ -227,7 +234,8 @@ void WndRelicPanel::FlockSwitchTarget() {
     engine::GameObject* hero = renderer ? renderer->Model() : nullptr;
     if (!hero) return;
     for (const auto& ref : flocks)
-        if (FlockEntity* flock = ref.TryGet()) flock->target = engine::Ref<engine::Transform>(&hero->Transform());
+        if (FlockEntity* flock = ref.TryGet())
+            flock->target = engine::Ref<engine::Transform>(&hero->Transform());
 }
 
 }  // namespace game

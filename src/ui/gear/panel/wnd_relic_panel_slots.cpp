@@ -7,12 +7,12 @@
 #include "engine/core/format.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/json/json_utility_plus.h"
-#include "profile/save/saved_json.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
 #include "profile/items/talent_data.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_shop.h"
+#include "profile/save/saved_json.h"
 #include "services/ads/ads_manager.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
@@ -117,8 +117,10 @@ void WndRelicPanel::RefreshPropertyDic() {
                 const int set = relic.Data->GroupID;
                 auto found = std::find_if(groupDataDic.begin(), groupDataDic.end(),
                                           [set](const auto& entry) { return entry.first == set; });
-                if (found == groupDataDic.end()) groupDataDic.emplace_back(set, 1);
-                else ++found->second;
+                if (found == groupDataDic.end())
+                    groupDataDic.emplace_back(set, 1);
+                else
+                    ++found->second;
             }
             entries.insert(entries.end(), relic.propertyEntities.begin(), relic.propertyEntities.end());
             entries.push_back(relic.mainPropertyEntity());
@@ -149,7 +151,8 @@ void WndRelicPanel::OpenProperty(engine::GameObject* /*go*/) {
             float extra = 0;
             if (row.Id == 101) extra = shares.atkPer * percent;
             if (row.Id == 301) extra = shares.defPer * percent;
-            if (row.Id == 401) extra = shares.crit * percent + talents.GetValueFloat(TalentEffectType::Critical);
+            if (row.Id == 401)
+                extra = shares.crit * percent + talents.GetValueFloat(TalentEffectType::Critical);
             if (row.Id == 501)
                 extra = shares.critDmg * percent + talents.GetValueFloat(TalentEffectType::CriticalDmg);
             const float strong =
@@ -230,7 +233,8 @@ void WndRelicPanel::TickExtraSlot(bool outside) {
     const std::string key = outside ? "Weapon_2" : "SubWeapon_2";
     const int end = outside ? weaponLimitTime_OutSide : weaponLimitTime_Inside;
     engine::GameObject* button = (outside ? view->adsAddEquipBtn_1 : view->adsAddEquipBtn_2).TryGet();
-    engine::Label* countdown = (outside ? view->adsAddEquip_CountDown_1 : view->adsAddEquip_CountDown_2).TryGet();
+    engine::Label* countdown =
+        (outside ? view->adsAddEquip_CountDown_1 : view->adsAddEquip_CountDown_2).TryGet();
     engine::GameObject* side = (outside ? view->sideImg_right : view->sideImg_left).TryGet();
     WndNewEquipItem* cell = GetEquipItem(key);
     const int now = CommonFunction::NowIntTime();
