@@ -5,8 +5,10 @@
 #include <string>
 
 #include "config/gear/ref_relic_group_list.h"
+#include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/model/model_renderer.h"
+#include "engine/platform/input.h"
 #include "foundation/timers/timer.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
@@ -15,6 +17,7 @@
 #include "support/log_guard.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/gear/gear_world.h"
+#include "ui/gear/panel/role_carousel.h"
 
 namespace game {
 namespace {
@@ -324,6 +327,33 @@ TEST_F(HeroPanel, ABindingToANewViewDropsTheOldCellsAndTimer) {
         if (timer->Flag() == WndRelicPanel::kEverySecFlag && !timer->IsFinish()) ++ticking;
     EXPECT_EQ(ticking, 1);
     EXPECT_EQ(Panel().equipItemDic.size(), Panel().mono->equipItem.size());
+}
+
+TEST(HeroShowcase, ASidewaysDragTurnsTheModelAndAnUpwardOneDoesNot) {
+    GearWorld world;
+    engine::World& game = world.lobby.game.World();
+    engine::GameObject& model = *engine::GameObject::Create("Hero");
+    ModelMono& turning = model.AddComponent<ModelMono>();
+    turning.playerAni = engine::Ref<engine::Animator>(&model.AddComponent<engine::Animator>());
+    engine::Input& input = game.Get<engine::Input>();
+    const struct {
+        const char* name;
+        engine::Vec2 to;
+        bool turns;
+    } cases[] = {{"sideways", {460, 505}, true}, {"upwards", {405, 600}, false}};
+    for (const auto& c : cases) {
+        model.Transform().SetRotation(engine::Quat::Identity());
+        input.PushPointerDown(0, {400, 500});
+        game.Step();
+        input.PushPointerMove(0, c.to);
+        game.Step();
+        input.PushPointerUp(0, c.to);
+        game.Step();
+        const engine::Quat q = model.Transform().Rotation();
+        EXPECT_EQ(q.w < 0.9999f, c.turns) << c.name;
+        EXPECT_NEAR(q.x, 0, 1e-5) << c.name << ": only about the vertical";
+        EXPECT_NEAR(q.z, 0, 1e-5) << c.name;
+    }
 }
 
 }  // namespace
