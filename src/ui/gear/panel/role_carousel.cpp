@@ -19,7 +19,10 @@ WndRoleItem& WndRoleItem::AttachTo(engine::GameObject& cell) {
 }
 
 void WndRoleItem::SetData(const RoleData& row, engine::Transform& carousel) {
-    CommonFunction::SetIcon(imgRole.TryGet(), row.Icon);
+    engine::UiImage* portrait = imgRole.TryGet();
+    CommonFunction::SetIcon(portrait, row.Icon);
+    // A hero without a portrait of its own shows its page model in the cell.
+    if (portrait && !portrait->Enabled()) CommonFunction::SetIcon(portrait, row.Model + "_UI");
     rootTrans = engine::Ref<engine::Transform>(&carousel);
     // Measure afresh: a recycled cell may stand where its last hero stood.
     lastX = std::nanf("");

@@ -97,6 +97,14 @@ engine::Label* CaptionOf(const engine::Ref<engine::GameObject>& owner) {
 
 bool ToastOpen() { return WndNewHint::Instance().isOpen; }
 
+/// The hero's shard picture ("<icon>_fragment"); without one, the shard item's own icon.
+void ShowShardIcon(engine::UiImage* image, const RoleData& row) {
+    CommonFunction::SetIcon(image, row.Icon + "_fragment");
+    if (!image || image->Enabled()) return;
+    if (const EquipData* shard = RefEquipList::Instance().Get(row.FragmentID))
+        CommonFunction::SetIcon(image, shard->IconName);
+}
+
 void Hint(int id) {
     if (!ToastOpen()) WndNewHint::Instance().Show(id);
 }
@@ -522,7 +530,6 @@ void WndRelicPanel::RefreshButtons() {
     const RoleData& row = *nowData;
     const std::string fragment = std::to_string(row.FragmentID);
     const int owned = CommonFunction::GetHeroFragmentNum(fragment);
-    const std::string fragmentIcon = row.Icon + "_fragment";
     if (row.Id == SelectedRole()) {
         SetObjActive(view->Btn_Bag.TryGet(), true);
         SetObjActive(view->Btn_Upgrade.TryGet(), true);
@@ -534,7 +541,7 @@ void WndRelicPanel::RefreshButtons() {
                 SetText(view->Btn_Improve_txt.TryGet(), kImproveLimitText, limits[step]);
             else
                 SetText(view->Btn_Improve_txt.TryGet(), kImproveText);
-            CommonFunction::SetIcon(view->Btn_Improve_Cost_Icon.TryGet(), fragmentIcon);
+            ShowShardIcon(view->Btn_Improve_Cost_Icon.TryGet(), row);
             const int needed = hero_panel::ImproveCost(row, step);
             if (engine::Label* count = view->Btn_Improve_Count_txt.TryGet()) {
                 count->SetText(std::to_string(owned) + "/" + std::to_string(needed));
@@ -567,7 +574,7 @@ void WndRelicPanel::RefreshButtons() {
     SetText(view->Btn_Unlock_Cost_txt.TryGet(), enough ? "<color=green>" + cost + "</color>" : cost);
     SetObjActive(view->Btn_Unlock_Reddot.TryGet(), enough);
     SetText(CaptionOf(view->Btn_Unlock), kUnlockText);
-    CommonFunction::SetIcon(view->Btn_Unlock_Fragment_Icon.TryGet(), fragmentIcon);
+    ShowShardIcon(view->Btn_Unlock_Fragment_Icon.TryGet(), row);
     SetObjActive(view->Btn_Select.TryGet(), false);
 }
 
