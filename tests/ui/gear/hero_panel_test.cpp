@@ -9,6 +9,8 @@
 #include "engine/core/clock.h"
 #include "engine/model/model_renderer.h"
 #include "engine/platform/input.h"
+#include "foundation/events/messenger.h"
+#include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
@@ -16,8 +18,13 @@
 #include "profile/save/keys_shop.h"
 #include "support/log_guard.h"
 #include "ui/framework/common/common_currency.h"
+#include "ui/gear/choosers/wnd_equip_chosen_list.h"
+#include "ui/gear/choosers/wnd_feed_chosen_lists.h"
+#include "ui/gear/choosers/wnd_relic_chosen_list.h"
 #include "ui/gear/gear_world.h"
 #include "ui/gear/panel/role_carousel.h"
+#include "ui/gear/upgrade/wnd_equip_upgrade.h"
+#include "ui/gear/upgrade/wnd_relic_upgrade.h"
 
 namespace game {
 namespace {
@@ -242,6 +249,28 @@ TEST_F(HeroPanel, SlotQueriesAnswerFromTheWornMap) {
     EXPECT_EQ(Panel().equipInfos.front()->Id, spare->Id);
     EXPECT_TRUE(Shown(Panel().GetEquipItem("Weapon_1")->mono->objRedDot))
         << "a better weapon waits in the bag";
+
+    // The page's tab hears of it.
+    std::string tabDot = "unset";
+    const auto listener = Callback<std::string_view>::From([&](std::string_view text) { tabDot = text; });
+    Messenger::AddListener(MessengerEvent::RefreshRedDot_Equip, listener);
+    Panel().CheckRedDot();
+    EXPECT_EQ(tabDot, "New");
+    CommonFunction::UseEquip("Weapon_2", spare->Id);
+    Panel().RefreshEquipData();
+    EXPECT_EQ(tabDot, "") << "nothing better left in the bag";
+    Messenger::RemoveListener(MessengerEvent::RefreshRedDot_Equip, listener);
+}
+
+TEST_F(HeroPanel, TheHostedSubPanelsAreThereAndHidden) {
+    ASSERT_TRUE(Open());
+    for (BaseMono* panel : std::initializer_list<BaseMono*>{
+             Panel().EquipUpgrade(), Panel().RelicUpgrade(), Panel().RelicUpgradeResult(),
+             Panel().EquipChosenList(), Panel().RelicChosenList(), Panel().AllChosenList_Upgrade(),
+             Panel().EquipChosenList_Upgrade(), Panel().RelicChosenList_Upgrade()}) {
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->GameObject().ActiveSelf());
+    }
 }
 
 TEST_F(HeroPanel, ExtraSlotsOpenOnlyAsFarAsTheVipLevelAllows) {
@@ -302,6 +331,12 @@ TEST_F(HeroPanel, WornRelicsOfOneSetShowItsBonuses) {
     }
     ASSERT_EQ(Panel().groupDataDic.size(), 1u);
     EXPECT_EQ(Panel().groupDataDic.front().second, 4);
+
+    // A better relic of a worn type lights that slot's dot only.
+    ASSERT_TRUE(world.GiveRelic(1402));
+    Panel().RefreshRelicInfo();
+    for (const auto& cell : Panel().mono->wndRelicPanelItems)
+        EXPECT_EQ(Shown(cell->redDot), cell->Type == RelicType::Plume) << static_cast<int>(cell->Type);
 }
 
 TEST_F(HeroPanel, WornWeaponsDriftOnTheirSlotsSide) {
