@@ -354,6 +354,17 @@ TEST_F(HeroPanel, WornWeaponsDriftOnTheirSlotsSide) {
     EXPECT_FALSE(Panel().m_dicWeapons["Weapon_2"].TryGet()) << "an empty slot shows no weapon";
 }
 
+TEST_F(HeroPanel, TheHeroAtRestIsShownLargest) {
+    WndRelicPanelMono* view = Open();
+    ASSERT_TRUE(view);
+    for (int i = 0; i < 3; ++i) world.lobby.game.World().Step();
+    engine::GameObject* cell = view->LoopListView->ShownCell(0);
+    ASSERT_TRUE(cell);
+    const WndRoleItem* item = cell->GetComponent<WndRoleItem>();
+    ASSERT_TRUE(item && item->imgRole.TryGet());
+    EXPECT_NEAR(item->imgRole->Transform().LocalScale().x, 1.2f, 1e-3f);
+}
+
 TEST_F(HeroPanel, ABindingToANewViewDropsTheOldCellsAndTimer) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(Open());
