@@ -29,11 +29,14 @@ public:
     engine::Ref<engine::GameObject> objMask;
     engine::Ref<engine::GameObject> objRedDot;
 
+    /// Puts the view on a cell node of a larger layout and finds its parts below it by name.
+    static WndNewEquipItemMono& AttachTo(engine::GameObject& cell);
+
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
 };
 
-class WndNewEquipItem : public BaseWndItem<WndNewEquipItemMono> {
+class WndNewEquipItem : public BaseWndItem<WndNewEquipItemMono>, public engine::Tracked {
 public:
     WndNewEquipItem(WndNewEquipItemMono* view, EquipType type);
 
@@ -59,6 +62,12 @@ public:
     void Clear(bool isCombine);
     /// Does nothing.
     void ExchangeEquip(engine::GameObject* go);
+    /// The frame's tap: a merge slot gives its piece back; a worn slot opens the slot chooser
+    /// when empty, the upgrade panel when filled.
+    void OnClick(engine::GameObject* go);
+
+private:
+    void ShowCombine(const ItemPtr& item);
 };
 
 }  // namespace game
