@@ -45,13 +45,14 @@ void PlaceIn(engine::GameObject& object, engine::GameObject& parent) {
     object.Transform().SetLocalPosition({});
 }
 
-}  // namespace
-
-void AbilityTitle::Find(engine::GameObject& root) {
-    Root = engine::Ref<engine::GameObject>(&root);
-    passive_parts::Find(root.Transform(), "Title", Title);
-    passive_parts::Find(root.Transform(), "Percent", Percent);
+/// A header of the codex: its object and the two labels below it named "Title" and "Percent".
+void FindTitle(AbilityTitle& title, engine::GameObject& root) {
+    title.Root = engine::Ref<engine::GameObject>(&root);
+    passive_parts::Find(root.Transform(), "Title", title.Title);
+    passive_parts::Find(root.Transform(), "Percent", title.Percent);
 }
+
+}  // namespace
 
 // --- A chapter row ----------------------------------------------------------------------------
 
@@ -132,11 +133,11 @@ void WndAbilityMono::BindNode(std::string_view name, engine::GameObject& object)
     using view_binding::Keep;
     if (name == "GridTrans" && InRowTemplate(object)) return;
     if (name == "Title1") {
-        Title1.Find(object);
+        FindTitle(Title1, object);
         return;
     }
     if (name == "Title2") {
-        Title2.Find(object);
+        FindTitle(Title2, object);
         return;
     }
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "GridTrans", GridTrans) ||

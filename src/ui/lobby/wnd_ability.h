@@ -16,17 +16,9 @@
 #include "engine/ui/label.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_wnd_singleton.h"
+#include "ui/framework/components/view_records.h"
 
 namespace game {
-
-/// A header of the codex: its object and two labels, children named "Title" and "Percent".
-struct AbilityTitle {
-    engine::Ref<engine::GameObject> Root;
-    engine::Ref<engine::Label> Title;
-    engine::Ref<engine::Label> Percent;
-
-    void Find(engine::GameObject& root);
-};
 
 /// One chapter row; its parts are children named like its fields.
 class WndAbilityItem : public engine::Component {

@@ -7,7 +7,6 @@
 #include "config/gear/ref_relic_group_list.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
-#include "engine/model/model_renderer.h"
 #include "engine/platform/input.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
@@ -36,7 +35,6 @@ constexpr int64_t kStart = 1'800'000'000;
 class HeroPanel : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RegisterModelComponents();
         clock().SetUtcMicros(kStart * 1'000'000);
         GameDataManager::PlayerRoles.Set(R"({"1001":{"Level":1,"ImproveLevel":0}})");
     }

@@ -8,6 +8,7 @@
 #include "config/text/ref_language_list.h"
 #include "config/text/system_language.h"
 #include "config/vip/ref_vip_list.h"
+#include "engine/model/model_renderer.h"
 #include "engine/render/model_image.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -41,6 +42,7 @@ public:
         game.UseShippedContent();
         engine::RegisterUiComponents();
         engine::RegisterRenderComponents();
+        engine::RegisterModelComponents();
         RegisterFoundationComponents();
         RegisterUiFrameworkComponents();
         RegisterLobbyComponents();
