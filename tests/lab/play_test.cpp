@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
                     GameScriptCase{"pause_cells", "2"}, GameScriptCase{"door_keys", "8"},
                     GameScriptCase{"restart_resume", "3"}, GameScriptCase{"language", "3"},
-                    GameScriptCase{"event_choice", "2"}, GameScriptCase{"event_guide", "4"},
-                    GameScriptCase{"event_shop", "3"}, GameScriptCase{"lottery", "3"},
+                    GameScriptCase{"event_choice", "6"}, GameScriptCase{"event_guide", "4"},
+                    GameScriptCase{"event_shop", "28"}, GameScriptCase{"lottery", "3"},
                     GameScriptCase{"gear_content", "3"}, GameScriptCase{"gear_talent", "3"},
                     GameScriptCase{"gear_codex", "3"},
                     // A Wednesday, when the tide trial plays.
