@@ -139,8 +139,9 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
 // revive offers, the pause window's way home, a restart in mid-run, the change of language, an
 // adventure of each panel kind on chapter 1's second level and the guided first one (its event drawn by the
 // seed: the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands) and
-// the card flip that the prize wheel opens after the boss; a new hero in a fight, the talents trained through
-// their wait and an endless run from its page. Chapter 1 with its rewards is played twice below.
+// the card flip that the prize wheel opens after the boss; a new hero in a fight, a hero levelled, improved
+// and unlocked on the hero page, the talents trained through their wait and an endless run from its page.
+// Chapter 1 with its rewards is played twice below.
 struct GameScriptCase {
     const char* name;
     const char* seed;
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GameScriptCase{"event_choice", "6"}, GameScriptCase{"event_guide", "4"},
                     GameScriptCase{"event_shop", "28"}, GameScriptCase{"lottery", "3"},
                     GameScriptCase{"gear_content", "3"}, GameScriptCase{"gear_talent", "3"},
-                    GameScriptCase{"gear_codex", "3"},
+                    GameScriptCase{"gear_codex", "3"}, GameScriptCase{"gear_panel", "3"},
                     // A Wednesday, when the tide trial plays.
                     GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });

@@ -25,9 +25,6 @@ namespace {
 constexpr std::string_view kEmptySlotIcon = "Icon_Weapon1";
 constexpr std::string_view kEmptySlotFrame = "Quality_Gray";
 
-/// The item's picture: equipment icons are models, drawn from the icon atlas.
-void ShowIcon(engine::UiImage* icon, std::string_view name) { CommonFunction::SetIcon(icon, name); }
-
 }  // namespace
 
 void WndNewEquipItemMono::BindNode(std::string_view name, engine::GameObject& object) {
@@ -109,8 +106,7 @@ void WndNewEquipItem::SetData(const std::string& part, const JsonPtr& playerEqui
     _selfRelicInfo = nullptr;
     if (!_selfEquipInfo) return empty();
     const ItemLook look = LookOf(*_selfEquipInfo);
-    ShowLook(look, view->colorImage.TryGet(), nullptr);
-    ShowIcon(view->itemIcon.TryGet(), look.icon);
+    ShowLook(look, view->colorImage.TryGet(), view->itemIcon.TryGet());
     SetObjActive(baseWnd.TryGet(), true);
     _selfEquipInfo->CheckUpgradable();
     SetObjActive(view->objUpgradable.TryGet(), _selfEquipInfo->CanUpgrade);
@@ -147,8 +143,7 @@ void WndNewEquipItem::ShowCombine(const ItemPtr& item) {
     CommonFunction::SetText(view->improveLvl.TryGet(), std::string());
     // Relics are drawn one step up the equipment scale, as everywhere.
     const ItemLook look = LookOf(*item);
-    ShowLook(look, view->colorImage.TryGet(), nullptr, nullptr, view->itemType.TryGet());
-    ShowIcon(view->itemIcon.TryGet(), look.icon);
+    ShowLook(look, view->colorImage.TryGet(), view->itemIcon.TryGet(), nullptr, view->itemType.TryGet());
     if (engine::UiImage* frame = view->colorImage.TryGet()) frame->SetEnabled(true);
 }
 

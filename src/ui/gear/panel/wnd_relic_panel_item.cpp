@@ -39,9 +39,7 @@ void WndRelicPanelItem::SetData(const RelicPtr& relic) {
     }
     // One look for every piece: the frame on the equipment scale, the icon from the row.
     const ItemLook look = LookOf(*relic);
-    ShowLook(look, quality_Img.TryGet(), nullptr);
-    // Relic icons are models, drawn from the icon atlas.
-    CommonFunction::SetIcon(icon_Img.TryGet(), look.icon);
+    ShowLook(look, quality_Img.TryGet(), icon_Img.TryGet());
     if (engine::UiImage* frame = quality_Img.TryGet()) frame->SetColor(engine::Color::White());
     CommonFunction::SetText(itemLvl.TryGet(), LevelText(relic->Level));
     bool better = false;
