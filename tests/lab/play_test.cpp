@@ -191,6 +191,7 @@ TEST(Play, AFailedStepNamesItsLine) {
     } cases[] = {
         {"covered", "tap WndCovered.btnUnder", "Cover lies over it"},
         {"hidden", "tap WndCovered.btnHidden", "is hidden"},
+        {"off the screen", "tap WndCovered.btnOff", "lies off the screen"},
         {"unknown", "tap WndCovered.btnNone", "nothing is named"},
         {"wrong text", "expect text WndCovered.txtScore Score 13", "shows \"Score 12\""},
         {"pref", "expect pref click.OnFree > 5", "is 1"},

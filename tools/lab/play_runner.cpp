@@ -278,6 +278,12 @@ bool PlayRunner::Tap(const PlayStep& step, std::string& reason) {
         reason = fmt::format("{} is not on the interface", step.name);
         return false;
     }
+    // A node scrolled out of view (a page of the pager beside the shown one) cannot be touched.
+    if (centre->x < 0 || centre->y < 0 || centre->x > float(engine::kScreenWidth) ||
+        centre->y > float(engine::kScreenHeight)) {
+        reason = fmt::format("{} lies off the screen at ({:g}, {:g})", step.name, centre->x, centre->y);
+        return false;
+    }
     // What a player's finger would meet there, before pressing.
     const engine::GameObject* hit = HitAt(host_.World(), *centre);
     if (!hit) {

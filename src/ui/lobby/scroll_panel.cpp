@@ -422,6 +422,8 @@ void ScrollPanel::Init() {
             tabObject = CommonFunction::GetItemWnd(parent, templ);
             if (!tabObject) continue;
         }
+        // Named by the page's key, so that each tab can be found: the copies would all share one name.
+        tabObject->SetName("goItem_" + (item.ParamKey.empty() ? std::string("main") : item.ParamKey));
         ScrollButton* tab = tabObject->GetComponent<ScrollButton>();
         if (!tab) tab = &tabObject->AddComponent<ScrollButton>();
         BindTab(*tab);
