@@ -135,13 +135,6 @@ void WndNewEquipCombine::RedrawGrid() {
     if (engine::RecyclingGrid* grid = view ? view->LoopScrollView.TryGet() : nullptr) grid->RefreshShown();
 }
 
-WndItemBagMono* WndNewEquipCombine::CellView(engine::GameObject& cell) {
-    if (WndItemBagMono* bound = cell.GetComponent<WndItemBagMono>()) return bound;
-    WndItemBagMono& view = cell.AddComponent<WndItemBagMono>();
-    BindParts(view, cell.Transform());
-    return &view;
-}
-
 engine::GameObject* WndNewEquipCombine::OnGetItemByRowColumn(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(_equipDatas.size())) return nullptr;
     const ItemPtr item = _equipDatas[static_cast<size_t>(itemIndex)];
@@ -152,7 +145,7 @@ engine::GameObject* WndNewEquipCombine::OnGetItemByRowColumn(int itemIndex) {
     engine::GameObject* cell = grid->Take(*prototype);
     if (!cell) return nullptr;
     const bool ready = combine_rules::IsMergeReady(*item, _equipDatas, slots.Count());
-    CellView(*cell)->SetCombineData(item, slots.First(), isCheck(item->UniID), ready);
+    WndItemBagMono::AttachTo(*cell).SetCombineData(item, slots.First(), isCheck(item->UniID), ready);
     return cell;
 }
 
