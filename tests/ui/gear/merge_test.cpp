@@ -15,6 +15,7 @@
 #include "support/log_guard.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 #include "ui/framework/view_fixture.h"
+#include "ui/gear/cells/wnd_item_bag_mono.h"
 #include "ui/gear/gear_world.h"
 #include "ui/gear/merge/combine_rules.h"
 #include "ui/gear/merge/wnd_combine_result.h"
@@ -246,6 +247,31 @@ TEST_F(MergeWindowTest, ThreeGreySwordsBecomeOneGreenSwordForTenDiamonds) {
 
     Tap(result->goMask.TryGet());
     EXPECT_FALSE(WndCombineResult::Instance().isOpen);
+}
+
+TEST_F(MergeWindowTest, AGridCellShowsItsPieceAndItsTapFillsOrEmptiesTheSlots) {
+    world.GiveEquip(kGreySword);
+    world.GiveEquip(kGreySword);
+    Window().OnOpen();
+    engine::RecyclingGrid* grid = view->LoopScrollView.TryGet();
+    ASSERT_TRUE(grid);
+    engine::GameObject* first = grid->ShownCell(0);
+    ASSERT_TRUE(first) << "the grid draws its first candidate";
+    WndItemBagMono* cell = first->GetComponent<WndItemBagMono>();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->imgQuality && cell->imgIcon) << "a grid cell finds its own parts";
+    EXPECT_EQ(Text(cell->txtLvl), "Lv.1");
+
+    Tap(&cell->imgQuality->GameObject());
+    ASSERT_FALSE(Window().combineItems[0]->IsEmpty()) << "a tap on a grid cell puts its piece in a slot";
+    EXPECT_EQ(Window().combineItems[0]->BaseInfo()->UniID, cell->Item()->UniID);
+    EXPECT_TRUE(Window().isCheck(cell->Item()->UniID));
+
+    cell = grid->ShownCell(0)->GetComponent<WndItemBagMono>();
+    ASSERT_TRUE(cell && cell->imgQuality);
+    EXPECT_TRUE(cell->isCheck);
+    Tap(&cell->imgQuality->GameObject());
+    EXPECT_TRUE(Window().combineItems[0]->IsEmpty()) << "a second tap takes the piece out again";
 }
 
 TEST_F(MergeWindowTest, TheMaterialOfUsedLevelsIsInTheSaveWhenTheTapReturns) {

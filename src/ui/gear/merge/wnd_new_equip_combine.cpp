@@ -24,16 +24,6 @@ using CommonFunction::VoidDelegate;
 
 namespace {
 
-/// Hands every named node below `root` to `binder`, as a layout hands its nodes to its view:
-/// the slot and grid cells are parts of this window's layout, not layouts of their own.
-void BindParts(engine::LayoutBinder& binder, engine::Transform& root) {
-    for (int i = 0; i < root.ChildCount(); ++i) {
-        engine::Transform& child = root.Child(i);
-        binder.Bind(child.GameObject().Name(), child.GameObject());
-        BindParts(binder, child);
-    }
-}
-
 const EquipData* EquipRow(int id) { return RefEquipList::Instance().Get(id); }
 const RelicData* RelicRow(int id) { return RefRelicList::Instance().Get(id); }
 
@@ -45,10 +35,7 @@ void WndNewEquipCombineMono::BindNode(std::string_view name, engine::GameObject&
         combineItems.clear();
         engine::Transform& row = object.Transform();
         for (int i = 0; i < row.ChildCount(); ++i) {
-            engine::GameObject& slot = row.Child(i).GameObject();
-            WndNewEquipItemMono& view = slot.GetOrAddComponent<WndNewEquipItemMono>();
-            BindParts(view, slot.Transform());
-            combineItems.emplace_back(&view);
+            combineItems.emplace_back(&WndNewEquipItemMono::AttachTo(row.Child(i).GameObject()));
         }
         return;
     }
@@ -135,13 +122,6 @@ void WndNewEquipCombine::RedrawGrid() {
     if (engine::RecyclingGrid* grid = view ? view->LoopScrollView.TryGet() : nullptr) grid->RefreshShown();
 }
 
-WndItemBagMono* WndNewEquipCombine::CellView(engine::GameObject& cell) {
-    if (WndItemBagMono* bound = cell.GetComponent<WndItemBagMono>()) return bound;
-    WndItemBagMono& view = cell.AddComponent<WndItemBagMono>();
-    BindParts(view, cell.Transform());
-    return &view;
-}
-
 engine::GameObject* WndNewEquipCombine::OnGetItemByRowColumn(int itemIndex) {
     if (itemIndex < 0 || itemIndex >= static_cast<int>(_equipDatas.size())) return nullptr;
     const ItemPtr item = _equipDatas[static_cast<size_t>(itemIndex)];
@@ -152,7 +132,7 @@ engine::GameObject* WndNewEquipCombine::OnGetItemByRowColumn(int itemIndex) {
     engine::GameObject* cell = grid->Take(*prototype);
     if (!cell) return nullptr;
     const bool ready = combine_rules::IsMergeReady(*item, _equipDatas, slots.Count());
-    CellView(*cell)->SetCombineData(item, slots.First(), isCheck(item->UniID), ready);
+    WndItemBagMono::AttachTo(*cell).SetCombineData(item, slots.First(), isCheck(item->UniID), ready);
     return cell;
 }
 

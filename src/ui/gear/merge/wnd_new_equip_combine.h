@@ -109,7 +109,6 @@ private:
     void ShowSlots();
     void ShowPrice();
     void RedrawGrid();
-    WndItemBagMono* CellView(engine::GameObject& cell);
 };
 
 }  // namespace game
