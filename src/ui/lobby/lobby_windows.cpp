@@ -53,11 +53,15 @@ BaseMono* BuildPage(std::string_view layout, engine::Transform& parent, std::str
     return Build<View>(layout, parent, viewField, root);
 }
 
-/// The hero panel's page also hosts the gear sub-panels.
+/// The hero panel's page also hosts the bag and, over it, the gear sub-panels that the bag's
+/// cells open.
 BaseMono* BuildRelicPanel(std::string_view layout, engine::Transform& parent, std::string_view viewField,
                           WndNewMono& root) {
     WndRelicPanelMono* view = Build<WndRelicPanelMono>(layout, parent, viewField, root);
-    if (view) view->HostSubPanels();
+    if (!view) return view;
+    if (auto* bag = Build<WndBagMono>("UI/Layouts/Lobby/WndBag", view->Transform(), "wndBagMono", root))
+        bag->GameObject().SetActive(false);
+    view->HostSubPanels();
     return view;
 }
 
@@ -130,7 +134,6 @@ public:
         BuildPopup<WndReturnGameMono>("UI/Layouts/Lobby/WndReturnGame", "wndReturnGameMono", *root);
         BuildPopup<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", "WndSelectLevelMono", *root);
         BuildPopup<WndAbilityMono>("UI/Layouts/Lobby/WndAbility", "wndAbilityMono", *root);
-        BuildPopup<WndBagMono>("UI/Layouts/Lobby/WndBag", "wndBagMono", *root);
         BuildPopup<WndNewEquipCombineMono>("UI/Layouts/Lobby/WndNewEquipCombine", "wndNewEquipCombineMono",
                                            *root);
         BuildPopup<WndCombineResultMono>("UI/Layouts/Lobby/WndCombineResult", "wndCombineResultMono", *root);
