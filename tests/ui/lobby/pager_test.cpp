@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
@@ -112,6 +114,18 @@ TEST(LobbyPager, SwipesSkipLockedPagesAndNeedOneFastStep) {
     EXPECT_EQ(pager.Listener().CurIndex, 3);
     EXPECT_EQ(pager.panel->GetBtnTransform("Endless"), &pager.Tab(4).Transform());
     EXPECT_EQ(pager.panel->GetBtnTransform("trial"), nullptr);
+}
+
+TEST(LobbyPager, ASwipeOverAnEmptyPartOfAPageReachesThePager) {
+    LobbyWorld lobby;
+    Pager pager;
+    // Pages leave most of their area to the model and the backdrop, so the strip's own view
+    // takes the press that starts a swipe there.
+    engine::GameObject& view = pager.Listener().GameObject();
+    const auto* graphic = view.GetComponent<engine::Graphic>();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_TRUE(graphic->RaycastTarget());
+    EXPECT_EQ(engine::FindHandler<engine::DragHandler>(&view), &view);
 }
 
 TEST(LobbyPager, AnUnlockedTabListensToItsRedDotOnceAndStopsWithTheTab) {
