@@ -5,6 +5,7 @@
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/gear/cells/item_look.h"
+#include "ui/gear/upgrade/feed_bar.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,8 @@ void ChooserRow::FindParts() {
 }
 
 void ChooserRow::BindNode(std::string_view name, engine::GameObject& object) {
+    // The row's icon is authored without a picture, as the upgrade views' icons are.
+    feed_view::PrepareIcon(name, object);
     Keep(name, object, "quality_Img", quality_Img) || Keep(name, object, "icon_Img", icon_Img) ||
         Keep(name, object, "nameTxt", nameTxt) || Keep(name, object, "itemLvl", itemLvl) ||
         Keep(name, object, "mainPropertyDes", mainPropertyDes) ||
