@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/widgets.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
@@ -112,6 +114,18 @@ TEST(LobbyPager, SwipesSkipLockedPagesAndNeedOneFastStep) {
     EXPECT_EQ(pager.Listener().CurIndex, 3);
     EXPECT_EQ(pager.panel->GetBtnTransform("Endless"), &pager.Tab(4).Transform());
     EXPECT_EQ(pager.panel->GetBtnTransform("trial"), nullptr);
+}
+
+TEST(LobbyPager, APressOnAnEmptyPartOfAPageStillReachesThePager) {
+    LobbyWorld lobby;
+    Pager pager;
+    ASSERT_TRUE(pager.panel->scrollRect);
+    engine::GameObject& view = pager.panel->scrollRect->GameObject();
+    // The pages' own backgrounds leave gaps: the strip's view takes the presses there, unseen.
+    const auto* catcher = view.GetComponent<engine::Graphic>();
+    ASSERT_TRUE(catcher) << "a swipe between a page's widgets would turn no page";
+    EXPECT_TRUE(catcher->RaycastTarget());
+    EXPECT_EQ(catcher->Color().a, 0.0f);
 }
 
 TEST(LobbyPager, AnUnlockedTabListensToItsRedDotOnceAndStopsWithTheTab) {
