@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GameScriptCase{"gear_codex", "3"}, GameScriptCase{"gear_panel", "3"},
                     GameScriptCase{"gear_content_heroes", "3"}, GameScriptCase{"gear_merge", "3"},
                     GameScriptCase{"gear_bag", "3"}, GameScriptCase{"gear_choosers", "3"},
+                    GameScriptCase{"gear_upgrade", "3"},
                     // A Wednesday, when the tide trial plays.
                     GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });

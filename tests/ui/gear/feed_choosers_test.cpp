@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/model_image.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/gear/chooser_world.h"
@@ -151,6 +152,12 @@ TEST(FeedRows, ARelicAboutToBeFedLooksAsItsOwnQuality) {
     EXPECT_EQ(row.quality_Img->Sprite(), CommonFunction::loadSprite("Quality_Blue"));
     EXPECT_EQ(TextOf(row.mainPropertyDes), relic->GetMainPropertyDes());
     EXPECT_EQ(TextOf(row.equipBtnTxt), "Select");
+    // The template's icon node has no picture of its own: the row still shows the relic's model.
+    ASSERT_TRUE(row.icon_Img);
+    EXPECT_TRUE(row.icon_Img->Enabled());
+    const auto* model = row.icon_Img->GameObject().GetComponent<engine::ModelImage>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->ModelPath(), "Models/" + relic->ItemIcon);
 }
 
 TEST(FeedChoosersRefuse, NothingOpensWhileThePanelCannotTakeMore) {
