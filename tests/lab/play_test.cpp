@@ -139,9 +139,10 @@ TEST(Play, TheBotClimbsAnEndlessRunToItsResult) {
 // revive offers, the pause window's way home, a restart in mid-run, the change of language, an
 // adventure of each panel kind on chapter 1's second level and the guided first one (its event drawn by the
 // seed: the bot walks onto the marker, the script takes a choice or buys a good, and the effect lands) and
-// the card flip that the prize wheel opens after the boss; a new hero in a fight, a hero levelled, improved
-// and unlocked on the hero page, the talents trained through their wait and an endless run from its page.
-// Chapter 1 with its rewards is played twice below.
+// the card flip that the prize wheel opens after the boss; then the lobby's pages by taps: a new hero in a
+// fight, a hero levelled, improved, unlocked and selected, gear worn, upgraded, fed, merged and dismantled,
+// the talents trained through their wait, an endless run from its page and the codex. Chapter 1 with its
+// rewards is played twice below.
 struct GameScriptCase {
     const char* name;
     const char* seed;
