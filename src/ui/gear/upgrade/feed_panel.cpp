@@ -55,13 +55,13 @@ void FeedPanel::StartFeed(const FeedTarget& target, int add) {
     if (engine::UiImage* preview = sliderUpgrade_Img.TryGet()) preview->SetFillAmount(0.0f);
     CommonFunction::SetText(sliderUpgradeText, std::string());
     if (IsShown()) {
-        StartRoutine(PlayFeed(add));
+        StartRoutine(UpgradeTweener(add));
     } else {
         EndFeed(add);
     }
 }
 
-engine::Routine FeedPanel::PlayFeed(int add) {
+engine::Routine FeedPanel::UpgradeTweener(int add) {
     while (tween_ && tween_->Step()) {
         feed_view::ShowTween({slider_Img.TryGet(), sliderUpgrade_Img.TryGet(), sliderText.TryGet(),
                               sliderUpgradeText.TryGet()},

@@ -62,7 +62,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine PlayFeed(int add);
+    engine::Routine UpgradeTweener(int add);
     void EndFeed(int add);
 
     std::optional<feed::FeedTween> tween_;
