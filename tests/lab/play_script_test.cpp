@@ -29,11 +29,12 @@ launch endless
 bot for 30
 kill hero
 expect hero alive
+expect hero health < 1200
 )";
     PlayScript parsed;
     std::string error;
     ASSERT_TRUE(ParsePlayScript(script, "smoke.play", parsed, error)) << error;
-    ASSERT_EQ(parsed.steps.size(), 21u);
+    ASSERT_EQ(parsed.steps.size(), 22u);
 
     const auto& steps = parsed.steps;
     EXPECT_EQ(steps[0].kind, StepKind::Wait);
@@ -57,6 +58,9 @@ expect hero alive
     EXPECT_EQ(steps[19].kind, StepKind::KillHero);
     EXPECT_EQ(steps[20].kind, StepKind::ExpectHero);
     EXPECT_TRUE(steps[20].integer);
+    EXPECT_EQ(steps[21].kind, StepKind::ExpectHeroHealth);
+    EXPECT_EQ(steps[21].comparison, Comparison::Less);
+    EXPECT_EQ(steps[21].text, "1200");
     EXPECT_TRUE(steps[12].integer);
     EXPECT_EQ(steps[15].width, 540);
     EXPECT_EQ(steps[15].height, 960);
@@ -87,6 +91,8 @@ TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
         {"kill what", "kill monster", "expected: kill hero"},
         {"bot for how long", "bot for ever", "bot for SECONDS"},
         {"hero how", "expect hero asleep", "alive|dead"},
+        {"hero health not whole", "expect hero health == lots", "expect hero health"},
+        {"hero health how", "expect hero health >= 5", "expect hero health"},
     };
     for (const auto& c : cases) {
         PlayScript parsed;

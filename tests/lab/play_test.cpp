@@ -201,6 +201,7 @@ TEST(Play, AFailedStepNamesItsLine) {
         {"pref", "expect pref click.OnFree > 5", "is 1"},
         {"no hero to kill", "kill hero", "no hero stands in a fight"},
         {"no hero to look at", "expect hero alive", "no hero is in a fight"},
+        {"no hero to weigh", "expect hero health > 100", "no hero is in a fight"},
         {"time-out", "until hidden WndCovered.btnFree 0.5", "still visible after 0.5 s"},
         {"bot time-out", "bot until visible WndCovered.btnHidden 0.5",
          "still not visible after 0.5 s of the bot's play"},

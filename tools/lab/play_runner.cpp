@@ -227,6 +227,22 @@ bool PlayRunner::Do(const PlayStep& step, std::string& reason) {
                 alive ? fmt::format("the hero stands with {} health", hero->Health()) : "the hero is dead";
             return false;
         }
+        case StepKind::ExpectHeroHealth: {
+            const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+            if (!hero) {
+                reason = "no hero is in a fight";
+                return false;
+            }
+            long long want = 0;
+            ReadInt(step.text, want);
+            const long long have = hero->MaxHealth;
+            const bool holds = step.comparison == Comparison::Equal  ? have == want
+                               : step.comparison == Comparison::Less ? have < want
+                                                                     : have > want;
+            if (holds) return true;
+            reason = fmt::format("the hero's most health is {}", have);
+            return false;
+        }
     }
     reason = "unknown step";
     return false;

@@ -140,6 +140,22 @@ std::string ParseStep(std::string_view rest, PlayStep& step) {
         if (what == "hero") {
             step.kind = StepKind::ExpectHero;
             const std::string_view state = NextWord(rest);
+            if (state == "health") {
+                step.kind = StepKind::ExpectHeroHealth;
+                const std::string_view op = NextWord(rest);
+                step.comparison = op == "<"   ? Comparison::Less
+                                  : op == ">" ? Comparison::Greater
+                                              : Comparison::Equal;
+                step.text = std::string(NextWord(rest));
+                int value = 0;
+                const auto [end, fault] =
+                    std::from_chars(step.text.data(), step.text.data() + step.text.size(), value);
+                const bool whole =
+                    !step.text.empty() && fault == std::errc() && end == step.text.data() + step.text.size();
+                if ((op != "==" && op != "<" && op != ">") || !whole || !done())
+                    return "expected: expect hero health ==|<|> VALUE";
+                return {};
+            }
             if ((state != "alive" && state != "dead") || !done()) return "expected: expect hero alive|dead";
             step.integer = state == "alive";
             return {};

@@ -10,13 +10,15 @@
 ///     screenshot FILE [WxH]             tree
 ///     launch endless                    kill hero
 ///     bot for SECONDS                   expect hero alive|dead
+///     expect hero health ==|<|> VALUE
 ///
 /// A NAME is a view's field (`WndNewMain.btnBattle`) or an object's path. Blank lines and
 /// lines starting with `#` are skipped. TEXT and VALUE run to the end of the line, so they
 /// may hold spaces. Drag coordinates are logical screen pixels. `launch endless` starts an
 /// endless run through the run launcher, as the lobby's endless entries do. `bot for` lets the
 /// bot play for the seconds. `kill hero` strikes the hero in the fight with a blow beyond its
-/// health, for the paths that follow a death.
+/// health, for the paths that follow a death. `expect hero health` compares the fighting hero's
+/// most health, as its levels, talents and gear made it, with a whole number.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +46,7 @@ enum class StepKind {
     LaunchEndless,
     KillHero,
     ExpectHero,
+    ExpectHeroHealth,
 };
 
 enum class Comparison { Equal, Less, Greater };
