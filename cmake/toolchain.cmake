@@ -16,6 +16,15 @@ else()
     endif()
 endif()
 
+# Every test program links the whole game, so the build is kept small on disk: archives only
+# point at their objects and debug sections are compressed.
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+add_compile_options(-gz)
+add_link_options(-gz)
+
 # Floats must stay floats: the game's rules count on ceil(1.2f * 100) being 121,
 # which fused multiply-adds would change.
 add_compile_options(-ffp-contract=off)

@@ -6,13 +6,13 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout_file.h"
+#include "profile/links/lobby_windows.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/framework_links.h"
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/passives/wnd_ability_detail.h"
 #include "ui/framework/passives/wnd_passive_detail.h"
-#include "ui/framework/view_builder.h"
 #include "ui/framework/wnd_new_mono.h"
 #include "ui/gear/bag/wnd_bag.h"
 #include "ui/gear/bag/wnd_equip_resolve.h"
@@ -24,6 +24,8 @@
 #include "ui/gear/train/wnd_train_result.h"
 #include "ui/lobby/combine_guide_logic.h"
 #include "ui/lobby/level_up_panel.h"
+#include "ui/lobby/lobby_build.h"
+#include "ui/lobby/lobby_sections.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_ability.h"
 #include "ui/lobby/wnd_challenge.h"
@@ -40,26 +42,19 @@ namespace {
 constexpr std::string_view kPagerLayout = "UI/Layouts/Lobby/ScrollPanel";
 
 template <class View>
-View* Build(std::string_view layout, engine::Transform& parent, std::string_view viewField,
-            WndNewMono& root) {
-    View* view = BuildView<View>(layout, &parent);
-    if (view) root.SetView(viewField, view);
-    return view;
-}
-
-template <class View>
 BaseMono* BuildPage(std::string_view layout, engine::Transform& parent, std::string_view viewField,
                     WndNewMono& root) {
-    return Build<View>(layout, parent, viewField, root);
+    return BuildLobbyView<View>(layout, parent, viewField, root);
 }
 
 /// The hero panel's page also hosts the bag and, over it, the gear sub-panels that the bag's
 /// cells open.
 BaseMono* BuildRelicPanel(std::string_view layout, engine::Transform& parent, std::string_view viewField,
                           WndNewMono& root) {
-    WndRelicPanelMono* view = Build<WndRelicPanelMono>(layout, parent, viewField, root);
+    WndRelicPanelMono* view = BuildLobbyView<WndRelicPanelMono>(layout, parent, viewField, root);
     if (!view) return view;
-    if (auto* bag = Build<WndBagMono>("UI/Layouts/Lobby/WndBag", view->Transform(), "wndBagMono", root))
+    if (auto* bag =
+            BuildLobbyView<WndBagMono>("UI/Layouts/Lobby/WndBag", view->Transform(), "wndBagMono", root))
         bag->GameObject().SetActive(false);
     view->HostSubPanels();
     return view;
@@ -73,25 +68,25 @@ struct PageRow {
     int titleId;
     std::string_view icon;
     std::string_view key;
-    BaseMono* (*build)(std::string_view layout, engine::Transform& parent, std::string_view viewField,
-                       WndNewMono& root);
+    LobbyPageBuilder build;
 };
 constexpr PageRow kPages[] = {
-    {0, "UI/Layouts/Lobby/WndTrain", "wndTrainMono", 1111, "UI/Icon_Talent", "Talent",
-     &BuildPage<WndTrainMono>},
+    {0, "UI/Layouts/Lobby/WndAdShop", "wndAdShopMono", 23900, "UI/Icon_Shop", "shop", &BuildShopPage},
     {1, "UI/Layouts/Lobby/WndRelicPanel", "wndRelicPanelMono", 1113, "UI/Icon_Gear", "equip",
      &BuildRelicPanel},
-    {2, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", "",
+    {2, "UI/Layouts/Lobby/WndTrain", "wndTrainMono", 1111, "UI/Icon_Talent", "Talent",
+     &BuildPage<WndTrainMono>},
+    {3, "UI/Layouts/Lobby/WndNewMain", "wndNewMainMono", 1023, "UI/Icon_Blades", "",
      &BuildPage<WndNewMainMono>},
-    {3, "UI/Layouts/Lobby/WndChallenge", "WndChallengeMono", 1112, "UI/Icon_Endless", "endless",
+    {4, "UI/Layouts/Lobby/WndChallenge", "WndChallengeMono", 1112, "UI/Icon_Endless", "endless",
      &BuildPage<WndChallengeMono>},
+    {5, "UI/Layouts/Lobby/WndTimerTask", "wndTimerTaskMono", 23901, "UI/Icon_Trial", "Trial",
+     &BuildTimerTaskPage},
 };
 
-/// A popup above the pager, hidden until opened.
 template <class View>
 void BuildPopup(std::string_view layout, std::string_view viewField, WndNewMono& root) {
-    if (auto* view = Build<View>(layout, root.Transform(), viewField, root))
-        view->GameObject().SetActive(false);
+    BuildLobbyPopup<View>(layout, viewField, root);
 }
 
 /// The lobby's root view that holds the pager, or null.
@@ -139,9 +134,16 @@ public:
         BuildPopup<WndCombineResultMono>("UI/Layouts/Lobby/WndCombineResult", "wndCombineResultMono", *root);
         BuildPopup<WndEquipResolveMono>("UI/Layouts/Lobby/WndEquipResolve", "wndEquipResolveMono", *root);
         BuildPopup<WndTrainResultMono>("UI/Layouts/Lobby/WndTrainResult", "wndTrainResultMono", *root);
+        BuildStorePopups(*root);
+        BuildPassPopups(*root);
+        BuildVipPopups(*root);
+        BuildTaskPopups(*root);
+        BuildIdlePopups(*root);
+        BuildChestPopups(*root);
         // The passive popups open above the chapter selection and the codex.
         BuildPopup<WndPassiveDetailMono>("UI/Layouts/WndPassiveDetail", "wndPassiveDetailMono", *root);
         BuildPopup<WndAbilityDetailMono>("UI/Layouts/WndAbilityDetail", "wndAbilityDetailMono", *root);
+        BuildTutorialPopups(*root);
         pager->Init();
     }
 
@@ -155,6 +157,20 @@ public:
     // The old common window is never bound.
     void OnData(int /*type*/, int /*state*/, int64_t /*time*/) override {}
     void OnShowModel(int /*type*/) override {}
+};
+
+/// The profile layer's requests for lobby windows, answered by the windows' own groups.
+class LobbyWindowsService final : public engine::Service, public LobbyWindows {
+public:
+    void OpenVipUpgrade(int level) override { ShowVipUpgrade(level); }
+    void RefreshEpicChestVipHint() override { RefreshShopEpicChestVipHint(); }
+    void OpenAddEnergy() override { ShowAddEnergy(); }
+    void OpenChest(int chestType, int cost, int count, bool banAgain) override {
+        ShowChest(chestType, cost, count, banAgain);
+    }
+    void OpenChest_Custom(int chestType, int count, int chestLevel) override {
+        ShowChestCustom(chestType, count, chestLevel);
+    }
 };
 
 /// The main page's places for the currency and item flights.
@@ -200,9 +216,17 @@ void BindLobbyWindows() {
     ui.SetBinding("WndChallenge", WndBinding::Of<WndChallenge>());
     ui.SetBinding("WndAbility", WndBinding::Of<WndAbility>());
     BindGearWindows();
+    BindStoreWindows();
+    BindPassWindows();
+    BindVipWindows();
+    BindTaskWindows();
+    BindIdleWindows();
+    BindChestWindows();
+    BindTutorialWindows();
     engine::World& world = engine::World::Current();
     LobbyScreensLink::Current().screens.Connect(world.Get<LobbyScreensService>());
     CurrencyLinks::Current().mainPage.Connect(world.Get<MainPageFlyPlaces>());
+    ProfileLinks::Current().windows.Connect(world.Get<LobbyWindowsService>());
 }
 
 void RegisterLobbyComponents() {
@@ -222,6 +246,13 @@ void RegisterLobbyComponents() {
     RegisterComponent<WndChallengeMono>("WndChallengeMono");
     RegisterComponent<WndAbilityMono>("WndAbilityMono");
     RegisterGearComponents();
+    RegisterStoreComponents();
+    RegisterPassComponents();
+    RegisterVipComponents();
+    RegisterTaskComponents();
+    RegisterIdleComponents();
+    RegisterChestComponents();
+    RegisterTutorialComponents();
 }
 
 }  // namespace game
