@@ -36,7 +36,9 @@ set(WS_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local
 option(WS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(WS_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # Position-dependent programs: UBSan's check data would otherwise need millions of
+    # load-time relocations, a quarter of each test program's size.
+    add_link_options(-fsanitize=address,undefined -no-pie)
     add_compile_definitions(WS_SANITIZE=1)
 endif()
 
