@@ -234,7 +234,9 @@ void WndChestReward::ShowReward(const DropData& drop) {
 }
 
 void WndChestReward::OpenOnClickADS(engine::GameObject* /*go*/) {
-    if (singleView_) return;
+    // One extra chest an opening, never into the single view's hidden grid.
+    WndChestRewardMono* view = mono.TryGet();
+    if (!view || singleView_ || !view->btnAds || !view->btnAds->ActiveSelf()) return;
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
     ads->ShowRewardVideo(ADType::Ads_Shop_ChestExtra, Callback<>::Bind<&WndChestReward::OnVideoPaid>(*this));
