@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "config/reward/ref_reward_list.h"
 #include "engine/assets/resources.h"
@@ -59,6 +60,23 @@ engine::Tween& Fade(engine::Label& label, float to, float seconds) {
                                     },
                                     to, seconds)
         .SetTarget(label);
+}
+
+// Fills a cell from a reward. A model icon is drawn into the icon atlas only while its cell is
+// on screen, so the cell and the hidden groups above it are shown for the fill and hidden again.
+void Fill(WndItemRewardMono& cell, const RewardData& reward) {
+    std::vector<engine::GameObject*> shown;
+    for (engine::Transform* t = &cell.Transform(); t; t = t->Parent()) {
+        engine::GameObject& object = t->GameObject();
+        if (object.GetComponent<WndChestRewardMono>()) break;
+        if (!object.ActiveSelf()) {
+            object.SetActive(true);
+            shown.push_back(&object);
+        }
+    }
+    cell.SetData(reward, true, 0);
+    cell.AttachFx(0);
+    for (engine::GameObject* object : shown) object->SetActive(false);
 }
 
 }  // namespace
@@ -150,10 +168,7 @@ bool WndChestReward::GrantDrop(const DropData& drop, WndItemRewardMono* cell) {
         return false;
     }
     reward->FreezeRandom();
-    if (cell) {
-        cell->SetData(*reward, true, 0);
-        cell->AttachFx(0);
-    }
+    if (cell) Fill(*cell, *reward);
     CommonFunction::AddNewReward(reward, 1);
     return true;
 }
@@ -213,10 +228,7 @@ void WndChestReward::ShowReward(const DropData& drop) {
         RewardData fixed;
         fixed.RewardType = RewardType::Equip;
         fixed.RewardParam = std::string(kTutorialEquip);
-        if (cell) {
-            cell->SetData(fixed, true, 0);
-            cell->AttachFx(0);
-        }
+        if (cell) Fill(*cell, fixed);
         CommonFunction::AddNewReward(&fixed, 1);
     } else {
         MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::OpenChest_Total);
