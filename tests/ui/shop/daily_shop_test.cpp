@@ -95,6 +95,22 @@ TEST_F(DailyShop, PricesCountsAndTexts) {
     EXPECT_EQ(asked.rfind("Buy <color=#", 0), 0u) << asked;
 }
 
+TEST_F(DailyShop, MoreOffersThanCellsGetCopiesOfTheFirstCell) {
+    DailyShopData::Instance().Data.push_back(Offer(3, 10034, 0.9f));
+    section->RefreshData();
+    ASSERT_EQ(section->goods.size(), 4u);
+    WndItemDailyGoods& copy = Cell(3);
+    EXPECT_EQ(copy.txtCost->Text(), "72");
+    EXPECT_EQ(Cell(0).txtCost->Text(), "230") << "the copy writes into its own parts";
+    EXPECT_NE(copy.txtCost.TryGet(), Cell(0).txtCost.TryGet());
+    Save::PlayerCurrencyCT.Set(100);
+    Tap(&copy.GameObject());
+    Tap(world.dialog->btnYes.TryGet());
+    EXPECT_EQ(Save::PlayerCurrencyCT.Get(), 28);
+    EXPECT_TRUE(copy.goPurchased->ActiveSelf());
+    EXPECT_FALSE(Cell(0).goPurchased->ActiveSelf());
+}
+
 TEST_F(DailyShop, TheCountdownRunsToLocalMidnight) {
     world.Clock().SetUtcOffsetSeconds(8 * 3600);
     const int64_t sixteen = kMonday + 6 * 3600;

@@ -46,14 +46,12 @@ bool SameOffer(const DailyShopData::Info& a, const DailyShopData::Info& b) {
 // --- An offer ---------------------------------------------------------------------------------
 
 WndItemDailyGoods& WndItemDailyGoods::AttachTo(engine::GameObject& cell) {
-    WndItemDailyGoods* goods = cell.GetComponent<WndItemDailyGoods>();
-    if (!goods) {
-        goods = &cell.AddComponent<WndItemDailyGoods>();
-        goods->FindParts();
-    }
+    WndItemDailyGoods& goods = cell.GetOrAddComponent<WndItemDailyGoods>();
+    // Found again each time: a copied cell's parts are its own.
+    goods.FindParts();
     CommonFunction::SetButtonClick(
-        &cell, CommonFunction::VoidDelegate::Bind<&WndItemDailyGoods::ItemOnClick>(*goods));
-    return *goods;
+        &cell, CommonFunction::VoidDelegate::Bind<&WndItemDailyGoods::ItemOnClick>(goods));
+    return goods;
 }
 
 void WndItemDailyGoods::FindParts() {
