@@ -16,6 +16,7 @@
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_drop.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/tasks/mgr_season_pass.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 #include "ui/shop/chest/chest_rules.h"
 #include "ui/shop/chest/wnd_chest_reward.h"
@@ -45,6 +46,14 @@ std::vector<std::string> OwnedEquipRows() {
     }
     return rows;
 }
+
+/// Counts the chest openings that the task records hear of.
+struct OpeningRecorder : engine::Tracked {
+    void On(MgrSeasonPass::TaskType type, std::string_view /*condition*/, int64_t count) {
+        if (type == MgrSeasonPass::TaskType::OpenChest_Total) openings += static_cast<int>(count);
+    }
+    int openings = 0;
+};
 
 struct KeyStateRecorder : engine::Tracked {
     void On(int type) { announced.push_back(type); }
@@ -164,6 +173,16 @@ protected:
         for (const auto& cell : view->wndItems) ASSERT_TRUE(cell) << "the layout has every cell";
         for (DropData& row : RefDropList::Instance().Rows()) row.RewardId = 5051;
         CommonFunction::GetVersion_2_Drop_Low_First.Set(1);
+        Messenger::AddListener<MgrSeasonPass::TaskType, std::string_view, int64_t>(MessengerEvent::TaskRecord,
+                                                                                   Heard());
+    }
+    void TearDown() override {
+        Messenger::RemoveListener<MgrSeasonPass::TaskType, std::string_view, int64_t>(
+            MessengerEvent::TaskRecord, Heard());
+    }
+    Callback<MgrSeasonPass::TaskType, std::string_view, int64_t> Heard() {
+        return Callback<MgrSeasonPass::TaskType, std::string_view, int64_t>::Bind<&OpeningRecorder::On>(
+            tasks);
     }
     WndChestReward& Window() { return WndChestReward::Instance(); }
     int ShownCells() const {
@@ -173,6 +192,7 @@ protected:
     }
 
     ChestWorld world;
+    OpeningRecorder tasks;
     WndChestRewardMono* view = nullptr;
 };
 
@@ -237,6 +257,7 @@ TEST_F(ChestWindow, TheVideoChestFillsTheNextHiddenCellsOnce) {
         EXPECT_FALSE(world.PayVideo());
         EXPECT_EQ(OwnedEquips(), owned);
     }
+    EXPECT_EQ(tasks.openings, 6) << "each opening and each extra chest counts once";
 }
 
 TEST_F(ChestWindow, TheSingleViewGrantsOneDropAndOffersNoVideo) {
@@ -263,8 +284,10 @@ TEST_F(ChestWindow, TheTutorialChestHoldsItsFixedWeapon) {
     Save::HandGuideLevel.Set(6);
     Window().OpenChest(1, 0, 1, true);
     EXPECT_EQ(OwnedEquipRows(), std::vector<std::string>{"20001"});
+    EXPECT_EQ(tasks.openings, 0) << "the tutorial's chest counts for no task";
     Save::HandGuideLevel.Set(11);
     Window().OpenChest(1, 0, 1, true);
+    EXPECT_EQ(tasks.openings, 1);
     std::vector<std::string> rows = OwnedEquipRows();
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, (std::vector<std::string>{"10001", "20001"})) << "past the tutorial the chest draws";
