@@ -9,10 +9,14 @@
 #include "profile/links/lobby_windows.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_widgets.h"
+#include "ui/framework/dialogs/wnd_common_info.h"
+#include "ui/framework/dialogs/wnd_new_confirmation.h"
+#include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/framework_links.h"
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/passives/wnd_ability_detail.h"
 #include "ui/framework/passives/wnd_passive_detail.h"
+#include "ui/framework/rewards/wnd_reward_info.h"
 #include "ui/framework/wnd_new_mono.h"
 #include "ui/gear/bag/wnd_bag.h"
 #include "ui/gear/bag/wnd_equip_resolve.h"
@@ -144,6 +148,13 @@ public:
         BuildPopup<WndPassiveDetailMono>("UI/Layouts/WndPassiveDetail", "wndPassiveDetailMono", *root);
         BuildPopup<WndAbilityDetailMono>("UI/Layouts/WndAbilityDetail", "wndAbilityDetailMono", *root);
         BuildTutorialPopups(*root);
+        // The shared popups, above every window that opens them; the toast on top.
+        BuildPopup<WndCommonInfoMono>("UI/Layouts/WndCommonInfo", "wndCommonInfoMono", *root);
+        BuildPopup<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", "wndRewardInfoMono", *root);
+        BuildPopup<WndNewConfirmationMono>("UI/Layouts/WndNewConfirmation", "wndNewConfirmationMono", *root);
+        BuildPopup<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", "wndNewConfirmationMono3",
+                                            *root);
+        BuildPopup<WneNewHintMono>("UI/Layouts/WndNewHint", "wndNewHintMono", *root);
         pager->Init();
     }
 

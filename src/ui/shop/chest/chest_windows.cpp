@@ -1,6 +1,4 @@
 #include "engine/scene/component_registry.h"
-#include "ui/framework/dialogs/wnd_new_confirmation.h"
-#include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
@@ -43,13 +41,6 @@ void BuildChestPopups(WndNewMono& root) {
     // Above the windows that ask for gold, the daily shop among them.
     BuildLobbyPopup<WndCurrencyExchangeMono>("UI/Layouts/Lobby/WndCurrencyExchange",
                                              "wndCurrencyExchangeMono", root);
-    // The purchases ask and the spends warn through the shared dialog and toast, which the
-    // lobby has no other builder for: above these windows, unless another group built them.
-    if (!root.View("wndNewConfirmationMono3"))
-        BuildLobbyPopup<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", "wndNewConfirmationMono3",
-                                                 root);
-    if (!root.View("wndNewHintMono"))
-        BuildLobbyPopup<WneNewHintMono>("UI/Layouts/WndNewHint", "wndNewHintMono", root);
 }
 
 }  // namespace game
