@@ -8,14 +8,19 @@
 #include "config/reward/ref_reward_list.h"
 #include "config/role/ref_role_list.h"
 #include "config/vip/ref_vip_list.h"
+#include "engine/assets/resources.h"
 #include "engine/core/clock.h"
+#include "engine/ui/layout_file.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/core/prefs.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
+#include "support/log_guard.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/lobby_sections.h"
 #include "ui/lobby/lobby_world.h"
+#include "ui/shop/vip/vip_diamond_panel.h"
 #include "ui/shop/vip/vip_rules.h"
 #include "ui/shop/vip/wnd_daily_bonus.h"
 #include "ui/shop/vip/wnd_vip.h"
@@ -425,6 +430,58 @@ TEST_F(VipWindows, TheSignInIsDueAgainAcrossAYearsEnd) {
     EXPECT_FALSE(WndDailyBonus::CanRecv());
     SetNow(lobby, kNewYearsEve + 10 * 60);
     EXPECT_TRUE(WndDailyBonus::CanRecv());
+}
+
+TEST(VipDiamondPanel, TheCountRisesRoundedUpAndNeverPastItsTarget) {
+    EXPECT_EQ(VIPDiamondPanel::CountStep(100, 200, 0), 100);
+    EXPECT_EQ(VIPDiamondPanel::CountStep(100, 200, 0.001f), 101) << "rounded up";
+    EXPECT_EQ(VIPDiamondPanel::CountStep(100, 200, 0.5f), 150);
+    EXPECT_EQ(VIPDiamondPanel::CountStep(199, 200, 0.9f), 200);
+    EXPECT_EQ(VIPDiamondPanel::CountStep(120, 200, 1.0f), 200) << "there once the clock reaches 1";
+    EXPECT_EQ(VIPDiamondPanel::CountStep(120, 200, 3.0f), 200);
+}
+
+TEST_F(VipWindows, TheFlourishCountsUpTheNewChapterAndClosesOnATapOnceItsHintShows) {
+    RefLevelList::Instance().Load(
+        R"([{"Id": 0, "Chapter": 1, "Level": 0}, {"Id": 1, "Chapter": 2, "Level": 1},
+        {"Id": 2, "Chapter": 3, "Level": 1}])");
+    Save::CurrentLevel.Set(2);
+    const auto* layout = engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(
+        "UI/Layouts/Lobby/VIPDiamondPanel");
+    ASSERT_NE(layout, nullptr);
+    engine::Ref<engine::GameObject> root = layout->Instantiate(nullptr);
+    ASSERT_TRUE(root);
+    VIPDiamondPanel* panel = root->GetComponent<VIPDiamondPanel>();
+    ASSERT_NE(panel, nullptr);
+    lobby.game.World().Step();
+    EXPECT_EQ(panel->targetNum, 200);
+    EXPECT_EQ(panel->txtNum->Text(), "100");
+    EXPECT_FALSE(panel->txtClose->GameObject().ActiveSelf());
+    EXPECT_FALSE(panel->exitImage->RaycastTarget()) << "no tap closes it yet";
+    auto* diamond = root->Transform().Find("Panel/Fall/Diamond1");
+    ASSERT_NE(diamond, nullptr);
+    const float startY = diamond->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y;
+    for (int frame = 0; frame < 25; ++frame) lobby.game.World().Step();
+    EXPECT_EQ(panel->txtNum->Text(), "100") << "the count waits half a second";
+    EXPECT_LT(diamond->GameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y, startY - 50)
+        << "the diamonds fall";
+    for (int frame = 0; frame < 70; ++frame) lobby.game.World().Step();
+    EXPECT_EQ(panel->txtNum->Text(), "200");
+    EXPECT_TRUE(panel->txtClose->GameObject().ActiveSelf());
+    EXPECT_EQ(panel->txtClose->Text(), "Tap to close");
+    EXPECT_EQ(panel->txtDes->Text(), "Diamonds in the safe box");
+    Tap(&panel->exitImage->GameObject());
+    lobby.game.World().Step();
+    EXPECT_FALSE(root) << "a tap closes it";
+
+    // With nothing in the box there is nothing to count: logged, and the panel goes.
+    PlayerPrefs::Store().SetInt("WndVIPBank_hasGetChapter", 3);
+    test::ExpectError expected("计算保险箱出错请检查！");
+    engine::Ref<engine::GameObject> empty = layout->Instantiate(nullptr);
+    ASSERT_TRUE(empty);
+    lobby.game.World().Step();
+    lobby.game.World().Step();
+    EXPECT_FALSE(empty);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
+#include "ui/shop/vip/vip_diamond_panel.h"
 #include "ui/shop/vip/wnd_daily_bonus.h"
 #include "ui/shop/vip/wnd_vip.h"
 #include "ui/shop/vip/wnd_vip_bank.h"
@@ -29,6 +30,8 @@ void RegisterVipComponents() {
     RegisterComponent<WndVIPBankMono>("WndVIPBankMono");
     RegisterComponent<WndDailyBonusMono>("WndDailyBonusMono");
     RegisterComponent<WndItemDailyBonus>("WndItemDailyBonus");
+    RegisterComponent<VIPDiamondPanel>("VIPDiamondPanel");
+    RegisterComponent<VipBankDiamondEffect>("VipBankDiamondEffect");
 }
 
 void BuildVipPopups(WndNewMono& root) {
