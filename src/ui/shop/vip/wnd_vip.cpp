@@ -19,6 +19,7 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/passives/passive_parts.h"
+#include "ui/gear/panel/role_carousel.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_toutorial.h"
 #include "ui/shop/vip/vip_rules.h"
@@ -179,6 +180,7 @@ void WndVIP::OnOpen() {
     const int count = static_cast<int>(rows.size());
     NowIndex = std::clamp(Save::VIP_Level.Get(), 0, std::max(count - 1, 0));
     if (engine::SnappingList* list = view->LoopListView.TryGet()) {
+        list->GameObject().GetOrAddComponent<CarouselFling>();
         list->SetCellProvider([this](int index) { return OnGetItemByIndex(index); });
         list->SetCount(count);
         list->RefreshShown();
