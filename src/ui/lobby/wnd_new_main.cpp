@@ -35,6 +35,8 @@
 #include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/lobby/wnd_new_setting.h"
+#include "ui/shop/vip/wnd_daily_bonus.h"
+#include "ui/shop/vip/wnd_vip.h"
 
 namespace game {
 
@@ -344,7 +346,7 @@ void WndNewMain::SetVIPInfo() {
     WndNewMainMono* view = mono.TryGet();
     if (!view) return;
     SetObjActive(view->btnVIP.TryGet(), true);
-    // The VIP window's own red dot is shown here once that window exists.
+    SetObjActive(view->btnVIP_Reddot.TryGet(), WndVIP::Instance().ReddotActive());
     SetText(view->btnVIP_num.TryGet(), std::to_string(GameDataManager::VIP_Level.Get()));
     RefreshVIPBankInfo();
 }
@@ -378,7 +380,8 @@ void WndNewMain::RefreshSeasonPassState(bool visible) {
 }
 
 void WndNewMain::SetDailyBonusState() {
-    // The daily bonus dot follows the daily bonus window's claim state once that window exists.
+    if (WndNewMainMono* view = mono.TryGet())
+        SetObjActive(view->goDailyBonusRedPoint.TryGet(), WndDailyBonus::CanRecv());
 }
 
 void WndNewMain::SetDailyTaskState() {
