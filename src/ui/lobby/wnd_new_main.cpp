@@ -240,6 +240,8 @@ void WndNewMain::CheckCounter() {
     }
     if (GameDataManager::Energy.Get() < kEnergyCap) CheckEnergyCounter();
     if (DailyTaskData::Instance().IsTimeOut(Now())) SetDailyTaskState();
+    // A new day's sign-in lights its dot without a redraw of the page.
+    SetDailyBonusState();
 }
 
 // --- Currencies and energy --------------------------------------------------------------------
