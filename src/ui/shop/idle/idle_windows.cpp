@@ -1,7 +1,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
+#include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/rewards/reward_links.h"
+#include "ui/framework/rewards/wnd_reward_info.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
 #include "ui/shop/idle/offline_manager.h"
@@ -44,6 +46,12 @@ void RegisterIdleComponents() {
 void BuildIdlePopups(WndNewMono& root) {
     BuildLobbyPopup<WndOfflineRewardMono>("UI/Layouts/Lobby/WndOfflineReward", "wndOfflineRewardMono", root);
     BuildLobbyPopup<WndFastLevelRewardMono>("UI/Layouts/Lobby/WndFastLevelReward", "WndFastLevelRewardMono", root);
+    // The timed tasks' claim popup and the hints of the idle windows, until the lobby builds
+    // them for every window; above the windows of this group.
+    if (!root.View("wndRewardInfoMono"))
+        BuildLobbyPopup<WndRewardInfoMono>("UI/Layouts/WndRewardInfo", "wndRewardInfoMono", root);
+    if (!root.View("wndNewHintMono"))
+        BuildLobbyPopup<WneNewHintMono>("UI/Layouts/WndNewHint", "wndNewHintMono", root);
 }
 
 BaseMono* BuildTimerTaskPage(std::string_view layout, engine::Transform& parent, std::string_view viewField,

@@ -31,6 +31,7 @@
 #include "ui/framework/passives/passive_parts.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
 #include "ui/framework/rewards/wnd_reward_info.h"
+#include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/gear/train/wnd_train.h"
 #include "ui/lobby/wnd_new_main.h"
@@ -96,6 +97,17 @@ std::string CountdownText(int left) {
     return text;
 }
 
+/// The captions that the code never writes show their language text each time they are enabled;
+/// the page is built before the language table loads, so they are enabled afresh at each opening.
+void RefreshCaptions(engine::GameObject& page) {
+    std::vector<TextTranslation*> captions;
+    page.GetComponentsInChildren(captions);
+    for (TextTranslation* caption : captions) {
+        caption->SetEnabled(false);
+        caption->SetEnabled(true);
+    }
+}
+
 /// Two digits, as the badge's clock writes each number.
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
@@ -121,9 +133,9 @@ void SaveEntryClaimed(int id) {
 // --- The zombie -------------------------------------------------------------------------------
 
 const std::vector<TaskModelCtrl::Config> TaskModelCtrl::Datas = {
-    {"Model/Zombie2", 3.3f, 1.0f, -0.4f},    {"Model/Gloop", 3.3f, 1.0f, -0.4f},
-    {"Model/Rotbelly", 5.0f, 1.0f, -0.2f},   {"Model/Bonerattle", 4.0f, 1.0f, -0.2f},
-    {"Model/GraveLord", 7.0f, 1.0f, -0.2f},
+    {"Model/Zombie2_UI", 4.2f, 1.0f, -1.2f},   {"Model/Gloop_UI", 4.2f, 1.0f, -1.2f},
+    {"Model/Rotbelly_UI", 3.6f, 1.0f, -1.0f},  {"Model/Bonerattle_UI", 3.6f, 1.0f, -1.0f},
+    {"Model/GraveLord_UI", 4.4f, 1.0f, -1.2f},
 };
 
 void TaskModelCtrl::SetPos(int pos) {
@@ -552,6 +564,7 @@ void WndTimerTask::OnOpen() {
     levelData = levels.Get(std::min(Save::CurrentLevel.Get(), levels.LastLevel()));
     WndTimerTaskMono* view = mono.TryGet();
     if (!view) return;
+    RefreshCaptions(view->GameObject());
     SetButtonClick(view->btnAdsReduse.TryGet(), VoidDelegate::Bind<&WndTimerTask::OnClickAdsReduse>(*this));
     SetText(view->btnAdsReduse_txt.TryGet(), kTimeCutText, reduseAdsTime_Hour);
     RefreshLocalADS();
@@ -578,7 +591,9 @@ void WndTimerTask::FillData() {
         WndItemTimerTaskMono* row =
             CommonFunction::GetNewItem(lstTask, static_cast<int>(i), view->tranGrid->Transform());
         if (!row) continue;
-        if (row != view->wndItemTimerTask.TryGet() && !row->btnRecvTask) row->FindParts();
+        // A copy's parts are its own children, found afresh; each copy is named for its place.
+        row->FindParts();
+        if (i > 0) row->GameObject().SetName("wndItemTimerTask" + std::to_string(i));
         row->GameObject().SetActive(true);
         row->SetModel(static_cast<int>(i));
         row->SetData(table.Get(record.Data[i].Id), dt);
@@ -632,8 +647,8 @@ void WndTimerTask::UpdateTaskState(bool add, int id) {
         complete.push_back(id);
     else
         complete.erase(at);
-    Messenger::Broadcast<std::string>(MessengerEvent::RefreshRedDot_Trial,
-                                      complete.empty() ? std::string() : std::to_string(complete.size()));
+    const std::string count = complete.empty() ? std::string() : std::to_string(complete.size());
+    Messenger::Broadcast<std::string_view>(MessengerEvent::RefreshRedDot_Trial, count);
 }
 
 void WndTimerTask::RefreshLocalADS() {
