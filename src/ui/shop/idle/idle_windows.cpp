@@ -29,7 +29,6 @@ void BindIdleWindows() {
     ui.SetBinding("WndOfflineReward", WndBinding::Of<WndOfflineReward>());
     ui.SetBinding("WndFastLevelReward", WndBinding::Of<WndFastLevelReward>());
     RewardLinks::Current().timedTasks.Connect(engine::World::Current().Get<TimedTaskCountsService>());
-    OfflineManager::Install();
 }
 
 void RegisterIdleComponents() {
@@ -44,6 +43,8 @@ void RegisterIdleComponents() {
 }
 
 void BuildIdlePopups(WndNewMono& root) {
+    // The lobby is up: the object kept across scenes exists and takes the return panel's check.
+    OfflineManager::Install();
     BuildLobbyPopup<WndOfflineRewardMono>("UI/Layouts/Lobby/WndOfflineReward", "wndOfflineRewardMono", root);
     BuildLobbyPopup<WndFastLevelRewardMono>("UI/Layouts/Lobby/WndFastLevelReward", "WndFastLevelRewardMono", root);
     // The timed tasks' claim popup and the hints of the idle windows, until the lobby builds
