@@ -124,12 +124,7 @@ void OfflineMono::OnVideoPaid() {
     Finish();
 }
 
-void OfflineMono::Finish() {
-    // The panel's root is the canvas it was made on.
-    engine::Transform* root = &Transform();
-    while (root->Parent()) root = root->Parent();
-    engine::Destroy(root->GameObject());
-}
+void OfflineMono::Finish() { engine::Destroy(GameObject()); }
 
 // --- The manager ------------------------------------------------------------------------------
 
