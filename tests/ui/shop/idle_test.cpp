@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../lobby/lobby_world.h"
 #include "config/level/ref_chapter_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "config/role/ref_role_list.h"
@@ -17,7 +18,6 @@
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/view_builder.h"
 #include "ui/gear/train/wnd_train.h"
-#include "../lobby/lobby_world.h"
 #include "ui/shop/idle/idle_rules.h"
 #include "ui/shop/idle/offline_manager.h"
 #include "ui/shop/idle/wnd_fast_level_reward.h"
@@ -43,7 +43,8 @@ void SetNow(LobbyWorld& lobby, int64_t unixSeconds) {
 // --- Sums --------------------------------------------------------------------------------------
 
 TEST(IdleRules, AnEmptyRecordTakesTheFirstTaskOfEachBlockOfTen) {
-    EXPECT_EQ(idle_rules::PickTimedTasks({3001, 3002, 3011, 3015, 3021}), (std::vector<int>{3001, 3011, 3021}));
+    EXPECT_EQ(idle_rules::PickTimedTasks({3001, 3002, 3011, 3015, 3021}),
+              (std::vector<int>{3001, 3011, 3021}));
     EXPECT_EQ(idle_rules::PickTimedTasks({}), std::vector<int>{});
 }
 
@@ -124,7 +125,9 @@ protected:
         Save::CurrentLevel.Set(6);
     }
 
-    std::string Toast() const { return WndNewHint::Instance().isOpen ? hint->txtMessage->Text() : std::string(); }
+    std::string Toast() const {
+        return WndNewHint::Instance().isOpen ? hint->txtMessage->Text() : std::string();
+    }
     int64_t Gold() const { return Save::PlayerCurrencyGD.Get(); }
     /// Plays the video that was asked for, once.
     void Watch() {
@@ -149,8 +152,9 @@ protected:
         view = BuildView<WndTimerTaskMono>("UI/Layouts/Lobby/WndTimerTask", nullptr);
         ASSERT_NE(view, nullptr);
         WndTimerTask::Instance().OnInit(view);
-        Messenger::AddListener(MessengerEvent::RefreshRedDot_Trial,
-                               Callback<std::string_view>::From([this](std::string_view n) { dots.emplace_back(n); }));
+        Messenger::AddListener(
+            MessengerEvent::RefreshRedDot_Trial,
+            Callback<std::string_view>::From([this](std::string_view n) { dots.emplace_back(n); }));
         view->OpenAsMdiWnd();
     }
     WndItemTimerTaskMono& Row(size_t i) { return *WndTimerTask::Instance().lstTask.at(i); }

@@ -46,7 +46,8 @@ void BuildIdlePopups(WndNewMono& root) {
     // The lobby is up: the object kept across scenes exists and takes the return panel's check.
     OfflineManager::Install();
     BuildLobbyPopup<WndOfflineRewardMono>("UI/Layouts/Lobby/WndOfflineReward", "wndOfflineRewardMono", root);
-    BuildLobbyPopup<WndFastLevelRewardMono>("UI/Layouts/Lobby/WndFastLevelReward", "WndFastLevelRewardMono", root);
+    BuildLobbyPopup<WndFastLevelRewardMono>("UI/Layouts/Lobby/WndFastLevelReward", "WndFastLevelRewardMono",
+                                            root);
     // The timed tasks' claim popup and the hints of the idle windows, until the lobby builds
     // them for every window; above the windows of this group.
     if (!root.View("wndRewardInfoMono"))

@@ -37,9 +37,9 @@ constexpr int kGuideDone = 4;
 void ReportCoins(std::string_view method, int64_t count) {
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kCoinType)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", count}});
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
 }
 
 RewardData Record(RewardType type, int amount) {
@@ -56,9 +56,9 @@ RewardData Record(RewardType type, int amount) {
 void OfflineMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "totalText", totalText) || Keep(name, object, "offlineTimeText", offlineTimeText) ||
-        Keep(name, object, "adsButtonText", adsButtonText) || Keep(name, object, "closeButton1", closeButton1) ||
-        Keep(name, object, "adsButton", adsButton) || Keep(name, object, "cell", cell) ||
-        Keep(name, object, "Grid", Grid);
+        Keep(name, object, "adsButtonText", adsButtonText) ||
+        Keep(name, object, "closeButton1", closeButton1) || Keep(name, object, "adsButton", adsButton) ||
+        Keep(name, object, "cell", cell) || Keep(name, object, "Grid", Grid);
 }
 
 void OfflineMono::Open(int timeInt) {
@@ -79,10 +79,11 @@ void OfflineMono::Open(int timeInt) {
 }
 
 void OfflineMono::RefreshData(int rewardTime) {
-    const idle_rules::AwayReward plain =
-        idle_rules::AwayPay(rewardTime, WndTrain::Instance().GetAllCost(), CommonFunction::GetRoleUpdateCostMax());
+    const idle_rules::AwayReward plain = idle_rules::AwayPay(rewardTime, WndTrain::Instance().GetAllCost(),
+                                                             CommonFunction::GetRoleUpdateCostMax());
     rewardDatas = {Record(RewardType::Gold, plain.gold), Record(RewardType::HeroExp, plain.exp)};
-    rewardDatasTriple = {Record(RewardType::Gold, 3 * plain.gold), Record(RewardType::HeroExp, 3 * plain.exp)};
+    rewardDatasTriple = {Record(RewardType::Gold, 3 * plain.gold),
+                         Record(RewardType::HeroExp, 3 * plain.exp)};
     engine::GameObject* templ = cell.TryGet();
     engine::GameObject* grid = Grid.TryGet();
     if (!templ || !grid) return;
@@ -116,7 +117,8 @@ void OfflineMono::OnClickClaim(engine::GameObject* /*go*/) {
 void OfflineMono::OnClickAds(engine::GameObject* /*go*/) {
     if (paid_) return;
     if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardVideo(ADType::Ads_MainUI_OfflineReward, Callback<>::Bind<&OfflineMono::OnVideoPaid>(*this));
+        ads->ShowRewardVideo(ADType::Ads_MainUI_OfflineReward,
+                             Callback<>::Bind<&OfflineMono::OnVideoPaid>(*this));
 }
 
 void OfflineMono::OnVideoPaid() {

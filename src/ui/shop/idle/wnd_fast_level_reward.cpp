@@ -41,9 +41,9 @@ constexpr std::string_view kSweepAdsMethod = "快速扫荡广告额外奖励";
 void ReportCoins(std::string_view method, int64_t count) {
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kCoinType)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", count}});
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
 }
 
 template <class T>
@@ -91,16 +91,16 @@ void WndFastLevelReward::Bind() {
     routine_ = {};
     WndFastLevelRewardMono* view = mono.TryGet();
     if (!view) return;
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::From([](engine::GameObject*) {
-                       WndFastLevelReward::Instance().OnClose();
-                   }));
+    SetButtonClick(view->btnClose.TryGet(),
+                   VoidDelegate::From([](engine::GameObject*) { WndFastLevelReward::Instance().OnClose(); }));
     SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndFastLevelReward::GetReward>(*this));
     SetButtonClick(view->btnRecv_Multiple.TryGet(),
                    VoidDelegate::Bind<&WndFastLevelReward::GetRewardMultiple>(*this));
 }
 
 void WndFastLevelReward::AddListener() {
-    Messenger::AddListener(MessengerEvent::RefreshVIP, Callback<>::Bind<&WndFastLevelReward::RefreshVIPData>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshVIP,
+                           Callback<>::Bind<&WndFastLevelReward::RefreshVIPData>(*this));
 }
 
 void WndFastLevelReward::RemoveListener() {
@@ -121,7 +121,8 @@ void WndFastLevelReward::RefreshVIPData() {
         SetText(view->txtVipMaxTips, "");
     } else {
         const VIPData& row = vips.Rows()[next];
-        SetText(view->txtVipMaxTips.TryGet(), kVipText, "<color=yellow>" + std::to_string(row.Id) + "</color>",
+        SetText(view->txtVipMaxTips.TryGet(), kVipText,
+                "<color=yellow>" + std::to_string(row.Id) + "</color>",
                 "<color=yellow>" + std::to_string(row.FastLevelRewardMultiple) + "</color>");
     }
     SetText(view->txtbtnRecv_Multiple.TryGet(), kVideoText, nowMultiple);
@@ -258,7 +259,8 @@ void WndFastLevelReward::GetRewardMultiple(engine::GameObject* /*go*/) {
 void WndFastLevelReward::OnMultiplePaid() {
     // What the video was for may have gone while it played.
     const int multiples = Save::DailyFastLevelRewardAdsMax.Get();
-    if (multiples <= 0 || Save::DailyFastLevelRewardCount.Get() <= 0 || Save::Energy.Get() < idle_rules::kSweepEnergy)
+    if (multiples <= 0 || Save::DailyFastLevelRewardCount.Get() <= 0 ||
+        Save::Energy.Get() < idle_rules::kSweepEnergy)
         return;
     CommonFunction::ProcessingPlayerEnergy(idle_rules::kSweepEnergy, false);
     CommonFunction::ProcessingPlayerGold(currencyNum * nowMultiple, true);
@@ -274,7 +276,8 @@ void WndFastLevelReward::AfterSweep() {
     const int left = Save::DailyFastLevelRewardCount.Get() - 1;
     Save::DailyFastLevelRewardCount.Set(left);
     if (left <= 0)
-        Save::SetInt(WndFastLevelReward_RefreshDate, static_cast<int>(WndTimerTask::Now()) + idle_rules::kSweepWait);
+        Save::SetInt(WndFastLevelReward_RefreshDate,
+                     static_cast<int>(WndTimerTask::Now()) + idle_rules::kSweepWait);
     if (WndFastLevelRewardMono* view = mono.TryGet())
         SetText(view->txtMaxCount, InBrackets(kSweepsText, std::max(left, 0)));
     RefreshMultipleButton();

@@ -40,9 +40,9 @@ std::string TimeKey() { return std::string(WndOfflineReward::prefKey) + "_openTi
 void ReportCoins(std::string_view method, int64_t count) {
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kCoinType)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", count}});
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
 }
 
 std::string PerHour(int amount) { return CommonFunction::GetGoldValueToNewFormat(amount) + "/h"; }
@@ -76,7 +76,8 @@ void WndOfflineReward::Bind() {
     routine_ = {};
     if (WndOfflineRewardMono* view = mono.TryGet()) {
         SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndOfflineReward::RecvOnClick>(*this));
-        SetButtonClick(view->btnAdsRecv.TryGet(), VoidDelegate::Bind<&WndOfflineReward::AdsRecvOnClick>(*this));
+        SetButtonClick(view->btnAdsRecv.TryGet(),
+                       VoidDelegate::Bind<&WndOfflineReward::AdsRecvOnClick>(*this));
         SetButtonClick(view->btnClose.TryGet(), VoidDelegate::From([](engine::GameObject*) {
                            WndOfflineReward::Instance().OnClose();
                        }));
@@ -116,12 +117,14 @@ void WndOfflineReward::OnOpen() {
     SetText(view->txtIncome_EXP, PerHour(rewardEXP));
     std::vector<int> videos;
     for (const VIPData& row : vips.Rows()) videos.push_back(row.AFK_TimeAds);
-    const int next = idle_rules::NextBetterRow(videos, level, nowVipData ? nowVipData->AFK_TimeAds : MaxCount);
+    const int next =
+        idle_rules::NextBetterRow(videos, level, nowVipData ? nowVipData->AFK_TimeAds : MaxCount);
     if (next < 0) {
         SetText(view->txtVIPmaxCount, "");
     } else {
         const VIPData& row = vips.Rows()[next];
-        SetText(view->txtVIPmaxCount.TryGet(), kVipText, "<color=yellow>" + std::to_string(row.Id) + "</color>",
+        SetText(view->txtVIPmaxCount.TryGet(), kVipText,
+                "<color=yellow>" + std::to_string(row.Id) + "</color>",
                 "<color=yellow>" + std::to_string(row.AFK_TimeAds) + "</color>");
     }
     if (routine_) view->StopRoutine(routine_);
@@ -149,8 +152,9 @@ void WndOfflineReward::TimeRewardCounter() {
     _curGold = idle_rules::Accrued(seconds, rewardGold);
     _curEXP = idle_rules::Accrued(seconds, rewardEXP);
     if (view) {
-        SetText(view->txtDesc.TryGet(), kAwayText,
-                "  " + CommonFunction::GetTimeToStr_xx_xx_xx(static_cast<int>(std::max<int64_t>(0, seconds))));
+        SetText(
+            view->txtDesc.TryGet(), kAwayText,
+            "  " + CommonFunction::GetTimeToStr_xx_xx_xx(static_cast<int>(std::max<int64_t>(0, seconds))));
         SetText(view->txtReward, CommonFunction::GetGoldValueToNewFormat(_curGold));
         SetText(view->txtReward_EXP, CommonFunction::GetGoldValueToNewFormat(_curEXP));
     }
@@ -184,7 +188,8 @@ void WndOfflineReward::AdsRecvOnClick(engine::GameObject* /*go*/) {
         return;
     }
     if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardVideo(ADType::Ads_MainUI_OfflineReward, Callback<>::Bind<&WndOfflineReward::OnVideoPaid>(*this));
+        ads->ShowRewardVideo(ADType::Ads_MainUI_OfflineReward,
+                             Callback<>::Bind<&WndOfflineReward::OnVideoPaid>(*this));
 }
 
 void WndOfflineReward::OnVideoPaid() {

@@ -55,9 +55,9 @@ constexpr int kSecondsPerHour = 3600;
 void ReportCoins(std::string_view method, int64_t count) {
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kCoinType)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", count}});
+    report->ReportForReYun(
+        ReportType_Ver2::gt_get_coins,
+        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
 }
 
 int FirstNumber(std::string_view text) {
@@ -71,7 +71,8 @@ void SetBar(const engine::Ref<engine::GameObject>& bar, float value) {
     engine::GameObject* node = bar.TryGet();
     if (!node) return;
     if (engine::GameObject* fill = passive_parts::FindObject(node->Transform(), "Fill"))
-        if (auto* image = fill->GetComponent<engine::UiImage>()) image->SetFillAmount(std::clamp(value, 0.0f, 1.0f));
+        if (auto* image = fill->GetComponent<engine::UiImage>())
+            image->SetFillAmount(std::clamp(value, 0.0f, 1.0f));
 }
 
 std::vector<int> RewardIds(std::string_view rewards) {
@@ -281,13 +282,14 @@ void WndItemTimerTaskMono::FindParts() {
     Find(root, "goFx", goFx);
     motion = {};
     if (engine::GameObject* fx = goFx.TryGet())
-        if (auto* uv = fx->GetComponentInChildren<EasyUVAnimation>(true)) motion = engine::Ref<EasyUVAnimation>(uv);
+        if (auto* uv = fx->GetComponentInChildren<EasyUVAnimation>(true))
+            motion = engine::Ref<EasyUVAnimation>(uv);
     // The cells of a copied row are the copy's own.
     lstReward.clear();
     SetButtonClick(btnRecvTask.TryGet(), VoidDelegate::Bind<&WndItemTimerTaskMono::RecvTaskOnClick>(*this));
     SetButtonClick(btnRecvReward.TryGet(),
                    VoidDelegate::Bind<static_cast<void (WndItemTimerTaskMono::*)(engine::GameObject*)>(
-                                     &WndItemTimerTaskMono::RecvRewardOnClick)>(*this));
+                       &WndItemTimerTaskMono::RecvRewardOnClick)>(*this));
 }
 
 void WndItemTimerTaskMono::SetData(const TaskData* data, int64_t dt) {
@@ -305,7 +307,8 @@ void WndItemTimerTaskMono::SetModel(int pos) {
     }
     modelCtrl.SetPos(pos);
     const engine::Ref<WndItemTimerTaskMono> self(this);
-    MgrModel::Instance().GetModelObj(modelCtrl.Data.Name, Callback<UiModelItem&>::From([self](UiModelItem& item) {
+    MgrModel::Instance().GetModelObj(modelCtrl.Data.Name,
+                                     Callback<UiModelItem&>::From([self](UiModelItem& item) {
                                          if (!self || !item.obj) return;
                                          self->OnModel(item.obj->Instantiate());
                                      }));
@@ -338,7 +341,8 @@ void WndItemTimerTaskMono::SetRewardData(const std::string& rewards, int hours) 
         for (engine::GameObject* cell : cells) lstReward.push_back(&WndItemRewardMono::AttachTo(*cell));
     }
     for (size_t i = 0; i < ids.size(); ++i) {
-        WndItemRewardMono* cell = CommonFunction::GetNewItem(lstReward, static_cast<int>(i), grid->Transform());
+        WndItemRewardMono* cell =
+            CommonFunction::GetNewItem(lstReward, static_cast<int>(i), grid->Transform());
         RewardData* record = table.Get(ids[i]);
         if (!cell || !record) continue;
         cell->FindParts();
@@ -347,7 +351,8 @@ void WndItemTimerTaskMono::SetRewardData(const std::string& rewards, int hours) 
         // every later display and grant of it pays the same.
         if (record->RewardType == RewardType::Item) {
             const std::string itemId = record->RewardParam.substr(0, record->RewardParam.find('_'));
-            record->RewardParam = itemId + "_" + std::to_string(hours * CommonFunction::GetBagEquipsCostMatMax());
+            record->RewardParam =
+                itemId + "_" + std::to_string(hours * CommonFunction::GetBagEquipsCostMatMax());
         } else if (record->RewardType == RewardType::Gold) {
             record->RewardParam = std::to_string(hours * WndTrain::Instance().GetAllCost());
         }
@@ -355,8 +360,8 @@ void WndItemTimerTaskMono::SetRewardData(const std::string& rewards, int hours) 
         const int rewardId = ids[i];
         if (engine::UiImage* frame = cell->imgQuality.TryGet())
             SetButtonClick(&frame->GameObject(), VoidDelegate::From([rewardId](engine::GameObject*) {
-                               WndRewardInfo::Instance().Show(rewardId, 0);
-                           }));
+                WndRewardInfo::Instance().Show(rewardId, 0);
+            }));
     }
     for (size_t i = ids.size(); i < lstReward.size(); ++i) lstReward[i]->GameObject().SetActive(false);
 }
@@ -466,7 +471,8 @@ void WndItemTimerTaskMono::RecvTaskOnClick(engine::GameObject* /*go*/) {
 void WndItemTimerTaskMono::RecvRewardOnClick(engine::GameObject* /*go*/) {
     if (!Data || lastTime != 0) return;
     const engine::Ref<WndItemTimerTaskMono> self(this);
-    WndRewardInfo::Instance().ShowTimerTaskReward(Data->Rewards, 1, Callback<float>::From([self](float multiple) {
+    WndRewardInfo::Instance().ShowTimerTaskReward(Data->Rewards, 1,
+                                                  Callback<float>::From([self](float multiple) {
                                                       if (self) self->RecvRewardOnClick(multiple);
                                                   }));
 }
@@ -487,7 +493,8 @@ void WndItemTimerTaskMono::RecvRewardOnClick(float multiple) {
         const int amount = FirstNumber(record->RewardParam);
         ReportCoins(kDanceMethod, amount);
         if (multiple > 1)
-            ReportCoins(kDanceAdsMethod, static_cast<int64_t>(std::ceil((multiple - 1) * static_cast<float>(amount))));
+            ReportCoins(kDanceAdsMethod,
+                        static_cast<int64_t>(std::ceil((multiple - 1) * static_cast<float>(amount))));
     }
     SaveEntryClaimed(id);
     WndTimerTask::Instance().UpdateTaskState(false, id);
@@ -528,7 +535,9 @@ int WndTimerTask::ExtraRewardCount() { return Save::GetInt(Key_ExtraRewardCount,
 void WndTimerTask::SetExtraRewardCount(int value) { Save::SetInt(Key_ExtraRewardCount, value); }
 int64_t WndTimerTask::ExtraRewardDate() { return Save::GetLong(Key_ExtraRewardDate, 0); }
 void WndTimerTask::SetExtraRewardDate(int64_t value) { Save::SetLong(Key_ExtraRewardDate, value); }
-int64_t WndTimerTask::TimerTaskExtraAdsCount_Time() { return Save::GetLong(Key_TimerTaskExtraAdsMax_Time, 0); }
+int64_t WndTimerTask::TimerTaskExtraAdsCount_Time() {
+    return Save::GetLong(Key_TimerTaskExtraAdsMax_Time, 0);
+}
 void WndTimerTask::SetTimerTaskExtraAdsCount_Time(int64_t value) {
     Save::SetLong(Key_TimerTaskExtraAdsMax_Time, value);
 }
@@ -617,7 +626,8 @@ void WndTimerTask::TaskCountdown() {
 void WndTimerTask::AddListener() {
     using E = MessengerEvent;
     Messenger::AddListener(E::RefreshLocalText, Callback<>::Bind<&WndTimerTask::RefreshLocalText>(*this));
-    Messenger::AddListener(E::RefreshEquipWhenUpdate, Callback<>::Bind<&WndTimerTask::RefreshLocalReward>(*this));
+    Messenger::AddListener(E::RefreshEquipWhenUpdate,
+                           Callback<>::Bind<&WndTimerTask::RefreshLocalReward>(*this));
 }
 
 void WndTimerTask::RemoveListener() {
@@ -669,7 +679,8 @@ void WndTimerTask::RefreshLocalADS() {
 void WndTimerTask::OnClickAdsReduse(engine::GameObject* /*go*/) {
     if (Save::TimerTaskExtraAdsCount.Get() <= 0) return;
     if (AdsManager* ads = AdsManager::Instance())
-        ads->ShowRewardVideo(ADType::Ads_TimerTask_ReduceCD, Callback<>::Bind<&WndTimerTask::OnTimeCutPaid>(*this));
+        ads->ShowRewardVideo(ADType::Ads_TimerTask_ReduceCD,
+                             Callback<>::Bind<&WndTimerTask::OnTimeCutPaid>(*this));
 }
 
 void WndTimerTask::OnTimeCutPaid() {
