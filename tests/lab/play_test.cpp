@@ -163,20 +163,20 @@ TEST_P(GameScript, Passes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Play, GameScript,
-    testing::Values(GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"},
-                    GameScriptCase{"pause_cells", "2"}, GameScriptCase{"door_keys", "8"},
-                    GameScriptCase{"restart_resume", "3"}, GameScriptCase{"language", "3"},
-                    GameScriptCase{"event_choice", "6"}, GameScriptCase{"event_guide", "4"},
-                    GameScriptCase{"event_shop", "28"}, GameScriptCase{"lottery", "3"},
-                    GameScriptCase{"gear_content", "3"}, GameScriptCase{"gear_talent", "3"},
-                    GameScriptCase{"gear_codex", "3"}, GameScriptCase{"gear_panel", "3"},
-                    GameScriptCase{"gear_content_heroes", "3"}, GameScriptCase{"gear_merge", "3"},
-                    GameScriptCase{"gear_bag", "3"}, GameScriptCase{"gear_choosers", "3"},
-                    GameScriptCase{"gear_upgrade", "3"},
-                    // A Wednesday, when the tide trial plays.
-                    GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"},
-                    GameScriptCase{"shop_chest", "3"}, GameScriptCase{"shop_vip", "3"},
-                    GameScriptCase{"shop_vip_new_year", "3", "2027-12-31T23:50"}),
+    testing::Values(
+        GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"}, GameScriptCase{"pause_cells", "2"},
+        GameScriptCase{"door_keys", "8"}, GameScriptCase{"restart_resume", "3"},
+        GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "6"},
+        GameScriptCase{"event_guide", "4"}, GameScriptCase{"event_shop", "28"},
+        GameScriptCase{"lottery", "3"}, GameScriptCase{"gear_content", "3"},
+        GameScriptCase{"gear_talent", "3"}, GameScriptCase{"gear_codex", "3"},
+        GameScriptCase{"gear_panel", "3"}, GameScriptCase{"gear_content_heroes", "3"},
+        GameScriptCase{"gear_merge", "3"}, GameScriptCase{"gear_bag", "3"},
+        GameScriptCase{"gear_choosers", "3"}, GameScriptCase{"gear_upgrade", "3"},
+        // A Wednesday, when the tide trial plays.
+        GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"}, GameScriptCase{"shop_chest", "3"},
+        GameScriptCase{"shop_vip", "3"}, GameScriptCase{"shop_vip_new_year", "3", "2027-12-31T23:50"},
+        GameScriptCase{"shop_idle", "3"}, GameScriptCase{"shop_idle_year", "3", "2026-12-31T22:30"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 // Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill

@@ -35,6 +35,7 @@
 #include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/lobby/wnd_new_setting.h"
+#include "ui/shop/idle/wnd_offline_reward.h"
 #include "ui/shop/vip/wnd_daily_bonus.h"
 #include "ui/shop/vip/wnd_vip.h"
 
@@ -392,7 +393,8 @@ void WndNewMain::SetDailyTaskState() {
 }
 
 void WndNewMain::RefreshOfflineRewardRedDot() {
-    // The offline-reward dot follows the offline reward window's claim state once it exists.
+    if (WndNewMainMono* view = mono.TryGet())
+        SetObjActive(view->btnOfflineReward_Reddot.TryGet(), WndOfflineReward::Instance().CanRecv());
 }
 
 void WndNewMain::RefreshFastLevelRewardRedDot() {

@@ -19,6 +19,7 @@
 #include "ui/gear/train/train_rules.h"
 #include "ui/gear/train/wnd_train_result.h"
 #include "ui/lobby/scroll_panel.h"
+#include "ui/shop/idle/wnd_timer_task.h"
 
 namespace game {
 
@@ -61,7 +62,11 @@ void ReportCost(std::string_view coin, std::string_view method, int price) {
 }
 
 // The hero's strength changed: the lobby's pages that show it draw again.
-void AnnounceTalentChange() { Messenger::Broadcast(MessengerEvent::RefreshRelicWhenUpdate); }
+/// A talent level changes the reference gold, and so the prices and rewards that scale by it.
+void AnnounceTalentChange() {
+    WndTimerTask::Instance().RefreshLocalReward();
+    Messenger::Broadcast(MessengerEvent::RefreshRelicWhenUpdate);
+}
 
 }  // namespace
 
