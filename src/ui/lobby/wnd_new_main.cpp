@@ -35,6 +35,7 @@
 #include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/lobby/wnd_new_setting.h"
+#include "ui/shop/store/wnd_item_ads_chest_mono.h"
 
 namespace game {
 
@@ -174,8 +175,8 @@ void WndNewMain::OnOpen() {
     ShowUIModel(true);
     SetLevelInfo();
     SetDailyBonusState();
-    // The lobby ad chest's label is refreshed here once that cell exists.
     if (WndNewMainMono* view = mono.TryGet()) {
+        WndItemAdsChestMono::RefreshLocalTextIn(view->GameObject());
         SetObjActive(view->btnDailyTask.TryGet(), DailyTaskData::Instance().CheckOpen());
         RefreshCaptions(view->GameObject());
     }
