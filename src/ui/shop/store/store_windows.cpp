@@ -1,4 +1,6 @@
 #include "engine/scene/component_registry.h"
+#include "ui/framework/dialogs/wnd_new_confirmation.h"
+#include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/lobby_build.h"
@@ -24,7 +26,13 @@ void RegisterStoreComponents() {
     RegisterComponent<WndItemAdsChestMono>("WndItemAdsChestMono");
 }
 
-void BuildStorePopups(WndNewMono& /*root*/) {}
+void BuildStorePopups(WndNewMono& root) {
+    // The packs ask before they buy, and the shop's refusals are toasts: the lobby has neither
+    // view of its own yet.
+    BuildLobbyPopup<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", "wndNewConfirmationMono3",
+                                             root);
+    BuildLobbyPopup<WneNewHintMono>("UI/Layouts/WndNewHint", "wndNewHintMono", root);
+}
 
 BaseMono* BuildShopPage(std::string_view layout, engine::Transform& parent, std::string_view viewField,
                         WndNewMono& root) {
