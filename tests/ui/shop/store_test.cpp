@@ -206,10 +206,13 @@ TEST_F(ShopPage, AFreshProfileReadsTheVipCountsAndLightsTwoChests) {
 
 TEST_F(ShopPage, AFreeItemPaysOnceThenCoolsDownAndRefillsAfterMidnight) {
     Save::PlayerCurrencyCT.Set(0);
+    // A double tap before the video ends asks twice, but one paid video pays once.
+    Tap(&view->chestDiamondNew->GameObject());
     Tap(&view->chestDiamondNew->GameObject());
     EXPECT_EQ(ads->NowADType(), ADType::Ads_Shop_FreeDiamond);
     EXPECT_EQ(Save::DiamondChestCount.Get(), 5) << "nothing is counted before the video pays";
     ASSERT_TRUE(Pay());
+    EXPECT_FALSE(Pay());
     const int paid = Save::PlayerCurrencyCT.Get();
     EXPECT_GE(paid, 40);
     EXPECT_LE(paid, 100);
