@@ -36,6 +36,7 @@
 #include "ui/framework/ui_cache.h"
 #include "ui/lobby/wnd_new_setting.h"
 #include "ui/shop/idle/wnd_offline_reward.h"
+#include "ui/shop/store/wnd_item_ads_chest_mono.h"
 #include "ui/shop/vip/wnd_daily_bonus.h"
 #include "ui/shop/vip/wnd_vip.h"
 
@@ -177,8 +178,8 @@ void WndNewMain::OnOpen() {
     ShowUIModel(true);
     SetLevelInfo();
     SetDailyBonusState();
-    // The lobby ad chest's label is refreshed here once that cell exists.
     if (WndNewMainMono* view = mono.TryGet()) {
+        WndItemAdsChestMono::RefreshLocalTextIn(view->GameObject());
         SetObjActive(view->btnDailyTask.TryGet(), DailyTaskData::Instance().CheckOpen());
         RefreshCaptions(view->GameObject());
     }

@@ -20,6 +20,7 @@
 #include "ui/gear/train/wnd_train_result.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/shop/idle/wnd_timer_task.h"
+#include "ui/shop/store/wnd_ad_shop.h"
 
 namespace game {
 
@@ -64,6 +65,7 @@ void ReportCost(std::string_view coin, std::string_view method, int price) {
 // The hero's strength changed: the lobby's pages that show it draw again.
 /// A talent level changes the reference gold, and so the prices and rewards that scale by it.
 void AnnounceTalentChange() {
+    WndAdShop::Instance().RefreshGoldPrice();
     WndTimerTask::Instance().RefreshLocalReward();
     Messenger::Broadcast(MessengerEvent::RefreshRelicWhenUpdate);
 }
