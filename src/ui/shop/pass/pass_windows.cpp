@@ -32,6 +32,10 @@ void RegisterPassComponents() {
     using engine::RegisterComponent;
     RegisterComponent<WndSeasonPassMono>("WndSeasonPassMono");
     RegisterComponent<WndSeasonPassUnlockMono>("WndSeasonPassUnlockMono");
+    RegisterComponent<WndItemSPRewardMono>("WndItemSPRewardMono");
+    RegisterComponent<WndItemSPTaskMono>("WndItemSPTaskMono");
+    RegisterComponent<WndItemPurchaseDiamond>("WndItemPurchaseDiamond");
+    RegisterComponent<WndItemPurchaseNewbieGift>("WndItemPurchaseNewbieGift");
     RegisterComponent<WndPurchase>("WndPurchase");
     RegisterComponent<VantryIAPManeger>("VantryIAPManeger");
     SetPurchasePanelBuilder(&BuildFightPurchasePanel);
