@@ -262,8 +262,14 @@ void WndItemSPTaskMono::RecvOnClick(engine::GameObject* /*go*/) {
 // --- The view ---------------------------------------------------------------------------------
 
 void WndSeasonPassMono::BindNode(std::string_view name, engine::GameObject& object) {
-    using view_binding::Keep;
-#define KEEP(field) Keep(name, object, #field, field)
+    // The level rows below reuse some of the window's names ("goPurchase", "txtLevel"): the
+    // window's own node comes first and is the one kept.
+    const auto first = [&](std::string_view fieldName, auto& field) {
+        if (name != fieldName) return false;
+        if (!field) view_binding::Keep(name, object, fieldName, field);
+        return true;
+    };
+#define KEEP(field) first(#field, field)
     if (KEEP(txtTitle) || KEEP(btnClose) || KEEP(txtClose) || KEEP(goPurchase) || KEEP(txtPassName) ||
         KEEP(goPurchaseTip) || KEEP(txtPurchaseTip) || KEEP(txtCountdown) || KEEP(txtPointsCaption) ||
         KEEP(sliderExp) || KEEP(txtExp) || KEEP(txtLevel) || KEEP(toggleTask) || KEEP(toggleReward) ||
@@ -344,6 +350,10 @@ void WndSeasonPass::Bind() {
     using Toggled = engine::Delegate<void(bool)>;
     for (engine::Toggle* toggle : {view->toggleTask.TryGet(), view->toggleReward.TryGet()}) {
         if (!toggle) continue;
+        // The tabs share their parent's group, so that one of them is always on.
+        if (engine::Transform* parent = toggle->Transform().Parent())
+            if (auto* group = parent->GameObject().GetComponent<engine::ToggleGroup>())
+                toggle->SetGroup(group);
         toggle->onValueChanged.RemoveTarget(this);
         toggle->onValueChanged.Add(Toggled::Bind<&WndSeasonPass::ToggleOnValueChanged>(*this));
     }
