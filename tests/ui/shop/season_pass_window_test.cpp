@@ -8,6 +8,8 @@
 #include "config/task/ref_season_pass_list.h"
 #include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/widgets.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/tasks/mgr_season_pass.h"
@@ -114,7 +116,11 @@ protected:
         MgrSeasonPass::Instance().Init();
         // No answer from the time servers yet.
         NetworkTime::Instance().ntpTimestamp = 0;
-        view = BuildView<WndSeasonPassMono>("UI/Layouts/Lobby/WndSeasonPass", nullptr);
+        // On a screen canvas, so that the lists are laid out.
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        view = BuildView<WndSeasonPassMono>("UI/Layouts/Lobby/WndSeasonPass", &canvas->Transform());
         ASSERT_NE(view, nullptr);
         view->GameObject().SetActive(false);
         Window().OnInit(view);
@@ -140,6 +146,7 @@ protected:
     static int Levels() { return static_cast<int>(RefSeasonPassList::Instance().Rows().size()); }
 
     LobbyWorld lobby;
+    engine::Ref<engine::GameObject> canvas;
     WneNewHintMono* hint = nullptr;
     WndRewardInfoMono* info = nullptr;
     WndSeasonPassUnlockMono* unlock = nullptr;
@@ -313,6 +320,35 @@ TEST_F(SeasonPassWindow, UnlockingNeedsThreeHundredDiamonds) {
     Window().PurchaseOnClick();
     WndSeasonPassUnlock::Instance().UnlockOnClick();
     EXPECT_EQ(Save::PlayerCurrencyCT.Get(), 500);
+}
+
+TEST_F(SeasonPassWindow, TheTipPointsAtTheNextMilestoneBelowTheVisibleRows) {
+    Open();
+    ShowRewards();
+    ASSERT_FALSE(Window().lstTip.empty());
+    const int firstMilestone = Window().lstTip.front();
+    Window().GridRewardOnValueChanged();
+    EXPECT_TRUE(Shown(view->goRewardTip));
+    EXPECT_EQ(Window().currentTip, firstMilestone);
+    const SeasonPassData& row = *RefSeasonPassList::Instance().Get(firstMilestone);
+    EXPECT_EQ(view->txtRewardTip->Text().rfind("Lv." + std::to_string(firstMilestone) + " reward: ", 0), 0u)
+        << view->txtRewardTip->Text();
+    EXPECT_NE(row.Reward, 0);
+
+    // Touching the tip brings the row into view, and the tip moves on to the next milestone;
+    // at the bottom of the list no milestone is below, and the tip goes.
+    Tap(view->goRewardTip.TryGet());
+    Frames(60);
+    EXPECT_LT(view->scrollReward->NormalizedPosition().y, 1.0f);
+    EXPECT_GT(Window().currentTip, firstMilestone);
+    view->scrollReward->SetVerticalNormalizedPosition(0);
+    Frames(2);
+    Window().GridRewardOnValueChanged();
+    EXPECT_FALSE(Shown(view->goRewardTip));
+
+    // The task tab hides the tip.
+    view->toggleTask->SetIsOn(true);
+    EXPECT_FALSE(Shown(view->goRewardTip));
 }
 
 TEST_F(SeasonPassWindow, TheCountdownReadsNetworkTimeAndStopsWithItsView) {
