@@ -5,6 +5,7 @@
 
 #include "../lobby/lobby_world.h"
 #include "config/mgr_ref_data.h"
+#include "config/reward/ref_reward_list.h"
 #include "config/task/ref_season_pass_list.h"
 #include "engine/core/clock.h"
 #include "engine/ui/canvas.h"
@@ -204,17 +205,18 @@ TEST_F(SeasonPassWindow, BothTracksPayOnceAndOnlyWhatIsReached) {
     Model().Data().Lv = 2;
     Open();
     ShowRewards();
-    const SeasonPassData& level2 = *RefSeasonPassList::Instance().Get(2);
+    // Level 1 pays gold on both tracks.
+    const SeasonPassData& level1 = *RefSeasonPassList::Instance().Get(1);
     const int64_t gold = Save::PlayerCurrencyGD.Get();
 
-    // Free track: level 2 pays, a second tap pays nothing.
-    Tap(Row(2).goFree.TryGet());
-    EXPECT_TRUE(Model().IsRewardRecved(2, false));
-    EXPECT_TRUE(Shown(Row(2).goRecvFree));
-    EXPECT_FALSE(Shown(Row(2).goRedPointFree));
+    // Free track: level 1 pays, a second tap pays nothing.
+    Tap(Row(1).goFree.TryGet());
+    EXPECT_TRUE(Model().IsRewardRecved(1, false));
+    EXPECT_TRUE(Shown(Row(1).goRecvFree));
+    EXPECT_FALSE(Shown(Row(1).goRedPointFree));
     const int64_t afterFree = Save::PlayerCurrencyGD.Get();
     EXPECT_GT(afterFree, gold);
-    Tap(Row(2).goFree.TryGet());
+    Tap(Row(1).goFree.TryGet());
     EXPECT_EQ(Save::PlayerCurrencyGD.Get(), afterFree);
 
     // Above the level: a preview with "not reached"; nothing is claimed.
@@ -225,8 +227,8 @@ TEST_F(SeasonPassWindow, BothTracksPayOnceAndOnlyWhatIsReached) {
     WndRewardInfo::Instance().OnClose();
 
     // The locked second track previews with its own tip.
-    Tap(Row(2).goPurchase.TryGet());
-    EXPECT_FALSE(Model().IsRewardRecved(2, true));
+    Tap(Row(1).goPurchase.TryGet());
+    EXPECT_FALSE(Model().IsRewardRecved(1, true));
     EXPECT_EQ(info->txtTip->Text(), "Unlock the Steel Pass to claim the second track's rewards");
     WndRewardInfo::Instance().OnClose();
 
@@ -234,12 +236,14 @@ TEST_F(SeasonPassWindow, BothTracksPayOnceAndOnlyWhatIsReached) {
     Model().PurchaseForUnLock();
     EXPECT_TRUE(Shown(Row(1).goRedPointPurchase)) << "the level rows follow the unlock";
     EXPECT_FALSE(Shown(Row(1).goLockPurchase));
-    Tap(Row(2).goPurchase.TryGet());
-    EXPECT_TRUE(Model().IsRewardRecved(2, true));
+    Tap(Row(1).goPurchase.TryGet());
+    EXPECT_TRUE(Model().IsRewardRecved(1, true));
     const int64_t afterSecond = Save::PlayerCurrencyGD.Get();
-    Tap(Row(2).goPurchase.TryGet());
+    EXPECT_GT(afterSecond, afterFree);
+    Tap(Row(1).goPurchase.TryGet());
     EXPECT_EQ(Save::PlayerCurrencyGD.Get(), afterSecond);
-    EXPECT_NE(level2.Reward, 0);
+    EXPECT_EQ(RefRewardList::Instance().Get(level1.Reward)->RewardType, RewardType::Gold)
+        << "gold, as the balance checks assume";
 }
 
 TEST_F(SeasonPassWindow, ATaskClaimPaysItsPointsOnceAndMovesTheBar) {
