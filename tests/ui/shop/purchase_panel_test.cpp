@@ -6,6 +6,7 @@
 #include "../lobby/lobby_world.h"
 #include "config/mgr_ref_data.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
 #include "profile/save/game_data_manager.h"
 #include "ui/fight/fight_purchase_panel.h"
 #include "ui/fight/ui_fight_base.h"
@@ -92,6 +93,9 @@ TEST_F(PurchasePanel, PacksShowTheirBuiltInPricesUntilTheStoreKnowsItsOwn) {
     EXPECT_EQ(gift.txtDesc->Text(), "300 diamonds, 10000 gold and 5 free revives, once only");
     EXPECT_EQ(panel->txtDiamond->Text(), "10");
     EXPECT_EQ(panel->txtGold->Text(), "100");
+    engine::Transform* title = panel->Transform().Find("Panel/Title/txtPanelTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GameObject().GetComponentInChildren<engine::Label>()->Text(), "Diamond Shop");
 
     // The store comes up: the labels take its price texts.
     auto* store = &engine::GameObject::Create("Store")->AddComponent<TestStore>();

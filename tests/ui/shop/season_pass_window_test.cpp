@@ -290,6 +290,22 @@ TEST_F(SeasonPassWindow, AClaimAcrossTwoLevelsRunsTheBarThroughBoth) {
     EXPECT_EQ(view->txtExp->Text(), "25/" + std::to_string(p3));
 }
 
+TEST_F(SeasonPassWindow, AtTheTopLevelTheBarIsFullAndAClaimDoesNotMoveIt) {
+    const int top = Levels() - 1;
+    Model().Data().Lv = top;
+    Model().Data().Point = 40;
+    Open();
+    EXPECT_EQ(view->txtLevel->Text(), std::to_string(top + 1));
+    EXPECT_EQ(view->txtExp->Text(), "");
+    EXPECT_FLOAT_EQ(view->sliderExp->Value(), 1.0f);
+    Window().UpdateSeasonLevelSlider(40, 60, top, top);
+    Frames(120);
+    EXPECT_EQ(view->txtLevel->Text(), std::to_string(top + 1));
+    EXPECT_EQ(view->txtExp->Text(), "");
+    ShowRewards();
+    EXPECT_TRUE(Shown(Row(top).goSplit)) << "the top level carries the split once reached";
+}
+
 TEST_F(SeasonPassWindow, UnlockingNeedsThreeHundredDiamonds) {
     Model().Data().Lv = 1;
     Open();
