@@ -81,7 +81,7 @@ void WndItemDailyTaskMono::FindParts() {
     SetButtonClick(tripleGet.TryGet(), VoidDelegate::Bind<&WndItemDailyTaskMono::RecvOnClickTriple>(*this));
     if (engine::Toggle* toggle = toggleTriple.TryGet()) {
         // Each row its own mark: a reference written in the template would point into the template.
-        if (engine::Transform* check = toggle->Transform().Find("Check"))
+        if (engine::Transform* check = toggle->Transform().Find("Box/Check"))
             toggle->Checkmark = engine::Ref<engine::GameObject>(&check->GameObject());
         toggle->onValueChanged.RemoveTarget(this);
         toggle->onValueChanged.Add(

@@ -58,6 +58,8 @@ WndItemLevelMono& WndItemLevelMono::AttachTo(engine::GameObject& cell) {
 
 void WndPassRewardMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
+    // The reward cell has a description of its own under the same name.
+    if (name == "txtDesc" && txtDesc) return;
 #define KEEP(field) Keep(name, object, #field, field)
     KEEP(btnClose) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(rectContent) || KEEP(wndItemMono) ||
         KEEP(scrollView) || KEEP(txtReward) || KEEP(tranRewardGird) || KEEP(rewardMono) || KEEP(txtRecvTip) ||
