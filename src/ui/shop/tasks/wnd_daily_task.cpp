@@ -32,6 +32,7 @@ constexpr std::string_view kDiamond = "钻石";
 constexpr std::string_view kMethod = "每日任务获取";
 constexpr std::string_view kAdsMethod = "每日任务广告额外获取";
 constexpr std::string_view kRefreshFlag = "DailyTaskRefresh";
+constexpr std::string_view kRowName = "itemTask_";
 
 const std::array<const Pref<int>*, task_rules::kChests> kChestFlags = {
     &Save::DailyTaskBonus_1, &Save::DailyTaskBonus_2, &Save::DailyTaskBonus_3};
@@ -250,10 +251,13 @@ void WndDailyTask::OnOpen() {
     SetText(view->txtTitle.TryGet(), kTitleText);
     if (itemTasks.empty() && view->rectContent) {
         std::vector<WndItemDailyTaskMono*> pool;
-        for (int i = 0; i < task_rules::kTasksPerDay; ++i)
-            if (WndItemDailyTaskMono* row =
-                    CommonFunction::GetNewItem(pool, i, view->rectContent->Transform()))
-                itemTasks.push_back(row);
+        for (int i = 0; i < task_rules::kTasksPerDay; ++i) {
+            WndItemDailyTaskMono* row = CommonFunction::GetNewItem(pool, i, view->rectContent->Transform());
+            if (!row) continue;
+            // Named by position, so that each row can be told apart.
+            row->GameObject().SetName(std::string(kRowName) + std::to_string(i));
+            itemTasks.push_back(row);
+        }
     }
     RefreshTaskUI();
 }
