@@ -261,8 +261,8 @@ void WndPassReward::RecvReward(int type, float delay, float moveTm) {
     WndPassRewardMono* view = mono.TryGet();
     engine::RecyclingStrip* strip = view ? view->scrollView.TryGet() : nullptr;
     if (!strip) {
-        RefreshState();
         SetRewardCellsShown(true);
+        RefreshState();
         return;
     }
     const engine::Ref<engine::RecyclingStrip> list(strip);
@@ -276,8 +276,9 @@ void WndPassReward::RecvReward(int type, float delay, float moveTm) {
         .SetDelay(delay)
         .SetTarget(*strip)
         .OnComplete([this] {
-            RefreshState();
+            // Shown first: a model icon set on a hidden cell does not draw.
             SetRewardCellsShown(true);
+            RefreshState();
         });
 }
 
