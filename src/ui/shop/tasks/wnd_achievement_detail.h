@@ -52,7 +52,7 @@ public:
     static constexpr int kStripClaimText = 1014;
     static constexpr float kSpinSeconds = 2;
     /// The strip's painted length for one texture offset of 1.
-    static constexpr float kStripPeriod = 1032;
+    static constexpr float kStripPeriod = 1310;
 
     /// The shown achievement, as the model held it when shown.
     MgrAchievement::SeasonTask task;

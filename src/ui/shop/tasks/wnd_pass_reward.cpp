@@ -235,6 +235,11 @@ void WndPassReward::AdRecvOnClick() {
                          }));
 }
 
+engine::RecyclingStrip* WndPassReward::Strip() const {
+    const WndPassRewardMono* view = mono.TryGet();
+    return view ? view->scrollView.TryGet() : nullptr;
+}
+
 void WndPassReward::SetRewardCellsShown(bool shown) {
     if (WndPassRewardMono* view = mono.TryGet()) SetObjActive(view->tranRewardGird, shown);
 }
@@ -242,11 +247,6 @@ void WndPassReward::SetRewardCellsShown(bool shown) {
 void WndPassReward::RecvReward(int type, float delay, float moveTm) {
     if (lstPassReward.empty()) return;
     const LevelData& level = *lstPassReward[static_cast<size_t>(current)];
-    // Only a passed, unclaimed entry pays: a video that ends after a plain claim of the same
-    // entry would otherwise pay the next one, passed or not.
-    if (task_rules::StateOf(level.Id, Save::LastReward.Get(), Save::CurrentLevel.Get(),
-                            Save::GameClear.Get()) != task_rules::PassState::Claimable)
-        return;
     for (RewardData* record : lstData) {
         CommonFunction::AddNewReward(record, static_cast<float>(type));
         if (record->RewardType != RewardType::Diamond) continue;
@@ -265,14 +265,18 @@ void WndPassReward::RecvReward(int type, float delay, float moveTm) {
         RefreshState();
         return;
     }
-    const engine::Ref<engine::RecyclingStrip> list(strip);
     const engine::Vec2 to = GetContentPos(current);
     engine::tween::Kill(*strip);
-    engine::tween::To<engine::Vec2>([list] { return list ? list->ContentPosition() : engine::Vec2{}; },
-                                    [list](const engine::Vec2& at) {
-                                        if (list) list->SetContentPosition(at);
-                                    },
-                                    to, moveTm)
+    // The tween dies with the strip; the window outlives both.
+    engine::tween::To<engine::Vec2>(
+        [this] {
+            const engine::RecyclingStrip* shown = Strip();
+            return shown ? shown->ContentPosition() : engine::Vec2{};
+        },
+        [this](const engine::Vec2& at) {
+            if (engine::RecyclingStrip* shown = Strip()) shown->SetContentPosition(at);
+        },
+        to, moveTm)
         .SetDelay(delay)
         .SetTarget(*strip)
         .OnComplete([this] {

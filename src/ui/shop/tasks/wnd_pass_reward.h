@@ -117,6 +117,7 @@ private:
     void OnClickAdRecv(engine::GameObject* go);
     void MoveFxTo(const engine::Ref<engine::GameObject>& button);
     void SetRewardCellsShown(bool shown);
+    engine::RecyclingStrip* Strip() const;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "config/task/ref_task_list.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/widgets.h"
 #include "profile/links/task_links.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/tasks/daily_task_data.h"
@@ -230,6 +232,20 @@ TEST_F(DailyTaskWindow, TheToggleShowsTheTripledOrPlainAmounts) {
     EXPECT_EQ(Row(1).txtStarNum->Text(), "20");
     EXPECT_EQ(Row(1).txtTripleNumber->Text(), std::to_string(3 * Diamonds(1)))
         << "the button keeps its amount";
+
+    // A press on a copied row's toggle flips that row's own mark and amounts.
+    engine::Toggle& toggle = *Row(1).toggleTriple;
+    engine::PointerEventData press;
+    toggle.SetIsOnWithoutNotify(false);
+    toggle.OnPointerClick(press);
+    EXPECT_TRUE(Row(1).tripleIsOn);
+    EXPECT_EQ(Row(1).txtNumber->Text(), tripled);
+    ASSERT_TRUE(toggle.Checkmark);
+    EXPECT_TRUE(toggle.Checkmark->ActiveSelf());
+    EXPECT_TRUE(toggle.Checkmark->Transform().IsChildOf(Row(1).Transform()));
+    toggle.OnPointerClick(press);
+    EXPECT_FALSE(toggle.Checkmark->ActiveSelf());
+    EXPECT_EQ(Row(1).txtNumber->Text(), plain);
 }
 
 TEST_F(DailyTaskWindow, TheDayBonusButtonFollowsTheClaimCount) {
