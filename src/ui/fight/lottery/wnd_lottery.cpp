@@ -155,7 +155,7 @@ void WndLottery::OnOpen(bool ads) {
             FillSlot(*slot, nullptr);
             continue;
         }
-        slot->Chance = static_cast<int>(row->Chance);
+        slot->Chance = row->Chance;
         FillSlot(*slot, RefLotteryList::Instance().Random(*row));
     }
     SetText(returnText, Text(kReturnText));
@@ -228,7 +228,8 @@ void WndLottery::StartSpin(bool spinAds) {
         GameDataManager::PlayerAdsRewardTime.Set(CommonFunction::NowUnixSeconds());
     }
     std::array<int, kSlots> chances{};
-    for (size_t k = 0; k < Locations.size(); ++k) chances[k] = Locations[k] ? Locations[k]->Chance : 0;
+    for (size_t k = 0; k < Locations.size(); ++k)
+        chances[k] = Locations[k] ? static_cast<int>(Locations[k]->Chance) : 0;
     const int k = RandomTool::ReturnResultIndex(chances, LotteryData::kShares);
     const int total = SpinTotal(k, RandomTool::Range(kJitterLow, kJitterHigh + 1), cyclesNum);
     const int position = PrizePosition(total);

@@ -30,8 +30,8 @@ public:
 
     engine::Ref<engine::Label> RewardName;
     engine::Ref<engine::UiImage> RewardIcon;
-    /// Weight on the wheel, out of 100.
-    int Chance = 0;
+    /// The slot's chance as its lottery row gives it; its whole part weighs the spin, out of 100.
+    float Chance = 0;
     RewardType Type = RewardType::Energy;
     std::string RewardParam;
 
