@@ -1,11 +1,17 @@
+#include "engine/scene/component_registry.h"
+#include "ui/framework/mgr_new_ui.h"
+#include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
+#include "ui/lobby/wnd_toutorial.h"
 
 namespace game {
 
-void BindTutorialWindows() {}
+void BindTutorialWindows() { MgrNewUI::Instance().SetBinding("WndToutorial", WndBinding::Of<WndToutorial>()); }
 
-void RegisterTutorialComponents() {}
+void RegisterTutorialComponents() { engine::RegisterComponent<WndToutorialMono>("WndToutorialMono"); }
 
-void BuildTutorialPopups(WndNewMono& /*root*/) {}
+void BuildTutorialPopups(WndNewMono& root) {
+    BuildLobbyPopup<WndToutorialMono>("UI/Layouts/Lobby/WndToutorial", "wndToutorialMono", root);
+}
 
 }  // namespace game
