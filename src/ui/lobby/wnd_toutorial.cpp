@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/widgets.h"
 #include "foundation/decor/motion_helpers.h"
 #include "foundation/decor/screen_place.h"
 #include "foundation/timers/timer.h"
@@ -272,8 +273,13 @@ void WndToutorial::PlaceHand() {
     engine::RectTransform* hand = view ? view->rectPoint.TryGet() : nullptr;
     engine::Transform* at = handTarget_.TryGet();
     if (!hand || !at) return;
-    const engine::Vec3 world = at->Position();
-    PlaceOnScreen(hand->Transform(), {world.x, world.y});
+    // The hand points at the middle of what it follows, wherever that rectangle's pivot lies.
+    engine::Vec2 centre{at->Position().x, at->Position().y};
+    if (auto* rect = at->GameObject().GetComponent<engine::RectTransform>()) {
+        const engine::Rect area = rect->WorldRect();
+        centre = {area.x + area.width / 2, area.y + area.height / 2};
+    }
+    PlaceOnScreen(hand->Transform(), centre);
     hand->SetAnchoredPosition(hand->AnchoredPosition() + handOffset_ + diffMove);
 }
 
@@ -330,6 +336,10 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
         const std::string path = std::string(guide::kGlowFolder) + std::string(row.glow);
         if (engine::GameObject* glow = guide::AttachGlow(path, *glowParent, row.glowScale, true)) {
             if (!row.glowBehind) glow->Transform().SetAsLastSibling();
+            // The haze is drawn round the rectangle it is given: the highlighted part's.
+            auto* rim = glow->GetComponent<engine::RectTransform>();
+            const engine::Vec2 size = glowParent == copy ? lift.size.value_or(SizeOf(*lift.target)) : SizeOf(*glowParent);
+            if (rim && size.x > 0 && size.y > 0) rim->SetSizeDelta(size);
         }
     }
     engine::Transform* pressAt = lift.pressPart.empty() ? copy : FindNamed(*copy, lift.pressPart);
@@ -347,7 +357,15 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
         if (hidesBox) CloseNewWindow();
         if (press) press();
     };
-    guide::RouteClicks(pressAt->GameObject(), engine::Delegate<void()>::Owned(*this, std::move(tap)));
+    const auto onTap = engine::Delegate<void()>::Owned(*this, std::move(tap));
+    guide::RouteClicks(pressAt->GameObject(), onTap);
+    // A cell's frame lies over the part that takes the press: any tap on the cell counts.
+    if (lift.wholeCell && pressAt != copy) {
+        guide::RouteClicks(lifted, onTap);
+        std::vector<engine::Button*> buttons;
+        lifted.GetComponentsInChildren<engine::Button>(buttons, true);
+        for (engine::Button* button : buttons) button->SetClickHandler(onTap);
+    }
     copies_.emplace_back(lifted);
     current_ = engine::Ref<engine::GameObject>(lifted);
     press_ = engine::Ref<engine::GameObject>(pressAt->GameObject());
@@ -487,6 +505,7 @@ void WndToutorial::WeaponSlotStep(bool newEquip) {
     Lift lift;
     lift.target = cell ? &cell->Transform() : nullptr;
     lift.pressPart = "objEquip";
+    lift.wholeCell = true;
     engine::GameObject* copy = Highlight(RowOf(Step::WeaponSlot), lift, [this, newEquip] {
         WndRelicPanel& relicPanel = WndRelicPanel::Instance();
         WndNewEquipItem* worn = relicPanel.GetEquipItem(kWeaponSlot);
@@ -622,6 +641,7 @@ void WndToutorial::RelicSlotStep() {
     Lift lift;
     lift.target = cell ? &cell->Transform() : nullptr;
     lift.pressPart = "icon_Img";
+    lift.wholeCell = true;
     engine::GameObject* copy = Highlight(RowOf(Step::RelicSlot), lift, [this] {
         if (WndRelicChosenList* chooser = WndRelicPanel::Instance().RelicChosenList())
             chooser->OnOpen(RelicType::Flower);

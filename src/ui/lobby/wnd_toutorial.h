@@ -159,6 +159,8 @@ private:
         /// (the copy itself when empty).
         std::string_view pressPart;
         std::string_view glowPart;
+        /// The copy is a slot cell: a tap anywhere on it reaches the press.
+        bool wholeCell = false;
         /// The named part of the copy that the hand points at (the copy itself when empty).
         std::string_view handPart;
         /// The hand's offset when the row leaves it to the step.
