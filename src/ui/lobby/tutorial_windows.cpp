@@ -1,5 +1,6 @@
 #include "engine/scene/component_registry.h"
 #include "ui/framework/mgr_new_ui.h"
+#include "ui/gear/panel/wnd_relic_panel_item.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
 #include "ui/lobby/wnd_toutorial.h"
@@ -8,7 +9,11 @@ namespace game {
 
 void BindTutorialWindows() { MgrNewUI::Instance().SetBinding("WndToutorial", WndBinding::Of<WndToutorial>()); }
 
-void RegisterTutorialComponents() { engine::RegisterComponent<WndToutorialMono>("WndToutorialMono"); }
+void RegisterTutorialComponents() {
+    engine::RegisterComponent<WndToutorialMono>("WndToutorialMono");
+    // The relic guide lifts a copy of a relic slot cell, view and all.
+    engine::RegisterComponent<WndRelicPanelItem>("WndRelicPanelItem");
+}
 
 void BuildTutorialPopups(WndNewMono& root) {
     BuildLobbyPopup<WndToutorialMono>("UI/Layouts/Lobby/WndToutorial", "wndToutorialMono", root);

@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/widgets.h"
 #include "foundation/decor/motion_helpers.h"
 #include "foundation/decor/screen_place.h"
@@ -27,6 +28,8 @@
 #include "services/report/event_report_manager.h"
 #include "ui/fight/guide/guide_button.h"
 #include "ui/framework/button_feedback.h"
+#include "ui/framework/click_event_listener.h"
+#include "ui/framework/event_trigger_listener.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
@@ -124,6 +127,23 @@ void FindAllLabels(engine::Transform& root, std::string_view name, std::vector<e
         if (auto* label = root.GameObject().GetComponent<engine::Label>()) out.push_back(label);
     }
     for (int i = 0; i < root.ChildCount(); ++i) FindAllLabels(root.Child(i), name, out);
+}
+
+/// Every button and click listener of `copy` runs `tap`, whichever part the pointer hits.
+void TapAnywhere(engine::GameObject& copy, const engine::Delegate<void()>& tap) {
+    guide::RouteClicks(copy, tap);
+    const auto onObject = EventTriggerListener::VoidDelegate::From([tap](engine::GameObject*) {
+        if (tap) tap();
+    });
+    std::vector<engine::Button*> buttons;
+    copy.GetComponentsInChildren<engine::Button>(buttons, true);
+    for (engine::Button* button : buttons) button->SetClickHandler(tap);
+    std::vector<ClickEventListener*> listeners;
+    copy.GetComponentsInChildren<ClickEventListener>(listeners, true);
+    for (ClickEventListener* listener : listeners) listener->onClick = onObject;
+    std::vector<EventTriggerListener*> triggers;
+    copy.GetComponentsInChildren<EventTriggerListener>(triggers, true);
+    for (EventTriggerListener* trigger : triggers) trigger->onClick = onObject;
 }
 
 bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
@@ -316,6 +336,8 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
         return nullptr;
     }
     engine::GameObject& lifted = copy->GameObject();
+    // Right above the layer's dim, ahead of the used copies: a search by name finds the newest.
+    copy->SetSiblingIndex(1);
     if (auto* rect = lifted.GetComponent<engine::RectTransform>()) {
         // Off any layout it came from: a centred rectangle of the target's size, that the
         // follower keeps over the target.
@@ -357,15 +379,14 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
         if (hidesBox) CloseNewWindow();
         if (press) press();
     };
+    // The copy always takes its press, also of a greyed button: the step behind it decides
+    // what the press does, and the layer lets nothing else through.
+    if (auto* button = pressAt->GameObject().GetComponent<engine::Button>()) button->SetInteractable(true);
+    if (auto* face = pressAt->GameObject().GetComponent<engine::UiImage>()) face->SetRaycastTarget(true);
     const auto onTap = engine::Delegate<void()>::Owned(*this, std::move(tap));
     guide::RouteClicks(pressAt->GameObject(), onTap);
     // A cell's frame lies over the part that takes the press: any tap on the cell counts.
-    if (lift.wholeCell && pressAt != copy) {
-        guide::RouteClicks(lifted, onTap);
-        std::vector<engine::Button*> buttons;
-        lifted.GetComponentsInChildren<engine::Button>(buttons, true);
-        for (engine::Button* button : buttons) button->SetClickHandler(onTap);
-    }
+    if (lift.wholeCell && pressAt != copy) TapAnywhere(lifted, onTap);
     copies_.emplace_back(lifted);
     current_ = engine::Ref<engine::GameObject>(lifted);
     press_ = engine::Ref<engine::GameObject>(pressAt->GameObject());
