@@ -3,6 +3,7 @@
 #include "ui/gear/panel/wnd_relic_panel_item.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
+#include "ui/lobby/wnd_challenge.h"
 #include "ui/lobby/wnd_toutorial.h"
 
 namespace game {
@@ -11,8 +12,9 @@ void BindTutorialWindows() { MgrNewUI::Instance().SetBinding("WndToutorial", Wnd
 
 void RegisterTutorialComponents() {
     engine::RegisterComponent<WndToutorialMono>("WndToutorialMono");
-    // The relic guide lifts a copy of a relic slot cell, view and all.
+    // The guides lift copies of a relic slot cell and of an endless entry, views and all.
     engine::RegisterComponent<WndRelicPanelItem>("WndRelicPanelItem");
+    engine::RegisterComponent<WndChallengeItem>("WndChallengeItem");
 }
 
 void BuildTutorialPopups(WndNewMono& root) {
