@@ -324,7 +324,9 @@ void WndToutorial::CloseNewWindow() {
 
 engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift, std::function<void()> press) {
     WndToutorialMono* view = mono.TryGet();
-    if (!view || !lift.target) {
+    // A hidden button counts as missing: its copy would be hidden too, and the layer would
+    // hold the player with nothing to press. The guide stays due.
+    if (!view || !lift.target || !lift.target->GameObject().ActiveSelf()) {
         OnClose();
         return nullptr;
     }

@@ -141,11 +141,25 @@ public:
     void ClickReplaceWponBtn();
     void WaittingEquipList();
     void WaittingRelicList();
+    // The guides' steps after their tabs, in the order the chain meets them.
+    void ChestStep();
+    void WeaponSlotStep(bool newEquip);
+    void ChooseWeaponStep();
+    void FastPutStep();
+    void UpgradeStep();
+    void CloseUpgradeStep();
+    void RelicSlotStep();
+    void ChooseRelicStep();
+    void EndlessEntryStep();
+    void TalentRowStep();
+    void ExtraWeaponStep();
 
     /// The copy of the step now on screen, or null between steps.
     engine::GameObject* CurrentCopy() const { return current_.TryGet(); }
     /// What a press on the current copy reaches: the copy or its named part.
     engine::GameObject* CurrentPress() const { return press_.TryGet(); }
+    /// The hand's offset from what it follows, as the last highlight set it.
+    engine::Vec2 HandOffsetNow() const { return handOffset_; }
     /// Every copy made since the layer was bound; used ones stay, hidden.
     const std::vector<engine::Ref<engine::GameObject>>& Copies() const { return copies_; }
 
@@ -182,22 +196,10 @@ private:
     void PlaceHand();
     void HidePress();
     void Report(std::string_view guideId);
-
-    // The guides.
     void StartGuide(GuideType type);
-    void ChestStep();
-    void WeaponSlotStep(bool newEquip);
-    void ChooseWeaponStep();
-    void FastPutStep();
-    void UpgradeStep();
-    void CloseUpgradeStep();
-    void RelicSlotStep();
-    void ChooseRelicStep();
-    void EndlessEntryStep();
-    void TalentRowStep();
-    void ExtraWeaponStep();
     /// The chain at an upgrade-panel button that is not shown: on to the relic.
     void SkipToRelic();
+
     /// A chooser stayed empty: close it and the layer, and move the chain on to `nextLevel`.
     void GiveUpWait(bool relic, int nextLevel);
 
