@@ -108,7 +108,8 @@ constexpr float EndlessHandY(int index) { return 425.0f - 275.0f * static_cast<f
 
 /// The hand's offset from the copy for a row, given the tab bar's height.
 constexpr engine::Vec2 HandOffset(const StepRow& row, float barHeight) {
-    return row.hand == HandPlace::AboveBar ? engine::Vec2{0, barHeight / 2 + row.handY} : engine::Vec2{0, row.handY};
+    return row.hand == HandPlace::AboveBar ? engine::Vec2{0, barHeight / 2 + row.handY}
+                                           : engine::Vec2{0, row.handY};
 }
 
 }  // namespace game::tutorial

@@ -8,7 +8,9 @@
 
 namespace game {
 
-void BindTutorialWindows() { MgrNewUI::Instance().SetBinding("WndToutorial", WndBinding::Of<WndToutorial>()); }
+void BindTutorialWindows() {
+    MgrNewUI::Instance().SetBinding("WndToutorial", WndBinding::Of<WndToutorial>());
+}
 
 void RegisterTutorialComponents() {
     engine::RegisterComponent<WndToutorialMono>("WndToutorialMono");

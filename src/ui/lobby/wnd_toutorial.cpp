@@ -29,10 +29,10 @@
 #include "ui/fight/guide/guide_button.h"
 #include "ui/framework/button_feedback.h"
 #include "ui/framework/click_event_listener.h"
-#include "ui/framework/event_trigger_listener.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
+#include "ui/framework/event_trigger_listener.h"
 #include "ui/framework/wnd_new_mono.h"
 #include "ui/gear/choosers/wnd_equip_chosen_list.h"
 #include "ui/gear/choosers/wnd_relic_chosen_list.h"
@@ -181,12 +181,17 @@ bool WndToutorial::FirstEndlessBattle() {
     return Step() == kChainDone && FirstEndlessGuide.Get() == 0 && Level() >= WndChallenge::UnlockLevel();
 }
 
-bool WndToutorial::LearnTalent() { return GameDataManager::TalentFirst.Get() == 0 && Level() >= UnlockLevelOf("talent"); }
+bool WndToutorial::LearnTalent() {
+    return GameDataManager::TalentFirst.Get() == 0 && Level() >= UnlockLevelOf("talent");
+}
 
-bool WndToutorial::LearnTrial() { return GameDataManager::LearnTrialFirst.Get() == 0 && Level() >= UnlockLevelOf("trial"); }
+bool WndToutorial::LearnTrial() {
+    return GameDataManager::LearnTrialFirst.Get() == 0 && Level() >= UnlockLevelOf("trial");
+}
 
 bool WndToutorial::UseExtraWeapon() {
-    return ScrollPanel::nowScrollIndex() == 1 && GameDataManager::VIP_Level.Get() > 1 && GameDataManager::UseExtraWeaponFirst.Get() == 0;
+    return ScrollPanel::nowScrollIndex() == 1 && GameDataManager::VIP_Level.Get() > 1 &&
+           GameDataManager::UseExtraWeaponFirst.Get() == 0;
 }
 
 std::optional<WndToutorial::GuideType> WndToutorial::DueGuide() {
@@ -276,13 +281,12 @@ void WndToutorial::CreateGuideHandAni(engine::Transform* target, engine::Vec2 of
     handTarget_ = engine::Ref<engine::Transform>(*target);
     handOffset_ = offset;
     PlaceHand();
-    engine::Tween& tween = engine::tween::To<engine::Vec2>(
-                               [this] { return diffMove; },
-                               [this](engine::Vec2 value) {
-                                   diffMove = value;
-                                   PlaceHand();
-                               },
-                               move, duration)
+    engine::Tween& tween = engine::tween::To<engine::Vec2>([this] { return diffMove; },
+                                                           [this](engine::Vec2 value) {
+                                                               diffMove = value;
+                                                               PlaceHand();
+                                                           },
+                                                           move, duration)
                                .SetLoops(-1, engine::LoopType::Yoyo)
                                .SetTarget(hand->Transform());
     tweener = engine::Ref<engine::Tween>(tween);
@@ -322,7 +326,8 @@ void WndToutorial::CloseNewWindow() {
     if (view && view->newWndRoot) view->newWndRoot->SetActive(false);
 }
 
-engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift, std::function<void()> press) {
+engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift,
+                                            std::function<void()> press) {
     WndToutorialMono* view = mono.TryGet();
     // A hidden button counts as missing: its copy would be hidden too, and the layer would
     // hold the player with nothing to press. The guide stays due.
@@ -362,7 +367,8 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
             if (!row.glowBehind) glow->Transform().SetAsLastSibling();
             // The haze is drawn round the rectangle it is given: the highlighted part's.
             auto* rim = glow->GetComponent<engine::RectTransform>();
-            const engine::Vec2 size = glowParent == copy ? lift.size.value_or(SizeOf(*lift.target)) : SizeOf(*glowParent);
+            const engine::Vec2 size =
+                glowParent == copy ? lift.size.value_or(SizeOf(*lift.target)) : SizeOf(*glowParent);
             if (rim && size.x > 0 && size.y > 0) rim->SetSizeDelta(size);
         }
     }
@@ -428,10 +434,12 @@ void WndToutorial::After(float seconds, std::function<void()> next) {
 void WndToutorial::AfterMs(int ms, std::function<void()> next) {
     TimerSystem& timers = TimerSystem::Inst();
     if (waitTimer_) timers.Remove(waitTimer_);
-    waitTimer_ = timers.AddTimer(ms, Callback<>::Owned(*this, [this, next = std::move(next)] {
-                                     waitTimer_ = nullptr;
-                                     if (isOpen && next) next();
-                                 }),
+    waitTimer_ = timers.AddTimer(ms,
+                                 Callback<>::Owned(*this,
+                                                   [this, next = std::move(next)] {
+                                                       waitTimer_ = nullptr;
+                                                       if (isOpen && next) next();
+                                                   }),
                                  false);
 }
 
@@ -751,7 +759,8 @@ void WndToutorial::EndlessEntryStep() {
         FirstEndlessGuide.Set(1);
     });
     if (!copy) return;
-    if (engine::Transform* mask = FindNamed(copy->Transform(), "UnUseMask")) mask->GameObject().SetActive(false);
+    if (engine::Transform* mask = FindNamed(copy->Transform(), "UnUseMask"))
+        mask->GameObject().SetActive(false);
 }
 
 void WndToutorial::TalentRowStep() {

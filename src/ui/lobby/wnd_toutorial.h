@@ -130,7 +130,8 @@ public:
     /// target.
     engine::Transform* CreateGuideButton(engine::Transform* target, engine::Transform* parent = nullptr);
     /// Shows the hand at `target` plus `offset`, bobbing by `move` in `duration` s, following it.
-    void CreateGuideHandAni(engine::Transform* target, engine::Vec2 offset, engine::Vec2 move, float duration);
+    void CreateGuideHandAni(engine::Transform* target, engine::Vec2 offset, engine::Vec2 move,
+                            float duration);
     void OpenNewWindow(int titleNum, int desNum, float wndPos);
     void CloseNewWindow();
     /// The equipment tab with description `descLanguageId`; `action` follows 0.3 s after the
@@ -184,7 +185,8 @@ private:
     };
     /// The one highlight routine: box, copy, glow and hand by the row; the press runs `press`
     /// once. Null (and the layer closed) when there is nothing to lift.
-    engine::GameObject* Highlight(const tutorial::StepRow& row, const Lift& lift, std::function<void()> press);
+    engine::GameObject* Highlight(const tutorial::StepRow& row, const Lift& lift,
+                                  std::function<void()> press);
     /// The first step of the guides that begin at a pager tab.
     void TabStep(const tutorial::StepRow& row, std::string_view key, std::function<void()> next);
     /// Runs `next` after the tab's slide, on the "guide" timer.

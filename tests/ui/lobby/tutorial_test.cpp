@@ -32,8 +32,8 @@ void Tap(engine::GameObject* object) {
     engine::GameObject* target = engine::FindHandler<engine::PointerClickHandler>(object);
     ASSERT_NE(target, nullptr) << (object ? object->Name() : "null") << " takes no click";
     engine::PointerEventData data;
-    engine::ExecuteOn<engine::PointerClickHandler>(target,
-                                                   [&](engine::PointerClickHandler& h) { h.OnPointerClick(data); });
+    engine::ExecuteOn<engine::PointerClickHandler>(
+        target, [&](engine::PointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 /// The tutorial's layer and the hero panel on their shipped layouts, in the shipped lobby.
@@ -62,7 +62,9 @@ public:
         engine::GameObject* copy = WndToutorial::Instance().CurrentCopy();
         return copy ? copy->Name() : std::string();
     }
-    float BoxY() const { return layer->newWndRoot->GetComponent<engine::RectTransform>()->AnchoredPosition().y; }
+    float BoxY() const {
+        return layer->newWndRoot->GetComponent<engine::RectTransform>()->AnchoredPosition().y;
+    }
     bool BoxShown() const { return layer->newWndRoot->ActiveSelf(); }
     WndEquipUpgrade& Upgrade() const { return *WndRelicPanel::Instance().EquipUpgrade(); }
 
@@ -94,7 +96,8 @@ TEST(LobbyTutorial, TheDueGuideFollowsTheStepTheFlagsAndTheLevels) {
         {"the chain before the talent, whatever the level", 9, 99, 0, 0, 1, 5, Guide::UpgradeWeapon},
         // 7 is never written; the talent's unlock level is missing here and counts as 0.
         {"step 7 leaves only the talent", 7, 1, 0, 0, 2, 0, Guide::LearnTalent},
-        {"the endless guide once the level reaches its unlock", 11, 40, 0, 0, 2, 0, Guide::FirstEndlessBattle},
+        {"the endless guide once the level reaches its unlock", 11, 40, 0, 0, 2, 0,
+         Guide::FirstEndlessBattle},
         {"below the endless unlock the talent comes next", 11, 39, 0, 0, 2, 0, Guide::LearnTalent},
         {"the endless guide done", 11, 40, 1, 0, 2, 0, Guide::LearnTalent},
         {"the extra weapon on page 1 at VIP 2", 11, 40, 1, 1, 1, 2, Guide::UseExtraWeapon},
