@@ -24,6 +24,7 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/mgr_new_ui.h"
+#include "ui/lobby/wnd_toutorial.h"
 
 namespace game {
 
@@ -523,7 +524,7 @@ void ScrollPanel::OnPageChange(int index) {
         }
         if (BaseMono* page = item.WndMono.TryGet()) page->OnMdiSelected(j == index);
     }
-    // The tutorial's extra-weapon guide is checked here once the lobby guides exist.
+    if (WndToutorial::UseExtraWeapon() && !WndToutorial::Instance().isOpen) WndToutorial::CheckStep();
 }
 
 void ScrollPanel::OnRectSizeChanged() {
