@@ -177,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"gear_endless", "3", "2027-01-06T10:00"}, GameScriptCase{"shop_chest", "3"},
         GameScriptCase{"shop_vip", "3"}, GameScriptCase{"shop_vip_new_year", "3", "2027-12-31T23:50"},
         GameScriptCase{"shop_idle", "3"}, GameScriptCase{"shop_idle_year", "3", "2026-12-31T22:30"},
-        GameScriptCase{"shop_store", "3"}, GameScriptCase{"shop_store_year", "3", "2027-12-31T23:50"}),
+        GameScriptCase{"shop_store", "3"}, GameScriptCase{"shop_store_year", "3", "2027-12-31T23:50"},
+        GameScriptCase{"shop_pass", "3"}, GameScriptCase{"shop_tasks", "3"},
+        GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "3"},
+        GameScriptCase{"lobby_guide_restart", "3"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 // Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill

@@ -1,4 +1,5 @@
 #include "ui/fight/ui_fight_base.h"
+#include "ui/fight/fight_purchase_panel.h"
 
 #include <string>
 #include <vector>
@@ -208,6 +209,8 @@ void UIFightBase::Init() {
         }
     }
     if (pauseMono) WndFightPause::Instance().OnInit(pauseMono.TryGet());
+    // The diamond packs, hidden until a control opens them.
+    BuildPurchasePanel(*this);
     WndPassiveDetailMono =
         BuildPopup<WndPassiveDetail, game::WndPassiveDetailMono>(kPassiveDetailLayout, Transform());
     WndAbilityDetailMono =

@@ -259,7 +259,7 @@ TEST_F(SeasonPassWindow, ATaskClaimPaysItsPointsOnceAndMovesTheBar) {
     // Claimable tasks come first.
     WndItemSPTaskMono& row = *Window().taskLst[0];
     EXPECT_EQ(row.taskId, id);
-    EXPECT_EQ(row.txtState->Text(), "Claim");
+    EXPECT_EQ(row.txtState->Text(), "Ready");
     EXPECT_EQ(row.txtPoints->Text(), "x" + std::to_string(points));
     EXPECT_FALSE(Shown(row.goMask));
 
