@@ -152,6 +152,13 @@ void MgrNewMain::OnGetNetWebTimeStamp(const Callback<int64_t>& callback, bool /*
     if (callback) callback(CommonFunction::NowUnixSeconds());
 }
 
+int64_t MgrNewMain::Now() {
+    int64_t now = CommonFunction::NowUnixSeconds();
+    if (MgrNewMain* lobby = instance())
+        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
+    return now;
+}
+
 void MgrNewMain::PlayBGM() {
     if (MgrMusic* music = MgrMusic::Instance()) music->BGMPlay(MgrMusic::Bgm_Main, 1);
 }

@@ -66,6 +66,9 @@ public:
     static void ClearSavedRun(bool always);
     /// Calls `callback` at once with the device clock's Unix seconds; nothing without one.
     void OnGetNetWebTimeStamp(const Callback<int64_t>& callback, bool isLogin);
+    /// "Now" of the lobby's windows, in Unix seconds: the time source's answer, or the device
+    /// clock while no lobby controller exists.
+    static int64_t Now();
     /// The lobby music at full volume.
     void PlayBGM();
 

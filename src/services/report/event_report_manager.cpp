@@ -50,4 +50,12 @@ void EventReportManager::ReportAdsCountByName(std::string_view placement) {
     count.Set(count.Get() + 1);
 }
 
+void EventReportManager::ReportCoins(ReportType_Ver2 type, std::string_view coinType, std::string_view method,
+                                     int64_t count) {
+    if (EventReportManager* report = Ins())
+        report->ReportForReYun(
+            type,
+            {{"coin_type", std::string(coinType)}, {"method", std::string(method)}, {"coin_num", count}});
+}
+
 }  // namespace game

@@ -101,6 +101,13 @@ public:
     void Report(ReportType reportType, std::string_view key, const ReportValue& value);
     void ReportTapDB(std::string_view code, const std::vector<std::pair<std::string, ReportValue>>& pairs);
     void ReportForReYun(ReportType_Ver2 reportType, const std::map<std::string, ReportValue>& reportDic);
+    /// Reports a gain (`gt_get_coins`) or a cost (`gt_cost_coins`) of one currency under the keys
+    /// that every currency report carries; nothing while no report component lives.
+    static void ReportCoins(ReportType_Ver2 type, std::string_view coinType, std::string_view method,
+                            int64_t count);
+    /// The currencies' names in those reports.
+    static constexpr std::string_view kCoinGold = "金币";
+    static constexpr std::string_view kCoinDiamond = "钻石";
     /// Counts one view of a placement under the placement's name (an `ADType` by its
     /// `EnumName`).
     template <class AdType>

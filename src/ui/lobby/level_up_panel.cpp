@@ -22,11 +22,7 @@ constexpr std::string_view kLevelUpMethod = "角色升级奖励";
 constexpr std::string_view kLevelUpAdsMethod = "角色升级奖励广告额外获取";
 
 void ReportCoins(std::string_view method, int count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kDiamond)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", static_cast<int64_t>(count)}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kDiamond, method, count);
 }
 
 void AddDiamonds(int count) {

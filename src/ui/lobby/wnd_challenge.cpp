@@ -93,7 +93,7 @@ void WndChallengeItem::Init(const EndlessConfigData* row) {
                                Callback<>::Bind<&WndChallengeItem::RefreshText>(*this));
         listening_ = true;
     }
-    const bool playable = row && challenge_rules::PlayableOn(Weekday(WndChallenge::Now()), row->DayOfWeek);
+    const bool playable = row && challenge_rules::PlayableOn(Weekday(MgrNewMain::Now()), row->DayOfWeek);
     SetObjActive(UnUseMask, !playable);
     // An entry without its row has nothing to start.
     SetObjActive(Btn_Fight, row != nullptr);
@@ -146,7 +146,7 @@ void WndChallengeItem::OnClickEndless(engine::GameObject* /*go*/) {
             Save::CurrentEcId.Set(data->Id);
             const challenge_rules::DailyRuns runs = challenge_rules::AfterStart(
                 {Save::EndlessCount.Get(), Save::EndlessDailyFreeCount.Get(), Save::EndlessTime.Get()}, true,
-                WndChallenge::Now());
+                MgrNewMain::Now());
             Save::EndlessTime.Set(runs.lastStart);
             Save::EndlessCount.Set(runs.left);
             Save::EndlessDailyFreeCount.Set(runs.freeLeft);
@@ -162,7 +162,7 @@ void WndChallengeItem::OnVideoPaid() {
     Save::CurrentEcId.Set(data->Id);
     const challenge_rules::DailyRuns runs = challenge_rules::AfterStart(
         {Save::EndlessCount.Get(), Save::EndlessDailyFreeCount.Get(), Save::EndlessTime.Get()}, false,
-        WndChallenge::Now());
+        MgrNewMain::Now());
     Save::EndlessTime.Set(runs.lastStart);
     Save::EndlessCount.Set(runs.left);
     StartRun();
@@ -198,13 +198,6 @@ void WndChallengeMono::BindNode(std::string_view name, engine::GameObject& objec
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size() || index >= kEntries) return;
     ChallengeItems[index] = engine::Ref<WndChallengeItem>(&WndChallengeItem::AttachTo(object));
-}
-
-int64_t WndChallenge::Now() {
-    int64_t now = CommonFunction::NowUnixSeconds();
-    if (MgrNewMain* lobby = MgrNewMain::instance())
-        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
-    return now;
 }
 
 int WndChallenge::UnlockLevel() {
@@ -269,7 +262,7 @@ void WndChallenge::RemoveListener() {
 }
 
 void WndChallenge::CheckEndLessCounter(bool force) {
-    const int64_t now = Now();
+    const int64_t now = MgrNewMain::Now();
     const int most = Save::DailyRelicBattleMaxCount();
     const bool refill = challenge_rules::RefillDue(now, Save::EndlessTime.Get());
     if (refill) {

@@ -110,8 +110,6 @@ public:
     /// The one-second tick: the refill check once endless runs are unlocked.
     void SecTick();
 
-    /// Unix seconds now, from the lobby's time source.
-    static int64_t Now();
     /// The level id from which endless runs are allowed.
     static int UnlockLevel();
 

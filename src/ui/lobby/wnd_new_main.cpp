@@ -68,13 +68,6 @@ void OpenWnd(std::string_view window) {
     if (const WndBinding* binding = MgrNewUI::Instance().Binding(window)) binding->window().OnOpen();
 }
 
-int64_t Now() {
-    int64_t now = CommonFunction::NowUnixSeconds();
-    if (MgrNewMain* lobby = MgrNewMain::instance())
-        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
-    return now;
-}
-
 /// The level the chapter entry shows: the current one, no further than the table's last.
 const LevelData* ShownLevel() {
     RefLevelList& levels = RefLevelList::Instance();
@@ -241,7 +234,7 @@ void WndNewMain::CheckCounter() {
         return;
     }
     if (GameDataManager::Energy.Get() < kEnergyCap) CheckEnergyCounter();
-    if (DailyTaskData::Instance().IsTimeOut(Now())) SetDailyTaskState();
+    if (DailyTaskData::Instance().IsTimeOut(MgrNewMain::Now())) SetDailyTaskState();
     // A new day's sign-in lights its dot without a redraw of the page.
     SetDailyBonusState();
 }
@@ -272,7 +265,7 @@ void WndNewMain::CheckEnergyCounter() {
             return;
         }
         const int64_t counter = GameDataManager::EnergyCounter.Get();
-        const int64_t elapsed = Now() - counter;
+        const int64_t elapsed = MgrNewMain::Now() - counter;
         const auto steps = static_cast<int64_t>(std::floor(static_cast<float>(elapsed) / kEnergyStepSeconds));
         if (steps >= 1) {
             GameDataManager::Energy.Set(static_cast<int>(std::min<int64_t>(energy + steps, kEnergyCap)));

@@ -32,10 +32,7 @@ void ShowHint(int id) {
 }
 
 void ReportCoins(const char* coin, const char* method, int64_t amount) {
-    if (EventReportManager* report = EventReportManager::Ins())
-        report->ReportForReYun(
-            ReportType_Ver2::gt_cost_coins,
-            {{"coin_type", std::string(coin)}, {"method", std::string(method)}, {"coin_num", amount}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_cost_coins, coin, method, amount);
 }
 
 int64_t Diamonds() { return GameDataManager::PlayerCurrencyCT.Get(); }

@@ -204,12 +204,8 @@ void WndLotteryNine::GetAllReward() {
     for (RewardData& reward : rewardDatas) {
         CommonFunction::AddNewReward(&reward, 1);
         if (reward.RewardType != RewardType::Gold) continue;
-        if (EventReportManager* report = EventReportManager::Ins()) {
-            report->ReportForReYun(ReportType_Ver2::gt_get_coins,
-                                   {{"coin_type", std::string("金币")},
-                                    {"method", std::string("战斗九宫格翻牌奖励")},
-                                    {"coin_num", static_cast<int64_t>(std::stoll(reward.RewardParam))}});
-        }
+        EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, EventReportManager::kCoinGold,
+                                        "战斗九宫格翻牌奖励", std::stoll(reward.RewardParam));
     }
     GameDataManager::FightLotteryNineCount.Set(GameDataManager::FightLotteryNineCount.Get() - 1);
 }

@@ -160,11 +160,7 @@ void ResultRewardGrid::Reveal(engine::RectTransform* root, engine::RectTransform
 }
 
 void ResultRewardGrid::ReportCoins(std::string_view coinType, std::string_view method, int64_t amount) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string(coinType)}, {"method", std::string(method)}, {"coin_num", amount}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, coinType, method, amount);
 }
 
 void ResultRewardGrid::HideRevive() {

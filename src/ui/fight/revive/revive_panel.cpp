@@ -200,11 +200,8 @@ void RevivePanel::ShowDiamondAds() {
         return;
     }
     GameDataManager::PlayerCurrencyCT.Set(diamonds - kDiamondCost);
-    if (EventReportManager* report = EventReportManager::Ins()) {
-        report->ReportForReYun(ReportType_Ver2::gt_cost_coins, {{"coin_type", std::string("钻石")},
-                                                                {"method", std::string("复活消耗")},
-                                                                {"coin_num", int64_t{kDiamondCost}}});
-    }
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_cost_coins, EventReportManager::kCoinDiamond,
+                                    "复活消耗", kDiamondCost);
     Revive();
 }
 

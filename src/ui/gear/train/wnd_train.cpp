@@ -55,11 +55,7 @@ void UnlockReached() {
 }
 
 void ReportCost(std::string_view coin, std::string_view method, int price) {
-    EventReportManager* reports = EventReportManager::Ins();
-    if (!reports) return;
-    reports->ReportForReYun(ReportType_Ver2::gt_cost_coins, {{"coin_type", std::string(coin)},
-                                                             {"method", std::string(method)},
-                                                             {"coin_num", static_cast<int64_t>(price)}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_cost_coins, coin, method, price);
 }
 
 // The hero's strength changed: the lobby's pages that show it draw again.

@@ -47,13 +47,6 @@ void WndAddEnergyMono::BindNode(std::string_view name, engine::GameObject& objec
         Keep(name, object, "txtVideoCount", txtVideoCount);
 }
 
-int64_t WndAddEnergy::Now() {
-    int64_t now = CommonFunction::NowUnixSeconds();
-    if (MgrNewMain* lobby = MgrNewMain::instance())
-        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
-    return now;
-}
-
 void WndAddEnergy::OnInit(engine::GameObject* _wnd) {
     BaseWndSingleton::OnInit(_wnd);
     Bind();
@@ -89,7 +82,7 @@ void WndAddEnergy::OnClose() {
 
 void WndAddEnergy::OnClickClose(engine::GameObject* /*go*/) { OnClose(); }
 
-void WndAddEnergy::RefreshUI() { RefreshUI(Now()); }
+void WndAddEnergy::RefreshUI() { RefreshUI(MgrNewMain::Now()); }
 
 void WndAddEnergy::RefreshUI(int64_t dt) {
     if (chest_rules::EnergyRefillDue(dt, Save::EnergyAdCounter.Get())) {
@@ -124,14 +117,12 @@ void WndAddEnergy::OnClickDiamond(engine::GameObject* /*go*/) {
 
 void WndAddEnergy::OnDiamondPaid() {
     Save::Energy_DiamondCount.Set(Save::Energy_DiamondCount.Get() - 1);
-    Save::EnergyAdCounter.Set(Now());
+    Save::EnergyAdCounter.Set(MgrNewMain::Now());
     if (WndAddEnergyMono* view = mono.TryGet()) FlyFrom(view->btnDiamond.TryGet());
     CommonFunction::ProcessingPlayerEnergy(ByDiamond, true);
     RefreshUI();
-    if (EventReportManager* report = EventReportManager::Ins())
-        report->ReportForReYun(ReportType_Ver2::gt_cost_coins, {{"coin_type", std::string("钻石")},
-                                                                {"method", std::string("购买体力消耗")},
-                                                                {"coin_num", int64_t{DiamondCast}}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_cost_coins, EventReportManager::kCoinDiamond,
+                                    "购买体力消耗", DiamondCast);
 }
 
 void WndAddEnergy::OnClickVideo(engine::GameObject* /*go*/) {
@@ -144,7 +135,7 @@ void WndAddEnergy::OnClickVideo(engine::GameObject* /*go*/) {
 void WndAddEnergy::OnVideoPaid() {
     // A second video asked for before the first paid cannot pay beyond the day's count.
     if (Save::Energy_AdCount.Get() <= 0) return;
-    const int64_t dt = Now();
+    const int64_t dt = MgrNewMain::Now();
     if (WndAddEnergyMono* view = mono.TryGet()) FlyFrom(view->btnVideo.TryGet());
     CommonFunction::ProcessingPlayerEnergy(ByVideo, true);
     Save::Energy_AdCount.Set(Save::Energy_AdCount.Get() - 1);

@@ -62,9 +62,6 @@ public:
     void OnClickDiamond(engine::GameObject* go);
     void OnClickVideo(engine::GameObject* go);
 
-    /// Unix seconds now, from the lobby's time source.
-    static int64_t Now();
-
 private:
     void Bind();
     void OnClickClose(engine::GameObject* go);

@@ -11,6 +11,7 @@
 #include "profile/common/common_inventory.h"
 #include "profile/common/common_time.h"
 #include "profile/items/relic_info.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "ui/framework/click_event_listener.h"
@@ -263,7 +264,7 @@ void WndItemDailyShop::RefreshData() {
 }
 
 void WndItemDailyShop::SetLocalText() {
-    Countdown(WndAddEnergy::Now());
+    Countdown(MgrNewMain::Now());
     SetText(txtTitle.TryGet(), kTitleText);
     SetText(txtRefresh.TryGet(), kRefreshText, DailyShopData::Instance().Count, DailyShopData::RefreshCount);
 }

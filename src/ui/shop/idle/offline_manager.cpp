@@ -35,11 +35,7 @@ constexpr int kLobbyScene = 0;
 constexpr int kGuideDone = 4;
 
 void ReportCoins(std::string_view method, int64_t count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kCoinType, method, count);
 }
 
 RewardData Record(RewardType type, int amount) {

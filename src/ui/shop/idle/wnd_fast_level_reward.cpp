@@ -13,6 +13,7 @@
 #include "profile/common/common_format.h"
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
@@ -39,11 +40,7 @@ constexpr std::string_view kSweepMethod = "快速扫荡奖励";
 constexpr std::string_view kSweepAdsMethod = "快速扫荡广告额外奖励";
 
 void ReportCoins(std::string_view method, int64_t count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kCoinType, method, count);
 }
 
 template <class T>
@@ -199,7 +196,7 @@ void WndFastLevelReward::RefreshMultipleRoot() {
 void WndFastLevelReward::TimeRewardCounter() {
     WndFastLevelRewardMono* view = mono.TryGet();
     if (!view || Save::DailyFastLevelRewardCount.Get() > 0) return;
-    const int64_t wait = RefillTime() - static_cast<int>(WndTimerTask::Now());
+    const int64_t wait = RefillTime() - static_cast<int>(MgrNewMain::Now());
     if (wait <= 0) {
         Save::DailyFastLevelRewardCount.Set(idle_rules::kSweepsPerDay);
         ShowSweepsLeft();
@@ -277,7 +274,7 @@ void WndFastLevelReward::AfterSweep() {
     Save::DailyFastLevelRewardCount.Set(left);
     if (left <= 0)
         Save::SetInt(WndFastLevelReward_RefreshDate,
-                     static_cast<int>(WndTimerTask::Now()) + idle_rules::kSweepWait);
+                     static_cast<int>(MgrNewMain::Now()) + idle_rules::kSweepWait);
     if (WndFastLevelRewardMono* view = mono.TryGet())
         SetText(view->txtMaxCount, InBrackets(kSweepsText, std::max(left, 0)));
     RefreshMultipleButton();

@@ -10,6 +10,7 @@
 #include "profile/common/common_format.h"
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
@@ -38,11 +39,7 @@ std::string CountKey() { return std::string(WndOfflineReward::prefKey) + "_openC
 std::string TimeKey() { return std::string(WndOfflineReward::prefKey) + "_openTime"; }
 
 void ReportCoins(std::string_view method, int64_t count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kCoinType, method, count);
 }
 
 std::string PerHour(int amount) { return CommonFunction::GetGoldValueToNewFormat(amount) + "/h"; }
@@ -85,7 +82,7 @@ void WndOfflineReward::Bind() {
     MaxCount = 3;
     Count = Save::GetInt(CountKey(), 0);
     OpenTime = Save::GetLong(TimeKey(), 0);
-    if (Count != 0 && CommonFunction::GetDays(WndTimerTask::Now(), OpenTime) > 0) Count = 0;
+    if (Count != 0 && CommonFunction::GetDays(MgrNewMain::Now(), OpenTime) > 0) Count = 0;
 }
 
 bool WndOfflineReward::CanRecv() {
@@ -147,7 +144,7 @@ engine::Routine WndOfflineReward::Tick() {
 
 void WndOfflineReward::TimeRewardCounter() {
     WndOfflineRewardMono* view = mono.TryGet();
-    const int64_t now = WndTimerTask::Now();
+    const int64_t now = MgrNewMain::Now();
     const int64_t seconds = idle_rules::IdleSeconds(now, Save::LastOnlineTimeForBonus.Get());
     _curGold = idle_rules::Accrued(seconds, rewardGold);
     _curEXP = idle_rules::Accrued(seconds, rewardEXP);
@@ -171,7 +168,7 @@ void WndOfflineReward::RecvOnClick(engine::GameObject* /*go*/) {
     const int gold = _curGold;
     const int exp = _curEXP;
     // The accrual restarts before the flights land, so that a second tap finds nothing.
-    Save::LastOnlineTimeForBonus.Set(WndTimerTask::Now());
+    Save::LastOnlineTimeForBonus.Set(MgrNewMain::Now());
     _curGold = 0;
     _curEXP = 0;
     if (gold > 0) {
@@ -198,7 +195,7 @@ void WndOfflineReward::OnVideoPaid() {
     ++Count;
     Save::SetInt(CountKey(), Count);
     WriteResidual();
-    OpenTime = WndTimerTask::Now();
+    OpenTime = MgrNewMain::Now();
     Save::SetLong(TimeKey(), OpenTime);
     const int gold = idle_rules::HourAndHalf(rewardGold);
     CommonFunction::ProcessingPlayerGold(gold, true);

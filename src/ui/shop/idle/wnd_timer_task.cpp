@@ -53,11 +53,7 @@ constexpr std::string_view kDanceAdsMethod = "僵尸跳舞广告额外获取";
 constexpr int kSecondsPerHour = 3600;
 
 void ReportCoins(std::string_view method, int64_t count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string(kCoinType)}, {"method", std::string(method)}, {"coin_num", count}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kCoinType, method, count);
 }
 
 int FirstNumber(std::string_view text) {
@@ -245,7 +241,7 @@ void WndItemTimerTaskState::Countdown(bool count) {
 
 void WndItemTimerTaskState::RecvTaskOnClick(engine::GameObject* /*go*/) {
     if (!Data || State() != 3) return;
-    const int64_t now = WndTimerTask::Now();
+    const int64_t now = MgrNewMain::Now();
     SaveEntryStarted(Data->Id, now, Data->Num());
     Refresh(now);
 }
@@ -257,7 +253,7 @@ void WndItemTimerTaskState::RecvRewardOnClick(engine::GameObject* /*go*/) {
         CommonFunction::AddNewReward(RefRewardList::Instance().Get(rewardId), 1);
     SaveEntryClaimed(id);
     WndTimerTask::Instance().UpdateTaskState(false, id);
-    Refresh(WndTimerTask::Now());
+    Refresh(MgrNewMain::Now());
 }
 
 // --- A row ------------------------------------------------------------------------------------
@@ -368,7 +364,7 @@ void WndItemTimerTaskMono::SetRewardData(const std::string& rewards, int hours) 
 
 void WndItemTimerTaskMono::RefreshRewardData() {
     if (Data) SetRewardData(Data->Rewards, idle_rules::TaskHours(Data->Value));
-    Refresh(WndTimerTask::Now());
+    Refresh(MgrNewMain::Now());
 }
 
 void WndItemTimerTaskMono::Refresh(int64_t dt) {
@@ -461,7 +457,7 @@ void WndItemTimerTaskMono::RecvTaskOnClick(engine::GameObject* /*go*/) {
     // A running, ready or locked task has no start to press.
     if (!Data || lastTime >= 0 || WndTimerTask::Instance().CurrentChapter() <= Data->LimitChapter()) return;
     MoveFlyTo(btnRecvTask);
-    const int64_t now = WndTimerTask::Now();
+    const int64_t now = MgrNewMain::Now();
     SaveEntryStarted(Data->Id, now, Data->Num());
     lastTime = Data->Num();
     RefreshState();
@@ -480,7 +476,7 @@ void WndItemTimerTaskMono::RecvRewardOnClick(engine::GameObject* /*go*/) {
 void WndItemTimerTaskMono::RecvRewardOnClick(float multiple) {
     // The popup answers once; a task that is no longer ready (claimed by the badge) pays nothing.
     const TimeTasks::Info* entry = Data ? Save::PlayerTimeTasks().Get(Data->Id) : nullptr;
-    const int64_t now = WndTimerTask::Now();
+    const int64_t now = MgrNewMain::Now();
     if (!entry || idle_rules::SecondsLeft(entry->Time, now) != 0) return;
     MoveFlyTo(btnRecvReward);
     const int id = Data->Id;
@@ -522,13 +518,6 @@ void WndTimerTaskMono::BindNode(std::string_view name, engine::GameObject& objec
         row.FindParts();
         wndItemTimerTask = engine::Ref<WndItemTimerTaskMono>(&row);
     }
-}
-
-int64_t WndTimerTask::Now() {
-    int64_t now = CommonFunction::NowUnixSeconds();
-    if (MgrNewMain* lobby = MgrNewMain::instance())
-        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
-    return now;
 }
 
 int WndTimerTask::ExtraRewardCount() { return Save::GetInt(Key_ExtraRewardCount, ExtraRewardMaxCount); }
@@ -586,7 +575,7 @@ void WndTimerTask::OnOpen() {
 void WndTimerTask::FillData() {
     WndTimerTaskMono* view = mono.TryGet();
     if (!view || !view->tranGrid) return;
-    const int64_t dt = Now();
+    const int64_t dt = MgrNewMain::Now();
     RefTaskList& table = RefTaskList::Instance();
     TimeTasks& record = Save::PlayerTimeTasks();
     if (record.Data.empty()) {
@@ -615,7 +604,7 @@ void WndTimerTask::TaskCountdown() {
         StopTick();
         return;
     }
-    const int64_t dt = Now();
+    const int64_t dt = MgrNewMain::Now();
     for (WndItemTimerTaskMono* row : lstTask) {
         if (!row || !row->GameObject().ActiveSelf()) continue;
         row->UpdateCountdownTime(dt);
@@ -638,7 +627,7 @@ void WndTimerTask::RemoveListener() {
 }
 
 void WndTimerTask::RefreshLocalText() {
-    const int64_t dt = Now();
+    const int64_t dt = MgrNewMain::Now();
     for (WndItemTimerTaskMono* row : lstTask)
         if (row && row->Data) row->Refresh(dt);
     if (WndTimerTaskMono* view = mono.TryGet())
@@ -662,7 +651,7 @@ void WndTimerTask::UpdateTaskState(bool add, int id) {
 }
 
 void WndTimerTask::RefreshLocalADS() {
-    const int64_t now = Now();
+    const int64_t now = MgrNewMain::Now();
     if (CommonFunction::GetDays(now, TimerTaskExtraAdsCount_Time()) > 0) {
         SetTimerTaskExtraAdsCount_Time(now);
         Save::TimerTaskExtraAdsCount.Set(TimerTaskExtraAdsMax);
@@ -687,7 +676,7 @@ void WndTimerTask::OnTimeCutPaid() {
     // A video that ended after the last use was spent elsewhere pays nothing more.
     const int left = Save::TimerTaskExtraAdsCount.Get();
     if (left <= 0) return;
-    const int64_t now = Now();
+    const int64_t now = MgrNewMain::Now();
     TimeTasks& record = Save::PlayerTimeTasks();
     for (const TaskData* row : RefTaskList::Instance().GetTasksByGroup(kTimedGroup)) {
         if (TimeTasks::Info* entry = record.Get(row->Id))

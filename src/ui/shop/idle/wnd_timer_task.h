@@ -207,9 +207,6 @@ public:
     static int64_t TimerTaskExtraAdsCount_Time();
     static void SetTimerTaskExtraAdsCount_Time(int64_t value);
 
-    /// Unix seconds now, from the lobby's time source.
-    static int64_t Now();
-
 private:
     void Bind();
     void FillData();

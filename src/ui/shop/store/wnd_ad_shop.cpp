@@ -220,13 +220,6 @@ void WndAdShopMono::BindNode(std::string_view name, engine::GameObject& object) 
 
 // --- The page ---------------------------------------------------------------------------------
 
-int64_t WndAdShop::Now() {
-    int64_t now = CommonFunction::NowUnixSeconds();
-    if (MgrNewMain* lobby = MgrNewMain::instance())
-        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
-    return now;
-}
-
 void WndAdShop::OnInit(WndAdShopMono* view) {
     BaseWndSingleton::OnInit(view);
     Bind();
@@ -411,7 +404,7 @@ void WndAdShop::RefreshChestState() {
         timer = nullptr;
         return;
     }
-    StateRefresh(Now());
+    StateRefresh(MgrNewMain::Now());
     if (WndMiniShop* mini = view->MiniShop.TryGet()) {
         const bool ready = mini->RefreshChestData();
         engine::GameObject* point = view->btnMiniShopRedPoint.TryGet();
@@ -479,7 +472,7 @@ void WndAdShop::DiamondChestOnClickNew() {
     }
     ShowVideo(ADType::Ads_Shop_FreeDiamond, Callback<>::From([this] {
                   Save::DiamondChestCount.Set(Save::DiamondChestCount.Get() - 1);
-                  Save::DiamondChestTime.Set(Now());
+                  Save::DiamondChestTime.Set(MgrNewMain::Now());
                   FlyFrom(chestDiamondNew.get());
                   const int d = RandomTool::Range(40, 101);
                   CommonFunction::ProcessingPlayerCT(d, true);
@@ -499,7 +492,7 @@ void WndAdShop::RelicChestOnClick() {
     rewardDatas.push_back(shop_rules::RelicReward(*relic));
     ShowVideo(ADType::Ads_Shop_FreeRelic, Callback<>::From([this] {
                   Save::ItemChestCount.Set(Save::ItemChestCount.Get() - 1);
-                  Save::ItemChestTime.Set(Now());
+                  Save::ItemChestTime.Set(MgrNewMain::Now());
                   FlyFrom(chestRelic.get());
                   // Copied: a grant may start a redraw that draws anew.
                   std::vector<RewardData> rewards = rewardDatas;
@@ -516,7 +509,7 @@ void WndAdShop::GoldChestOnClick() {
     const int gold = chestGold ? chestGold->RewardCount : 0;
     ShowVideo(ADType::Ads_Shop_FreeGold, Callback<>::From([this, gold] {
                   Save::GoldChestCount.Set(Save::GoldChestCount.Get() - 1);
-                  Save::GoldChestTime.Set(Now());
+                  Save::GoldChestTime.Set(MgrNewMain::Now());
                   FlyFrom(chestGold.get());
                   CommonFunction::ProcessingPlayerGold(gold, true);
                   ReportCoins(ReportType_Ver2::gt_get_coins, "金币", "商店界面广告获取", gold);
@@ -532,7 +525,7 @@ void WndAdShop::ExpChestOnClick() {
     const int exp = chestExp ? chestExp->RewardCount : 0;
     ShowVideo(ADType::Ads_Shop_FreeExp, Callback<>::From([this, exp] {
                   Save::ExpChestCount.Set(Save::ExpChestCount.Get() - 1);
-                  Save::ExpChestTime.Set(Now());
+                  Save::ExpChestTime.Set(MgrNewMain::Now());
                   FlyFrom(chestExp.get());
                   CommonFunction::ProcessingPlayerEXP(exp, true, {}, true);
                   RefreshChestState();
@@ -546,7 +539,7 @@ void WndAdShop::FreeChestOnClick() {
     }
     ShowVideo(ADType::Ads_Shop_FreeChestSilver, Callback<>::From([this] {
                   Save::FreeGoldChestCount.Set(Save::FreeGoldChestCount.Get() - 1);
-                  Save::FreeGoldChestTime.Set(Now());
+                  Save::FreeGoldChestTime.Set(MgrNewMain::Now());
                   ShowChestCustom(1, RandomTool::Range(1, 4), 1);
                   RefreshChestState();
               }));
@@ -589,7 +582,7 @@ void WndAdShop::EpicChestOnClick() {
 void WndAdShop::FreeEpicChestOnClick() {
     if (Save::EpicChestCount.Get() > 0) {
         ShowVideo(ADType::Ads_Shop_FreeChestGlory, Callback<>::From([this] {
-                      Save::EpicChestTime.Set(Now());
+                      Save::EpicChestTime.Set(MgrNewMain::Now());
                       Save::EpicChestCount.Set(Save::EpicChestCount.Get() - 1);
                       Save::FreeBigChestCount.Set(Save::FreeBigChestCount.Get() - 1);
                       ShowChestCustom(2, RandomTool::Range(2, 6), 2);

@@ -153,9 +153,6 @@ public:
     void FreeEpicChestOnClick();
     void EpicChestOnClick();
 
-    /// Unix seconds now, from the lobby's time source.
-    static int64_t Now();
-
 private:
     void Bind();
     void StateRefresh(int64_t now);

@@ -6,6 +6,7 @@
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "profile/common/common_time.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
@@ -75,7 +76,7 @@ void WndItemAdsChestMono::RefreshLocalTextIn(engine::GameObject& root) {
 void WndItemAdsChestMono::RefreshChestState() {
     const shop_rules::AdsChestState state =
         shop_rules::AdsChest(Save::EpicChestCount.Get(), Save::FreeGoldChestCount.Get(),
-                             Save::FreeGoldChestMaxCount(), WndAdShop::Now(), Save::FreeGoldChestTime.Get());
+                             Save::FreeGoldChestMaxCount(), MgrNewMain::Now(), Save::FreeGoldChestTime.Get());
     if (state.look == shop_rules::AdsChestLook::Hidden) {
         SetObjActive(goRoot, false);
         return;

@@ -5,6 +5,7 @@
 #include "foundation/core/random_tool.h"
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "ui/framework/common/common_currency.h"
@@ -55,7 +56,7 @@ bool OpenLeft(FreeKind kind) {
 void CountOpen(FreeKind kind) {
     const shop_rules::FreeItem& item = shop_rules::Item(kind);
     item.count->Set(item.count->Get() - 1);
-    item.time->Set(WndAdShop::Now());
+    item.time->Set(MgrNewMain::Now());
 }
 
 void ShowVideo(FreeKind kind, Callback<> paid) {
@@ -143,13 +144,13 @@ bool WndMiniShop::IsNextDay(int64_t now, int64_t openTime) {
 }
 
 bool WndMiniShop::RefreshChestData() {
-    const int64_t now = WndAdShop::Now();
+    const int64_t now = MgrNewMain::Now();
     shop_rules::RefillFreeItems(now);
     return shop_rules::AnyFreeItemReady(now);
 }
 
 void WndMiniShop::RefreshChestState() {
-    const int64_t now = WndAdShop::Now();
+    const int64_t now = MgrNewMain::Now();
     const struct {
         WndItemTreasureChest* widget;
         FreeKind kind;

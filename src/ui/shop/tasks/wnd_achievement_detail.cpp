@@ -32,11 +32,7 @@ constexpr std::string_view kStripName = "Strip";
 constexpr std::string_view kStripCell = "StripCell";
 
 void ReportDiamonds(std::string_view method, int count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kDiamond)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", static_cast<int64_t>(count)}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kDiamond, method, count);
 }
 
 RewardData* RewardOf(const MgrAchievement::SeasonTask& task) {

@@ -8,6 +8,7 @@
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
 #include "profile/common/common_time.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
@@ -16,7 +17,6 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/passives/passive_parts.h"
 #include "ui/lobby/lobby_sections.h"
-#include "ui/shop/tasks/task_clock.h"
 
 namespace game {
 
@@ -38,11 +38,7 @@ const std::array<const Pref<int>*, task_rules::kChests> kChestFlags = {
     &Save::DailyTaskBonus_1, &Save::DailyTaskBonus_2, &Save::DailyTaskBonus_3};
 
 void ReportDiamonds(std::string_view method, int count) {
-    EventReportManager* report = EventReportManager::Ins();
-    if (!report) return;
-    report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string(kDiamond)},
-                                                           {"method", std::string(method)},
-                                                           {"coin_num", static_cast<int64_t>(count)}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, kDiamond, method, count);
 }
 
 }  // namespace
@@ -239,7 +235,7 @@ void WndDailyTask::OnClickClose(engine::GameObject* /*go*/) { OnClose(); }
 
 void WndDailyTask::OnOpen() {
     BaseWndSingleton::OnOpen();
-    const int today = CommonFunction::GetDateTime(task_clock::Now());
+    const int today = CommonFunction::GetDateTime(MgrNewMain::Now());
     if (Save::DailyTaskRecardDay.Get() != today) {
         Save::DailyTaskRecardDay.Set(today);
         for (const Pref<int>* flag : kChestFlags) flag->Set(0);

@@ -43,9 +43,7 @@ void ReportDiamonds(const RewardData& reward, std::string_view method) {
         count = std::stoll(reward.RewardParam.substr(0, reward.RewardParam.find('_')));
     } catch (const std::exception&) {
     }
-    report->ReportForReYun(
-        ReportType_Ver2::gt_get_coins,
-        {{"coin_type", std::string("钻石")}, {"method", std::string(method)}, {"coin_num", count}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, "钻石", method, count);
 }
 
 /// The parameters of a reward, split at '_'.
@@ -215,14 +213,9 @@ void WndDailyBonusMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "txtAdsRecv", txtAdsRecv);
 }
 
-int64_t WndDailyBonus::Now() {
-    int64_t now = CommonFunction::NowUnixSeconds();
-    if (MgrNewMain* lobby = MgrNewMain::instance())
-        lobby->OnGetNetWebTimeStamp(Callback<int64_t>::From([&now](int64_t time) { now = time; }), false);
-    return now;
+bool WndDailyBonus::CanRecv() {
+    return CommonFunction::GetDays(MgrNewMain::Now(), Save::SystemLoginDate.Get()) > 0;
 }
-
-bool WndDailyBonus::CanRecv() { return CommonFunction::GetDays(Now(), Save::SystemLoginDate.Get()) > 0; }
 
 void WndDailyBonus::OnInit(WndDailyBonusMono* view) {
     BaseWndSingleton::OnInit(view);
@@ -289,7 +282,7 @@ bool WndDailyBonus::Claim(int multiple) {
     if (!reward) return false;
     Save::PlayerLoginNum.Set(claimed + 1);
     if (multiple > 1) Save::DailyBonusTicks.Set(std::to_string(claimed + 1));
-    Save::SystemLoginDate.Set(static_cast<int>(Now()));
+    Save::SystemLoginDate.Set(static_cast<int>(MgrNewMain::Now()));
     CommonFunction::AddNewReward(reward, static_cast<float>(multiple));
     ReportDiamonds(*reward, kClaimMethod);
     if (multiple > 1) ReportDiamonds(*reward, kDoubleMethod);

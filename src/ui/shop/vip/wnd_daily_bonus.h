@@ -81,8 +81,6 @@ public:
 
     /// A claim is due: the last claim lies on an earlier calendar day.
     static bool CanRecv();
-    /// Unix seconds now, from the lobby's time source.
-    static int64_t Now();
 
     using BaseWndSingleton::OnInit;
     void OnInit(WndDailyBonusMono* view) override;

@@ -114,10 +114,7 @@ void WndVIPBank::OnVideoPaid() {
     if (amount <= 0) return;
     PlayerPrefs::Store().SetInt(keyHasGet, CurrentChapter());
     CommonFunction::ProcessingPlayerCT(amount, true);
-    if (EventReportManager* report = EventReportManager::Ins())
-        report->ReportForReYun(ReportType_Ver2::gt_get_coins, {{"coin_type", std::string("钻石")},
-                                                               {"method", std::string("保险箱获取")},
-                                                               {"coin_num", static_cast<int64_t>(amount)}});
+    EventReportManager::ReportCoins(ReportType_Ver2::gt_get_coins, "钻石", "保险箱获取", amount);
     ShowAmount();
     Messenger::Broadcast(MessengerEvent::RefreshVIP);
 }
