@@ -130,9 +130,9 @@ void SaveEntryClaimed(int id) {
 // --- The zombie -------------------------------------------------------------------------------
 
 const std::vector<TaskModelCtrl::Config> TaskModelCtrl::Datas = {
-    {"Model/Zombie2_UI", 4.2f, 1.0f, -1.2f},   {"Model/Gloop_UI", 4.2f, 1.0f, -1.2f},
-    {"Model/Rotbelly_UI", 3.6f, 1.0f, -1.0f},  {"Model/Bonerattle_UI", 3.6f, 1.0f, -1.0f},
-    {"Model/GraveLord_UI", 4.4f, 1.0f, -1.2f},
+    {"Model/Zombie3", 4.2f, 1.0f, -1.2f},         {"Model/Zombie4", 4.2f, 1.0f, -1.2f},
+    {"Model/Zombie_BangQiu", 3.6f, 1.0f, -1.0f},  {"Model/Zombie_Boomer", 3.6f, 1.0f, -1.0f},
+    {"Model/Zombie_Jorvek_1", 4.4f, 1.0f, -1.2f},
 };
 
 void TaskModelCtrl::SetPos(int pos) {
