@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"shop_store", "3"}, GameScriptCase{"shop_store_year", "3", "2027-12-31T23:50"},
         GameScriptCase{"shop_pass", "3"}, GameScriptCase{"shop_tasks", "3"},
         GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "3"},
-        GameScriptCase{"lobby_guide_restart", "3"}),
+        GameScriptCase{"lobby_guide_restart", "3"}, GameScriptCase{"shop_tour", "3"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 // Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill

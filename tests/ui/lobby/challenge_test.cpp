@@ -172,7 +172,7 @@ TEST_F(ChallengePage, EntriesShowTheirStageClampedAndOnlyTodaysAreUncovered) {
     }
     EXPECT_EQ(view->TxtEndlessLv->Text(), "Left today: 3/3");
     EXPECT_EQ(view->TxtEndlessVipDes->Text(),
-              "<color=yellow>VIP3</color>: <color=yellow>4</color> runs a day");
+              "<color=yellow>VIP3</color>: <color=yellow>4</color> tries a day");
 
     // The masks are set when the page opens: at the weekend all five are open.
     SetNow(lobby, kSaturday);
@@ -209,7 +209,7 @@ TEST_F(ChallengePage, TheFreeRunThenRunsBehindVideosThenNoneLeft) {
     Idle();
     ads->RewardCallback = {};
     entry.OnClickEndless(nullptr);
-    EXPECT_EQ(Toast(), "No runs left today");
+    EXPECT_EQ(Toast(), "None left today");
     EXPECT_FALSE(ads->RewardCallback);
     EXPECT_EQ(lobby.Started(), RoomType::NONE);
     EXPECT_EQ(Save::EndlessCount.Get(), 0);

@@ -285,7 +285,7 @@ TEST_F(OfflineRewardWindow, VideoClaimsAreCountedPerDayAndPayOncePerVideo) {
     EXPECT_EQ(window.Count, 1);
     EXPECT_FALSE(window.CanRecv());
     Tap(view->btnAdsRecv.TryGet());
-    EXPECT_EQ(Toast(), "No runs left today");
+    EXPECT_EQ(Toast(), "None left today");
     EXPECT_FALSE(ads->RewardCallback);
     // The next calendar day, while the window stays up, the count is back.
     SetNow(lobby, kMonday + kDay);
