@@ -446,6 +446,12 @@ void WndNewMain::SetUIFXPos(float x, float y, float z, bool local) {
     }
 }
 
+void WndNewMain::SetUIFXPos(const engine::Transform* from) {
+    if (!from) return;
+    const engine::Vec3 at = from->Position();
+    SetUIFXPos(at.x, at.y, at.z, false);
+}
+
 void WndNewMain::ShowUIModel(bool show) {
     UIModelRenderer* renderer = modelRenderer.TryGet();
     if (!show) {

@@ -85,6 +85,8 @@ public:
     void RemoveListener() override;
 
     void SetUIFXPos(float x, float y, float z, bool local);
+    /// The next fly effect starts where `from` stands; nothing for null.
+    void SetUIFXPos(const engine::Transform* from);
     void ShowUIModel(bool show);
     void SetPassReward();
     void SetDailyBonusState();

@@ -27,9 +27,7 @@ namespace {
 
 // The fly effect starts at the pressed button.
 void FlyFrom(engine::GameObject* button) {
-    if (!button) return;
-    const engine::Vec3 at = button->Transform().Position();
-    WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+    if (button) WndNewMain::Instance().SetUIFXPos(&button->Transform());
 }
 
 }  // namespace

@@ -448,8 +448,7 @@ void WndItemTimerTaskMono::Countdown(int /*count*/) {
 
 void WndItemTimerTaskMono::MoveFlyTo(const engine::Ref<engine::GameObject>& button) {
     if (engine::GameObject* target = button.TryGet()) {
-        const engine::Vec3 at = target->Transform().Position();
-        WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+        WndNewMain::Instance().SetUIFXPos(&target->Transform());
     }
 }
 

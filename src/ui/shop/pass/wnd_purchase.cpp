@@ -92,8 +92,7 @@ void WndItemPurchaseDiamond::PurchaseOnClick(engine::GameObject* /*go*/) {
 }
 
 void WndItemPurchaseDiamond::OnPaid() {
-    const engine::Vec3 at = Transform().Position();
-    WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+    WndNewMain::Instance().SetUIFXPos(&Transform());
     CommonFunction::ProcessingPlayerCT(getDiamond, true);
 }
 

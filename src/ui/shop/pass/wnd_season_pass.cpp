@@ -60,9 +60,7 @@ const RewardData* RewardOf(int id) {
 
 /// The fly effect of a claim starts at the pressed button.
 void FlyFrom(const engine::GameObject* go) {
-    if (!go) return;
-    const engine::Vec3 at = go->Transform().Position();
-    WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+    if (go) WndNewMain::Instance().SetUIFXPos(&go->Transform());
 }
 
 void Fade(engine::CanvasGroup* group, bool shown) {

@@ -53,9 +53,7 @@ void ReportCoins(ReportType_Ver2 type, std::string_view coin, std::string_view m
 }
 
 void FlyFromObject(const engine::GameObject* object) {
-    if (!object) return;
-    const engine::Vec3 at = object->Transform().Position();
-    WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+    if (object) WndNewMain::Instance().SetUIFXPos(&object->Transform());
 }
 
 void ShowVideo(ADType placement, Callback<> paid) {

@@ -32,10 +32,8 @@ constexpr int kCooldownText = 2003;
 constexpr int kCountText = 2001;
 
 void FlyFrom(const engine::Ref<WndItemTreasureChestMono>& view) {
-    const WndItemTreasureChestMono* chest = view.TryGet();
-    if (!chest) return;
-    const engine::Vec3 at = chest->Transform().Position();
-    WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+    if (const WndItemTreasureChestMono* chest = view.TryGet())
+        WndNewMain::Instance().SetUIFXPos(&chest->Transform());
 }
 
 /// The shop page's mini shop, looked up when a video pays: the panel may have been built anew

@@ -216,9 +216,7 @@ void WndPassReward::ShowRewardItem(std::string_view drops) {
 }
 
 void WndPassReward::MoveFxTo(const engine::Ref<engine::GameObject>& button) {
-    if (!button) return;
-    const engine::Vec3 at = button->Transform().Position();
-    WndNewMain::Instance().SetUIFXPos(at.x, at.y, at.z, false);
+    if (button) WndNewMain::Instance().SetUIFXPos(&button->Transform());
 }
 
 void WndPassReward::RecvOnClick(engine::GameObject* /*go*/) {
