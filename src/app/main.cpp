@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/setup/game_setup.h"
+#include "devtools/dev_tools.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     game::RegisterGameComponents();
     engine::PrepareWorld(world);
     game::ConnectGame();
+    if (options.dev) game::dev::InstallDevTools(world);
     // Interface art is drawn as sharp as the window shows it.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
     world.Scenes().SetBuildList(game::GameScenes());

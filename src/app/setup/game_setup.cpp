@@ -4,6 +4,7 @@
 
 #include "config/level/ref_level_list.h"
 #include "content/skills/active_skills.h"
+#include "devtools/dev_tools.h"
 #include "fight/fight_components.h"
 #include "fight/mode/game_mode_endless.h"
 #include "profile/launch/launch_components.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents() {
     RegisterLaunchComponents();
     RegisterStartupComponents();
     RegisterLobbyComponents();
+    dev::RegisterDevToolComponents();
 }
 
 void ConnectGame() {

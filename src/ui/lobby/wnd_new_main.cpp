@@ -433,6 +433,10 @@ void WndNewMain::SetPlayerRankData() {
     if (WndNewMainMono* view = mono.TryGet()) SetText(view->txtBattleName_Language.TryGet(), kRankText);
 }
 
+void WndNewMain::SetBattleMode() {
+    if (WndNewMainMono* view = mono.TryGet(); view && view->btnBattle) view->btnBattle->SetActive(true);
+}
+
 // --- Model and fly layer ----------------------------------------------------------------------
 
 void WndNewMain::SetUIFXPos(float x, float y, float z, bool local) {

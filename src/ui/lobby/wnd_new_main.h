@@ -123,6 +123,17 @@ public:
     /// The launcher's call before every run; nothing to do.
     void OnShowAds(bool /*show*/) {}
 
+    // Handlers of the older windows (src/ui/lobby/dormant/); no button of the page is bound to
+    // them. Each is defined beside the window that it opens.
+    void OnClickBattle2(engine::GameObject* go);
+    void OnClickSpeed(engine::GameObject* go);
+    void OnClickLeaderboard(engine::GameObject* go);
+    void OnClickAddCurrencyCT(engine::GameObject* go);
+    /// Shows the battle button again once the older battle-mode choice closes.
+    void SetBattleMode();
+    /// The older battle-mode choice (1 or 2); nothing reads it.
+    int _selectBattleMode = 0;
+
     /// "mm:ss" of the seconds left to the next energy point.
     static std::string EnergyCountdown(int64_t remaining);
 
