@@ -1,6 +1,7 @@
 #include "game_play_host.h"
 
 #include "app/setup/game_setup.h"
+#include "devtools/dev_tools.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -56,6 +57,7 @@ bool GamePlayHost::Build() {
     world.Get<engine::EventSystem>();
     world.Get<engine::UiSystem>();
     game::ConnectGame();
+    if (environment_.dev) game::dev::InstallDevTools(world);
     world.Scenes().SetBuildList(game::GameScenes());
     world.Scenes().LoadScene(game::kFirstScene);
     world.Step();
