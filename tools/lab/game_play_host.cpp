@@ -85,8 +85,8 @@ engine::GameObject* GamePlayHost::Find(std::string_view name) {
         return view ? FindBelow(view->Transform(), name.substr(dot + 1)) : nullptr;
     }
     engine::SceneManager& scenes = world_->Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.SceneAt(i).Roots()) {
+    auto findIn = [&](const engine::Scene& scene) -> engine::GameObject* {
+        for (const auto& root : scene.Roots()) {
             if (slash == std::string_view::npos) {
                 if (root->Name() == name) return root.get();
                 continue;
@@ -95,8 +95,12 @@ engine::GameObject* GamePlayHost::Find(std::string_view name) {
             if (engine::Transform* found = root->Transform().Find(name.substr(slash + 1)))
                 return &found->GameObject();
         }
-    }
-    return nullptr;
+        return nullptr;
+    };
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        if (engine::GameObject* found = findIn(scenes.SceneAt(i))) return found;
+    // Then what is kept across scenes (the developer tools among it).
+    return findIn(scenes.KeptScene());
 }
 
 }  // namespace lab

@@ -106,6 +106,8 @@ void CheatConsole::Show() {
     CheatConsole* console = Instance.TryGet();
     if (!console) return;
     const bool fighting = GameModeManager::Instance() != nullptr;
+    // The texts are read when shown: the canvas is made before the lobby loads its tables.
+    console->SetTexts();
     console->GameObject().SetActive(true);
     CommonFunction::SetObjActive(console->goPanelMain, !fighting);
     CommonFunction::SetObjActive(console->goPanelFight, fighting);
@@ -144,7 +146,6 @@ void CheatConsole::BindNode(std::string_view name, engine::GameObject& object) {
 void CheatConsole::Awake() { Instance = engine::Ref<CheatConsole>(this); }
 
 void CheatConsole::Prepare() {
-    SetTexts();
     WireWidgets();
     // Hidden until a developer shows it; it starts when first shown.
     GameObject().SetActive(false);

@@ -57,7 +57,8 @@ void ShowFPS::OnDisable() {
 
 void ShowFPS::OnGUI() {
     if (!isShow) return;
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    // Where an automatic layout starts, below the screen's top bar of buttons.
+    ImGui::SetNextWindowPos(ImVec2(12, 150));
     ImGui::Begin("ShowFPS", nullptr, kLabelWindow);
     ImGui::SetWindowFontScale(40.0f / (ImGui::GetFontSize() / ImGui::GetIO().FontGlobalScale) /
                               ImGui::GetIO().FontGlobalScale);
@@ -124,7 +125,11 @@ void LogUI::Start() {
                                    }));
     CommonFunction::SetButtonClick(btnClear.TryGet(), CommonFunction::VoidDelegate::Owned(
                                                           *this, [this](engine::GameObject*) { Clear(); }));
-    if (txtLog) txtLog->GameObject().SetActive(false);
+    if (txtLog) {
+        // Lines read from their start, as a log does.
+        txtLog->SetAlignment(engine::TextAnchor::MiddleLeft);
+        txtLog->GameObject().SetActive(false);
+    }
 }
 
 void LogUI::OnDestroy() {

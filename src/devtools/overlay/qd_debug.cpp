@@ -18,7 +18,7 @@ namespace {
 
 // The overlay's rows are 30 px high: ImGui's own font at its own size fits them, where the
 // engine scales the overlay up for the big windows.
-constexpr float kSmallType = 0.4f;
+constexpr float kSmallType = 0.37f;
 constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                    ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
@@ -32,12 +32,16 @@ void BeginRows(const char* id, float x, float rows) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 4));
+    // Opaque enough to read over the game.
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.16f, 0.35f, 0.66f, 0.92f));
+    ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.10f, 0.12f, 0.25f, 0.92f));
     ImGui::Begin(id, nullptr, kBare);
     ImGui::SetWindowFontScale(kSmallType);
 }
 
 void EndRows() {
     ImGui::End();
+    ImGui::PopStyleColor(2);
     ImGui::PopStyleVar(3);
 }
 
@@ -104,7 +108,7 @@ void QdDebugCheat::OnGuiUpdate() {
     if (!isShow) return;
     using qd_detail::ButtonAt;
     const float x = QdDebug::xOffset, w = QdDebug::width, h = QdDebug::height;
-    BeginRows("QdDebugCheat", ScreenWidth() - kFieldLeftOfEdge, 7);
+    BeginRows("QdDebugCheat", ScreenWidth() - kFieldLeftOfEdge - 120, 7);
     if (ButtonAt("Back", x, QdDebug::RowTop(0), w, h)) {
         isShow = false;
         QdDebug::isShow = true;
@@ -119,9 +123,15 @@ void QdDebugCheat::OnGuiUpdate() {
     std::string address = IpAndPort();
     if (TextFieldAt("##IpAndPort", address, 5)) SetIpAndPort(address);
     ButtonAt("SetIPAndPort", x, QdDebug::RowTop(6), w, h);
-    PlaceAt(ScreenWidth() - kFieldLeftOfEdge, QdDebug::RowTop(6));
+    // The toggle's box stands where its row begins; its name goes to the left of it, clear of
+    // the button that shares the row.
+    const float toggleX = ScreenWidth() - kFieldLeftOfEdge;
+    const char* toggleName = "OpenGuideAndCG";
+    PlaceAt(toggleX - ImGui::CalcTextSize(toggleName).x - 6, QdDebug::RowTop(6) + 8);
+    ImGui::TextUnformatted(toggleName);
+    PlaceAt(toggleX, QdDebug::RowTop(6));
     bool open = IsOpenGuideAndCG();
-    if (ImGui::Checkbox("OpenGuideAndCG", &open)) SetIsOpenGuideAndCG(open);
+    if (ImGui::Checkbox("##OpenGuideAndCG", &open)) SetIsOpenGuideAndCG(open);
     EndRows();
 }
 
