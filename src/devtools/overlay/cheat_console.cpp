@@ -12,10 +12,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_widgets.h"
 #include "engine/ui/widgets.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
-#include "fight/fighter/player_ctrl.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
@@ -76,7 +76,8 @@ void Placeholder(engine::InputField* field, int id) {
 void BindToggle(engine::Toggle* toggle, bool& value) {
     if (!toggle) return;
     toggle->SetIsOnWithoutNotify(value);
-    toggle->onValueChanged.Add(engine::Delegate<void(bool)>::Owned(*toggle, [&value](bool on) { value = on; }));
+    toggle->onValueChanged.Add(
+        engine::Delegate<void(bool)>::Owned(*toggle, [&value](bool on) { value = on; }));
 }
 
 }  // namespace
@@ -120,15 +121,19 @@ void CheatConsole::Hide() {
 void CheatConsole::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "goPanelMain", goPanelMain) || Keep(name, object, "goPanelFight", goPanelFight) ||
-        Keep(name, object, "toggleDeadShake", toggleDeadShake) || Keep(name, object, "toggleHitFix", toggleHitFix) ||
+        Keep(name, object, "toggleDeadShake", toggleDeadShake) ||
+        Keep(name, object, "toggleHitFix", toggleHitFix) ||
         Keep(name, object, "toggleGoldAnim", toggleGoldAnim) ||
         Keep(name, object, "toggleIgnoreDamage", toggleIgnoreDamage) ||
-        Keep(name, object, "toggleUIInfo", toggleUIInfo) || Keep(name, object, "toggleSelfHpBar", toggleSelfHpBar) ||
-        Keep(name, object, "toggleDmgTxt", toggleDmgTxt) || Keep(name, object, "toggleEnemyBar", toggleEnemyBar) ||
+        Keep(name, object, "toggleUIInfo", toggleUIInfo) ||
+        Keep(name, object, "toggleSelfHpBar", toggleSelfHpBar) ||
+        Keep(name, object, "toggleDmgTxt", toggleDmgTxt) ||
+        Keep(name, object, "toggleEnemyBar", toggleEnemyBar) ||
         Keep(name, object, "toggleAutoFight", toggleAutoFight) ||
         Keep(name, object, "sliderTimeScale", sliderTimeScale) ||
         Keep(name, object, "sliderSkillNum", sliderSkillNum) ||
-        Keep(name, object, "sliderSkillSpan", sliderSkillSpan) || Keep(name, object, "sliderChapter", sliderChapter) ||
+        Keep(name, object, "sliderSkillSpan", sliderSkillSpan) ||
+        Keep(name, object, "sliderChapter", sliderChapter) ||
         Keep(name, object, "txtTimeScale", txtTimeScale) || Keep(name, object, "txtSkillNum", txtSkillNum) ||
         Keep(name, object, "txtSkillSpan", txtSkillSpan) || Keep(name, object, "txtChapter", txtChapter) ||
         Keep(name, object, "InputFieldLevelId", InputFieldLevelId) ||
@@ -138,8 +143,9 @@ void CheatConsole::BindNode(std::string_view name, engine::GameObject& object) {
         Keep(name, object, "InputFieldMonsterId", InputFieldMonsterId) ||
         Keep(name, object, "InputFieldSpawnDelay", InputFieldSpawnDelay) ||
         Keep(name, object, "InputFieldSpawnIndex", InputFieldSpawnIndex) ||
-        Keep(name, object, "InputFieldHp", InputFieldHp) || Keep(name, object, "dropdownFacing", dropdownFacing) ||
-        Keep(name, object, "btnSpawn", btnSpawn) || Keep(name, object, "btnCloseMain", btnCloseMain) ||
+        Keep(name, object, "InputFieldHp", InputFieldHp) ||
+        Keep(name, object, "dropdownFacing", dropdownFacing) || Keep(name, object, "btnSpawn", btnSpawn) ||
+        Keep(name, object, "btnCloseMain", btnCloseMain) ||
         Keep(name, object, "btnCloseFight", btnCloseFight);
 }
 
@@ -162,11 +168,13 @@ void CheatConsole::SetTexts() {
     Label(root, "goPanelMain/Title", kTitleMain);
     Label(root, "goPanelFight/Title", kTitleFight);
     constexpr std::pair<std::string_view, int> kToggles[] = {
-        {"toggleDeadShake", kDeadShake}, {"toggleHitFix", kHitFix},         {"toggleGoldAnim", kGoldAnim},
-        {"toggleIgnoreDamage", kIgnoreDamage}, {"toggleUIInfo", kUIInfo}, {"toggleSelfHpBar", kSelfHpBar},
-        {"toggleDmgTxt", kDmgTxt},       {"toggleEnemyBar", kEnemyBar},     {"toggleAutoFight", kAutoFight},
+        {"toggleDeadShake", kDeadShake}, {"toggleHitFix", kHitFix},
+        {"toggleGoldAnim", kGoldAnim},   {"toggleIgnoreDamage", kIgnoreDamage},
+        {"toggleUIInfo", kUIInfo},       {"toggleSelfHpBar", kSelfHpBar},
+        {"toggleDmgTxt", kDmgTxt},       {"toggleEnemyBar", kEnemyBar},
+        {"toggleAutoFight", kAutoFight},
     };
-    for (const auto& [name, id] : kToggles) Label(root, fmt::format("goPanelMain/Switches/{}/Text", name), id);
+    for (const auto& [name, id] : kToggles) Label(root, fmt::format("goPanelMain/Switches/{}", name), id);
     Label(root, "goPanelMain/Sliders/TimeScaleRow/Name", kTimeScale);
     Label(root, "goPanelMain/Sliders/SkillNumRow/Name", kSkillNum);
     Label(root, "goPanelMain/Sliders/SkillSpanRow/Name", kSkillSpan);
@@ -198,10 +206,14 @@ void CheatConsole::WireWidgets() {
     BindToggle(toggleDmgTxt.TryGet(), DmgTxt);
     BindToggle(toggleEnemyBar.TryGet(), EnemyBar);
     BindToggle(toggleAutoFight.TryGet(), AutoFight);
-    BindSliderText(sliderTimeScale.TryGet(), txtTimeScale.TryGet(), [](float v) { TimeScale = v; }, "{:.1f}");
-    BindSliderText(sliderSkillNum.TryGet(), txtSkillNum.TryGet(), [](float v) { SkillNum = v; }, "{:.0f}");
-    BindSliderText(sliderSkillSpan.TryGet(), txtSkillSpan.TryGet(), [](float v) { SkillSpan = v; }, "{:.1f}");
-    BindSliderText(sliderChapter.TryGet(), txtChapter.TryGet(), [](float v) { Chapter = int(v); }, "{:.0f}");
+    BindSliderText(
+        sliderTimeScale.TryGet(), txtTimeScale.TryGet(), [](float v) { TimeScale = v; }, "{:.1f}");
+    BindSliderText(
+        sliderSkillNum.TryGet(), txtSkillNum.TryGet(), [](float v) { SkillNum = v; }, "{:.0f}");
+    BindSliderText(
+        sliderSkillSpan.TryGet(), txtSkillSpan.TryGet(), [](float v) { SkillSpan = v; }, "{:.1f}");
+    BindSliderText(
+        sliderChapter.TryGet(), txtChapter.TryGet(), [](float v) { Chapter = int(v); }, "{:.0f}");
     // Start where the switches stand, and show it.
     auto place = [](engine::Slider* slider, engine::Label* txt, float value, const char* format) {
         if (!slider) return;
@@ -215,23 +227,23 @@ void CheatConsole::WireWidgets() {
 
     auto bindNumber = [this](engine::InputField* field, int& value) {
         if (!field) return;
-        field->onEndEdit.Add(engine::Delegate<void(const std::string&)>::Owned(*this, [&value](const std::string& t) {
-            int parsed = 0;
-            if (engine::TryParse(t, parsed))
-                value = parsed;
-            else
-                engine::log::Warning("cheat canvas: \"{}\" is no whole number", t);
-        }));
+        field->onEndEdit.Add(
+            engine::Delegate<void(const std::string&)>::Owned(*this, [&value](const std::string& t) {
+                int parsed = 0;
+                if (engine::TryParse(t, parsed))
+                    value = parsed;
+                else
+                    engine::log::Warning("cheat canvas: \"{}\" is no whole number", t);
+            }));
     };
     bindNumber(InputFieldLevelId.TryGet(), LevelId);
     bindNumber(InputFieldBossId.TryGet(), BossId);
     bindNumber(InputFieldMonsterId.TryGet(), MonsterId);
     if (InputFieldMonsterId && MonsterId > 0) InputFieldMonsterId->SetText(std::to_string(MonsterId));
 
-    CommonFunction::SetButtonClick(btnSpawn.TryGet(),
-                                   CommonFunction::VoidDelegate::Owned(*this, [this](engine::GameObject*) {
-                                       OnSpawnClicked();
-                                   }));
+    CommonFunction::SetButtonClick(
+        btnSpawn.TryGet(),
+        CommonFunction::VoidDelegate::Owned(*this, [this](engine::GameObject*) { OnSpawnClicked(); }));
     auto close = CommonFunction::VoidDelegate::Owned(*this, [](engine::GameObject*) { Hide(); });
     CommonFunction::SetButtonClick(btnCloseMain.TryGet(), close);
     CommonFunction::SetButtonClick(btnCloseFight.TryGet(), close);
@@ -250,7 +262,8 @@ void CheatConsole::OnSpawnClicked() {
     int index = 0, hp = 0;
     const std::string indexText = InputFieldSpawnIndex ? InputFieldSpawnIndex->Text() : "0";
     if (!engine::TryParse(indexText, index)) {
-        engine::log::Warning("cheat canvas: spawn point \"{}\" is no whole number; nothing spawned", indexText);
+        engine::log::Warning("cheat canvas: spawn point \"{}\" is no whole number; nothing spawned",
+                             indexText);
         return;
     }
     const std::string hpText = InputFieldHp ? InputFieldHp->Text() : "";
@@ -277,7 +290,8 @@ void CheatConsole::Update() {
         engine::log::Error("未启用Testing功能");
         return;
     }
-    if (engine::Navigation* navigation = engine::World::Current().Find<engine::Navigation>()) navigation->Rescan();
+    if (engine::Navigation* navigation = engine::World::Current().Find<engine::Navigation>())
+        navigation->Rescan();
     funOpen(nullptr);
 }
 
@@ -287,7 +301,8 @@ void CheatConsole::SpawnMonster(int index, int moveDrop, int hp) {
         engine::log::Warning("cheat canvas: no monster {} in the monster table; nothing spawned", MonsterId);
         return;
     }
-    const std::optional<SpawnTiming> timing = SpawnTimingOf(InputFieldSpawnDelay ? InputFieldSpawnDelay->Text() : "");
+    const std::optional<SpawnTiming> timing =
+        SpawnTimingOf(InputFieldSpawnDelay ? InputFieldSpawnDelay->Text() : "");
     if (!timing) return;
     GameModeManager* modes = GameModeManager::Instance();
     MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
@@ -296,8 +311,8 @@ void CheatConsole::SpawnMonster(int index, int moveDrop, int hp) {
         return;
     }
     if (index < 0 || index >= int(mission->SpawnPoints.size()) || !mission->SpawnPoints[size_t(index)]) {
-        engine::log::Warning("cheat canvas: the level has no spawn point {} (it has {}); nothing spawned", index,
-                             mission->SpawnPoints.size());
+        engine::log::Warning("cheat canvas: the level has no spawn point {} (it has {}); nothing spawned",
+                             index, mission->SpawnPoints.size());
         return;
     }
     // What both timers need, shared between them.
@@ -313,26 +328,33 @@ void CheatConsole::SpawnMonster(int index, int moveDrop, int hp) {
     pending->health = TestMonsterHealth(hp);
     pending->moveDrop = moveDrop;
     TimerSystem& timers = TimerSystem::Inst();
-    timers.AddTimer(timing->effectMs, Callback<>::Owned(*this, [pending] {
-                        engine::Transform* at = pending->point.TryGet();
-                        GamePool* pool = GamePool::instance();
-                        if (!at || !pool) return;
-                        if (engine::Ref<engine::GameObject> fx = pool->GetGO(kSpawnEffect, true, PoolType::Effect))
-                            fx->Transform().SetPosition(at->Position());
-                    }),
+    timers.AddTimer(timing->effectMs,
+                    Callback<>::Owned(*this,
+                                      [pending] {
+                                          engine::Transform* at = pending->point.TryGet();
+                                          GamePool* pool = GamePool::instance();
+                                          if (!at || !pool) return;
+                                          if (engine::Ref<engine::GameObject> fx =
+                                                  pool->GetGO(kSpawnEffect, true, PoolType::Effect))
+                                              fx->Transform().SetPosition(at->Position());
+                                      }),
                     false);
-    timers.AddTimer(timing->monsterMs, Callback<>::Owned(*this, [pending] {
-                        engine::Transform* at = pending->point.TryGet();
-                        RoomDataManager* room = RoomDataManager::instance();
-                        if (!at || !room) return;
-                        engine::Ref<PlayerCtrl> monster = room->CreateMonster(
-                            pending->row, at->Position(), {0, -90, 0}, pending->health, false, MonsterGroupType::Normal);
-                        if (!monster) return;
-                        if (pending->moveDrop == 1)
-                            monster->Transform().SetEulerAngles({0, float(RandomTool::Range(0, 360)), 0});
-                        else if (pending->moveDrop == 2)
-                            monster->Transform().SetEulerAngles({0, -90, 0});
-                    }),
+    timers.AddTimer(timing->monsterMs,
+                    Callback<>::Owned(
+                        *this,
+                        [pending] {
+                            engine::Transform* at = pending->point.TryGet();
+                            RoomDataManager* room = RoomDataManager::instance();
+                            if (!at || !room) return;
+                            engine::Ref<PlayerCtrl> monster =
+                                room->CreateMonster(pending->row, at->Position(), {0, -90, 0},
+                                                    pending->health, false, MonsterGroupType::Normal);
+                            if (!monster) return;
+                            if (pending->moveDrop == 1)
+                                monster->Transform().SetEulerAngles({0, float(RandomTool::Range(0, 360)), 0});
+                            else if (pending->moveDrop == 2)
+                                monster->Transform().SetEulerAngles({0, -90, 0});
+                        }),
                     true);
 }
 

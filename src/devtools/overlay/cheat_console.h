@@ -42,13 +42,14 @@ public:
     engine::Delegate<void(engine::Object*)> funOpen;
 
     engine::Ref<engine::GameObject> goPanelMain, goPanelFight;
-    engine::Ref<engine::Toggle> toggleDeadShake, toggleHitFix, toggleGoldAnim, toggleIgnoreDamage, toggleUIInfo,
-        toggleSelfHpBar, toggleDmgTxt, toggleEnemyBar, toggleAutoFight;
+    engine::Ref<engine::Toggle> toggleDeadShake, toggleHitFix, toggleGoldAnim, toggleIgnoreDamage,
+        toggleUIInfo, toggleSelfHpBar, toggleDmgTxt, toggleEnemyBar, toggleAutoFight;
     engine::Ref<engine::Slider> sliderTimeScale, sliderSkillNum, sliderSkillSpan, sliderChapter;
     engine::Ref<engine::Label> txtTimeScale, txtSkillNum, txtSkillSpan, txtChapter;
     engine::Ref<engine::InputField> InputFieldLevelId, InputFieldBossId;
     engine::Ref<engine::GameObject> btnGold, btnDiamond, btnMaterial, btnStartLevel;
-    engine::Ref<engine::InputField> InputFieldMonsterId, InputFieldSpawnDelay, InputFieldSpawnIndex, InputFieldHp;
+    engine::Ref<engine::InputField> InputFieldMonsterId, InputFieldSpawnDelay, InputFieldSpawnIndex,
+        InputFieldHp;
     engine::Ref<engine::Dropdown> dropdownFacing;
     engine::Ref<engine::GameObject> btnSpawn, btnCloseMain, btnCloseFight;
 

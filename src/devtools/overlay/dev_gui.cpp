@@ -13,11 +13,13 @@ DevGui::DevGui() {
 }
 
 DevGui::~DevGui() {
-    if (engine::World::Exists()) engine::World::Current().RemoveFromPhase(engine::StepPhase::LateUpdate, hook_);
+    if (engine::World::Exists())
+        engine::World::Current().RemoveFromPhase(engine::StepPhase::LateUpdate, hook_);
 }
 
 void DevGui::Join(engine::Delegate<void()> onGui) {
-    if (std::find(passes_.begin(), passes_.end(), onGui) == passes_.end()) passes_.push_back(std::move(onGui));
+    if (std::find(passes_.begin(), passes_.end(), onGui) == passes_.end())
+        passes_.push_back(std::move(onGui));
 }
 
 void DevGui::Leave(const engine::Delegate<void()>& onGui) {

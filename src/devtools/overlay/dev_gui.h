@@ -3,7 +3,8 @@
 /// step's input to the engine's `DevOverlay`, builds one ImGui frame from every tool that has
 /// joined, and shows the overlay while any has.
 ///
-///     void QdDebug::OnEnable() { DevGui::Current().Join(engine::Delegate<void()>::Bind<&QdDebug::OnGUI>(*this)); }
+///     void QdDebug::OnEnable() {
+///     DevGui::Current().Join(engine::Delegate<void()>::Bind<&QdDebug::OnGUI>(*this)); }
 ///
 /// Tools draw in the order they joined, in the logical screen's pixels, y down from the top (as
 /// ImGui counts).

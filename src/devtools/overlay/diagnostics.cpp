@@ -1,12 +1,12 @@
 #include "devtools/overlay/diagnostics.h"
 
 #include <fmt/format.h>
-#include <imgui.h>
 
 #include "devtools/overlay/dev_gui.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/render/dev_widgets.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -15,16 +15,6 @@
 #include "ui/framework/dialogs/view_binding.h"
 
 namespace game::dev {
-namespace {
-
-constexpr ImGuiWindowFlags kLabelWindow = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                          ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoNav |
-                                          ImGuiWindowFlags_AlwaysAutoResize;
-
-
-}  // namespace
-
 // --- ShowFPS ------------------------------------------------------------------------------
 
 void ShowFPS::Awake() { instance = engine::Ref<ShowFPS>(this); }
@@ -58,12 +48,10 @@ void ShowFPS::OnDisable() {
 void ShowFPS::OnGUI() {
     if (!isShow) return;
     // Where an automatic layout starts, below the screen's top bar of buttons.
-    ImGui::SetNextWindowPos(ImVec2(12, 150));
-    ImGui::Begin("ShowFPS", nullptr, kLabelWindow);
-    ImGui::SetWindowFontScale(40.0f / (ImGui::GetFontSize() / ImGui::GetIO().FontGlobalScale) /
-                              ImGui::GetIO().FontGlobalScale);
-    ImGui::TextUnformatted(Text().c_str());
-    ImGui::End();
+    const std::string text = Text();
+    engine::dev_widgets::BeginPanel("ShowFPS", {12, 240, 400, 50}, 40);
+    engine::dev_widgets::TextAt(text, {12, 240});
+    engine::dev_widgets::EndPanel();
 }
 
 // --- DebugScreen --------------------------------------------------------------------------
@@ -88,12 +76,9 @@ engine::Color DebugScreen::FpsColor(int fps) {
 }
 
 void DebugScreen::DrawFps() {
-    const engine::Color color = FpsColor(mLastFps);
-    ImGui::SetNextWindowPos(ImVec2(50, 32));
-    ImGui::SetNextWindowSize(ImVec2(80, 40));
-    ImGui::Begin("DebugScreen", nullptr, kLabelWindow & ~ImGuiWindowFlags_AlwaysAutoResize);
-    ImGui::TextColored(ImVec4(color.r, color.g, color.b, color.a), "fps: %d", mLastFps);
-    ImGui::End();
+    engine::dev_widgets::BeginPanel("DebugScreen", {50, 32, 80, 40}, 13);
+    engine::dev_widgets::TextAt("fps: " + std::to_string(mLastFps), {50, 32}, FpsColor(mLastFps));
+    engine::dev_widgets::EndPanel();
 }
 
 // --- LogUI --------------------------------------------------------------------------------
@@ -120,9 +105,9 @@ void LogUI::Start() {
     for (const auto& [path, id] : kTexts)
         if (engine::Transform* node = Transform().Find(path))
             CommonFunction::SetText(node->GameObject().GetComponentInChildren<engine::Label>(true), id);
-    CommonFunction::SetButtonClick(btnClose.TryGet(), CommonFunction::VoidDelegate::Owned(*this, [this](engine::GameObject*) {
-                                       GameObject().SetActive(false);
-                                   }));
+    CommonFunction::SetButtonClick(
+        btnClose.TryGet(), CommonFunction::VoidDelegate::Owned(
+                               *this, [this](engine::GameObject*) { GameObject().SetActive(false); }));
     CommonFunction::SetButtonClick(btnClear.TryGet(), CommonFunction::VoidDelegate::Owned(
                                                           *this, [this](engine::GameObject*) { Clear(); }));
     if (txtLog) {
@@ -159,7 +144,8 @@ void LogUI::Show() {
     engine::Label* line = txtLog.TryGet();
     if (!parent || !line) return;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (i == shown_.size()) shown_.emplace_back(&CommonFunction::detail::CloneCell(line->GameObject(), parent->Transform()));
+        if (i == shown_.size())
+            shown_.emplace_back(&CommonFunction::detail::CloneCell(line->GameObject(), parent->Transform()));
         if (engine::GameObject* made = shown_[i].TryGet()) {
             made->SetActive(true);
             if (auto* label = made->GetComponent<engine::Label>()) label->SetText(lines_[i]);

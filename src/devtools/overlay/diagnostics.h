@@ -108,8 +108,8 @@ public:
     static constexpr std::string_view kLayout = "UI/Layouts/Dev/WndFps";
 
     engine::Ref<engine::Label> Txt_FpsValue, Txt_PingValue, Txt_FpsUnit, Txt_PingUnit;
-    engine::Color Col_FpsBelow30, Col_FpsBetween3045, Col_FpsBetween4560, Col_PingBelow100, Col_PingBetween100200,
-        Col_PingUp200;
+    engine::Color Col_FpsBelow30, Col_FpsBetween3045, Col_FpsBetween4560, Col_PingBelow100,
+        Col_PingBetween100200, Col_PingUp200;
 
     void Fields(engine::FieldVisitor& v) override;
 

@@ -30,7 +30,8 @@ void Localise(engine::GameObject& root) {
 
 void InstallKept(OverlayTools& installed) {
     if (installed.tools) return;
-    engine::Ref<engine::GameObject> tools = engine::GameObject::Create(std::string(OverlayTools::kToolsObject));
+    engine::Ref<engine::GameObject> tools =
+        engine::GameObject::Create(std::string(OverlayTools::kToolsObject));
     tools->DontDestroyOnLoad();
     tools->AddComponent<QdDebug>().Name = "Ping";
     tools->AddComponent<ShowFPS>().isShow = true;

@@ -1,7 +1,5 @@
 #include "devtools/overlay/qd_debug.h"
 
-#include <imgui.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,65 +9,37 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/platform/screen.h"
+#include "engine/render/dev_widgets.h"
 #include "foundation/core/debug_game.h"
 
 namespace game::dev {
 namespace {
 
-// The overlay's rows are 30 px high: ImGui's own font at its own size fits them, where the
-// engine scales the overlay up for the big windows.
-constexpr float kSmallType = 0.37f;
-constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                   ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+namespace widgets = engine::dev_widgets;
+
+// The overlay's rows are 30 px high: its type is a little smaller.
+constexpr float kTypePixels = 11;
 
 float ScreenWidth() { return float(engine::kScreenWidth); }
 
-// One bare window over the rows, so that nothing of it but the widgets takes the pointer.
+// One bare panel from `x` over the rows, so that nothing of it but the widgets takes the pointer.
 void BeginRows(const char* id, float x, float rows) {
-    ImGui::SetNextWindowPos(ImVec2(x, QdDebug::yOffset));
-    ImGui::SetNextWindowSize(ImVec2(ScreenWidth() - x + QdDebug::width, QdDebug::height * rows));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(4, 4));
-    // Opaque enough to read over the game.
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.16f, 0.35f, 0.66f, 0.92f));
-    ImGui::PushStyleColor(ImGuiCol_FrameBg, ImVec4(0.10f, 0.12f, 0.25f, 0.92f));
-    ImGui::Begin(id, nullptr, kBare);
-    ImGui::SetWindowFontScale(kSmallType);
+    widgets::BeginPanel(id, {x, QdDebug::yOffset, ScreenWidth() - x + QdDebug::width, QdDebug::height * rows},
+                        kTypePixels);
 }
 
-void EndRows() {
-    ImGui::End();
-    ImGui::PopStyleColor(2);
-    ImGui::PopStyleVar(3);
+bool ButtonAt(const char* label, int row) {
+    return widgets::ButtonAt(label,
+                             {QdDebug::xOffset, QdDebug::RowTop(row), QdDebug::width, QdDebug::height});
 }
 
-// The window's origin is its top-left corner; rectangles are given on the screen.
-void PlaceAt(float x, float y) {
-    const ImVec2 origin = ImGui::GetWindowPos();
-    ImGui::SetCursorPos(ImVec2(x - origin.x, y - origin.y));
-}
-
-bool TextFieldAt(const char* id, std::string& text, float row) {
-    PlaceAt(ScreenWidth() - QdDebugCheat::kFieldLeftOfEdge, QdDebug::RowTop(int(row)));
-    ImGui::PushItemWidth(QdDebugCheat::kFieldWidth);
-    char buffer[256] = {};
-    text.copy(buffer, sizeof buffer - 1);
-    const bool changed = ImGui::InputText(id, buffer, sizeof buffer);
-    ImGui::PopItemWidth();
-    if (changed) text = buffer;
-    return changed;
+bool TextFieldAt(const char* id, std::string& text, int row) {
+    return widgets::TextFieldAt(id, text,
+                                {ScreenWidth() - QdDebugCheat::kFieldLeftOfEdge, QdDebug::RowTop(row),
+                                 QdDebugCheat::kFieldWidth, QdDebug::height});
 }
 
 }  // namespace
-
-namespace qd_detail {
-bool ButtonAt(const char* label, float x, float y, float w, float h) {
-    PlaceAt(x, y);
-    return ImGui::Button(label, ImVec2(w, h));
-}
-}  // namespace qd_detail
 
 // --- The cheat page -----------------------------------------------------------------------
 
@@ -106,33 +76,30 @@ void QdDebugCheat::ResetStatics() {
 
 void QdDebugCheat::OnGuiUpdate() {
     if (!isShow) return;
-    using qd_detail::ButtonAt;
-    const float x = QdDebug::xOffset, w = QdDebug::width, h = QdDebug::height;
     BeginRows("QdDebugCheat", ScreenWidth() - kFieldLeftOfEdge - 120, 7);
-    if (ButtonAt("Back", x, QdDebug::RowTop(0), w, h)) {
+    if (ButtonAt("Back", 0)) {
         isShow = false;
         QdDebug::isShow = true;
     }
     TextFieldAt("##ItemInfo", ItemInfo, 1);
     TextFieldAt("##UserId", UserId, 2);
-    if (ButtonAt("Cheat", x, QdDebug::RowTop(3), w, h)) CheatSting.Set(ItemInfo);
-    if (ButtonAt("CloseDebug", x, QdDebug::RowTop(4), w, h)) {
+    if (ButtonAt("Cheat", 3)) CheatSting.Set(ItemInfo);
+    if (ButtonAt("CloseDebug", 4)) {
         isShow = false;
         QdDebug::isShow = false;
     }
     std::string address = IpAndPort();
     if (TextFieldAt("##IpAndPort", address, 5)) SetIpAndPort(address);
-    ButtonAt("SetIPAndPort", x, QdDebug::RowTop(6), w, h);
+    ButtonAt("SetIPAndPort", 6);
     // The toggle's box stands where its row begins; its name goes to the left of it, clear of
     // the button that shares the row.
     const float toggleX = ScreenWidth() - kFieldLeftOfEdge;
-    const char* toggleName = "OpenGuideAndCG";
-    PlaceAt(toggleX - ImGui::CalcTextSize(toggleName).x - 6, QdDebug::RowTop(6) + 8);
-    ImGui::TextUnformatted(toggleName);
-    PlaceAt(toggleX, QdDebug::RowTop(6));
+    constexpr std::string_view kToggleName = "OpenGuideAndCG";
+    widgets::TextAt(kToggleName, {toggleX - widgets::TextWidth(kToggleName) - 6, QdDebug::RowTop(6) + 8});
     bool open = IsOpenGuideAndCG();
-    if (ImGui::Checkbox("##OpenGuideAndCG", &open)) SetIsOpenGuideAndCG(open);
-    EndRows();
+    if (widgets::CheckboxAt("##OpenGuideAndCG", open, {toggleX, QdDebug::RowTop(6)}))
+        SetIsOpenGuideAndCG(open);
+    widgets::EndPanel();
 }
 
 // --- The overlay --------------------------------------------------------------------------
@@ -156,24 +123,24 @@ void QdDebug::OnGUI() {
         debugCheat_->OnGuiUpdate();
         return;
     }
-    using qd_detail::ButtonAt;
     BeginRows("QdDebug", xOffset, 6);
-    if (ButtonAt("openDebug", xOffset, RowTop(0), width, height)) {
+    if (ButtonAt("openDebug", 0)) {
         isShow = false;
         QdDebugCheat::isShow = true;
     }
     // Two test buttons that do nothing here.
-    ButtonAt("AllHero", xOffset, RowTop(2), width, height);
-    ButtonAt("Allskill", xOffset, RowTop(3), width, height);
+    ButtonAt("AllHero", 2);
+    ButtonAt("Allskill", 3);
     const std::string label = Name + "##ConnectivityTest";
-    if (ButtonAt(label.c_str(), xOffset, RowTop(5), width, height) && !testing_) StartRoutine(ConnectivityTest());
-    EndRows();
+    if (ButtonAt(label.c_str(), 5) && !testing_) StartRoutine(ConnectivityTest());
+    widgets::EndPanel();
 }
 
 engine::Routine QdDebug::ConnectivityTest() {
     const std::string page = DevSettings::Current().DebugPage();
     if (page.empty()) {
-        engine::log::Warning("debug server: no debugPage in {}; nothing sent", DevSettings::FilePath().string());
+        engine::log::Warning("debug server: no debugPage in {}; nothing sent",
+                             DevSettings::FilePath().string());
         co_return;
     }
     testing_ = true;

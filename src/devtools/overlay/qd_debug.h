@@ -89,9 +89,4 @@ private:
     bool testing_ = false;
 };
 
-namespace qd_detail {
-/// A button at a screen rectangle, in ImGui's y-down pixels, at the page's small type.
-bool ButtonAt(const char* label, float x, float y, float w, float h);
-}  // namespace qd_detail
-
 }  // namespace game::dev

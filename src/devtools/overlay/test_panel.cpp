@@ -3,9 +3,9 @@
 #include "engine/ui/text_widgets.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/input.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/label.h"
-#include "engine/platform/input.h"
 #include "fight/ai/ai_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
@@ -39,17 +39,21 @@ void TestPanel::BindNode(std::string_view name, engine::GameObject& object) {
 
 void TestPanel::Start() {
     engine::Transform& root = Transform();
-    constexpr std::pair<std::string_view, int> kTexts[] = {
-        {"Panel/Title", 25932}, {"Panel/Buttons/TestBtn", 25933}, {"Panel/Buttons/btnSetBlades", 25934},
-        {"Panel/Buttons/btnSetField", 25935}, {"Panel/Input/Placeholder", 25936}};
+    constexpr std::pair<std::string_view, int> kTexts[] = {{"Panel/Title", 25932},
+                                                           {"Panel/Buttons/TestBtn", 25933},
+                                                           {"Panel/Buttons/btnSetBlades", 25934},
+                                                           {"Panel/Buttons/btnSetField", 25935},
+                                                           {"Panel/Input/Placeholder", 25936}};
     for (const auto& [path, id] : kTexts)
         if (engine::Transform* node = root.Find(path))
             CommonFunction::SetText(node->GameObject().GetComponentInChildren<engine::Label>(true), id);
-    CommonFunction::SetButtonClick(TestBtn.TryGet(), CommonFunction::VoidDelegate::Owned(
-                                                         *this, [this](engine::GameObject*) { ShowLevelUp(); }));
+    CommonFunction::SetButtonClick(
+        TestBtn.TryGet(),
+        CommonFunction::VoidDelegate::Owned(*this, [this](engine::GameObject*) { ShowLevelUp(); }));
     for (const EquipBtnParam& entry : EquipBtns)
-        CommonFunction::SetButtonClick(entry.Btn.TryGet(), CommonFunction::VoidDelegate::Owned(
-                                                               *this, [this](engine::GameObject* go) { Equip(go); }));
+        CommonFunction::SetButtonClick(
+            entry.Btn.TryGet(),
+            CommonFunction::VoidDelegate::Owned(*this, [this](engine::GameObject* go) { Equip(go); }));
 }
 
 void TestPanel::Equip(engine::GameObject* button) {
@@ -88,7 +92,8 @@ void TestPanel::ShowLevelUp() {
 
 void TestPanel::Update() {
     // The key B is read while the hero stands, and does nothing more.
-    if (PlayerCtrl::LocalPlayerInstance()) (void)engine::World::Current().Get<engine::Input>().KeyPressed("b");
+    if (PlayerCtrl::LocalPlayerInstance())
+        (void)engine::World::Current().Get<engine::Input>().KeyPressed("b");
 }
 
 }  // namespace game::dev

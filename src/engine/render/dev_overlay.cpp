@@ -24,10 +24,10 @@ uint32_t Premultiply(ImU32 color) {
 // The engine's key names of the keys that edit and leave text fields, as ImGui's keys.
 int ImGuiKeyOf(std::string_view name) {
     static constexpr std::pair<std::string_view, ImGuiKey> kKeys[] = {
-        {"tab", ImGuiKey_Tab},         {"left", ImGuiKey_LeftArrow}, {"right", ImGuiKey_RightArrow},
-        {"up", ImGuiKey_UpArrow},      {"down", ImGuiKey_DownArrow}, {"home", ImGuiKey_Home},
-        {"end", ImGuiKey_End},         {"delete", ImGuiKey_Delete},  {"backspace", ImGuiKey_Backspace},
-        {"return", ImGuiKey_Enter},    {"escape", ImGuiKey_Escape},  {"keypad enter", ImGuiKey_KeyPadEnter},
+        {"tab", ImGuiKey_Tab},      {"left", ImGuiKey_LeftArrow}, {"right", ImGuiKey_RightArrow},
+        {"up", ImGuiKey_UpArrow},   {"down", ImGuiKey_DownArrow}, {"home", ImGuiKey_Home},
+        {"end", ImGuiKey_End},      {"delete", ImGuiKey_Delete},  {"backspace", ImGuiKey_Backspace},
+        {"return", ImGuiKey_Enter}, {"escape", ImGuiKey_Escape},  {"keypad enter", ImGuiKey_KeyPadEnter},
     };
     for (const auto& [engineName, key] : kKeys)
         if (engineName == name) return key;

@@ -20,7 +20,8 @@ namespace {
 int CountActive(engine::Transform& under, std::string_view fragment) {
     int count = 0;
     for (engine::Transform* child : under.Children()) {
-        if (child->GameObject().ActiveInHierarchy() && child->GameObject().Name().find(fragment) != std::string::npos)
+        if (child->GameObject().ActiveInHierarchy() &&
+            child->GameObject().Name().find(fragment) != std::string::npos)
             ++count;
         count += CountActive(*child, fragment);
     }
@@ -45,11 +46,13 @@ protected:
         engine::SceneManager& scenes = arena.World().Scenes();
         for (int i = 0; i < scenes.SceneCount(); ++i)
             for (const auto& root : scenes.SceneAt(i).Roots()) {
-                if (root->ActiveInHierarchy() && root->Name().find(CheatConsole::kSpawnEffect) != std::string::npos)
+                if (root->ActiveInHierarchy() &&
+                    root->Name().find(CheatConsole::kSpawnEffect) != std::string::npos)
                     ++count;
                 count += CountActive(root->Transform(), CheatConsole::kSpawnEffect);
             }
-        for (const auto& root : scenes.KeptScene().Roots()) count += CountActive(root->Transform(), CheatConsole::kSpawnEffect);
+        for (const auto& root : scenes.KeptScene().Roots())
+            count += CountActive(root->Transform(), CheatConsole::kSpawnEffect);
         return count;
     }
     // Test monsters of the table's row 1 that the registry holds.
@@ -126,7 +129,8 @@ TEST_F(CheatCanvas, BadInputIsLoggedAndSpawnsNothing) {
         int index;
         int monster;
     };
-    const Case cases[] = {{"soon", 0, 1}, {"", 0, 1}, {"nan", 0, 1}, {"1", 1, 1}, {"1", -1, 1}, {"1", 0, 999999}};
+    const Case cases[] = {{"soon", 0, 1}, {"", 0, 1},   {"nan", 0, 1},
+                          {"1", 1, 1},    {"1", -1, 1}, {"1", 0, 999999}};
     for (const Case& c : cases) {
         CheatConsole::MonsterId = c.monster;
         Delay(c.delay);
@@ -187,12 +191,14 @@ TEST_F(CheatCanvas, SlidersWriteTheirValueAndSetTheirSwitch) {
     auto& s = slider->AddComponent<engine::Slider>();
     auto& l = label->AddComponent<engine::Label>();
     s.SetRange(0, 100);
-    CheatConsole::BindSliderText(&s, &l, [&heard](float v) { heard = v; }, "{:.0f}%");
+    CheatConsole::BindSliderText(
+        &s, &l, [&heard](float v) { heard = v; }, "{:.0f}%");
     s.SetValue(42);
     EXPECT_EQ(l.Text(), "42%");
     EXPECT_FLOAT_EQ(heard, 42);
     // Without a label nothing is bound.
-    CheatConsole::BindSliderText(&s, nullptr, [&heard](float v) { heard = -v; }, "{}");
+    CheatConsole::BindSliderText(
+        &s, nullptr, [&heard](float v) { heard = -v; }, "{}");
     s.SetValue(7);
     EXPECT_FLOAT_EQ(heard, 7);
 }

@@ -20,10 +20,11 @@ int ToolsIn(engine::World& world) {
     int count = 0;
     const std::function<void(engine::Transform&)> walk = [&](engine::Transform& at) {
         engine::GameObject& object = at.GameObject();
-        count += (object.GetComponent<QdDebug>() != nullptr) + (object.GetComponent<CheatConsole>() != nullptr) +
-                 (object.GetComponent<ShowFPS>() != nullptr) + (object.GetComponent<DebugScreen>() != nullptr) +
-                 (object.GetComponent<LogUI>() != nullptr) + (object.GetComponent<TestPanel>() != nullptr) +
-                 (object.GetComponent<DevToolKeys>() != nullptr);
+        count +=
+            (object.GetComponent<QdDebug>() != nullptr) + (object.GetComponent<CheatConsole>() != nullptr) +
+            (object.GetComponent<ShowFPS>() != nullptr) + (object.GetComponent<DebugScreen>() != nullptr) +
+            (object.GetComponent<LogUI>() != nullptr) + (object.GetComponent<TestPanel>() != nullptr) +
+            (object.GetComponent<DevToolKeys>() != nullptr);
         for (engine::Transform* child : at.Children()) walk(*child);
     };
     engine::SceneManager& scenes = world.Scenes();

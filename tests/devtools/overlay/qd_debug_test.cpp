@@ -4,15 +4,15 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include "dev_fixture.h"
 #include "devtools/overlay/dev_settings.h"
+#include "engine/net/local_servers.h"
 #include "engine/net/network.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/scene/game_object.h"
-#include "engine/net/local_servers.h"
 #include "support/log_guard.h"
 
 namespace game::dev {

@@ -25,7 +25,8 @@ protected:
     }
     bool Has(const std::string& id) {
         const auto& skills = hero->SkillComponent()->Skills();
-        return std::any_of(skills.begin(), skills.end(), [&id](const auto& s) { return s && s->SkillId() == id; });
+        return std::any_of(skills.begin(), skills.end(),
+                           [&id](const auto& s) { return s && s->SkillId() == id; });
     }
     engine::GameObject* Button(std::string_view name) {
         for (const TestPanel::EquipBtnParam& entry : panel->EquipBtns)
