@@ -46,32 +46,32 @@ bool TextFieldAt(const char* id, std::string& text, int row) {
 QdDebugCheat::QdDebugCheat() : ItemInfo(CheatSting.Get()) {}
 
 std::string QdDebugCheat::IpAndPort() {
-    if (ipAndPort_.empty()) ipAndPort_ = LocalSetIpPort.Get();
-    return ipAndPort_;
+    if (ipAndPort.empty()) ipAndPort = LocalSetIpPort.Get();
+    return ipAndPort;
 }
 
 void QdDebugCheat::SetIpAndPort(const std::string& value) {
     if (value == IpAndPort()) return;
-    ipAndPort_ = value;
+    ipAndPort = value;
     LocalSetIpPort.Set(value);
 }
 
 bool QdDebugCheat::IsOpenGuideAndCG() {
     if (LocalSetIsOpenGuideAndCG.Has()) return LocalSetIsOpenGuideAndCG.Get() == 1;
-    return isOpenGuideAndCG_;
+    return isOpenGuideAndCG;
 }
 
 void QdDebugCheat::SetIsOpenGuideAndCG(bool value) {
     const int stored = value ? 1 : 0;
     if (!LocalSetIsOpenGuideAndCG.Has() || LocalSetIsOpenGuideAndCG.Get() != stored)
         LocalSetIsOpenGuideAndCG.Set(stored);
-    isOpenGuideAndCG_ = value;
+    isOpenGuideAndCG = value;
 }
 
 void QdDebugCheat::ResetStatics() {
     isShow = false;
-    ipAndPort_.clear();
-    isOpenGuideAndCG_ = true;
+    ipAndPort.clear();
+    isOpenGuideAndCG = true;
 }
 
 void QdDebugCheat::OnGuiUpdate() {
@@ -114,13 +114,13 @@ void QdDebug::OnDisable() {
 void QdDebug::Start() {
     xOffset = ScreenWidth() - width;
     isShow = true;
-    debugCheat_ = std::make_unique<QdDebugCheat>();
+    debugCheat = std::make_unique<QdDebugCheat>();
 }
 
 void QdDebug::OnGUI() {
-    if (!debugCheat_) return;
+    if (!debugCheat) return;
     if (!isShow) {
-        debugCheat_->OnGuiUpdate();
+        debugCheat->OnGuiUpdate();
         return;
     }
     BeginRows("QdDebug", xOffset, 6);

@@ -46,8 +46,8 @@ public:
     static void ResetStatics();
 
 private:
-    static inline std::string ipAndPort_;
-    static inline bool isOpenGuideAndCG_ = true;
+    static inline std::string ipAndPort;
+    static inline bool isOpenGuideAndCG = true;
 };
 
 class QdDebug final : public engine::Component {
@@ -68,7 +68,7 @@ public:
     static void Success(const std::vector<std::string>& datas);
     static void Error(std::string_view errorMessage);
 
-    QdDebugCheat* Cheat() { return debugCheat_.get(); }
+    QdDebugCheat* Cheat() { return debugCheat.get(); }
     /// Button row n: (xOffset, yOffset + 30 n, 80, 30).
     static float RowTop(int row) { return yOffset + height * float(row); }
 
@@ -85,7 +85,7 @@ private:
     engine::Routine ConnectivityTest();
     engine::Routine ConfigFileReader();
 
-    std::unique_ptr<QdDebugCheat> debugCheat_;
+    std::unique_ptr<QdDebugCheat> debugCheat;
     bool testing_ = false;
 };
 
