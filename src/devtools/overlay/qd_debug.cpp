@@ -22,7 +22,7 @@ constexpr float kTypePixels = 11;
 
 float ScreenWidth() { return float(engine::kScreenWidth); }
 
-// One bare panel from `x` over the rows, so that nothing of it but the widgets takes the pointer.
+// One bare panel from `x` over the rows: only its widgets show.
 void BeginRows(const char* id, float x, float rows) {
     widgets::BeginPanel(id, {x, QdDebug::yOffset, ScreenWidth() - x + QdDebug::width, QdDebug::height * rows},
                         kTypePixels);

@@ -104,10 +104,12 @@ TEST_F(Overlay, CheatStoresTheTypedItemTextForTheNextPage) {
     EXPECT_EQ(QdDebugCheat().ItemInfo, "9001_50");
 }
 
-TEST_F(Overlay, TheUserIdFieldIsNotStored) {
+TEST_F(Overlay, TheUserIdFieldIsEditedAndNotStored) {
     Click(kButtonX, Row(0));
     Click(kFieldX, Row(2));
-    dev_test::Type(World(), "player-2");
+    dev_test::Type(World(), "player-22");
+    dev_test::PressKey(World(), "backspace");
+    World().Run(2);
     EXPECT_EQ(debug->Cheat()->UserId, "player-2");
     EXPECT_TRUE(debug->Cheat()->ItemInfo.empty());
 }
