@@ -1,6 +1,7 @@
 #include "game_play_host.h"
 
 #include "app/setup/game_setup.h"
+#include "devtools/dev_tools.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
@@ -56,6 +57,7 @@ bool GamePlayHost::Build() {
     world.Get<engine::EventSystem>();
     world.Get<engine::UiSystem>();
     game::ConnectGame();
+    if (environment_.dev) game::dev::InstallDevTools(world);
     world.Scenes().SetBuildList(game::GameScenes());
     world.Scenes().LoadScene(game::kFirstScene);
     world.Step();
@@ -83,8 +85,8 @@ engine::GameObject* GamePlayHost::Find(std::string_view name) {
         return view ? FindBelow(view->Transform(), name.substr(dot + 1)) : nullptr;
     }
     engine::SceneManager& scenes = world_->Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.SceneAt(i).Roots()) {
+    auto findIn = [&](const engine::Scene& scene) -> engine::GameObject* {
+        for (const auto& root : scene.Roots()) {
             if (slash == std::string_view::npos) {
                 if (root->Name() == name) return root.get();
                 continue;
@@ -93,8 +95,12 @@ engine::GameObject* GamePlayHost::Find(std::string_view name) {
             if (engine::Transform* found = root->Transform().Find(name.substr(slash + 1)))
                 return &found->GameObject();
         }
-    }
-    return nullptr;
+        return nullptr;
+    };
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        if (engine::GameObject* found = findIn(scenes.SceneAt(i))) return found;
+    // Then what is kept across scenes (the developer tools among it).
+    return findIn(scenes.KeptScene());
 }
 
 }  // namespace lab

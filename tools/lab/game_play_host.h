@@ -4,7 +4,7 @@
 ///
 /// A NAME is a lobby window's field (`WndNewMain.btnBattle`: the node of that name below the
 /// window's view, the window as the binding table names it) or an object's path from a top
-/// object of a loaded scene (`Canvas/Ui_Offline`).
+/// object of a loaded scene or of those kept across scenes (`Canvas/Ui_Offline`).
 #include <memory>
 
 #include "play_host.h"

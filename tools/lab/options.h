@@ -40,6 +40,8 @@ struct PlayOptions {
     std::string layout;
     /// Plays the real game from its first scene instead.
     bool game = false;
+    /// With the developer tools in the game's scenes, as the program's `--dev`.
+    bool dev = false;
     std::string dataDir;
 };
 

@@ -86,6 +86,10 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         err << "lab play: nothing to play: give --game, --scene NAME or --layout PATH\n";
         return 2;
     }
+    if (options.dev && !options.game) {
+        err << "lab play: --dev puts the developer tools into the game: give --game too\n";
+        return 2;
+    }
 
     PlaySession session;
     if (!OpenPlaySession(options.savePath, options.seed, options.startUtcMicros, options.dataDir, session,
@@ -93,6 +97,7 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         err << "lab play: " << error << "\n";
         return 1;
     }
+    session.environment.dev = options.dev;
     const PlayEnvironment& environment = session.environment;
 
     EnginePlayHost engineHost(

@@ -26,6 +26,8 @@ struct PlayEnvironment {
     engine::PreferenceStore* store = nullptr;
     /// The content folder; the default one when empty.
     std::filesystem::path dataDir;
+    /// The developer tools go into the scenes, as with the program's `--dev`.
+    bool dev = false;
 };
 
 class PlayHost {

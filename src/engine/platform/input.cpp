@@ -46,9 +46,15 @@ void Input::PushWheel(Vec2 delta) { pushed_.push_back({Kind::Wheel, 0, delta, {}
 void Input::PushKeyDown(std::string_view key) { pushed_.push_back({Kind::KeyDown, 0, {}, std::string(key)}); }
 void Input::PushKeyUp(std::string_view key) { pushed_.push_back({Kind::KeyUp, 0, {}, std::string(key)}); }
 
+void Input::PushText(std::string_view text) {
+    if (!text.empty()) pushed_.push_back({Kind::Text, 0, {}, std::string(text)});
+}
+
 void Input::Apply() {
     pressed_.clear();
     released_.clear();
+    keyEvents_.clear();
+    typed_.clear();
     events_.clear();
     primaryPressed_ = primaryReleased_ = false;
     dragDelta_ = wheelDelta_ = Vec2::Zero();
@@ -56,7 +62,9 @@ void Input::Apply() {
     // Swap rather than walk in place: both lists keep their capacity from step to step.
     std::swap(applying_, pushed_);
     for (const Pushed& pushed : applying_) {
-        if (pushed.kind == Kind::KeyDown || pushed.kind == Kind::KeyUp) {
+        if (pushed.kind == Kind::Text) {
+            typed_ += pushed.key;
+        } else if (pushed.kind == Kind::KeyDown || pushed.kind == Kind::KeyUp) {
             ApplyKey(pushed);
         } else {
             ApplyPointer(pushed);
@@ -71,10 +79,12 @@ void Input::ApplyKey(const Pushed& pushed) {
         if (held) return;  // the keyboard's own repeat is not a new press
         held_.push_back(pushed.key);
         if (!Contains(pressed_, pushed.key)) pressed_.push_back(pushed.key);
+        keyEvents_.push_back({pushed.key, true});
         return;
     }
     if (!held) return;
     Erase(held_, pushed.key);
+    keyEvents_.push_back({pushed.key, false});
     if (!Contains(released_, pushed.key)) released_.push_back(pushed.key);
 }
 

@@ -47,6 +47,8 @@ public:
     void PushWheel(Vec2 delta);
     void PushKeyDown(std::string_view key);
     void PushKeyUp(std::string_view key);
+    /// Text typed, as UTF-8: what the keyboard's layout made of the keys, for text fields.
+    void PushText(std::string_view text);
 
     /// Applies the pushed events; the world calls it first in every step.
     void Apply();
@@ -58,6 +60,15 @@ public:
     bool AnyKeyHeld() const { return !held_.empty(); }
     /// Keys that went down this step, in order (for text entry).
     const std::vector<std::string>& PressedKeys() const { return pressed_; }
+    /// Every key going down (true) or up (false) during this step, in order, so that a press
+    /// and release within one step can be told apart.
+    struct KeyEvent {
+        std::string key;
+        bool down;
+    };
+    const std::vector<KeyEvent>& KeyEvents() const { return keyEvents_; }
+    /// Text typed during this step, as UTF-8.
+    const std::string& TypedText() const { return typed_; }
     /// "Horizontal" (right/d minus left/a) or "Vertical" (up/w minus down/s): -1, 0 or 1.
     /// Opposite keys cancel. An unknown axis is an error and reads 0.
     float Axis(std::string_view name) const;
@@ -80,7 +91,7 @@ public:
     const std::vector<PointerEvent>& PointerEvents() const { return events_; }
 
 private:
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text };
     struct Pushed {
         Kind kind;
         int pointerId;
@@ -101,6 +112,8 @@ private:
 
     // Few keys are down at once: a list beats a hash here.
     std::vector<std::string> held_, pressed_, released_;
+    std::vector<KeyEvent> keyEvents_;
+    std::string typed_;
 
     // Held pointers, and the last position of every pointer that has not gone up.
     std::unordered_map<int, Pointer> pointers_;

@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 
+#include <string_view>
+
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 
 namespace engine {
@@ -18,6 +21,19 @@ uint32_t Premultiply(ImU32 color) {
            a << 24;
 }
 
+// The engine's key names of the keys that edit and leave text fields, as ImGui's keys.
+int ImGuiKeyOf(std::string_view name) {
+    static constexpr std::pair<std::string_view, ImGuiKey> kKeys[] = {
+        {"tab", ImGuiKey_Tab},      {"left", ImGuiKey_LeftArrow}, {"right", ImGuiKey_RightArrow},
+        {"up", ImGuiKey_UpArrow},   {"down", ImGuiKey_DownArrow}, {"home", ImGuiKey_Home},
+        {"end", ImGuiKey_End},      {"delete", ImGuiKey_Delete},  {"backspace", ImGuiKey_Backspace},
+        {"return", ImGuiKey_Enter}, {"escape", ImGuiKey_Escape},  {"keypad enter", ImGuiKey_KeyPadEnter},
+    };
+    for (const auto& [engineName, key] : kKeys)
+        if (engineName == name) return key;
+    return -1;
+}
+
 }  // namespace
 
 DevOverlay::DevOverlay() {
@@ -28,6 +44,8 @@ DevOverlay::DevOverlay() {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     io.DisplaySize = ImVec2(float(kScreenWidth), float(kScreenHeight));
+    // Keys are kept at ImGui's own numbers.
+    for (int key = 0; key < ImGuiKey_COUNT; ++key) io.KeyMap[key] = key;
     io.FontGlobalScale = kOverlayScale;
     ImGui::GetStyle().ScaleAllSizes(kOverlayScale);
 
@@ -56,9 +74,49 @@ void DevOverlay::SetPointer(Vec2 position, bool down) {
     ImGui::SetCurrentContext(previous);
 }
 
+void DevOverlay::Feed(const Input& input) {
+    for (const PointerEvent& event : input.PointerEvents()) {
+        if (!event.primary || event.kind == PointerEventKind::Wheel) continue;
+        const Vec2 at{event.position.x, float(kScreenHeight) - event.position.y};
+        queued_.push_back({Queued::Kind::Move, at, false, -1, {}});
+        if (event.kind != PointerEventKind::Move)
+            queued_.push_back({Queued::Kind::Button, at, event.kind == PointerEventKind::Down, -1, {}});
+    }
+    for (const Input::KeyEvent& event : input.KeyEvents()) {
+        const int key = ImGuiKeyOf(event.key);
+        if (key >= 0) queued_.push_back({Queued::Kind::Key, {}, event.down, key, {}});
+    }
+    if (!input.TypedText().empty()) queued_.push_back({Queued::Kind::Text, {}, false, -1, input.TypedText()});
+}
+
+void DevOverlay::ApplyQueued() {
+    ImGuiIO& io = ImGui::GetIO();
+    // Moves and text up to and with the first change of a button or key; the rest waits.
+    while (!queued_.empty()) {
+        const Queued next = std::move(queued_.front());
+        queued_.pop_front();
+        switch (next.kind) {
+            case Queued::Kind::Move:
+                io.MousePos = ImVec2(next.position.x, next.position.y);
+                continue;
+            case Queued::Kind::Text:
+                io.AddInputCharactersUTF8(next.text.c_str());
+                continue;
+            case Queued::Kind::Button:
+                io.MousePos = ImVec2(next.position.x, next.position.y);
+                io.MouseDown[0] = next.down;
+                return;
+            case Queued::Kind::Key:
+                io.KeysDown[next.key] = next.down;
+                return;
+        }
+    }
+}
+
 void DevOverlay::BeginFrame(float deltaSeconds) {
     ImGui::SetCurrentContext(context_);
     ImGui::GetIO().DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
+    ApplyQueued();
     ImGui::NewFrame();
     inFrame_ = true;
 }
@@ -68,6 +126,8 @@ void DevOverlay::EndFrame() {
     inFrame_ = false;
     ImGui::SetCurrentContext(context_);
     ImGui::Render();
+    wantsPointer_ = ImGui::GetIO().WantCaptureMouse;
+    wantsKeyboard_ = ImGui::GetIO().WantTextInput;
     drawList_.Clear();
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data) return;

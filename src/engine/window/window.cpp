@@ -185,6 +185,9 @@ void Window::Dispatch(const SDL_Event& event, World& world, Input& input) {
             }
             break;
         }
+        case SDL_TEXTINPUT:
+            input.PushText(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;

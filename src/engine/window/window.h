@@ -7,7 +7,7 @@
 /// - High-density aware: the viewport is in drawable pixels, pointers in window units.
 /// - Events go to the world: the left mouse button (pointer 0) and each finger (pointers 1 and
 ///   up) as pointers, the wheel in notches (fractions on smooth wheels), keys by lower-case
-///   name into `Input`; focus as
+///   name and typed text (UTF-8) into `Input`; focus as
 ///   `World::SetFocused`; minimised or hidden as `World::SetPaused`; closing as `World::Quit`.
 /// - A pointer that goes down in a letterbox bar is dropped; moves and releases elsewhere are
 ///   clamped onto the screen.
