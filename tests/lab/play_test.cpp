@@ -147,6 +147,8 @@ struct GameScriptCase {
     const char* name;
     const char* seed;
     const char* date = "2027-01-04T10:00";
+    // With the developer tools, as the program's `--dev`.
+    bool dev = false;
 };
 
 class GameScript : public testing::TestWithParam<GameScriptCase> {};
@@ -154,10 +156,9 @@ class GameScript : public testing::TestWithParam<GameScriptCase> {};
 TEST_P(GameScript, Passes) {
     const std::string script = (test_paths::SourceDir() / "tests/play" / GetParam().name).string() + ".play";
     std::ostringstream out, err;
-    EXPECT_EQ(
-        RunLab({"play", script, "--game", "--seed", GetParam().seed, "--date", GetParam().date}, out, err),
-        kExitOk)
-        << err.str();
+    std::vector<std::string> args{"play", script, "--game", "--seed", GetParam().seed, "--date", GetParam().date};
+    if (GetParam().dev) args.push_back("--dev");
+    EXPECT_EQ(RunLab(args, out, err), kExitOk) << err.str();
     EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
 }
 
@@ -180,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"shop_store", "3"}, GameScriptCase{"shop_store_year", "3", "2027-12-31T23:50"},
         GameScriptCase{"shop_pass", "3"}, GameScriptCase{"shop_tasks", "3"},
         GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "3"},
-        GameScriptCase{"lobby_guide_restart", "3"}, GameScriptCase{"shop_tour", "3"}),
+        GameScriptCase{"lobby_guide_restart", "3"}, GameScriptCase{"shop_tour", "3"},
+        GameScriptCase{"dev_tools", "3", "2027-01-04T10:00", true}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 // Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill
