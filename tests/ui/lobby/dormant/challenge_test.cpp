@@ -4,8 +4,10 @@
 
 #include "engine/core/clock.h"
 #include "profile/common/common_time.h"
+#include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
+#include "ui/framework/passives/passive_parts.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/dormant/challenge/challenge_rules.h"
 #include "ui/lobby/dormant/challenge/wnd_new_battle.h"
@@ -101,6 +103,8 @@ TEST_F(DormantChallenge, AllFiveClearedShowsOnlyTheDisabledButtonAndEveryStepCle
     EXPECT_EQ(Step(3).txtItemName->Text(), "Round 3");
     EXPECT_EQ(Step(3).txtCurrency->Text(), "30");
     EXPECT_EQ(view->txtCloseName->Text(), "Close");
+    EXPECT_EQ(passive_parts::FindObject(view->Transform(), "txtTitle")->GetComponent<engine::Label>()->Text(),
+              "Daily challenge");
 
     // Step 3 records its claim; step 1 keeps none, so it pays again and again.
     Tap(Step(3).btnGet.TryGet());
@@ -152,6 +156,10 @@ TEST_F(DormantChallenge, TheVideoIsRefusedAndItsSuccessStepStartsTheStepsOver) {
     EXPECT_FALSE(Active(Step(1).objItemLock));
     EXPECT_TRUE(Active(Step(2).objItemLock));
 
+    // The fighters' list only reaches the main page's empty advertisement hook.
+    WndNewChallenge::Instance().SetDataInit({});
+    EXPECT_EQ(Save::PlayerSeasonAiLevel.Get(), 0);
+
     Tap(view->btnClose.TryGet());
     EXPECT_FALSE(WndNewChallenge::Instance().isOpen);
 }
@@ -183,6 +191,12 @@ TEST(DormantBattle, AModeIsNotedOnTheMainPageAndTheQuestionOpensTheGuide) {
     EXPECT_EQ(view->txtBtn_Name_1_Language->Text(), "Blade run");
     EXPECT_EQ(view->txtBtn_2_Language->Text(), "Play");
     EXPECT_EQ(view->txtBtn_Desc_1_Language->Text(), "") << "the older tips are empty";
+    // The captions that no code writes show their own texts.
+    for (const auto& [node, text] : {std::pair{"txtTitle", "Battle mode"}, std::pair{"txtBack", "Back"}}) {
+        engine::GameObject* caption = passive_parts::FindObject(view->Transform(), node);
+        ASSERT_NE(caption, nullptr) << node;
+        EXPECT_EQ(caption->GetComponent<engine::Label>()->Text(), text);
+    }
     Tap(view->objBtn_2.TryGet());
     EXPECT_EQ(WndNewMain::Instance()._selectBattleMode, 2);
     EXPECT_FALSE(battle.isOpen);

@@ -6,13 +6,16 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/controller.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_source.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/support/arena.h"
 #include "profile/room/drelm_network.h"
 #include "profile/save/game_data_manager.h"
+#include "ui/framework/passives/passive_parts.h"
 #include "ui/framework/ui_framework_components.h"
 #include "ui/framework/view_builder.h"
 #include "ui/framework/view_fixture.h"
+#include "ui/framework/wnd_new_mono.h"
 #include "ui/lobby/combine_guide_logic.h"
 #include "ui/lobby/dormant/guide/wnd_new_guide_panel.h"
 #include "ui/lobby/dormant/guide/wnd_newbie_panel.h"
@@ -47,12 +50,19 @@ TEST(DormantGuidePanel, OpeningStartsTheRunOfTheSavedType) {
     LobbyWorld lobby;
     WndNewGuidePanelMono* view = BindGuide();
     ASSERT_NE(view, nullptr);
+    // The lobby's root view and its interface listener, which the panel mutes.
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject::Create("Ui_Offline", &canvas->Transform())->AddComponent<WndNewMono>();
+    engine::AudioListener& listener = canvas->AddComponent<engine::AudioListener>();
     Save::RoomType.Set(RoomType::BlateSolo);
     WndNewGuidePanel::Instance().OnOpen();
+    EXPECT_FALSE(listener.Enabled());
     EXPECT_TRUE(WndNewGuidePanel::Instance().isOpen);
     EXPECT_EQ(view->CloseBtnTxt->Text(), "Battle");
     EXPECT_EQ(view->TitleTxt->Text(), "First fight");
     EXPECT_TRUE(Active(view->GuideTxtObj));
+    EXPECT_EQ(passive_parts::FindObject(view->Transform(), "GuideTxt")->GetComponent<engine::Label>()->Text(),
+              "Move with the stick; your blades strike on their own.");
     EXPECT_EQ(LaunchManager::Instance()->gameRoomState, GameRoomState::WaitingPlayer);
     EXPECT_NE(Drelm::Net::DrelmNetwork::CurrentRoom().CustomProperties.Find("ID_device-7"), nullptr)
         << "the hero's record went into the room";
