@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/task/ref_task_list.h"
+#include "config/text/system_language.h"
 #include "engine/core/clock.h"
 #include "engine/ui/recycling.h"
 #include "foundation/json/json_utility_plus.h"
@@ -171,9 +172,16 @@ TEST_F(EightDay, AfterAFullWeekTheNextClaimIsDayOneAndADoubledClaimPaysTwice) {
     EXPECT_EQ(Save::PlayerLoginNum.Get(), 7);
 }
 
-TEST_F(EightDay, CloseHidesTheWindow) {
+TEST_F(EightDay, TheTextsFollowTheSavedLanguageAndCloseHidesTheWindow) {
+    SystemLanguage.Set("Chinese");
+    Save::SystemLoginDate.Set(kYesterday);
     WndNewEightDay::Instance().OnOpen();
     ASSERT_TRUE(WndNewEightDay::Instance().isOpen);
+    EXPECT_EQ(view->txtTitleName_Language->Text(), "每日签到");
+    EXPECT_EQ(view->txtGet_Language->Text(), "领取");
+    EXPECT_EQ(view->txtDoubleGet_Language->Text(), "双倍领取");
+    EXPECT_EQ(view->dayItems[6]->txtItemName->Text(), "第7天");
+    EXPECT_EQ(view->dayItems[0]->txtItemHadGet_Language->Text(), "已领取");
     Tap(view->objClose.TryGet());
     EXPECT_FALSE(WndNewEightDay::Instance().isOpen);
     EXPECT_FALSE(view->GameObject().ActiveSelf());
