@@ -10,6 +10,7 @@
 #include "profile/common/common_time.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
+#include "support/log_guard.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/dormant/quest/quest_rules.h"
 #include "ui/lobby/dormant/quest/wnd_new_eight_day.h"
@@ -297,6 +298,17 @@ TEST_F(QuestList, TheAchievementTabListsGroupTwoOnTheRecyclingListAndAClaimKeeps
     EXPECT_TRUE(Active(view->objScroll_1));
     Tap(view->btnClose.TryGet());
     EXPECT_FALSE(Window().isOpen);
+}
+
+TEST_F(QuestList, AnOpenEntryOfATaskWithAConditionIsLoggedAndLeavesTheListAsItWas) {
+    Window().OnOpen();
+    ASSERT_EQ(DailyIds().size(), 8u);
+    // 1008 counts "1|3", which the legacy progress cannot be compared with.
+    Save::PlayerDaliyTasks.Set(R"({"1008": {"TaskId": "1008", "TaskStatus": 0, "TaskType": 2}})");
+    test::ExpectError expected("cannot be sorted");
+    Window().OnData();
+    EXPECT_EQ(expected.Count(), 1);
+    EXPECT_EQ(DailyIds().size(), 8u) << "the cells of the last draw stay";
 }
 
 TEST_F(QuestList, ANewBindingDropsTheCellsOfTheOldView) {
