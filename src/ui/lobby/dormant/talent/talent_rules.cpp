@@ -1,19 +1,10 @@
 #include "ui/lobby/dormant/talent/talent_rules.h"
 
-#include "ui/framework/common/common_currency.h"
-
 namespace game::talent_rules {
 
 int Cap(int playerLevel) { return (playerLevel / 5 + 1) * 5; }
 
 int64_t Cost(int totalLevel) { return static_cast<int64_t>(kLearnCost) * (totalLevel + 1); }
-
-int ExchangeDiamonds(int64_t cost, int64_t gold) {
-    const int64_t lack = cost - gold;
-    if (lack <= 0) return 0;
-    const int64_t perDiamond = CommonFunction::Diamond2Gold;
-    return static_cast<int>((lack + perDiamond - 1) / perDiamond);
-}
 
 int Draw(int totalLevel, int cellCount, const RandomRange& random) {
     if (totalLevel == 0) return 1;

@@ -14,9 +14,6 @@ inline constexpr int kLearnCost = 500;
 int Cap(int playerLevel);
 /// Gold for the next upgrade: 500 × (total level + 1).
 int64_t Cost(int totalLevel);
-/// Diamonds that the currency exchange asks for what the gold lacks, 24 gold a diamond,
-/// rounded up; 0 when the gold covers the cost.
-int ExchangeDiamonds(int64_t cost, int64_t gold);
 
 /// A uniform integer from `min` up to `max` - 1.
 using RandomRange = std::function<int(int min, int max)>;

@@ -18,6 +18,7 @@
 #include "ui/gear/train/wnd_item_talent.h"
 #include "ui/lobby/dormant/talent/no_drawing_ray_cast.h"
 #include "ui/lobby/dormant/talent/talent_rules.h"
+#include "ui/shop/chest/chest_rules.h"
 #include "ui/shop/chest/wnd_currency_exchange.h"
 
 namespace game {
@@ -71,11 +72,16 @@ void WndTalent::Bind() {
     // The cells belong to the view that is gone.
     wndItems.clear();
     values.clear();
+    cellTemplate_ = nullptr;
     WndTalentMono* view = mono.TryGet();
     if (!view) return;
-    if (view->gridTalent) {
-        for (engine::Transform* child : view->gridTalent->Transform().Children())
-            wndItems.push_back(&WndItemTalent::AttachTo(child->GameObject()));
+    if (view->gridTalent && view->gridTalent->Transform().ChildCount() > 0) {
+        // Copies are made from the first cell as the layout drew it, before it becomes a talent
+        // cell: the cell's component is the lobby's own and copies do not carry it.
+        engine::Transform& grid = view->gridTalent->Transform();
+        cellTemplate_ = engine::Instantiate(grid.Child(0).GameObject(), &view->Transform());
+        cellTemplate_->SetActive(false);
+        for (engine::Transform* child : grid.Children()) wndItems.push_back(&WndItemTalent::AttachTo(child->GameObject()));
     }
     SetButtonClick(view->btnUpgrade.TryGet(), VoidDelegate::Bind<&WndTalent::OnClickUpgrade>(*this));
     SetButtonClick(view->btnAdUpgrade.TryGet(), VoidDelegate::Bind<&WndTalent::OnClickAdUpgrade>(*this));
@@ -122,8 +128,9 @@ WndItemTalent* WndTalent::GetWndItem(int index) {
     WndTalentMono* view = mono.TryGet();
     if (index < 0 || wndItems.empty() || !view || !view->gridTalent) return nullptr;
     while (static_cast<int>(wndItems.size()) <= index) {
-        engine::GameObject& copy =
-            CommonFunction::detail::CloneCell(wndItems.front()->GameObject(), view->gridTalent->Transform());
+        if (!cellTemplate_) return nullptr;
+        engine::GameObject& copy = CommonFunction::detail::CloneCell(*cellTemplate_, view->gridTalent->Transform());
+        copy.SetActive(true);
         wndItems.push_back(&WndItemTalent::AttachTo(copy));
     }
     return wndItems[static_cast<size_t>(index)];
@@ -136,6 +143,8 @@ void WndTalent::RefreshLocalText() {
     for (const TalentEffectData& row : RefTalentEffectList::Instance().Rows()) {
         if (WndItemTalent* cell = GetWndItem(index)) {
             cell->SetData(row, Callback<int>::From([](int id) { WndTalent::Instance().ItemOnClick(id); }));
+            // The cell leaves its picture to its owner.
+            CommonFunction::SetIcon(cell->imgIcon.TryGet(), row.Icon);
             cell->SetSelected(false);
         }
         ++index;
@@ -207,7 +216,7 @@ void WndTalent::UpgradeOnClick(bool free) {
                                              Callback<>::From([] { WndTalent::Instance().UpgradeTalent(); }));
         return;
     }
-    WndCurrencyExchange::Instance().Show(talent_rules::ExchangeDiamonds(cost, gold),
+    WndCurrencyExchange::Instance().Show(chest_rules::ExchangeDiamonds(cost, gold),
                                          Callback<>::From([] { WndTalent::Instance().UpgradeOnClick(false); }));
 }
 

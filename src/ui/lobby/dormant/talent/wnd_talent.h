@@ -102,6 +102,9 @@ private:
     void OnClickAdUpgrade(engine::GameObject* go);
     void OnClickDock(engine::GameObject* go);
     void OnRouletteDone(int id);
+
+    // A hidden copy of the first cell as the layout drew it, for the cells the grid lacks.
+    engine::Ref<engine::GameObject> cellTemplate_;
 };
 
 class WndTalentResultMono : public BaseMono {
@@ -140,12 +143,14 @@ public:
     /// Shows the talent `id` with `icon` on its cell, keeping the id and `cb`.
     void Show(int id, const engine::Sprite* icon, Callback<int> cb);
     void Close();
+    /// The retry video's success step: closes without the callback, takes the drawn talent
+    /// back by one and rolls again.
+    void OnRetryPaid();
 
 private:
     void Bind();
     void OnClickClose(engine::GameObject* go);
     void OnClickRetry(engine::GameObject* go);
-    void OnRetryPaid();
 };
 
 }  // namespace game
