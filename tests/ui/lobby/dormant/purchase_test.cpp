@@ -77,7 +77,8 @@ protected:
     void SetUp() override {
         Save::SystemRegisterDate.Set(kRegistered);
         SetNow(kRegistered + 23 * kHour + 1800);
-        view = dormant_test::Bind<WndNewPurchase, WndNewPurchaseMono>("UI/Layouts/Lobby/Dormant/WndNewPurchase");
+        view =
+            dormant_test::Bind<WndNewPurchase, WndNewPurchaseMono>("UI/Layouts/Lobby/Dormant/WndNewPurchase");
         ASSERT_NE(view, nullptr);
     }
     void SetNow(int64_t unixSeconds) { dormant_test::Clock(lobby).SetUtcMicros(unixSeconds * 1'000'000); }
@@ -89,7 +90,9 @@ protected:
         }
     }
     WndNewPurchase& Page() { return WndNewPurchase::Instance(); }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveSelf();
+    }
     static void LoadGifts() {
         RefGiftList::Instance().Add(R"([
             {"id": 1, "itemId": "Gift_1", "displayName": "每日礼包", "description": "Daily pack", "chinese2": "每日禮包",

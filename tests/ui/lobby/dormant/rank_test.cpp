@@ -59,8 +59,8 @@ TEST(RankRules, EntriesReadTheirFieldsAndTheLastOwnEntryCounts) {
     LobbyWorld lobby;
     const auto entries = rank_rules::ReadAnswer(
         Answer({Entry("1", "Ann", 620, "a"), R"({"RankId": 2, "PlayerName": "Bo", "PlayerRank": "77"})",
-                R"({"RankId": "3", "PlayerRank": "lots", "DeviceUniqueId": "me"})", Entry("4", "Me again", 9, "me"),
-                R"("just text")"}));
+                R"({"RankId": "3", "PlayerRank": "lots", "DeviceUniqueId": "me"})",
+                Entry("4", "Me again", 9, "me"), R"("just text")"}));
     ASSERT_TRUE(entries);
     const rank_rules::Entry first = rank_rules::ReadEntry((*entries)[0]);
     EXPECT_EQ(first.rankId, "1");
@@ -95,7 +95,7 @@ TEST(RankRules, ATierShowsTheScoreAbove499OnlyAtTheTop) {
         int score, tier;
         bool shown;
         int value;
-    } cases[] = {{0, 1, false, 0}, {150, 2, false, 0}, {499, 3, true, 0}, {500, 3, true, 1},
+    } cases[] = {{0, 1, false, 0},    {150, 2, false, 0}, {499, 3, true, 0}, {500, 3, true, 1},
                  {620, 3, true, 121}, {-5, 3, true, -504}};  // no tier holds it: the last one
     for (const auto& c : cases) {
         const rank_rules::Tier tier = rank_rules::TierOf(tiers, c.score);
@@ -135,13 +135,16 @@ protected:
     }
     /// Waits for the read's answer to be drawn.
     void Answered(const test::HttpResponder& board, size_t requests, bool scores = true, size_t cells = 1) {
-        ASSERT_TRUE(dormant_test::StepUntil(lobby, [&] {
-            return board.Requests().size() >= requests && Cells(scores).size() >= cells;
-        }));
+        ASSERT_TRUE(dormant_test::StepUntil(
+            lobby, [&] { return board.Requests().size() >= requests && Cells(scores).size() >= cells; }));
         dormant_test::StepFor(lobby, 0.05);
     }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
-    static bool Active(const engine::Ref<engine::Label>& label) { return label && label->GameObject().ActiveSelf(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveSelf();
+    }
+    static bool Active(const engine::Ref<engine::Label>& label) {
+        return label && label->GameObject().ActiveSelf();
+    }
 
     LobbyWorld lobby;
     WndNewRankMono* view = nullptr;
@@ -221,7 +224,8 @@ TEST_F(RankWindow, TabOneReadsTheRankScoresAndReusesItsCells) {
 }
 
 TEST_F(RankWindow, TabOneRowsShowTheirTierAndTheTopTierItsScore) {
-    RefRankList::Instance().Add(R"([{"itemId": 1, "lessExp": 0, "upExp": 300}, {"itemId": 2, "lessExp": 300, "upExp": 500}])");
+    RefRankList::Instance().Add(
+        R"([{"itemId": 1, "lessExp": 0, "upExp": 300}, {"itemId": 2, "lessExp": 300, "upExp": 500}])");
     const test::HttpResponder board(
         test::HttpResponder::Reply(200, Answer({Entry("1", "Ann", 620, "a"), Entry("2", "Bo", 120, "b")})));
     UseBoard(board);
@@ -258,7 +262,8 @@ TEST_F(RankWindow, AnswersThatHoldNoListKeepTheRows) {
     UseBoard(board);
     Window().OnOpen();
     Answered(board, 1, true, 1);
-    for (const char* text : {"error", "errorDeviceUniqueId", R"({"RankId": "1", "PlayerName": "X"})", "[", ""}) {
+    for (const char* text :
+         {"error", "errorDeviceUniqueId", R"({"RankId": "1", "PlayerName": "X"})", "[", ""}) {
         Window().OnLeaderboardAnswer("1", text);
         EXPECT_EQ(Shown(), 1) << text;
         EXPECT_EQ(Cells()[0]->mono->txtRankPlayerName->Text(), "Ann") << text;

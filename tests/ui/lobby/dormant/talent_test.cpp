@@ -75,13 +75,15 @@ class TalentPage : public ::testing::Test {
 protected:
     void SetUp() override {
         RefTalentEffectList::Instance().Init();
-        for (const TalentEffectData& row : RefTalentEffectList::Instance().Rows()) TalentData::Instance().Unlock(row.ID);
+        for (const TalentEffectData& row : RefTalentEffectList::Instance().Rows())
+            TalentData::Instance().Unlock(row.ID);
         SetLevels(9, 3);
         Save::PlayerCurrencyGD.Set(5000);
         ads = &engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
         exchange = dormant_test::Bind<WndCurrencyExchange, WndCurrencyExchangeMono>(
             "UI/Layouts/Lobby/WndCurrencyExchange");
-        result = dormant_test::Bind<WndTalentResult, WndTalentResultMono>("UI/Layouts/Lobby/Dormant/WndTalentResult");
+        result = dormant_test::Bind<WndTalentResult, WndTalentResultMono>(
+            "UI/Layouts/Lobby/Dormant/WndTalentResult");
         view = dormant_test::Bind<WndTalent, WndTalentMono>("UI/Layouts/Lobby/Dormant/WndTalent");
         ASSERT_TRUE(exchange && result && view);
         // The last of the choices, always: talent 15 is drawn.
@@ -97,7 +99,9 @@ protected:
         TalentData::Instance().Save();
     }
     WndTalent& Page() { return WndTalent::Instance(); }
-    static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
+    static bool Active(const engine::Ref<engine::GameObject>& object) {
+        return object && object->ActiveSelf();
+    }
     int Selected() {
         int count = 0;
         for (WndItemTalent* cell : Page().wndItems) count += Active(cell->goMask) ? 1 : 0;

@@ -19,7 +19,8 @@ std::string CountdownText(int64_t secondsLeft, const Units& units) {
         return std::to_string(secondsLeft / 3600) + units.hours + std::to_string(secondsLeft % 3600 / 60) +
                units.minutes;
     }
-    return std::to_string(secondsLeft / 60) + units.minutes + std::to_string(secondsLeft % 60) + units.seconds;
+    return std::to_string(secondsLeft / 60) + units.minutes + std::to_string(secondsLeft % 60) +
+           units.seconds;
 }
 
 std::vector<RewardEntry> ParseRewards(std::string_view rewards) {
@@ -30,8 +31,9 @@ std::vector<RewardEntry> ParseRewards(std::string_view rewards) {
         rewards = end == std::string_view::npos ? std::string_view() : rewards.substr(end + 1);
         if (entry.empty()) continue;
         const size_t bar = entry.find('|');
-        entries.push_back({std::string(entry.substr(0, bar)),
-                           bar == std::string_view::npos ? std::string() : std::string(entry.substr(bar + 1))});
+        entries.push_back({std::string(entry.substr(0, bar)), bar == std::string_view::npos
+                                                                  ? std::string()
+                                                                  : std::string(entry.substr(bar + 1))});
     }
     return entries;
 }

@@ -127,18 +127,28 @@ void WndNewPurchaseGiftItem::OnData() {
         return;
     }
     for (const purchase_rules::RewardEntry& entry : purchase_rules::ParseRewards(gift->rewards)) {
-        if (entry.kind == "ADS") SetText(view->txtAds_Language.TryGet(), kAdsText);
-        else if (entry.kind == "CT") SetText(view->txtCT_1, entry.value);
-        else if (entry.kind == "CT2") SetText(view->txtCT_2, entry.value);
+        if (entry.kind == "ADS")
+            SetText(view->txtAds_Language.TryGet(), kAdsText);
+        else if (entry.kind == "CT")
+            SetText(view->txtCT_1, entry.value);
+        else if (entry.kind == "CT2")
+            SetText(view->txtCT_2, entry.value);
     }
     SetObjActive(view->objTimes, false);
     SetObjActive(view->btnBuy, false);
     int64_t bought = 0;
     switch (gift->id) {
-        case 1: bought = Save::SystemGiftBuyTime1.Get(); break;
-        case 2: bought = Save::SystemGiftBuyTime2.Get(); break;
-        case 3: bought = Save::SystemGiftBuyTime3.Get(); break;
-        default: return;
+        case 1:
+            bought = Save::SystemGiftBuyTime1.Get();
+            break;
+        case 2:
+            bought = Save::SystemGiftBuyTime2.Get();
+            break;
+        case 3:
+            bought = Save::SystemGiftBuyTime3.Get();
+            break;
+        default:
+            return;
     }
     if (bought > 0) {
         // A bought offer goes: the page's redraw hides it.
@@ -187,7 +197,8 @@ void WndNewPurchaseGiftItem::OnClickBuy(engine::GameObject* /*go*/) {
 
 WndNewPurchaseGiftItem2::WndNewPurchaseGiftItem2(WndNewPurchaseGiftItemMono2* view) : BaseSubWndItem(view) {
     if (view)
-        SetButtonClick(view->btnGiftBuy.TryGet(), VoidDelegate::Bind<&WndNewPurchaseGiftItem2::OnClickBuy>(*this));
+        SetButtonClick(view->btnGiftBuy.TryGet(),
+                       VoidDelegate::Bind<&WndNewPurchaseGiftItem2::OnClickBuy>(*this));
 }
 
 void WndNewPurchaseGiftItem2::Show() {

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "config/dormant/lobby_catalogs.h"
-#include "foundation/json/json_utility_plus.h"
 #include "foundation/core/debug_game.h"
+#include "foundation/json/json_utility_plus.h"
 #include "services/settings/online_settings.h"
 
 namespace game::rank_rules {

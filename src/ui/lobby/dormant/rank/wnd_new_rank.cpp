@@ -63,8 +63,8 @@ void WndNewRankItem::OnUpdateSelfData(const JsonPtr& json, std::string_view _cur
                   rank_rules::LocalValue(_currType, PlayerRank.Get(), PlayerRecordsMax.Get()), _currType);
 }
 
-void WndNewRankItem::OnRefreshData(const std::string& _rankNum, const std::string& _playerName, int _playerRank,
-                                   std::string_view _currType) {
+void WndNewRankItem::OnRefreshData(const std::string& _rankNum, const std::string& _playerName,
+                                   int _playerRank, std::string_view _currType) {
     WndNewRankItemMono* view = mono.TryGet();
     if (!view) return;
     const int medal = rank_rules::Medal(_rankNum);
@@ -91,16 +91,20 @@ void WndNewRankItem::OnRefreshData(const std::string& _rankNum, const std::strin
 void WndNewRankMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "btnClose", btnClose) || Keep(name, object, "btnCloseBg", btnCloseBg) ||
-        Keep(name, object, "txtTitleName", txtTitleName) || Keep(name, object, "txtRank_Language", txtRank_Language) ||
+        Keep(name, object, "txtTitleName", txtTitleName) ||
+        Keep(name, object, "txtRank_Language", txtRank_Language) ||
         Keep(name, object, "txtName_Language", txtName_Language) ||
-        Keep(name, object, "txtSorce_Language", txtSorce_Language) || Keep(name, object, "objToggle_1", objToggle_1) ||
-        Keep(name, object, "objToggleBg_1", objToggleBg_1) || Keep(name, object, "txtToggleName_1", txtToggleName_1) ||
-        Keep(name, object, "objToggle_2", objToggle_2) || Keep(name, object, "objToggleBg_2", objToggleBg_2) ||
-        Keep(name, object, "txtToggleName_2", txtToggleName_2) || Keep(name, object, "objPanel_1", objPanel_1) ||
-        Keep(name, object, "objGrid_1", objGrid_1) || Keep(name, object, "objItem_1", objItem_1) ||
-        Keep(name, object, "objSelf_1", objSelf_1) || Keep(name, object, "objPanel_2", objPanel_2) ||
-        Keep(name, object, "objGrid_2", objGrid_2) || Keep(name, object, "objItem_2", objItem_2) ||
-        Keep(name, object, "objSelf_2", objSelf_2);
+        Keep(name, object, "txtSorce_Language", txtSorce_Language) ||
+        Keep(name, object, "objToggle_1", objToggle_1) ||
+        Keep(name, object, "objToggleBg_1", objToggleBg_1) ||
+        Keep(name, object, "txtToggleName_1", txtToggleName_1) ||
+        Keep(name, object, "objToggle_2", objToggle_2) ||
+        Keep(name, object, "objToggleBg_2", objToggleBg_2) ||
+        Keep(name, object, "txtToggleName_2", txtToggleName_2) ||
+        Keep(name, object, "objPanel_1", objPanel_1) || Keep(name, object, "objGrid_1", objGrid_1) ||
+        Keep(name, object, "objItem_1", objItem_1) || Keep(name, object, "objSelf_1", objSelf_1) ||
+        Keep(name, object, "objPanel_2", objPanel_2) || Keep(name, object, "objGrid_2", objGrid_2) ||
+        Keep(name, object, "objItem_2", objItem_2) || Keep(name, object, "objSelf_2", objSelf_2);
 }
 
 void WndNewRank::OnInit(engine::GameObject* _wnd) {
@@ -180,10 +184,9 @@ void WndNewRank::Read(std::string_view tab) {
                                        {"charset", "utf-8"},
                                        {"DeviceUniqueId", MgrGameDataLogin::DeviceUniqueId()}};
     std::string tabName(tab);
-    view->StartRoutine(CommonFunction::Post(*url, std::string(), std::move(headers),
-                                            [tabName](const std::string& text) {
-                                                WndNewRank::Instance().OnLeaderboardAnswer(tabName, text);
-                                            }));
+    view->StartRoutine(CommonFunction::Post(
+        *url, std::string(), std::move(headers),
+        [tabName](const std::string& text) { WndNewRank::Instance().OnLeaderboardAnswer(tabName, text); }));
 }
 
 void WndNewRank::OnLeaderboardAnswer(std::string_view tab, const std::string& text) {

@@ -24,7 +24,8 @@ const std::vector<Step>& Schedule() {
         // The fast phase: four slow hops, then eleven quick ones.
         for (int hop = 1; hop <= 15; ++hop) list.push_back({StepKind::Hop, hop <= 4 ? 0.3f : 0.1f});
         // Slowing down before the landing.
-        for (int hop = 1; hop <= 4; ++hop) list.push_back({StepKind::Hop, 0.1f + 0.05f * static_cast<float>(hop)});
+        for (int hop = 1; hop <= 4; ++hop)
+            list.push_back({StepKind::Hop, 0.1f + 0.05f * static_cast<float>(hop)});
         list.push_back({StepKind::Hop, 0.2f});
         list.push_back({StepKind::Land, 0.15f});
         for (int blink = 0; blink < 6; ++blink) list.push_back({StepKind::Blink, 0.15f});

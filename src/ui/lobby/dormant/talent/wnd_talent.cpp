@@ -43,9 +43,10 @@ void WndTalentMono::BindNode(std::string_view name, engine::GameObject& object) 
         Keep(name, object, "gridTalent", gridTalent) || Keep(name, object, "txtStatus", txtStatus) ||
         Keep(name, object, "btnUpgrade", btnUpgrade) || Keep(name, object, "txtUpgrade", txtUpgrade) ||
         Keep(name, object, "txtCost", txtCost) || Keep(name, object, "btnAdUpgrade", btnAdUpgrade) ||
-        Keep(name, object, "txtAdUpgrade", txtAdUpgrade) || Keep(name, object, "txtLockStatus", txtLockStatus) ||
-        Keep(name, object, "goDock", goDock) || Keep(name, object, "goDetail", goDetail) ||
-        Keep(name, object, "transformPoint", transformPoint) || Keep(name, object, "txtDetail", txtDetail);
+        Keep(name, object, "txtAdUpgrade", txtAdUpgrade) ||
+        Keep(name, object, "txtLockStatus", txtLockStatus) || Keep(name, object, "goDock", goDock) ||
+        Keep(name, object, "goDetail", goDetail) || Keep(name, object, "transformPoint", transformPoint) ||
+        Keep(name, object, "txtDetail", txtDetail);
 }
 
 void WndTalentMono::OpenAsMdiWnd() { WndTalent::Instance().OnOpen(); }
@@ -81,7 +82,8 @@ void WndTalent::Bind() {
         engine::Transform& grid = view->gridTalent->Transform();
         cellTemplate_ = engine::Instantiate(grid.Child(0).GameObject(), &view->Transform());
         cellTemplate_->SetActive(false);
-        for (engine::Transform* child : grid.Children()) wndItems.push_back(&WndItemTalent::AttachTo(child->GameObject()));
+        for (engine::Transform* child : grid.Children())
+            wndItems.push_back(&WndItemTalent::AttachTo(child->GameObject()));
     }
     SetButtonClick(view->btnUpgrade.TryGet(), VoidDelegate::Bind<&WndTalent::OnClickUpgrade>(*this));
     SetButtonClick(view->btnAdUpgrade.TryGet(), VoidDelegate::Bind<&WndTalent::OnClickAdUpgrade>(*this));
@@ -114,14 +116,17 @@ void WndTalent::OnOpen() {
 }
 
 void WndTalent::AddListener() {
-    Messenger::AddListener(MessengerEvent::RefreshLocalText, Callback<>::Bind<&WndTalent::RefreshLocalText>(*this));
-    Messenger::AddListener(MessengerEvent::RefreshCurrency, Callback<>::Bind<&WndTalent::RefreshCostText>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshLocalText,
+                           Callback<>::Bind<&WndTalent::RefreshLocalText>(*this));
+    Messenger::AddListener(MessengerEvent::RefreshCurrency,
+                           Callback<>::Bind<&WndTalent::RefreshCostText>(*this));
 }
 
 void WndTalent::RemoveListener() {
     Messenger::RemoveListener(MessengerEvent::RefreshLocalText,
                               Callback<>::Bind<&WndTalent::RefreshLocalText>(*this));
-    Messenger::RemoveListener(MessengerEvent::RefreshCurrency, Callback<>::Bind<&WndTalent::RefreshCostText>(*this));
+    Messenger::RemoveListener(MessengerEvent::RefreshCurrency,
+                              Callback<>::Bind<&WndTalent::RefreshCostText>(*this));
 }
 
 WndItemTalent* WndTalent::GetWndItem(int index) {
@@ -129,7 +134,8 @@ WndItemTalent* WndTalent::GetWndItem(int index) {
     if (index < 0 || wndItems.empty() || !view || !view->gridTalent) return nullptr;
     while (static_cast<int>(wndItems.size()) <= index) {
         if (!cellTemplate_) return nullptr;
-        engine::GameObject& copy = CommonFunction::detail::CloneCell(*cellTemplate_, view->gridTalent->Transform());
+        engine::GameObject& copy =
+            CommonFunction::detail::CloneCell(*cellTemplate_, view->gridTalent->Transform());
         copy.SetActive(true);
         wndItems.push_back(&WndItemTalent::AttachTo(copy));
     }
@@ -179,7 +185,8 @@ void WndTalent::RefreshCostText() {
     const int64_t cost = talent_rules::Cost(TalentData::Instance().Level);
     const bool covered = Save::PlayerCurrencyGD.Get() >= cost;
     SetText(view->txtCost, std::to_string(cost));
-    CommonFunction::SetColor(view->txtCost.TryGet(), covered ? engine::Color::White() : CommonFunction::colorRed);
+    CommonFunction::SetColor(view->txtCost.TryGet(),
+                             covered ? engine::Color::White() : CommonFunction::colorRed);
     if (view->btnUpgrade && view->btnUpgrade->ActiveSelf())
         Messenger::Broadcast<std::string_view>(MessengerEvent::RefreshRedDot_Talent, covered ? "↑" : "");
 }
@@ -193,7 +200,8 @@ void WndTalent::ItemOnClick(const std::any& obj) {
         return;
     }
     WndItemTalent* cell = *id >= 1 && *id <= static_cast<int>(wndItems.size()) ? wndItems[*id - 1] : nullptr;
-    if (view->goDetail && cell) view->goDetail->Transform().SetLocalPosition(cell->Transform().LocalPosition());
+    if (view->goDetail && cell)
+        view->goDetail->Transform().SetLocalPosition(cell->Transform().LocalPosition());
     SetObjActive(view->goDetail, true);
     const TalentData::Info* info = TalentData::Instance().GetInfo(*id);
     const TalentEffectData* row = RefTalentEffectList::Instance().Get(*id);
@@ -206,7 +214,8 @@ void WndTalent::ItemOnClick(const std::any& obj) {
 void WndTalent::UpgradeOnClick(bool free) {
     if (free) {
         if (AdsManager* ads = AdsManager::Instance())
-            ads->ShowRewardVideo(ADType::NULL_, Callback<>::From([] { WndTalent::Instance().UpgradeTalent(); }));
+            ads->ShowRewardVideo(ADType::NULL_,
+                                 Callback<>::From([] { WndTalent::Instance().UpgradeTalent(); }));
         return;
     }
     const int64_t cost = talent_rules::Cost(TalentData::Instance().Level);
@@ -216,8 +225,9 @@ void WndTalent::UpgradeOnClick(bool free) {
                                              Callback<>::From([] { WndTalent::Instance().UpgradeTalent(); }));
         return;
     }
-    WndCurrencyExchange::Instance().Show(chest_rules::ExchangeDiamonds(cost, gold),
-                                         Callback<>::From([] { WndTalent::Instance().UpgradeOnClick(false); }));
+    WndCurrencyExchange::Instance().Show(chest_rules::ExchangeDiamonds(cost, gold), Callback<>::From([] {
+                                             WndTalent::Instance().UpgradeOnClick(false);
+                                         }));
 }
 
 void WndTalent::UpgradeTalent() {
@@ -265,7 +275,9 @@ engine::Routine WndTalent::Roulette(int id) {
                 light(next);
                 break;
             }
-            case talent_rules::StepKind::Land: light(id - 1); break;
+            case talent_rules::StepKind::Land:
+                light(id - 1);
+                break;
             case talent_rules::StepKind::Blink:
                 on = !on;
                 if (lit) lit->SetSelected(on);
@@ -280,13 +292,15 @@ engine::Routine WndTalent::Roulette(int id) {
 void WndTalent::OnRouletteDone(int id) {
     WndItemTalent* cell = GetWndItem(id - 1);
     const engine::Sprite* icon = cell && cell->imgIcon ? cell->imgIcon->Sprite() : nullptr;
-    WndTalentResult::Instance().Show(id, icon, Callback<int>::From([](int talent) {
-        WndTalent& page = WndTalent::Instance();
-        const TalentEffectData* row = RefTalentEffectList::Instance().Get(talent);
-        if (WndItemTalent* landed = page.GetWndItem(talent - 1); landed && row)
-            landed->SetData(*row, Callback<int>::From([](int clicked) { WndTalent::Instance().ItemOnClick(clicked); }));
-        page.ShowBlock(false);
-    }));
+    WndTalentResult::Instance().Show(
+        id, icon, Callback<int>::From([](int talent) {
+            WndTalent& page = WndTalent::Instance();
+            const TalentEffectData* row = RefTalentEffectList::Instance().Get(talent);
+            if (WndItemTalent* landed = page.GetWndItem(talent - 1); landed && row)
+                landed->SetData(*row, Callback<int>::From(
+                                          [](int clicked) { WndTalent::Instance().ItemOnClick(clicked); }));
+            page.ShowBlock(false);
+        }));
 }
 
 void WndTalent::OnClickUpgrade(engine::GameObject* /*go*/) { UpgradeOnClick(false); }
