@@ -13,6 +13,7 @@
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "ui/framework/common/common_currency.h"
+#include "ui/framework/common/common_quality.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/gear/train/wnd_item_talent.h"
@@ -39,6 +40,8 @@ int RandomRange(int min, int max) { return RandomTool::Range(min, max); }
 
 void WndTalentMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
+    // The talent cells have parts of the same names; the page's own come first in the layout.
+    if (name == "txtDesc" && txtDesc) return;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "txtDesc", txtDesc) ||
         Keep(name, object, "gridTalent", gridTalent) || Keep(name, object, "txtStatus", txtStatus) ||
         Keep(name, object, "btnUpgrade", btnUpgrade) || Keep(name, object, "txtUpgrade", txtUpgrade) ||
@@ -149,8 +152,11 @@ void WndTalent::RefreshLocalText() {
     for (const TalentEffectData& row : RefTalentEffectList::Instance().Rows()) {
         if (WndItemTalent* cell = GetWndItem(index)) {
             cell->SetData(row, Callback<int>::From([](int id) { WndTalent::Instance().ItemOnClick(id); }));
-            // The cell leaves its picture to its owner.
+            // The cell leaves its picture and frame to its owner.
+            const TalentData::Info* info = TalentData::Instance().GetInfo(row.ID);
             CommonFunction::SetIcon(cell->imgIcon.TryGet(), row.Icon);
+            CommonFunction::SetIcon(cell->imgQuality.TryGet(),
+                                    CommonFunction::GetQualityImgName(info ? info->Quality : 1));
             cell->SetSelected(false);
         }
         ++index;
@@ -200,8 +206,14 @@ void WndTalent::ItemOnClick(const std::any& obj) {
         return;
     }
     WndItemTalent* cell = *id >= 1 && *id <= static_cast<int>(wndItems.size()) ? wndItems[*id - 1] : nullptr;
-    if (view->goDetail && cell)
-        view->goDetail->Transform().SetLocalPosition(cell->Transform().LocalPosition());
+    // Over the cell: the popup's layer has the grid's rectangle, so the cell's place in the grid
+    // is the popup's place in its layer.
+    if (engine::RectTransform* popup =
+            view->goDetail ? view->goDetail->GetComponent<engine::RectTransform>() : nullptr;
+        popup && cell) {
+        const engine::Vec3 place = cell->Transform().LocalPosition();
+        popup->SetAnchoredPosition({place.x, place.y});
+    }
     SetObjActive(view->goDetail, true);
     const TalentData::Info* info = TalentData::Instance().GetInfo(*id);
     const TalentEffectData* row = RefTalentEffectList::Instance().Get(*id);
