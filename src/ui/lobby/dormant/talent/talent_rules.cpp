@@ -4,7 +4,7 @@ namespace game::talent_rules {
 
 int Cap(int playerLevel) { return (playerLevel / 5 + 1) * 5; }
 
-int64_t Cost(int totalLevel) { return static_cast<int64_t>(kLearnCost) * (totalLevel + 1); }
+int64_t Cost(int totalLevel, int factor) { return static_cast<int64_t>(factor) * (totalLevel + 1); }
 
 int Draw(int totalLevel, int cellCount, const RandomRange& random) {
     if (totalLevel == 0) return 1;

@@ -12,8 +12,9 @@ inline constexpr int kLearnCost = 500;
 
 /// The total talent level that the player's level allows: (floor(level / 5) + 1) × 5.
 int Cap(int playerLevel);
-/// Gold for the next upgrade: 500 × (total level + 1).
-int64_t Cost(int totalLevel);
+/// Gold for the next upgrade: `factor` × (total level + 1), 500 × (total level + 1) as the page
+/// sets it.
+int64_t Cost(int totalLevel, int factor = kLearnCost);
 
 /// A uniform integer from `min` up to `max` - 1.
 using RandomRange = std::function<int(int min, int max)>;

@@ -188,7 +188,7 @@ void WndTalent::RefreshStatus() {
 void WndTalent::RefreshCostText() {
     WndTalentMono* view = mono.TryGet();
     if (!view) return;
-    const int64_t cost = talent_rules::Cost(TalentData::Instance().Level);
+    const int64_t cost = talent_rules::Cost(TalentData::Instance().Level, LearnCost);
     const bool covered = Save::PlayerCurrencyGD.Get() >= cost;
     SetText(view->txtCost, std::to_string(cost));
     CommonFunction::SetColor(view->txtCost.TryGet(),
@@ -230,7 +230,7 @@ void WndTalent::UpgradeOnClick(bool free) {
                                  Callback<>::From([] { WndTalent::Instance().UpgradeTalent(); }));
         return;
     }
-    const int64_t cost = talent_rules::Cost(TalentData::Instance().Level);
+    const int64_t cost = talent_rules::Cost(TalentData::Instance().Level, LearnCost);
     const int64_t gold = Save::PlayerCurrencyGD.Get();
     if (gold >= cost) {
         CommonFunction::ProcessingPlayerGold(static_cast<int>(cost), false,

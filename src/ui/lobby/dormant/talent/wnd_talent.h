@@ -14,6 +14,7 @@
 #include "foundation/events/callback.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_wnd_singleton.h"
+#include "ui/lobby/dormant/talent/talent_rules.h"
 
 namespace game {
 
@@ -60,7 +61,7 @@ public:
     static constexpr int kBlockSortOrder = 380;
 
     /// The gold price factor.
-    int LearnCost = 500;
+    int LearnCost = talent_rules::kLearnCost;
     /// The talent cells in grid order; cell i shows talent i + 1.
     std::vector<WndItemTalent*> wndItems;
     /// Blocks the lobby's input while the roulette runs; made once.
