@@ -236,12 +236,22 @@ void WndNewEquipInfo::EquipToWeapon2(engine::GameObject* /*go*/) {
 
 void WndNewEquipInfo::SwitchWeapons(std::string_view fromType, std::string_view toType) {
     WndRelicPanel& panel = WndRelicPanel::Instance();
-    const std::optional<std::string> from = panel.TryGetEmptyPart(fromType, false);
-    const std::optional<std::string> to = panel.TryGetEmptyPart(toType, false);
-    if (from && to && !from->empty() && !to->empty()) {
+    // The piece leaves its own slot for the first free slot of the other kind, or else trades
+    // places with the piece in that kind's first slot. (The first free slot of each kind would
+    // swap two empty slots whenever both kinds have one, and move nothing.)
+    const std::string from = nowInfo ? panel.GetEquipPart(nowInfo->UniID) : std::string();
+    std::string to = panel.TryGetEmptyPart(toType, false).value_or("");
+    if (to.empty()) {
+        for (const WndRelicPanel::SlotCell& slot : panel.equipItemDic) {
+            if (!std::string_view(slot.key).starts_with(toType)) continue;
+            to = slot.key;
+            break;
+        }
+    }
+    if (std::string_view(from).starts_with(fromType) && !to.empty()) {
         const JsonPtr worn =
             ReadSavedJson(GameDataManager::PlayerEquips.key, GameDataManager::PlayerEquips.fallback);
-        equip_rules::SwapSlots(worn, *from, *to);
+        equip_rules::SwapSlots(worn, from, to);
         GameDataManager::PlayerEquips.Set(JsonUtilityPlus::ToString(worn));
     }
     panel.RefreshEquipData();

@@ -78,7 +78,8 @@ public:
     void EquipToWeapon2(engine::GameObject* go = nullptr);
     /// Wears the piece in a slot of the kind `typeName` (as `UseEquip` with that kind).
     void EquipToPart(std::string_view typeName);
-    /// Swaps the hero panel's first slots of the two kinds.
+    /// Moves the worn piece from its slot of kind `fromType` to the hero panel's first free slot
+    /// of kind `toType`, or trades it with the piece in that kind's first slot.
     void SwitchWeapons(std::string_view fromType, std::string_view toType);
     /// Deletes the piece without paying for it; no control calls it.
     void SellEquip(engine::GameObject* go = nullptr);
