@@ -62,9 +62,12 @@ protected:
 };
 
 TEST_F(EquipRulesTest, SortsByPartWithBothWeaponKindsAsOneGroup) {
-    std::vector<EquipPtr> items = {Piece("ring", kRing),           Piece("greyDirk", kGreyDirk),
-                                   Piece("armor", kArmor),         Piece("greySword2", kGreySword, 2),
-                                   Piece("greenDirk", kGreenDirk), Piece("greySword1", kGreySword, 1),
+    std::vector<EquipPtr> items = {Piece("ring", kRing),
+                                   Piece("greyDirk", kGreyDirk),
+                                   Piece("armor", kArmor),
+                                   Piece("greySword2", kGreySword, 2),
+                                   Piece("greenDirk", kGreenDirk),
+                                   Piece("greySword1", kGreySword, 1),
                                    Piece("greenSword", kGreenSword)};
     std::vector<EquipPtr> byPart = items;
     equip_rules::Sort(byPart, kSortByPart);
@@ -122,7 +125,8 @@ TEST_F(EquipRulesTest, StatsLineAndRedDot) {
                                            {false, "", 3, "3"},
                                            {false, "", 0, ""},
                                            {true, "a", 0, ""}})
-        EXPECT_EQ(equip_rules::RedDotText(c.ignore, c.flag, c.canUpgrade), c.dot) << c.flag << " " << c.canUpgrade;
+        EXPECT_EQ(equip_rules::RedDotText(c.ignore, c.flag, c.canUpgrade), c.dot)
+            << c.flag << " " << c.canUpgrade;
 }
 
 TEST_F(EquipRulesTest, MaxMaterialNeedTakesTheBestQualityOfTheKind) {

@@ -331,7 +331,10 @@ engine::Routine WndNewEquip::IE_RefreshGrid() {
 }
 
 void WndNewEquip::DrawCell(WndItemBagMono& cell, int index) {
-    cell.SetData(EquipData[static_cast<size_t>(index)]);
+    const EquipPtr& piece = EquipData[static_cast<size_t>(index)];
+    cell.SetData(piece);
+    // The bag cell's fill hides the mark; here it tells the pieces that are new.
+    SetObjActive(cell.goCanUse.TryGet(), CommonFunction::CheckNewEquipFlag(piece->UniID));
     SetObjActive(&cell.GameObject(), true);
 }
 

@@ -4,7 +4,7 @@
 
 #include "config/text/ref_language_list.h"
 #include "engine/core/format.h"
-#include "foundation/core/debug_game.h"
+#include "engine/core/log.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_inventory.h"
 #include "profile/save/game_data_manager.h"
@@ -211,7 +211,7 @@ void WndNewEquipInfo::UnUseEquip(engine::GameObject* /*go*/) {
     if (nowInfo && CommonFunction::HasEquiped(nowInfo->UniID))
         CommonFunction::TakeOffEquipFromUniID(nowInfo->UniID);
     else
-        DebugGame::LogError(kUnequipNotWorn);
+        engine::log::Error("{}", kUnequipNotWorn);
     OnClose();
     WndNewEquip::Instance().RefreshEquipGrid();
 }
