@@ -100,6 +100,11 @@ protected:
             if (slot.key == key) return slot.item->mono.TryGet();
         return nullptr;
     }
+    /// As the pager shows a page: not a full-screen window of the stack.
+    void ShowAsPage() {
+        view->isALLWnd = false;
+        view->OpenAsMdiWnd();
+    }
     int ShownCells() {
         int shown = 0;
         for (const auto& cell : view->lstItem) shown += cell && cell->GameObject().ActiveSelf();
@@ -230,7 +235,7 @@ TEST_F(EquipPageTest, TheStatsLineSumsOnlyWornPiecesOverTheBaseHealth) {
 TEST_F(EquipPageTest, FortyPiecesFillOneCellAFrameFirstAndAllAtOnceAfter) {
     std::vector<EquipPtr> pieces;
     for (int i = 0; i < 40; ++i) pieces.push_back(Give(kGreySword, 1 + i % 20));
-    view->OpenAsMdiWnd();
+    ShowAsPage();
     EXPECT_TRUE(view->lstItem.empty()) << "nothing is made before the page is selected";
     view->OnMdiSelected(true);
     Frames(1);
@@ -260,7 +265,7 @@ TEST_F(EquipPageTest, LeavingTheSelectedPageEmptiesTheNewMarks) {
     CommonFunction::AddNewEquip("fresh_1", std::to_string(kGreySword), 1, true);
     CommonFunction::AddNewEquip("fresh_2", std::to_string(kGreenSword), 1, true);
     ASSERT_FALSE(GameDataManager::NewEquipFlag.Get().empty());
-    view->OpenAsMdiWnd();
+    ShowAsPage();
     view->OnMdiSelected(true);
     Frames(5);
     ASSERT_EQ(ShownCells(), 2);

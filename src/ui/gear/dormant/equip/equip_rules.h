@@ -3,6 +3,8 @@
 /// the grid lists and in which order, which slot a piece goes to, the stats line, the tab's red
 /// dot, the largest material need of a kind, which buttons the detail offers, and whether an
 /// upgrade can be paid.
+///
+/// Dormant: only the equipment page and its detail ask, and the shipped lobby builds neither.
 #include <optional>
 #include <string>
 #include <string_view>

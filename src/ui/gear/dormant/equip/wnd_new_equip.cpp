@@ -318,14 +318,18 @@ void WndNewEquip::RefreshGrid() {
 }
 
 engine::Routine WndNewEquip::IE_RefreshGrid() {
-    WndNewEquipMono* view = mono.TryGet();
+    const engine::Ref<WndNewEquipMono> bound = mono;
+    WndNewEquipMono* view = bound.TryGet();
     if (!view || !view->wndItem.TryGet()) co_return;
     for (int i = 0; i < static_cast<int>(EquipData.size()); ++i) {
-        WndItemBagMono* cell = view->GetEmptyItemMono(i);
+        const engine::Ref<WndItemBagMono> cell(view->GetEmptyItemMono(i));
         co_await engine::WaitEndOfFrame{};
+        // Bound to another view meanwhile: that view fills its own grid.
+        view = bound.TryGet();
+        if (!view || mono.TryGet() != view) co_return;
         // A refresh during the wait may have shortened the list.
         if (!cell || i >= static_cast<int>(EquipData.size())) continue;
-        DrawCell(*cell, i);
+        DrawCell(*cell.TryGet(), i);
     }
     hasItemLoaded = true;
 }

@@ -4,8 +4,7 @@
 /// part; it owns the equipment tab's red dot and the new marks, opens the merge window, and has
 /// an exchange mode that marks the slots a piece could take.
 ///
-/// Dormant: the lobby's pager hosts the hero panel as its gear page and builds no view for this
-/// one, so nothing in the shipped game opens it.
+/// Dormant: the shipped lobby's pager hosts the hero panel as its gear page and builds no view here.
 #include <map>
 #include <memory>
 #include <optional>

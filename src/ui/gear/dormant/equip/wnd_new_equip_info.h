@@ -2,8 +2,7 @@
 /// The equipment detail: one piece with its stats and effects, and the buttons to wear it, take
 /// it off, put it into weapon slot 1 or 2, upgrade it with gold and material, or dismantle it.
 ///
-/// Dormant: only the equipment page would open it, and the shipped lobby has no view of that
-/// page.
+/// Dormant: only the equipment page opens it, and the shipped lobby builds no view of that page.
 #include <vector>
 
 #include "engine/ui/graphic.h"
