@@ -22,6 +22,7 @@
 #include "ui/gear/dormant/equip/wnd_new_equip.h"
 #include "ui/gear/dormant/equip/wnd_new_equip_info.h"
 #include "ui/gear/gear_world.h"
+#include "ui/gear/merge/wnd_item_equip_effect_mono.h"
 #include "ui/gear/merge/wnd_new_equip_combine.h"
 
 namespace game {
@@ -338,6 +339,27 @@ TEST_F(EquipPageTest, TheDetailShowsThePieceAndUpgradesItForGoldAndMaterial) {
     EXPECT_TRUE(WndEquipResolve::Instance().isOpen);
     Tap(info->objClose.TryGet());
     EXPECT_FALSE(Info().isOpen);
+}
+
+TEST_F(EquipPageTest, TheDetailPutsTheSpecialEffectsOnItsLinesInOrder) {
+    const EquipPtr piece(EquipInfo::Create(JsonUtilityPlus::ToObject(
+        R"({"Id":"fx","EquipId":10001,"EquipLvl":1,"EquipExp":0,"EquipImproveLvl":1,"Effect":"1|2"})")));
+    ASSERT_TRUE(piece);
+    const std::vector<EquipEffectData*> effects = piece->GetEffectData();
+    ASSERT_EQ(effects.size(), 2u);
+    Info().SetData(piece);
+    ASSERT_EQ(Info().equipEffects.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        WndItemEquipEffectMono* line = Info().equipEffects[i].TryGet();
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(line->GameObject().ActiveSelf()) << i;
+        EXPECT_FALSE(line->Text->Text().empty()) << i;
+    }
+    EXPECT_FALSE(Info().equipEffects[2]->GameObject().ActiveSelf());
+    EXPECT_EQ(Text(info->txtAttrDetail), piece->GetAttrStr());
+
+    Info().SetData(Give(kGreySword));
+    for (const auto& line : Info().equipEffects) EXPECT_FALSE(line->GameObject().ActiveSelf());
 }
 
 TEST_F(EquipPageTest, TheWeaponSlotButtonsMoveAWornWeaponToTheOtherKind) {
