@@ -5,6 +5,7 @@
 
 #include "engine/core/format.h"
 #include "foundation/core/value_parse_tool.h"
+#include "foundation/json/json_utility_plus.h"
 
 namespace game::hero_panel {
 
@@ -140,6 +141,15 @@ std::optional<std::string> PickEmptySlot(const std::vector<std::pair<std::string
     for (const auto* slot : ofType)
         if (slot->second) return slot->first;
     return std::string();
+}
+
+std::string WornSlotOf(const std::vector<std::string>& slotKeys, const JsonPtr& worn, std::string_view id) {
+    if (JsonUtilityPlus::IsNull(worn)) return {};
+    for (const std::string& key : slotKeys) {
+        const JsonPtr entry = worn->Get(key);
+        if (!JsonUtilityPlus::IsNull(entry) && entry->GetString() == id) return key;
+    }
+    return {};
 }
 
 int SnapAfterFling(float velocity, int nearest, float cornerX) {

@@ -69,6 +69,10 @@ float RelicTotal(const std::map<int, PropertyEntity>& relics, int id);
 std::optional<std::string> PickEmptySlot(const std::vector<std::pair<std::string, bool>>& slots,
                                          std::string_view type, bool allSlot);
 
+/// The first of `slotKeys` (in their order) whose entry in the worn map is the unique id `id`;
+/// "" when none.
+std::string WornSlotOf(const std::vector<std::string>& slotKeys, const JsonPtr& worn, std::string_view id);
+
 /// Below this horizontal speed (pixels a second) a released carousel stays on its hero.
 inline constexpr float kFlingSpeed = 50;
 /// Where the carousel rests after a drag: `nearest` is the item nearest the start,

@@ -9,6 +9,7 @@
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/gear/panel/role_carousel.h"
+#include "ui/gear/panel/weapon_showcase.h"
 #include "ui/gear/panel/wnd_relic_panel.h"
 #include "ui/lobby/wnd_new_main.h"
 
@@ -25,10 +26,6 @@ constexpr float kModelHeight = 5;
 constexpr float kModelScale = 1;
 constexpr float kModelOffsetY = -0.7f;
 constexpr float kModelOffsetZ = 5;
-constexpr engine::Vec3 kMainWeaponPlace{2.1f, 0.5f, 0};
-constexpr engine::Vec3 kSubWeaponPlace{-2.1f, 0.5f, 0};
-constexpr float kWeaponScale = 0.6f;
-constexpr engine::Vec3 kWeaponTurn{0, 90, 90};
 /// The drift of the weapons round the hero: units a second, turn rate, and zone radius.
 constexpr float kDriftSpeed = 1.2f;
 constexpr float kDriftTurn = 2.5f;
@@ -205,28 +202,15 @@ void WndRelicPanel::OnWeaponModel(const std::string& key, UiModelItem& item) {
     engine::GameObject* weapon = item.obj->Instantiate().TryGet();
     if (!weapon) return;
     weapon->SetActive(true);
-    // The holder drifts round the hero; the weapon inside it keeps its own turn.
-    engine::GameObject* holderObject =
-        engine::GameObject::Create(weapon->Name(), hero->Transform().Parent()).TryGet();
-    if (!holderObject) return;
-    engine::GameObject& holder = *holderObject;
-    holder.Transform().SetLocalPosition(key.starts_with("SubWeapon") ? kSubWeaponPlace : kMainWeaponPlace);
-    holder.Transform().SetLocalRotation(engine::Quat::Identity());
-    holder.Transform().SetLocalScale(hero->Transform().LocalScale());
-    FlockEntity& flock = holder.AddComponent<FlockEntity>();
+    FlockEntity* flock = HangWeapon(*hero, *weapon, key, weapon->Name());
+    if (!flock) return;
     // A slow, tight drift: the showcase frames only a few units round the hero.
-    flock.moveSpeed = kDriftSpeed;
-    flock.rotationSpeed = kDriftTurn;
-    flock.size = kDriftZone;
-    flock.Set(&hero->Transform());
-    flocks.emplace_back(&flock);
+    flock->moveSpeed = kDriftSpeed;
+    flock->rotationSpeed = kDriftTurn;
+    flock->size = kDriftZone;
+    flocks.emplace_back(flock);
     if (engine::GameObject* old = m_dicWeapons[key].TryGet()) engine::Destroy(*old);
-    m_dicWeapons[key] = engine::Ref<engine::GameObject>(&holder);
-    weapon->Transform().SetParent(&holder.Transform(), false);
-    weapon->SetLayerRecursively(UIModelRenderer::kPreviewLayer);
-    weapon->Transform().SetLocalPosition({});
-    weapon->Transform().SetLocalScale({kWeaponScale, kWeaponScale, kWeaponScale});
-    weapon->Transform().SetLocalEulerAngles(kWeaponTurn);
+    m_dicWeapons[key] = engine::Ref<engine::GameObject>(&flock->GameObject());
 }
 
 void WndRelicPanel::FlockSwitchTarget() {

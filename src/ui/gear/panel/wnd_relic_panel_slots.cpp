@@ -67,12 +67,9 @@ WndNewEquipItem* WndRelicPanel::GetEquipItem(std::string_view part) const {
 }
 
 std::string WndRelicPanel::GetEquipPart(std::string_view id) const {
-    if (JsonUtilityPlus::IsNull(_playerEquips)) return {};
-    for (const SlotCell& cell : equipItemDic) {
-        const JsonPtr worn = _playerEquips->Get(cell.key);
-        if (!JsonUtilityPlus::IsNull(worn) && worn->GetString() == id) return cell.key;
-    }
-    return {};
+    std::vector<std::string> keys;
+    for (const SlotCell& cell : equipItemDic) keys.push_back(cell.key);
+    return hero_panel::WornSlotOf(keys, _playerEquips, id);
 }
 
 std::optional<std::string> WndRelicPanel::TryGetEmptyPart(std::string_view type, bool allSlot) const {
