@@ -8,6 +8,8 @@
 #include "ui/gear/choosers/wnd_equip_chosen_list.h"
 #include "ui/gear/choosers/wnd_feed_chosen_lists.h"
 #include "ui/gear/choosers/wnd_relic_chosen_list.h"
+#include "ui/gear/dormant/equip/wnd_new_equip.h"
+#include "ui/gear/dormant/equip/wnd_new_equip_info.h"
 #include "ui/gear/merge/wnd_combine_result.h"
 #include "ui/gear/merge/wnd_new_equip_combine.h"
 #include "ui/gear/panel/wnd_new_equip_item.h"
@@ -29,12 +31,18 @@ void BindGearWindows() {
     ui.SetBinding("WndCombineResult", WndBinding::Of<WndCombineResult>());
     ui.SetBinding("WndTrain", WndBinding::Of<WndTrain>());
     ui.SetBinding("WndTrainResult", WndBinding::Of<WndTrainResult>());
+    // The lobby has no view for the equipment page (the hero panel is the gear page), so these
+    // two stay without one, as the manager's list binds them.
+    ui.SetBinding("WndNewEquip", WndBinding::Of<WndNewEquip>());
+    ui.SetBinding("WndNewEquipInfo", WndBinding::Of<WndNewEquipInfo>());
 }
 
 void RegisterGearComponents() {
     using engine::RegisterComponent;
     RegisterComponent<WndRelicPanelMono>("WndRelicPanelMono");
     RegisterComponent<WndNewEquipItemMono>("WndNewEquipItemMono");
+    RegisterComponent<WndNewEquipMono>("WndNewEquipMono");
+    RegisterComponent<WndNewEquipInfoMono>("WndNewEquipInfoMono");
     RegisterComponent<WndItemBagMono>("WndItemBagMono");
     RegisterComponent<WndAllUpgradeItem>("WndAllUpgradeItem");
     RegisterComponent<WndEquipUpgrade>("WndEquipUpgrade");
