@@ -126,22 +126,29 @@ bool WndMovie::Build() {
 
 void WndMovie::Start() {
     MovieLinks::Current().window.Connect(*this);
-    if (MissionManager* level = Level()) _mission = dynamic_cast<SubMission_Movie*>(level->CurSubMission());
-    if (!_mission) {
-        // The level may still be starting: the step that made this canvas is the level's.
-        if (MissionManager* level = Level()) {
-            for (const engine::Ref<SubMission>& step : level->Missions) {
-                if (auto* movie = dynamic_cast<SubMission_Movie*>(step.TryGet())) {
-                    _mission = movie;
-                    break;
-                }
-            }
-        }
-    }
+    Mission();
     FillMonsters();
     _monsterId = 1;
     if (engine::Dropdown* dropdown = dropdownMonster.TryGet())
         dropdown->onValueChanged.Add(engine::Delegate<void(int)>::Bind<&WndMovie::OnMonsterChanged>(*this));
+}
+
+SubMission_Movie* WndMovie::Mission() {
+    if (_mission) return _mission.TryGet();
+    MissionManager* level = Level();
+    if (!level) return nullptr;
+    if (auto* current = dynamic_cast<SubMission_Movie*>(level->CurSubMission())) {
+        _mission = current;
+    } else {
+        // The level may still be starting: its movie step is the one that made this canvas.
+        for (const engine::Ref<SubMission>& step : level->Missions) {
+            if (auto* movie = dynamic_cast<SubMission_Movie*>(step.TryGet())) {
+                _mission = movie;
+                break;
+            }
+        }
+    }
+    return _mission.TryGet();
 }
 
 void WndMovie::FillMonsters() {

@@ -58,8 +58,9 @@ public:
     /// The dropdown's change: the monster id of the option's caption.
     void OnMonsterChanged(int index);
 
-    /// The movie step of the current level, or null.
-    SubMission_Movie* Mission() const { return _mission.TryGet(); }
+    /// The movie step of the current level, or null. The window starts with the level's scene,
+    /// before the mode has made the level current, so the step is looked up until found.
+    SubMission_Movie* Mission();
     /// Spawn timers still waiting.
     size_t PendingSpawns() const;
 

@@ -22,6 +22,7 @@
 #include "engine/ui/text_widgets.h"
 #include "engine/ui/widgets.h"
 #include "fight/fighter/player_private_data.h"
+#include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission_movie.h"
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
@@ -39,7 +40,9 @@ using PointKind = SubMission_Movie::SpawnPointType;
 /// as the level's step, paused as the step leaves it.
 class RecordingLevel {
 public:
-    RecordingLevel() {
+    /// `levelCurrent` false: the window starts before the mode has made the level current, as
+    /// when the level's scene has just loaded.
+    explicit RecordingLevel(bool levelCurrent = true) {
         RegisterDevToolComponents();
         box = engine::GameObject::Create("Collision box");
         engine::Ref<engine::GameObject> ground = engine::GameObject::Create("ground", &box->Transform());
@@ -48,7 +51,10 @@ public:
         step = &engine::GameObject::Create("Movie", &arena.Mission().Transform())
                     ->AddComponent<SubMission_Movie>();
         arena.Mission().Missions = {step};
+        engine::Ref<MissionManager> manager = arena.ModeManager().CurMission;
+        if (!levelCurrent) arena.ModeManager().CurMission = nullptr;
         arena.Step(0.1f);
+        arena.ModeManager().CurMission = manager;
         step->SubMissionStart();
         window = WndMovie::Instance();
     }
@@ -113,6 +119,14 @@ TEST(WndMovie, StartsClosedWithTheMonstersOfTypeZeroAndMonsterOne) {
     EXPECT_NE(std::find(options.begin(), options.end(), "7 - Tusker"), options.end());
     EXPECT_EQ(std::find(options.begin(), options.end(), "57 - CinderKing"), options.end())
         << "bosses are left out";
+}
+
+TEST(WndMovie, AWindowThatStartsBeforeItsLevelFindsTheStepLater) {
+    RecordingLevel level(false);
+    level.Key("e");
+    level.Press("Spawn1");
+    EXPECT_EQ(level.window->Mission(), level.step);
+    EXPECT_EQ(level.step->CurOperation, Operation::AddAnyWhereSpawnPoint);
 }
 
 TEST(WndMovie, KeyEPausesTheFightAndOpensThePanelAndCloseResumesIt) {
