@@ -29,6 +29,8 @@ protected:
 
 void AddKeyToLobby(engine::Scene& scene, engine::LoadSceneMode /*mode*/) {
     if (scene.Name() != Drelm::Net::DrelmNetwork::kLobbySceneName) return;
+    // Back from a recording run: the next battle is the player's own level again.
+    if (LevelChoice::Current().CurrentLevel == kRecordingLevelId) LevelChoice::Current().CurrentLevel = 0;
     engine::Ref<engine::GameObject> holder = engine::GameObject::Create("RecordingLevelKey");
     holder->AddComponent<RecordingLevelKey>();
 }

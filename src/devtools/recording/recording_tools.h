@@ -1,7 +1,8 @@
 #pragma once
 /// The way to the recording level: with the developer tools installed, key F9 in the lobby
-/// starts a run of that level through the run launcher, without paying energy. The level's id
-/// lies below every chapter's, so no chapter leads to it.
+/// starts a run of that level through the run launcher, without paying energy; the next lobby
+/// gives the level choice back to the player. The level's id lies below every chapter's, so no
+/// chapter leads to it.
 #include <string_view>
 
 namespace engine {

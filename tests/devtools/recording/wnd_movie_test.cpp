@@ -7,15 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "config/level/ref_level_list.h"
 #include "content/passives/passives.h"
 #include "content/skills/active_skills.h"
 #include "devtools/dev_tools.h"
 #include "devtools/recording/movie_rules.h"
 #include "devtools/recording/recording_tools.h"
 #include "devtools/recording/wnd_movie.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/scene_file.h"
 #include "engine/physics/box_collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -27,7 +31,10 @@
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/pool/game_pool.h"
+#include "profile/launch/launch_manager.h"
 #include "profile/launch/level_choice.h"
+#include "profile/save/game_data_manager.h"
+#include "profile/save/keys_profile.h"
 #include "support/log_guard.h"
 
 namespace game::dev {
@@ -316,6 +323,79 @@ TEST(RecordingLevel, WithoutARunLauncherTheKeyLogsAndStartsNothing) {
     LevelChoice::Current().CurrentLevel = 3;
     EXPECT_FALSE(StartRecordingLevel());
     EXPECT_EQ(LevelChoice::Current().CurrentLevel, 3);
+}
+
+TEST(RecordingLevel, TheKeyPicksTheLevelAndStartsAChapterRunWithoutEnergy) {
+    test::Arena arena;
+    engine::GameObject::Create("Launcher")->AddComponent<LaunchManager>();
+    arena.Step(0.02f);
+    ASSERT_NE(LaunchManager::Instance(), nullptr);
+    GameDataManager::Energy.Set(0);  // the recording level costs none
+    EXPECT_TRUE(StartRecordingLevel());
+    EXPECT_EQ(LevelChoice::Current().CurrentLevel, kRecordingLevelId);
+    EXPECT_EQ(LaunchManager::Instance()->gameRoomState, GameRoomState::WaitingPlayer);
+    EXPECT_EQ(GameDataManager::RoomType.Get(), RoomType::BlateSolo);
+}
+
+TEST(RecordingLevel, WithTheToolsInstalledTheLobbyListensForTheKey) {
+    test::Arena arena;
+    engine::GameObject::Create("Launcher")->AddComponent<LaunchManager>();
+    engine::SceneManager& scenes = arena.World().Scenes();
+    scenes.SetBuildList({"Scene_Ui_New", "Other"});
+    scenes.SetBuilder([](engine::Scene&) { return true; });
+    InstallRecordingTools(arena.World());
+    scenes.LoadScene("Other", engine::LoadSceneMode::Additive);
+    arena.Step(0.02f);
+    EXPECT_EQ(engine::GameObject::Find("RecordingLevelKey"), nullptr) << "only the lobby has the key";
+    scenes.LoadScene("Scene_Ui_New", engine::LoadSceneMode::Additive);
+    arena.Step(0.02f);
+    ASSERT_NE(engine::GameObject::Find("RecordingLevelKey"), nullptr);
+
+    auto& input = arena.World().Get<engine::Input>();
+    input.PushKeyDown(kRecordingKey);
+    input.PushKeyUp(kRecordingKey);
+    arena.Step(0.02f);
+    EXPECT_EQ(LevelChoice::Current().CurrentLevel, kRecordingLevelId);
+    EXPECT_EQ(LaunchManager::Instance()->gameRoomState, GameRoomState::WaitingPlayer);
+
+    scenes.UnloadSceneAsync("Scene_Ui_New");
+    arena.Step(0.02f);
+    scenes.LoadScene("Scene_Ui_New", engine::LoadSceneMode::Additive);
+    arena.Step(0.02f);
+    EXPECT_EQ(LevelChoice::Current().CurrentLevel, 0) << "back in the lobby the choice is the player's again";
+}
+
+TEST(RecordingLevel, ItsSceneKeepsTheMovieStepAndNoChapterLeadsToIt) {
+    test::Arena arena{1, content::RegisterActiveSkills, content::RegisterPassives};
+    RegisterDevToolComponents();
+    const LevelData* row = RefLevelList::Instance().Get(kRecordingLevelId);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->ResName.find("ads"), std::string::npos);
+    for (const LevelData& level : RefLevelList::Instance().Rows()) {
+        if (&level == row) continue;
+        const LevelData* placed = RefLevelList::Instance().Get(level.Chapter, level.Level);
+        EXPECT_NE(placed, row) << "chapter " << level.Chapter;
+    }
+    EXPECT_EQ(RefLevelList::Instance().Get(row->Chapter, row->Level), nullptr);
+
+    const auto* scene = engine::Resources::Current().Load<engine::SceneFile>("Scenes/" + row->ResName);
+    ASSERT_NE(scene, nullptr);
+    const std::vector<engine::Ref<engine::GameObject>> roots = scene->Instantiate();
+    MissionManager* manager = nullptr;
+    for (const engine::Ref<engine::GameObject>& root : roots)
+        if (root && !manager) manager = root->GetComponent<MissionManager>();
+    ASSERT_NE(manager, nullptr);
+    engine::GameObject* ground = engine::GameObject::Find("Collision box/ground");
+    EXPECT_EQ(ground, nullptr) << "the movie step switched the level's ground off";
+    manager->Init(kRecordingLevelId, row->Level);
+    auto* step = dynamic_cast<SubMission_Movie*>(manager->CurSubMission());
+    ASSERT_NE(step, nullptr) << "a scene named with \"ads\" keeps its own steps";
+    EXPECT_EQ(manager->Missions.size(), 1u);
+    EXPECT_EQ(step->GroundList.size(), 4000u);
+    arena.ModeManager().CurMission = manager;  // as the mode does once the level has loaded
+    arena.Step(0.1f);
+    ASSERT_NE(WndMovie::Instance(), nullptr);
+    EXPECT_EQ(WndMovie::Instance()->Mission(), step);
 }
 
 }  // namespace
