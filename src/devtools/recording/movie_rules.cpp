@@ -10,7 +10,7 @@
 
 namespace game::dev {
 
-std::string MonsterOption(int id, std::string_view name) { return fmt::format("{} - {}", id, name); }
+std::string MonsterOption(int id, std::string_view name) { return fmt::format("{0} - {1}", id, name); }
 
 std::optional<int> MonsterIdOfOption(std::string_view caption) {
     const std::string_view head = engine::Trim(caption.substr(0, caption.find('-')));
