@@ -136,7 +136,8 @@ void Dropdown::Open() {
     for (size_t i = 0; i < Options.size(); ++i) {
         Ref<engine::GameObject> item = Instantiate(prototype, &list->Transform());
         item->SetActive(true);
-        if (Label* label = item->GetComponentInChildren<Label>()) label->SetText(Options[i]);
+        // The list is still hidden here, so its items count as inactive.
+        if (Label* label = item->GetComponentInChildren<Label>(true)) label->SetText(Options[i]);
         if (Button* button = item->GetComponent<Button>()) {
             const int index = int(i);
             button->SetClickHandler(Delegate<void()>::Owned(*this, [this, index] {

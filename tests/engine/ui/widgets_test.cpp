@@ -207,6 +207,10 @@ TEST_F(Widgets, ADropdownOpensItsListAndAPickedOptionClosesIt) {
     ui.Step();
     Tap(test::Centre({0, 300}));
     ASSERT_TRUE(dropdown.IsOpen());
+    std::vector<std::string> shown;
+    for (int i = 1; i < list.Transform().ChildCount(); ++i)
+        shown.push_back(list.Transform().Child(i).GameObject().GetComponentInChildren<Label>()->Text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Low", "Medium", "High"})) << "each item shows its option";
     ui.Step();
     // The list (y 810..1110) is a column of three: the third lies lowest.
     Tap(test::Centre({0, -100}));
