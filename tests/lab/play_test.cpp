@@ -156,7 +156,8 @@ class GameScript : public testing::TestWithParam<GameScriptCase> {};
 TEST_P(GameScript, Passes) {
     const std::string script = (test_paths::SourceDir() / "tests/play" / GetParam().name).string() + ".play";
     std::ostringstream out, err;
-    std::vector<std::string> args{"play", script, "--game", "--seed", GetParam().seed, "--date", GetParam().date};
+    std::vector<std::string> args{"play",          script,   "--game",       "--seed",
+                                  GetParam().seed, "--date", GetParam().date};
     if (GetParam().dev) args.push_back("--dev");
     EXPECT_EQ(RunLab(args, out, err), kExitOk) << err.str();
     EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
@@ -182,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"shop_pass", "3"}, GameScriptCase{"shop_tasks", "3"},
         GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "3"},
         GameScriptCase{"lobby_guide_restart", "3"}, GameScriptCase{"shop_tour", "3"},
-        GameScriptCase{"dev_tools", "3", "2027-01-04T10:00", true}),
+        GameScriptCase{"dev_tools", "3", "2027-01-04T10:00", true},
+        GameScriptCase{"dev_recording", "3", "2027-01-04T10:00", true}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 // Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill

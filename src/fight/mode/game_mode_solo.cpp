@@ -156,6 +156,9 @@ bool GameModeSolo::ChooseLevel() {
         return true;
     }
     const int selected = LevelChoice::Current().CurrentLevel;
+    // Only the developers' recording level has an id below 0: no chapter holds it, and no
+    // window of the game chooses it.
+    if (selected < 0 && RefLevelList::Instance().Get(selected)) return TakeLevel(selected);
     if (selected <= 0) {
         const LevelData* reached = RefLevelList::Instance().Get(PrefKey_CurrentLevel.Get());
         const LevelData* first = reached ? RefLevelList::Instance().Get(reached->Chapter, 1) : nullptr;
