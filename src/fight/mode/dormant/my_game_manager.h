@@ -106,7 +106,8 @@ public:
 
     /// The master's clock goes to every client.
     void SyncGameTime();
-    void RPC_RefreshGameTime(float time);
+    /// Every client's launcher takes the master's clock.
+    virtual void RPC_RefreshGameTime(float time);
     /// Sends `DropArea` on the mode bus.
     void RPC_DropArea(int state, int index);
     /// Hides the hero's buttons, stops this manager's timers and leaves the room.

@@ -23,6 +23,7 @@ void WndRebornMono::BindNode(std::string_view name, engine::GameObject& object) 
     if (name == "Btn_Card") Btn_Card = &object;
     if (name == "Btn_Video") Btn_Video = &object;
     if (name == "Btn_Exit") Btn_Exit = &object;
+    if (name == "Txt_Title") Txt_Title = object.GetComponent<engine::Label>();
     if (name == "Txt_Card") Txt_Card = object.GetComponent<engine::Label>();
     if (name == "Txt_CardNum") Txt_CardNum = object.GetComponent<engine::Label>();
     if (name == "Txt_Video") Txt_Video = object.GetComponent<engine::Label>();
@@ -47,6 +48,7 @@ void WndReborn::OnOpen() {
     WndRebornMono* view = mono.TryGet();
     if (!view) return;
     const RefLanguageList& texts = RefLanguageList::Instance();
+    SetText(view->Txt_Title, texts.GetNewLanguage(kTitleText));
     SetText(view->Txt_Card, texts.GetNewLanguage(kReviveText));
     SetText(view->Txt_Video, texts.GetNewLanguage(kReviveText));
     SetText(view->Txt_Exit, texts.GetNewLanguage(kExitText));

@@ -20,7 +20,7 @@ public:
     WndRebornMono() { isALLWnd = false; }
 
     engine::Ref<engine::GameObject> Btn_Card, Btn_Video, Btn_Exit;
-    engine::Ref<engine::Label> Txt_Card, Txt_CardNum, Txt_Video, Txt_Exit, CountDownTxt;
+    engine::Ref<engine::Label> Txt_Title, Txt_Card, Txt_CardNum, Txt_Video, Txt_Exit, CountDownTxt;
 
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
@@ -28,6 +28,7 @@ protected:
 
 class WndReborn : public BaseWndSingleton<WndReborn, WndRebornMono> {
 public:
+    static constexpr int kTitleText = 25800;
     static constexpr int kReviveText = 200507;
     static constexpr int kExitText = 100201;
     static constexpr int kCountdownSeconds = 8;
