@@ -1,12 +1,10 @@
 #include "ui/fight/dormant/arrow_system.h"
 
-#include <string>
-
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
 #include "fight/fighter/player_ctrl.h"
-#include "foundation/core/debug_game.h"
 
 namespace game {
 
@@ -30,7 +28,7 @@ const ArrowPart* ArrowSystem::Current() const {
 
 void ArrowSystem::SetPartActive(int index) {
     if (index < 0 || index >= static_cast<int>(arrowPart_List.size())) {
-        DebugGame::LogError("ArrowSystem: no arrow part " + std::to_string(index));
+        engine::log::Error("ArrowSystem: no arrow part {}", index);
         return;
     }
     nowIndex = index;

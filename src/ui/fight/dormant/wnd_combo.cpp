@@ -50,6 +50,10 @@ int WndCombo::StreakText(int times) {
     return kFirstStreakText + step - 1;
 }
 
+void WndCombo::OnInit(engine::GameObject* _wnd) {
+    OnInit(_wnd ? _wnd->GetComponent<WndComboMono>() : nullptr);
+}
+
 void WndCombo::OnInit(WndComboMono* view) {
     CancelTimer();
     BaseWndSingleton::OnInit(view);

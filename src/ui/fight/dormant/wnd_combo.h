@@ -34,7 +34,8 @@ protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
 };
 
-/// The kill-streak line as a sub-panel: shows for three seconds.
+/// The kill-streak line as a sub-panel: shows for three seconds of the time-delegate
+/// manager's clock.
 class SubWndCombo : public BaseSubWndItem<WndComboItemMono> {
 public:
     static constexpr double kShowSeconds = 3;
@@ -72,7 +73,7 @@ public:
     /// The text id of a streak of `times` kills: 101003..101007, else 101008.
     static int StreakText(int times);
 
-    using BaseWndSingleton::OnInit;
+    void OnInit(engine::GameObject* _wnd) override;
     /// Drops the timer of the previous view.
     void OnInit(WndComboMono* view) override;
     /// Names the kill and its streak and hides the banner `kShowMilliseconds` later.

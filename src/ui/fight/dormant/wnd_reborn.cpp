@@ -31,6 +31,10 @@ void WndRebornMono::BindNode(std::string_view name, engine::GameObject& object) 
     if (name == "CountDownTxt") CountDownTxt = object.GetComponent<engine::Label>();
 }
 
+void WndReborn::OnInit(engine::GameObject* _wnd) {
+    OnInit(_wnd ? _wnd->GetComponent<WndRebornMono>() : nullptr);
+}
+
 void WndReborn::OnInit(WndRebornMono* view) {
     CancelCountdown();
     BaseWndSingleton::OnInit(view);

@@ -35,7 +35,7 @@ public:
     /// The card count beside the card button.
     static constexpr std::string_view kCardCountFormat = "({0})";
 
-    using BaseWndSingleton::OnInit;
+    void OnInit(engine::GameObject* _wnd) override;
     /// Binds the buttons; the countdown of an earlier view ends.
     void OnInit(WndRebornMono* view) override;
     /// Shows the offers and starts the countdown.
