@@ -46,15 +46,9 @@ struct DemoScene {
     engine::Ref<engine::GameObject> root;
     DemoApp* demo = nullptr;
 
-    /// The shipped content (whose rules know "VideoTest" only), or the given rules alone.
-    explicit DemoScene(const std::string& rules = "") {
-        if (rules.empty()) {
-            game.UseShippedContent();
-        } else {
-            game.Write("TolvanePluginAndroid.json",
-                       R"({"adUnitInsertId": "local", "adUnitVideoId": "local"})");
-            game.Write("AdsPlaySetting.json", R"({"logicUnits": [)" + rules + "]}");
-        }
+    /// The shipped content, whose rules know "VideoTest" only.
+    DemoScene() {
+        game.UseShippedContent();
         AdsLinks::Current().windows.Connect(recorder);
         AdsLinks::Current().progress.Connect(recorder);
         engine::GameObject::Create("EventReportManager")->AddComponent<EventReportManager>();
@@ -69,6 +63,15 @@ struct DemoScene {
     }
     engine::Button* Button(std::string_view name) {
         return root->Transform().Find(name)->GameObject().GetComponent<engine::Button>();
+    }
+    /// Puts a rule beside the shipped ones.
+    static void AddRule(AdType type, const std::string& point, int stageStart = 0, int stageEnd = 0) {
+        AdLogicUnit unit;
+        unit.type = type;
+        unit.logicPoint = point;
+        unit.stageStart = stageStart;
+        unit.stageEnd = stageEnd;
+        AdsAdapter::Instance()->Setting.logicUnits.push_back(unit);
     }
     engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(game.World().Clock()); }
 };
@@ -94,8 +97,9 @@ TEST(DemoApp, StartsTheSdkInDevelopModeAndItsVideoButtonTakesTheLiveShowFlow) {
 
 TEST(DemoApp, PreShowShowsNothingWithoutAnActivePointAndStillTracksTheStep) {
     // The first insert point has a rule that the demo level (0) is below.
-    DemoScene scene(R"({"type": 2, "logicPoint": "AddStep"}, {"type": 1, "logicPoint": "GameWinInsert1",
-                        "stageStart": 5, "stageEnd": 9})");
+    DemoScene scene;
+    DemoScene::AddRule(AdType::Video, "AddStep");
+    DemoScene::AddRule(AdType::Insert, "GameWinInsert1", 5, 9);
     scene.game.World().Run(2);
     ASSERT_TRUE(AdsAdapter::Instance()->IsActive("AddStep", false));
     ASSERT_FALSE(AdsAdapter::Instance()->IsActive("GameWinInsert1", false));
@@ -110,6 +114,23 @@ TEST(DemoApp, PreShowShowsNothingWithoutAnActivePointAndStillTracksTheStep) {
     EXPECT_EQ(scene.recorder.designEvents, std::vector<std::string>{"ADS_V_Show:AddStep"})
         << "only the step point sends its tracking events";
     EXPECT_EQ(scene.recorder.analyticsEvents, std::vector<std::string>{"ADS_V_Show_AddStep"});
+}
+
+TEST(DemoApp, PreShowShowsTheFirstActiveInsertPointOnlyAndTheInsertButtonShowsItsPoint) {
+    DemoScene scene;
+    DemoScene::AddRule(AdType::Insert, "GameWinInsert1", 5, 9);
+    for (const char* point : {"GameWinInsert2", "GameWinInsert3", "InsertTest"})
+        DemoScene::AddRule(AdType::Video, point);
+    scene.game.World().Run(2);
+    AdsLinks::Current().sdk.Connect(scene.recorder);
+    scene.demo->OnPreShow();
+    EXPECT_EQ(scene.recorder.designEvents,
+              (std::vector<std::string>{"ADS_V_Show:GameWinInsert2", "ADS_V:GameWinInsert2"}))
+        << "the third point is never asked, the step point has no rule";
+
+    scene.recorder.designEvents.clear();
+    scene.Button("AdInsert")->onClick.Invoke();
+    EXPECT_EQ(scene.recorder.designEvents, std::vector<std::string>{"ADS_V:InsertTest"});
 }
 
 TEST(DemoApp, TheSocialLoginAnswersWithAnErrorOnThisPlatform) {
