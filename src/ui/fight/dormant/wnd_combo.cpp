@@ -51,7 +51,8 @@ int WndCombo::StreakText(int times) {
 }
 
 void WndCombo::OnInit(engine::GameObject* _wnd) {
-    OnInit(_wnd ? _wnd->GetComponent<WndComboMono>() : nullptr);
+    CancelTimer();
+    BaseWndSingleton::OnInit(_wnd);
 }
 
 void WndCombo::OnInit(WndComboMono* view) {

@@ -32,12 +32,19 @@ void WndRebornMono::BindNode(std::string_view name, engine::GameObject& object) 
 }
 
 void WndReborn::OnInit(engine::GameObject* _wnd) {
-    OnInit(_wnd ? _wnd->GetComponent<WndRebornMono>() : nullptr);
+    CancelCountdown();
+    BaseWndSingleton::OnInit(_wnd);
+    Bind();
 }
 
 void WndReborn::OnInit(WndRebornMono* view) {
     CancelCountdown();
     BaseWndSingleton::OnInit(view);
+    Bind();
+}
+
+void WndReborn::Bind() {
+    WndRebornMono* view = mono.TryGet();
     if (!view) return;
     CommonFunction::SetButtonClick(view->Btn_Card.TryGet(),
                                    VoidDelegate::Bind<&WndReborn::OnClickCard>(*this));

@@ -52,6 +52,7 @@ public:
     int SecondsLeft() const { return _secondsLeft; }
 
 private:
+    void Bind();
     void Hide();
     void CancelCountdown();
     void OnCountdownTick(int milliseconds);

@@ -287,6 +287,8 @@ TEST(WndReborn, ACardRevivesTheHeroUnderTheVideoFlagAndStopsTheCountdown) {
 TEST(WndReborn, ExitHidesAndEndsTheMatchAndTheVideoButtonDoesNothing) {
     RebornScene scene;
     WndReborn& window = WndReborn::Instance();
+    window.OnInit(&scene.view->GameObject());  // bound by its root object this time
+    ASSERT_EQ(window.mono.TryGet(), scene.view);
     window.OnOpen();
     view_fixture::Tap(scene.view->Btn_Video.TryGet());
     EXPECT_TRUE(scene.view->GameObject().ActiveSelf());
