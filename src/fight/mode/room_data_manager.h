@@ -40,6 +40,9 @@ public:
     /// The live registry, or null.
     static RoomDataManager* instance();
 
+    /// Rows of the arena's rank list; the arena's extension sets it, nothing reads it.
+    int RankShowCount = 10;
+
     // --- Registration -------------------------------------------------------------------
 
     void AddPlayer(PlayerCtrl& pc);

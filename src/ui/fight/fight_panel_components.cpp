@@ -5,8 +5,8 @@
 #include "engine/scene/component_registry.h"
 #include "ui/fight/choice/passive_ui.h"
 #include "ui/fight/choice/ui_passive_item.h"
+#include "ui/fight/dormant/network_views.h"
 #include "ui/fight/guide/hand_guide.h"
-#include "ui/fight/guide/network_views.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 
