@@ -120,7 +120,8 @@ void WndNewCommon::UpdateHeroModel(std::string_view modelName) {
     }
     if (engine::GameObject* old = model.TryGet()) engine::Destroy(*old);
     model = nullptr;
-    MgrModel::Instance().GetModelObj("Model/" + std::string(modelName),
+    // The lobby's showcase copy of the model, as the main page shows its hero.
+    MgrModel::Instance().GetModelObj("Model/" + std::string(modelName) + "_UI",
                                      Callback<UiModelItem&>::Bind<&WndNewCommon::OnModel>(*this));
 }
 

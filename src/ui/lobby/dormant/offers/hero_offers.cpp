@@ -104,7 +104,8 @@ void WndNewUnLock::OnSetData(int lvl) {
 void WndNewUnLock::ShowModel(const ModelData& row) {
     if (engine::GameObject* old = model.TryGet()) engine::Destroy(*old);
     model = nullptr;
-    MgrModel::Instance().GetModelObj("Model/" + row.ModelName,
+    // The lobby's showcase copy of the model, as the main page shows its hero.
+    MgrModel::Instance().GetModelObj("Model/" + row.ModelName + "_UI",
                                      Callback<UiModelItem&>::Bind<&WndNewUnLock::OnModel>(*this));
 }
 
