@@ -154,10 +154,15 @@ void WndNewCommon::OnSelfAdaption() {
     auto* root = rootObject->GetComponent<engine::RectTransform>();
     if (!canvasRect || !root) return;
     const engine::Rect size = canvasRect->Rect();
-    if (size.width <= 0 || size.height / size.width <= kMaxAspect) return;
-    const float excess = size.height - kMaxAspect * size.width;
-    root->SetOffsetMin({root->OffsetMin().x, excess / 2});
-    root->SetOffsetMax({root->OffsetMax().x, -excess / 2});
+    const float inset = TallScreenInset(size.width, size.height);
+    if (inset <= 0) return;
+    root->SetOffsetMin({root->OffsetMin().x, inset});
+    root->SetOffsetMax({root->OffsetMax().x, -inset});
+}
+
+float WndNewCommon::TallScreenInset(float width, float height) {
+    if (width <= 0 || height / width <= kMaxAspect) return 0;
+    return (height - kMaxAspect * width) / 2;
 }
 
 void WndNewCommon::AddBattleBuff(const Callback<>& done) {

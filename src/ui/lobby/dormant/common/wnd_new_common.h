@@ -70,6 +70,9 @@ public:
     void Update3DCameraRotation(float angle);
     /// On a screen taller than 2:1 the lobby root keeps 2:1, centred.
     void OnSelfAdaption();
+    /// How far the lobby root moves in from the top and from the bottom on a canvas of this
+    /// size: half the height beyond twice the width, or 0.
+    static float TallScreenInset(float width, float height);
     /// A battle bonus granted once per launcher: `done` runs the first time only.
     void AddBattleBuff(const Callback<>& done);
     /// Shows the main page's name field 0.3 s later.
