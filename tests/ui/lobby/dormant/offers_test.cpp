@@ -179,7 +179,7 @@ TEST_F(DormantWorld, TheTicketOfferGrantsABattleRecordOnlyThroughItsVideo) {
     EXPECT_EQ(view->txtTitleName_Language->Text(), "Battle tickets");
     EXPECT_EQ(view->txtTitleDesc_Langugae->Text(),
               "You are out of battle tickets. Watch a video for one more.");
-    EXPECT_EQ(view->txtAds_Language->Text(), "Watch video");
+    EXPECT_EQ(view->txtAds_Language->Text(), "Watch");
     EXPECT_EQ(view->txtDiamond->Text(), "10");
 
     EXPECT_FALSE(view->btnDiamond->GetComponent<ClickEventListener>()) << "the diamond button does nothing";
