@@ -4,6 +4,9 @@
 #include <span>
 
 #include "dormant_world.h"
+#include "engine/model/model_renderer.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/text_widgets.h"
 #include "foundation/events/mgr_broad_cast.h"
 #include "profile/launch/launch_manager.h"
@@ -122,6 +125,16 @@ TEST_F(DormantWorld, TheNameFieldShowsAFewTenthsOfASecondLater) {
     EXPECT_FALSE(field->ActiveSelf());
     Step(0.15f);
     EXPECT_TRUE(field->ActiveSelf());
+}
+
+TEST_F(DormantWorld, AShowcaseCopyLosesWhatOnlyAFighterNeeds) {
+    engine::RegisterPhysicsComponents();
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Hero");
+    object->AddComponent<engine::CharacterController>();
+    object->AddComponent<engine::ModelRenderer>();
+    showcase_model::StripFightOnly(*object);
+    EXPECT_EQ(object->GetComponent<engine::CharacterController>(), nullptr);
+    EXPECT_NE(object->GetComponent<engine::ModelRenderer>(), nullptr);
 }
 
 TEST(CommonLayerRules, ATallScreenKeepsTheLobbyAtTwoToOneCentred) {

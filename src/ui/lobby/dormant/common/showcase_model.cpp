@@ -24,17 +24,21 @@ bool IsFightOnly(std::string_view componentType) {
     return std::find(kFightOnly.begin(), kFightOnly.end(), componentType) != kFightOnly.end();
 }
 
+void StripFightOnly(engine::GameObject& object) {
+    // Copied first: destroying a component changes the list.
+    std::vector<engine::Component*> fightOnly;
+    for (const std::shared_ptr<engine::Component>& component : object.Components())
+        if (component && IsFightOnly(engine::ComponentTypeName(*component)))
+            fightOnly.push_back(component.get());
+    for (engine::Component* component : fightOnly) engine::DestroyImmediate(*component);
+}
+
 engine::Ref<engine::GameObject> Place(const engine::Template& model, engine::Transform& parent,
                                       engine::Vec3 localPosition, float scale) {
     engine::Ref<engine::GameObject> copy = model.Instantiate(&parent);
     engine::GameObject* object = copy.TryGet();
     if (!object) return copy;
-    // Copied first: destroying a component changes the list.
-    std::vector<engine::Component*> fightOnly;
-    for (const std::shared_ptr<engine::Component>& component : object->Components())
-        if (component && IsFightOnly(engine::ComponentTypeName(*component)))
-            fightOnly.push_back(component.get());
-    for (engine::Component* component : fightOnly) engine::DestroyImmediate(*component);
+    StripFightOnly(*object);
     object->SetLayerRecursively(kUiLayer);
     engine::Transform& transform = object->Transform();
     transform.SetLocalPosition(localPosition);

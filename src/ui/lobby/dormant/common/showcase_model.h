@@ -21,6 +21,9 @@ inline constexpr int kUiLayer = 5;
 /// transform and view, and the remote-call receiver.
 bool IsFightOnly(std::string_view componentType);
 
+/// Removes the fight-only components from the object itself (its children keep theirs).
+void StripFightOnly(engine::GameObject& object);
+
 /// A copy of `model` under `parent`, stripped of its fight-only components, with every object on
 /// the interface layer, at `localPosition`, turned half a turn about the vertical axis and
 /// scaled by `scale`.
