@@ -40,8 +40,6 @@ public:
     void InitUI();
     void InitMode();
     void GameModeCountDownEverySec(int nowTime) override;
-    /// An offline run has no room-wait window: the waited time is shown nowhere.
-    void SetTextInfo(std::string_view) override {}
     void DestroyGameModeManager() override;
     void ChangeCanvasMode(bool toCamera);
 

@@ -1,8 +1,9 @@
 #pragma once
 /// What the run launcher and the room layer ask of the layers above them: the lobby's window
-/// manager and controller, the energy purse of the common helpers, and the running fight. The
-/// program connects each as it comes; while one is not connected its requests go nowhere and
-/// its questions answer as if it were absent (no windows bound, no energy to spend, no fight).
+/// manager and controller, the energy purse of the common helpers, the room-wait window and the
+/// running fight. The program connects each as it comes; while one is not connected its requests
+/// go nowhere and its questions answer as if it were absent (no windows bound, no energy to
+/// spend, no fight).
 #include <string_view>
 
 #include "engine/scene/world.h"
@@ -39,12 +40,18 @@ public:
     virtual void ProcessingPlayerEnergy(int value, bool isAdd, Callback<> done) = 0;
 };
 
+/// The room-wait window of the lobby, kept across scene loads.
+class LaunchWait {
+public:
+    virtual ~LaunchWait() = default;
+    /// The waited-time text: the whole seconds waited, every frame while a room state is active.
+    virtual void SetTextInfo(std::string_view text) = 0;
+};
+
 /// The running fight.
 class LaunchFight {
 public:
     virtual ~LaunchFight() = default;
-    /// The room-wait window's waited-time text.
-    virtual void SetTextInfo(std::string_view text) = 0;
     /// The game mode's per-second countdown, with the whole seconds left.
     virtual void GameModeCountDownEverySec(int nowTime) = 0;
     /// Destroys the game-mode manager's object at the end of a run.
@@ -59,6 +66,7 @@ public:
     UpwardLink<LaunchLobby> lobby;
     UpwardLink<LaunchEnergy> energy;
     UpwardLink<LaunchFight> fight;
+    UpwardLink<LaunchWait> wait;
 };
 
 }  // namespace game

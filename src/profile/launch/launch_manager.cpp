@@ -150,8 +150,7 @@ void LaunchManager::GameStateUpdate() {
     const int secondsBefore = static_cast<int>(gameStateTimeCounter);
     gameStateTimeCounter += engine::World::Current().Time().deltaTime;
     const int seconds = static_cast<int>(gameStateTimeCounter);
-    if (LaunchFight* fight = LaunchLinks::Current().fight.Get())
-        fight->SetTextInfo(fmt::format("{}", seconds));
+    if (LaunchWait* wait = LaunchLinks::Current().wait.Get()) wait->SetTextInfo(fmt::format("{}", seconds));
     if (gameRoomState != GameRoomState::WaitingPlayer || !DrelmNetwork::IsMasterClient) return;
     // The first whole second of waiting as the room's master starts the run.
     if (seconds != secondsBefore && SavedTypeIsRun()) {

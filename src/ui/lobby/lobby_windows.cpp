@@ -27,6 +27,8 @@
 #include "ui/gear/train/wnd_train.h"
 #include "ui/gear/train/wnd_train_result.h"
 #include "ui/lobby/combine_guide_logic.h"
+#include "ui/lobby/dormant/common/wnd_new_common.h"
+#include "ui/lobby/dormant/wait/wnd_new_wait.h"
 #include "ui/lobby/level_up_panel.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
@@ -155,6 +157,8 @@ public:
         BuildPopup<WndNewConfirmation3Mono>("UI/Layouts/WndNewConfirmation3", "wndNewConfirmationMono3",
                                             *root);
         BuildPopup<WneNewHintMono>("UI/Layouts/WndNewHint", "wndNewHintMono", *root);
+        // The room-wait view, kept across scenes and never opened.
+        BuildWaitView(*root);
         pager->Init();
     }
 
@@ -165,9 +169,11 @@ public:
 
     void CheckStep() override { WndToutorial::CheckStep(); }
 
-    // The old common window is never bound.
-    void OnData(int /*type*/, int /*state*/, int64_t /*time*/) override {}
-    void OnShowModel(int /*type*/) override {}
+    // The older common layer is unbound: its sweep reaches the main page only.
+    void OnData(int type, int state, int64_t time) override {
+        WndNewCommon::Instance().OnData(type != 0, state != 0, time);
+    }
+    void OnShowModel(int type) override { WndNewCommon::Instance().OnShowModel(type != 0); }
 };
 
 /// The profile layer's requests for lobby windows, answered by the windows' own groups.
@@ -234,6 +240,7 @@ void BindLobbyWindows() {
     BindIdleWindows();
     BindChestWindows();
     BindTutorialWindows();
+    BindWaitWindow();
     engine::World& world = engine::World::Current();
     LobbyScreensLink::Current().screens.Connect(world.Get<LobbyScreensService>());
     CurrencyLinks::Current().mainPage.Connect(world.Get<MainPageFlyPlaces>());
@@ -256,6 +263,7 @@ void RegisterLobbyComponents() {
     RegisterComponent<LevelUpPanel>("LevelUpPanel");
     RegisterComponent<WndChallengeMono>("WndChallengeMono");
     RegisterComponent<WndAbilityMono>("WndAbilityMono");
+    RegisterWaitComponents();
     RegisterGearComponents();
     RegisterStoreComponents();
     RegisterPassComponents();

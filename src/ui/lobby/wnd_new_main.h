@@ -119,6 +119,14 @@ public:
     void SetPlayerName();
     void SetPlayerRankData();
     void RefreshPlayerRights() { SetCurrencyCT(); }
+    // Relay targets that have nothing to show on this page.
+    void SetPlayerBattleRecords() {}
+    void SetRedDot() {}
+    void SetRedFree() {}
+    void SetCurrencyCT2() {}
+    void SetCurrencyCT3() {}
+    void SetBestToBuyModelData() {}
+    void SetCardNumData() {}
 
     /// The launcher's call before every run; nothing to do.
     void OnShowAds(bool /*show*/) {}

@@ -51,12 +51,16 @@ public:
     bool enough = true;
 };
 
-class FightRecorder final : public engine::Tracked, public LaunchFight {
+class WaitRecorder final : public engine::Tracked, public LaunchWait {
 public:
     void SetTextInfo(std::string_view text) override { waitTexts.emplace_back(text); }
+    std::vector<std::string> waitTexts;
+};
+
+class FightRecorder final : public engine::Tracked, public LaunchFight {
+public:
     void GameModeCountDownEverySec(int nowTime) override { countdown.push_back(nowTime); }
     void DestroyGameModeManager() override { ++managersDestroyed; }
-    std::vector<std::string> waitTexts;
     std::vector<int> countdown;
     int managersDestroyed = 0;
 };
@@ -81,6 +85,7 @@ public:
         links.lobby.Connect(lobby);
         links.energy.Connect(energy);
         links.fight.Connect(fight);
+        links.wait.Connect(wait);
         scenes.LoadScene("Scene_Ui_New");
         game.World().Step();
     }
@@ -101,6 +106,7 @@ public:
     LobbyRecorder lobby;
     EnergyRecorder energy;
     FightRecorder fight;
+    WaitRecorder wait;
 };
 
 TEST(LaunchManager, APaidRunSpendsEnergyWritesTheRoomAndLoadsTheFightAfterOneSecond) {
@@ -128,9 +134,9 @@ TEST(LaunchManager, APaidRunSpendsEnergyWritesTheRoomAndLoadsTheFightAfterOneSec
     EXPECT_EQ(LaunchManager::gameStartTime(), GameDataManager::LocalServerTime());
     EXPECT_EQ(DrelmNetwork::CurrentRoom().RoomStartTime, LaunchManager::gameStartTime());
     EXPECT_GT(GameDataManager::GameTime(), 0.0f);
-    ASSERT_FALSE(run.fight.waitTexts.empty());
-    EXPECT_EQ(run.fight.waitTexts.front(), "0");
-    EXPECT_EQ(run.fight.waitTexts.back(), "1");
+    ASSERT_FALSE(run.wait.waitTexts.empty());
+    EXPECT_EQ(run.wait.waitTexts.front(), "0");
+    EXPECT_EQ(run.wait.waitTexts.back(), "1");
 
     run.game.World().Run(3);
     EXPECT_EQ(run.ActiveScene(), "Fight");

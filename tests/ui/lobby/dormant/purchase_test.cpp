@@ -237,11 +237,11 @@ TEST_F(PurchasePage, ANewBindingDropsTheCellsAndTheirCountdowns) {
 
 TEST(PurchasePageUnbound, TheMainPagesAddDiamondHandlerOnlyWarns) {
     LobbyWorld lobby;
-    dormant_test::Warnings warnings;
+    dormant_test::WarningRecorder warnings;
     WndNewMain::Instance().OnClickAddCurrencyCT(nullptr);
-    ASSERT_EQ(warnings.seen.size(), 1u);
-    EXPECT_NE(warnings.seen[0].find("未初始化"), std::string::npos);
-    EXPECT_NE(warnings.seen[0].find("WndNewPurchase"), std::string::npos);
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines[0].find("未初始化"), std::string::npos);
+    EXPECT_NE(warnings.lines[0].find("WndNewPurchase"), std::string::npos);
 }
 
 }  // namespace

@@ -289,11 +289,11 @@ TEST_F(RankWindow, TheCloseButtonsCloseTheWindow) {
 
 TEST(RankWindowUnbound, TheMainPagesHandlerOnlyWarns) {
     LobbyWorld lobby;
-    dormant_test::Warnings warnings;
+    dormant_test::WarningRecorder warnings;
     WndNewMain::Instance().OnClickLeaderboard(nullptr);
-    ASSERT_EQ(warnings.seen.size(), 1u);
-    EXPECT_NE(warnings.seen[0].find("未初始化"), std::string::npos);
-    EXPECT_NE(warnings.seen[0].find("WndNewRank"), std::string::npos);
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_NE(warnings.lines[0].find("未初始化"), std::string::npos);
+    EXPECT_NE(warnings.lines[0].find("WndNewRank"), std::string::npos);
     EXPECT_FALSE(WndNewRank::Instance().isOpen);
 }
 
