@@ -28,6 +28,7 @@
 #include "ui/gear/train/wnd_train_result.h"
 #include "ui/lobby/combine_guide_logic.h"
 #include "ui/lobby/dormant/common/wnd_new_common.h"
+#include "ui/lobby/dormant/guide/wnd_new_guide_panel.h"
 #include "ui/lobby/dormant/wait/wnd_new_wait.h"
 #include "ui/lobby/level_up_panel.h"
 #include "ui/lobby/lobby_build.h"
@@ -241,6 +242,7 @@ void BindLobbyWindows() {
     BindChestWindows();
     BindTutorialWindows();
     BindWaitWindow();
+    ConnectHandGuideStep();
     engine::World& world = engine::World::Current();
     LobbyScreensLink::Current().screens.Connect(world.Get<LobbyScreensService>());
     CurrencyLinks::Current().mainPage.Connect(world.Get<MainPageFlyPlaces>());

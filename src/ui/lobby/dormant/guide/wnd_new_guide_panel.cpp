@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/dormant/my_game_mgr_extensions.h"
 #include "fight/mode/game_mode_manager.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
@@ -85,6 +86,24 @@ void WndNewGuidePanel::Close(engine::GameObject* /*go*/) {
         mode->Notify().broadcast<>(static_cast<uint16_t>(ModeMsg::GameModeStateChange));
     WndNewHandGuide::Instance().OnClose();
     OnClose();
+}
+
+namespace {
+
+class HandGuideStep final : public engine::Service, public ArenaHandGuide {
+public:
+    void SetStep(int step) override {
+        WndNewHandGuideMono* view = WndNewHandGuide::Instance().mono.TryGet();
+        if (engine::Animator* animator = view ? view->GuideAnimator.TryGet() : nullptr)
+            animator->SetInteger("step", step);
+    }
+};
+
+}  // namespace
+
+void ConnectHandGuideStep() {
+    engine::World& world = engine::World::Current();
+    ArenaLinks::Current().handGuide.Connect(world.Get<HandGuideStep>());
 }
 
 void WndNewHandGuideMono::BindNode(std::string_view name, engine::GameObject& object) {

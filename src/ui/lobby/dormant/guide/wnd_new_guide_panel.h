@@ -72,4 +72,8 @@ protected:
 /// Opened and closed by the framework alone.
 class WndNewHandGuide : public BaseWndSingleton<WndNewHandGuide, WndNewHandGuideMono> {};
 
+/// Answers the fight's lava-guide step with the hand guide's animator; the hand guide has no
+/// view in the game, so the step finds nothing to set.
+void ConnectHandGuideStep();
+
 }  // namespace game
