@@ -83,11 +83,12 @@ TEST(Setters, SkipMissingWidgetsAndClearForIdZero) {
 TEST(Setters, ABuffTimeShowsUntilItReadsZero) {
     test::GameWorld game;
     engine::Ref<engine::GameObject> shown = engine::GameObject::Create("buff");
-    engine::Label& label = engine::GameObject::Create("time", &shown->Transform())->AddComponent<engine::Label>();
+    engine::Label& label =
+        engine::GameObject::Create("time", &shown->Transform())->AddComponent<engine::Label>();
     const struct {
         const char* remain;
         bool visible;
-    } cases[] = {{"", false}, {"0", false}, {"-3", false}, {"12", true},
+    } cases[] = {{"", false},  {"0", false},    {"-3", false}, {"12", true},
                  {"0%", true}, {"01:30", true}, {"2.5", true}};
     for (const auto& c : cases) {
         label.SetText("before");
