@@ -101,9 +101,11 @@ void ConnectFrameworkLinks() {
     LaunchLinks::Current().energy.Connect(bridge);
     DialogLinks::Current().appQuit.Connect(bridge);
     LobbyStartLinks::Current().lobby.Connect(engine::World::Current().Get<FrameworkLobbyStart>());
-    // The icon flights of the inventory and the task rewards are the framework's own services.
+    // The icon flights of the inventory, the task rewards and whether the main page is bound
+    // are the framework's own services.
     InventoryCache::Current().lobby.Connect(CurrencyLinks::Current());
     TaskLinks::Current().rewards.Connect(RewardGranting::Current());
+    TaskLinks::Current().mainWindow.Connect(CurrencyLinks::Current());
 }
 
 }  // namespace game
