@@ -81,6 +81,14 @@ void MgrRefData::StartLoad2(const std::function<void()>& ac) {
     if (ac) ac();
 }
 
+engine::Routine MgrRefData::StartLoad() {
+    if (!loadingList) Init();
+    for (size_t i = 0; loadingList && i < loadingList->size(); ++i) {
+        if (RefBase* table = (*loadingList)[i]) LoadTable(*table);
+        co_await engine::WaitSeconds{kStartLoadStepSeconds};
+    }
+}
+
 void MgrRefData::InitLogout() {
     for (RefBase* table : RecordTables()) table->InitLogout();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ref_base.h"
+#include "engine/scene/routine.h"
 #include "foundation/core/singleton.h"
 
 namespace game {
@@ -17,6 +18,9 @@ public:
     /// Loads the listed tables one after another, then forgets the list and calls `ac`. A table
     /// without its asset stops the load with `TableMissingError`.
     void StartLoad2(const std::function<void()>& ac = {});
+    /// The same load spread over frames: one table, then 0.05 s of game time, and so on. It
+    /// keeps the list and calls nobody at the end; the game loads with `StartLoad2`.
+    engine::Routine StartLoad();
     void LoadTable(RefBase& table) { table.Init(); }
     /// Empties every table, in load order.
     void InitLogout();
@@ -25,6 +29,8 @@ public:
     static std::vector<RefBase*> RecordTables();
 
 private:
+    static constexpr float kStartLoadStepSeconds = 0.05f;
+
     std::optional<std::vector<RefBase*>> loadingList;
 };
 

@@ -90,6 +90,9 @@ public:
     }
     /// Builds derived data after a load.
     virtual void OnLoaded() {}
+    /// Replaces the rows with `array` as it stands: no check and no `OnLoaded`. The game
+    /// always loads from text.
+    virtual void LoadByArray(std::vector<T2> array) { refList.Replace(std::move(array)); }
     void InitLogout() override { refList.Clear(); }
 
     RowList<T2>& Rows() { return refList; }

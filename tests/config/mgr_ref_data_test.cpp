@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/text/ref_language_list.h"
+#include "engine/scene/game_object.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 
@@ -17,6 +18,8 @@ void WriteEmptyTables(const test::GameWorld& game) {
         game.Write("RefData/" + std::string(table->AssetPath()) + ".json", "");
     }
 }
+
+struct Loader final : engine::Component {};
 
 }  // namespace
 
@@ -68,4 +71,34 @@ TEST(MgrRefData, AMissingTableStopsTheLoadNamingIt) {
     bool called = false;
     EXPECT_THROW(MgrRefData::Instance().StartLoad2([&] { called = true; }), game::TableMissingError);
     EXPECT_FALSE(called);
+}
+
+TEST(MgrRefData, TheFrameByFrameLoadTakesOneTableAStep) {
+    test::GameWorld game;
+    WriteEmptyTables(game);
+    game.Write("RefData/Language.json", R"([{"ItemId": 7, "Name": "开始", "English": "Start"}])");
+    engine::GameObject::Create("Loader")->AddComponent<Loader>().StartRoutine(
+        MgrRefData::Instance().StartLoad());
+    const std::vector<RefBase*> tables = MgrRefData::RecordTables();
+    // The first table loads at once, the next one 0.05 s (three steps) later.
+    EXPECT_TRUE(tables[0]->IsLoaded());
+    EXPECT_FALSE(tables[1]->IsLoaded());
+    game.World().Run(3);
+    EXPECT_TRUE(tables[1]->IsLoaded());
+    EXPECT_FALSE(tables[2]->IsLoaded());
+    game.World().Run(3 * 32);
+    for (RefBase* table : tables) EXPECT_TRUE(table->IsLoaded()) << table->AssetPath();
+    EXPECT_EQ(game::RefLanguageList::Instance().Rows().size(), 1u);
+}
+
+TEST(MgrRefData, RowsHandedOverReplaceTheTable) {
+    test::GameWorld game;
+    game.Write("RefData/Language.json", R"([{"ItemId": 7, "Name": "开始", "English": "Start"}])");
+    auto& language = game::RefLanguageList::Instance();
+    language.Init();
+    game::LanguageData row;
+    row.ItemId = 9;
+    language.LoadByArray({row});
+    ASSERT_EQ(language.Rows().size(), 1u);
+    EXPECT_EQ(language.Rows().begin()->ItemId, 9);
 }

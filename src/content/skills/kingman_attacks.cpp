@@ -117,7 +117,7 @@ void TwinWavesTree(CastBuilder& cast) {
 constexpr float kRaiseMarkSeconds = 2.5f;
 
 /// The main skill of the caster's previous cast of `skillId`, which knows the guards alive.
-std::shared_ptr<SkillMain_Summon> PreviousRaise(CharacterBaseCtrl& caster, const std::string& skillId) {
+std::shared_ptr<SkillMain_Summon> GetSummonSkill(CharacterBaseCtrl& caster, const std::string& skillId) {
     SkillComponentBase* skills = caster.SkillComponent();
     if (!skills) return nullptr;
     for (const auto& entity : skills->ActiveSkills()) {
@@ -134,7 +134,7 @@ std::shared_ptr<SkillMain> RaiseCast(CharacterBaseCtrl& caster, const std::strin
                                      const std::function<SubSkillQueue()>& firstStep) {
     std::vector<std::string> liveMonsters;
     std::vector<std::string> liveFighters;
-    std::shared_ptr<SkillMain_Summon> previous = PreviousRaise(caster, skillId);
+    std::shared_ptr<SkillMain_Summon> previous = GetSummonSkill(caster, skillId);
     if (previous) {
         liveMonsters = previous->liveList;
         liveFighters = previous->livePlayerIdList;
@@ -154,7 +154,7 @@ int ChooseGuard(CharacterBaseCtrl& caster, const std::string& skillId) {
     const PlayerPrivateDataPtr& data = caster.ppData;
     const MonsterData* row = data ? RefMonsterList::Instance().Get(data->MonsterId) : nullptr;
     if (!row) return 0;
-    if (std::shared_ptr<SkillMain_Summon> previous = PreviousRaise(caster, skillId))
+    if (std::shared_ptr<SkillMain_Summon> previous = GetSummonSkill(caster, skillId))
         return previous->GetRandomMonsterdID(row->Extend);
     const std::vector<int> ids = ValueParseTool::ToInts(row->Extend, '|');
     if (ids.empty()) return 0;

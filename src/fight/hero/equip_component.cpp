@@ -13,6 +13,7 @@
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/hero/role_strong_buff.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/main/skill_main.h"
@@ -331,6 +332,8 @@ void EquipComponent::TakeRoleOff(const RoleInfo& info, bool allPassives) {
     pp.Defense -= info.Defence();
     pp.Critical -= info.Crit() * 0.01f;
     pp.CriticalDmg -= info.CritDamage() * 0.01f;
+    if (BufferAdditionPtr bonus = CommonFunction::GetRoleStrongBuff(info, false))
+        _ctrl->TotalAddition().AddProperty(bonus);
     const std::vector<std::string> passives = Parts(info.roleData.PassiveSkill_IDs);
     const std::vector<int> unlocks = ValueParseTool::ToInts(info.roleData.PassiveSkill_UnlockImprove, '|');
     for (size_t i = 0; i < passives.size(); ++i) {
@@ -354,6 +357,8 @@ void EquipComponent::PutRoleOn(const RoleData& row, const RoleInfo* info, bool o
         pp.Critical += info->Crit() * 0.01f;
         pp.CriticalDmg += info->CritDamage() * 0.01f;
         pp.RoleId = row.Id;
+        if (BufferAdditionPtr bonus = CommonFunction::GetRoleStrongBuff(*info, true))
+            _ctrl->TotalAddition().AddProperty(bonus);
     }
     const std::vector<std::string> passives = Parts(row.PassiveSkill_IDs);
     const std::vector<int> unlocks = ValueParseTool::ToInts(row.PassiveSkill_UnlockImprove, '|');

@@ -33,20 +33,7 @@ void FightTaskManager::Init(FightNotify& notify) {
     for (TaskType kind : kRunTaskKinds) _taskDic[kind];
 }
 
-void FightTaskManager::CalculateFightTask(const FightTaskInfoBase& info) {
-    auto found = _taskDic.find(info.TaskType());
-    if (found == _taskDic.end()) {
-        _taskDic[info.TaskType()].push_back(info);
-        return;
-    }
-    bool matched = false;
-    for (FightTaskInfoBase& tally : found->second) {
-        if (!tally.CheckCondition(info)) continue;
-        tally.Count += info.Count;
-        matched = true;
-    }
-    if (!matched) found->second.push_back(info);
-}
+void FightTaskManager::CalculateFightTask(const FightTaskInfoBase& info) { AddFightTask(_taskDic, info); }
 
 void FightTaskManager::CalculateFightTasks(const std::vector<FightTaskInfoBase>& infos) {
     for (const FightTaskInfoBase& info : infos) CalculateFightTask(info);

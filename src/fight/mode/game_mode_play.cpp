@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/hero/role_strong_buff.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -42,27 +43,6 @@ constexpr const char* kHeroTag = "Player";
 /// Wall-clock milliseconds from the hero's death to the revive decision, and from the game
 /// over to keeping the best survival time.
 constexpr int kDeathDelayMs = 1000;
-/// The hero's improvement bonus: 0.01 × its strong value on the stat its row names; none for
-/// a hero without one.
-BufferAdditionPtr RoleStrongBuff(const RoleInfo& info) {
-    const float value = 0.01f * info.StrongValue();
-    auto bonus = std::make_shared<BufferAddition>();
-    const RoleData& row = info.roleData;
-    if (row.IsStrongProperty(101)) {
-        bonus->AddAttackPer = value;
-    } else if (row.IsStrongProperty(201)) {
-        bonus->PlayerHpPer = value;
-    } else if (row.IsStrongProperty(301)) {
-        bonus->DefencePer = value;
-    } else if (row.IsStrongProperty(401)) {
-        bonus->CriticalPer = value;
-    } else if (row.IsStrongProperty(501)) {
-        bonus->CriticalDmgPer = value;
-    } else {
-        return nullptr;
-    }
-    return bonus;
-}
 
 }  // namespace
 
@@ -209,7 +189,8 @@ PlayerCtrl* GameModePlay::InitPlayer() {
             record->Critical = info.Crit() * 0.01f;
             record->CriticalDmg = info.CritDamage() * 0.01f;
             record->RoleId = row->Id;
-            if (BufferAdditionPtr bonus = RoleStrongBuff(info)) hero->TotalAddition().AddProperty(bonus);
+            if (BufferAdditionPtr bonus = CommonFunction::GetRoleStrongBuff(info, true))
+                hero->TotalAddition().AddProperty(bonus);
         }
     }
     record->PlayerScore = 0;

@@ -250,7 +250,7 @@ std::string WordsFilter::Filter(std::string_view checktext, char16_t replaceChar
 
 std::string WordsFilter::GetRandomName() {
     std::string name;
-    for (std::string_view part : kNameParts) {
+    for (std::string_view part : randomNameTxtPath) {
         auto lines = randomNameDic.find(part);
         if (lines == randomNameDic.end()) {
             engine::log::Error("{}随机名字库尚未初始化", part);

@@ -47,7 +47,8 @@ public:
     static constexpr std::string_view kWordsResource = "badwords";
     static constexpr std::string_view kWordsFile = "badwords.txt";
     /// The three name part files; a name takes one line of each.
-    static constexpr std::string_view kNameParts[] = {"name_lead.txt", "name_core.txt", "name_tail.txt"};
+    static constexpr std::string_view randomNameTxtPath[] = {"name_lead.txt", "name_core.txt",
+                                                             "name_tail.txt"};
     /// Wait before the shipped list is requested, in real seconds.
     static constexpr float kLoadDelaySeconds = 0.1f;
     /// Wait between copying a name part file out and reading it, in real seconds.

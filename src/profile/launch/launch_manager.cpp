@@ -265,6 +265,10 @@ engine::Routine LaunchManager::gameTimeCountDown() {
     }
 }
 
+void LaunchManager::CalculateFightTask(const FightTaskInfoBase& info) {
+    AddFightTask(fightTaskManager, info);
+}
+
 void LaunchManager::RefreshUpdateTrans() {
     MgrTimeDelegate::Instance().OnReginTimeDelegate(TimeDelegateType::UIChangeScenceRefreshPlayInfo,
                                                     Callback<>::Bind<&LaunchManager::AddTransValue>(*this),

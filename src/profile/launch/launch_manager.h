@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/events/callback.h"
 #include "foundation/json/json_value.h"
+#include "profile/launch/fight_task_info.h"
 #include "profile/save/pref_kinds.h"
 
 namespace engine {
@@ -99,6 +100,8 @@ public:
     std::string TargetMapName;
     /// Cleared when the run clock starts; nothing fills it.
     std::vector<LaunchFighterRecord> allPlayerDataList;
+    /// Per-run fight task tallies; nothing feeds them.
+    FightTaskDic fightTaskManager;
     /// Progress of the scene-change refresh.
     float transValue = 0;
     /// When set, `StartLevel` does nothing; nothing sets it.
@@ -132,6 +135,8 @@ public:
     void ShowTime();
     void BeginGameTimeCountDown(engine::Label* tText, engine::Label* cdText);
     void RefreshUpdateTrans();
+    /// Tallies `info` in `fightTaskManager` (`AddFightTask`).
+    void CalculateFightTask(const FightTaskInfoBase& info);
     /// The per-frame step.
     void GameStateUpdate();
 

@@ -15,10 +15,11 @@ public:
     virtual void AddNewReward(int rewardId, int multiple) = 0;
 };
 
-/// The lobby's main window; connected while it exists.
+/// The lobby's main window: the task models raise its window events only while it is bound.
 class LobbyMainWindow {
 public:
     virtual ~LobbyMainWindow() = default;
+    virtual bool IsMainWindowBound() = 0;
 };
 
 /// The daily-task window; connected while it exists.

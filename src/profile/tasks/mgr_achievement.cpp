@@ -8,6 +8,14 @@
 #include "profile/tasks/task_record_io.h"
 
 namespace game {
+namespace {
+
+bool MainWindowBound() {
+    LobbyMainWindow* window = TaskLinks::Current().mainWindow.Get();
+    return window && window->IsMainWindowBound();
+}
+
+}  // namespace
 
 MgrAchievement::MgrAchievement() { TaskRecordListener<MgrAchievement>::AddOnce(); }
 
@@ -57,7 +65,7 @@ void MgrAchievement::Record(TaskType type, std::string_view condition, int64_t n
         Save();
         if (chosen->Status == 1) isComplete = true;
     }
-    if (TaskLinks::Current().mainWindow.Get()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
+    if (MainWindowBound()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
 }
 
 bool MgrAchievement::GetTaskReward(int id) {
@@ -65,7 +73,7 @@ bool MgrAchievement::GetTaskReward(int id) {
     if (!task || task->Status != 1) return false;
     task->Status = 2;
     Save();
-    if (TaskLinks::Current().mainWindow.Get()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
+    if (MainWindowBound()) Messenger::Broadcast(MessengerEvent::RefreshAchievementTaskUI);
     return true;
 }
 

@@ -154,7 +154,8 @@ UIFightBase::UIFightBase()
       _book(std::make_unique<BookView>(*this)),
       _registry(std::make_unique<RegistryView>()),
       _heroStats(std::make_unique<HeroStatsView>()),
-      _snapshot(std::make_unique<RunSnapshotView>()) {}
+      _snapshot(std::make_unique<RunSnapshotView>()),
+      _targets(std::make_unique<FightTargetView>(*this)) {}
 UIFightBase::~UIFightBase() = default;
 
 void UIFightBase::Awake() {
@@ -163,6 +164,8 @@ void UIFightBase::Awake() {
     PassiveLinks::Current().registry.Connect(*_registry);
     PassiveLinks::Current().localFighter.Connect(*_heroStats);
     SnapshotLinks::Current().fight.Connect(*_snapshot);
+    RewardGranting::Current().fight.Connect(*_targets);
+    ComponentLinks::Current().hero.Connect(*_targets);
 }
 
 void UIFightBase::OnDestroy() {
@@ -171,6 +174,8 @@ void UIFightBase::OnDestroy() {
     if (PassiveLinks::Current().registry.Get() == _registry.get())
         PassiveLinks::Current().registry.Disconnect();
     if (SnapshotLinks::Current().fight.Get() == _snapshot.get()) SnapshotLinks::Current().fight.Disconnect();
+    if (RewardGranting::Current().fight.Get() == _targets.get()) RewardGranting::Current().fight.Disconnect();
+    if (ComponentLinks::Current().hero.Get() == _targets.get()) ComponentLinks::Current().hero.Disconnect();
 }
 
 void UIFightBase::Init() {
@@ -231,6 +236,19 @@ void UIFightBase::OnClickTest(engine::GameObject* /*clicked*/) {
 bool UIFightBase::RegistryView::KnowsPassive(std::string_view id) const {
     return SkillTrigger::ParseSkillTxt::Instance().PassiveSkillConfig.Dic.contains(std::string(id));
 }
+
+void UIFightBase::FightTargetView::LearnPassive(std::string_view passiveId) {
+    const PassiveData* dt = RefPassiveList::Instance().Get(passiveId);
+    if (!dt) {
+        engine::log::Error("Reward passive {} has no row", passiveId);
+        return;
+    }
+    ui_.AddDic(*dt, 1);
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (SkillComponentBase* skills = hero ? hero->SkillComponent() : nullptr) skills->AddSkill(dt->Id, false);
+}
+
+bool UIFightBase::FightTargetView::HeroExists() { return PlayerCtrl::LocalPlayerInstance() != nullptr; }
 
 int UIFightBase::HeroStatsView::Attack() const {
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();

@@ -18,6 +18,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "ui/framework/common/common_reward.h"
+#include "ui/framework/components/panel_components.h"
 
 namespace engine {
 class GameObject;
@@ -167,6 +169,18 @@ private:
     std::unique_ptr<HeroStatsView> _heroStats;
     /// What the run snapshot reads of the fight (`SnapshotLinks::fight`).
     std::unique_ptr<RunSnapshotView> _snapshot;
+    /// The fight as the plain reward granter and the hero-waiting panels ask it
+    /// (`RewardGranting::fight`, `ComponentLinks::hero`).
+    class FightTargetView : public engine::Tracked, public FightRewardTarget, public HeroPresence {
+    public:
+        explicit FightTargetView(UIFightBase& ui) : ui_(ui) {}
+        void LearnPassive(std::string_view passiveId) override;
+        bool HeroExists() override;
+
+    private:
+        UIFightBase& ui_;
+    };
+    std::unique_ptr<FightTargetView> _targets;
 };
 
 }  // namespace game

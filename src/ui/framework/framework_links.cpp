@@ -12,6 +12,7 @@
 #include "services/ads/ads_manager.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/common/common_reward.h"
+#include "ui/framework/dialogs/dialog_links.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/rewards/reward_links.h"
@@ -25,7 +26,8 @@ namespace {
 class FrameworkBridge final : public engine::Service,
                               public AdsWindows,
                               public RewardVideo,
-                              public LaunchEnergy {
+                              public LaunchEnergy,
+                              public AppQuit {
 public:
     void ProcessingPlayerEnergy(int value, bool isAdd, Callback<> done) override {
         CommonFunction::ProcessingPlayerEnergy(value, isAdd, done);
@@ -42,6 +44,9 @@ public:
         }
         ads->ShowRewardVideo(static_cast<ADType>(placement), std::move(success), std::move(failure));
     }
+
+    // The quit question's answer: the frame loop ends once the world is asked to quit.
+    void Quit() override { engine::World::Current().Quit(); }
 };
 
 // The lobby start's window manager and font switcher are the framework's; the pager, the
@@ -94,10 +99,13 @@ void ConnectFrameworkLinks() {
     AdsLinks::Current().windows.Connect(bridge);
     RewardLinks::Current().video.Connect(bridge);
     LaunchLinks::Current().energy.Connect(bridge);
+    DialogLinks::Current().appQuit.Connect(bridge);
     LobbyStartLinks::Current().lobby.Connect(engine::World::Current().Get<FrameworkLobbyStart>());
-    // The icon flights of the inventory and the task rewards are the framework's own services.
+    // The icon flights of the inventory, the task rewards and whether the main page is bound
+    // are the framework's own services.
     InventoryCache::Current().lobby.Connect(CurrencyLinks::Current());
     TaskLinks::Current().rewards.Connect(RewardGranting::Current());
+    TaskLinks::Current().mainWindow.Connect(CurrencyLinks::Current());
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 /// The window framework's answers to the layers below it: the toast that the advertisement
 /// code shows, the rewarded video that the reward popup asks for, the energy that a run costs,
-/// the inventory's icon flights, the task rewards, and the window manager and font switcher
-/// of each lobby start. The program connects
-/// them once the world is prepared.
+/// the inventory's icon flights, the task rewards, the quit question's quit, and the window
+/// manager and font switcher of each lobby start. The program connects them once the world
+/// is prepared.
 #include <cstdint>
 
 #include "engine/scene/world.h"

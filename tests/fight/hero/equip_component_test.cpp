@@ -155,6 +155,11 @@ TEST(EquipComponent, ALentHeroGoesBackWithOnlyTheOwnUnlockedPassives) {
     const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID("1001");
     RoleMsg lentMsg{"1002", (msg ? msg->Level : 1) + 30, 1};
     const RoleInfo lentInfo(*lent, lentMsg);
+    // The lent hero's strong stat is attack; the own hero's (defence) came off with it.
+    ASSERT_GT(lentInfo.StrongValue(), 0.0f);
+    EXPECT_FLOAT_EQ(worn.Now().attackPer, before.attackPer + 0.01f * lentInfo.StrongValue());
+    const float ownStrong = 0.01f * RoleInfo(*RefRoleList::Instance().Get(1001), *msg).StrongValue();
+    EXPECT_FLOAT_EQ(worn.hero->TotalAddition().Add().DefencePer, -ownStrong);
     worn.equip->UnwieldTrialRole(&lentInfo);
     EXPECT_EQ(worn.hero->ppData->RoleId, 1001);
     // Hero 1001 at improve level 0 owns only its first passive.

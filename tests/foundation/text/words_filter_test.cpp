@@ -103,7 +103,7 @@ TEST_F(WordsFilterTest, BuildsNamesFromOneLineOfEachPart) {
     game.Write("name_core.txt", "Blade\nSpark\n");
     game.Write("name_tail.txt", "");
     WordsFilter& filter = Loaded("bad\n");
-    for (std::string_view part : WordsFilter::kNameParts) filter.LoadTxt(part);
+    for (std::string_view part : WordsFilter::randomNameTxtPath) filter.LoadTxt(part);
     game.World().Run(90);
     test::ExpectError empty("name_tail.txt随机名字库无内容");
     const std::string name = filter.GetRandomName();

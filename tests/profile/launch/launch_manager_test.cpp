@@ -250,5 +250,18 @@ TEST(LaunchManager, TheRunClockShowsMinutesAndSecondsAndCountsDown) {
     EXPECT_EQ(countdown.Text(), "5");
 }
 
+TEST(LaunchManager, ItsOwnFightTaskTableTalliesByKindAndCondition) {
+    LaunchGame run;
+    FightTaskDic& tasks = run.Launcher().fightTaskManager;
+    run.Launcher().CalculateFightTask({TaskType::KillTotal, 5, 2});
+    run.Launcher().CalculateFightTask({TaskType::KillTotal, 5, 2});
+    run.Launcher().CalculateFightTask({TaskType::KillTotal, 6, 1});
+    run.Launcher().CalculateFightTask({TaskType::DeadOneGame, 0, 1});
+    ASSERT_EQ(tasks[TaskType::KillTotal].size(), 2u);
+    EXPECT_EQ(tasks[TaskType::KillTotal][0].Count, 4);
+    EXPECT_EQ(tasks[TaskType::KillTotal][1].ConditionParam(), 6);
+    EXPECT_EQ(tasks[TaskType::DeadOneGame].size(), 1u);
+}
+
 }  // namespace
 }  // namespace game

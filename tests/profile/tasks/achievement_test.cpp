@@ -14,7 +14,10 @@ namespace {
 
 using TaskType = MgrSeasonPass::TaskType;
 
-struct MainWindow : engine::Tracked, LobbyMainWindow {};
+struct MainWindow : engine::Tracked, LobbyMainWindow {
+    bool bound = true;
+    bool IsMainWindowBound() override { return bound; }
+};
 
 class AchievementTest : public testing::Test {
 protected:
@@ -60,8 +63,15 @@ TEST_F(AchievementTest, AChainAdvancesOnlyItsLowestUnclaimedEntry) {
     EXPECT_TRUE(achievements().CanRecv());
 
     EXPECT_TRUE(achievements().GetTaskReward(5001));
+    EXPECT_EQ(refreshed, 13);
     MgrSeasonPass::Broadcast(TaskType::SkillToKill, "100042", 3);
     EXPECT_EQ(achievements().Data[1].Num, 3);
+
+    // A main window that is not bound hears nothing.
+    window.bound = false;
+    MgrSeasonPass::Broadcast(TaskType::SkillToKill, "100042", 1);
+    EXPECT_EQ(achievements().Data[1].Num, 4);
+    EXPECT_EQ(refreshed, 14);
 }
 
 TEST_F(AchievementTest, OnlyAClaimableEntryCanBeClaimed) {

@@ -25,6 +25,8 @@
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
 #include "ui/fight/ui_fight_base.h"
+#include "ui/framework/common/common_reward.h"
+#include "ui/framework/components/panel_components.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
 
 namespace {
@@ -93,6 +95,31 @@ TEST(FightInterface, LastIngredientLearnsTheCombinationOnce) {
     // Another copy of an ingredient does not give the combination again.
     f.ui->AddDic(f.Passive("100026"), 1);
     EXPECT_EQ(std::count(list.begin(), list.end(), "100015"), 1);
+}
+
+TEST(FightInterface, ARewardedPassiveGoesIntoTheBookAndToTheHero) {
+    FightUi f;
+    test::Arena::QuietPassive("100014");
+    game::PlayerCtrl& hero = f.arena.SpawnHero();
+    f.arena.Step(0.1f);
+    game::CommonFunction::GetParamByRewardType(game::RewardType::Skill, "100014", 0, 1);
+    ASSERT_TRUE(f.ui->LearnDic.Find("100014"));
+    EXPECT_EQ(*f.ui->LearnDic.Find("100014"), 1);
+    EXPECT_NE(hero.SkillComponent()->GetSkillItemBySkillId("100014"), nullptr);
+
+    // A reward naming no passive row grants nothing.
+    test::ExpectError unknown("Reward passive 999 has no row");
+    game::CommonFunction::GetParamByRewardType(game::RewardType::Skill, "999", 0, 1);
+    EXPECT_FALSE(f.ui->LearnDic.Find("999"));
+}
+
+TEST(FightInterface, PanelsThatWaitForTheHeroSeeItOnceItIsThere) {
+    FightUi f;
+    game::HeroPresence* hero = game::ComponentLinks::Current().hero.Get();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FALSE(hero->HeroExists());
+    f.arena.SpawnHero();
+    EXPECT_TRUE(hero->HeroExists());
 }
 
 TEST(FightInterface, RemovingLeavesTheTypeCount) {

@@ -6,10 +6,13 @@
 #include "ui/framework/view_fixture.h"
 #include "ui/gear/dormant/up_ani_mono.h"
 #include "ui/gear/dormant/wnd_equip_upgrade_item.h"
+#include "ui/gear/dormant/wnd_relic_upgrade_item.h"
 #include "ui/gear/gear_world.h"
 
 namespace game {
 namespace {
+
+constexpr int kRelicId = 1203;  // an hourglass of quality 2
 
 TEST(OlderFeedSlot, ShowsTheFeedValueAndEmptiesByItsRemoveButton) {
     gear_test::GearWorld world;
@@ -33,6 +36,43 @@ TEST(OlderFeedSlot, ShowsTheFeedValueAndEmptiesByItsRemoveButton) {
     EXPECT_FALSE(slot.equipInfo);
     EXPECT_EQ(slot.upNumInt, 0);
     EXPECT_EQ(slot.upNum->Text(), "");
+}
+
+TEST(OlderRelicFeedSlot, ShowsTheRelicsFeedValueAndQualityAndEmptiesByItsRemoveButton) {
+    gear_test::GearWorld world;
+    WndRelicUpgradeItem& slot = view_fixture::MakeView<WndRelicUpgradeItem>(
+        "slot", {"icon_Img", "qualitybar_Img", "upNum", "addBtn", "reduceBtn"});
+    auto image = [&](int child) {
+        return engine::Ref<engine::UiImage>(
+            &slot.Transform().Child(child).GameObject().AddComponent<engine::UiImage>());
+    };
+    slot.icon_Img = image(0);
+    slot.qualitybar_Img = image(1);
+    slot.upNum =
+        engine::Ref<engine::Label>(&slot.Transform().Child(2).GameObject().AddComponent<engine::Label>());
+    slot.ClearInfo(1);
+    EXPECT_EQ(slot.itemIndex, 1);
+    EXPECT_FALSE(slot.reduceBtn->ActiveSelf());
+    EXPECT_FALSE(slot.qualitybar_Img->GameObject().ActiveSelf());
+    // The add button is bound but feeds nothing.
+    view_fixture::Tap(slot.addBtn.TryGet());
+    EXPECT_FALSE(slot.relicInfo);
+
+    const RelicPtr relic = world.GiveRelic(kRelicId);
+    ASSERT_TRUE(relic);
+    slot.SetData(relic);
+    EXPECT_EQ(slot.upNumInt, CommonFunction::GetRelicEatExp(*relic));
+    EXPECT_EQ(slot.upNum->Text(), "+" + std::to_string(slot.upNumInt));
+    EXPECT_TRUE(slot.reduceBtn->ActiveSelf());
+    EXPECT_TRUE(slot.qualitybar_Img->GameObject().ActiveSelf());
+    EXPECT_TRUE(slot.icon_Img->Enabled());
+
+    view_fixture::Tap(slot.reduceBtn.TryGet());
+    EXPECT_FALSE(slot.relicInfo);
+    EXPECT_EQ(slot.upNumInt, 0);
+    EXPECT_EQ(slot.upNum->Text(), "");
+    EXPECT_EQ(slot.itemIndex, 1);
+    EXPECT_FALSE(slot.qualitybar_Img->GameObject().ActiveSelf());
 }
 
 TEST(UpAni, RunsItsActionOnceAtTheResultAndHides) {

@@ -13,8 +13,12 @@
 #include "lobby_world.h"
 #include "profile/common/common_time.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/tasks/mgr_achievement.h"
+#include "profile/tasks/mgr_season_pass.h"
+#include "ui/framework/framework_links.h"
 #include "ui/framework/text_components.h"
 #include "ui/framework/view_builder.h"
+#include "ui/lobby/lobby_windows.h"
 #include "ui/lobby/wnd_new_main.h"
 
 namespace game {
@@ -81,6 +85,21 @@ TEST(MainPage, TheTickCreditsEnergyAndACurrencyEventRedrawsTheBalances) {
     Messenger::Broadcast(MessengerEvent::RefreshCurrency);
     EXPECT_EQ(view->txtGold->Text(), "18400") << "full digits";
     EXPECT_EQ(view->txtDiamond->Text(), "1260");
+}
+
+TEST(MainPage, AchievementProgressRedrawsItOnlyOnceItIsBound) {
+    LobbyWorld lobby;
+    ConnectFrameworkLinks();
+    BindLobbyWindows();
+    MgrAchievement::Instance().Init();
+    int refreshed = 0;
+    Messenger::AddListener(MessengerEvent::RefreshAchievementTaskUI, Callback<>::From([&] { ++refreshed; }));
+    MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::Kill, "", 1);
+    EXPECT_EQ(refreshed, 0) << "no main page yet";
+
+    ASSERT_NE(OpenMainPage(), nullptr);
+    MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::Kill, "", 1);
+    EXPECT_EQ(refreshed, 1);
 }
 
 TEST(MainPage, ShowsTheSavedChapterAndItsNextClearReward) {

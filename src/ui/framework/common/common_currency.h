@@ -18,6 +18,7 @@
 #include "foundation/core/upward_link.h"
 #include "foundation/events/callback.h"
 #include "profile/common/common_inventory.h"
+#include "profile/links/task_links.h"
 
 namespace engine {
 class Transform;
@@ -55,9 +56,9 @@ public:
 /// a fight runs (its game-mode manager exists). With neither connected a gain is credited at
 /// once, without a flight.
 ///
-/// It also serves the inventory functions' lobby (`InventoryCache::lobby`), which the program
-/// connects to it.
-class CurrencyLinks : public engine::Service, public InventoryLobby {
+/// It also serves the inventory functions' lobby (`InventoryCache::lobby`) and the task
+/// models' main window (`TaskLinks::mainWindow`), which the program connects to it.
+class CurrencyLinks : public engine::Service, public InventoryLobby, public LobbyMainWindow {
 public:
     static CurrencyLinks& Current() { return engine::World::Current().Get<CurrencyLinks>(); }
 

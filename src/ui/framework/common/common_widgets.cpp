@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/resources.h"
+#include "engine/core/parse.h"
 #include "engine/gfx/sprite.h"
 #include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
@@ -111,6 +112,14 @@ void SetGray(engine::GameObject* obj, bool enable, bool child) {
     std::vector<engine::UiImage*> images;
     obj->GetComponentsInChildren<engine::UiImage>(images);
     for (engine::UiImage* image : images) image->SetGrey(enable);
+}
+
+void SetBuffTimeTxt(engine::GameObject* ShowObj, engine::Label* buffTxt, std::string_view remainTime) {
+    float left = 0;
+    const bool over = remainTime.empty() || (remainTime.find('%') == std::string_view::npos &&
+                                             engine::TryParse(remainTime, left) && left <= 0);
+    SetObjActive(ShowObj, !over);
+    if (!over) SetText(buffTxt, std::string(remainTime));
 }
 
 engine::GameObject* GetItemWnd(engine::GameObject* parent, engine::GameObject* prefab) {

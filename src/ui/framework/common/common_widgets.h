@@ -69,6 +69,10 @@ void SetGray(engine::UiImage* image, bool isGray);
 /// every image of the active subtree, the object's own included, turns grey too.
 void SetGray(engine::GameObject* obj, bool enable, bool child);
 
+/// A buff's time left on its label: `ShowObj` hides when `remainTime` is empty or, without a
+/// "%", reads as a number of 0 or less; otherwise it shows with the text. Nothing calls it.
+void SetBuffTimeTxt(engine::GameObject* ShowObj, engine::Label* buffTxt, std::string_view remainTime);
+
 /// A copy of `prefab` placed under `parent` (world position kept, local scale one, local z 0);
 /// null, with a log line naming both, when either is missing.
 engine::GameObject* GetItemWnd(engine::GameObject* parent, engine::GameObject* prefab);

@@ -80,6 +80,25 @@ TEST(Setters, SkipMissingWidgetsAndClearForIdZero) {
     EXPECT_EQ(label.Text(), "") << "an id without a row reads empty";
 }
 
+TEST(Setters, ABuffTimeShowsUntilItReadsZero) {
+    test::GameWorld game;
+    engine::Ref<engine::GameObject> shown = engine::GameObject::Create("buff");
+    engine::Label& label =
+        engine::GameObject::Create("time", &shown->Transform())->AddComponent<engine::Label>();
+    const struct {
+        const char* remain;
+        bool visible;
+    } cases[] = {{"", false},  {"0", false},    {"-3", false}, {"12", true},
+                 {"0%", true}, {"01:30", true}, {"2.5", true}};
+    for (const auto& c : cases) {
+        label.SetText("before");
+        SetBuffTimeTxt(shown.Get(), &label, c.remain);
+        EXPECT_EQ(shown->ActiveSelf(), c.visible) << '"' << c.remain << '"';
+        EXPECT_EQ(label.Text(), c.visible ? c.remain : "before") << '"' << c.remain << '"';
+    }
+    SetBuffTimeTxt(nullptr, nullptr, "5");
+}
+
 struct Cell final : engine::Component {};
 
 TEST(ListPool, TakesTheAuthoredCellsFirstThenClonesTheFirst) {

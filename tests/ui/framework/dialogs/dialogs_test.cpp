@@ -9,6 +9,7 @@
 #include "ui/framework/dialogs/wnd_common_info.h"
 #include "ui/framework/dialogs/wnd_new_confirmation.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
+#include "ui/framework/framework_links.h"
 #include "ui/framework/view_builder.h"
 #include "ui/framework/view_fixture.h"
 
@@ -196,6 +197,31 @@ TEST(LeaveFightQuestion, CancelOnlyHidesItAndOkLeavesTheRun) {
     confirm.Active(true);
     Tap(confirm.BtnOk.Get());
     EXPECT_EQ(exit.exits, 1);
+}
+
+TEST(QuitQuestion, ConfirmQuitsTheGameAndCloseOnlyDestroysTheQuestion) {
+    test::GameWorld game;
+    WriteTexts(game, kTexts);
+    ConnectFrameworkLinks();
+    auto make = [] {
+        engine::Ref<engine::GameObject> root = engine::GameObject::Create("Quit");
+        root->SetActive(false);
+        HintInstanceMono& hint = root->AddComponent<HintInstanceMono>();
+        hint.closeButton1 = engine::GameObject::Create("closeButton1", &root->Transform());
+        hint.confirmButton = engine::GameObject::Create("confirmButton", &root->Transform());
+        root->SetActive(true);
+        return &hint;
+    };
+    HintInstanceMono* first = make();
+    engine::Ref<engine::GameObject> firstRoot(&first->GameObject());
+    Tap(first->closeButton1.Get());
+    game.World().Step();
+    EXPECT_FALSE(firstRoot);
+    EXPECT_FALSE(game.World().QuitRequested());
+
+    HintInstanceMono* second = make();
+    Tap(second->confirmButton.Get());
+    EXPECT_TRUE(game.World().QuitRequested());
 }
 
 }  // namespace
