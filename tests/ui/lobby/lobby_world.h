@@ -8,6 +8,7 @@
 #include "config/text/ref_language_list.h"
 #include "config/text/system_language.h"
 #include "config/vip/ref_vip_list.h"
+#include "engine/anim/animator.h"
 #include "engine/model/model_renderer.h"
 #include "engine/render/model_image.h"
 #include "engine/scene/game_object.h"
@@ -41,6 +42,7 @@ public:
     LobbyWorld() {
         game.UseShippedContent();
         engine::RegisterUiComponents();
+        engine::RegisterAnimationComponents();
         engine::RegisterRenderComponents();
         engine::RegisterModelComponents();
         RegisterFoundationComponents();

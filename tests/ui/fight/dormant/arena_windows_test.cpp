@@ -228,7 +228,7 @@ TEST(WndReborn, BindsEveryNodeAndShowsItsTextsInBothLanguages) {
         EXPECT_EQ(view.Txt_Video->Text(), texts.GetNewLanguage(200507));
         EXPECT_EQ(view.Txt_Exit->Text(), texts.GetNewLanguage(100201));
         EXPECT_EQ(view.Txt_Title->Text(), texts.GetNewLanguage(25800));
-        EXPECT_EQ(view.Txt_Exit->Text(), language == std::string("English") ? "Leave" : "离开");
+        EXPECT_EQ(view.Txt_Exit->Text(), language == std::string("English") ? "Close" : "关闭");
     }
 }
 

@@ -333,8 +333,8 @@ TEST_F(DormantWorld, TheOfflineGoldFliesOnCloseAndTwiceOverAfterAVideo) {
     window.OnData(7200);
     EXPECT_EQ(view->txtTitleName->Text(), "Total earned");
     EXPECT_EQ(view->txtTitleDesc->Text(), "Gold earned while you were away");
-    EXPECT_EQ(view->txtDiamond_Language->Text(), "Collect");
-    EXPECT_EQ(view->txtAds_Language->Text(), "Collect x2");
+    EXPECT_EQ(view->txtDiamond_Language->Text(), "Claim");
+    EXPECT_EQ(view->txtAds_Language->Text(), "Claim x2");
     EXPECT_EQ(view->txtGoldNum->Text(), "1200");
 
     Tap(view->objDiamond.TryGet());
