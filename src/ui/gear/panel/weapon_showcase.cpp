@@ -15,6 +15,14 @@ constexpr engine::Vec3 kWeaponTurn{0, 90, 90};
 
 }  // namespace
 
+const EquipData* WornEquipRow(const std::string& key, const JsonPtr& playerEquips,
+                              const JsonPtr& playerEquipData) {
+    if (JsonUtilityPlus::IsNull(playerEquips) || !playerEquips->HasKey(key)) return nullptr;
+    const std::string id = playerEquips->Get(key)->GetString();
+    if (JsonUtilityPlus::IsNull(playerEquipData) || !playerEquipData->HasKey(id)) return nullptr;
+    return RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(playerEquipData->Get(id), "EquipId"));
+}
+
 FlockEntity* HangWeapon(engine::GameObject& hero, engine::GameObject& weapon, std::string_view slotKey,
                         std::string_view holderName) {
     // The holder drifts round the hero; the weapon inside it keeps its own turn.

@@ -183,12 +183,8 @@ void WndRelicPanel::ShowWeapons(bool value) {
 
 void WndRelicPanel::CreateWeapons(const std::string& key, const JsonPtr& playerEquips,
                                   const JsonPtr& playerEquipData) {
-    if (!modelRenderer.TryGet() || JsonUtilityPlus::IsNull(playerEquips) || !playerEquips->HasKey(key))
-        return;
-    const std::string id = playerEquips->Get(key)->GetString();
-    if (JsonUtilityPlus::IsNull(playerEquipData) || !playerEquipData->HasKey(id)) return;
     const EquipData* row =
-        RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(playerEquipData->Get(id), "EquipId"));
+        modelRenderer.TryGet() ? WornEquipRow(key, playerEquips, playerEquipData) : nullptr;
     if (!row) return;
     MgrModel::Instance().GetModelObj(
         "Model/" + row->ModeName + "_L",

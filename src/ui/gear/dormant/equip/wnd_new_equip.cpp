@@ -454,12 +454,8 @@ void WndNewEquip::ShowWeapons(bool show) {
 
 void WndNewEquip::CreateWeapons(const std::string& key, const JsonPtr& playerEquips,
                                 const JsonPtr& playerEquipData) {
-    if (!modelRenderer.TryGet() || JsonUtilityPlus::IsNull(playerEquips) || !playerEquips->HasKey(key))
-        return;
-    const std::string id = playerEquips->Get(key)->GetString();
-    if (JsonUtilityPlus::IsNull(playerEquipData) || !playerEquipData->HasKey(id)) return;
     const game::EquipData* row =
-        RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(playerEquipData->Get(id), "EquipId"));
+        modelRenderer.TryGet() ? WornEquipRow(key, playerEquips, playerEquipData) : nullptr;
     if (!row) return;
     const std::string holderName = row->ModeName;
     MgrModel::Instance().GetModelObj(
