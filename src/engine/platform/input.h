@@ -90,6 +90,16 @@ public:
     /// This step's pointer events in order, for the interface to route.
     const std::vector<PointerEvent>& PointerEvents() const { return events_; }
 
+    /// Areas (in this input's coordinates) where an overlay drawn above the interface takes the
+    /// presses: the interface below routes none that start there.
+    void ShieldPointer(const Rect& area) { shields_.push_back(area); }
+    void ClearPointerShields() { shields_.clear(); }
+    bool IsPointerShielded(Vec2 position) const {
+        for (const Rect& area : shields_)
+            if (area.Contains(position)) return true;
+        return false;
+    }
+
 private:
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text };
     struct Pushed {
@@ -108,6 +118,7 @@ private:
     void AddEvent(PointerEventKind kind, int pointerId, Vec2 position, Vec2 delta, Vec2 pressPosition);
 
     std::vector<Pushed> pushed_;
+    std::vector<Rect> shields_;
     std::vector<Pushed> applying_;
 
     // Few keys are down at once: a list beats a hash here.

@@ -114,6 +114,8 @@ void DevOverlay::ApplyQueued() {
 }
 
 void DevOverlay::BeginFrame(float deltaSeconds) {
+    // This frame's panels say again where the overlay takes presses.
+    World::Current().Get<Input>().ClearPointerShields();
     ImGui::SetCurrentContext(context_);
     ImGui::GetIO().DeltaTime = deltaSeconds > 0 ? deltaSeconds : 1.0f / 60.0f;
     ApplyQueued();

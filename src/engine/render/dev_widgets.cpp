@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/world.h"
+
 namespace engine::dev_widgets {
 namespace {
 
@@ -19,6 +23,9 @@ void PlaceAt(Vec2 point) {
 }  // namespace
 
 void BeginPanel(const char* id, const Rect& area, float fontPixels) {
+    // A press on the panel is the overlay's, not the interface's below it (input is y up).
+    World::Current().Get<Input>().ShieldPointer(
+        {area.x, float(kScreenHeight) - area.y - area.height, area.width, area.height});
     ImGui::SetNextWindowPos(ImVec2(area.x, area.y));
     ImGui::SetNextWindowSize(ImVec2(area.width, area.height));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));

@@ -56,6 +56,11 @@ void EventSystem::Process() {
             continue;
         }
         PointerState& state = pointers_[event.pointerId];
+        if (event.kind == PointerEventKind::Down) state.shielded = input.IsPointerShielded(event.position);
+        if (state.shielded) {
+            if (event.kind == PointerEventKind::Up) state.shielded = false;
+            continue;
+        }
         state.data.pointerId = event.pointerId;
         state.data.position = event.position;
         switch (event.kind) {

@@ -61,6 +61,8 @@ private:
         PointerEventData data;
         Vec2 pendingDelta;
         bool held = false;
+        // Pressed where an overlay takes the presses: its moves and release are not routed.
+        bool shielded = false;
         // What the pointer is over, outermost last, for enter and exit.
         std::vector<Ref<GameObject>> hovered;
     };

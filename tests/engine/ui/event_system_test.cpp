@@ -224,3 +224,23 @@ TEST_F(Events, AHandlerThatEndsItsObjectDoesNotBreakRouting) {
     Tap(test::Centre());
     EXPECT_EQ(clicks, 0) << "and is gone";
 }
+
+TEST_F(Events, APressWhereAnOverlayTakesThePressesReachesNothingBelowUntilItIsReleased) {
+    auto& button = ui.Panel("Button", {0, 0}, {300, 300});
+    Record(button);
+    ui.Step();
+    const Vec2 centre = test::Centre();
+    ui.Input().ShieldPointer({centre.x - 10, centre.y - 10, 20, 20});
+    ui.Input().PushPointerDown(1, centre);
+    ui.Step();
+    // The pointer leaves the shield while held: still the overlay's press.
+    ui.Input().PushPointerMove(1, {centre.x + 50, centre.y});
+    ui.Input().PushPointerUp(1, {centre.x + 50, centre.y});
+    ui.Step();
+    EXPECT_EQ(Count("Button down"), 0);
+    EXPECT_EQ(Count("Button click"), 0);
+
+    ui.Input().ClearPointerShields();
+    Tap(centre);
+    EXPECT_EQ(Count("Button click"), 1);
+}
