@@ -146,7 +146,8 @@ engine::Routine QdDebug::ConnectivityTest() {
     testing_ = true;
     auto call = engine::World::Current().Get<engine::Network>().Http().Send(
         {.method = "GET", .url = page, .timeoutSeconds = 10.0f});
-    co_await engine::WaitUntil([call] { return call->IsDone(); });
+    // The frame keeps the call alive; the condition only looks at it.
+    co_await engine::WaitUntil([pending = call.get()] { return pending->IsDone(); });
     testing_ = false;
     const engine::HttpResponse& response = call->Response();
     if (!response.error.empty()) {
