@@ -149,8 +149,8 @@ TEST_F(Overlay, TheGuideToggleStartsOnAndStoresZeroWhenSwitchedOff) {
 TEST_F(Overlay, TheGreetingOfTheDebugServerHidesTheOverlay) {
     test::HttpResponder server(test::HttpResponder::Reply(200, std::string(DevSettings::kGreeting)));
     UseServer(server.Url("/debug.txt"));
+    // The click's own frames may already carry the answer, so the request count is what shows it was sent.
     Click(kButtonX, Row(5));
-    ASSERT_TRUE(debug->Testing());
     RunUntilAnswered();
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].method, "GET");
@@ -166,9 +166,8 @@ TEST_F(Overlay, AnyOtherAnswerLeavesTheOverlay) {
         UseServer(server.Url("/debug.txt"));
         World().Run(30);  // two clicks in a row would make a double click
         Click(kButtonX, Row(5));
-        EXPECT_TRUE(debug->Testing()) << reply;
         RunUntilAnswered();
-        EXPECT_EQ(server.Requests().size(), 1u);
+        EXPECT_EQ(server.Requests().size(), 1u) << reply;
         EXPECT_TRUE(QdDebug::isShow);
     }
     // A server that is not there.
