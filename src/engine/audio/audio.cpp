@@ -163,7 +163,7 @@ struct Audio::Voice {
     float fadeRate = 0;
     // Seconds played, kept when there is no device.
     double silentTime = 0;
-    int64_t started = 0;  // order of starting, to find the oldest
+    int64_t started = 0;   // order of starting, to find the oldest
     double startTime = 0;  // the world's unscaled seconds at the start
     // Below 1 for a copy of a clip that started together with other copies of it.
     float stack = 1;
@@ -429,7 +429,8 @@ void Audio::Apply(Voice& voice) {
         position = owner->Transform().Position();
     }
     const float category = voice.kind == VoiceKind::Music ? musicVolume_ : soundVolume_;
-    const float gain = std::clamp(volume, 0.0f, kMaxVolume) * category * masterVolume_ * voice.fade * voice.stack;
+    const float gain =
+        std::clamp(volume, 0.0f, kMaxVolume) * category * masterVolume_ * voice.fade * voice.stack;
     voice.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     if (!device_) return;
 

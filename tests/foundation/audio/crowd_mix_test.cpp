@@ -32,9 +32,10 @@ protected:
         ASSERT_TRUE(audio.Open(engine::AudioOutput::Loopback)) << "no loopback device";
         root = engine::GameObject::Create("Music");
         music = &root->AddComponent<MgrMusic>();
-        for (const char* name : {"200_Music_Combat", "Effect_Combat_Hit", "1", "1001", "201_Death", "OpenDoor",
-                                 "Effect_Combat_Warning", "Effect_Combat_Victory"}) {
-            const auto* clip = engine::Resources::Current().Load<engine::AudioClip>(std::string("Audio/") + name);
+        for (const char* name : {"200_Music_Combat", "Effect_Combat_Hit", "1", "1001", "201_Death",
+                                 "OpenDoor", "Effect_Combat_Warning", "Effect_Combat_Victory"}) {
+            const auto* clip =
+                engine::Resources::Current().Load<engine::AudioClip>(std::string("Audio/") + name);
             ASSERT_NE(clip, nullptr) << name;
             music->AddClip(*clip);
         }
