@@ -168,6 +168,11 @@ TEST(ShippedSoundsTest, AreLoudEnoughWithoutClippingAndShort) {
         {"Effect_Combat_Warning", 2, 0},
         {"Effect_Combat_Victory", 3, 0},  // fanfares may run longer
         {"Effect_Combat_Result", 3, 0},
+        {"Coin_Pickup", 0.5f, 3},  // three coins fly per pickup
+        {"Card_Flip", 0.5f, 2},
+        {"Level_Up", 2, 1},
+        {"Skill_Pick", 0.6f, 1},
+        {"Chest_Open", 3, 1},  // timed to the chest's shaking and burst
     };
     World world;
     for (const auto& sound : sounds) {
