@@ -173,6 +173,11 @@ TEST(ShippedSoundsTest, AreLoudEnoughWithoutClippingAndShort) {
         {"Level_Up", 2, 1},
         {"Skill_Pick", 0.6f, 1},
         {"Chest_Open", 3, 1},  // timed to the chest's shaking and burst
+        {"Blade_Whirl", 1, 2},
+        {"Blade_Heavy", 1, 1},
+        {"Skill_Frost", 1.5f, 1},
+        {"Skill_Poison", 1, 1},
+        {"Skill_Slash", 0.5f, 2},
     };
     World world;
     for (const auto& sound : sounds) {
