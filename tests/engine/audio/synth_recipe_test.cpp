@@ -197,3 +197,30 @@ TEST(ShippedSoundsTest, AreLoudEnoughWithoutClippingAndShort) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every recipe that ships, named by code or not yet: a sound that is placed in the world, loud
+// enough to be heard in a fight, short of full scale, and with no click at its end.
+TEST(ShippedSoundsTest, EveryRecipeIsAMonoSoundWithoutClipsOrClicks) {
+    World world;
+    const std::filesystem::path folder = Resources::Current().Root() / "Audio";
+    int recipes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        const AudioClip* clip = Resources::Current().Load<AudioClip>("Audio/" + name);
+        ASSERT_NE(clip, nullptr) << name;
+        ++recipes;
+        EXPECT_EQ(clip->Channels(), 1) << name;
+        EXPECT_LE(clip->Length(), 3.0f) << name;
+        int peak = 0;
+        for (int16_t v : clip->Samples()) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_LT(peak, 32000) << name << " clips";
+        EXPECT_GT(peak, 6000) << name << " is too quiet";
+        EXPECT_LT(std::abs(int(clip->Samples().back())), 100) << name << " ends with a click";
+    }
+    EXPECT_GT(recipes, 10);
+}
+
+}  // namespace
