@@ -6,8 +6,9 @@ find_program(WS_FLUIDSYNTH fluidsynth)
 find_file(WS_SOUNDFONT NAMES FluidR3_GM.sf2 default-GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts
           NO_DEFAULT_PATH)
 
-# Output gain of the synthesiser: loud enough without clipping where the parts pile up.
-set(WS_MUSIC_GAIN 0.9)
+# Output gain of the synthesiser: loud enough, and low enough that the fight's sounds sit
+# over the music without the mix clipping.
+set(WS_MUSIC_GAIN 0.5)
 
 function(ws_render_music out_var)
     file(GLOB tunes CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/Audio/*.abc")

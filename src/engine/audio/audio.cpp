@@ -24,6 +24,11 @@ constexpr float kMaxGain = 4;  // lets a loud sound (1.5) through before the mix
 constexpr float kMaxDistance = 500;
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8;
+// Copies of one clip that start together would add up sample for sample into one far louder
+// sound: each copy started within this window of earlier ones is quieter by this factor for
+// each of them, so that a burst of any size stays within a few dB of a single copy.
+constexpr double kStackSeconds = 0.05;
+constexpr float kStackGain = 0.35f;
 
 // Engine axes (x right, y up, z forward) to the mixer's (z towards the listener).
 void ToMixer(Vec3 v, ALfloat out[3]) {
@@ -74,7 +79,10 @@ struct Audio::Device {
     static std::unique_ptr<Device> OpenDefault() {
         ALCdevice* device = Quietly([] { return alcOpenDevice(nullptr); });
         if (!device) return nullptr;
-        ALCcontext* context = alcCreateContext(device, nullptr);
+        // The mixer's limiter catches what still goes past full scale, whatever the system's
+        // own setting, so that a crowded moment is held down rather than clipped.
+        const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+        ALCcontext* context = alcCreateContext(device, attributes);
         if (!context) {
             alcCloseDevice(device);
             return nullptr;
@@ -155,7 +163,10 @@ struct Audio::Voice {
     float fadeRate = 0;
     // Seconds played, kept when there is no device.
     double silentTime = 0;
-    int64_t started = 0;  // order of starting, to find the oldest
+    int64_t started = 0;   // order of starting, to find the oldest
+    double startTime = 0;  // the world's unscaled seconds at the start
+    // Below 1 for a copy of a clip that started together with other copies of it.
+    float stack = 1;
 
     bool Held() const { return ownerPaused || pausedByAll; }
 };
@@ -298,9 +309,20 @@ Audio::VoiceId Audio::StartVoice(VoiceKind kind, const AudioClip& clip, float vo
         }
         Release(*slot);
     }
+    const double now = world_ ? world_->Time().unscaledTime : 0.0;
+    int together = 0;
+    if (!loop && kind != VoiceKind::Music) {
+        for (const auto& voice : voices_) {
+            if (&voice != slot && voice.id != kNoVoice && voice.clip == &clip && !voice.loop &&
+                now - voice.startTime < kStackSeconds)
+                ++together;
+        }
+    }
     const size_t index = size_t(slot - voices_.data());
     const ALuint source = slot->source;
     *slot = Voice{};
+    slot->startTime = now;
+    slot->stack = std::pow(kStackGain, float(together));
     slot->source = source;
     slot->id = VoiceId(++voiceCounter_) * kMaxVoices + VoiceId(index);
     slot->started = voiceCounter_;
@@ -407,7 +429,8 @@ void Audio::Apply(Voice& voice) {
         position = owner->Transform().Position();
     }
     const float category = voice.kind == VoiceKind::Music ? musicVolume_ : soundVolume_;
-    const float gain = std::clamp(volume, 0.0f, kMaxVolume) * category * masterVolume_ * voice.fade;
+    const float gain =
+        std::clamp(volume, 0.0f, kMaxVolume) * category * masterVolume_ * voice.fade * voice.stack;
     voice.pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     if (!device_) return;
 

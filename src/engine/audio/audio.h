@@ -13,6 +13,9 @@
 ///   "Audio/<name>". A name holding '/' is a resource path. An empty name is silent.
 /// - A one-shot may be capped per clip (the recipe's `cap`, or `SetCap`): past the cap a new one
 ///   is refused. When every voice is busy the oldest one-shot gives way.
+/// - Copies of one clip (not looping) that start within 50 ms of each other do not add up
+///   sample for sample: each is quieter by a factor of 0.35 for every copy started in that
+///   window before it, so ten hits landing at once sound like one hit, a little louder.
 /// - 3D sounds are placed relative to the enabled `AudioListener` (the last enabled one), or
 ///   to the world's origin when there is none. Gains fall off with distance from
 ///   `kReferenceDistance` on; a source's spatial blend draws it from the listener (0, plain

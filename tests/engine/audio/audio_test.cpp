@@ -168,6 +168,34 @@ TEST_F(AudioTest, OneShotsOverlapEndAndFreeTheirVoices) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+// Copies of one clip that start in one moment would add up into one sound ten times as loud;
+// copies that start apart are heard whole.
+TEST_F(AudioTest, CopiesOfAClipStartedTogetherDoNotAddUp) {
+    constexpr float kInStep = 480;  // eight whole periods in each step of the world
+    constexpr int kStepFrames = Audio::kLoopbackSampleRate / 60;
+    AudioClip hit = test::Sine("Hit", kInStep, 0.5f);
+    auto level = [&](int copies, int stepsApart) {
+        test::Loopback fresh;
+        for (int i = 0; i < copies; ++i) {
+            if (i > 0) {
+                for (int step = 0; step < stepsApart; ++step) {
+                    fresh.audio.RenderLoopback(kStepFrames);
+                    fresh.world.Step();
+                }
+            }
+            EXPECT_TRUE(fresh.audio.PlayOneShot(hit));
+        }
+        return test::Rms(test::Split(fresh.audio.RenderLoopback(kStepFrames * 3)).left);
+    };
+    const float one = level(1, 0);
+    ASSERT_GT(one, 0.05f);
+    EXPECT_NEAR(level(2, 0) / one, 1.35f, 0.03f);
+    const float ten = level(10, 0) / one;
+    EXPECT_GT(ten, 1.5f);
+    EXPECT_LT(ten, 1.6f) << "a burst stays near one copy";
+    EXPECT_NEAR(level(2, 4) / one, 2.0f, 0.05f) << "a copy started later is heard whole";
+}
+
 TEST_F(AudioTest, OneShotsOfAClipStopAtItsCap) {
     AudioClip hit = test::Sine("Hit", kTone, 0.1f);
     hit.SetMaxVoices(10);

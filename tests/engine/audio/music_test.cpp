@@ -101,18 +101,20 @@ TEST_F(MusicTest, ATuneThatCannotBeTimedOrWasNotRenderedIsReported) {
     }
 }
 
-// The game's two tracks, as the build rendered them.
+// The game's two tracks, as the build rendered them: each plays over a minute before it comes
+// round again.
 TEST(ShippedMusicTest, LoopsSeamlesslyAtTheirDeclaredLength) {
     const struct {
         const char* name;
-        float seconds;  // 16 bars of 4/4 at the tune's tempo
-    } tracks[] = {{"100_Music_Main", 16 * 4 * 60.0f / 120}, {"200_Music_Combat", 16 * 4 * 60.0f / 128}};
+        float seconds;  // bars of 4/4 at the tune's tempo
+    } tracks[] = {{"100_Music_Main", 32 * 4 * 60.0f / 96}, {"200_Music_Combat", 40 * 4 * 60.0f / 144}};
     World world;
     for (const auto& track : tracks) {
         const AudioClip* clip = Resources::Current().Load<AudioClip>(std::string("Audio/") + track.name);
         ASSERT_NE(clip, nullptr) << track.name;
         EXPECT_EQ(clip->Channels(), 2);
         EXPECT_NEAR(clip->Length(), track.seconds, 0.001f) << track.name;
+        EXPECT_GE(clip->Length(), 60.0f) << track.name;
         const auto samples = clip->Samples();
         int peak = 0;
         double step = 0;  // mean change from one frame to the next

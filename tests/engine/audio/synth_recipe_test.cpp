@@ -168,6 +168,16 @@ TEST(ShippedSoundsTest, AreLoudEnoughWithoutClippingAndShort) {
         {"Effect_Combat_Warning", 2, 0},
         {"Effect_Combat_Victory", 3, 0},  // fanfares may run longer
         {"Effect_Combat_Result", 3, 0},
+        {"Coin_Pickup", 0.5f, 3},  // three coins fly per pickup
+        {"Card_Flip", 0.5f, 2},
+        {"Level_Up", 2, 1},
+        {"Skill_Pick", 0.6f, 1},
+        {"Chest_Open", 3, 1},  // timed to the chest's shaking and burst
+        {"Blade_Whirl", 1, 2},
+        {"Blade_Heavy", 1, 1},
+        {"Skill_Frost", 1.5f, 1},
+        {"Skill_Poison", 1, 1},
+        {"Skill_Slash", 0.5f, 2},
     };
     World world;
     for (const auto& sound : sounds) {
@@ -184,6 +194,33 @@ TEST(ShippedSoundsTest, AreLoudEnoughWithoutClippingAndShort) {
         EXPECT_GT(peak, 8000) << sound.name << " is too quiet";
         EXPECT_LT(std::abs(int(clip->Samples().back())), 100) << sound.name << " ends with a click";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every recipe that ships, named by code or not yet: a sound that is placed in the world, loud
+// enough to be heard in a fight, short of full scale, and with no click at its end.
+TEST(ShippedSoundsTest, EveryRecipeIsAMonoSoundWithoutClipsOrClicks) {
+    World world;
+    const std::filesystem::path folder = Resources::Current().Root() / "Audio";
+    int recipes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        const AudioClip* clip = Resources::Current().Load<AudioClip>("Audio/" + name);
+        ASSERT_NE(clip, nullptr) << name;
+        ++recipes;
+        EXPECT_EQ(clip->Channels(), 1) << name;
+        EXPECT_LE(clip->Length(), 3.0f) << name;
+        int peak = 0;
+        for (int16_t v : clip->Samples()) peak = std::max(peak, std::abs(int(v)));
+        EXPECT_LT(peak, 32000) << name << " clips";
+        EXPECT_GT(peak, 6000) << name << " is too quiet";
+        EXPECT_LT(std::abs(int(clip->Samples().back())), 100) << name << " ends with a click";
+    }
+    EXPECT_GT(recipes, 10);
 }
 
 }  // namespace
