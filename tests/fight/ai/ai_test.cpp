@@ -343,7 +343,8 @@ TEST(AIActions, APatrolWalksTheLevelsFixedPointsInTurn) {
     arena.SpawnHero({0, 0, 0});
     const engine::Vec3 corners[] = {{6, 0, -4}, {6, 0, 4}};
     for (const engine::Vec3& corner : corners) {
-        engine::Ref<engine::GameObject> point = engine::GameObject::Create("Point", &arena.Mission().Transform());
+        engine::Ref<engine::GameObject> point =
+            engine::GameObject::Create("Point", &arena.Mission().Transform());
         point->Transform().SetPosition(corner);
         arena.Mission().FixedPoints.emplace_back(&point->Transform());
     }
