@@ -1,6 +1,7 @@
 #include "fight/ai/ai_move_actions.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/parse.h"
 #include "engine/nav/nav_mesh.h"
@@ -13,6 +14,8 @@
 #include "fight/ai/ai_tools.h"
 #include "fight/controls/move_component.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_format.h"
@@ -224,11 +227,15 @@ void AIActionFollow::Action() {
 
 namespace {
 
-/// The current mission's patrol points; the mission manager is not part of this fight yet,
-/// so a level without one patrols nothing.
-const std::vector<engine::Vec3>& MissionFixedPoints() {
-    static const std::vector<engine::Vec3> none;
-    return none;
+/// Where the running level's patrol points stand, in their order; none without a level.
+std::vector<engine::Vec3> MissionFixedPoints() {
+    std::vector<engine::Vec3> points;
+    const GameModeManager* manager = GameModeManager::Instance();
+    const MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr;
+    if (!mission) return points;
+    for (const engine::Ref<engine::Transform>& point : mission->FixedPoints)
+        if (point) points.push_back(point->Position());
+    return points;
 }
 
 float FlatSqr(engine::Vec3 a, engine::Vec3 b) {
@@ -240,13 +247,14 @@ float FlatSqr(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 void AIActionFixedPath::Advance() {
-    const auto& points = MissionFixedPoints();
+    const std::vector<engine::Vec3> points = MissionFixedPoints();
+    if (points.empty()) return;
     _index = (_index + 1) % static_cast<int>(points.size());
     _target = points[static_cast<size_t>(_index)];
 }
 
 void AIActionFixedPath::Action() {
-    const auto& points = MissionFixedPoints();
+    const std::vector<engine::Vec3> points = MissionFixedPoints();
     if (points.empty()) return;
     if (!_hasTarget) {
         _target = points[0];
@@ -270,7 +278,7 @@ void AIActionFixedPath::Action() {
 }
 
 void AIActionFixedPath::SearchClosedPoint() {
-    const auto& points = MissionFixedPoints();
+    const std::vector<engine::Vec3> points = MissionFixedPoints();
     if (points.empty()) return;
     size_t best = 0;
     for (size_t i = 1; i < points.size(); ++i) {

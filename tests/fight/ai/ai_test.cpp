@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -334,6 +335,34 @@ TEST(AIActions, AWalkToTheHerosSpotRenewedEveryStepFollowsTheNavMesh) {
     const float before = FlatDistance(hero, monster);
     arena.Step(1.0f);
     EXPECT_LT(FlatDistance(hero, monster), before - 2.0f);
+}
+
+// A tower-defence walker goes round the level's patrol points in their order, from the first.
+TEST(AIActions, APatrolWalksTheLevelsFixedPointsInTurn) {
+    AiArena arena;
+    arena.SpawnHero({0, 0, 0});
+    const engine::Vec3 corners[] = {{6, 0, -4}, {6, 0, 4}};
+    for (const engine::Vec3& corner : corners) {
+        engine::Ref<engine::GameObject> point =
+            engine::GameObject::Create("Point", &arena.Mission().Transform());
+        point->Transform().SetPosition(corner);
+        arena.Mission().FixedPoints.emplace_back(&point->Transform());
+    }
+    arena.AddRows({Row(9403, 10, ActionType::FixedPath)});
+    PlayerCtrl& walker = arena.Monster(arena.AddMonster("9403"), {0, 0, -4});
+    auto distanceTo = [&walker](engine::Vec3 at) {
+        return engine::Distance(Flat(walker.SelfTrans().Position()), Flat(at));
+    };
+    arena.Step(0.1f);
+    const float before = distanceTo(corners[0]);
+    arena.Step(0.5f);
+    EXPECT_LT(distanceTo(corners[0]), before - 1.0f) << "walks to the first point";
+    float nearestSecond = distanceTo(corners[1]);
+    for (int i = 0; i < 40; ++i) {
+        arena.Step(0.1f);
+        nearestSecond = std::min(nearestSecond, distanceTo(corners[1]));
+    }
+    EXPECT_LT(nearestSecond, 1.0f) << "then on to the second";
 }
 
 TEST(AIActions, StandAndExpressionEndAfterOneStepWhileMoversRunOn) {
