@@ -81,12 +81,14 @@ TEST(PassRewardRules, RewardTextsAndStripPositions) {
 /// A game of one chapter, 1-1 to 1-10, with pass rewards on 1-2 (30 diamonds and 300 gold),
 /// 1-5 (1000 gold and five whetstones), 1-8 (60 diamonds) and 1-10 (2000 gold and a chest).
 std::string OneChapterLevels() {
-    const std::map<int, std::string> rewards = {{2, "30810;30811"}, {5, "5007;5029"}, {8, "30812"}, {10, "5009;5106"}};
+    const std::map<int, std::string> rewards = {
+        {2, "30810;30811"}, {5, "5007;5029"}, {8, "30812"}, {10, "5009;5106"}};
     std::string text = "[";
     for (int id = 1; id <= 10; ++id) {
         const auto reward = rewards.find(id);
-        text += fmt::format(R"({}{{"Id": {}, "Chapter": 1, "Level": {}, "Name": "1-{}", "ResName": "Meadow_{}", "PassReward": "{}"}})",
-                            id == 1 ? "" : ",", id, id, id, id, reward == rewards.end() ? "" : reward->second);
+        text += fmt::format(
+            R"({}{{"Id": {}, "Chapter": 1, "Level": {}, "Name": "1-{}", "ResName": "Meadow_{}", "PassReward": "{}"}})",
+            id == 1 ? "" : ",", id, id, id, id, reward == rewards.end() ? "" : reward->second);
     }
     return text + "]";
 }
