@@ -242,10 +242,19 @@ CheckReport CheckContent(const fs::path& dataDir) {
             CheckSkillContent(root, loaded, report.faults);
             for (std::string& message : capture.Take())
                 report.faults.push_back("skills: " + std::move(message));
+            report.usage = FindUnused(ReadUsageFacts(root.string()));
         }
     }
     for (const auto& [folder, count] : unknownByFolder) report.unknownFolders.push_back(folder);
     return report;
+}
+
+void PrintUsage(const std::vector<UsageSection>& usage, std::ostream& out) {
+    for (const UsageSection& section : usage) {
+        std::string entries;
+        for (const std::string& entry : section.entries) entries += (entries.empty() ? "" : ", ") + entry;
+        out << fmt::format("{} ({}): {}\n", section.title, section.entries.size(), entries);
+    }
 }
 
 int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) {
@@ -266,6 +275,7 @@ int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err) 
                               report.unknown == 1 ? "" : "s", folders);
     }
     out << fmt::format("lab check: {} resources loaded, no faults{}\n", report.loaded, unknown);
+    PrintUsage(report.usage, out);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "options.h"
+#include "usage_check.h"
 
 namespace lab {
 
@@ -19,12 +20,18 @@ struct CheckReport {
     int unknown = 0;
     /// The folders of the unknown files, for the summary.
     std::vector<std::string> unknownFolders;
+    /// Content that nothing names and gear that nothing gives, one section per kind; a report
+    /// beside the faults, which the exit code does not count.
+    std::vector<UsageSection> usage;
 };
 
 /// Checks the content under `dataDir`. Needs no running world: it makes its own.
 CheckReport CheckContent(const std::filesystem::path& dataDir);
 
-/// Prints the faults, or a one-line summary; returns the exit code.
+/// Prints the usage report, one line per section: its title, count and entries.
+void PrintUsage(const std::vector<UsageSection>& usage, std::ostream& out);
+
+/// Prints the faults, or a one-line summary and the usage report; returns the exit code.
 int RunCheck(const CheckOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace lab

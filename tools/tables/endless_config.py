@@ -40,25 +40,30 @@ STAGES_PER_ATTACK = 4
 # large: 50-300, 500-1000 and 1500-5000 gold.
 REWARD_RANGES = [(5001, 5005), (5005, 5008), (5008, 5011)]
 
-# The stages fall into two halves. Each half draws its waves from its own monster groups
-# (MonsterPool "a_b", both included) and weighs the reward ranges above in its own way: the
-# second half pays large gold more often.
-HALVES = [
-    # (last stage of the half, first group, last group, weight of each reward range)
-    (10, 101, 104, (60, 30, 10)),
-    (20, 105, 108, (40, 40, 20)),
+# The stages fall into four quarters. Each quarter draws its waves from its own monster groups
+# (MonsterPool "a_b", both included) and weighs the reward ranges above in its own way: later
+# quarters pay large gold more often. The groups bring in the campaign's ordinary monsters
+# chapter by chapter: 101-104 the meadow's, 105-110 those that chapters 2 to 8 introduce, 111
+# and 112 mixes of them. A monster that a later chapter introduces joins the pools as a slot of
+# one of these groups, or in a new group 113-199 with the quarter's range widened to take it.
+QUARTERS = [
+    # (last stage of the quarter, first group, last group, weight of each reward range)
+    (5, 101, 103, (70, 25, 5)),
+    (10, 104, 106, (60, 30, 10)),
+    (15, 107, 109, (50, 35, 15)),
+    (20, 110, 112, (40, 40, 20)),
 ]
 
 
-def half_of(stage):
-    return next(half for half in HALVES if stage <= half[0])
+def quarter_of(stage):
+    return next(quarter for quarter in QUARTERS if stage <= quarter[0])
 
 
 def rows():
     table = []
     for day, name, name_us, desc, desc_us in CHALLENGES:
         for stage in range(1, STAGES + 1):
-            _, first_group, last_group, weights = half_of(stage)
+            _, first_group, last_group, weights = quarter_of(stage)
             rewards = ";".join(f"{low}_{high}_{weight}" for (low, high), weight in zip(REWARD_RANGES, weights))
             table.append({
                 "Id": (day - 1) * STAGES + stage,  # ids run on stage by stage, challenge after challenge

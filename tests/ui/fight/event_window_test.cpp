@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/event/ref_game_event_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/text/ref_language_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -275,6 +278,54 @@ TEST(EventWindowLayout, TheChoicePanelAndItsResultAnswerTheirButtons) {
     LaidOutWindow::Press(result.Btn.TryGet());
     EXPECT_FALSE(f.window->IsOpen());
     EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
+}
+
+/// Every shipped adventure with choices, each choice taken as the player takes it: the buttons
+/// and the outcome read with their values filled in, a loan is paid by its video, and the
+/// window closes on the outcome's button with the fight running again.
+TEST(EventWindowLayout, EveryShippedChoiceReadsAndTakesEffect) {
+    std::vector<std::pair<int, int>> choices;
+    {
+        test::Arena tables;
+        for (const GameEventData& row : RefGameEventList::Instance().Rows()) {
+            if (row.Type != GameEventData::kChoiceType) continue;
+            for (int k = 1; k <= 3; ++k)
+                if (!row.EventItem(k).empty()) choices.emplace_back(row.ID, k - 1);
+        }
+    }
+    ASSERT_GE(choices.size(), 30u);
+    const auto unfilled = [](const std::string& text) { return text.find('{') != std::string::npos; };
+    for (const auto& [id, k] : choices) {
+        SCOPED_TRACE(::testing::Message() << "event " << id << ", choice " << k + 1);
+        LaidOutWindow f;
+        AdsManager& ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+        // One passive learned, so that a choice that takes one away has one to take.
+        const PassiveData* learned = RefPassiveList::Instance().Get("100004");
+        ASSERT_TRUE(learned);
+        f.ui->AddDic(*learned, 1);
+        auto* choice = dynamic_cast<Event1*>(f.window->EventPanels[0].TryGet());
+        ASSERT_TRUE(choice && choice->ResultPanel);
+        ASSERT_TRUE(f.window->OnOpen(id));
+        const size_t slot = static_cast<size_t>(k);
+        ASSERT_TRUE(choice->Btn[slot]->ActiveSelf());
+        const std::string label = choice->BtnTxt[slot]->Text();
+        EXPECT_FALSE(label.empty());
+        EXPECT_FALSE(unfilled(label)) << label;
+        LaidOutWindow::Press(choice->Btn[slot].TryGet());
+        if (ads.RewardCallback) {
+            Callback<> paid = ads.RewardCallback;
+            ads.RewardCallback = {};
+            paid();
+        }
+        Event1Result& result = *choice->ResultPanel;
+        ASSERT_TRUE(result.IsOpen());
+        const std::string outcome = result.DescTxt->Text();
+        EXPECT_FALSE(outcome.empty());
+        EXPECT_FALSE(unfilled(outcome)) << outcome;
+        LaidOutWindow::Press(result.Btn.TryGet());
+        EXPECT_FALSE(f.window->IsOpen());
+        EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
+    }
 }
 
 TEST(EventWindowLayout, TheFirstChoicePanelTakesChoiceOneFreeThroughTheGuide) {

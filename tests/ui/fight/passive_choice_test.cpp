@@ -129,7 +129,7 @@ TEST(PassiveChoice, ATapConfirmsIntoTheBookAndResumesPlay) {
     const int level = hud.Level();
 
     // Offers of no combination, so that a tap gets the plain confirmation.
-    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    Save::SkillPanel2Choosen.Set("100007|100049|100012");
     f.Panel().OnOpen(false);
     EXPECT_TRUE(f.Panel().IsOpen());
     EXPECT_EQ(f.TimeScale(), 0.0f);
@@ -311,19 +311,19 @@ TEST(PassiveChoice, TheStartPanelOffersTheFixedThreeAndKeepsTheLevel) {
 
 TEST(PassiveChoice, TakeAllConfirmsTheThreeInOrderThenCloses) {
     Choice f;
-    Save::SkillPanel2Choosen.Set("100007|100008|100012");
+    Save::SkillPanel2Choosen.Set("100007|100049|100012");
     f.Panel().OnOpen(false);
     f.Panel().AllGetBtnClick(nullptr);
     EXPECT_TRUE(f.Panel().IsOpen()) << "open until the video is watched";
     f.FinishVideo();
     EXPECT_FALSE(f.Panel().IsOpen());
-    for (const char* id : {"100007", "100008", "100012"}) {
+    for (const char* id : {"100007", "100049", "100012"}) {
         ASSERT_TRUE(f.Confirm().IsOpen());
         EXPECT_EQ(f.Confirm().Current()->Id, id);
         EXPECT_EQ(f.TimeScale(), 0.0f) << "still paused before " << id;
         f.Confirm().OnClick();
     }
-    EXPECT_EQ(f.Copies("100007") + f.Copies("100008") + f.Copies("100012"), 3);
+    EXPECT_EQ(f.Copies("100007") + f.Copies("100049") + f.Copies("100012"), 3);
     EXPECT_EQ(f.TimeScale(), 1.0f);
     EXPECT_EQ(f.State(), ModeState::MissionStart);
 }

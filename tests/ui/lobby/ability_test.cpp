@@ -82,7 +82,8 @@ constexpr const char* kLevels = R"([
     {"Id": 6, "Chapter": 3, "Level": 2, "ResName": "Frost_2"}
 ])";
 
-/// The codex on its shipped layout over three chapters: two passives unlock in chapter 2 (with a
+/// The codex on its shipped layout over three chapters, every other passive and combination of
+/// the shipped rows opening in chapter 1: two passives unlock in chapter 2 (with a
 /// combination there too, which the row leaves out), one combination in chapter 3.
 class Codex : public ::testing::Test {
 protected:
@@ -91,11 +92,10 @@ protected:
         RefPassiveList::Instance().Init();
         RefCombinePassiveList::Instance().Init();
         for (PassiveData& row : RefPassiveList::Instance().Rows()) {
-            if (row.Id == "100004" || row.Id == "100005") row.UnlockChapter = 2;
+            row.UnlockChapter = row.Id == "100004" || row.Id == "100005" ? 2 : 1;
         }
         for (CombinePassiveData& row : RefCombinePassiveList::Instance().Rows()) {
-            if (row.Id == "1") row.UnlockChapter = 3;
-            if (row.Id == "3") row.UnlockChapter = 2;
+            row.UnlockChapter = row.Id == "1" ? 3 : row.Id == "3" ? 2 : 1;
         }
         view = Bind();
         ASSERT_NE(view, nullptr);

@@ -31,7 +31,8 @@ constexpr const char* kLevels = R"([
     {"Id": 6, "Chapter": 3, "Level": 2, "ResName": "Frost_2", "Element": 2}
 ])";
 
-/// The chapter selection on its shipped layout, over the test's levels, passives unlocking in
+/// The chapter selection on its shipped layout, over the test's levels, every other shipped
+/// passive and combination opening in chapter 1, passives unlocking in
 /// chapter 2 and a combination unlocking in chapter 3.
 class SelectLevel : public ::testing::Test {
 protected:
@@ -43,10 +44,10 @@ protected:
         RefEquipList::Instance().Init();
         RefRelicList::Instance().Init();
         for (PassiveData& row : RefPassiveList::Instance().Rows()) {
-            if (row.Id == "100004" || row.Id == "100005") row.UnlockChapter = 2;
+            row.UnlockChapter = row.Id == "100004" || row.Id == "100005" ? 2 : 1;
         }
         for (CombinePassiveData& row : RefCombinePassiveList::Instance().Rows()) {
-            if (row.Id == "1") row.UnlockChapter = 3;
+            row.UnlockChapter = row.Id == "1" ? 3 : 1;
         }
         view = BuildView<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", nullptr);
         ASSERT_NE(view, nullptr);

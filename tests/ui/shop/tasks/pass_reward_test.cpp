@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <map>
+#include <string>
 #include <vector>
 
 #include "config/level/ref_level_list.h"
@@ -75,11 +78,27 @@ TEST(PassRewardRules, RewardTextsAndStripPositions) {
     EXPECT_FLOAT_EQ(task_rules::ContentX(3, 40, 240), -560);
 }
 
-/// The window on its shipped layout and levels: pass rewards on 1-2 (30 diamonds and 300
-/// gold), 1-5, 1-8 (60 diamonds) and 1-10.
+/// A game of one chapter, 1-1 to 1-10, with pass rewards on 1-2 (30 diamonds and 300 gold),
+/// 1-5 (1000 gold and five whetstones), 1-8 (60 diamonds) and 1-10 (2000 gold and a chest).
+std::string OneChapterLevels() {
+    const std::map<int, std::string> rewards = {
+        {2, "30810;30811"}, {5, "5007;5029"}, {8, "30812"}, {10, "5009;5106"}};
+    std::string text = "[";
+    for (int id = 1; id <= 10; ++id) {
+        const auto reward = rewards.find(id);
+        text += fmt::format(
+            R"({}{{"Id": {}, "Chapter": 1, "Level": {}, "Name": "1-{}", "ResName": "Meadow_{}", "PassReward": "{}"}})",
+            id == 1 ? "" : ",", id, id, id, id, reward == rewards.end() ? "" : reward->second);
+    }
+    return text + "]";
+}
+
+/// The window on its shipped layout, over the levels of one chapter.
 class PassRewardWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        RefLevelList::Instance().Load(OneChapterLevels());
+        ASSERT_EQ(RefLevelList::Instance().LastLevel(), 10);
         view = world.Bind<WndPassReward, WndPassRewardMono>("UI/Layouts/Lobby/WndPassReward");
         ASSERT_NE(view, nullptr);
     }

@@ -1,0 +1,390 @@
+#include "lab/usage_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string_view>
+
+#include "config/endless/ref_endless_config_list.h"
+#include "config/event/ref_game_event_list.h"
+#include "config/event/ref_lottery_list.h"
+#include "config/gear/ref_equip_list.h"
+#include "config/gear/ref_relic_group_list.h"
+#include "config/gear/ref_relic_list.h"
+#include "config/level/ref_chapter_list.h"
+#include "config/level/ref_level_list.h"
+#include "config/level/ref_mission_config_list.h"
+#include "config/monster/ref_monster_group_list.h"
+#include "config/monster/ref_monster_list.h"
+#include "config/passive/ref_combine_passive_list.h"
+#include "config/passive/ref_passive_list.h"
+#include "config/reward/ref_drop_list.h"
+#include "config/reward/ref_reward_list.h"
+#include "config/role/ref_role_list.h"
+#include "config/task/ref_season_pass_list.h"
+#include "config/task/ref_task_list.h"
+#include "config/vip/ref_vip_list.h"
+
+namespace lab {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBossStep = 4;
+constexpr int kLastNamedChapter = 3;
+constexpr int kLastWaveChapter = 7;
+constexpr int kNormalFamily = 0;
+constexpr int kDefenceFamily = 1;
+constexpr int kFollowFamily = 2;
+constexpr int kFamilySize = 10000;
+constexpr int kBossType = 1;
+constexpr int kChoiceOfShop = 2;
+/// Two items of one row merge into the next quality up to this one.
+constexpr int kTopMergedQuality = 4;
+/// The daily shop sells these kinds above quality 1.
+constexpr int kDailyShopLeastQuality = 2;
+/// A shop adventure sells weapons up to this quality.
+constexpr int kEventShopTopQuality = 4;
+constexpr int kMergeStep = 16;
+constexpr int kRelicMergeStep = 100;
+constexpr size_t kPassiveIdDigits = 6;
+constexpr int kAchievementGroup = 5;
+constexpr int kTimedGroup = 3;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = text.find(separator, start);
+        const std::string_view field = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!field.empty()) out.push_back(field);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+/// A whole number, or 0 when the text is none.
+int Int(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::vector<int> Ints(std::string_view text, char separator) {
+    std::vector<int> out;
+    for (std::string_view field : Split(text, separator)) out.push_back(Int(field));
+    return out;
+}
+
+/// "min_max[_weight];…" as ranges; `lastExcluded` for the endless cells, whose max is left out.
+void AddRanges(std::vector<std::pair<int, int>>& out, std::string_view cell, bool lastExcluded = false) {
+    for (std::string_view entry : Split(cell, ';')) {
+        const std::vector<int> fields = Ints(entry, '_');
+        if (fields.size() < 2) continue;
+        out.emplace_back(fields[0], lastExcluded ? fields[1] - 1 : fields[1]);
+    }
+}
+
+void AddIds(std::vector<std::pair<int, int>>& out, std::string_view cell, char separator) {
+    for (int id : Ints(cell, separator))
+        if (id > 0) out.emplace_back(id, id);
+}
+
+bool InRanges(const std::vector<std::pair<int, int>>& ranges, int id) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [id](const auto& r) { return r.first <= id && id <= r.second; });
+}
+
+bool Fits(const UsageFacts::Group& group, const UsageFacts::Level& level) {
+    const int chapter = std::min(level.chapter, kLastWaveChapter);
+    return (group.element == -1 || group.element == level.element) && group.unlockMin <= chapter &&
+           chapter <= group.unlockMax;
+}
+
+void AddSection(std::vector<UsageSection>& out, std::string title, const std::set<int>& ids) {
+    if (ids.empty()) return;
+    UsageSection section{std::move(title), {}};
+    for (int id : ids) section.entries.push_back(std::to_string(id));
+    out.push_back(std::move(section));
+}
+
+void AddSection(std::vector<UsageSection>& out, std::string title, const std::set<std::string>& names) {
+    if (names.empty()) return;
+    out.push_back({std::move(title), std::vector<std::string>(names.begin(), names.end())});
+}
+
+std::set<int> UsedMonsters(const UsageFacts& facts, const CodeNames& code) {
+    std::set<int> used = code.monsters;
+    used.insert(facts.sceneMonsters.begin(), facts.sceneMonsters.end());
+    for (const auto& [id, group] : facts.groups) used.insert(group.monsters.begin(), group.monsters.end());
+    for (const auto& [id, monster] : facts.monsters)
+        used.insert(monster.extend.begin(), monster.extend.end());
+    bool randomBoss = false;
+    for (const UsageFacts::Step& step : facts.steps) {
+        if (step.type != kBossStep) continue;
+        const std::vector<std::string_view> fields = Split(step.param, '|');
+        const int boss = fields.empty() ? 0 : Int(fields.front());
+        if (boss == 0) randomBoss = true;
+        used.insert(boss);
+    }
+    // A random boss step may draw any boss.
+    if (randomBoss) {
+        for (const auto& [id, monster] : facts.monsters)
+            if (monster.type == kBossType) used.insert(id);
+    }
+    return used;
+}
+
+std::set<int> DrawnGroups(const UsageFacts& facts) {
+    std::set<int> drawn;
+    for (const UsageFacts::Step& step : facts.steps)
+        if (step.chapter <= kLastNamedChapter) drawn.insert(step.groups.begin(), step.groups.end());
+    for (const UsageFacts::Level& level : facts.levels) {
+        if (level.chapter <= kLastNamedChapter) continue;
+        for (const auto& [id, group] : facts.groups) {
+            const int family = id / kFamilySize;
+            const bool drawsFamily = level.towerDefence
+                                         ? (family == kDefenceFamily || family == kFollowFamily)
+                                         : family == kNormalFamily;
+            if (drawsFamily && Fits(group, level)) drawn.insert(id);
+        }
+    }
+    for (const auto& [first, last] : facts.endlessPools)
+        for (const auto& [id, group] : facts.groups)
+            if (first <= id && id <= last) drawn.insert(id);
+    return drawn;
+}
+
+/// The item, relic and shard ids that the paid rewards give.
+struct Given {
+    std::set<int> items;
+    std::set<int> relics;
+};
+
+Given GivenByRewards(const UsageFacts& facts, const CodeNames& code) {
+    Given given;
+    given.items = code.items;
+    given.items.insert(facts.cardShards.begin(), facts.cardShards.end());
+    for (const auto& [id, reward] : facts.rewards) {
+        if (!InRanges(facts.paidRewards, id) && !InRanges(code.rewards, id)) continue;
+        const std::vector<int> fields = Ints(reward.param, '_');
+        if (fields.empty()) continue;
+        switch (static_cast<game::RewardType>(reward.type)) {
+            case game::RewardType::Equip:
+            case game::RewardType::Item:
+            case game::RewardType::HeroFragment:
+                given.items.insert(fields.front());
+                break;
+            case game::RewardType::Relic:
+                given.relics.insert(fields.front());
+                break;
+            default:
+                break;
+        }
+    }
+    for (const auto& [id, item] : facts.items) {
+        const bool sold = item.type == "Weapon" || item.type == "SubWeapon" || item.type == "HeroFragment";
+        if (sold && item.quality >= kDailyShopLeastQuality) given.items.insert(id);
+        if (facts.eventShop &&
+            ((item.type == "Weapon" && item.quality <= kEventShopTopQuality) || item.type == "HeroFragment"))
+            given.items.insert(id);
+    }
+    // Merging gives the next quality: items up to the merge's top, relics to the last.
+    for (const auto& [id, item] : facts.items) {
+        if (!given.items.contains(id) || item.quality >= kTopMergedQuality) continue;
+        for (int next = id + kMergeStep, q = item.quality + 1; q <= kTopMergedQuality;
+             next += kMergeStep, ++q) {
+            const auto row = facts.items.find(next);
+            if (row == facts.items.end() || row->second.quality != q) break;
+            given.items.insert(next);
+        }
+    }
+    for (const auto& [id, quality] : facts.relics) {
+        if (!given.relics.contains(id)) continue;
+        for (int next = id + kRelicMergeStep; facts.relics.contains(next); next += kRelicMergeStep)
+            given.relics.insert(next);
+    }
+    return given;
+}
+
+bool Wearable(const std::string& type) {
+    return type == "Weapon" || type == "SubWeapon" || type == "Armor" || type == "Ring" ||
+           type == "Necklace" || type == "Bracelet";
+}
+
+}  // namespace
+
+std::vector<UsageSection> FindUnused(const UsageFacts& facts, const CodeNames& code) {
+    std::vector<UsageSection> out;
+
+    const std::set<int> usedMonsters = UsedMonsters(facts, code);
+    std::set<int> monsters;
+    for (const auto& [id, monster] : facts.monsters)
+        if (!usedMonsters.contains(id)) monsters.insert(id);
+    AddSection(out, "monsters that no group, step, scene or fighter names", monsters);
+
+    const std::set<int> drawn = DrawnGroups(facts);
+    std::set<int> groups;
+    for (const auto& [id, group] : facts.groups)
+        if (!drawn.contains(id)) groups.insert(id);
+    AddSection(out, "monster groups that no level or endless stage draws", groups);
+
+    std::set<int> rewards;
+    for (const auto& [id, reward] : facts.rewards)
+        if (!InRanges(facts.paidRewards, id) && !InRanges(facts.shownRewards, id) &&
+            !InRanges(code.rewards, id))
+            rewards.insert(id);
+    AddSection(out, "rewards that no table names", rewards);
+
+    std::set<std::string> passives;
+    for (const auto& [id, passive] : facts.passives) {
+        const bool offered =
+            passive.active && !passive.needCombine && passive.unlockChapter <= facts.chapters;
+        if (!offered && !facts.namedPassives.contains(id) && !code.passives.contains(id)) passives.insert(id);
+    }
+    AddSection(out, "passives never offered", passives);
+
+    std::set<std::string> icons;
+    for (const std::string& icon : facts.iconSprites)
+        if (!facts.namedIcons.contains(icon)) icons.insert(icon);
+    AddSection(out, "passive and adventure icons that no row names", icons);
+
+    const Given given = GivenByRewards(facts, code);
+    std::set<int> gear;
+    for (const auto& [id, item] : facts.items)
+        if (Wearable(item.type) && !given.items.contains(id)) gear.insert(id);
+    AddSection(out, "gear that nothing gives", gear);
+    std::set<int> relics;
+    for (const auto& [id, quality] : facts.relics)
+        if (!given.relics.contains(id)) relics.insert(id);
+    AddSection(out, "relics that nothing gives", relics);
+    std::set<int> heroes;
+    for (const auto& [id, shards] : facts.heroes)
+        if (!code.heroes.contains(id) && !given.items.contains(shards)) heroes.insert(id);
+    AddSection(out, "heroes whose shards nothing gives", heroes);
+    return out;
+}
+
+UsageFacts ReadUsageFacts(const std::string& root) {
+    using namespace game;
+    UsageFacts facts;
+    for (const MonsterData& row : RefMonsterList::Instance().Rows())
+        facts.monsters[row.ID] = {row.Type, Ints(row.Extend, '|')};
+    for (const MonsterGroupData& row : RefMonsterGroupList::Instance().Rows()) {
+        UsageFacts::Group group{row.Element, row.UnlockMin, row.UnlockMax, {}};
+        for (const auto& [monster, count] : {std::pair{row.Group1, row.Group1Count},
+                                             {row.Group2, row.Group2Count},
+                                             {row.Group3, row.Group3Count},
+                                             {row.Group4, row.Group4Count},
+                                             {row.Group5, row.Group5Count}})
+            if (monster != 0 && count > 0) group.monsters.push_back(monster);
+        facts.groups[row.ID] = std::move(group);
+    }
+    for (const LevelData& row : RefLevelList::Instance().Rows()) {
+        if (row.Id <= 0) continue;
+        facts.levels.push_back({row.Chapter, row.Element, row.ResName.find("_TD") != std::string::npos});
+        AddRanges(facts.paidRewards, row.DropReward);
+        AddRanges(facts.paidRewards, row.BossDropReward);
+        AddRanges(facts.shownRewards, row.ShowReward);
+        AddIds(facts.paidRewards, row.PassReward, ';');
+    }
+    facts.chapters = RefLevelList::Instance().GetChapterCount();
+    for (const MissionConfigData& row : RefMissionConfigList::Instance().Rows())
+        facts.steps.push_back({row.Id / 1000, row.MissonType, row.MissionParam, Ints(row.MonsterIds, '|')});
+    for (const EndlessConfigData& row : RefEndlessConfigList::Instance().Rows()) {
+        const std::vector<int> pool = Ints(row.MonsterPool, '_');
+        if (pool.size() == 2) facts.endlessPools.emplace_back(pool[0], pool[1]);
+        AddRanges(facts.paidRewards, row.DropReward, true);
+    }
+    for (const RewardData& row : RefRewardList::Instance().Rows()) {
+        facts.rewards[row.ID] = {static_cast<int>(row.RewardType), row.RewardParam};
+        if (row.RewardType == RewardType::Skill) facts.namedPassives.insert(row.RewardParam);
+    }
+    for (const LotteryData& row : RefLotteryList::Instance().Rows())
+        for (std::string_view entry : Split(row.LotteryPool, '|')) {
+            const std::vector<int> fields = Ints(entry, ';');
+            if (!fields.empty() && fields.front() > 0)
+                facts.paidRewards.emplace_back(fields.front(), fields.front());
+        }
+    for (const DropData& row : RefDropList::Instance().Rows())
+        if (row.RewardId > 0) facts.paidRewards.emplace_back(row.RewardId, row.RewardId);
+    for (const TaskData& row : RefTaskList::Instance().Rows())
+        if (row.Group == kAchievementGroup || row.Group == kTimedGroup)
+            AddIds(facts.paidRewards, row.Rewards, '|');
+    // The season pass is switched off: its rewards are named, not paid.
+    for (const SeasonPassData& row : RefSeasonPassList::Instance().Rows()) {
+        AddIds(facts.shownRewards, std::to_string(row.FreeReward), '|');
+        AddIds(facts.shownRewards, std::to_string(row.Reward), '|');
+    }
+    for (const VIPData& row : RefVIPList::Instance().Rows())
+        if (row.LevelBonus > 0) facts.paidRewards.emplace_back(row.LevelBonus, row.LevelBonus);
+
+    for (const PassiveData& row : RefPassiveList::Instance().Rows()) {
+        facts.passives[row.Id] = {row.Active != 0, row.NeedCombine == 1, row.UnlockChapter};
+        facts.namedIcons.insert(row.Icon_Id);
+    }
+    for (const CombinePassiveData& row : RefCombinePassiveList::Instance().Rows())
+        for (std::string_view id : Split(row.CombineSkill, '|')) facts.namedPassives.emplace(id);
+    for (const GameEventData& row : RefGameEventList::Instance().Rows()) {
+        facts.namedIcons.insert(row.IconName);
+        if (row.Type == kChoiceOfShop && row.UnLockChapter >= 0) facts.eventShop = true;
+        for (int k = 1; k <= 3; ++k) {
+            for (std::string_view entry : Split(row.EventItem(k), ';')) {
+                const std::vector<std::string_view> fields = Split(entry, '|');
+                if (fields.size() >= 2 && (fields[0] == "Skill" || fields[0] == "RemoveSkill"))
+                    facts.namedPassives.emplace(fields[1]);
+            }
+        }
+    }
+    const auto namePassives = [&](std::string_view cell) {
+        for (std::string_view id : Split(cell, '|'))
+            if (id.size() == kPassiveIdDigits) facts.namedPassives.emplace(id);
+    };
+    for (const RoleData& row : RefRoleList::Instance().Rows()) {
+        namePassives(row.PassiveSkill_IDs);
+        facts.heroes[row.Id] = row.FragmentID;
+    }
+    for (const EquipData& row : RefEquipList::Instance().Rows()) {
+        namePassives(row.SkillId);
+        facts.items[row.Id] = {row.TypeString, row.Quality};
+    }
+    for (const MonsterData& row : RefMonsterList::Instance().Rows()) namePassives(row.Skills);
+    for (const RelicGroupData& row : RefRelicGroupList::Instance().Rows()) {
+        facts.namedPassives.insert(std::to_string(row.PassiveId1));
+        facts.namedPassives.insert(std::to_string(row.PassiveId2));
+    }
+    for (const RelicData& row : RefRelicList::Instance().Rows()) facts.relics[row.Id] = row.Quality;
+    for (const ChapterData& row : RefChapterList::Instance().Rows()) {
+        const std::vector<int> shard = Ints(row.ChapterHeroFragment, '|');
+        if (!shard.empty()) facts.cardShards.insert(shard.front());
+    }
+
+    std::error_code fault;
+    const fs::path sprites = fs::path(root) / "Sprite";
+    for (auto it = fs::directory_iterator(sprites, fault); !fault && it != fs::end(it); it.increment(fault)) {
+        const std::string stem = it->path().stem().string();
+        if (stem.starts_with("Passive_") || stem.starts_with("Event_")) facts.iconSprites.insert(stem);
+    }
+    // Scenes' own steps name the monsters that they spawn.
+    const std::regex named(R"re("MonsterId"\s*:\s*(\d+))re");
+    const fs::path scenes = fs::path(root) / "Scenes";
+    for (auto it = fs::directory_iterator(scenes, fault); !fault && it != fs::end(it); it.increment(fault)) {
+        std::ifstream file(it->path());
+        std::stringstream text;
+        text << file.rdbuf();
+        const std::string scene = text.str();
+        for (auto m = std::sregex_iterator(scene.begin(), scene.end(), named); m != std::sregex_iterator();
+             ++m)
+            facts.sceneMonsters.insert(Int((*m)[1].str()));
+    }
+    return facts;
+}
+
+}  // namespace lab
