@@ -93,11 +93,11 @@ struct UsageSection {
 };
 
 /// Ids that the code names itself: the fallback and summoned monsters, the dummy, the spare
-/// boss, the first chest, the sign-in days and the timed tasks' rows, the starting gear, the
-/// first hero, and the passives that the code grants (every monster's own, and the echo of the
-/// venom rain).
+/// boss, the ghost ally's row (the skill check reads its model for the ghost's skills), the first chest, the
+/// sign-in days and the timed tasks' rows, the starting gear, the first hero, and the passives that the code
+/// grants (every monster's own, and the echo of the venom rain).
 struct CodeNames {
-    std::set<int> monsters{1, 44, 48, 67, 57, 2000};
+    std::set<int> monsters{1, 44, 48, 67, 57, 700, 2000};
     std::set<std::string> passives{"100001", "100059"};
     std::vector<std::pair<int, int>> rewards{{5041, 5041}, {22001, 22014}, {23001, 23006}};
     std::set<int> items{10017, 20001};
