@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/resources.h"
+#include "engine/assets/template.h"
 #include "engine/gfx/sprite.h"
 #include "engine/model/model.h"
 
@@ -39,5 +40,9 @@ bool ModelExists(std::string_view name) {
 }
 
 bool IconExists(std::string_view name) { return SpriteExists(name) || ModelExists(name); }
+
+bool WorldIconExists(std::string_view name) {
+    return FileExists("Sprite/", name, engine::Template::kResourceExtensions);
+}
 
 }  // namespace game::ContentArt

@@ -12,5 +12,7 @@ bool SpriteExists(std::string_view name);
 bool ModelExists(std::string_view name);
 /// The sprite or the model of that name exists.
 bool IconExists(std::string_view name);
+/// The template "Sprite/<name>" exists that shows a thing lying in the field (the icon pool's).
+bool WorldIconExists(std::string_view name);
 
 }  // namespace game::ContentArt

@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "config/gear/content_art.h"
 #include "config/level/global_params.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/assets/resources.h"
@@ -63,6 +64,19 @@ void CheckRewardRanges(const std::vector<IdRange>& ranges, std::span<const Rewar
         if (const std::string fault = RefRewardList::Instance().RangeFault(range.Min, range.Max, kinds);
             !fault.empty())
             throw std::out_of_range(fmt::format("range {}_{} {}", range.Min, range.Max, fault));
+    }
+}
+
+// Throws when a reward that a killed monster drops has no template to lie in the field as.
+void CheckFieldIcons(const std::vector<IdRange>& ranges) {
+    for (const IdRange& range : ranges) {
+        for (int id = range.Min; id <= range.Max; ++id) {
+            const RewardData* reward = RefRewardList::Instance().Get(id);
+            if (reward && !reward->Icon.empty() && !ContentArt::WorldIconExists(reward->Icon)) {
+                throw std::out_of_range(fmt::format(
+                    "reward {} drops in the field, but no \"Sprite/{}\" shows it there", id, reward->Icon));
+            }
+        }
     }
 }
 
@@ -256,7 +270,11 @@ void RefLevelList::CheckRows(TableCheck& check) {
             const bool monsterDrops = range == &row.DropReward && LastOfChapter(row);
             const std::span<const RewardType> kinds =
                 monsterDrops ? std::span<const RewardType>(kItemDropKinds) : kResultKinds;
-            check.Cell(i, key, rangeField, [&] { CheckRewardRanges(ToWeightedRanges(*range), kinds); });
+            check.Cell(i, key, rangeField, [&] {
+                const std::vector<IdRange> ranges = ToWeightedRanges(*range);
+                CheckRewardRanges(ranges, kinds);
+                if (monsterDrops) CheckFieldIcons(ranges);
+            });
             check.Cell(i, key, countField, [&] { ToDrawCounts(*count); });
         }
         check.Cell(i, key, "ShowReward",
