@@ -140,10 +140,19 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string campaignDate;
     CLI::App* campaignCommand =
         app.add_subcommand("campaign", "The bot plays from a new save and prints its progress");
-    campaignCommand->add_option("--minutes", campaign.minutes, "Minutes of game time to play (default 5)")
+    campaignCommand
+        ->add_option("--minutes", campaign.minutes, "Most minutes of game time to play (default 1440)")
         ->check(CLI::PositiveNumber);
-    campaignCommand->add_option("--save", campaign.savePath,
-                                "Preference store (default: a new temporary one)");
+    campaignCommand->add_option("--chapters", campaign.chapters, "Chapters to clear (default: all)")
+        ->check(CLI::NonNegativeNumber);
+    campaignCommand->add_flag("--no-upgrade", campaign.noUpgrade, "Never spend in the lobby");
+    campaignCommand->add_flag("--endless", campaign.endless, "Then play the day's endless run");
+    campaignCommand->add_flag("--trace", campaign.traceTaps, "Print every press in the lobby");
+    std::string campaignSave = "new";
+    campaignCommand->add_option("--save", campaignSave,
+                                "new (a new temporary save, the default), strong (past the tutorial, "
+                                "raised high) or a preference store's file");
+    campaignCommand->add_option("--csv", campaign.csvPath, "Writes the table per chapter as CSV");
     campaignCommand->add_option("--seed", campaign.seed, "Seed of the random generator and of the bot");
     campaignCommand->add_option("--date", campaignDate, "The clock's start, UTC")->check(DateValidator());
     campaignCommand->add_option("--data", campaign.dataDir, "Content folder");
@@ -190,6 +199,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (*campaignCommand) {
         campaign.startUtcMicros = StartMicros(campaignDate);
+        campaign.strong = campaignSave == "strong";
+        if (campaignSave != "new" && campaignSave != "strong") campaign.savePath = campaignSave;
         return RunCampaign(campaign, out, err);
     }
     if (*monkeyCommand) {
