@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 
@@ -33,6 +34,9 @@ constexpr double kLobbyStallSeconds = 120;
 // What a tap waits for: a window opening or closing, a tab sliding in.
 constexpr double kTapSettle = 0.5;
 constexpr double kLobbySettle = 1.5;
+// How long a tap waits for its page to slide into view: steps of this many seconds.
+constexpr int kSlideRetries = 8;
+constexpr double kSlideStep = 0.25;
 constexpr std::string_view kVideoCard = "AdsVideoCard/Shade";
 // Longer than any video plays.
 constexpr double kVideoSeconds = 60;
@@ -193,20 +197,25 @@ const std::vector<std::string> kGuidePresses = [] {
 // The endless page's challenge entries.
 constexpr int kChallengeEntries = 5;
 
-// A strong save: past every guide, at a high account level, with every talent raised and gold,
+// A strong save: past every guide, the hero and the three first talents at level 60, with gold,
 // hero experience, diamonds and materials to spend.
 constexpr std::pair<const char*, int> kStrongInts[] = {
     {"gameDataHandGuideLevel", 11}, {"PrefKey_FirstEndlessGuideKey", 1}, {"PrefKey_TalentFrist", 1},
-    {"PrefKey_AddRelicOnceKey", 1}, {"GameData_PlayerGD", 5'000'000},    {"GameData_PlayerEXP", 2'000'000},
-    {"GameData_PlayerCT", 20'000},
+    {"PrefKey_AddRelicOnceKey", 1}, {"GameData_PlayerEXP", 2'000'000},   {"GameData_PlayerCT", 20'000},
 };
 constexpr std::pair<const char*, const char*> kStrongTexts[] = {
     {"GameData_SystemLanguage", "English"},
-    {"GameDataPlayerLevelUpData", R"({"Level":60,"Exp":0})"},
+    {"GameData_PlayerGD", "5000000"},
+    {"PrefKey_PlayerRoles", R"({"1001":{"Level":60,"ImproveLevel":0}})"},
     {"PlayerItems", R"({"3001":2000,"3002":2000,"3003":2000,"3004":2000,"3005":2000})"},
 };
-constexpr int kStrongTalents = 15;
+constexpr int kStrongTalents = 3;
 constexpr int kStrongTalentLevel = 60;
+
+// The save keys that the lobby's spending changes.
+constexpr const char* kWealthKeys[] = {
+    "GameData_PlayerGD", "GameData_PlayerEXP",  "GameData_PlayerCT",      "PlayerItems",
+    "TalentData",        "PrefKey_PlayerRoles", "GameDataPlayerEquipData"};
 
 /// What the campaign counts of one chapter.
 struct ChapterTally {
@@ -243,6 +252,8 @@ private:
     bool FillEnergy(std::string& reason);
     bool EndRun(std::string& reason);
     bool MakeStrong(std::string& reason);
+    // What a spending press changes in the save: money, materials and what they buy.
+    std::string Wealth() const;
     bool StartEndless(std::string& reason);
     int ChapterOf(int levelId) const;
     int TargetChapters() const;
@@ -282,6 +293,12 @@ int Campaign::TargetChapters() const {
 bool Campaign::Tap(std::string_view name, bool& tapped, std::string& reason) {
     std::string why;
     if (!runner_.TapIfReachable(name, tapped, reason, &why)) return false;
+    // A page of the pager slides in for a while after its tab is pressed.
+    for (int retry = 0;
+         !tapped && retry < kSlideRetries && why.find("lies off the screen") != std::string::npos; ++retry) {
+        if (!runner_.Wait(kSlideStep, reason)) return false;
+        if (!runner_.TapIfReachable(name, tapped, reason, &why)) return false;
+    }
     // A press that finds its button hidden or gone is the usual case, not worth a line.
     const bool expected = why.find(" is hidden") != std::string::npos || why.starts_with("nothing is named");
     if (options_.traceTaps && (tapped || !expected))
@@ -334,17 +351,30 @@ bool Campaign::RunErrands(std::string& reason) {
             bool tapped = false;
             int pressed = 0;
             while (pressed < tap.times) {
+                const std::string before = Wealth();
                 if (!Tap(tap.name, tapped, reason)) return false;
                 if (!tapped) break;
                 ++pressed;
+                // A repeated press that changed nothing (too little money, a wait) is done.
+                if (tap.times > 1 && Wealth() == before) break;
             }
             if (tap.needed && pressed == 0) break;
         }
         if (!ClosePopups(reason)) return false;
-        bool tapped = false;
-        if (!Tap(kMainTab, tapped, reason)) return false;
     }
     return true;
+}
+
+std::string Campaign::Wealth() const {
+    std::string wealth;
+    for (const char* key : kWealthKeys) {
+        const engine::PreferenceStore& store = *session_.store;
+        // A key holds one type; an int key reads the same with any fallback.
+        wealth += store.GetInt(key, 0) == store.GetInt(key, 1) ? std::to_string(store.GetInt(key))
+                                                               : store.GetString(key);
+        wealth += '|';
+    }
+    return wealth;
 }
 
 bool Campaign::FillEnergy(std::string& reason) {
@@ -588,8 +618,15 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
     GamePlayHost host;
     PlayRunner runner(host, session.environment, "campaign", out, nullptr);
     Campaign campaign(options, session, runner, out);
+    const auto wallStart = std::chrono::steady_clock::now();
     const bool played = campaign.Play(error);
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     campaign.Report(out);
+    // How much faster than a player the bot plays here, lobby included.
+    out << fmt::format(
+        "{:.1f} min of game time in {:.1f} s of wall time: {:.0f} game minutes a wall minute\n",
+        runner.Seconds() / 60, wallSeconds, wallSeconds > 0 ? runner.Seconds() / wallSeconds : 0.0);
     std::string csvError;
     if (!options.csvPath.empty() && !campaign.WriteCsv(options.csvPath, csvError)) {
         err << "lab campaign: " << csvError << "\n";
