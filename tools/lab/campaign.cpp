@@ -197,14 +197,18 @@ const std::vector<std::string> kGuidePresses = [] {
 // The endless page's challenge entries.
 constexpr int kChallengeEntries = 5;
 
-// A strong save: past every guide, the hero and the three first talents at level 60, with gold,
-// hero experience, diamonds and materials to spend.
-constexpr std::pair<const char*, int> kStrongInts[] = {
-    {"gameDataHandGuideLevel", 11}, {"PrefKey_FirstEndlessGuideKey", 1}, {"PrefKey_TalentFrist", 1},
-    {"PrefKey_AddRelicOnceKey", 1}, {"GameData_PlayerEXP", 2'000'000},   {"GameData_PlayerCT", 20'000},
+// Past every guide of the lobby, as a returning player.
+constexpr std::pair<const char*, int> kPastGuides[] = {
+    {"gameDataHandGuideLevel", 11},
+    {"PrefKey_FirstEndlessGuideKey", 1},
+    {"PrefKey_TalentFrist", 1},
+    {"PrefKey_AddRelicOnceKey", 1},
 };
+// A strong save besides: the hero and the three first talents at level 60, with gold, hero
+// experience, diamonds and materials to spend.
+constexpr std::pair<const char*, int> kStrongInts[] = {{"GameData_PlayerEXP", 2'000'000},
+                                                       {"GameData_PlayerCT", 20'000}};
 constexpr std::pair<const char*, const char*> kStrongTexts[] = {
-    {"GameData_SystemLanguage", "English"},
     {"GameData_PlayerGD", "5000000"},
     {"PrefKey_PlayerRoles", R"({"1001":{"Level":60,"ImproveLevel":0}})"},
     {"PlayerItems", R"({"3001":2000,"3002":2000,"3003":2000,"3004":2000,"3005":2000})"},
@@ -217,19 +221,6 @@ constexpr const char* kWealthKeys[] = {
     "GameData_PlayerGD", "GameData_PlayerEXP",  "GameData_PlayerCT",      "PlayerItems",
     "TalentData",        "PrefKey_PlayerRoles", "GameDataPlayerEquipData"};
 
-/// What the campaign counts of one chapter.
-struct ChapterTally {
-    int tries = 0;
-    double fightSeconds = 0;
-    bool cleared = false;
-    // The furthest level of the chapter that a run entered, counted within the chapter.
-    int furthest = 0;
-    // At the clear (or the last try): the account level and the hero's strength in a fight.
-    int playerLevel = 0;
-    int attack = 0, health = 0;
-    double longestLevel = 0;
-};
-
 class Campaign {
 public:
     Campaign(const CampaignOptions& options, PlaySession& session, PlayRunner& runner, std::ostream& out)
@@ -237,6 +228,7 @@ public:
 
     bool Play(std::string& error);
     void Report(std::ostream& out) const;
+    std::vector<ChapterSummary> Summary() const;
     bool WriteCsv(const std::string& path, std::string& error) const;
 
 private:
@@ -251,7 +243,7 @@ private:
     bool RunErrands(std::string& reason);
     bool FillEnergy(std::string& reason);
     bool EndRun(std::string& reason);
-    bool MakeStrong(std::string& reason);
+    bool PrepareSave(std::string& reason);
     // What a spending press changes in the save: money, materials and what they buy.
     std::string Wealth() const;
     bool StartEndless(std::string& reason);
@@ -263,7 +255,7 @@ private:
     PlayRunner& runner_;
     std::ostream& out_;
 
-    std::map<int, ChapterTally> chapters_;
+    std::map<int, ChapterSummary> chapters_;
     double gameSeconds_ = 0, fightSeconds_ = 0, clockJumped_ = 0;
     int runs_ = 0, deaths_ = 0, taps_ = 0;
     // The run under way: its chapter, the level in play and when it began.
@@ -427,15 +419,15 @@ bool Campaign::EndRun(std::string& reason) {
     if (runEndless_)
         out_ << fmt::format("{:8.1f} min: an endless run ends at stage {}\n", gameSeconds_ / 60,
                             endlessStages_);
-    ChapterTally& tally = chapters_[runChapter_];
+    ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
     if (!runEndless_ && MaxChapter() >= runChapter_ && !tally.cleared) {
         tally.cleared = true;
         out_ << fmt::format(
             "{:8.1f} min: chapter {} cleared at try {}, {:.1f} min of fight, player level {}, "
             "attack {}, health {}\n",
-            gameSeconds_ / 60, runChapter_, tally.tries, tally.fightSeconds / 60, tally.playerLevel,
-            tally.attack, tally.health);
+            gameSeconds_ / 60, runChapter_, tally.tries, tally.fightMinutes, tally.playerLevel, tally.attack,
+            tally.health);
     }
     level_ = -1;
     shopped_ = false;
@@ -479,8 +471,8 @@ bool Campaign::FightStep(std::string& reason) {
             if (!newRun) longestStage_ = std::max(longestStage_, lasted);
             endlessStages_ = std::max(endlessStages_, at);
         } else {
-            ChapterTally& tally = chapters_[runChapter_];
-            if (!newRun) tally.longestLevel = std::max(tally.longestLevel, lasted);
+            ChapterSummary& tally = chapters_[runChapter_];
+            if (!newRun) tally.longestLevelSeconds = std::max(tally.longestLevelSeconds, lasted);
             if (const game::LevelData* row = game::RefLevelList::Instance().Get(at))
                 tally.furthest = std::max(tally.furthest, row->Level);
             if (hero) {
@@ -491,7 +483,7 @@ bool Campaign::FightStep(std::string& reason) {
         level_ = at;
         levelStart_ = gameSeconds_;
     }
-    if (inRun_ && !runEndless_) chapters_[runChapter_].fightSeconds += kStepSeconds;
+    if (inRun_ && !runEndless_) chapters_[runChapter_].fightMinutes += kStepSeconds / 60;
     const bool down = hero && hero->HasDead;
     if (down && !fallen_) ++deaths_;
     fallen_ = down;
@@ -502,18 +494,32 @@ bool Campaign::FightStep(std::string& reason) {
     return true;
 }
 
-bool Campaign::MakeStrong(std::string& reason) {
+bool Campaign::PrepareSave(std::string& reason) {
     // The first start logs the new player in and opens the tutorial fight; the next start,
-    // past the tutorial, opens the lobby with what a long-time player has saved up.
+    // past the tutorial, opens the lobby with the save as asked.
     if (!runner_.Wait(0.5, reason)) return false;
     engine::PreferenceStore& store = *session_.store;
-    for (const auto& [key, value] : kStrongInts) store.SetInt(key, value);
-    for (const auto& [key, value] : kStrongTexts) store.SetString(key, value);
-    std::string talents = R"({"Data":[)";
-    for (int id = 1; id <= kStrongTalents; ++id)
-        talents += fmt::format(R"({}{{"Id":{},"Level":{},"Quality":1,"ADTime":0}})", id == 1 ? "" : ",", id,
-                               kStrongTalentLevel);
-    store.SetString("TalentData", talents + R"(],"Level":0})");
+    for (const auto& [key, value] : kPastGuides) store.SetInt(key, value);
+    store.SetString("GameData_SystemLanguage", "English");
+    if (options_.strong) {
+        for (const auto& [key, value] : kStrongInts) store.SetInt(key, value);
+        for (const auto& [key, value] : kStrongTexts) store.SetString(key, value);
+        std::string talents = R"({"Data":[)";
+        for (int id = 1; id <= kStrongTalents; ++id)
+            talents += fmt::format(R"({}{{"Id":{},"Level":{},"Quality":1,"ADTime":0}})", id == 1 ? "" : ",",
+                                   id, kStrongTalentLevel);
+        store.SetString("TalentData", talents + R"(],"Level":0})");
+    }
+    if (options_.weapon > 0) {
+        // The same kind in both weapon slots, at level 1, and nothing else worn.
+        store.SetString(
+            "GameDataPlayerEquipData",
+            fmt::format(
+                R"({{"w1":{{"Id":"w1","EquipId":"{0}","EquipLvl":1,"EquipExp":0,"EquipImproveLvl":1}},)"
+                R"("w2":{{"Id":"w2","EquipId":"{0}","EquipLvl":1,"EquipExp":0,"EquipImproveLvl":1}}}})",
+                options_.weapon));
+        store.SetString("GameDataPlayerEquips", R"({"Weapon_1":"w1","SubWeapon_1":"w2"})");
+    }
     if (!runner_.Host().Restart()) {
         reason = "the program did not start again";
         return false;
@@ -542,7 +548,7 @@ bool Campaign::StartEndless(std::string& reason) {
 bool Campaign::Play(std::string& error) {
     if (!runner_.Begin(error)) return false;
     std::string reason;
-    if (options_.strong && !MakeStrong(reason)) {
+    if ((options_.strong || options_.weapon > 0) && !PrepareSave(reason)) {
         error = reason;
         return false;
     }
@@ -579,8 +585,8 @@ void Campaign::Report(std::ostream& out) const {
     out << "chapter  tries  fight min  furthest  player level  attack  health  longest level s  cleared\n";
     for (const auto& [chapter, tally] : chapters_)
         out << fmt::format("{:7}  {:5}  {:9.1f}  {:8}  {:12}  {:6}  {:6}  {:15.0f}  {}\n", chapter,
-                           tally.tries, tally.fightSeconds / 60, tally.furthest, tally.playerLevel,
-                           tally.attack, tally.health, tally.longestLevel, tally.cleared ? "yes" : "no");
+                           tally.tries, tally.fightMinutes, tally.furthest, tally.playerLevel, tally.attack,
+                           tally.health, tally.longestLevelSeconds, tally.cleared ? "yes" : "no");
     out << fmt::format(
         "{} runs, {} deaths, {:.1f} min of fight, {:.1f} h of clock moved on, {} lobby taps, gold {}\n",
         runs_, deaths_, fightSeconds_ / 60, clockJumped_ / 3600, taps_,
@@ -588,6 +594,15 @@ void Campaign::Report(std::ostream& out) const {
     if (endlessRuns_ > 0)
         out << fmt::format("{} endless run{}, the last to stage {}, its longest stage {:.0f} s\n",
                            endlessRuns_, endlessRuns_ == 1 ? "" : "s", endlessStages_, longestStage_);
+}
+
+std::vector<ChapterSummary> Campaign::Summary() const {
+    std::vector<ChapterSummary> rows;
+    for (const auto& [chapter, tally] : chapters_) {
+        rows.push_back(tally);
+        rows.back().chapter = chapter;
+    }
+    return rows;
 }
 
 bool Campaign::WriteCsv(const std::string& path, std::string& error) const {
@@ -600,14 +615,15 @@ bool Campaign::WriteCsv(const std::string& path, std::string& error) const {
             "cleared\n";
     for (const auto& [chapter, tally] : chapters_)
         file << fmt::format("{},{},{},{:.2f},{},{},{},{},{:.0f},{}\n", options_.seed, chapter, tally.tries,
-                            tally.fightSeconds / 60, tally.furthest, tally.playerLevel, tally.attack,
-                            tally.health, tally.longestLevel, tally.cleared ? 1 : 0);
+                            tally.fightMinutes, tally.furthest, tally.playerLevel, tally.attack, tally.health,
+                            tally.longestLevelSeconds, tally.cleared ? 1 : 0);
     return true;
 }
 
 }  // namespace
 
-int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream& err) {
+int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream& err,
+                std::vector<ChapterSummary>* summary) {
     PlaySession session;
     std::string error;
     if (!OpenPlaySession(options.savePath, options.seed, options.startUtcMicros, options.dataDir, session,
@@ -623,6 +639,7 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     campaign.Report(out);
+    if (summary) *summary = campaign.Summary();
     // How much faster than a player the bot plays here, lobby included.
     out << fmt::format(
         "{:.1f} min of game time in {:.1f} s of wall time: {:.0f} game minutes a wall minute\n",

@@ -146,6 +146,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     campaignCommand->add_option("--chapters", campaign.chapters, "Chapters to clear (default: all)")
         ->check(CLI::NonNegativeNumber);
     campaignCommand->add_flag("--no-upgrade", campaign.noUpgrade, "Never spend in the lobby");
+    campaignCommand->add_option("--weapon", campaign.weapon, "Past the guides, wear this weapon row")
+        ->check(CLI::PositiveNumber);
     campaignCommand->add_flag("--endless", campaign.endless, "Then play the day's endless run");
     campaignCommand->add_flag("--trace", campaign.traceTaps, "Print every press in the lobby");
     std::string campaignSave = "new";
@@ -156,6 +158,19 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     campaignCommand->add_option("--seed", campaign.seed, "Seed of the random generator and of the bot");
     campaignCommand->add_option("--date", campaignDate, "The clock's start, UTC")->check(DateValidator());
     campaignCommand->add_option("--data", campaign.dataDir, "Content folder");
+
+    WeaponsOptions weapons;
+    std::string weaponsDate;
+    CLI::App* weaponsCommand = app.add_subcommand(
+        "weapons", "One campaign per weapon row of a quality, that weapon worn and nothing spent");
+    weaponsCommand->add_option("--quality", weapons.quality, "The weapons' quality (default 2)")
+        ->check(CLI::PositiveNumber);
+    weaponsCommand->add_option("--chapters", weapons.chapters, "Chapters each campaign clears (default 1)")
+        ->check(CLI::PositiveNumber);
+    weaponsCommand->add_option("--csv", weapons.csvPath, "Writes a line per weapon as CSV");
+    weaponsCommand->add_option("--seed", weapons.seed, "Seed of the random generator and of the bot");
+    weaponsCommand->add_option("--date", weaponsDate, "The clock's start, UTC")->check(DateValidator());
+    weaponsCommand->add_option("--data", weapons.dataDir, "Content folder");
 
     MonkeyOptions monkey;
     std::string monkeyDate;
@@ -169,7 +184,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
 
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight", "campaign", "monkey"};
+    constexpr std::string_view kCommands[] = {"check",    "preview", "play",  "fight",
+                                              "campaign", "weapons", "monkey"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -202,6 +218,10 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         campaign.strong = campaignSave == "strong";
         if (campaignSave != "new" && campaignSave != "strong") campaign.savePath = campaignSave;
         return RunCampaign(campaign, out, err);
+    }
+    if (*weaponsCommand) {
+        weapons.startUtcMicros = StartMicros(weaponsDate);
+        return RunWeapons(weapons, out, err);
     }
     if (*monkeyCommand) {
         monkey.startUtcMicros = StartMicros(monkeyDate);

@@ -92,12 +92,25 @@ struct CampaignOptions {
     bool strong = false;
     /// Per chapter, a line of comma-separated values; nothing when empty.
     std::string csvPath;
+    /// Past the guides, the hero wears this weapon row in both weapon slots; 0 keeps the save's.
+    int weapon = 0;
     /// Once the chapters are cleared, plays the day's endless run from the endless page.
     bool endless = false;
     /// Prints every lobby press, and why a press found nothing.
     bool traceTaps = false;
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;
+    std::string dataDir;
+};
+
+struct WeaponsOptions {
+    /// The weapons compared: every weapon row of this quality, one campaign each.
+    int quality = 2;
+    /// Chapters each campaign clears.
+    int chapters = 1;
+    uint64_t seed = 0;
+    std::optional<int64_t> startUtcMicros;
+    std::string csvPath;
     std::string dataDir;
 };
 
