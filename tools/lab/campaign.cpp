@@ -259,7 +259,7 @@ private:
     double gameSeconds_ = 0, fightSeconds_ = 0, clockJumped_ = 0;
     int runs_ = 0, deaths_ = 0, taps_ = 0;
     // The run under way: its chapter, the level in play and when it began.
-    bool inRun_ = false, runEndless_ = false;
+    bool inRun_ = false, runEndless_ = false, strengthTaken_ = false;
     int endlessRuns_ = 0, endlessStages_ = 0;
     double longestStage_ = 0;
     // Whether the day's endless run, asked for after the chapters, has been started.
@@ -453,6 +453,7 @@ bool Campaign::FightStep(std::string& reason) {
                             (!endless && (ChapterOf(at) != runChapter_ || at < level_));
         if (newRun) {
             inRun_ = true;
+            strengthTaken_ = false;
             runEndless_ = endless != nullptr;
             ++runs_;
             if (runEndless_) {
@@ -463,6 +464,9 @@ bool Campaign::FightStep(std::string& reason) {
                 runChapter_ = std::max(1, ChapterOf(at));
                 ++chapters_[runChapter_].tries;
             }
+        } else if (options_.traceTaps) {
+            out_ << fmt::format("{:8.2f} min: {} {} took {:.0f} s\n", gameSeconds_ / 60,
+                                runEndless_ ? "endless stage" : "level", level_, lasted);
         } else if (lasted > kLongLevelSeconds) {
             out_ << fmt::format("{:8.1f} min: {} {} lasted {:.0f} s\n", gameSeconds_ / 60,
                                 runEndless_ ? "endless stage" : "level", level_, lasted);
@@ -475,15 +479,21 @@ bool Campaign::FightStep(std::string& reason) {
             if (!newRun) tally.longestLevelSeconds = std::max(tally.longestLevelSeconds, lasted);
             if (const game::LevelData* row = game::RefLevelList::Instance().Get(at))
                 tally.furthest = std::max(tally.furthest, row->Level);
-            if (hero) {
-                tally.attack = hero->Attack();
-                tally.health = hero->MaxHealth;
-            }
         }
         level_ = at;
         levelStart_ = gameSeconds_;
     }
-    if (inRun_ && !runEndless_) chapters_[runChapter_].fightMinutes += kStepSeconds / 60;
+    if (inRun_ && !runEndless_) {
+        ChapterSummary& tally = chapters_[runChapter_];
+        tally.fightMinutes += kStepSeconds / 60;
+        // The strength that the lobby gave, as the run's hero first stands, before the run's own
+        // passives change it.
+        if (hero && !strengthTaken_) {
+            strengthTaken_ = true;
+            tally.attack = hero->Attack();
+            tally.health = hero->MaxHealth;
+        }
+    }
     const bool down = hero && hero->HasDead;
     if (down && !fallen_) ++deaths_;
     fallen_ = down;

@@ -5,7 +5,7 @@
 /// talents, the hero and worn gear unless told not to, fills energy by video or by moving the
 /// clock on, and presses battle: taps only, through the hit test. It prints each chapter cleared
 /// and a table per chapter: tries, fight minutes (game time), the furthest level, the account
-/// level, the hero's attack and most health in its last fight, and the longest level.
+/// level, the hero's attack and most health as its last run began, and the longest level.
 ///
 /// `lab weapons` plays the same campaign once for each weapon row of a quality, that weapon
 /// worn in both slots and nothing spent, and prints the fight minutes of each.
@@ -26,7 +26,7 @@ struct ChapterSummary {
     /// The furthest level of the chapter that a run entered, counted within the chapter.
     int furthest = 0;
     /// At the clear, or after the last try: the account level; the hero's attack and most
-    /// health as its last fight began.
+    /// health as the last run's hero first stood, before the run's passives.
     int playerLevel = 0;
     int attack = 0, health = 0;
     double longestLevelSeconds = 0;

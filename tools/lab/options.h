@@ -96,7 +96,7 @@ struct CampaignOptions {
     int weapon = 0;
     /// Once the chapters are cleared, plays the day's endless run from the endless page.
     bool endless = false;
-    /// Prints every lobby press, and why a press found nothing.
+    /// Prints every lobby press, why a press found nothing, and the time each level took.
     bool traceTaps = false;
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;

@@ -28,7 +28,12 @@ bool WeaponsOf(const WeaponsOptions& options, std::vector<WeaponKind>& weapons, 
     GamePlayHost host;
     std::ostringstream quiet;
     PlayRunner runner(host, session.environment, "weapons", quiet, nullptr);
-    if (!runner.Begin(error)) return false;
+    // The tables load as the player logs in, in the first steps.
+    std::string reason;
+    if (!runner.Begin(error) || !runner.Wait(1, reason)) {
+        if (error.empty()) error = reason;
+        return false;
+    }
     for (const game::EquipData& row : game::RefEquipList::Instance().Rows())
         if (row.TypeString == "Weapon" && row.Quality == options.quality)
             weapons.push_back({row.Id, row.Name_enUS});
