@@ -416,6 +416,16 @@ bool Campaign::LobbyVisit(std::string& reason) {
 bool Campaign::EndRun(std::string& reason) {
     runner_.ReleaseBot();
     inRun_ = false;
+    // The run's last level ends with the run (its result shown and left, a few seconds more).
+    const double lasted = level_ >= 0 ? gameSeconds_ - levelStart_ : 0;
+    if (options_.traceTaps && level_ >= 0)
+        out_ << fmt::format("{:8.2f} min: {} {} took {:.0f} s with the result\n", gameSeconds_ / 60,
+                            runEndless_ ? "endless stage" : "level", level_, lasted);
+    if (runEndless_)
+        longestStage_ = std::max(longestStage_, lasted);
+    else
+        chapters_[runChapter_].longestLevelSeconds =
+            std::max(chapters_[runChapter_].longestLevelSeconds, lasted);
     if (runEndless_)
         out_ << fmt::format("{:8.1f} min: an endless run ends at stage {}\n", gameSeconds_ / 60,
                             endlessStages_);

@@ -29,6 +29,7 @@ struct ChapterSummary {
     /// health as the last run's hero first stood, before the run's passives.
     int playerLevel = 0;
     int attack = 0, health = 0;
+    /// The longest level of the chapter's runs; a run's last level counts to the lobby.
     double longestLevelSeconds = 0;
     bool cleared = false;
 };
