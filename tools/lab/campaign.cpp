@@ -52,6 +52,8 @@ struct ErrandTap {
     std::string name;
     int times = 1;
     bool needed = false;
+    /// Seconds waited after each press, beyond the usual settle.
+    double wait = 0;
 };
 
 /// A visit to one part of the lobby. `spends` errands are left out by a bot that never spends.
@@ -73,6 +75,9 @@ constexpr int kTaskRows = 8;
 constexpr int kTalentRows = 12;
 // Presses of one upgrade button in one visit: the money runs out long before.
 constexpr int kUpgradePresses = 40;
+// The relic slots of the hero page, and how long a feed's bar runs.
+constexpr int kRelicSlots = 4;
+constexpr double kFeedSeconds = 3;
 
 std::vector<Errand> LobbyErrands() {
     std::vector<Errand> errands;
@@ -144,11 +149,25 @@ std::vector<Errand> LobbyErrands() {
     for (const char* slot :
          {"equipItem_Weapon_1", "equipItem_SubWeapon_1", "equipItem_Weapon_2", "equipItem_SubWeapon_2"}) {
         const std::string panel = OnPage("WndRelicPanel/WndEquipUpgrade/Panel/");
+        // Materials first, then the quick fill feeds the spare pieces; its bar runs a while.
         errands.push_back({"gear",
                            true,
                            {{Tab("goItem_equip"), 1, true},
                             {fmt::format("WndRelicPanel.{}", slot), 1, true},
                             {panel + "Material/upgradeBtn", kUpgradePresses},
+                            {panel + "Feed/fastPutBtn"},
+                            {panel + "Feed/feedBtn", 1, false, kFeedSeconds},
+                            {panel + "closeBtn"}}});
+    }
+    for (int slot = 1; slot <= kRelicSlots; ++slot) {
+        const std::string panel = OnPage("WndRelicPanel/WndRelicUpgrade/Panel/");
+        errands.push_back({"relic",
+                           true,
+                           {{Tab("goItem_equip"), 1, true},
+                            {fmt::format("WndRelicPanel.relicItem_{}", slot), 1, true},
+                            {panel + "Feed/fastPutBtn"},
+                            {panel + "Feed/feedBtn", 1, false, kFeedSeconds},
+                            {OnPage("WndRelicPanel/WndRelicUpgradeResult/Panel/closeBtn")},
                             {panel + "closeBtn"}}});
     }
     return errands;
@@ -347,6 +366,7 @@ bool Campaign::RunErrands(std::string& reason) {
                 if (!Tap(tap.name, tapped, reason)) return false;
                 if (!tapped) break;
                 ++pressed;
+                if (tap.wait > 0 && !runner_.Wait(tap.wait, reason)) return false;
                 // A repeated press that changed nothing (too little money, a wait) is done.
                 if (tap.times > 1 && Wealth() == before) break;
             }
