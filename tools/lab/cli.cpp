@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ namespace lab {
 namespace {
 
 constexpr const char* kHelpHint = "Run 'lab --help' for the commands and their options.";
+// Bounds of the campaign's counts: far more chapters than a table holds; the item qualities.
+constexpr int kMostChapters = 1000;
+constexpr int kHighestQuality = 5;
 
 // CLI11 checks an option's text before the command runs, so that a bad value is a usage error
 // that names the option.
@@ -144,10 +148,10 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->add_option("--minutes", campaign.minutes, "Most minutes of game time to play (default 1440)")
         ->check(CLI::PositiveNumber);
     campaignCommand->add_option("--chapters", campaign.chapters, "Chapters to clear (default: all)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kMostChapters));
     campaignCommand->add_flag("--no-upgrade", campaign.noUpgrade, "Never spend in the lobby");
     campaignCommand->add_option("--weapon", campaign.weapon, "Past the guides, wear this weapon row")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     campaignCommand->add_flag("--endless", campaign.endless, "Then play the day's endless run");
     campaignCommand->add_flag("--trace", campaign.traceTaps, "Print every press in the lobby");
     std::string campaignSave = "new";
@@ -164,9 +168,9 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     CLI::App* weaponsCommand = app.add_subcommand(
         "weapons", "One campaign per weapon row of a quality, that weapon worn and nothing spent");
     weaponsCommand->add_option("--quality", weapons.quality, "The weapons' quality (default 2)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kHighestQuality));
     weaponsCommand->add_option("--chapters", weapons.chapters, "Chapters each campaign clears (default 1)")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, kMostChapters));
     weaponsCommand->add_option("--csv", weapons.csvPath, "Writes a line per weapon as CSV");
     weaponsCommand->add_option("--seed", weapons.seed, "Seed of the random generator and of the bot");
     weaponsCommand->add_option("--date", weaponsDate, "The clock's start, UTC")->check(DateValidator());
