@@ -16,7 +16,9 @@
 #include "game_play_host.h"
 #include "play.h"
 #include "play_runner.h"
+#include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
+#include "ui/lobby/wnd_new_main.h"
 #include "ui_probe.h"
 
 namespace lab {
@@ -24,8 +26,8 @@ namespace {
 
 constexpr double kStepSeconds = 1.0 / PlayRunner::kStepsPerSecond;
 // Energy that a run costs, as the launcher takes it, and the seconds of one point's regeneration.
-constexpr int kRunEnergy = 5;
-constexpr double kEnergyPointSeconds = 360;
+constexpr int kRunEnergy = game::LaunchManager::kRunEnergyCost;
+constexpr double kEnergyPointSeconds = game::WndNewMain::kEnergyStepSeconds;
 // A level that lasts longer than this is reported; one that lasts `kStallSeconds` ends the play.
 constexpr double kLongLevelSeconds = 180;
 constexpr double kStallSeconds = 900;
