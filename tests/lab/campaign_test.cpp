@@ -92,5 +92,38 @@ TEST(Campaign, ABotThatNeverUpgradesKeepsItsGold) {
     EXPECT_GE(std::stoll(played.out.substr(gold + 18)), 5'000'000) << played.out;
 }
 
+// Out of energy and of the day's energy videos, the bot moves the clock on by the five points
+// that a run costs (30 minutes) and plays.
+TEST(Campaign, WithoutEnergyTheClockMovesOnByWhatARunCosts) {
+    const fs::path save =
+        fs::temp_directory_path() / ("campaign-energy-" + std::to_string(::getpid()) + ".db");
+    const fs::path script =
+        fs::temp_directory_path() / ("campaign-energy-" + std::to_string(::getpid()) + ".play");
+    // 2027-01-04T10:00 UTC: energy last counted now, so none comes back by itself.
+    std::ofstream(script) << R"(wait 0.5
+set-pref gameDataHandGuideLevel int 11
+set-pref PrefKey_FirstEndlessGuideKey int 1
+set-pref PrefKey_TalentFrist int 1
+set-pref Energy int 0
+set-pref EnergyAd int 0
+set-pref EnergyCounter text 1799056800
+restart
+wait 1
+expect text WndNewMain.txtEnergy 0/40
+)";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunLab({"play", script.string(), "--game", "--seed", "1", "--date", "2027-01-04T10:00",
+                      "--save", save.string()},
+                     out, err),
+              kExitOk)
+        << err.str();
+    const Campaigned played = Campaign({"--save", save.string(), "--chapters", "1"});
+    fs::remove(save);
+    fs::remove(script);
+    ASSERT_EQ(played.code, kExitOk) << played.err;
+    EXPECT_NE(played.out.find("1 run, "), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find(", 0.5 h of clock moved on,"), std::string::npos) << played.out;
+}
+
 }  // namespace
 }  // namespace lab

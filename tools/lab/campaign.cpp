@@ -630,9 +630,9 @@ void Campaign::Report(std::ostream& out) const {
                            tally.tries, tally.fightMinutes, tally.furthest, tally.playerLevel, tally.attack,
                            tally.health, tally.longestLevelSeconds, tally.cleared ? "yes" : "no");
     out << fmt::format(
-        "{} runs, {} deaths, {:.1f} min of fight, {:.1f} h of clock moved on, {} lobby taps, gold {}\n",
-        runs_, deaths_, fightSeconds_ / 60, clockJumped_ / 3600, taps_,
-        game::GameDataManager::PlayerCurrencyGD.Get());
+        "{} run{}, {} death{}, {:.1f} min of fight, {:.1f} h of clock moved on, {} lobby taps, gold {}\n",
+        runs_, runs_ == 1 ? "" : "s", deaths_, deaths_ == 1 ? "" : "s", fightSeconds_ / 60,
+        clockJumped_ / 3600, taps_, game::GameDataManager::PlayerCurrencyGD.Get());
     if (endlessRuns_ > 0)
         out << fmt::format("{} endless run{}, the last to stage {}, its longest stage {:.0f} s\n",
                            endlessRuns_, endlessRuns_ == 1 ? "" : "s", endlessStages_, longestStage_);
