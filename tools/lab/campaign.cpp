@@ -136,6 +136,9 @@ std::vector<Errand> LobbyErrands() {
                         {"WndRewardInfo.btnRecv"},
                         {OnPage("WndTimerTask/scrollRect/tranGrid/wndItemTimerTask/Side/btnRecvTask")}}});
     // What costs gold and materials: the talents, the hero's levels, each worn piece's level.
+    // Diamonds buy silver chests, whose pieces the quick fill feeds below.
+    errands.push_back(
+        {"chests", true, {{Tab("goItem_shop"), 1, true}, {"WndAdShop.btnOpen", kUpgradePresses}}});
     Errand talents{"talents", true, {{Tab("goItem_Talent"), 1, true}}};
     for (int row = 1; row <= kTalentRows; ++row) {
         talents.taps.push_back(
