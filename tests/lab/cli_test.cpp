@@ -26,6 +26,8 @@ TEST(Cli, ABadCommandLineExitsTwoNamingWhatIsWrong) {
         {"bad date", {"play", "s.play", "--date", "2027-02-30T10:00"}, "2027-02-30T10:00"},
         {"bad seed", {"play", "s.play", "--seed", "many"}, "many"},
         {"scene and layout", {"play", "s.play", "--scene", "A", "--layout", "B"}, "not both"},
+        {"campaign with no weapon row", {"campaign", "--weapon", "0"}, "--weapon"},
+        {"weapons of no quality", {"weapons", "--quality", "6"}, "--quality"},
     };
     for (const auto& c : cases) {
         std::ostringstream out, err;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ namespace lab {
 namespace {
 
 constexpr const char* kHelpHint = "Run 'lab --help' for the commands and their options.";
+// Bounds of the campaign's counts: far more chapters than a table holds; the item qualities.
+constexpr int kMostChapters = 1000;
+constexpr int kHighestQuality = 5;
 
 // CLI11 checks an option's text before the command runs, so that a bad value is a usage error
 // that names the option.
@@ -140,13 +144,37 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string campaignDate;
     CLI::App* campaignCommand =
         app.add_subcommand("campaign", "The bot plays from a new save and prints its progress");
-    campaignCommand->add_option("--minutes", campaign.minutes, "Minutes of game time to play (default 5)")
+    campaignCommand
+        ->add_option("--minutes", campaign.minutes, "Most minutes of game time to play (default 1440)")
         ->check(CLI::PositiveNumber);
-    campaignCommand->add_option("--save", campaign.savePath,
-                                "Preference store (default: a new temporary one)");
+    campaignCommand->add_option("--chapters", campaign.chapters, "Chapters to clear (default: all)")
+        ->check(CLI::Range(0, kMostChapters));
+    campaignCommand->add_flag("--no-upgrade", campaign.noUpgrade, "Never spend in the lobby");
+    campaignCommand->add_option("--weapon", campaign.weapon, "Past the guides, wear this weapon row")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    campaignCommand->add_flag("--endless", campaign.endless, "Then play the day's endless run");
+    campaignCommand->add_flag("--trace", campaign.traceTaps, "Print every press in the lobby");
+    std::string campaignSave = "new";
+    campaignCommand->add_option("--save", campaignSave,
+                                "new (a new temporary save, the default), strong (past the tutorial, "
+                                "raised high) or a preference store's file");
+    campaignCommand->add_option("--csv", campaign.csvPath, "Writes the table per chapter as CSV");
     campaignCommand->add_option("--seed", campaign.seed, "Seed of the random generator and of the bot");
     campaignCommand->add_option("--date", campaignDate, "The clock's start, UTC")->check(DateValidator());
     campaignCommand->add_option("--data", campaign.dataDir, "Content folder");
+
+    WeaponsOptions weapons;
+    std::string weaponsDate;
+    CLI::App* weaponsCommand = app.add_subcommand(
+        "weapons", "One campaign per weapon row of a quality, that weapon worn and nothing spent");
+    weaponsCommand->add_option("--quality", weapons.quality, "The weapons' quality (default 2)")
+        ->check(CLI::Range(1, kHighestQuality));
+    weaponsCommand->add_option("--chapters", weapons.chapters, "Chapters each campaign clears (default 1)")
+        ->check(CLI::Range(1, kMostChapters));
+    weaponsCommand->add_option("--csv", weapons.csvPath, "Writes a line per weapon as CSV");
+    weaponsCommand->add_option("--seed", weapons.seed, "Seed of the random generator and of the bot");
+    weaponsCommand->add_option("--date", weaponsDate, "The clock's start, UTC")->check(DateValidator());
+    weaponsCommand->add_option("--data", weapons.dataDir, "Content folder");
 
     MonkeyOptions monkey;
     std::string monkeyDate;
@@ -160,7 +188,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
 
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check", "preview", "play", "fight", "campaign", "monkey"};
+    constexpr std::string_view kCommands[] = {"check",    "preview", "play",  "fight",
+                                              "campaign", "weapons", "monkey"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -190,7 +219,13 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (*campaignCommand) {
         campaign.startUtcMicros = StartMicros(campaignDate);
+        campaign.strong = campaignSave == "strong";
+        if (campaignSave != "new" && campaignSave != "strong") campaign.savePath = campaignSave;
         return RunCampaign(campaign, out, err);
+    }
+    if (*weaponsCommand) {
+        weapons.startUtcMicros = StartMicros(weaponsDate);
+        return RunWeapons(weapons, out, err);
     }
     if (*monkeyCommand) {
         monkey.startUtcMicros = StartMicros(monkeyDate);

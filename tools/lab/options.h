@@ -80,12 +80,37 @@ struct FightOptions {
 };
 
 struct CampaignOptions {
-    /// Minutes of game time that the bot plays.
-    double minutes = 5;
+    /// Minutes of game time at most that the bot plays.
+    double minutes = 24 * 60;
+    /// Chapters to clear before it stops; 0 for every chapter of the level table.
+    int chapters = 0;
+    /// The bot never spends in the lobby (it still claims what is given and follows the guides).
+    bool noUpgrade = false;
     /// The preference store; a new temporary one when empty.
     std::string savePath;
+    /// Starts from a save past the tutorial with the hero, talents and gear raised high.
+    bool strong = false;
+    /// Per chapter, a line of comma-separated values; nothing when empty.
+    std::string csvPath;
+    /// Past the guides, the hero wears this weapon row in both weapon slots; 0 keeps the save's.
+    int weapon = 0;
+    /// Once the chapters are cleared, plays the day's endless run from the endless page.
+    bool endless = false;
+    /// Prints every lobby press, why a press found nothing, and the time each level took.
+    bool traceTaps = false;
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;
+    std::string dataDir;
+};
+
+struct WeaponsOptions {
+    /// The weapons compared: every weapon row of this quality, one campaign each.
+    int quality = 2;
+    /// Chapters each campaign clears.
+    int chapters = 1;
+    uint64_t seed = 0;
+    std::optional<int64_t> startUtcMicros;
+    std::string csvPath;
     std::string dataDir;
 };
 

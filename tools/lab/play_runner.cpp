@@ -116,6 +116,7 @@ bool PlayRunner::NoLoggedErrors(std::string& reason) {
 bool PlayRunner::Advance(int steps, std::string& reason) {
     for (int i = 0; i < steps; ++i) {
         host_.World().Step();
+        ++steps_;
         environment_.clock->Advance(kStepSeconds);
         if (!NoLoggedErrors(reason)) return false;
     }
@@ -280,42 +281,81 @@ bool PlayRunner::BotUntil(const PlayStep& step, std::string& reason) {
 }
 
 bool PlayRunner::Tap(const PlayStep& step, std::string& reason) {
-    engine::GameObject* node = host_.Find(step.name);
+    const std::optional<engine::Vec2> centre = Reachable(step.name, reason);
+    return centre && Press(*centre, reason);
+}
+
+std::optional<engine::Vec2> PlayRunner::Reachable(std::string_view name, std::string& why) {
+    engine::GameObject* node = host_.Find(name);
     if (!node) {
-        reason = fmt::format("nothing is named {}", step.name);
-        return false;
+        why = fmt::format("nothing is named {}", name);
+        return std::nullopt;
     }
     if (!node->ActiveInHierarchy()) {
-        reason = fmt::format("{} is hidden", step.name);
-        return false;
+        why = fmt::format("{} is hidden", name);
+        return std::nullopt;
     }
     const std::optional<engine::Vec2> centre = ScreenCentre(*node);
     if (!centre) {
-        reason = fmt::format("{} is not on the interface", step.name);
-        return false;
+        why = fmt::format("{} is not on the interface", name);
+        return std::nullopt;
     }
     // A node scrolled out of view (a page of the pager beside the shown one) cannot be touched.
     if (centre->x < 0 || centre->y < 0 || centre->x > float(engine::kScreenWidth) ||
         centre->y > float(engine::kScreenHeight)) {
-        reason = fmt::format("{} lies off the screen at ({:g}, {:g})", step.name, centre->x, centre->y);
-        return false;
+        why = fmt::format("{} lies off the screen at ({:g}, {:g})", name, centre->x, centre->y);
+        return std::nullopt;
     }
     // What a player's finger would meet there, before pressing.
     const engine::GameObject* hit = HitAt(host_.World(), *centre);
     if (!hit) {
-        reason = fmt::format("nothing takes a press at ({:g}, {:g})", centre->x, centre->y);
-        return false;
+        why = fmt::format("nothing takes a press at ({:g}, {:g})", centre->x, centre->y);
+        return std::nullopt;
     }
     if (!IsDescendantOrSelf(*hit, *node)) {
-        reason =
-            fmt::format("{} lies over it at ({:g}, {:g})", hit->Transform().Path(), centre->x, centre->y);
-        return false;
+        why = fmt::format("{} lies over it at ({:g}, {:g})", hit->Transform().Path(), centre->x, centre->y);
+        return std::nullopt;
     }
-    host_.World().Get<engine::Input>().PushPointerDown(kScriptPointer, *centre);
+    return centre;
+}
+
+bool PlayRunner::Press(engine::Vec2 centre, std::string& reason) {
+    host_.World().Get<engine::Input>().PushPointerDown(kScriptPointer, centre);
     if (!Advance(1, reason)) return false;
-    host_.World().Get<engine::Input>().PushPointerUp(kScriptPointer, *centre);
+    host_.World().Get<engine::Input>().PushPointerUp(kScriptPointer, centre);
     return Advance(1, reason);
 }
+
+bool PlayRunner::Begin(std::string& error) {
+    std::string reason;
+    const bool started = host_.Start(environment_);
+    if (!NoLoggedErrors(reason) || !started) {
+        error = fmt::format("the program did not start{}", reason.empty() ? "" : ": " + reason);
+        return false;
+    }
+    if (!bot_) bot_ = std::make_unique<Bot>(environment_.seed);
+    return true;
+}
+
+bool PlayRunner::BotStep(std::string& reason) {
+    if (!bot_) bot_ = std::make_unique<Bot>(environment_.seed);
+    hands_.Act(host_.World(), bot_->Decide(LookAtWorld(host_.World(), kBotButtons)));
+    return Advance(1, reason);
+}
+
+void PlayRunner::ReleaseBot() { hands_.Release(host_.World()); }
+
+bool PlayRunner::Wait(double seconds, std::string& reason) { return AdvanceSeconds(seconds, reason); }
+
+bool PlayRunner::TapIfReachable(std::string_view name, bool& tapped, std::string& reason, std::string* why) {
+    std::string unreached;
+    const std::optional<engine::Vec2> centre = Reachable(name, unreached);
+    if (why) *why = unreached;
+    tapped = centre.has_value();
+    return !centre || Press(*centre, reason);
+}
+
+void PlayRunner::JumpClock(double seconds) { environment_.clock->Jump(seconds); }
 
 bool PlayRunner::Drag(const PlayStep& step, std::string& reason) {
     const engine::Vec2 from{step.x1, step.y1}, to{step.x2, step.y2};

@@ -6,6 +6,7 @@
 /// or any error logged while the script runs, ends the play with the line that was running.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -42,11 +43,35 @@ public:
     /// Steps of the world per second of a script's time.
     static constexpr int kStepsPerSecond = 60;
 
+    // For a driver that mixes the bot's play with taps of its own (`lab campaign`). Each returns
+    // false only for a logged error (or a host that did not start), with the reason.
+    /// Starts the host.
+    bool Begin(std::string& error);
+    /// One step of the bot's play.
+    bool BotStep(std::string& reason);
+    /// Lets the bot's keys go, as when the fight it played is over.
+    void ReleaseBot();
+    /// Steps the world without input.
+    bool Wait(double seconds, std::string& reason);
+    /// Taps the node as a script's `tap` does when a player could press it there, and sets
+    /// `tapped`; otherwise presses nothing and, when asked, says why in `why`.
+    bool TapIfReachable(std::string_view name, bool& tapped, std::string& reason, std::string* why = nullptr);
+    /// Whether the node is there and shown.
+    bool IsShown(std::string_view name) { return Shown(name); }
+    /// Moves the wall clock on, as a player changing the date does; game time goes on.
+    void JumpClock(double seconds);
+    PlayHost& Host() { return host_; }
+    /// Seconds of game time that the world has stepped since the host started.
+    double Seconds() const { return double(steps_) / kStepsPerSecond; }
+
 private:
     bool Do(const PlayStep& step, std::string& reason);
     bool Advance(int steps, std::string& reason);
     bool AdvanceSeconds(double seconds, std::string& reason);
     bool Tap(const PlayStep& step, std::string& reason);
+    // Where a press on the node lands, when a player could press it; otherwise the reason.
+    std::optional<engine::Vec2> Reachable(std::string_view name, std::string& why);
+    bool Press(engine::Vec2 centre, std::string& reason);
     bool Drag(const PlayStep& step, std::string& reason);
     bool Until(const PlayStep& step, bool visible, std::string& reason);
     // Lets the bot play until the node shows, or fails when the seconds run out; for `bot for`,
@@ -67,6 +92,8 @@ private:
     LogCapture capture_{false};
     // One bot for the whole play, so its seeded choices run on from one step to the next.
     std::unique_ptr<Bot> bot_;
+    BotHands hands_;
+    long long steps_ = 0;
 };
 
 }  // namespace lab

@@ -1,0 +1,129 @@
+#include "lab/campaign.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "lab/cli.h"
+#include "lab_paths.h"
+
+namespace lab {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The chapters of the shipped level table and the number of levels of each (rows of id above 0).
+std::map<int, int> LevelsByChapter() {
+    std::ifstream file(test_paths::SourceDir() / "data/RefData/Level.json");
+    const nlohmann::json rows = nlohmann::json::parse(file, nullptr, true, true);
+    std::map<int, int> levels;
+    for (const auto& row : rows)
+        if (row["Id"].get<int>() > 0) ++levels[row["Chapter"].get<int>()];
+    return levels;
+}
+
+struct CsvRow {
+    int chapter = 0, tries = 0, furthest = 0, cleared = 0;
+};
+
+std::vector<CsvRow> ReadCsv(const fs::path& path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);  // the header
+    std::vector<CsvRow> rows;
+    while (std::getline(file, line)) {
+        std::vector<std::string> cells;
+        std::stringstream stream(line);
+        for (std::string cell; std::getline(stream, cell, ',');) cells.push_back(cell);
+        if (cells.size() < 10) continue;
+        rows.push_back({std::stoi(cells[1]), std::stoi(cells[2]), std::stoi(cells[4]), std::stoi(cells[9])});
+    }
+    return rows;
+}
+
+struct Campaigned {
+    int code;
+    std::string out, err;
+    std::vector<CsvRow> rows;
+};
+
+Campaigned Campaign(std::vector<std::string> more) {
+    const fs::path csv = fs::temp_directory_path() / ("campaign-" + std::to_string(::getpid()) + ".csv");
+    std::vector<std::string> args = {"campaign",         "--seed", "1",         "--date",
+                                     "2027-01-04T10:00", "--csv",  csv.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    std::ostringstream out, err;
+    const int code = RunLab(args, out, err);
+    Campaigned played{code, out.str(), err.str(), ReadCsv(csv)};
+    fs::remove(csv);
+    return played;
+}
+
+// A strong save goes through every level of the table, chapter by chapter, then the
+// day's endless run through its twenty stages, pressing only what a player could press and
+// logging no error on the way.
+TEST(Campaign, AStrongSavePlaysEveryLevelAndTheDaysEndlessRun) {
+    const Campaigned played = Campaign({"--save", "strong", "--endless"});
+    ASSERT_EQ(played.code, kExitOk) << played.err;
+    const std::map<int, int> levels = LevelsByChapter();
+    ASSERT_EQ(played.rows.size(), levels.size()) << played.out;
+    for (const CsvRow& row : played.rows) {
+        SCOPED_TRACE("chapter " + std::to_string(row.chapter));
+        EXPECT_EQ(row.cleared, 1);
+        EXPECT_GE(row.tries, 1);
+        EXPECT_EQ(row.furthest, levels.at(row.chapter));
+    }
+    EXPECT_NE(played.out.find("1 endless run, the last to stage 21,"), std::string::npos) << played.out;
+}
+
+// A bot that never spends keeps the strong save's gold (the run's takings come on top) and
+// stops once the asked chapters are cleared.
+TEST(Campaign, ABotThatNeverUpgradesKeepsItsGold) {
+    const Campaigned played = Campaign({"--save", "strong", "--no-upgrade", "--chapters", "1"});
+    ASSERT_EQ(played.code, kExitOk) << played.err;
+    ASSERT_EQ(played.rows.size(), 1u) << played.out;
+    EXPECT_EQ(played.rows[0].cleared, 1);
+    const size_t gold = played.out.find(" lobby taps, gold ");
+    ASSERT_NE(gold, std::string::npos) << played.out;
+    EXPECT_GE(std::stoll(played.out.substr(gold + 18)), 5'000'000) << played.out;
+}
+
+// Out of energy and of the day's energy videos, the bot moves the clock on by the five points
+// that a run costs (30 minutes) and plays.
+TEST(Campaign, WithoutEnergyTheClockMovesOnByWhatARunCosts) {
+    const fs::path save =
+        fs::temp_directory_path() / ("campaign-energy-" + std::to_string(::getpid()) + ".db");
+    const fs::path script =
+        fs::temp_directory_path() / ("campaign-energy-" + std::to_string(::getpid()) + ".play");
+    // 2027-01-04T10:00 UTC: energy last counted now, so none comes back by itself.
+    std::ofstream(script) << R"(wait 0.5
+set-pref gameDataHandGuideLevel int 11
+set-pref PrefKey_FirstEndlessGuideKey int 1
+set-pref PrefKey_TalentFrist int 1
+set-pref Energy int 0
+set-pref EnergyAd int 0
+set-pref EnergyCounter text 1799056800
+restart
+wait 1
+expect text WndNewMain.txtEnergy 0/40
+)";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunLab({"play", script.string(), "--game", "--seed", "1", "--date", "2027-01-04T10:00",
+                      "--save", save.string()},
+                     out, err),
+              kExitOk)
+        << err.str();
+    const Campaigned played = Campaign({"--save", save.string(), "--chapters", "1"});
+    fs::remove(save);
+    fs::remove(script);
+    ASSERT_EQ(played.code, kExitOk) << played.err;
+    EXPECT_NE(played.out.find("1 run, "), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find(", 0.5 h of clock moved on,"), std::string::npos) << played.out;
+}
+
+}  // namespace
+}  // namespace lab
