@@ -294,6 +294,54 @@ TEST_F(SummonTriggers, ARingDivisionSlidesEightTenthsOfTheWayThenLetsTheChildren
     EXPECT_NEAR(headings[3], 90, 3.0f);
 }
 
+TEST_F(SummonTriggers, SplitChildrenStayInsideTheWallsOfALevelsField) {
+    // A level's walls stand on the ground, their foot at the floor's height where the dying
+    // monster stands, and its bottom edge is an air wall. Children slide up to either and no
+    // further, on every side of the ring; a monster that died partly inside a wall leaves its
+    // children inside the field too, never beyond. Fan children are held as ring children are.
+    const struct {
+        int layer;
+        Vec3 death;
+        bool ring;
+    } cases[] = {
+        {LayerManager::LAYER_WALL, {2, 0, 1}, true},
+        {LayerManager::LAYER_AIRWALL, {2, 0, 1}, true},
+        {LayerManager::LAYER_WALL, {4.8f, 0, 0}, true},
+        {LayerManager::LAYER_AIRWALL, {-4.8f, 0, 2}, true},
+        {LayerManager::LAYER_AIRWALL, {4.2f, 0, 4.2f}, false},
+        {LayerManager::LAYER_WALL, {0, 0, 4.8f}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<engine::Ref<engine::GameObject>> walls = arena.CloseRoom(5.0f);
+        for (auto& wall : walls) wall->SetLayer(c.layer);
+        arena.Step(0.05f);
+        const std::vector<std::string> before = Ids();
+        const std::vector<int> childs = {kGloop, kGloop, kGloop, kGloop};
+        if (c.ring) {
+            Run(Cast(*caster, cast::Division360{.param = childs, .spawnRadius = 8}, DiedAt(c.death)),
+                *caster);
+        } else {
+            Run(Cast(*caster, cast::Division{.param = childs}, DiedAt(c.death)), *caster);
+        }
+        arena.Step(0.5f);
+        const std::vector<PlayerCtrl*> made = NewMonsters(before);
+        ASSERT_EQ(made.size(), 4u) << c.layer;
+        // The walls' inner faces at ±4.5 (a child pressed to one keeps its radius of 1 off it); a
+        // child of a death inside a wall stays at the death point.
+        const float limit = std::max({3.5f, std::fabs(c.death.x), std::fabs(c.death.z)}) + 0.05f;
+        for (PlayerCtrl* m : made) {
+            const Vec3 at = m->SelfTrans().Position();
+            EXPECT_LE(std::fabs(at.x), limit)
+                << c.layer << " from " << c.death.x << "," << c.death.z << " x " << at.x;
+            EXPECT_LE(std::fabs(at.z), limit)
+                << c.layer << " from " << c.death.x << "," << c.death.z << " z " << at.z;
+            engine::Destroy(m->GameObject());
+        }
+        for (auto& wall : walls) engine::Destroy(*wall);
+        arena.Step(0.05f);
+    }
+}
+
 TEST_F(SummonTriggers, DivisionsWithoutChildIdsEndAtOnce) {
     SubSkillPtr fan = Cast(*caster, cast::Division{}, DiedAt({}));
     SubSkillPtr ring = Cast(*caster, cast::Division360{}, DiedAt({}));

@@ -145,6 +145,17 @@ void EndRise(const engine::Ref<PlayerCtrl>& held) {
     if (HpItemBase* bar = monster->Hp()) bar->Active(true);
 }
 
+/// Where a split child set out from the death point `s` along `dir` comes to rest: wall-safe
+/// against every kind of wall that closes a field (the air wall at its edge too), and never
+/// through a wall that the death point stands in, which a ray from inside does not meet: a
+/// line cast back from the end point does, and the child then stays where its parent died.
+engine::Vec3 SplitEnd(engine::Vec3 s, engine::Vec3 dir, float reach, float radius, float freeDistance) {
+    const engine::Vec3 end = SkillTools::GetWallSafePoint(s, dir, reach, radius, freeDistance, kAllWallsMask);
+    engine::RaycastHit back;
+    if (engine::PhysicsWorld::Of(engine::World::Current()).Linecast(end, s, back, kAllWallsMask)) return s;
+    return end;
+}
+
 float CurrentStateLength(const PlayerCtrl& monster) {
     const engine::Animator* animator = monster.Animator();
     return animator ? animator->CurrentStateInfo().length : 0.0f;
@@ -529,8 +540,7 @@ void SkillTrigger_Division::Start() {
         for (size_t i = 0; i < childs.size(); ++i) {
             const MonsterData* row = Row(childs[i]);
             if (!row) continue;
-            const engine::Vec3 point = SkillTools::GetWallSafePoint(s, Turned(yaws[i]), row->Radius,
-                                                                    row->Radius, row->Radius, kWallMask);
+            const engine::Vec3 point = SplitEnd(s, Turned(yaws[i]), row->Radius, row->Radius, row->Radius);
             engine::Ref<PlayerCtrl> child = Create(*row, point, {base.x, yaws[i], base.z}, 0, true);
             if (!child || !_property) continue;
             child->TotalAddition().AddProperty(_property);
@@ -587,8 +597,8 @@ void SkillTrigger_Division360::Start() {
     for (size_t i = 0; i < childs.size(); ++i) {
         const MonsterData* row = Row(childs[i]);
         if (!row) continue;
-        _EndVectors[i] = SkillTools::GetWallSafePoint(s, Turned(static_cast<float>(i) * step), _spawnRadius,
-                                                      row->Radius, _spawnRadius, kWallMask);
+        _EndVectors[i] =
+            SplitEnd(s, Turned(static_cast<float>(i) * step), _spawnRadius, row->Radius, _spawnRadius);
         engine::Ref<PlayerCtrl> child = CreateChild(*row, s, {0.0f, step, 0.0f});
         if (!child) continue;
         if (AIComponent* ai = child->AiComponent()) ai->SetPause(true);
