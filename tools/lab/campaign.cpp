@@ -258,7 +258,10 @@ public:
 private:
     // The lobby, once the loading overlay of a scene change is gone.
     bool InLobby() { return runner_.IsShown(kBattle) && !runner_.IsShown(kLoading); }
-    int MaxChapter() const { return session_.store->GetInt("PrefKey_CurrentMaxChapter", 0); }
+    // Chapters won so far. The result panel raises the highest chapter reached and the level id
+    // played on a loss too, so only a won chapter run, which moves the current level into the
+    // next chapter (or clears the game after the last), counts.
+    int ClearedChapters() const;
     bool FightStep(std::string& reason);
     bool LobbyVisit(std::string& reason);
     bool Tap(std::string_view name, bool& tapped, std::string& reason);
@@ -299,6 +302,11 @@ private:
 int Campaign::ChapterOf(int levelId) const {
     const game::LevelData* row = game::RefLevelList::Instance().Get(levelId);
     return row ? row->Chapter : 0;
+}
+
+int Campaign::ClearedChapters() const {
+    if (game::GameDataManager::GameClear.Get()) return game::RefLevelList::Instance().GetChapterCount();
+    return std::max(0, ChapterOf(game::GameDataManager::CurrentLevel.Get()) - 1);
 }
 
 int Campaign::TargetChapters() const {
@@ -456,7 +464,7 @@ bool Campaign::EndRun(std::string& reason) {
                             endlessStages_);
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
-    if (!runEndless_ && MaxChapter() >= runChapter_ && !tally.cleared) {
+    if (!runEndless_ && ClearedChapters() >= runChapter_ && !tally.cleared) {
         tally.cleared = true;
         out_ << fmt::format(
             "{:8.1f} min: chapter {} cleared at try {}, {:.1f} min of fight, player level {}, "
@@ -605,7 +613,7 @@ bool Campaign::Play(std::string& error) {
             continue;
         }
         if (inRun_ && !EndRun(reason)) break;
-        if (MaxChapter() >= TargetChapters()) {
+        if (ClearedChapters() >= TargetChapters()) {
             if (!options_.endless || endlessStarted_) break;
             if (!ClosePopups(reason) || !StartEndless(reason)) break;
             if (!runner_.Wait(1, reason)) break;
