@@ -557,36 +557,34 @@ std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts, const std::vec
     std::map<std::string, std::set<std::string>> namedBy;
     for (const auto& [file, names] : facts.files)
         for (const std::string& name : names) namedBy[name].insert(file);
-    // A file is used while a file in use other than itself, or the code, names it; files that only
-    // unused files name fall with them.
+    // Everything starts unused; a file is used once a table, the code or a file in use names it,
+    // so that a file named only by itself or by unused files stays unused.
     const auto unusedBy = [&](const std::set<std::string>& code) {
         std::set<std::string> unused;
         for (const auto& [file, of] : aliases) unused.insert(file);
-        const auto byOther = [&](const std::string& file, const std::set<std::string>& by) {
-            return std::any_of(by.begin(), by.end(), [&](const std::string& other) {
-                return other != file && !unused.contains(other);
-            });
+        const auto byUsed = [&](const std::set<std::string>& by) {
+            return std::any_of(by.begin(), by.end(),
+                               [&](const std::string& other) { return !unused.contains(other); });
         };
-        const auto named = [&](const std::string& file, const Alias& alias) {
+        const auto named = [&](const Alias& alias) {
             if (alias.made) return true;
             if (!alias.head) {
                 if (code.contains(alias.name)) return true;
                 const auto it = namedBy.find(alias.name);
-                return it != namedBy.end() && byOther(file, it->second);
+                return it != namedBy.end() && byUsed(it->second);
             }
             const auto inCode = code.lower_bound(alias.name);
             if (inCode != code.end() && inCode->starts_with(alias.name)) return true;
             for (auto it = namedBy.lower_bound(alias.name);
                  it != namedBy.end() && it->first.starts_with(alias.name); ++it)
-                if (byOther(file, it->second)) return true;
+                if (byUsed(it->second)) return true;
             return false;
         };
         for (bool changed = true; changed;) {
             changed = false;
             for (auto it = unused.begin(); it != unused.end();) {
                 const std::vector<Alias>& of = aliases[*it];
-                if (std::any_of(of.begin(), of.end(),
-                                [&](const Alias& alias) { return named(*it, alias); })) {
+                if (std::any_of(of.begin(), of.end(), [&](const Alias& alias) { return named(alias); })) {
                     it = unused.erase(it);
                     changed = true;
                 } else {

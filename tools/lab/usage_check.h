@@ -151,7 +151,7 @@ void AddCodeLiterals(FileFacts& facts);
 
 /// Sections of files that nothing uses, one per top folder ("files that nothing uses: Sprite"),
 /// then one of files that only dormant code uses ("files used only by dormant code"), which is
-/// no finding. A file is used when a file in use other than itself, or the code, names it: by
+/// no finding. A file is used when a table, the code or a file in use names it: by
 /// its path, with or without its extension, by its path under a rule's folder, or by a rule's
 /// join. Tables are not files here: the table step reads them all.
 std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts,
