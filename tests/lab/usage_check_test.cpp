@@ -197,8 +197,7 @@ TEST(UsageCheck, AFileIsUsedWhenATableAFileOrTheCodeNamesIt) {
         {"Models/Hero_Squire_fragment.json", "Hero_Squire"},
         {"Models/Axe_L.json", "Axe"},
         {"KQ_Skill/NewEffect/Slash_4_a.json", "", "Slash_4"},
-        {"Sprite/Meadow.svg", "Meadow_3"},  // a chapter's picture, by its scenes' head
-        {"Sprite/Quality_3.svg", ""},       // "Quality_" + a number, made by the code
+        {"Sprite/Quality_3.svg", ""},  // "Quality_" + a number, made by the code
         {"KQ_Skill/NewEffect/109061_2.json", ""},
         {"Effect/UI/Quality_glow_Blue.json", "Quality_Blue"},  // the glow of a named frame
         {"Sprite/BOSS_HP_BAR_Fire.svg", "", "Fire"},
@@ -223,6 +222,15 @@ TEST(UsageCheck, AFileIsUsedWhenATableAFileOrTheCodeNamesIt) {
     EXPECT_EQ(
         UnusedFiles(FindUnusedFiles(facts)),
         (std::vector<std::string>{"Materials/Rock.json", "Sprite/Meadow.svg", "Sprite/Quality_Gold.svg"}));
+
+    // A chapter's picture goes by the head of its levels' scenes, while one of them is in use.
+    facts.files["Scenes/Meadow_3.json"] = {};
+    EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)),
+              (std::vector<std::string>{"Materials/Rock.json", "Scenes/Meadow_3.json", "Sprite/Meadow.svg",
+                                        "Sprite/Quality_Gold.svg"}));
+    facts.files["RefData/Level.json"].insert("Meadow_3");
+    EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)),
+              (std::vector<std::string>{"Materials/Rock.json", "Sprite/Quality_Gold.svg"}));
 }
 
 TEST(UsageCheck, AFileNamedOnlyByItselfOrByUnusedFilesIsUnused) {

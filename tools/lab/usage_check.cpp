@@ -468,7 +468,8 @@ const std::vector<JoinRule>& CodeJoinRules() {
         {"Scenes/"},
         // Animator controllers by name: `PrepareWorld`'s controller source, "Animators/{}".
         {"Animators/"},
-        // A chapter's picture: `LevelData::ChapterIconName`, its scenes' name up to the first "_".
+        // A chapter's picture: `LevelData::ChapterIconName`, the name of its levels' scenes up to
+        // the first "_".
         {"Sprite/", "", "", Fill::Head},
         // A hero's lobby body and portrait: `GetRoleModeName` and `RoleCarousel`, its model + "_UI";
         // `RefRoleList` checks "Models/{}_UI".
@@ -519,7 +520,7 @@ std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts, const std::vec
     // join, which must itself be a name (or a number).
     struct Alias {
         std::string name;
-        /// The head of a name: any name that starts with it and "_".
+        /// The head of a scene's name: a scene in use whose path starts with it.
         bool head = false;
         /// Made of a number by the code: used as it is.
         bool made = false;
@@ -549,7 +550,7 @@ std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts, const std::vec
                     if (IsNumber(middle)) of.push_back({middle, false, true});
                     break;
                 case JoinRule::Fill::Head:
-                    if (middle.find('/') == std::string::npos) of.push_back({middle + "_", true});
+                    if (middle.find('/') == std::string::npos) of.push_back({"Scenes/" + middle + "_", true});
                     break;
             }
         }
@@ -573,11 +574,9 @@ std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts, const std::vec
                 const auto it = namedBy.find(alias.name);
                 return it != namedBy.end() && byUsed(it->second);
             }
-            const auto inCode = code.lower_bound(alias.name);
-            if (inCode != code.end() && inCode->starts_with(alias.name)) return true;
-            for (auto it = namedBy.lower_bound(alias.name);
-                 it != namedBy.end() && it->first.starts_with(alias.name); ++it)
-                if (byUsed(it->second)) return true;
+            for (auto it = facts.files.lower_bound(alias.name);
+                 it != facts.files.end() && it->first.starts_with(alias.name); ++it)
+                if (!unused.contains(it->first)) return true;
             return false;
         };
         for (bool changed = true; changed;) {

@@ -131,7 +131,7 @@ struct JoinRule {
         Name,
         /// A whole number, which code counts or reads from a number cell.
         Number,
-        /// The head of a name that a file or the code writes, up to its first "_".
+        /// The head of a scene's name, up to its first "_", of a scene in use.
         Head,
     };
     std::string folder;
