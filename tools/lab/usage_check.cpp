@@ -392,7 +392,7 @@ UsageFacts ReadUsageFacts(const std::string& root) {
 
 namespace {
 
-/// The names in a JSON or text file: each string whole and split at the tables' separators, and
+/// The names in a JSON file: each string whole and split at the tables' separators, and
 /// each whole number outside strings (sound ids, icon numbers).
 void AddNames(std::string_view text, std::set<std::string>& names) {
     const auto addPieces = [&names](std::string_view value) {

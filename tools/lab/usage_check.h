@@ -115,7 +115,8 @@ UsageFacts ReadUsageFacts(const std::string& root);
 /// (its string literals), for the files that nothing uses.
 struct FileFacts {
     /// A file's path under the content folder, with its extension, to the names in it: every
-    /// string of a JSON or text file, whole and split at the tables' separators.
+    /// string of a JSON file, whole and split at the tables' separators, and its whole numbers;
+    /// other files (pictures, tunes) name nothing.
     std::map<std::string, std::set<std::string>> files;
     /// The code's literals, and those that only code under a `dormant/` folder writes.
     std::set<std::string> code;
