@@ -234,11 +234,16 @@ constexpr std::pair<const char*, int> kStrongInts[] = {{"GameData_PlayerEXP", 2'
                                                        {"GameData_PlayerCT", 20'000}};
 constexpr std::pair<const char*, const char*> kStrongTexts[] = {
     {"GameData_PlayerGD", "5000000"},
-    {"PrefKey_PlayerRoles", R"({"1001":{"Level":60,"ImproveLevel":0}})"},
+    {"PrefKey_PlayerRoles", R"({"1001":{"Level":90,"ImproveLevel":5}})"},
     {"PlayerItems", R"({"3001":2000,"3002":2000,"3003":2000,"3004":2000,"3005":2000})"},
+    // Two orange chain axes at level 80, the kind that clears the fastest.
+    {"GameDataPlayerEquipData",
+     R"({"s1":{"Id":"s1","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1},)"
+     R"("s2":{"Id":"s2","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1}})"},
+    {"GameDataPlayerEquips", R"({"Weapon_1":"s1","SubWeapon_1":"s2"})"},
 };
-constexpr int kStrongTalents = 3;
-constexpr int kStrongTalentLevel = 60;
+constexpr int kStrongTalents = 6;
+constexpr int kStrongTalentLevel = 90;
 
 // The save keys that the lobby's spending changes.
 constexpr const char* kWealthKeys[] = {
