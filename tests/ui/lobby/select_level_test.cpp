@@ -346,5 +346,37 @@ TEST_F(SelectLevel, TheDropPanelListsEachRewardOnceInIdOrder) {
     EXPECT_FALSE(Shown(view->goInfo));
 }
 
+// The shipped chapter 1's drops as laid out: under the title, each name inside the well and off
+// the other cells, and the panel over the whole chapter list.
+TEST_F(SelectLevel, TheDropPanelsNamesClearTheOtherCells) {
+    ShippedTables();
+    WndSelectLevel& window = WndSelectLevel::Instance();
+    window.OnOpen();
+    window.OnDrop(1);
+    world.game.World().Run(30);
+    engine::RecyclingGrid& grid = *view->gridViewDrop;
+    ASSERT_GT(grid.Count(), 4);
+    const engine::Rect panel = Frame(*view->goInfo);
+    EXPECT_TRUE(Inside(Frame(view->gridViewCharpter->GameObject()), panel))
+        << "no chapter card shows beside the drops";
+    const engine::Rect title = Frame(view->infoTitleTxt->GameObject());
+    const engine::Rect well = Frame(grid.Transform().Parent()->GameObject());
+    std::vector<const engine::GameObject*> cells;
+    for (int i = grid.FirstShown(); i <= grid.LastShown(); ++i)
+        if (const engine::GameObject* cell = grid.ShownCell(i)) cells.push_back(cell);
+    ASSERT_GT(cells.size(), 4u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_FALSE(Frame(*cells[i]).Overlaps(title)) << "cell " << i;
+        const engine::Transform* name = cells[i]->Transform().Find("txtName");
+        ASSERT_NE(name, nullptr);
+        const engine::Rect label = Frame(name->GameObject());
+        EXPECT_TRUE(label.x >= well.x && label.x + label.width <= well.x + well.width) << "name " << i;
+        for (size_t j = 0; j < cells.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_FALSE(label.Overlaps(Frame(*cells[j]))) << "name " << i << " on cell " << j;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
