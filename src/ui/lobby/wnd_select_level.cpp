@@ -5,6 +5,7 @@
 
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/launch/level_choice.h"
@@ -47,6 +48,20 @@ void WndItemCharpterMono::FindParts() {
     Find(root, "imgChapterElement", imgChapterElement);
     Find(root, "txtLevelElement", txtLevelElement);
     SetObjActive(PassiveTemplate.TryGet(), false);
+    // A recycled cell is found again: keep the extent of its first finding.
+    if (coverKept_) return;
+    const engine::GameObject* mask = goMask.TryGet();
+    if (const engine::RectTransform* cover = mask ? engine::RectOf(*mask) : nullptr) {
+        coverOffsetMin_ = cover->OffsetMin();
+        coverKept_ = true;
+    }
+}
+
+void WndItemCharpterMono::CoverWhole(bool whole) {
+    engine::GameObject* mask = goMask.TryGet();
+    engine::RectTransform* cover = mask ? engine::RectOf(*mask) : nullptr;
+    if (!cover || !coverKept_) return;
+    cover->SetOffsetMin(whole ? engine::Vec2{} : coverOffsetMin_);
 }
 
 void WndSelectLevelMono::BindNode(std::string_view name, engine::GameObject& object) {
@@ -167,6 +182,7 @@ void WndSelectLevel::RefreshCell(WndItemCharpterMono& cell, const LevelData& dat
     if (data.Chapter < 0) {
         SetText(cell.txtLock.TryGet(), kComingText);
         SetObjActive(cell.goMask.TryGet(), true);
+        cell.CoverWhole(true);
         SetObjActive(cell.btnEnter.TryGet(), false);
         SetText(cell.txtChapter.TryGet(), std::string());
         SetText(cell.txtState.TryGet(), std::string());
@@ -184,6 +200,7 @@ void WndSelectLevel::RefreshCell(WndItemCharpterMono& cell, const LevelData& dat
         SetText(cell.txtLock.TryGet(), kLockedText, prev ? prev->Chapter : data.Chapter - 1,
                 prev ? prev->Level : 0);
         SetObjActive(cell.goMask.TryGet(), true);
+        cell.CoverWhole(false);
         SetObjActive(cell.btnEnter.TryGet(), false);
         SetObjActive(cell.imgChapterElement_root.TryGet(), false);
         SetText(cell.txtChapter.TryGet(), std::string());

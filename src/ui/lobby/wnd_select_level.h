@@ -43,6 +43,14 @@ public:
 
     static WndItemCharpterMono& AttachTo(engine::GameObject& cell);
     void FindParts();
+    /// Stretches the lock cover over the whole card, or back to the layout's extent, which
+    /// leaves the passives' row uncovered.
+    void CoverWhole(bool whole);
+
+private:
+    /// The cover's lower-left offset as laid out.
+    engine::Vec2 coverOffsetMin_;
+    bool coverKept_ = false;
 };
 
 class WndSelectLevelMono : public BaseMono {

@@ -10,9 +10,11 @@
 #include "config/reward/ref_reward_list.h"
 #include "config/text/system_language.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/scene_file.h"
 #include "engine/assets/template.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -429,6 +431,23 @@ TEST(BossBarTemplate, DrainsItsFillAndTrail) {
     bar->SetValue(50);
     EXPECT_FLOAT_EQ(bar->barImage->FillAmount(), 0.75f);
     EXPECT_FALSE(bar->txtTitle->Text().empty()) << "the badge's caption comes from the table";
+}
+
+// The bar stays up until the run is left, so the end screens, the revive offer and the pause
+// window, all on the fight scene's interface canvas, must be drawn over it.
+TEST(BossBarTemplate, DrawsUnderTheFightInterface) {
+    test::Arena arena;
+    const auto* scene = engine::Resources::Current().Load<engine::SceneFile>("Scenes/Fight");
+    ASSERT_NE(scene, nullptr);
+    const engine::Canvas* panels = nullptr;
+    for (const engine::Ref<engine::GameObject>& root : scene->Instantiate())
+        if (root && root->Name() == "Canvas2D") panels = root->GetComponent<engine::Canvas>();
+    ASSERT_NE(panels, nullptr);
+    engine::Ref<engine::GameObject> made =
+        engine::Resources::Current().Load<engine::Template>("Canvas_BossHP")->Instantiate();
+    const auto* bar = made->GetComponent<engine::Canvas>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LT(bar->DrawSortOrder(), panels->DrawSortOrder());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "config/reward/ref_reward_list.h"
+#include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 #include "lobby_world.h"
 #include "profile/launch/level_choice.h"
 #include "ui/framework/passives/wnd_ability_sub_item.h"
@@ -49,14 +53,18 @@ protected:
         for (CombinePassiveData& row : RefCombinePassiveList::Instance().Rows()) {
             row.UnlockChapter = row.Id == "1" ? 3 : 1;
         }
-        view = BuildView<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", nullptr);
+        // Under a screen canvas, so that the grid is laid out and takes a player's drags.
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        view = BuildView<WndSelectLevelMono>("UI/Layouts/Lobby/WndSelectLevel", &canvas->Transform());
         ASSERT_NE(view, nullptr);
         WndSelectLevel::Instance().OnInit(view);
     }
 
     /// A chapter cell made from the window's template, as the grid makes them.
     WndItemCharpterMono& MakeCell() {
-        engine::Ref<engine::GameObject> cell = engine::Instantiate(*view->charpterMono);
+        engine::Ref<engine::GameObject> cell = engine::Instantiate(*view->charpterMono, &canvas->Transform());
         cell->SetActive(true);
         return WndItemCharpterMono::AttachTo(*cell);
     }
@@ -75,7 +83,24 @@ protected:
         return out;
     }
 
+    /// The shipped chapters, passives and combinations in place of the test's.
+    static void ShippedTables() {
+        RefLevelList::Instance().Init();
+        RefPassiveList::Instance().Init();
+        RefCombinePassiveList::Instance().Init();
+    }
+
+    static engine::Rect Frame(const engine::GameObject& object) {
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        return rect ? rect->WorldRect() : engine::Rect{};
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+
     LobbyWorld world;
+    engine::Ref<engine::GameObject> canvas;
     WndSelectLevelMono* view = nullptr;
 };
 
@@ -155,6 +180,106 @@ TEST_F(SelectLevel, ARecycledCellKeepsNothingOfTheChapterItShowedBefore) {
     EXPECT_EQ(window._queue.size(), 1u);
 }
 
+TEST_F(SelectLevel, ThePlaceholderCoversTheWholeCardAndALockedChapterLeavesItsPassivesShown) {
+    GameDataManager::CurrentLevel.Set(1);
+    WndSelectLevel& window = WndSelectLevel::Instance();
+    window.OnOpen();
+    WndItemCharpterMono& cell = MakeCell();
+    // A recycled cell goes from one form to the other and back.
+    for (int pass = 0; pass < 2; ++pass) {
+        window.RefreshCell(cell, *window.levelDatas.back());
+        engine::UiSystem::Current().RebuildNow();
+        const engine::Rect card = Frame(cell.GameObject());
+        const engine::Rect cover = Frame(*cell.goMask);
+        EXPECT_EQ(cover.y, card.y) << "pass " << pass << ": no empty strip below the cover";
+        EXPECT_EQ(cover.height, card.height) << "pass " << pass;
+
+        window.RefreshCell(cell, Last(2));
+        engine::UiSystem::Current().RebuildNow();
+        ASSERT_FALSE(Passives(cell).empty());
+        EXPECT_FALSE(Frame(*cell.goMask).Overlaps(Frame(*cell.GridTrans))) << "pass " << pass;
+    }
+}
+
+// Every chapter's passives on the shipped tables: the row fits the card under its enter button,
+// and each name shows whole, in every language.
+TEST_F(SelectLevel, EveryChaptersPassivesShowWholeInEveryLanguage) {
+    ShippedTables();
+    GameDataManager::CurrentLevel.Set(RefLevelList::Instance().LastLevel());
+    WndSelectLevel& window = WndSelectLevel::Instance();
+    WndItemCharpterMono& cell = MakeCell();
+    engine::TextEngine& text = engine::TextEngine::Current();
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        SystemLanguage.Set(language);
+        window.OnOpen();
+        int shown = 0;
+        for (const LevelData* chapter : window.levelDatas) {
+            if (chapter->Chapter < 2) continue;
+            window.RefreshCell(cell, *chapter);
+            engine::UiSystem::Current().RebuildNow();
+            const engine::Rect card = Frame(cell.GameObject());
+            const engine::Rect enter = Frame(*cell.btnEnter);
+            for (engine::Transform* child : cell.GridTrans->Transform().Children()) {
+                const auto* item = child->GameObject().GetComponent<WndAbilitySubItem>();
+                ASSERT_TRUE(item && item->SkillName);
+                const engine::Rect frame = Frame(child->GameObject());
+                const std::string where = std::string(language) + ", chapter " +
+                                          std::to_string(chapter->Chapter) + ": " + item->SkillName->Text();
+                EXPECT_TRUE(Inside(frame, card)) << where;
+                EXPECT_FALSE(frame.Overlaps(enter)) << where;
+                const engine::Label& name = *item->SkillName;
+                const engine::Rect box = Frame(name.GameObject());
+                EXPECT_TRUE(text.CanFit(name.Text(), name.Style(), {box.width, box.height})) << where;
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 20) << language;
+    }
+}
+
+// Dragged up as a finger scrolls a list, on a card or between two, the grid brings the last
+// chapter and the placeholder after it into view.
+TEST_F(SelectLevel, DraggingReachesTheLastChapterAndThePlaceholder) {
+    ShippedTables();
+    GameDataManager::CurrentLevel.Set(RefLevelList::Instance().LastLevel());
+    WndSelectLevel& window = WndSelectLevel::Instance();
+    window.OnOpen();
+    engine::World& game = world.game.World();
+    game.Run(30);  // past the window's pop-in
+    engine::RecyclingGrid& grid = *view->gridViewCharpter;
+    const int last = grid.Count() - 1;
+    ASSERT_EQ(last, static_cast<int>(window.levelDatas.size()) - 1);
+    ASSERT_GT(last, 5);
+    const engine::Rect area = Frame(grid.GameObject());
+    engine::Input& input = game.Get<engine::Input>();
+    const float x = area.x + area.width * 0.25f;
+    const float top = area.y + area.height;
+    auto dragUp = [&](float y) {
+        input.PushPointerDown(1, {x, y});
+        game.Run(1);
+        for (int step = 1; step <= 10; ++step) {
+            input.PushPointerMove(1, {x, y + 80.0f * step});
+            game.Run(1);
+        }
+        input.PushPointerUp(1, {x, y + 800});
+        game.Run(30);
+    };
+    // In the gap under the first card.
+    dragUp(top - grid.CellSize.y - grid.Spacing.y * 0.5f);
+    EXPECT_GT(grid.ContentPosition().y, 300) << "a drag between two cards scrolls too";
+    for (int drag = 0; drag < 12 && grid.LastShown() < last; ++drag) dragUp(area.y + area.height * 0.2f);
+    game.Run(60);
+    const engine::GameObject* placeholder = grid.ShownCell(last);
+    ASSERT_NE(placeholder, nullptr) << "the drags never reached the end";
+    const engine::Rect viewport = Frame(grid.GameObject());
+    EXPECT_TRUE(Inside(Frame(*placeholder), viewport)) << "the placeholder rests whole in view";
+    const engine::GameObject* chapter = grid.ShownCell(last - 1);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->GetComponent<WndItemCharpterMono>()->txtChapter->Text(),
+              "Chapter " + std::to_string(window.levelDatas[last - 1]->Chapter));
+    EXPECT_TRUE(Frame(*chapter).Overlaps(viewport)) << "the last chapter is in view";
+}
+
 TEST_F(SelectLevel, EnteringAChapterChoosesItsFirstLevelAndStartsARun) {
     GameDataManager::CurrentLevel.Set(4);
     WndSelectLevel& window = WndSelectLevel::Instance();
@@ -219,6 +344,38 @@ TEST_F(SelectLevel, TheDropPanelListsEachRewardOnceInIdOrder) {
     EXPECT_TRUE(Shown(view->goInfo));
     Tap(view->btnInfoClose.TryGet());
     EXPECT_FALSE(Shown(view->goInfo));
+}
+
+// The shipped chapter 1's drops as laid out: under the title, each name inside the well and off
+// the other cells, and the panel over the whole chapter list.
+TEST_F(SelectLevel, TheDropPanelsNamesClearTheOtherCells) {
+    ShippedTables();
+    WndSelectLevel& window = WndSelectLevel::Instance();
+    window.OnOpen();
+    window.OnDrop(1);
+    world.game.World().Run(30);
+    engine::RecyclingGrid& grid = *view->gridViewDrop;
+    ASSERT_GT(grid.Count(), 4);
+    const engine::Rect panel = Frame(*view->goInfo);
+    EXPECT_TRUE(Inside(Frame(view->gridViewCharpter->GameObject()), panel))
+        << "no chapter card shows beside the drops";
+    const engine::Rect title = Frame(view->infoTitleTxt->GameObject());
+    const engine::Rect well = Frame(grid.Transform().Parent()->GameObject());
+    std::vector<const engine::GameObject*> cells;
+    for (int i = grid.FirstShown(); i <= grid.LastShown(); ++i)
+        if (const engine::GameObject* cell = grid.ShownCell(i)) cells.push_back(cell);
+    ASSERT_GT(cells.size(), 4u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_FALSE(Frame(*cells[i]).Overlaps(title)) << "cell " << i;
+        const engine::Transform* name = cells[i]->Transform().Find("txtName");
+        ASSERT_NE(name, nullptr);
+        const engine::Rect label = Frame(name->GameObject());
+        EXPECT_TRUE(label.x >= well.x && label.x + label.width <= well.x + well.width) << "name " << i;
+        for (size_t j = 0; j < cells.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_FALSE(label.Overlaps(Frame(*cells[j]))) << "name " << i << " on cell " << j;
+        }
+    }
 }
 
 }  // namespace
