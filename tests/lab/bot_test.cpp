@@ -110,5 +110,23 @@ TEST(Bot, TheSameSeedLeavesTheMiddleOfAWarningTheSameWay) {
     EXPECT_NE(std::count(sides.begin(), sides.end(), -1.0f), 0);
 }
 
+TEST(Bot, KeepsBackingFromAFollowingMonsterUntilTheBladesReachIt) {
+    // A monster that walks as fast as the hero stays pressed inside the ring if the bot stands
+    // as soon as it is out of the inner reach: it keeps stepping back to the blades' reach.
+    Bot bot(3);
+    auto near = [&](float x) {
+        BotView view = Arena();
+        view.monsters.push_back({x, 0});
+        return bot.Decide(view);
+    };
+    EXPECT_EQ(near(2.0f).reason, "strike") << "met in the ring's band: stand";
+    const BotAction pressed = near(1.4f);
+    EXPECT_EQ(pressed.reason, "back");
+    EXPECT_EQ(pressed.axis, (engine::Vec2{-1, 0}));
+    for (float x : {1.6f, 2.0f, 2.9f}) EXPECT_EQ(near(x).reason, "back") << "still following at " << x;
+    EXPECT_EQ(near(3.0f).reason, "strike") << "back at the reach";
+    EXPECT_EQ(near(2.0f).reason, "strike") << "coming in again through the blades";
+}
+
 }  // namespace
 }  // namespace lab

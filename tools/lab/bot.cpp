@@ -89,8 +89,13 @@ BotAction Bot::Decide(const BotView& view) {
 
     if (const engine::Vec2* monster = Nearest(view.monsters, hero)) {
         const float distance = engine::Distance(*monster, hero);
+        // A monster that came inside the ring is walked away from until it stands at the
+        // blades' reach again: one that follows as fast as the hero walks would otherwise stay
+        // pressed against the hero, under the blades, at the edge of the inner reach.
+        if (distance < kTooNear) backingOff_ = true;
+        if (distance >= kStrikeReach) backingOff_ = false;
         if (distance > kStrikeReach) return Head(hero, ToAxis(*monster - hero, view.cameraYaw), "approach");
-        if (distance < kTooNear) {
+        if (backingOff_) {
             const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
             const engine::Vec2 axis = ToAxis(off, view.cameraYaw);
             if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "back");

@@ -77,7 +77,7 @@ public:
     /// The hero stands once it is this near the tutorial's ring.
     static constexpr float kMarkerReach = 0.7f;
     /// Monsters nearer than this stand inside the ring of blades, which sweeps round them:
-    /// the bot steps back.
+    /// the bot steps back, and keeps stepping back until the nearest is `kStrikeReach` away.
     static constexpr float kTooNear = 1.5f;
     /// Kept between the hero and a warning's edge.
     static constexpr float kDangerMargin = 1.0f;
@@ -103,6 +103,8 @@ private:
     int sinceTap_ = kTapPause;
     /// The way it turns round a danger it stands in the middle of; drawn once from the seed.
     float dodgeSide_ = 0;
+    // Stepping back from a monster that came inside the ring, until it is at the reach again.
+    bool backingOff_ = false;
     // Where the hero stood when the walk last got somewhere, and the steps since.
     engine::Vec2 lastSpot_;
     int stuckSteps_ = 0;
