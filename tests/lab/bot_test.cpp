@@ -128,5 +128,25 @@ TEST(Bot, KeepsBackingFromAFollowingMonsterUntilTheBladesReachIt) {
     EXPECT_EQ(near(2.0f).reason, "strike") << "coming in again through the blades";
 }
 
+TEST(Bot, TurnsAsideAndStillForwardWhenAWalkStopsGettingAnywhere) {
+    // Held at a corner on the way to the door: the turn aside keeps the way's component, so
+    // the hero slides off the corner and on, rather than along to the next one.
+    Bot bot(5);
+    BotView view = Arena();
+    view.openDoor = engine::Vec2{0, 10};
+    for (int step = 1; step < Bot::kStuckSteps; ++step) ASSERT_EQ(bot.Decide(view).reason, "door");
+    const BotAction first = bot.Decide(view);
+    EXPECT_EQ(first.reason, "detour");
+    EXPECT_EQ(first.axis.y, 1);
+    EXPECT_NE(first.axis.x, 0);
+    for (int step = 1; step < Bot::kDetourSteps; ++step) ASSERT_EQ(bot.Decide(view).axis, first.axis);
+    // Still held after the turn: the other side.
+    BotAction second;
+    for (int step = 0; step <= Bot::kStuckSteps + 1 && second.reason != "detour"; ++step)
+        second = bot.Decide(view);
+    EXPECT_EQ(second.reason, "detour");
+    EXPECT_EQ(second.axis, (engine::Vec2{-first.axis.x, 1}));
+}
+
 }  // namespace
 }  // namespace lab

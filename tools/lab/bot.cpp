@@ -126,10 +126,13 @@ BotAction Bot::Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason) {
         lastSpot_ = hero;
         stuckSteps_ = 0;
     } else if (++stuckSteps_ >= kStuckSteps && detourSteps_ == 0) {
-        // Square to the way it wants to go; the other side the next time.
+        // Aside and still forward, so that the walk slides round a corner and goes on once past
+        // it, rather than running square along a row of obstacles into the next corner; the
+        // other side the next time.
         stuckSteps_ = 0;
         detourSteps_ = kDetourSteps;
-        detourAxis_ = {-axis.y * detourSide_, axis.x * detourSide_};
+        auto sign = [](float c) { return c > 0 ? 1.0f : c < 0 ? -1.0f : 0.0f; };
+        detourAxis_ = {sign(axis.x - axis.y * detourSide_), sign(axis.y + axis.x * detourSide_)};
         detourSide_ = -detourSide_;
     }
     if (detourSteps_ > 0) {

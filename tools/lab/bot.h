@@ -9,8 +9,8 @@
 /// is at the reach again), walks towards monsters that are further, walks into the tutorial's
 /// ring, walks to an event marker or the lottery pickup, then to the open door once the level
 /// is clear, and presses a visible card or panel button. A walk that stops getting anywhere
-/// turns aside for a moment, one way and then the other, as a player feeling round an obstacle
-/// would.
+/// turns half aside for a moment, one way and then the other, as a player feeling round an
+/// obstacle would.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
