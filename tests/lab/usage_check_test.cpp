@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,11 +167,163 @@ TEST(UsageCheck, GearIsGivenByPaidRewardsMergesShopsAndCardFlips) {
     EXPECT_TRUE(Found(FindUnused(facts, code), "heroes").empty());
 }
 
+/// All the files of the sections that count, and those of the dormant one.
+std::vector<std::string> UnusedFiles(const std::vector<UsageSection>& sections) {
+    std::vector<std::string> out;
+    for (const UsageSection& section : sections)
+        if (section.title.starts_with("files that nothing uses"))
+            out.insert(out.end(), section.entries.begin(), section.entries.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(UsageCheck, AFileIsUsedWhenATableAFileOrTheCodeNamesIt) {
+    struct Case {
+        const char* file;
+        /// What a table cell writes; empty when the code writes `code` instead.
+        const char* named;
+        const char* code = "";
+    };
+    const Case cases[] = {
+        {"Models/Rock.json", "Models/Rock"},              // the resource path
+        {"Audio/Theme.abc", "Audio/Theme.abc"},           // with its extension
+        {"Sprite/Icon_Gold.svg", "Icon_Gold"},            // a name in a folder that code looks in
+        {"Sprite/UI/Button_Main.svg", "UI/Button_Main"},  // the folder's subfolders too
+        {"Scenes/Meadow_1.json", "Meadow_1"},
+        {"Animators/Saw_Spin.json", "Saw_Spin"},
+        {"Ads/Crate.json", "Crate"},
+        {"UI/Layouts/Hud.json", "", "UI/Layouts/Hud"},  // a literal of the code
+        {"Model/Squire_UI.json", "Squire"},             // a hero's model + "_UI"
+        {"Models/Hero_Squire_fragment.json", "Hero_Squire"},
+        {"Models/Axe_L.json", "Axe"},
+        {"KQ_Skill/NewEffect/Slash_4_a.json", "", "Slash_4"},
+        {"Sprite/Quality_3.svg", ""},  // "Quality_" + a number, made by the code
+        {"KQ_Skill/NewEffect/109061_2.json", ""},
+        {"Effect/UI/Quality_glow_Blue.json", "Quality_Blue"},  // the glow of a named frame
+        {"Sprite/BOSS_HP_BAR_Fire.svg", "", "Fire"},
+    };
+    for (const Case& c : cases) {
+        FileFacts facts;
+        facts.files["RefData/Level.json"] = {};
+        if (*c.named) facts.files["RefData/Level.json"].insert(c.named);
+        if (*c.code) facts.code.insert(c.code);
+        facts.files[c.file] = {};
+        facts.files["Sprite/Lone.svg"] = {};
+        EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)), (std::vector<std::string>{"Sprite/Lone.svg"}))
+            << c.file;
+    }
+
+    // Near misses: a join's middle that is not a number, a head without its "_", a folder that no
+    // code looks names up in.
+    FileFacts facts;
+    facts.files["RefData/Level.json"] = {"Meadowy", "Gold", "Rock"};
+    for (const char* file : {"Sprite/Quality_Gold.svg", "Sprite/Meadow.svg", "Materials/Rock.json"})
+        facts.files[file] = {};
+    EXPECT_EQ(
+        UnusedFiles(FindUnusedFiles(facts)),
+        (std::vector<std::string>{"Materials/Rock.json", "Sprite/Meadow.svg", "Sprite/Quality_Gold.svg"}));
+
+    // A chapter's picture goes by the head of its levels' scenes, while one of them is in use.
+    facts.files["Scenes/Meadow_3.json"] = {};
+    EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)),
+              (std::vector<std::string>{"Materials/Rock.json", "Scenes/Meadow_3.json", "Sprite/Meadow.svg",
+                                        "Sprite/Quality_Gold.svg"}));
+    facts.files["RefData/Level.json"].insert("Meadow_3");
+    EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)),
+              (std::vector<std::string>{"Materials/Rock.json", "Sprite/Quality_Gold.svg"}));
+}
+
+TEST(UsageCheck, AFileNamedOnlyByItselfOrByUnusedFilesIsUnused) {
+    FileFacts facts;
+    // A pooled body names its model and itself; nothing names the body.
+    facts.files["Model/Bee.json"] = {"Bee", "Models/Bee"};
+    facts.files["Models/Bee.json"] = {"Bee"};
+    facts.files["Models/Rock.json"] = {};
+    facts.files["Scenes/Sample.json"] = {"Models/Rock"};
+    // Tables are read whole, so they are never reported.
+    facts.files["RefData/Monster.json"] = {};
+    const std::vector<std::string> all{"Model/Bee.json", "Models/Bee.json", "Models/Rock.json",
+                                       "Scenes/Sample.json"};
+    EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)), all);
+
+    const std::vector<UsageSection> sections = FindUnusedFiles(facts);
+    ASSERT_EQ(sections.size(), 3U);
+    EXPECT_EQ(sections[0].title, "files that nothing uses: Model");
+    EXPECT_EQ(sections[1].title, "files that nothing uses: Models");
+
+    facts.files["RefData/Monster.json"] = {"Bee"};
+    EXPECT_EQ(UnusedFiles(FindUnusedFiles(facts)),
+              (std::vector<std::string>{"Models/Rock.json", "Scenes/Sample.json"}));
+}
+
+TEST(UsageCheck, FilesThatOnlyDormantCodeUsesAreListedApart) {
+    FileFacts facts;
+    facts.files["UI/Layouts/Lobby/Dormant/WndOld.json"] = {"Sprite/UI/Rank/Medal_1"};
+    facts.files["Sprite/UI/Rank/Medal_1.svg"] = {};
+    facts.files["Sprite/Lone.svg"] = {};
+    facts.dormantCode = {"WndOld"};
+    const std::vector<UsageSection> sections = FindUnusedFiles(facts);
+    EXPECT_EQ(UnusedFiles(sections), (std::vector<std::string>{"Sprite/Lone.svg"}));
+    EXPECT_EQ(
+        Found(sections, std::string(kDormantFilesTitle)),
+        (std::vector<std::string>{"Sprite/UI/Rank/Medal_1.svg", "UI/Layouts/Lobby/Dormant/WndOld.json"}))
+        << "the layout by the window's name, its sprite through the layout";
+
+    // Live code's name wins.
+    facts.code = {"WndOld"};
+    EXPECT_TRUE(Found(FindUnusedFiles(facts), std::string(kDormantFilesTitle)).empty());
+}
+
+TEST(UsageCheck, TheNamesOfAFileAreItsStringsTheirPiecesAndItsNumbers) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "usage_names";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "RefData");
+    std::filesystem::create_directories(root / "Sprite");
+    std::ofstream(root / "RefData/Level.json")
+        << R"([{"Id": 1001, "Icon": "Gold|Silver;Copper", "Scale": 1.5, "Note": "a \"quoted\" word"}])";
+    std::ofstream(root / "Sprite/Gold.svg") << R"(<svg id="Silver"/>)";
+    const FileFacts facts = ReadFileFacts(root.string());
+    ASSERT_EQ(facts.files.size(), 2U);
+    const std::set<std::string>& names = facts.files.at("RefData/Level.json");
+    for (const char* name :
+         {"Id", "1001", "Gold|Silver;Copper", "Gold", "Silver", "Copper", "a \\\"quoted\\\" word"})
+        EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_FALSE(names.contains("1")) << "a fraction is no number";
+    EXPECT_TRUE(facts.files.at("Sprite/Gold.svg").empty()) << "a picture names nothing";
+}
+
+TEST(UsageCheck, EveryJoinRuleIsMadeOfTheCodesOwnLiterals) {
+    FileFacts facts;
+    AddCodeLiterals(facts);
+    ASSERT_TRUE(facts.code.contains("Sprite/")) << "the build collects the code's literals";
+    ASSERT_FALSE(facts.code.contains("Sprite/Lone")) << "but not this test's own";
+    std::set<std::string> all = facts.code;
+    all.insert(facts.dormantCode.begin(), facts.dormantCode.end());
+    // A piece is in a literal ("Models/{}_UI" holds "_UI"), or is two literals joined
+    // ("Sprite/" and "UI/Pass/").
+    const auto inCode = [&all](const std::string& piece) {
+        const auto holds = [&all](const std::string& part) {
+            return std::any_of(all.begin(), all.end(), [&part](const std::string& literal) {
+                return literal.find(part) != std::string::npos;
+            });
+        };
+        if (holds(piece)) return true;
+        for (size_t cut = 1; cut < piece.size(); ++cut)
+            if (all.contains(piece.substr(0, cut)) && holds(piece.substr(cut))) return true;
+        return false;
+    };
+    for (const JoinRule& rule : CodeJoinRules())
+        for (const std::string& piece : {rule.folder, rule.prefix, rule.suffix, rule.written}) {
+            if (piece.empty()) continue;
+            EXPECT_TRUE(inCode(piece)) << rule.folder << rule.prefix << "…" << rule.suffix;
+        }
+}
+
 TEST(UsageCheck, TheShippedGameGivesAllItsGearRelicsAndHeroes) {
     const CheckReport report = CheckContent(test_paths::SourceDir() / "data");
     ASSERT_TRUE(report.faults.empty()) << ::testing::PrintToString(report.faults);
-    for (const char* title :
-         {"gear", "relics", "heroes", "rewards", "passives", "passive and adventure icons"})
+    for (const char* title : {"gear", "relics", "heroes", "rewards", "passives",
+                              "passive and adventure icons", "files that nothing uses"})
         EXPECT_TRUE(Found(report.usage, title).empty())
             << title << ": " << ::testing::PrintToString(Found(report.usage, title));
 

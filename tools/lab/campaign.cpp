@@ -234,11 +234,16 @@ constexpr std::pair<const char*, int> kStrongInts[] = {{"GameData_PlayerEXP", 2'
                                                        {"GameData_PlayerCT", 20'000}};
 constexpr std::pair<const char*, const char*> kStrongTexts[] = {
     {"GameData_PlayerGD", "5000000"},
-    {"PrefKey_PlayerRoles", R"({"1001":{"Level":60,"ImproveLevel":0}})"},
+    {"PrefKey_PlayerRoles", R"({"1001":{"Level":90,"ImproveLevel":5}})"},
     {"PlayerItems", R"({"3001":2000,"3002":2000,"3003":2000,"3004":2000,"3005":2000})"},
+    // Two orange chain axes at level 80, the kind that clears the fastest.
+    {"GameDataPlayerEquipData",
+     R"({"s1":{"Id":"s1","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1},)"
+     R"("s2":{"Id":"s2","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1}})"},
+    {"GameDataPlayerEquips", R"({"Weapon_1":"s1","SubWeapon_1":"s2"})"},
 };
-constexpr int kStrongTalents = 3;
-constexpr int kStrongTalentLevel = 60;
+constexpr int kStrongTalents = 6;
+constexpr int kStrongTalentLevel = 90;
 
 // The save keys that the lobby's spending changes.
 constexpr const char* kWealthKeys[] = {
@@ -258,7 +263,10 @@ public:
 private:
     // The lobby, once the loading overlay of a scene change is gone.
     bool InLobby() { return runner_.IsShown(kBattle) && !runner_.IsShown(kLoading); }
-    int MaxChapter() const { return session_.store->GetInt("PrefKey_CurrentMaxChapter", 0); }
+    // Chapters won so far. The result panel raises the highest chapter reached and the level id
+    // played on a loss too, so only a won chapter run, which moves the current level into the
+    // next chapter (or clears the game after the last), counts.
+    int ClearedChapters() const;
     bool FightStep(std::string& reason);
     bool LobbyVisit(std::string& reason);
     bool Tap(std::string_view name, bool& tapped, std::string& reason);
@@ -299,6 +307,11 @@ private:
 int Campaign::ChapterOf(int levelId) const {
     const game::LevelData* row = game::RefLevelList::Instance().Get(levelId);
     return row ? row->Chapter : 0;
+}
+
+int Campaign::ClearedChapters() const {
+    if (game::GameDataManager::GameClear.Get()) return game::RefLevelList::Instance().GetChapterCount();
+    return std::max(0, ChapterOf(game::GameDataManager::CurrentLevel.Get()) - 1);
 }
 
 int Campaign::TargetChapters() const {
@@ -456,7 +469,7 @@ bool Campaign::EndRun(std::string& reason) {
                             endlessStages_);
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
-    if (!runEndless_ && MaxChapter() >= runChapter_ && !tally.cleared) {
+    if (!runEndless_ && ClearedChapters() >= runChapter_ && !tally.cleared) {
         tally.cleared = true;
         out_ << fmt::format(
             "{:8.1f} min: chapter {} cleared at try {}, {:.1f} min of fight, player level {}, "
@@ -605,7 +618,7 @@ bool Campaign::Play(std::string& error) {
             continue;
         }
         if (inRun_ && !EndRun(reason)) break;
-        if (MaxChapter() >= TargetChapters()) {
+        if (ClearedChapters() >= TargetChapters()) {
             if (!options_.endless || endlessStarted_) break;
             if (!ClosePopups(reason) || !StartEndless(reason)) break;
             if (!runner_.Wait(1, reason)) break;

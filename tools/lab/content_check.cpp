@@ -243,6 +243,9 @@ CheckReport CheckContent(const fs::path& dataDir) {
             for (std::string& message : capture.Take())
                 report.faults.push_back("skills: " + std::move(message));
             report.usage = FindUnused(ReadUsageFacts(root.string()));
+            FileFacts named = ReadFileFacts(root.string());
+            AddCodeLiterals(named);
+            for (UsageSection& section : FindUnusedFiles(named)) report.usage.push_back(std::move(section));
         }
     }
     for (const auto& [folder, count] : unknownByFolder) report.unknownFolders.push_back(folder);

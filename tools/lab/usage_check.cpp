@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string_view>
@@ -29,6 +31,7 @@
 #include "config/task/ref_season_pass_list.h"
 #include "config/task/ref_task_list.h"
 #include "config/vip/ref_vip_list.h"
+#include "lab/code_literals.h"
 
 namespace lab {
 
@@ -383,6 +386,244 @@ UsageFacts ReadUsageFacts(const std::string& root) {
         for (auto m = std::sregex_iterator(scene.begin(), scene.end(), named); m != std::sregex_iterator();
              ++m)
             facts.sceneMonsters.insert(Int((*m)[1].str()));
+    }
+    return facts;
+}
+
+namespace {
+
+/// The names in a JSON file: each string whole and split at the tables' separators, and
+/// each whole number outside strings (sound ids, icon numbers).
+void AddNames(std::string_view text, std::set<std::string>& names) {
+    const auto addPieces = [&names](std::string_view value) {
+        if (value.empty()) return;
+        names.emplace(value);
+        size_t start = 0;
+        for (size_t i = 0; i <= value.size(); ++i) {
+            const bool cut = i == value.size() || value[i] == '|' || value[i] == ';' || value[i] == ',' ||
+                             value[i] == ':' || value[i] == ' ' || value[i] == '#';
+            if (!cut) continue;
+            if (i > start && (start > 0 || i < value.size())) names.emplace(value.substr(start, i - start));
+            start = i + 1;
+        }
+    };
+    const auto isWord = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            addPieces(text.substr(i + 1, std::min(end, text.size()) - i - 1));
+            i = end;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) && (i == 0 || !isWord(text[i - 1]))) {
+            size_t end = i;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end == text.size() || !isWord(text[end])) names.emplace(text.substr(i, end - i));
+            i = end - 1;
+        }
+    }
+}
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string TopFolderOf(const std::string& file) {
+    const size_t slash = file.find('/');
+    return slash == std::string::npos ? "." : file.substr(0, slash);
+}
+
+/// Tables are read whole by the table step; what they name counts, they are not findings.
+bool IsTable(const std::string& file) { return file.starts_with("RefData/"); }
+
+}  // namespace
+
+const std::vector<JoinRule>& CodeJoinRules() {
+    using Fill = JoinRule::Fill;
+    static const std::vector<JoinRule> rules = {
+        // Sprites by name: `UiCache` and `CommonFunction::SetIcon` ("Sprite/" + key), the passive
+        // parts' icons, `SetSpritePath` of the common widgets, the pool's icons (`PoolType::Icon`).
+        {"Sprite/"},
+        // Models by name: a monster's, hero's or item's `Model` cell (`RefMonsterList`,
+        // `RefRoleList`, `RefModelList`), `ModelRenderer`, the common widgets' 3D icons.
+        {"Models/"},
+        // Pooled bodies and weapons: `GamePool`'s folders of `PoolType::Model` and `Weapon`.
+        {"Model/"},
+        {"Model/Weapon/"},
+        // Sounds: `kSoundFolder` of the audio and the pool's `PoolType::Audio`.
+        {"Audio/"},
+        // Effects in the pool (`PoolType::Effect`), which the casts and drops name.
+        {"KQ_Skill/NewEffect/"},
+        // The movie step's markers, from the pool's `PoolType::Ads`.
+        {"Ads/"},
+        // Glows of the interface: the `kGlowFolder` and `kFxFolder` of the guide, rewards, chests,
+        // currencies and training.
+        {"Effect/UI/"},
+        // The fight's windows: `UiFightBase::kLayoutFolder`.
+        {"UI/Layouts/Fight/"},
+        // Scenes by name: `SceneFile` loads "Scenes/" + the scene's name.
+        {"Scenes/"},
+        // Animator controllers by name: `PrepareWorld`'s controller source, "Animators/{}".
+        {"Animators/"},
+        // A chapter's picture: `LevelData::ChapterIconName`, the name of its levels' scenes up to
+        // the first "_".
+        {"Sprite/", "", "", Fill::Head},
+        // A hero's lobby body and portrait: `GetRoleModeName` and `RoleCarousel`, its model + "_UI";
+        // `RefRoleList` checks "Models/{}_UI".
+        {"Model/", "", "_UI"},
+        {"Models/", "", "_UI"},
+        {"Sprite/", "", "_UI"},
+        // An item's lobby model: `RefEquipList` and the relic showcase, its model + "_L".
+        {"Models/", "", "_L"},
+        {"Model/", "", "_L"},
+        // A hero's shard picture: `WndRelicPanel`, its icon + "_fragment", a sprite or a 3D icon.
+        {"Sprite/", "", "_fragment"},
+        {"Models/", "", "_fragment"},
+        // A skill's second edition of its effects: the swordman's `ComboTree`, its slashes + "_a".
+        {"KQ_Skill/NewEffect/", "", "_a"},
+        // The drops' glow by quality: `fight_drop_visuals`, "109061_" + the quality.
+        {"KQ_Skill/NewEffect/", "109061_", "", Fill::Number},
+        // Quality frames: "Quality_" + the quality (`ConfirmLook`, `UIPassiveItem`, `PassiveUi`,
+        // `WndItemRewardMono`, `WndAbilitySubItem`).
+        {"Sprite/", "Quality_", "", Fill::Number},
+        // The glow of a quality frame: "Quality_glow_" + the frame's colour (`WndItemRewardMono`,
+        // `WndTrainResult`), as a sprite or an effect.
+        {"Sprite/", "Quality_glow_", "", Fill::Name, "Quality_"},
+        {"Effect/UI/", "Quality_glow_", "", Fill::Name, "Quality_"},
+        // The kinds of gear: "EquipType_" + the kind's number (`WndEvent`, `EventShop`).
+        {"Sprite/", "EquipType_", "", Fill::Number},
+        // ...and "Type_" + its name (`CommonFunction::GetEquipTypeImgName`).
+        {"Sprite/", "Type_"},
+        // The boss bar's skins: "BOSS_HP_BAR_" and "BOSS_HP_HEAD_" + the element's name (`HpBarCtrl`).
+        {"Sprite/", "BOSS_HP_BAR_"},
+        {"Sprite/", "BOSS_HP_HEAD_"},
+        // The effect samples' sheet: `shape_atlas_test`, "Effects/Samples/" + the sample.
+        {"Effects/Samples/"},
+        // The older windows' layouts by the window's name (`dormant_test::Bind`).
+        {"UI/Layouts/Lobby/Dormant/"},
+        // The season pass's segments: `season_pass_rules::LevelIcon`, "UI/Pass/SP_Level" + a number.
+        {"Sprite/", "UI/Pass/SP_Level", "", Fill::Number},
+    };
+    return rules;
+}
+
+void AddCodeLiterals(FileFacts& facts) {
+    for (std::string_view literal : kLiveCodeLiterals) facts.code.emplace(literal);
+    for (std::string_view literal : kDormantCodeLiterals) facts.dormantCode.emplace(literal);
+}
+
+std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts, const std::vector<JoinRule>& rules) {
+    // The names that a file may go by, each with what it takes: a name alone, or the middle of a
+    // join, which must itself be a name (or a number).
+    struct Alias {
+        std::string name;
+        /// The head of a scene's name: a scene in use whose path starts with it.
+        bool head = false;
+        /// Made of a number by the code: used as it is.
+        bool made = false;
+    };
+    std::map<std::string, std::vector<Alias>> aliases;
+    for (const auto& [file, names] : facts.files) {
+        if (IsTable(file)) continue;
+        std::vector<Alias>& of = aliases[file];
+        const size_t dot = file.rfind('.');
+        const size_t slash = file.rfind('/');
+        const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+        const std::string path = hasExtension ? file.substr(0, dot) : file;
+        of.push_back({file});
+        of.push_back({path});
+        for (const JoinRule& rule : rules) {
+            const std::string head = rule.folder + rule.prefix;
+            if (!path.starts_with(head) || path.size() <= head.size() + rule.suffix.size() ||
+                !path.ends_with(rule.suffix))
+                continue;
+            const std::string middle =
+                path.substr(head.size(), path.size() - head.size() - rule.suffix.size());
+            switch (rule.fill) {
+                case JoinRule::Fill::Name:
+                    of.push_back({rule.written + middle});
+                    break;
+                case JoinRule::Fill::Number:
+                    if (IsNumber(middle)) of.push_back({middle, false, true});
+                    break;
+                case JoinRule::Fill::Head:
+                    if (middle.find('/') == std::string::npos) of.push_back({"Scenes/" + middle + "_", true});
+                    break;
+            }
+        }
+    }
+    std::map<std::string, std::set<std::string>> namedBy;
+    for (const auto& [file, names] : facts.files)
+        for (const std::string& name : names) namedBy[name].insert(file);
+    // Everything starts unused; a file is used once a table, the code or a file in use names it,
+    // so that a file named only by itself or by unused files stays unused.
+    const auto unusedBy = [&](const std::set<std::string>& code) {
+        std::set<std::string> unused;
+        for (const auto& [file, of] : aliases) unused.insert(file);
+        const auto byUsed = [&](const std::set<std::string>& by) {
+            return std::any_of(by.begin(), by.end(),
+                               [&](const std::string& other) { return !unused.contains(other); });
+        };
+        const auto named = [&](const Alias& alias) {
+            if (alias.made) return true;
+            if (!alias.head) {
+                if (code.contains(alias.name)) return true;
+                const auto it = namedBy.find(alias.name);
+                return it != namedBy.end() && byUsed(it->second);
+            }
+            for (auto it = facts.files.lower_bound(alias.name);
+                 it != facts.files.end() && it->first.starts_with(alias.name); ++it)
+                if (!unused.contains(it->first)) return true;
+            return false;
+        };
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (auto it = unused.begin(); it != unused.end();) {
+                const std::vector<Alias>& of = aliases[*it];
+                if (std::any_of(of.begin(), of.end(), [&](const Alias& alias) { return named(alias); })) {
+                    it = unused.erase(it);
+                    changed = true;
+                } else {
+                    ++it;
+                }
+            }
+        }
+        return unused;
+    };
+    const std::set<std::string> unusedByLive = unusedBy(facts.code);
+    std::set<std::string> allCode = facts.code;
+    allCode.insert(facts.dormantCode.begin(), facts.dormantCode.end());
+    const std::set<std::string> unused = unusedBy(allCode);
+
+    std::map<std::string, std::set<std::string>> byFolder;
+    for (const std::string& file : unused) byFolder[TopFolderOf(file)].insert(file);
+    std::set<std::string> dormant;
+    std::set_difference(unusedByLive.begin(), unusedByLive.end(), unused.begin(), unused.end(),
+                        std::inserter(dormant, dormant.end()));
+    std::vector<UsageSection> out;
+    for (const auto& [folder, files] : byFolder) AddSection(out, "files that nothing uses: " + folder, files);
+    AddSection(out, std::string(kDormantFilesTitle), dormant);
+    return out;
+}
+
+FileFacts ReadFileFacts(const std::string& root) {
+    FileFacts facts;
+    std::error_code fault;
+    const fs::path base(root);
+    for (auto it = fs::recursive_directory_iterator(base, fault); !fault && it != fs::end(it);
+         it.increment(fault)) {
+        if (!it->is_regular_file(fault)) continue;
+        const std::string file = it->path().lexically_relative(base).generic_string();
+        std::set<std::string>& names = facts.files[file];
+        const std::string extension = it->path().extension().string();
+        if (extension != ".json") continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        AddNames(text.str(), names);
     }
     return facts;
 }

@@ -111,4 +111,57 @@ std::vector<UsageSection> FindUnused(const UsageFacts& facts, const CodeNames& c
 /// Reads the facts from the tables loaded in the current world and the scenes under `root`.
 UsageFacts ReadUsageFacts(const std::string& root);
 
+/// The content files and the names that each of them writes, and the names that the code writes
+/// (its string literals), for the files that nothing uses.
+struct FileFacts {
+    /// A file's path under the content folder, with its extension, to the names in it: every
+    /// string of a JSON file, whole and split at the tables' separators, and its whole numbers;
+    /// other files (pictures, tunes) name nothing.
+    std::map<std::string, std::set<std::string>> files;
+    /// The code's literals, and those that only code under a `dormant/` folder writes.
+    std::set<std::string> code;
+    std::set<std::string> dormantCode;
+};
+
+/// A name that code makes of another: `folder` + `prefix` + a name + `suffix`. A rule with no
+/// prefix or suffix is a folder that code looks names up in.
+struct JoinRule {
+    /// What the joined name stands for.
+    enum class Fill {
+        /// A name that a file or the code writes, after `written`.
+        Name,
+        /// A whole number, which code counts or reads from a number cell.
+        Number,
+        /// The head of a scene's name, up to its first "_", of a scene in use.
+        Head,
+    };
+    std::string folder;
+    std::string prefix{};
+    std::string suffix{};
+    Fill fill = Fill::Name;
+    /// What the name is written with in front where it is written ("Quality_" for the glows of
+    /// the quality frames).
+    std::string written{};
+};
+
+/// The rules of the game's code, each with the code that makes its names.
+const std::vector<JoinRule>& CodeJoinRules();
+
+/// The code's own literals, collected from src/ by the build.
+void AddCodeLiterals(FileFacts& facts);
+
+/// Sections of files that nothing uses, one per top folder ("files that nothing uses: Sprite"),
+/// then one of files that only dormant code uses ("files used only by dormant code"), which is
+/// no finding. A file is used when a table, the code or a file in use names it: by
+/// its path, with or without its extension, by its path under a rule's folder, or by a rule's
+/// join. Tables are not files here: the table step reads them all.
+std::vector<UsageSection> FindUnusedFiles(const FileFacts& facts,
+                                          const std::vector<JoinRule>& rules = CodeJoinRules());
+
+/// The title of the section that is no finding.
+inline constexpr std::string_view kDormantFilesTitle = "files used only by dormant code";
+
+/// Reads the names in the files under `root` (without the code's literals).
+FileFacts ReadFileFacts(const std::string& root);
+
 }  // namespace lab
