@@ -14,6 +14,7 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "game_play_host.h"
+#include "offscreen.h"
 #include "play.h"
 #include "play_runner.h"
 #include "profile/launch/launch_manager.h"
@@ -31,6 +32,7 @@ constexpr double kEnergyPointSeconds = game::WndNewMain::kEnergyStepSeconds;
 // A level that lasts longer than this is reported; one that lasts `kStallSeconds` ends the play.
 constexpr double kLongLevelSeconds = 180;
 constexpr double kStallSeconds = 900;
+constexpr double kShotEverySeconds = 60;
 // Game seconds in the lobby without a run starting before the play gives up, naming what is shown.
 constexpr double kLobbyStallSeconds = 120;
 // What a tap waits for: a window opening or closing, a tab sliding in.
@@ -268,6 +270,8 @@ private:
     // next chapter (or clears the game after the last), counts.
     int ClearedChapters() const;
     bool FightStep(std::string& reason);
+    // With `--shots`, a screenshot of a level past `kLongLevelSeconds`, once a minute.
+    bool ShootLongLevel(std::string& reason);
     bool LobbyVisit(std::string& reason);
     bool Tap(std::string_view name, bool& tapped, std::string& reason);
     bool ClosePopups(std::string& reason);
@@ -298,6 +302,8 @@ private:
     bool endlessStarted_ = false;
     int runChapter_ = 0, level_ = -1;
     double levelStart_ = 0;
+    // The level seconds at which the level in play was last drawn for `--shots`.
+    double lastShot_ = 0;
     bool fallen_ = false;
     bool shopped_ = false;
     double lobbySince_ = 0;
@@ -469,6 +475,11 @@ bool Campaign::EndRun(std::string& reason) {
                             endlessStages_);
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
+    if (!runEndless_ && ClearedChapters() < runChapter_) {
+        const game::LevelData* row = game::RefLevelList::Instance().Get(level_);
+        out_ << fmt::format("{:8.1f} min: chapter {} try {} ends at level {}\n", gameSeconds_ / 60, runChapter_,
+                            tally.tries, row ? row->Name : std::to_string(level_));
+    }
     if (!runEndless_ && ClearedChapters() >= runChapter_ && !tally.cleared) {
         tally.cleared = true;
         out_ << fmt::format(
@@ -530,7 +541,9 @@ bool Campaign::FightStep(std::string& reason) {
         }
         level_ = at;
         levelStart_ = gameSeconds_;
+        lastShot_ = 0;
     }
+    if (!ShootLongLevel(reason)) return false;
     if (inRun_ && !runEndless_) {
         ChapterSummary& tally = chapters_[runChapter_];
         tally.fightMinutes += kStepSeconds / 60;
@@ -550,6 +563,16 @@ bool Campaign::FightStep(std::string& reason) {
         return false;
     }
     return true;
+}
+
+bool Campaign::ShootLongLevel(std::string& reason) {
+    if (options_.shotsDir.empty() || level_ < 0) return true;
+    const double lasted = gameSeconds_ - levelStart_;
+    if (lasted < kLongLevelSeconds || lasted < lastShot_ + kShotEverySeconds) return true;
+    lastShot_ = lasted;
+    return runner_.SaveScreenshot(
+        fmt::format("{}/{}_{}_{:.0f}s.png", options_.shotsDir, runEndless_ ? "stage" : "level", level_, lasted),
+        reason);
 }
 
 bool Campaign::PrepareSave(std::string& reason) {
@@ -690,7 +713,12 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     GamePlayHost host;
-    PlayRunner runner(host, session.environment, "campaign", out, nullptr);
+    OffscreenDrawer drawer;
+    ScreenshotFunction shoot;
+    if (!options.shotsDir.empty())
+        shoot = [&drawer](engine::World& world, int width, int height, engine::Image& picture,
+                          std::string& reason) { return drawer.Draw(world, width, height, picture, reason); };
+    PlayRunner runner(host, session.environment, "campaign", out, shoot);
     Campaign campaign(options, session, runner, out);
     const auto wallStart = std::chrono::steady_clock::now();
     const bool played = campaign.Play(error);

@@ -423,4 +423,11 @@ bool PlayRunner::Screenshot(const PlayStep& step, std::string& reason) {
     return engine::SavePng(picture, step.name, reason);
 }
 
+bool PlayRunner::SaveScreenshot(const std::string& path, std::string& reason) {
+    PlayStep step;
+    step.kind = StepKind::Screenshot;
+    step.name = path;
+    return Screenshot(step, reason);
+}
+
 }  // namespace lab
