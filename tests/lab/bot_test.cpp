@@ -148,5 +148,24 @@ TEST(Bot, TurnsAsideAndStillForwardWhenAWalkStopsGettingAnywhere) {
     EXPECT_EQ(second.axis, (engine::Vec2{-first.axis.x, 1}));
 }
 
+TEST(Bot, TurnsFurtherRoundWhileTheSameSpotStillHoldsIt) {
+    // A pocket between a rock and a hearth: neither half turn gets anywhere, so the next turns
+    // go square to the way, then back past square, then straight back.
+    Bot bot(5);
+    BotView view = Arena();
+    view.openDoor = engine::Vec2{0, 10};
+    std::vector<engine::Vec2> turns;
+    for (int step = 0; turns.size() < 7 && step < 20 * (Bot::kStuckSteps + Bot::kDetourSteps); ++step) {
+        const BotAction action = bot.Decide(view);
+        if (action.reason == "detour" && (turns.empty() || turns.back() != action.axis))
+            turns.push_back(action.axis);
+    }
+    ASSERT_EQ(turns.size(), 7u);
+    const float side = -turns[0].x;
+    const std::vector<engine::Vec2> expected = {{-side, 1}, {side, 1},  {-side, 0}, {side, 0},
+                                                {-side, -1}, {side, -1}, {0, -1}};
+    EXPECT_EQ(turns, expected);
+}
+
 }  // namespace
 }  // namespace lab

@@ -9,8 +9,8 @@
 /// is at the reach again), walks towards monsters that are further, walks into the tutorial's
 /// ring, walks to an event marker or the lottery pickup, then to the open door once the level
 /// is clear, and presses a visible card or panel button. A walk that stops getting anywhere
-/// turns half aside for a moment, one way and then the other, as a player feeling round an
-/// obstacle would.
+/// turns half aside for a moment, one way and then the other, then further round while the same
+/// spot still holds it, as a player feeling round an obstacle would.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
@@ -94,6 +94,8 @@ public:
     static constexpr int kStuckSteps = 30;
     /// Steps of a turn aside.
     static constexpr int kDetourSteps = 45;
+    /// A hero this far (floor units) from where a holdup began is past it.
+    static constexpr float kFreeDistance = 1.5f;
 
 private:
     engine::Vec2 ToAxis(engine::Vec2 floorDirection, float cameraYaw) const;
@@ -109,10 +111,12 @@ private:
     // Where the hero stood when the walk last got somewhere, and the steps since.
     engine::Vec2 lastSpot_;
     int stuckSteps_ = 0;
-    // The turn aside under way: its steps left, its axis, and the way of the next one.
+    // The turn aside under way: its steps left and its axis; the turns taken at the holdup,
+    // and where the hero stood at its first.
     int detourSteps_ = 0;
     engine::Vec2 detourAxis_;
-    float detourSide_ = 1;
+    int detourTurn_ = 0;
+    engine::Vec2 holdup_;
 };
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <typeinfo>
 
 #include "config/level/ref_level_list.h"
 #include "engine/store/preference_store.h"
@@ -13,6 +14,9 @@
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/sub_mission.h"
+#include "fight/mode/room_data_manager.h"
+#include "bot.h"
 #include "game_play_host.h"
 #include "offscreen.h"
 #include "play.h"
@@ -270,6 +274,8 @@ private:
     // next chapter (or clears the game after the last), counts.
     int ClearedChapters() const;
     bool FightStep(std::string& reason);
+    // The step in play, its budget and the enemies alive, for a stall's message.
+    std::string FieldState();
     // With `--shots`, a screenshot of a level past `kLongLevelSeconds`, once a minute.
     bool ShootLongLevel(std::string& reason);
     bool LobbyVisit(std::string& reason);
@@ -559,10 +565,38 @@ bool Campaign::FightStep(std::string& reason) {
     if (down && !fallen_) ++deaths_;
     fallen_ = down;
     if (level_ >= 0 && gameSeconds_ - levelStart_ > kStallSeconds) {
-        reason = fmt::format("level {} stalls: {:.0f} s without an end", level_, gameSeconds_ - levelStart_);
+        reason = fmt::format("level {} stalls: {:.0f} s without an end; {}", level_, gameSeconds_ - levelStart_,
+                             FieldState());
         return false;
     }
     return true;
+}
+
+std::string Campaign::FieldState() {
+    game::GameModeManager* modes = game::GameModeManager::Instance();
+    game::MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
+    const game::SubMission* step = mission ? mission->CurSubMission() : nullptr;
+    if (!step) return "no step in play";
+    std::string state = fmt::format("step {} ({}), state {}, budget left {}, next spawn at {:.1f} s",
+                                    mission->SubMissionIndex(), typeid(*step).name(), int(step->State()),
+                                    step->TotalHp, step->NextSpawnTime());
+    game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    game::RoomDataManager* room = game::RoomDataManager::instance();
+    if (!hero || !room) return state;
+    const engine::Vec3 at = hero->Transform().Position();
+    state += fmt::format("; hero at ({:.1f}, {:.1f})", at.x, at.z);
+    for (const BotDanger& danger : LookAtWorld(runner_.Host().World(), {}).dangers)
+        state += fmt::format("; a danger at ({:.1f}, {:.1f}) of reach {:.1f}", danger.centre.x, danger.centre.y,
+                             danger.radius);
+    for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero->SideID())) {
+        const game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
+        if (!enemy) continue;
+        const engine::Vec3 p = enemy->Transform().Position();
+        state += fmt::format("; {} at ({:.1f}, {:.1f}) health {}{}{}", enemy->GameObject().Name(), p.x, p.z,
+                             enemy->Health(), enemy->HasDead ? " dead" : "",
+                             enemy->GameObject().ActiveInHierarchy() ? "" : " hidden");
+    }
+    return state;
 }
 
 bool Campaign::ShootLongLevel(std::string& reason) {
