@@ -8,15 +8,16 @@
 #include <map>
 #include <typeinfo>
 
+#include "bot.h"
 #include "config/level/ref_level_list.h"
 #include "engine/store/preference_store.h"
+#include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
 #include "fight/mode/room_data_manager.h"
-#include "bot.h"
 #include "game_play_host.h"
 #include "offscreen.h"
 #include "play.h"
@@ -483,8 +484,8 @@ bool Campaign::EndRun(std::string& reason) {
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
     if (!runEndless_ && ClearedChapters() < runChapter_) {
         const game::LevelData* row = game::RefLevelList::Instance().Get(level_);
-        out_ << fmt::format("{:8.1f} min: chapter {} try {} ends at level {}\n", gameSeconds_ / 60, runChapter_,
-                            tally.tries, row ? row->Name : std::to_string(level_));
+        out_ << fmt::format("{:8.1f} min: chapter {} try {} ends at level {}\n", gameSeconds_ / 60,
+                            runChapter_, tally.tries, row ? row->Name : std::to_string(level_));
     }
     if (!runEndless_ && ClearedChapters() >= runChapter_ && !tally.cleared) {
         tally.cleared = true;
@@ -565,8 +566,8 @@ bool Campaign::FightStep(std::string& reason) {
     if (down && !fallen_) ++deaths_;
     fallen_ = down;
     if (level_ >= 0 && gameSeconds_ - levelStart_ > kStallSeconds) {
-        reason = fmt::format("level {} stalls: {:.0f} s without an end; {}", level_, gameSeconds_ - levelStart_,
-                             FieldState());
+        reason = fmt::format("level {} stalls: {:.0f} s without an end; {}", level_,
+                             gameSeconds_ - levelStart_, FieldState());
         return false;
     }
     return true;
@@ -584,10 +585,16 @@ std::string Campaign::FieldState() {
     game::RoomDataManager* room = game::RoomDataManager::instance();
     if (!hero || !room) return state;
     const engine::Vec3 at = hero->Transform().Position();
-    state += fmt::format("; hero at ({:.1f}, {:.1f})", at.x, at.z);
+    state += fmt::format("; hero at ({:.1f}, {:.1f}){}{}", at.x, at.z, hero->CanMove() ? "" : " held",
+                         hero->WaitForMove ? " waiting to move" : "");
+    if (const auto* move = hero->GameObject().GetComponent<game::PlayerMoveComponent>();
+        move && move->JoystickStop())
+        state += " with the stick stopped";
+    for (int kind = 0; kind <= int(game::PlayerState::Drilling); ++kind)
+        if (hero->playerStateNum().IsOn(game::PlayerState(kind))) state += fmt::format(" state {}", kind);
     for (const BotDanger& danger : LookAtWorld(runner_.Host().World(), {}).dangers)
-        state += fmt::format("; a danger at ({:.1f}, {:.1f}) of reach {:.1f}", danger.centre.x, danger.centre.y,
-                             danger.radius);
+        state += fmt::format("; a danger at ({:.1f}, {:.1f}) of reach {:.1f}", danger.centre.x,
+                             danger.centre.y, danger.radius);
     for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero->SideID())) {
         const game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
         if (!enemy) continue;
@@ -604,9 +611,9 @@ bool Campaign::ShootLongLevel(std::string& reason) {
     const double lasted = gameSeconds_ - levelStart_;
     if (lasted < kLongLevelSeconds || lasted < lastShot_ + kShotEverySeconds) return true;
     lastShot_ = lasted;
-    return runner_.SaveScreenshot(
-        fmt::format("{}/{}_{}_{:.0f}s.png", options_.shotsDir, runEndless_ ? "stage" : "level", level_, lasted),
-        reason);
+    return runner_.SaveScreenshot(fmt::format("{}/{}_{}_{:.0f}s.png", options_.shotsDir,
+                                              runEndless_ ? "stage" : "level", level_, lasted),
+                                  reason);
 }
 
 bool Campaign::PrepareSave(std::string& reason) {
