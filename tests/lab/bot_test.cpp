@@ -162,7 +162,7 @@ TEST(Bot, TurnsFurtherRoundWhileTheSameSpotStillHoldsIt) {
     }
     ASSERT_EQ(turns.size(), 7u);
     const float side = -turns[0].x;
-    const std::vector<engine::Vec2> expected = {{-side, 1}, {side, 1},  {-side, 0}, {side, 0},
+    const std::vector<engine::Vec2> expected = {{-side, 1},  {side, 1},  {-side, 0}, {side, 0},
                                                 {-side, -1}, {side, -1}, {0, -1}};
     EXPECT_EQ(turns, expected);
 }
