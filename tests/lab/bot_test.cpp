@@ -110,5 +110,62 @@ TEST(Bot, TheSameSeedLeavesTheMiddleOfAWarningTheSameWay) {
     EXPECT_NE(std::count(sides.begin(), sides.end(), -1.0f), 0);
 }
 
+TEST(Bot, KeepsBackingFromAFollowingMonsterUntilTheBladesReachIt) {
+    // A monster that walks as fast as the hero stays pressed inside the ring if the bot stands
+    // as soon as it is out of the inner reach: it keeps stepping back to the blades' reach.
+    Bot bot(3);
+    auto near = [&](float x) {
+        BotView view = Arena();
+        view.monsters.push_back({x, 0});
+        return bot.Decide(view);
+    };
+    EXPECT_EQ(near(2.0f).reason, "strike") << "met in the ring's band: stand";
+    const BotAction pressed = near(1.4f);
+    EXPECT_EQ(pressed.reason, "back");
+    EXPECT_EQ(pressed.axis, (engine::Vec2{-1, 0}));
+    for (float x : {1.6f, 2.0f, 2.9f}) EXPECT_EQ(near(x).reason, "back") << "still following at " << x;
+    EXPECT_EQ(near(3.0f).reason, "strike") << "back at the reach";
+    EXPECT_EQ(near(2.0f).reason, "strike") << "coming in again through the blades";
+}
+
+TEST(Bot, TurnsAsideAndStillForwardWhenAWalkStopsGettingAnywhere) {
+    // Held at a corner on the way to the door: the turn aside keeps the way's component, so
+    // the hero slides off the corner and on, rather than along to the next one.
+    Bot bot(5);
+    BotView view = Arena();
+    view.openDoor = engine::Vec2{0, 10};
+    for (int step = 1; step < Bot::kStuckSteps; ++step) ASSERT_EQ(bot.Decide(view).reason, "door");
+    const BotAction first = bot.Decide(view);
+    EXPECT_EQ(first.reason, "detour");
+    EXPECT_EQ(first.axis.y, 1);
+    EXPECT_NE(first.axis.x, 0);
+    for (int step = 1; step < Bot::kDetourSteps; ++step) ASSERT_EQ(bot.Decide(view).axis, first.axis);
+    // Still held after the turn: the other side.
+    BotAction second;
+    for (int step = 0; step <= Bot::kStuckSteps + 1 && second.reason != "detour"; ++step)
+        second = bot.Decide(view);
+    EXPECT_EQ(second.reason, "detour");
+    EXPECT_EQ(second.axis, (engine::Vec2{-first.axis.x, 1}));
+}
+
+TEST(Bot, TurnsFurtherRoundWhileTheSameSpotStillHoldsIt) {
+    // A pocket between a rock and a hearth: neither half turn gets anywhere, so the next turns
+    // go square to the way, then back past square, then straight back.
+    Bot bot(5);
+    BotView view = Arena();
+    view.openDoor = engine::Vec2{0, 10};
+    std::vector<engine::Vec2> turns;
+    for (int step = 0; turns.size() < 7 && step < 20 * (Bot::kStuckSteps + Bot::kDetourSteps); ++step) {
+        const BotAction action = bot.Decide(view);
+        if (action.reason == "detour" && (turns.empty() || turns.back() != action.axis))
+            turns.push_back(action.axis);
+    }
+    ASSERT_EQ(turns.size(), 7u);
+    const float side = -turns[0].x;
+    const std::vector<engine::Vec2> expected = {{-side, 1},  {side, 1},  {-side, 0}, {side, 0},
+                                                {-side, -1}, {side, -1}, {0, -1}};
+    EXPECT_EQ(turns, expected);
+}
+
 }  // namespace
 }  // namespace lab

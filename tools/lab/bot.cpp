@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <numbers>
 
 #include "engine/platform/camera.h"
 #include "engine/platform/input.h"
@@ -51,6 +53,17 @@ void VisitActive(engine::Transform& node, const std::function<void(engine::GameO
     for (engine::Transform* child : node.Children()) VisitActive(*child, visit);
 }
 
+// The turns aside of one holdup, in eighths of a turn and in order: half aside one way and the
+// other, then square each way, then further back each way, then straight back, for a pocket
+// between obstacles that the half turns do not leave.
+constexpr int kDetourTurns[] = {1, -1, 2, -2, 3, -3, 4};
+
+engine::Vec2 Turned(engine::Vec2 axis, int eighths) {
+    const float angle = std::atan2(axis.y, axis.x) + float(eighths) * std::numbers::pi_v<float> / 4;
+    auto unit = [](float c) { return std::abs(c) < kAxisShare ? 0.0f : c > 0 ? 1.0f : -1.0f; };
+    return {unit(std::cos(angle)), unit(std::sin(angle))};
+}
+
 BotAction Stand(const char* reason) { return {BotAction::Kind::Stand, {}, {}, reason}; }
 BotAction WalkAlong(engine::Vec2 axis, const char* reason) {
     return {BotAction::Kind::Walk, axis, {}, reason};
@@ -60,10 +73,7 @@ BotAction WalkAlong(engine::Vec2 axis, const char* reason) {
 
 BotAction Bot::Decide(const BotView& view) {
     ++sinceTap_;
-    if (dodgeSide_ == 0) {
-        dodgeSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
-        detourSide_ = dodgeSide_;
-    }
+    if (dodgeSide_ == 0) dodgeSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
     if (!view.buttons.empty() && sinceTap_ > kTapPause) {
         sinceTap_ = 0;
         return {BotAction::Kind::Tap, {}, view.buttons.front(), "tap"};
@@ -89,13 +99,18 @@ BotAction Bot::Decide(const BotView& view) {
 
     if (const engine::Vec2* monster = Nearest(view.monsters, hero)) {
         const float distance = engine::Distance(*monster, hero);
+        // A monster that came inside the ring is walked away from until it stands at the
+        // blades' reach again: one that follows as fast as the hero walks would otherwise stay
+        // pressed against the hero, under the blades, at the edge of the inner reach.
+        if (distance < kTooNear) backingOff_ = true;
+        if (distance >= kStrikeReach) backingOff_ = false;
         if (distance > kStrikeReach) return Head(hero, ToAxis(*monster - hero, view.cameraYaw), "approach");
-        if (distance < kTooNear) {
+        if (backingOff_) {
             const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
             const engine::Vec2 axis = ToAxis(off, view.cameraYaw);
             if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "back");
         }
-        stuckSteps_ = detourSteps_ = 0;
+        stuckSteps_ = detourSteps_ = detourTurn_ = 0;
         return Stand("strike");
     }
     if (view.marker) {
@@ -112,7 +127,7 @@ BotAction Bot::Decide(const BotView& view) {
         const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
         if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "door");
     }
-    stuckSteps_ = detourSteps_ = 0;
+    stuckSteps_ = detourSteps_ = detourTurn_ = 0;
     return Stand("wait");
 }
 
@@ -120,12 +135,17 @@ BotAction Bot::Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason) {
     if (engine::Distance(hero, lastSpot_) > kStuckDistance) {
         lastSpot_ = hero;
         stuckSteps_ = 0;
+        if (engine::Distance(hero, holdup_) > kFreeDistance) detourTurn_ = 0;
     } else if (++stuckSteps_ >= kStuckSteps && detourSteps_ == 0) {
-        // Square to the way it wants to go; the other side the next time.
+        // Half aside and still forward first, so that the walk slides round a corner and goes on
+        // once past it, rather than running square along a row of obstacles into the next
+        // corner; further round each time the same holdup holds.
+        if (detourTurn_ == 0) holdup_ = hero;
         stuckSteps_ = 0;
         detourSteps_ = kDetourSteps;
-        detourAxis_ = {-axis.y * detourSide_, axis.x * detourSide_};
-        detourSide_ = -detourSide_;
+        const int turn = kDetourTurns[detourTurn_ % std::size(kDetourTurns)];
+        detourAxis_ = Turned(axis, turn * int(dodgeSide_));
+        ++detourTurn_;
     }
     if (detourSteps_ > 0) {
         --detourSteps_;

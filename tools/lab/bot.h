@@ -5,11 +5,12 @@
 /// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the open
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
-/// while monsters are within the blades' reach (stepping back from one inside the ring), walks
-/// towards monsters that are further, walks into the tutorial's ring, walks to an event marker
-/// or the lottery pickup, then to the open door once the level is clear, and presses a visible
-/// card or panel button. A walk that stops getting anywhere turns aside for a moment, one way
-/// and then the other, as a player feeling round an obstacle would.
+/// while monsters are within the blades' reach (stepping back from one inside the ring until it
+/// is at the reach again), walks towards monsters that are further, walks into the tutorial's
+/// ring, walks to an event marker or the lottery pickup, then to the open door once the level
+/// is clear, and presses a visible card or panel button. A walk that stops getting anywhere
+/// turns half aside for a moment, one way and then the other, then further round while the same
+/// spot still holds it, as a player feeling round an obstacle would.
 /// The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
@@ -77,7 +78,7 @@ public:
     /// The hero stands once it is this near the tutorial's ring.
     static constexpr float kMarkerReach = 0.7f;
     /// Monsters nearer than this stand inside the ring of blades, which sweeps round them:
-    /// the bot steps back.
+    /// the bot steps back, and keeps stepping back until the nearest is `kStrikeReach` away.
     static constexpr float kTooNear = 1.5f;
     /// Kept between the hero and a warning's edge.
     static constexpr float kDangerMargin = 1.0f;
@@ -93,6 +94,8 @@ public:
     static constexpr int kStuckSteps = 30;
     /// Steps of a turn aside.
     static constexpr int kDetourSteps = 45;
+    /// A hero this far (floor units) from where a holdup began is past it.
+    static constexpr float kFreeDistance = 1.5f;
 
 private:
     engine::Vec2 ToAxis(engine::Vec2 floorDirection, float cameraYaw) const;
@@ -103,13 +106,17 @@ private:
     int sinceTap_ = kTapPause;
     /// The way it turns round a danger it stands in the middle of; drawn once from the seed.
     float dodgeSide_ = 0;
+    // Stepping back from a monster that came inside the ring, until it is at the reach again.
+    bool backingOff_ = false;
     // Where the hero stood when the walk last got somewhere, and the steps since.
     engine::Vec2 lastSpot_;
     int stuckSteps_ = 0;
-    // The turn aside under way: its steps left, its axis, and the way of the next one.
+    // The turn aside under way: its steps left and its axis; the turns taken at the holdup,
+    // and where the hero stood at its first.
     int detourSteps_ = 0;
     engine::Vec2 detourAxis_;
-    float detourSide_ = 1;
+    int detourTurn_ = 0;
+    engine::Vec2 holdup_;
 };
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,

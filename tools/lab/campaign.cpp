@@ -6,14 +6,20 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <typeinfo>
 
+#include "bot.h"
 #include "config/level/ref_level_list.h"
 #include "engine/store/preference_store.h"
+#include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/sub_mission.h"
+#include "fight/mode/room_data_manager.h"
 #include "game_play_host.h"
+#include "offscreen.h"
 #include "play.h"
 #include "play_runner.h"
 #include "profile/launch/launch_manager.h"
@@ -31,6 +37,7 @@ constexpr double kEnergyPointSeconds = game::WndNewMain::kEnergyStepSeconds;
 // A level that lasts longer than this is reported; one that lasts `kStallSeconds` ends the play.
 constexpr double kLongLevelSeconds = 180;
 constexpr double kStallSeconds = 900;
+constexpr double kShotEverySeconds = 60;
 // Game seconds in the lobby without a run starting before the play gives up, naming what is shown.
 constexpr double kLobbyStallSeconds = 120;
 // What a tap waits for: a window opening or closing, a tab sliding in.
@@ -268,6 +275,10 @@ private:
     // next chapter (or clears the game after the last), counts.
     int ClearedChapters() const;
     bool FightStep(std::string& reason);
+    // The step in play, its budget and the enemies alive, for a stall's message.
+    std::string FieldState();
+    // With `--shots`, a screenshot of a level past `kLongLevelSeconds`, once a minute.
+    bool ShootLongLevel(std::string& reason);
     bool LobbyVisit(std::string& reason);
     bool Tap(std::string_view name, bool& tapped, std::string& reason);
     bool ClosePopups(std::string& reason);
@@ -298,6 +309,8 @@ private:
     bool endlessStarted_ = false;
     int runChapter_ = 0, level_ = -1;
     double levelStart_ = 0;
+    // The level seconds at which the level in play was last drawn for `--shots`.
+    double lastShot_ = 0;
     bool fallen_ = false;
     bool shopped_ = false;
     double lobbySince_ = 0;
@@ -469,6 +482,11 @@ bool Campaign::EndRun(std::string& reason) {
                             endlessStages_);
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
+    if (!runEndless_ && ClearedChapters() < runChapter_) {
+        const game::LevelData* row = game::RefLevelList::Instance().Get(level_);
+        out_ << fmt::format("{:8.1f} min: chapter {} try {} ends at level {}\n", gameSeconds_ / 60,
+                            runChapter_, tally.tries, row ? row->Name : std::to_string(level_));
+    }
     if (!runEndless_ && ClearedChapters() >= runChapter_ && !tally.cleared) {
         tally.cleared = true;
         out_ << fmt::format(
@@ -530,7 +548,9 @@ bool Campaign::FightStep(std::string& reason) {
         }
         level_ = at;
         levelStart_ = gameSeconds_;
+        lastShot_ = 0;
     }
+    if (!ShootLongLevel(reason)) return false;
     if (inRun_ && !runEndless_) {
         ChapterSummary& tally = chapters_[runChapter_];
         tally.fightMinutes += kStepSeconds / 60;
@@ -546,10 +566,54 @@ bool Campaign::FightStep(std::string& reason) {
     if (down && !fallen_) ++deaths_;
     fallen_ = down;
     if (level_ >= 0 && gameSeconds_ - levelStart_ > kStallSeconds) {
-        reason = fmt::format("level {} stalls: {:.0f} s without an end", level_, gameSeconds_ - levelStart_);
+        reason = fmt::format("level {} stalls: {:.0f} s without an end; {}", level_,
+                             gameSeconds_ - levelStart_, FieldState());
         return false;
     }
     return true;
+}
+
+std::string Campaign::FieldState() {
+    game::GameModeManager* modes = game::GameModeManager::Instance();
+    game::MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
+    const game::SubMission* step = mission ? mission->CurSubMission() : nullptr;
+    if (!step) return "no step in play";
+    std::string state = fmt::format("step {} ({}), state {}, budget left {}, next spawn at {:.1f} s",
+                                    mission->SubMissionIndex(), typeid(*step).name(), int(step->State()),
+                                    step->TotalHp, step->NextSpawnTime());
+    game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    game::RoomDataManager* room = game::RoomDataManager::instance();
+    if (!hero || !room) return state;
+    const engine::Vec3 at = hero->Transform().Position();
+    state += fmt::format("; hero at ({:.1f}, {:.1f}){}{}", at.x, at.z, hero->CanMove() ? "" : " held",
+                         hero->WaitForMove ? " waiting to move" : "");
+    if (const auto* move = hero->GameObject().GetComponent<game::PlayerMoveComponent>();
+        move && move->JoystickStop())
+        state += " with the stick stopped";
+    for (int kind = 0; kind <= int(game::PlayerState::Drilling); ++kind)
+        if (hero->playerStateNum().IsOn(game::PlayerState(kind))) state += fmt::format(" state {}", kind);
+    for (const BotDanger& danger : LookAtWorld(runner_.Host().World(), {}).dangers)
+        state += fmt::format("; a danger at ({:.1f}, {:.1f}) of reach {:.1f}", danger.centre.x,
+                             danger.centre.y, danger.radius);
+    for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero->SideID())) {
+        const game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
+        if (!enemy) continue;
+        const engine::Vec3 p = enemy->Transform().Position();
+        state += fmt::format("; {} at ({:.1f}, {:.1f}) health {}{}{}", enemy->GameObject().Name(), p.x, p.z,
+                             enemy->Health(), enemy->HasDead ? " dead" : "",
+                             enemy->GameObject().ActiveInHierarchy() ? "" : " hidden");
+    }
+    return state;
+}
+
+bool Campaign::ShootLongLevel(std::string& reason) {
+    if (options_.shotsDir.empty() || level_ < 0) return true;
+    const double lasted = gameSeconds_ - levelStart_;
+    if (lasted < kLongLevelSeconds || lasted < lastShot_ + kShotEverySeconds) return true;
+    lastShot_ = lasted;
+    return runner_.SaveScreenshot(fmt::format("{}/{}_{}_{:.0f}s.png", options_.shotsDir,
+                                              runEndless_ ? "stage" : "level", level_, lasted),
+                                  reason);
 }
 
 bool Campaign::PrepareSave(std::string& reason) {
@@ -690,7 +754,12 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
         return 1;
     }
     GamePlayHost host;
-    PlayRunner runner(host, session.environment, "campaign", out, nullptr);
+    OffscreenDrawer drawer;
+    ScreenshotFunction shoot;
+    if (!options.shotsDir.empty())
+        shoot = [&drawer](engine::World& world, int width, int height, engine::Image& picture,
+                          std::string& reason) { return drawer.Draw(world, width, height, picture, reason); };
+    PlayRunner runner(host, session.environment, "campaign", out, shoot);
     Campaign campaign(options, session, runner, out);
     const auto wallStart = std::chrono::steady_clock::now();
     const bool played = campaign.Play(error);

@@ -98,6 +98,9 @@ struct CampaignOptions {
     bool endless = false;
     /// Prints every lobby press, why a press found nothing, and the time each level took.
     bool traceTaps = false;
+    /// A folder for screenshots of every level that lasts long (see `kLongLevelSeconds`); none
+    /// when empty.
+    std::string shotsDir;
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;
     std::string dataDir;

@@ -45,14 +45,11 @@ PlayRunner::PlayRunner(PlayHost& host, PlayEnvironment environment, std::string 
       screenshot_(std::move(screenshot)) {}
 
 bool PlayRunner::Run(const PlayScript& script, std::string& error) {
-    std::string reason;
-    const bool started = host_.Start(environment_);
-    // What went wrong was logged: say it, whether or not the host noticed.
-    if (!NoLoggedErrors(reason) || !started) {
-        error =
-            fmt::format("{}: the program did not start{}", scriptName_, reason.empty() ? "" : ": " + reason);
+    if (!Begin(error)) {
+        error = scriptName_ + ": " + error;
         return false;
     }
+    std::string reason;
     for (const PlayStep& step : script.steps) {
         if (!Do(step, reason) || !NoLoggedErrors(reason)) {
             error = fmt::format("{}:{}: {}: {}", scriptName_, step.line, step.source, reason);
@@ -64,13 +61,8 @@ bool PlayRunner::Run(const PlayScript& script, std::string& error) {
 
 bool PlayRunner::RunBot(double seconds, const std::function<void(engine::World&, double)>& watch,
                         std::string& error) {
+    if (!Begin(error)) return false;
     std::string reason;
-    const bool started = host_.Start(environment_);
-    if (!NoLoggedErrors(reason) || !started) {
-        error = fmt::format("the program did not start{}", reason.empty() ? "" : ": " + reason);
-        return false;
-    }
-    if (!bot_) bot_ = std::make_unique<Bot>(environment_.seed);
     BotHands hands;
     const int steps = StepsIn(seconds);
     for (int i = 0; i < steps; ++i) {
@@ -88,12 +80,8 @@ bool PlayRunner::RunBot(double seconds, const std::function<void(engine::World&,
 
 bool PlayRunner::RunInput(double seconds, const std::function<void(engine::World&)>& act,
                           std::string& error) {
+    if (!Begin(error)) return false;
     std::string reason;
-    const bool started = host_.Start(environment_);
-    if (!NoLoggedErrors(reason) || !started) {
-        error = fmt::format("the program did not start{}", reason.empty() ? "" : ": " + reason);
-        return false;
-    }
     const int steps = StepsIn(seconds);
     for (int i = 0; i < steps; ++i) {
         act(host_.World());
@@ -329,6 +317,7 @@ bool PlayRunner::Press(engine::Vec2 centre, std::string& reason) {
 bool PlayRunner::Begin(std::string& error) {
     std::string reason;
     const bool started = host_.Start(environment_);
+    // What went wrong was logged: say it, whether or not the host noticed.
     if (!NoLoggedErrors(reason) || !started) {
         error = fmt::format("the program did not start{}", reason.empty() ? "" : ": " + reason);
         return false;
@@ -421,6 +410,13 @@ bool PlayRunner::Screenshot(const PlayStep& step, std::string& reason) {
     engine::Image picture;
     if (!screenshot_ || !screenshot_(host_.World(), width, height, picture, reason)) return false;
     return engine::SavePng(picture, step.name, reason);
+}
+
+bool PlayRunner::SaveScreenshot(const std::string& path, std::string& reason) {
+    PlayStep step;
+    step.kind = StepKind::Screenshot;
+    step.name = path;
+    return Screenshot(step, reason);
 }
 
 }  // namespace lab

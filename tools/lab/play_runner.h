@@ -61,6 +61,8 @@ public:
     /// Moves the wall clock on, as a player changing the date does; game time goes on.
     void JumpClock(double seconds);
     PlayHost& Host() { return host_; }
+    /// A PNG of the screen at `path`; false with the reason when it cannot be drawn or written.
+    bool SaveScreenshot(const std::string& path, std::string& reason);
     /// Seconds of game time that the world has stepped since the host started.
     double Seconds() const { return double(steps_) / kStepsPerSecond; }
 
