@@ -11,7 +11,7 @@ import re
 import sys
 
 HEALTH = [1.0, 2.2, 3.0, 3.5, 4.1, 5.0, 4.7, 5.4, 5.0, 5.8]
-ATTACK = [1.0, 8.0, 11.0, 7.5, 15.0, 19.0, 14.0, 13.5, 10.5, 16.0]
+ATTACK = [1.0, 8.0, 13.0, 8.0, 12.0, 21.0, 16.0, 17.0, 11.0, 20.0]
 PER_LEVEL = 0.05
 # Chapter 1's rows (and the tutorial's) keep the values they were tuned with.
 FIRST_TUNED_ROW = 11
