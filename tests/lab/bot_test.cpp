@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace lab {
 namespace {
 
@@ -93,6 +96,16 @@ TEST(Bot, PressesTheFirstButtonThenLetsThePanelAnswer) {
     EXPECT_EQ(bot.Decide(view).kind, Kind::Tap);
 }
 
+TEST(Bot, TakesTheRarestPassiveCardAfterTheButtonsItPrefers) {
+    auto card = [](const char* name, int rarity) { return FoundButton{3, rarity, {name, {}}}; };
+    const std::vector<BotButton> order =
+        InPreference({card("left", 1), card("middle", 3), FoundButton{0, 0, {"revive", {}}}, card("right", 3),
+                      FoundButton{6, 0, {"go", {}}}});
+    std::vector<std::string> names;
+    for (const BotButton& button : order) names.push_back(button.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"revive", "middle", "right", "left", "go"}));
+}
+
 TEST(Bot, TheSameSeedLeavesTheMiddleOfAWarningTheSameWay) {
     BotView view = Arena();
     view.dangers.push_back({{0, 0}, 2});
@@ -165,6 +178,37 @@ TEST(Bot, TurnsFurtherRoundWhileTheSameSpotStillHoldsIt) {
     const std::vector<engine::Vec2> expected = {{-side, 1},  {side, 1},  {-side, 0}, {side, 0},
                                                 {-side, -1}, {side, -1}, {0, -1}};
     EXPECT_EQ(turns, expected);
+}
+
+TEST(Bot, GoesOnRoundAHoldupThatTheStraightWayLeadsBackInto) {
+    // Each turn aside frees the hero, and the straight way to the door brings it back to the
+    // same spot: the next holdup there takes the next turn, and once round, longer turns.
+    Bot bot(5);
+    BotView view = Arena();
+    view.openDoor = engine::Vec2{0, 10};
+    struct Detour {
+        engine::Vec2 axis;
+        int steps;
+    };
+    std::vector<Detour> detours;
+    bool turning = false;
+    for (int step = 0; (detours.size() < 9 || turning) && step < 40 * (Bot::kStuckSteps + Bot::kDetourSteps);
+         ++step) {
+        const BotAction action = bot.Decide(view);
+        const bool detour = action.reason == "detour";
+        if (detour && !turning) detours.push_back({action.axis, 0});
+        if (detour) ++detours.back().steps;
+        turning = detour;
+        view.hero = detour ? *view.hero + action.axis * 0.1f : engine::Vec2{0, 0};
+    }
+    ASSERT_EQ(detours.size(), 9u);
+    const float side = -detours[0].axis.x;
+    const std::vector<engine::Vec2> axes = {{-side, 1}, {side, 1}, {-side, 0}, {side, 0}, {-side, -1},
+                                            {side, -1}, {0, -1},   {-side, 1}, {side, 1}};
+    for (size_t i = 0; i < detours.size(); ++i) {
+        EXPECT_EQ(detours[i].axis, axes[i]) << "detour " << i;
+        EXPECT_EQ(detours[i].steps, i < 7 ? Bot::kDetourSteps : 2 * Bot::kDetourSteps) << "detour " << i;
+    }
 }
 
 }  // namespace

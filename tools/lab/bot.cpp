@@ -1,10 +1,12 @@
 #include "bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
 #include <numbers>
 
+#include "config/passive/ref_passive_list.h"
 #include "engine/platform/camera.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +20,7 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/room_data_manager.h"
+#include "ui/fight/choice/ui_passive_item.h"
 #include "ui_probe.h"
 
 namespace lab {
@@ -135,14 +138,19 @@ BotAction Bot::Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason) {
     if (engine::Distance(hero, lastSpot_) > kStuckDistance) {
         lastSpot_ = hero;
         stuckSteps_ = 0;
-        if (engine::Distance(hero, holdup_) > kFreeDistance) detourTurn_ = 0;
     } else if (++stuckSteps_ >= kStuckSteps && detourSteps_ == 0) {
         // Half aside and still forward first, so that the walk slides round a corner and goes on
         // once past it, rather than running square along a row of obstacles into the next
-        // corner; further round each time the same holdup holds.
-        if (detourTurn_ == 0) holdup_ = hero;
+        // corner; further round each time the same holdup holds. A walk that got free and came
+        // back to the same holdup goes on from the turn it left off at, and each time round the
+        // turns the detours are longer, so that it gets out of a pocket that the straight way
+        // leads back into.
+        if (detourTurn_ == 0 || engine::Distance(hero, holdup_) > kFreeDistance) {
+            holdup_ = hero;
+            detourTurn_ = 0;
+        }
         stuckSteps_ = 0;
-        detourSteps_ = kDetourSteps;
+        detourSteps_ = kDetourSteps * (1 + detourTurn_ / int(std::size(kDetourTurns)));
         const int turn = kDetourTurns[detourTurn_ % std::size(kDetourTurns)];
         detourAxis_ = Turned(axis, turn * int(dodgeSide_));
         ++detourTurn_;
@@ -191,7 +199,7 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
     }
 
     // Warnings and shots by what they are called; buttons by name, where a press reaches them.
-    std::vector<std::pair<size_t, BotButton>> found;
+    std::vector<FoundButton> found;
     engine::SceneManager& scenes = world.Scenes();
     for (int i = 0; i < scenes.SceneCount(); ++i) {
         for (const auto& root : scenes.SceneAt(i).Roots()) {
@@ -211,16 +219,26 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
                     if (name != buttons[order]) continue;
                     const std::optional<engine::Vec2> centre = ScreenCentre(object);
                     const engine::GameObject* hit = centre ? HitAt(world, *centre) : nullptr;
-                    if (hit && (hit == &object || hit->Transform().IsChildOf(object.Transform())))
-                        found.emplace_back(order, BotButton{object.Transform().Path(), *centre});
+                    if (!hit || (hit != &object && !hit->Transform().IsChildOf(object.Transform()))) continue;
+                    const auto* card = object.GetComponent<game::UIPassiveItem>();
+                    const int rarity = card && card->Dt() ? card->Dt()->Quality : 0;
+                    found.push_back({order, rarity, BotButton{object.Transform().Path(), *centre}});
                 }
             });
         }
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, button] : found) view.buttons.push_back(std::move(button));
+    view.buttons = InPreference(std::move(found));
     return view;
+}
+
+std::vector<BotButton> InPreference(std::vector<FoundButton> found) {
+    std::stable_sort(found.begin(), found.end(), [](const FoundButton& a, const FoundButton& b) {
+        return a.order != b.order ? a.order < b.order : a.rarity > b.rarity;
+    });
+    std::vector<BotButton> buttons;
+    buttons.reserve(found.size());
+    for (FoundButton& entry : found) buttons.push_back(std::move(entry.button));
+    return buttons;
 }
 
 void BotHands::Act(engine::World& world, const BotAction& action) {

@@ -92,7 +92,7 @@ public:
     /// A walk that moved the hero less than this (floor units) in `kStuckSteps` is stuck.
     static constexpr float kStuckDistance = 0.15f;
     static constexpr int kStuckSteps = 30;
-    /// Steps of a turn aside.
+    /// Steps of a turn aside, the first time round the turns.
     static constexpr int kDetourSteps = 45;
     /// A hero this far (floor units) from where a holdup began is past it.
     static constexpr float kFreeDistance = 1.5f;
@@ -120,7 +120,7 @@ private:
 };
 
 /// The panel buttons that the bot presses, in its order of preference: a free revive first,
-/// then a passive card and its plain confirmation, then whatever closes a panel and goes on. A
+/// then the rarest passive card and its plain confirmation, then whatever closes a panel and goes on. A
 /// guide's own button and the buttons a guide lifts over its dim are reached by their names.
 inline const std::vector<std::string> kBotButtons = {
     "FreeReviveBtn", "FreeReviveBtn2", "guideButton", "PassiveItem", "NormalGetBtn", "VideoBtn", "goButton",
@@ -128,6 +128,17 @@ inline const std::vector<std::string> kBotButtons = {
     // The event window: a choice's confirmation, the way out of a shop or a loan, the first
     // choice; the card flip's claim.
     "Btn", "BtnClose", "Btn1", "normalGet_Btn", "finalGet_Btn"};
+
+/// A button found on screen: its place in `kBotButtons` and, for a passive card, its quality.
+struct FoundButton {
+    size_t order = 0;
+    int rarity = 0;
+    BotButton button;
+};
+
+/// The buttons by the order of their names; of the passive cards offered, a player takes the
+/// rarest, the first of equals.
+std::vector<BotButton> InPreference(std::vector<FoundButton> found);
 
 /// Reads what a player sees of the running world; `buttons` are the names (node names below
 /// any panel) that the bot may press, in its order of preference.
