@@ -45,16 +45,16 @@ install(FILES "${WS_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicol
 
 # The Debian package: `cpack --config build/release/CPackConfig.cmake -G DEB`. The libraries
 # that the program links come from dpkg-shlibdeps; the rest is what it opens at run time: the
-# GL drivers, through SDL, and the fonts, from the system's font folders.
+# GL drivers, through SDL, and the fonts of every family's chain (data/Fonts/Fonts.json), from
+# the system's font folders: a missing one is an error at start.
 set(WS_PACKAGE_MAINTAINER "Whirlsteel developers <developers@whirlsteel.invalid>"
     CACHE STRING "The Debian package's Maintainer field")
 set(CPACK_PACKAGE_NAME whirlsteel)
 set(CPACK_PACKAGE_VENDOR "Whirlsteel developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Action roguelike with a hero of orbiting blades")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player 3D action roguelike: a hero with orbiting blades fights through chapters\n"
-    "of arenas; a lobby holds gear, talents, shop and tasks.")
+set(CPACK_PACKAGE_DESCRIPTION "A single-player 3D action roguelike: a hero with orbiting blades fights \
+through chapters of arenas; a lobby holds gear, talents, shop and tasks.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY whirlsteel)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -65,5 +65,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libgl1-mesa-dri, libegl1, libgles2, fonts-dosis | fonts-league-spartan, fonts-wqy-microhei")
+    "libgl1-mesa-dri, libegl1, libegl-mesa0, libgles2, fonts-dosis, fonts-league-spartan, fonts-wqy-microhei")
 include(CPack)

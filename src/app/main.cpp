@@ -29,7 +29,8 @@
 
 namespace {
 
-constexpr const char* kVersion = "whirlsteel 0.1.0";
+// The project's version, as the package gives it too.
+constexpr const char* kVersion = "whirlsteel " WS_VERSION;
 constexpr const char* kTitle = "Whirlsteel";
 // A command line that cannot be read; 1 is for a game that cannot start.
 constexpr int kBadCommandLine = 2;
