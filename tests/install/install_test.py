@@ -99,6 +99,12 @@ def run_game(program, work):
     home.mkdir()
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
     env.update(HOME=str(home), SDL_VIDEODRIVER="offscreen")
+    # Under the sanitizers the leak checker stays off for the whole program only: the libraries
+    # that SDL opens and closes again (the GL driver, D-Bus) keep a few hundred bytes at exit,
+    # which it cannot name once they are unloaded. Every other check stays on; the game's own
+    # code is leak-checked by the test programs.
+    if "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
     env.pop("DISPLAY", None)
     folder = home / ".local" / "share" / "whirlsteel"
     save, log = folder / "save.db", folder / "whirlsteel.log"
