@@ -7,7 +7,7 @@ and masks, draws rgba(), hsl(), currentColor and colour names grey, drops the al
 used before it is defined. None of that shows as an error at load time, so this looks for it.
 It also checks the nine-slice borders of the root element ("left bottom right top").
 
-    tools/check_art.py                 every .svg under data/
+    tools/check_art.py                 every .svg under data/ and dist/ (the desktop icon)
     tools/check_art.py FILE_OR_DIR...  only those
 """
 import re
@@ -111,7 +111,7 @@ def check_file(path):
 
 
 def main(args):
-    targets = [Path(a) for a in args] or [ROOT / "data"]
+    targets = [Path(a) for a in args] or [ROOT / "data", ROOT / "dist"]
     files = []
     for target in targets:
         files += sorted(target.rglob("*.svg")) if target.is_dir() else [target]

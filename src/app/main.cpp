@@ -9,9 +9,11 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "app/setup/game_setup.h"
 #include "devtools/dev_tools.h"
+#include "engine/assets/installed_content.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -27,7 +29,8 @@
 
 namespace {
 
-constexpr const char* kVersion = "whirlsteel 0.1.0";
+// The project's version, as the package gives it too.
+constexpr const char* kVersion = "whirlsteel " WS_VERSION;
 constexpr const char* kTitle = "Whirlsteel";
 // A command line that cannot be read; 1 is for a game that cannot start.
 constexpr int kBadCommandLine = 2;
@@ -54,6 +57,20 @@ void OpenLogBeside(const std::string& savePath) {
 std::string CheckWindowSize(const std::string& text) {
     if (engine::ParseWindowSize(text)) return {};
     return fmt::format("\"{}\" is not a window size such as 540x960", text);
+}
+
+// An installed game reads the content installed beside it; one in a build tree keeps the
+// folders of the source and build trees that were compiled in. False when the content folder
+// is missing, as for a program copied away from its tree.
+bool FindContent(engine::Resources& resources) {
+    if (auto installed = engine::InstalledContent(engine::RunningProgram())) {
+        resources.SetRoot(installed->root);
+        resources.SetBuiltRoot(installed->builtRoot);
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(resources.Root(), error)) return false;
+    engine::log::Info("content from {} and {}", resources.Root().string(), resources.BuiltRoot().string());
+    return true;
 }
 
 void Tell(const engine::StoreNotice& notice) {
@@ -105,6 +122,11 @@ int main(int argc, char** argv) {
 
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     engine::World world({.clock = clock, .seed = seed});
+    if (!FindContent(world.Get<engine::Resources>())) {
+        std::fprintf(stderr, "whirlsteel: the game's content is missing (no folder %s)\n",
+                     world.Get<engine::Resources>().Root().string().c_str());
+        return 1;
+    }
     world.AddToPhase(engine::StepPhase::Commit,
                      engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
     game::PlayerPrefs::Attach(store);
