@@ -335,7 +335,12 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
     // A given save is changed by the play: keep it as it was, for the script that repeats it.
     const fs::path startCopy = session.temporary.Path() / "start.db";
     std::error_code copyFault;
-    if (!options.savePath.empty()) fs::copy_file(options.savePath, startCopy, copyFault);
+    // Its log of writes not yet folded in goes with it.
+    if (!options.savePath.empty()) {
+        fs::copy_file(options.savePath, startCopy, copyFault);
+        if (fs::exists(options.savePath + "-wal"))
+            fs::copy_file(options.savePath + "-wal", startCopy.string() + "-wal", copyFault);
+    }
     if (!OpenPlaySession(options.savePath, options.seed, start, options.dataDir, session, error, err)) {
         err << "lab monkey: " << error << "\n";
         return 1;
@@ -372,6 +377,8 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
     }
     Holdings before = ReadHoldings(*session.store);
     double wayOnAt = runner.Seconds();
+    // What the game took in all for purchases and upgrades, for the report.
+    int64_t spent = 0;
     while (ok && runner.Seconds() < options.seconds) {
         taken.clear();
         // What it does is drawn after the pause, from what the screen shows then.
@@ -390,6 +397,7 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
             break;
         }
         before = after;
+        for (const auto& [name, count] : taken) spent += count;
         if (HasWayOn(runner)) {
             wayOnAt = runner.Seconds();
         } else if (runner.Seconds() - wayOnAt > kNoWayOnSeconds) {
@@ -398,7 +406,8 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
             ok = false;
         }
     }
-    out << fmt::format("{}; {:.0f} s of game time\n", monkey.Counts(), runner.Seconds());
+    out << fmt::format("{}; {:.0f} s of game time; {} items spent by the game\n", monkey.Counts(), runner.Seconds(),
+                       spent);
     if (ok) return 0;
 
     // The script that repeats it: the same steps, from the same save, seed and clock.
@@ -408,10 +417,13 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
     if (!options.savePath.empty()) {
         const std::string savedCopy = scriptPath + ".db";
         fs::copy_file(startCopy, savedCopy, fs::copy_options::overwrite_existing, copyFault);
-        saveFlag = fmt::format(" --save {} (a copy of it: the play changes it)", savedCopy);
+        if (fs::exists(startCopy.string() + "-wal"))
+            fs::copy_file(startCopy.string() + "-wal", savedCopy + "-wal", fs::copy_options::overwrite_existing,
+                          copyFault);
+        saveFlag = " --save " + savedCopy;
     }
-    const std::string repeat = fmt::format("lab play {} --game --seed {} --date {}{}{}", scriptPath,
-                                           options.seed, DateText(start), dataFlag, saveFlag);
+    const std::string repeat = fmt::format("lab play {} --game --seed {} --date {}{}{}", scriptPath, options.seed,
+                                           DateText(start), dataFlag, saveFlag);
     std::ofstream file(scriptPath);
     file << fmt::format("# lab monkey --seed {} --save {}: {}\n", options.seed, saveName,
                         reason.substr(0, reason.find('\n')))
@@ -422,6 +434,7 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
                        reason, script.empty() ? "nothing" : script.back());
     err << (file ? fmt::format("repeat it with: {}\n", repeat)
                  : fmt::format("the script could not be written to {}\n", scriptPath));
+    if (file && !saveFlag.empty()) err << "(on a copy of that save: the play changes it)\n";
     return 1;
 }
 
