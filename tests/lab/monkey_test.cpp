@@ -28,7 +28,8 @@ struct Folder {
 
 TEST(Monkey, HoldingsFaultNegativeBalancesAndWhatVanishedUntaken) {
     Holdings before;
-    before.owned = {{"PlayerItems/3001", 10}, {"GameDataPlayerEquipData/s1", 1}, {"PrefKey_PlayerRoles/1001", 1}};
+    before.owned = {
+        {"PlayerItems/3001", 10}, {"GameDataPlayerEquipData/s1", 1}, {"PrefKey_PlayerRoles/1001", 1}};
     const struct {
         const char* name;
         std::map<std::string, int64_t> owned;
@@ -78,7 +79,8 @@ TEST(Monkey, HoldingsFaultNegativeBalancesAndWhatVanishedUntaken) {
 
 TEST(Monkey, HoldingsAreReadFromTheSavesOwnForms) {
     Folder folder;
-    engine::StoreOpenResult opened = engine::PreferenceStore::Open({.path = (folder.path / "save.db").string()});
+    engine::StoreOpenResult opened =
+        engine::PreferenceStore::Open({.path = (folder.path / "save.db").string()});
     ASSERT_TRUE(opened.store);
     engine::PreferenceStore& store = *opened.store;
     store.SetString("GameData_PlayerGD", "5000000000");  // gold is a long, kept as text
@@ -109,8 +111,8 @@ TEST(Monkey, TheMonkeyPlaysNewAndStrongSavesWithoutAFault) {
     } runs[] = {{"new", "11", "40"}, {"strong", "3", "60"}};
     for (const auto& run : runs) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunLab({"monkey", "--save", run.save, "--seed", run.seed, "--seconds", run.seconds, "--date",
-                          "2027-01-04T10:00", "--script", (folder.path / "failed.play").string()},
+        EXPECT_EQ(RunLab({"monkey", "--save", run.save, "--seed", run.seed, "--seconds", run.seconds,
+                          "--date", "2027-01-04T10:00", "--script", (folder.path / "failed.play").string()},
                          out, err),
                   kExitOk)
             << run.save << ":\n"
@@ -130,7 +132,8 @@ TEST(Monkey, AFaultNamesTheSeedAndWritesTheScriptThatRepeatsIt) {
         std::ofstream(setup) << "wait 0.5\nset-pref gameDataHandGuideLevel int 11\n"
                                 "set-pref GameData_PlayerCT int -5\nrestart\nwait 1\n";
         std::ostringstream out, err;
-        ASSERT_EQ(RunLab({"play", setup, "--game", "--seed", "4", "--save", save}, out, err), kExitOk) << err.str();
+        ASSERT_EQ(RunLab({"play", setup, "--game", "--seed", "4", "--save", save}, out, err), kExitOk)
+            << err.str();
     }
     const std::string script = (folder.path / "found.play").string();
     std::ostringstream out, err;
@@ -140,8 +143,8 @@ TEST(Monkey, AFaultNamesTheSeedAndWritesTheScriptThatRepeatsIt) {
               1);
     EXPECT_NE(err.str().find("seed 4"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("GameData_PlayerCT is -5"), std::string::npos) << err.str();
-    const std::string repeat = "repeat it with: lab play " + script + " --game --seed 4 --date 2027-01-04T10:00:00" +
-                               " --save " + script + ".db\n";
+    const std::string repeat = "repeat it with: lab play " + script +
+                               " --game --seed 4 --date 2027-01-04T10:00:00" + " --save " + script + ".db\n";
     EXPECT_NE(err.str().find(repeat), std::string::npos) << err.str();
 
     std::ifstream file(script);

@@ -191,8 +191,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
                               "new (a new temporary save, the default), strong (past the tutorial, raised "
                               "high) or a preference store's file");
     monkeyCommand->add_option("--script", monkey.scriptPath,
-                              "Where a failure writes the play script that repeats it (default "
-                              "monkey-SEED.play)");
+                              "Writes the play script of what it did there (default: on a fault only, "
+                              "to monkey-SEED.play)");
     monkeyCommand->add_option("--seed", monkey.seed, "Seed of the random input and of the game");
     monkeyCommand->add_option("--date", monkeyDate, "The clock's start, UTC")->check(DateValidator());
     monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");

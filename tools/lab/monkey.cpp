@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
@@ -173,6 +175,17 @@ std::vector<Press> Presses(engine::World& world) {
     return found.empty() ? PressesOf(world, true) : found;
 }
 
+// How often a button that leads back (a close, cancel, back or home button) is drawn again.
+constexpr float kRedrawBack = 0.75f;
+
+bool LeadsBack(std::string_view path) {
+    std::string name(path.substr(path.rfind('/') + 1));
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    constexpr std::string_view kBack[] = {"close", "cancel", "back", "return", "home", "bgmask"};
+    return std::any_of(std::begin(kBack), std::end(kBack),
+                       [&](std::string_view word) { return name.find(word) != std::string::npos; });
+}
+
 // Whether a script's `tap PATH` presses that path: one word, and not a view's field.
 bool IsScriptName(std::string_view path) {
     if (path.find_first_of(" \t") != std::string_view::npos) return false;
@@ -256,15 +269,19 @@ bool HasWayOn(PlayRunner& runner) {
 std::vector<std::string> Monkey::Tap(PlayRunner& runner, bool twice) {
     const std::vector<Press> presses = Presses(runner.Host().World());
     if (presses.empty()) return {};
-    const Press& press = presses[size_t(random_.Range(0, int(presses.size())))];
+    // Buttons that lead back are drawn less, so that it goes deeper into the windows.
+    const Press* press = &presses[size_t(random_.Range(0, int(presses.size())))];
+    if (LeadsBack(press->path) && random_.Value() < kRedrawBack)
+        press = &presses[size_t(random_.Range(0, int(presses.size())))];
     // A press at a point: down and up where it went down.
-    const std::string atPoint = fmt::format("drag {0:.0f} {1:.0f} {0:.0f} {1:.0f} 0", press.at.x, press.at.y);
+    const std::string atPoint =
+        fmt::format("drag {0:.0f} {1:.0f} {0:.0f} {1:.0f} 0", press->at.x, press->at.y);
     std::string why;
     std::vector<std::string> lines;
-    if (press.atCentre && IsScriptName(press.path) && runner.CanTap(press.path, why)) {
-        lines.push_back("tap " + press.path);
+    if (press->atCentre && IsScriptName(press->path) && runner.CanTap(press->path, why)) {
+        lines.push_back("tap " + press->path);
     } else {
-        lines.push_back("# tap " + press.path);
+        lines.push_back("# tap " + press->path);
         lines.push_back(atPoint);
     }
     // The second press lands where the first did, whatever the first opened there.
@@ -406,9 +423,10 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
             ok = false;
         }
     }
-    out << fmt::format("{}; {:.0f} s of game time; {} items spent by the game\n", monkey.Counts(), runner.Seconds(),
-                       spent);
-    if (ok) return 0;
+    out << fmt::format("{}; {:.0f} s of game time; {} items spent by the game\n", monkey.Counts(),
+                       runner.Seconds(), spent);
+    // Without a fault, the script is kept only when asked for.
+    if (ok && options.scriptPath.empty()) return 0;
 
     // The script that repeats it: the same steps, from the same save, seed and clock.
     const std::string scriptPath =
@@ -418,18 +436,19 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
         const std::string savedCopy = scriptPath + ".db";
         fs::copy_file(startCopy, savedCopy, fs::copy_options::overwrite_existing, copyFault);
         if (fs::exists(startCopy.string() + "-wal"))
-            fs::copy_file(startCopy.string() + "-wal", savedCopy + "-wal", fs::copy_options::overwrite_existing,
-                          copyFault);
+            fs::copy_file(startCopy.string() + "-wal", savedCopy + "-wal",
+                          fs::copy_options::overwrite_existing, copyFault);
         saveFlag = " --save " + savedCopy;
     }
-    const std::string repeat = fmt::format("lab play {} --game --seed {} --date {}{}{}", scriptPath, options.seed,
-                                           DateText(start), dataFlag, saveFlag);
+    const std::string repeat = fmt::format("lab play {} --game --seed {} --date {}{}{}", scriptPath,
+                                           options.seed, DateText(start), dataFlag, saveFlag);
     std::ofstream file(scriptPath);
     file << fmt::format("# lab monkey --seed {} --save {}: {}\n", options.seed, saveName,
-                        reason.substr(0, reason.find('\n')))
+                        ok ? "no fault" : reason.substr(0, reason.find('\n')))
          << "# " << repeat << "\n";
     for (const std::string& line : script) file << line << "\n";
     file.close();
+    if (ok) return file ? 0 : 1;
     err << fmt::format("lab monkey: seed {}, {:.2f} s: {} (after {})\n", options.seed, runner.Seconds(),
                        reason, script.empty() ? "nothing" : script.back());
     err << (file ? fmt::format("repeat it with: {}\n", repeat)
