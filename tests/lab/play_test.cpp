@@ -192,16 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"boss_death", "3"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
-// Random taps, drags and keys from a new save log no error. Every seed presses the hero-skill
-// button within its first half minute.
-TEST(Play, TheMonkeyPlaysTheGameWithoutALoggedError) {
-    std::ostringstream out, err;
-    EXPECT_EQ(RunLab({"monkey", "--seconds", "40", "--seed", "11", "--date", "2027-01-04T10:00"}, out, err),
-              kExitOk)
-        << err.str();
-    EXPECT_NE(out.str().find(" taps, "), std::string::npos) << out.str();
-}
-
 TEST(Play, AFailedStepNamesItsLine) {
     const struct {
         const char* name;

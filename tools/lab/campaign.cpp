@@ -22,8 +22,10 @@
 #include "offscreen.h"
 #include "play.h"
 #include "play_runner.h"
+#include "play_script.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
+#include "save_setup.h"
 #include "ui/lobby/wnd_new_main.h"
 #include "ui_probe.h"
 
@@ -227,30 +229,6 @@ const std::vector<std::string> kGuidePresses = [] {
 
 // The endless page's challenge entries.
 constexpr int kChallengeEntries = 5;
-
-// Past every guide of the lobby, as a returning player.
-constexpr std::pair<const char*, int> kPastGuides[] = {
-    {"gameDataHandGuideLevel", 11},
-    {"PrefKey_FirstEndlessGuideKey", 1},
-    {"PrefKey_TalentFrist", 1},
-    {"PrefKey_AddRelicOnceKey", 1},
-};
-// A strong save besides: the hero and the three first talents at level 60, with gold, hero
-// experience, diamonds and materials to spend.
-constexpr std::pair<const char*, int> kStrongInts[] = {{"GameData_PlayerEXP", 2'000'000},
-                                                       {"GameData_PlayerCT", 20'000}};
-constexpr std::pair<const char*, const char*> kStrongTexts[] = {
-    {"GameData_PlayerGD", "5000000"},
-    {"PrefKey_PlayerRoles", R"({"1001":{"Level":90,"ImproveLevel":5}})"},
-    {"PlayerItems", R"({"3001":2000,"3002":2000,"3003":2000,"3004":2000,"3005":2000})"},
-    // Two orange chain axes at level 80, the kind that clears the fastest.
-    {"GameDataPlayerEquipData",
-     R"({"s1":{"Id":"s1","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1},)"
-     R"("s2":{"Id":"s2","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1}})"},
-    {"GameDataPlayerEquips", R"({"Weapon_1":"s1","SubWeapon_1":"s2"})"},
-};
-constexpr int kStrongTalents = 6;
-constexpr int kStrongTalentLevel = 90;
 
 // The save keys that the lobby's spending changes.
 constexpr const char* kWealthKeys[] = {
@@ -620,18 +598,17 @@ bool Campaign::PrepareSave(std::string& reason) {
     // The first start logs the new player in and opens the tutorial fight; the next start,
     // past the tutorial, opens the lobby with the save as asked.
     if (!runner_.Wait(0.5, reason)) return false;
-    engine::PreferenceStore& store = *session_.store;
-    for (const auto& [key, value] : kPastGuides) store.SetInt(key, value);
-    store.SetString("GameData_SystemLanguage", "English");
+    std::vector<std::string> lines = PastGuidesLines();
     if (options_.strong) {
-        for (const auto& [key, value] : kStrongInts) store.SetInt(key, value);
-        for (const auto& [key, value] : kStrongTexts) store.SetString(key, value);
-        std::string talents = R"({"Data":[)";
-        for (int id = 1; id <= kStrongTalents; ++id)
-            talents += fmt::format(R"({}{{"Id":{},"Level":{},"Quality":1,"ADTime":0}})", id == 1 ? "" : ",",
-                                   id, kStrongTalentLevel);
-        store.SetString("TalentData", talents + R"(],"Level":0})");
+        const std::vector<std::string> strong = StrongSaveLines();
+        lines.insert(lines.end(), strong.begin(), strong.end());
     }
+    for (const std::string& line : lines) {
+        PlayScript step;
+        if (!ParsePlayScript(line, "save", step, reason) || !runner_.Step(step.steps.front(), reason))
+            return false;
+    }
+    engine::PreferenceStore& store = *session_.store;
     if (options_.weapon > 0) {
         // The same kind in both weapon slots, at level 1, and nothing else worn.
         store.SetString(

@@ -180,11 +180,19 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     MonkeyOptions monkey;
     std::string monkeyDate;
-    CLI::App* monkeyCommand =
-        app.add_subcommand("monkey", "Random taps, drags and keys to the real game; fails on a logged error");
+    CLI::App* monkeyCommand = app.add_subcommand(
+        "monkey",
+        "Random taps, drags, keys, restarts and clock jumps to the real game; fails on a logged error, a "
+        "negative balance, a lost item or a screen without a way on");
     monkeyCommand->add_option("--seconds", monkey.seconds, "Seconds of game time to play (default 60)")
         ->check(CLI::PositiveNumber);
-    monkeyCommand->add_option("--save", monkey.savePath, "Preference store (default: a new temporary one)");
+    std::string monkeySave = "new";
+    monkeyCommand->add_option("--save", monkeySave,
+                              "new (a new temporary save, the default), strong (past the tutorial, raised "
+                              "high) or a preference store's file");
+    monkeyCommand->add_option("--script", monkey.scriptPath,
+                              "Writes the play script of what it did there (default: on a fault only, "
+                              "to monkey-SEED.play)");
     monkeyCommand->add_option("--seed", monkey.seed, "Seed of the random input and of the game");
     monkeyCommand->add_option("--date", monkeyDate, "The clock's start, UTC")->check(DateValidator());
     monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
@@ -231,6 +239,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (*monkeyCommand) {
         monkey.startUtcMicros = StartMicros(monkeyDate);
+        monkey.strong = monkeySave == "strong";
+        if (monkeySave != "new" && monkeySave != "strong") monkey.savePath = monkeySave;
         return RunMonkey(monkey, out, err);
     }
     if (!play.scene.empty() && !play.layout.empty()) {

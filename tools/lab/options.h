@@ -122,6 +122,11 @@ struct MonkeyOptions {
     double seconds = 60;
     /// The preference store; a new temporary one when empty.
     std::string savePath;
+    /// Starts from a new save set past the tutorial and raised high, as `lab campaign`'s.
+    bool strong = false;
+    /// Where the script of the lines played is written, with or without a fault; on a fault
+    /// only, to `monkey-SEED.play` in the working folder, when empty.
+    std::string scriptPath;
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;
     std::string dataDir;

@@ -47,6 +47,13 @@ public:
     // false only for a logged error (or a host that did not start), with the reason.
     /// Starts the host.
     bool Begin(std::string& error);
+    /// Runs one step as a script does; false when it fails or an error was logged, with the
+    /// reason.
+    bool Step(const PlayStep& step, std::string& reason) {
+        return Do(step, reason) && NoLoggedErrors(reason);
+    }
+    /// Whether a script's `tap` of the node would reach it; otherwise false with the reason.
+    bool CanTap(std::string_view name, std::string& why) { return Reachable(name, why).has_value(); }
     /// One step of the bot's play.
     bool BotStep(std::string& reason);
     /// Lets the bot's keys go, as when the fight it played is over.

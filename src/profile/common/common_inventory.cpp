@@ -100,6 +100,7 @@ bool ProcessCount(JsonPtr& cache, const TextPref& pref, const std::string& id, i
     } else {
         if (count < num) return false;
         cache->Add(id, JsonHeld(static_cast<int32_t>(count - num)));
+        InventoryCache::Current().taken[std::string(pref.key) + "/" + id] += num;
     }
     SaveMap(pref, cache);
     return true;
@@ -177,6 +178,8 @@ std::unique_ptr<EquipInfo> EquipUpgrade(const std::string& id) {
 
 void RemoveEquip(const std::string& uniID) {
     JsonPtr bag = ReadMap(GDM::PlayerEquipData);
+    if (bag->HasKey(uniID))
+        ++InventoryCache::Current().taken[std::string(GDM::PlayerEquipData.key) + "/" + uniID];
     bag->Remove(uniID);
     SaveMap(GDM::PlayerEquipData, bag);
     Send(MessengerEvent::RefreshEquipWhenUpdate);
@@ -260,6 +263,8 @@ void AddRelicNewOrUpdate(const RelicInfo& relicInfo, bool ignoreEffect) {
 
 void RemoveRelic(const std::string& uniID) {
     JsonPtr bag = ReadMap(GDM::PlayerRelicBagData);
+    if (bag->HasKey(uniID))
+        ++InventoryCache::Current().taken[std::string(GDM::PlayerRelicBagData.key) + "/" + uniID];
     bag->Remove(uniID);
     SaveMap(GDM::PlayerRelicBagData, bag);
     Send(MessengerEvent::RefreshRelicWhenUpdate);

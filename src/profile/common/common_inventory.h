@@ -4,6 +4,9 @@
 /// changes it, writes the whole text back at once and announces the change by a lobby event.
 /// A map whose text does not parse is logged and read as absent, so the next write starts
 /// it afresh. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +54,10 @@ public:
     /// The unique ids marked new, in the saved order.
     std::vector<std::string> newEquipFlag;
     bool newEquipFlagLoaded = false;
+    /// What the functions below took away since this was last cleared, by "SAVE_KEY/ID" (an
+    /// item's or fragment's count, or 1 for a piece of equipment or a relic), so that a check
+    /// can tell a spend from a loss.
+    std::map<std::string, int64_t, std::less<>> taken;
 };
 
 namespace CommonFunction {

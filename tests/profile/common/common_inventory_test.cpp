@@ -173,6 +173,24 @@ TEST_F(InventoryTest, ItemCountsAreCachedAndSpendsBeyondThemRefused) {
     EXPECT_EQ(fragments.count, 1);
 }
 
+// What the functions take is kept by name, so that a check tells a spend from a loss; a
+// refused spend and a removal of what is not there take nothing.
+TEST_F(InventoryTest, WhatTheFunctionsTakeIsRecorded) {
+    ProcessingPlayerItem("501", 3, true);
+    ProcessingPlayerItem("501", 2, false);
+    ProcessingPlayerItem("501", 9, false);
+    ProcessingPlayerHeroFragment("11002", 4, true);
+    ProcessingPlayerHeroFragment("11002", 4, false);
+    AddNewOrUpdateEquip("1800000000000", "101", 1, 0, 1);
+    RemoveEquip("1800000000000");
+    RemoveEquip("1800000000000");
+    RemoveRelic("no-such-relic");
+    const std::map<std::string, int64_t, std::less<>> want = {{"PlayerItems/501", 2},
+                                                              {"PrefKey_PlayerHeroFragments/11002", 4},
+                                                              {"GameDataPlayerEquipData/1800000000000", 1}};
+    EXPECT_EQ(InventoryCache::Current().taken, want);
+}
+
 TEST_F(InventoryTest, AFreshWorldStartsWithFreshCaches) {
     ProcessingPlayerItem("501", 3, true);
     game.Store().SetString(GDM::PlayerItems.key, R"({"501":40})");
