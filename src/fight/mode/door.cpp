@@ -67,7 +67,10 @@ engine::Routine Door::Opening() {
         }
     }
     co_await engine::WaitSeconds{kChoiceDelay};
-    if (WndGameConsole::Instance().IsLevelUp) {
+    // A hero who fell meanwhile has the revive or the result on screen: a choice over it would
+    // stop the clock that they run on, so the level-up waits for the next door.
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (WndGameConsole::Instance().IsLevelUp && !(hero && hero->HasDead)) {
         if (SkillPanel2* choice = LevelUpChoice()) choice->OnOpen(false);
     }
     collider = GameObject().GetComponent<engine::Collider>();

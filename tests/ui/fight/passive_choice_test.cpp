@@ -482,9 +482,8 @@ TEST(PassiveChoice, AConfirmationFromElsewhereRunsItsActionOnce) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(PassiveChoice, TheDoorOpensTheChoiceAndWaitsForIt) {
-    Choice f;
-    test::AllowError levelUpFx("109043");
+/// A closed door six units east of the hero, with a full run bar.
+game::Door& LevelUpDoor() {
     engine::Ref<engine::GameObject> gate = engine::GameObject::Create("Door");
     gate->Transform().SetPosition({6, 0, 0});
     engine::Ref<engine::GameObject> trigger = engine::GameObject::Create("DoorTrigger", &gate->Transform());
@@ -496,6 +495,13 @@ TEST(PassiveChoice, TheDoorOpensTheChoiceAndWaitsForIt) {
     trigger->SetActive(false);
     Save::SkillPanel2Choosen.Set("100007|100008|100012");
     game::WndGameConsole::Instance().SetSlider(1.0f);
+    return door;
+}
+
+TEST(PassiveChoice, TheDoorOpensTheChoiceAndWaitsForIt) {
+    Choice f;
+    test::AllowError levelUpFx("109043");
+    game::Door& door = LevelUpDoor();
     ASSERT_TRUE(game::WndGameConsole::Instance().IsLevelUp);
 
     door.OpenDoor();
@@ -513,6 +519,21 @@ TEST(PassiveChoice, TheDoorOpensTheChoiceAndWaitsForIt) {
     f.Confirm().OnClick();
     f.arena.Step(0.3f);
     EXPECT_TRUE(door.Entered());
+}
+
+TEST(PassiveChoice, AHeroWhoFallsBeforeTheDoorsChoiceKeepsItForLater) {
+    // The last monster and the hero fall together: the revive or the result is on screen, and a
+    // choice opened over it would stop the clock that lets the result be claimed.
+    Choice f;
+    test::AllowError levelUpFx("109043");
+    game::Door& door = LevelUpDoor();
+    door.OpenDoor();
+    f.arena.Step(game::Door::kChoiceDelay / 2);
+    f.hero->HasDead = true;
+    f.arena.Step(game::Door::kChoiceDelay);
+    EXPECT_FALSE(f.Panel().IsOpen());
+    EXPECT_EQ(f.TimeScale(), 1.0f);
+    EXPECT_TRUE(game::WndGameConsole::Instance().IsLevelUp) << "the level-up waits for the next door";
 }
 
 TEST(PassiveChoice, PanelsSpeakThePlayersLanguage) {
