@@ -237,8 +237,9 @@ constexpr const char* kWealthKeys[] = {
 
 class Campaign {
 public:
-    Campaign(const CampaignOptions& options, PlaySession& session, PlayRunner& runner, std::ostream& out)
-        : options_(options), session_(session), runner_(runner), out_(out) {}
+    Campaign(const CampaignOptions& options, PlaySession& session, PlayRunner& runner, std::ostream& out,
+             const AfterRun& afterRun)
+        : options_(options), session_(session), runner_(runner), out_(out), afterRun_(afterRun) {}
 
     bool Play(std::string& error);
     void Report(std::ostream& out) const;
@@ -275,10 +276,11 @@ private:
     PlaySession& session_;
     PlayRunner& runner_;
     std::ostream& out_;
+    const AfterRun& afterRun_;
 
     std::map<int, ChapterSummary> chapters_;
     double gameSeconds_ = 0, fightSeconds_ = 0, clockJumped_ = 0;
-    int runs_ = 0, deaths_ = 0, taps_ = 0;
+    int runs_ = 0, deaths_ = 0, taps_ = 0, runsEnded_ = 0;
     // The run under way: its chapter, the level in play and when it began.
     bool inRun_ = false, runEndless_ = false, strengthTaken_ = false;
     int endlessRuns_ = 0, endlessStages_ = 0;
@@ -658,7 +660,10 @@ bool Campaign::Play(std::string& error) {
             if (!FightStep(reason)) break;
             continue;
         }
-        if (inRun_ && !EndRun(reason)) break;
+        if (inRun_) {
+            if (!EndRun(reason)) break;
+            if (afterRun_ && !afterRun_(runner_, ++runsEnded_)) break;
+        }
         if (ClearedChapters() >= TargetChapters()) {
             if (!options_.endless || endlessStarted_) break;
             if (!ClosePopups(reason) || !StartEndless(reason)) break;
@@ -722,7 +727,7 @@ bool Campaign::WriteCsv(const std::string& path, std::string& error) const {
 }  // namespace
 
 int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream& err,
-                std::vector<ChapterSummary>* summary) {
+                std::vector<ChapterSummary>* summary, const AfterRun& afterRun) {
     PlaySession session;
     std::string error;
     if (!OpenPlaySession(options.savePath, options.seed, options.startUtcMicros, options.dataDir, session,
@@ -737,7 +742,7 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
         shoot = [&drawer](engine::World& world, int width, int height, engine::Image& picture,
                           std::string& reason) { return drawer.Draw(world, width, height, picture, reason); };
     PlayRunner runner(host, session.environment, "campaign", out, shoot);
-    Campaign campaign(options, session, runner, out);
+    Campaign campaign(options, session, runner, out, afterRun);
     const auto wallStart = std::chrono::steady_clock::now();
     const bool played = campaign.Play(error);
     const double wallSeconds =

@@ -9,12 +9,15 @@
 ///
 /// `lab weapons` plays the same campaign once for each weapon row of a quality, that weapon
 /// worn in both slots and nothing spent, and prints the fight minutes of each.
+#include <functional>
 #include <ostream>
 #include <vector>
 
 #include "options.h"
 
 namespace lab {
+
+class PlayRunner;
 
 /// What one chapter of a campaign came to.
 struct ChapterSummary {
@@ -34,10 +37,14 @@ struct ChapterSummary {
     bool cleared = false;
 };
 
+/// Called in the lobby once a run is over and its result has been left, with the runs ended so
+/// far, before the bot looks at what it has cleared; false ends the play there, as a success.
+using AfterRun = std::function<bool(PlayRunner& runner, int runs)>;
+
 /// 0 when the play ran without a logged error or a stall; 1 otherwise. The chapters played go
 /// to `summary` when given, also after a failure.
 int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream& err,
-                std::vector<ChapterSummary>* summary = nullptr);
+                std::vector<ChapterSummary>* summary = nullptr, const AfterRun& afterRun = {});
 
 /// 0 when every campaign ran; 1 at the first that did not.
 int RunWeapons(const WeaponsOptions& options, std::ostream& out, std::ostream& err);

@@ -16,6 +16,7 @@
 #include "options.h"
 #include "play.h"
 #include "preview.h"
+#include "soak.h"
 
 namespace lab {
 namespace {
@@ -197,9 +198,25 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     monkeyCommand->add_option("--date", monkeyDate, "The clock's start, UTC")->check(DateValidator());
     monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
 
+    SoakOptions soak;
+    std::string soakDate;
+    CLI::App* soakCommand = app.add_subcommand(
+        "soak", "Runs of the first chapter in a row; fails when memory or a count keeps growing");
+    soakCommand->add_option("--runs", soak.runs, "Runs to play (default 50)")->check(CLI::Range(2, 100000));
+    soakCommand->add_option("--baseline", soak.baseline, "The run after which nothing may grow (default 5)")
+        ->check(CLI::PositiveNumber);
+    soakCommand
+        ->add_option("--memory-slack", soak.memorySlackKiB,
+                     "KiB by which the memory may end above the baseline (default 8192)")
+        ->check(CLI::NonNegativeNumber);
+    soakCommand->add_option("--csv", soak.csvPath, "Writes a line per run as CSV");
+    soakCommand->add_option("--seed", soak.seed, "Seed of the random generator and of the bot");
+    soakCommand->add_option("--date", soakDate, "The clock's start, UTC")->check(DateValidator());
+    soakCommand->add_option("--data", soak.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check",    "preview", "play",  "fight",
-                                              "campaign", "weapons", "monkey"};
+    constexpr std::string_view kCommands[] = {"check",    "preview", "play",   "fight",
+                                              "campaign", "weapons", "monkey", "soak"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -242,6 +259,14 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         monkey.strong = monkeySave == "strong";
         if (monkeySave != "new" && monkeySave != "strong") monkey.savePath = monkeySave;
         return RunMonkey(monkey, out, err);
+    }
+    if (*soakCommand) {
+        if (soak.baseline >= soak.runs) {
+            err << "lab: soak: --baseline must be below --runs\n" << kHelpHint << "\n";
+            return kExitUsage;
+        }
+        soak.startUtcMicros = StartMicros(soakDate);
+        return RunSoak(soak, out, err);
     }
     if (!play.scene.empty() && !play.layout.empty()) {
         err << "lab: play: give --scene or --layout, not both\n" << kHelpHint << "\n";

@@ -132,6 +132,20 @@ struct MonkeyOptions {
     std::string dataDir;
 };
 
+struct SoakOptions {
+    /// Runs played in a row.
+    int runs = 50;
+    /// The run (from 1) after which every count must stay where it is.
+    int baseline = 5;
+    /// How far above the baseline the memory may end, in KiB.
+    long long memorySlackKiB = 8 * 1024;
+    /// Per run, a line of comma-separated values; nothing when empty.
+    std::string csvPath;
+    uint64_t seed = 0;
+    std::optional<int64_t> startUtcMicros;
+    std::string dataDir;
+};
+
 /// Reads "540x960"; false unless both are whole numbers above 0.
 bool ParseSize(std::string_view text, int& width, int& height);
 /// Reads "0.1,0.5,1"; false unless every entry is a number of at least 0.

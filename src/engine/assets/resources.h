@@ -107,6 +107,9 @@ public:
     void SetBuiltRoot(std::filesystem::path root);
     const std::filesystem::path& BuiltRoot() const { return builtRoot_; }
 
+    /// Resources held: the cache and what was loaded before the root last changed.
+    int LoadedCount() const { return static_cast<int>(cache_.size() + retired_.size()); }
+
     /// The file of a well-formed path with its extension ("Audio/Theme.wav") under the root,
     /// else under the built root; empty when neither has it. For files that a resource's
     /// reader takes beside its own (the rendering of a tune, a character map).

@@ -651,6 +651,11 @@ std::vector<AudioSource*> Audio::Sources() const {
     return out;
 }
 
+int Audio::VoicesInUse() const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [](const Voice& voice) { return voice.id != kNoVoice; }));
+}
+
 void Audio::AddSource(AudioSource& source) { sources_.emplace_back(&source); }
 
 void Audio::AddListener(AudioListener& listener) {

@@ -114,6 +114,11 @@ public:
 
     /// Every audio source that has woken and not ended.
     std::vector<AudioSource*> Sources() const;
+    /// Voices taken now (sources', one-shots and music), of `kMaxVoices`.
+    int VoicesInUse() const;
+    /// Sources and listeners that the service keeps a handle to, ended ones not yet dropped
+    /// included.
+    int HandleCount() const { return static_cast<int>(sources_.size() + listeners_.size()); }
 
     /// One update: places and levels every voice, advances fades, frees finished one-shots.
     void Step();

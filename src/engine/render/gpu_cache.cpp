@@ -65,6 +65,10 @@ void Free(GpuMesh& mesh) {
 }  // namespace
 
 GpuCache::GpuCache() {
+    // From here on the ids of ended textures and meshes are kept for `FreeReleased`; those
+    // that ended before had no copy here.
+    Texture::TakeReleased();
+    Mesh::TakeReleased();
     glGenTextures(1, &white_.name);
     glBindTexture(GL_TEXTURE_2D, white_.name);
     const uint32_t white = 0xFFFFFFFFu;

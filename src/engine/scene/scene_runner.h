@@ -59,6 +59,10 @@ public:
     /// Records what a suspending routine waits for. False when it need not wait.
     bool Suspend(RoutineState& routine, detail::WaitRequest request);
     static void ReportRoutineFailure(RoutineState& routine);
+    /// Routines held by the runner, those that have ended and wait to be freed included.
+    int RoutineCount() const { return static_cast<int>(routines_.size()); }
+    /// Destroys that wait for their delay.
+    int DelayedCount() const { return static_cast<int>(delayed_.size()); }
 
     // --- the step
     void Step();

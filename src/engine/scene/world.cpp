@@ -98,6 +98,12 @@ void World::RemoveFromPhase(StepPhase phase, const Delegate<void()>& work) {
     phases_.at(static_cast<size_t>(phase))->Remove(work);
 }
 
+int World::PhaseWorkCount() const {
+    int count = 0;
+    for (const auto& phase : phases_) count += phase->Count();
+    return count;
+}
+
 void World::Step() {
     CurrentScope scope(*this);
     runner_->Step();

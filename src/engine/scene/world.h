@@ -103,6 +103,8 @@ public:
     /// Adds work to a phase of every step, in order of adding within the phase.
     void AddToPhase(StepPhase phase, Delegate<void()> work);
     void RemoveFromPhase(StepPhase phase, const Delegate<void()>& work);
+    /// The work added to all phases and not removed, its ended owners left out.
+    int PhaseWorkCount() const;
 
     /// Advances one step.
     void Step();

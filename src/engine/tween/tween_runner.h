@@ -33,6 +33,8 @@ public:
     bool IsTweening(const Tracked& target) const;
     /// Outermost tweens still playing.
     int PlayingCount() const;
+    /// Outermost tweens held, playing or not.
+    int Count() const { return static_cast<int>(tweens_.size()); }
 
     /// One tween phase: the world's scaled and unscaled step.
     void Step();

@@ -48,6 +48,11 @@ public:
     static void CleanUpAll() {
         if (EventNotify* bus = Registered()) bus->notify.CleanUp();
     }
+    /// Listeners of the registered bus under every key; 0 without one.
+    static int ListenerTotal() {
+        const EventNotify* bus = Registered();
+        return bus ? bus->notify.ListenerCount() : 0;
+    }
 
 protected:
     void Awake() override;

@@ -112,6 +112,12 @@ public:
         const detail::ListenerList* list = const_cast<EventNotifyBase*>(this)->Find(key);
         return list ? list->Count() : 0;
     }
+    /// Listeners under every key (those of ended owners too).
+    int ListenerCount() const {
+        int count = 0;
+        for (const auto& entry : table) count += entry.second.Count();
+        return count;
+    }
 
 private:
     template <class Sig, class... P>

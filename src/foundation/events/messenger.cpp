@@ -2,6 +2,12 @@
 
 namespace game {
 
+int Messenger::ListenerCount() {
+    int count = 0;
+    for (const auto& [name, list] : Instance().eventTable) count += list.Count();
+    return count;
+}
+
 int Messenger::ListenerCount(std::string_view eventType) {
     Messenger& self = Instance();
     const auto entry = self.eventTable.find(eventType);

@@ -60,6 +60,8 @@ public:
 
     /// Listeners of a name now, for tests of the windows that listen.
     static int ListenerCount(std::string_view eventType);
+    /// Listeners of every name now, ended owners' included.
+    static int ListenerCount();
 
 private:
     struct NameHash {

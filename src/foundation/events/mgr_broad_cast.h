@@ -98,6 +98,8 @@ public:
     static void UnReginBroadCast(BroadCastType _type);
     /// Calls the kind's listener with the values at once; nothing when none is registered.
     static void SendBroadCast(BroadCastType _type, std::span<const std::any> _obj = {});
+    /// Kinds registered now.
+    static int RegisteredCount() { return static_cast<int>(Instance().broadCastItemList.size()); }
 
 private:
     std::map<BroadCastType, BroadCastItem> broadCastItemList;

@@ -135,6 +135,12 @@ void GamePool::RecycleRunningFxs() {
     }
 }
 
+int GamePool::IdleCount() const {
+    int count = 0;
+    for (const auto& [key, queue] : _pools) count += static_cast<int>(queue.size());
+    return count;
+}
+
 int GamePool::IdleCount(std::string_view key) const {
     auto it = _pools.find(std::string(key));
     return it == _pools.end() ? 0 : static_cast<int>(it->second.size());

@@ -91,6 +91,8 @@ public:
 
     /// Idle objects waiting under a key (for observers and tests).
     int IdleCount(std::string_view key) const;
+    /// Idle objects under every key.
+    int IdleCount() const;
     /// Objects handed out and not given back, dead entries included.
     const std::vector<engine::Ref<engine::GameObject>>& RunningFxs() const { return _runningFxs; }
     /// Textures preloaded by their own name.

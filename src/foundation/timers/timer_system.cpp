@@ -149,7 +149,27 @@ TimerSystem& TimerSystem::Inst() {
 
 void TimerSystem::Awake() { GameObject().DontDestroyOnLoad(); }
 
-void TimerSystem::OnEnable() { Registration().mInst = this; }
+void TimerSystem::OnEnable() {
+    TimerSystem* previous = Find();
+    Registration().mInst = this;
+    if (previous && previous != this) TakeOver(*previous);
+}
+
+void TimerSystem::TakeOver(TimerSystem& previous) {
+    // Each fight scene brings a service of its own, kept across loads like the one before it;
+    // left standing, every fight would add one more for good. The running timers move over,
+    // the older ones first, so they fire as they would have.
+    list.insert(list.begin(), previous.list.begin(), previous.list.end());
+    ModeList.insert(ModeList.begin(), previous.ModeList.begin(), previous.ModeList.end());
+    previous.list.clear();
+    previous.ModeList.clear();
+    engine::GameObject& object = previous.GameObject();
+    // The object made for the service holds nothing else; another keeps its other parts.
+    if (object.Components().size() == 2 && object.Transform().ChildCount() == 0)
+        engine::Destroy(object);
+    else
+        engine::Destroy(previous);
+}
 
 TimerSystem::TimerHandle TimerSystem::AddTimer(TimerHandle timer) {
     if (timer && !Lists(list, timer.get())) list.push_back(timer);

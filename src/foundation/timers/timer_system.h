@@ -159,6 +159,8 @@ protected:
 
 private:
     static TimerHandle Make(int lifeTime, Callback<> callback, bool needTimeScale);
+    // Takes the running timers of the service registered before this one, and ends it.
+    void TakeOver(TimerSystem& previous);
     // Takes a timer whose update threw out of the list; returns where the pass goes on.
     size_t Drop(const TimerHandle& timer, size_t position, const char* what);
 };

@@ -40,6 +40,28 @@ TEST_F(Timers, AServiceExistsFromTheFirstUse) {
     EXPECT_EQ(timers.GameObject().GetScene(), &world.Scenes().KeptScene());
 }
 
+// Every fight scene holds a service of its own, kept across loads. The one enabled last is the
+// service; the one before hands it its running timers and goes, so fights in a row leave one
+// service behind, not one each, and no timer runs twice or is lost.
+TEST_F(Timers, AServiceEnabledLaterTakesOverAndTheEarlierGoes) {
+    timers.AddTimer(100, Note("a"), false);
+    timers.AddModeTimer(100, Note("m"), false);
+    for (int fight = 0; fight < 3; ++fight) {
+        auto scene = engine::GameObject::Create("TimerSystem");
+        TimerSystem& service = scene->AddComponent<TimerSystem>();
+        EXPECT_EQ(&TimerSystem::Inst(), &service);
+        Frame();
+    }
+    int services = 0;
+    for (const auto& root : world.Scenes().KeptScene().Roots())
+        services += root->GetComponent<TimerSystem>() ? 1 : 0;
+    EXPECT_EQ(services, 1);
+    EXPECT_EQ(TimerSystem::Inst().list.size(), 2u);
+    EXPECT_EQ(TimerSystem::Inst().ModeList.size(), 1u);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(heard, "am");
+}
+
 TEST_F(Timers, AZeroTimerFiresOnTheNextUpdate) {
     timers.AddTimer(0, Note("w"), false);
     timers.AddTimer(-5, Note("s"), true);
