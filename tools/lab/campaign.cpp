@@ -753,6 +753,7 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
         err << "lab campaign: " << error << "\n";
         return 1;
     }
+    session.environment.beforeCommit = options.beforeCommit;
     GamePlayHost host;
     OffscreenDrawer drawer;
     ScreenshotFunction shoot;

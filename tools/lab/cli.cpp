@@ -11,6 +11,7 @@
 
 #include "campaign.h"
 #include "content_check.h"
+#include "crash.h"
 #include "fight.h"
 #include "monkey.h"
 #include "options.h"
@@ -189,9 +190,21 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     monkeyCommand->add_option("--date", monkeyDate, "The clock's start, UTC")->check(DateValidator());
     monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
 
+    CrashOptions crash;
+    std::string crashDate;
+    CLI::App* crashCommand = app.add_subcommand(
+        "crash", "Kill the game at random moments of the bot's play and check what it saved");
+    crashCommand->add_option("--kills", crash.kills, "Kills in all (default 1000)")->check(CLI::PositiveNumber);
+    crashCommand->add_option("--most-seconds", crash.mostSeconds, "Longest wall time before a kill (default 3)")
+        ->check(CLI::Range(0.1, 600.0));
+    crashCommand->add_option("--save", crash.savePath, "Preference store (default: a new temporary one)");
+    crashCommand->add_option("--seed", crash.seed, "Seed of the kill times, the bot and the game");
+    crashCommand->add_option("--date", crashDate, "The clock's start, UTC")->check(DateValidator());
+    crashCommand->add_option("--data", crash.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
     constexpr std::string_view kCommands[] = {"check",    "preview", "play",  "fight",
-                                              "campaign", "weapons", "monkey"};
+                                              "campaign", "weapons", "monkey",  "crash"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -228,6 +241,10 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (*weaponsCommand) {
         weapons.startUtcMicros = StartMicros(weaponsDate);
         return RunWeapons(weapons, out, err);
+    }
+    if (*crashCommand) {
+        crash.startUtcMicros = StartMicros(crashDate);
+        return RunCrash(crash, out, err);
     }
     if (*monkeyCommand) {
         monkey.startUtcMicros = StartMicros(monkeyDate);
