@@ -12,6 +12,7 @@
 #include "campaign.h"
 #include "content_check.h"
 #include "crash.h"
+#include "damage.h"
 #include "fight.h"
 #include "monkey.h"
 #include "options.h"
@@ -202,9 +203,21 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     crashCommand->add_option("--date", crashDate, "The clock's start, UTC")->check(DateValidator());
     crashCommand->add_option("--data", crash.dataDir, "Content folder");
 
+    DamageOptions damage;
+    std::string damageDate;
+    int damageOnly = 0;
+    CLI::App* damageCommand = app.add_subcommand(
+        "damage", "Damage a played save at random, case after case, and start the game on each");
+    damageCommand->add_option("--cases", damage.cases, "Cases in all (default 500)")->check(CLI::PositiveNumber);
+    damageCommand->add_option("--case", damageOnly, "Runs only this case of the seed's sequence")
+        ->check(CLI::PositiveNumber);
+    damageCommand->add_option("--seed", damage.seed, "Seed of the damage, the monkey and the game");
+    damageCommand->add_option("--date", damageDate, "The clock's start, UTC")->check(DateValidator());
+    damageCommand->add_option("--data", damage.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
     constexpr std::string_view kCommands[] = {"check",    "preview", "play",  "fight",
-                                              "campaign", "weapons", "monkey",  "crash"};
+                                              "campaign", "weapons", "monkey",  "crash", "damage"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -245,6 +258,11 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (*crashCommand) {
         crash.startUtcMicros = StartMicros(crashDate);
         return RunCrash(crash, out, err);
+    }
+    if (*damageCommand) {
+        damage.startUtcMicros = StartMicros(damageDate);
+        if (damageOnly > 0) damage.only = damageOnly;
+        return RunDamage(damage, out, err);
     }
     if (*monkeyCommand) {
         monkey.startUtcMicros = StartMicros(monkeyDate);

@@ -62,7 +62,7 @@ std::optional<int64_t> ParseInteger(std::string_view text) {
     return value;
 }
 
-// The store's value as text, as `WealthOfStore` reads it: a float is not one of the keys' types.
+// A value as the journal writes it: a float is not one of the keys' types.
 std::string ValueText(const engine::StoreValue& value) {
     if (const int32_t* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
     if (const std::string* text = std::get_if<std::string>(&value)) return *text;
@@ -72,9 +72,8 @@ std::string ValueText(const engine::StoreValue& value) {
 Wealth WealthOfStore(const engine::PreferenceStore& store) {
     Wealth wealth;
     for (const char* key : kWealthKeys) {
-        // A key holds one type; an int key reads the same with any fallback.
-        wealth.push_back(store.GetInt(key, 0) == store.GetInt(key, 1) ? std::to_string(store.GetInt(key))
-                                                                      : store.GetString(key));
+        const engine::StoreValue* value = store.Find(key);
+        wealth.push_back(value ? ValueText(*value) : std::string());
     }
     return wealth;
 }
