@@ -44,6 +44,11 @@ constexpr double kLeastSeconds = 0.05;
 // A kill this many steps after a commit that changed wealth counts as one amid a spend or a
 // claim (the bot's taps settle for half a second).
 constexpr long kAmidChangeSteps = 30;
+// The share of kills aimed just after a commit of wealth, the most commits waited for, and the
+// most wall seconds after it.
+constexpr float kAimedShare = 0.5f;
+constexpr int kMostAimedCommits = 6;
+constexpr float kMostAimDelay = 0.004f;
 // The child reports its clock this often, in steps, so that the next start goes on from it.
 constexpr long kClockEverySteps = 30;
 // The last child plays this long, unkilled, and must end cleanly.
@@ -227,11 +232,18 @@ struct ChildResult {
     std::optional<int> exited;
 };
 
-// Runs a campaign on the save in a child process, killing it after `killAfter` wall seconds
-// unless it ends first (never, when unset).
+// A kill aimed at a spend or a claim: this long after the commit of that many changes of
+// wealth.
+struct Aim {
+    size_t commits = 1;
+    double delaySeconds = 0;
+};
+
+// Runs a campaign on the save in a child process, killing it after `killAfter` wall seconds,
+// or as `aim` says when that comes first, unless it ends by itself (never, when unset).
 ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t seed, int64_t startMicros,
-                     double minutes, std::optional<double> killAfter, const std::string& dataDir,
-                     const fs::path& logPath, const fs::path& temporaryDir) {
+                     double minutes, std::optional<double> killAfter, std::optional<Aim> aim,
+                     const std::string& dataDir, const fs::path& logPath, const fs::path& temporaryDir) {
     ChildResult result;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -296,6 +308,11 @@ ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t s
         if (!open) {
             ended = true;  // the child closed its end: it is gone
             break;
+        }
+        if (aim && result.journal.commits.size() >= aim->commits) {
+            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            killAfter = std::min(killAfter.value_or(now + aim->delaySeconds), now + aim->delaySeconds);
+            aim.reset();
         }
     }
     if (!ended) ::kill(child, SIGKILL);
@@ -381,12 +398,19 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
     }
     int64_t clock = options.startUtcMicros.value_or(NowUtcMicros());
     std::map<std::string, int> killsByScene;
-    int amidChange = 0, commits = 0, campaignsDone = 0;
+    int amidChange = 0, commits = 0, campaignsDone = 0, aimed = 0;
     long steps = 0;
     for (int round = 1; round <= options.kills; ++round) {
         const double killAfter = double(random.Range(float(kLeastSeconds), float(options.mostSeconds)));
+        // Half the kills land just after a commit that moved money or goods, in the middle of
+        // the taps and effects of a spend or a claim.
+        std::optional<Aim> aim;
+        if (random.Value() < kAimedShare) {
+            aim = Aim{size_t(random.Range(1, kMostAimedCommits + 1)), double(random.Range(0.0f, kMostAimDelay))};
+            ++aimed;
+        }
         ChildResult child = RunChild(savePath, base, options.seed * 100003 + uint64_t(round), clock,
-                                     kRoundMinutes, killAfter, options.dataDir, logPath, childTemporary);
+                                     kRoundMinutes, killAfter, aim, options.dataDir, logPath, childTemporary);
         const Journal& journal = child.journal;
         if (journal.lastClock) clock = *journal.lastClock;
         steps += journal.lastStep;
@@ -427,7 +451,7 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
 
     // The start after the last kill, played on to the end of its time.
     ChildResult last = RunChild(savePath, base, options.seed * 100003, clock, kLastPlayMinutes, std::nullopt,
-                                options.dataDir, logPath, childTemporary);
+                                std::nullopt, options.dataDir, logPath, childTemporary);
     if (last.exited != 0) {
         fault(options.kills + 1,
               fmt::format("the start after the last kill failed ({}):\n{}", last.exited.value_or(-1),
@@ -437,9 +461,11 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
     std::string scenes;
     for (const auto& [scene, count] : killsByScene) scenes += fmt::format("{} {}, ", scene, count);
     if (!scenes.empty()) scenes.resize(scenes.size() - 2);
-    out << fmt::format("{} kills ({}); {} amid a change of money or goods; {} steps, {} commits of wealth "
-                       "checked; {} campaigns played through; {} faults\n",
-                       options.kills, scenes, amidChange, steps, commits, campaignsDone, faults);
+    out << fmt::format("{} kills ({}); {} aimed at a change of money or goods, {} within {} steps of one; "
+                       "{} steps ({:.1f} h of game time), {} commits of wealth checked; {} campaigns played "
+                       "through; {} faults\n",
+                       options.kills, scenes, aimed, amidChange, kAmidChangeSteps, steps, double(steps) / 60 / 3600,
+                       commits, campaignsDone, faults);
     return faults == 0 ? 0 : 1;
 }
 

@@ -296,15 +296,15 @@ int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uin
                     host.World().Step();
                     environment.clock->Advance(kStepSeconds);
                 }
-                // Whether the damaged value is still there for the reads below, or the game wrote
-                // over it (as the lobby does with some flags at every start).
+                // Every row as the game reads it, also those that the monkey did not reach.
+                for (const auto& list : game::GameDataManager::AllSavedRows)
+                    for (const game::SavedRow& row : list) row.read();
+                // Whether the damaged value outlived the reads, or the game wrote over it first (as
+                // the lobby does with some flags at every start, and a daily count on a new day).
                 if (value) {
                     const engine::StoreValue* held = opened.store->Find(value->row->key);
                     result << "kept " << (held && engine::SameStoreValue(*held, value->stored) ? 1 : 0) << "\n";
                 }
-                // Every row as the game reads it, also those that the monkey did not reach.
-                for (const auto& list : game::GameDataManager::AllSavedRows)
-                    for (const game::SavedRow& row : list) row.read();
             }
         }
     }
