@@ -439,8 +439,10 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     }
     engine::SaveFile::Open((closedFolder / kSaveName).string()).file.reset();
 
-    int failures = 0, noticed = 0, unnoticed = 0, logged = 0, rewritten = 0, withOtherErrors = 0;
+    int failures = 0, logged = 0, rewritten = 0, withOtherErrors = 0;
     std::map<std::string, int> byHarm;
+    // Damaged files by name, as the store found them damaged or not.
+    std::map<std::string, int> noticedIn, unnoticedIn;
     std::map<std::string, int> otherErrors;
     auto fail = [&](int number, const std::string& what, const std::string& detail) {
         if (++failures <= kShown)
@@ -503,7 +505,7 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
         const bool repaired = outcome.notice == engine::StoreNoticeKind::Restored ||
                               outcome.notice == engine::StoreNoticeKind::StartedAfresh;
         if (!value) {
-            repaired ? ++noticed : ++unnoticed;
+            ++(repaired ? noticedIn : unnoticedIn)[std::string(kSaveName) + damagedSuffix];
             if (repaired) {
                 const std::optional<fs::path> moved = MovedAside(caseFolder, damagedSuffix);
                 std::string kept;
@@ -562,9 +564,15 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     std::string harms;
     for (const auto& [harm, count] : byHarm) harms += fmt::format("{} {}, ", harm, count);
     if (!harms.empty()) harms.resize(harms.size() - 2);
-    out << fmt::format("{} cases ({}); damaged files: {} moved aside and mended, {} unnoticed; refused values: {} "
+    auto counts = [](const std::map<std::string, int>& byName) {
+        std::string text;
+        for (const auto& [name, count] : byName) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+        return text.empty() ? std::string("none") : text;
+    };
+    out << fmt::format("{} cases ({}); damaged files moved aside and mended: {}; unnoticed: {}; refused values: {} "
                        "logged, {} written over before any read; {} cases with other errors; {} failures\n",
-                       last - first + 1, harms, noticed, unnoticed, logged, rewritten, withOtherErrors, failures);
+                       last - first + 1, harms, counts(noticedIn), counts(unnoticedIn), logged, rewritten,
+                       withOtherErrors, failures);
     return failures == 0 ? 0 : 1;
 }
 
