@@ -195,8 +195,10 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     std::string crashDate;
     CLI::App* crashCommand = app.add_subcommand(
         "crash", "Kill the game at random moments of the bot's play and check what it saved");
-    crashCommand->add_option("--kills", crash.kills, "Kills in all (default 1000)")->check(CLI::PositiveNumber);
-    crashCommand->add_option("--most-seconds", crash.mostSeconds, "Longest wall time before a kill (default 3)")
+    crashCommand->add_option("--kills", crash.kills, "Kills in all (default 1000)")
+        ->check(CLI::PositiveNumber);
+    crashCommand
+        ->add_option("--most-seconds", crash.mostSeconds, "Longest wall time before a kill (default 3)")
         ->check(CLI::Range(0.1, 600.0));
     crashCommand->add_option("--save", crash.savePath, "Preference store (default: a new temporary one)");
     crashCommand->add_option("--seed", crash.seed, "Seed of the kill times, the bot and the game");
@@ -208,7 +210,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     int damageOnly = 0;
     CLI::App* damageCommand = app.add_subcommand(
         "damage", "Damage a played save at random, case after case, and start the game on each");
-    damageCommand->add_option("--cases", damage.cases, "Cases in all (default 500)")->check(CLI::PositiveNumber);
+    damageCommand->add_option("--cases", damage.cases, "Cases in all (default 500)")
+        ->check(CLI::PositiveNumber);
     damageCommand->add_option("--case", damageOnly, "Runs only this case of the seed's sequence")
         ->check(CLI::PositiveNumber);
     damageCommand->add_option("--seed", damage.seed, "Seed of the damage, the monkey and the game");
@@ -216,8 +219,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     damageCommand->add_option("--data", damage.dataDir, "Content folder");
 
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check",    "preview", "play",  "fight",
-                                              "campaign", "weapons", "monkey",  "crash", "damage"};
+    constexpr std::string_view kCommands[] = {"check",   "preview", "play",  "fight", "campaign",
+                                              "weapons", "monkey",  "crash", "damage"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";

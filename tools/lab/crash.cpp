@@ -34,9 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Gold and diamonds, then what they buy: items and materials, talents, heroes, gear, energy.
-constexpr const char* kWealthKeys[] = {"GameData_PlayerGD", "GameData_PlayerCT", "PlayerItems",
-                                       "TalentData",        "PrefKey_PlayerRoles", "GameDataPlayerEquipData",
-                                       "GameData_PlayerEXP", "Energy"};
+constexpr const char* kWealthKeys[] = {
+    "GameData_PlayerGD",   "GameData_PlayerCT",       "PlayerItems",        "TalentData",
+    "PrefKey_PlayerRoles", "GameDataPlayerEquipData", "GameData_PlayerEXP", "Energy"};
 constexpr size_t kCurrencyKeys = 2;
 
 // The shortest wait before a kill, in wall seconds.
@@ -96,7 +96,8 @@ public:
         ++step_;
         const int64_t clock = world.Clock().UtcMicros();
         engine::SceneManager& scenes = world.Scenes();
-        const std::string scene = scenes.SceneCount() > 0 ? scenes.SceneAt(scenes.SceneCount() - 1).Name() : "";
+        const std::string scene =
+            scenes.SceneCount() > 0 ? scenes.SceneAt(scenes.SceneCount() - 1).Name() : "";
         if (scene != scene_) {
             scene_ = scene;
             Send(fmt::format("S {}\n", scene));
@@ -310,7 +311,8 @@ ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t s
             break;
         }
         if (aim && result.journal.commits.size() >= aim->commits) {
-            const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double now =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             killAfter = std::min(killAfter.value_or(now + aim->delaySeconds), now + aim->delaySeconds);
             aim.reset();
         }
@@ -324,7 +326,8 @@ ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t s
     ParseJournal(buffer, result.journal);
     ::close(pipeEnds[0]);
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(temporaryDir, ignored)) fs::remove_all(entry.path(), ignored);
+    for (const auto& entry : fs::directory_iterator(temporaryDir, ignored))
+        fs::remove_all(entry.path(), ignored);
     if (WIFEXITED(status)) {
         result.exited = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status) && (ended || WTERMSIG(status) != SIGKILL)) {
@@ -349,7 +352,8 @@ Wealth WealthOf(const std::vector<std::pair<std::string, engine::StoreValue>>& v
     Wealth wealth(std::size(kWealthKeys));
     for (const auto& [key, value] : values) {
         const auto* found = std::find(std::begin(kWealthKeys), std::end(kWealthKeys), key);
-        if (found != std::end(kWealthKeys)) wealth[size_t(found - std::begin(kWealthKeys))] = ValueText(value);
+        if (found != std::end(kWealthKeys))
+            wealth[size_t(found - std::begin(kWealthKeys))] = ValueText(value);
     }
     return wealth;
 }
@@ -406,7 +410,8 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
         // the taps and effects of a spend or a claim.
         std::optional<Aim> aim;
         if (random.Value() < kAimedShare) {
-            aim = Aim{size_t(random.Range(1, kMostAimedCommits + 1)), double(random.Range(0.0f, kMostAimDelay))};
+            aim = Aim{size_t(random.Range(1, kMostAimedCommits + 1)),
+                      double(random.Range(0.0f, kMostAimDelay))};
             ++aimed;
         }
         ChildResult child = RunChild(savePath, base, options.seed * 100003 + uint64_t(round), clock,
@@ -416,7 +421,8 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
         steps += journal.lastStep;
         commits += int(journal.commits.size());
         if (child.exited && *child.exited != 0) {
-            fault(round, fmt::format("the game ended by itself with {}:\n{}", *child.exited, LogTail(logPath)));
+            fault(round,
+                  fmt::format("the game ended by itself with {}:\n{}", *child.exited, LogTail(logPath)));
         }
 
         Wealth previous = base;
@@ -443,7 +449,8 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
             saved = Wealth(std::size(kWealthKeys));
         } else if (!child.exited) {
             ++killsByScene[journal.scene.empty() ? "(starting)" : journal.scene];
-            if (!journal.commitSteps.empty() && journal.lastStep - journal.commitSteps.back() <= kAmidChangeSteps)
+            if (!journal.commitSteps.empty() &&
+                journal.lastStep - journal.commitSteps.back() <= kAmidChangeSteps)
                 ++amidChange;
         }
         base = std::move(saved);
@@ -453,19 +460,19 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
     ChildResult last = RunChild(savePath, base, options.seed * 100003, clock, kLastPlayMinutes, std::nullopt,
                                 std::nullopt, options.dataDir, logPath, childTemporary);
     if (last.exited != 0) {
-        fault(options.kills + 1,
-              fmt::format("the start after the last kill failed ({}):\n{}", last.exited.value_or(-1),
-                          LogTail(logPath)));
+        fault(options.kills + 1, fmt::format("the start after the last kill failed ({}):\n{}",
+                                             last.exited.value_or(-1), LogTail(logPath)));
     }
 
     std::string scenes;
     for (const auto& [scene, count] : killsByScene) scenes += fmt::format("{} {}, ", scene, count);
     if (!scenes.empty()) scenes.resize(scenes.size() - 2);
-    out << fmt::format("{} kills ({}); {} aimed at a change of money or goods, {} within {} steps of one; "
-                       "{} steps ({:.1f} h of game time), {} commits of wealth checked; {} campaigns played "
-                       "through; {} faults\n",
-                       options.kills, scenes, aimed, amidChange, kAmidChangeSteps, steps, double(steps) / 60 / 3600,
-                       commits, campaignsDone, faults);
+    out << fmt::format(
+        "{} kills ({}); {} aimed at a change of money or goods, {} within {} steps of one; "
+        "{} steps ({:.1f} h of game time), {} commits of wealth checked; {} campaigns played "
+        "through; {} faults\n",
+        options.kills, scenes, aimed, amidChange, kAmidChangeSteps, steps, double(steps) / 60 / 3600, commits,
+        campaignsDone, faults);
     return faults == 0 ? 0 : 1;
 }
 

@@ -143,8 +143,8 @@ int InChild(const fs::path& logPath, F&& body) {
 }
 
 // Plays the campaign on the save and kills the child after `steps`, before that step commits.
-bool PlayAndKill(const fs::path& save, uint64_t seed, int64_t startMicros, long steps, const std::string& dataDir,
-                 const fs::path& logPath) {
+bool PlayAndKill(const fs::path& save, uint64_t seed, int64_t startMicros, long steps,
+                 const std::string& dataDir, const fs::path& logPath) {
     const int code = InChild(logPath, [&] {
         CampaignOptions campaign;
         campaign.savePath = save.string();
@@ -212,11 +212,13 @@ ValueCase MakeValueCase(const std::vector<std::pair<std::string, engine::StoreVa
     const game::SavedKind kind = made.row->kind;
     std::string current;
     for (const auto& [key, value] : values)
-        if (key == made.row->key && std::holds_alternative<std::string>(value)) current = std::get<std::string>(value);
+        if (key == made.row->key && std::holds_alternative<std::string>(value))
+            current = std::get<std::string>(value);
     if (current.empty() && kind == game::SavedKind::Json) current = "{\"a\": 1, \"b\": [2, 3]}";
 
     made.harm = ValueHarm(random.Range(0, 5));
-    if (made.harm == ValueHarm::TruncatedJson && kind != game::SavedKind::Json) made.harm = ValueHarm::Garbage;
+    if (made.harm == ValueHarm::TruncatedJson && kind != game::SavedKind::Json)
+        made.harm = ValueHarm::Garbage;
     const bool number = kind == game::SavedKind::Int || kind == game::SavedKind::Float;
     switch (made.harm) {
         case ValueHarm::Garbage:
@@ -269,8 +271,8 @@ struct Outcome {
 
 // The child's side: start the game on the save, let the monkey play, read every row, close,
 // and start the store once more.
-int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uint64_t seed, int64_t startMicros,
-                const std::string& dataDir, const fs::path& resultPath) {
+int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uint64_t seed,
+                int64_t startMicros, const std::string& dataDir, const fs::path& resultPath) {
     std::vector<std::pair<engine::log::Level, std::string>> log;
     const int sink = engine::log::AddSink([&log](engine::log::Level level, std::string_view message) {
         if (level >= engine::log::Level::Warning) log.emplace_back(level, std::string(message));
@@ -303,7 +305,8 @@ int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uin
                 // the lobby does with some flags at every start, and a daily count on a new day).
                 if (value) {
                     const engine::StoreValue* held = opened.store->Find(value->row->key);
-                    result << "kept " << (held && engine::SameStoreValue(*held, value->stored) ? 1 : 0) << "\n";
+                    result << "kept " << (held && engine::SameStoreValue(*held, value->stored) ? 1 : 0)
+                           << "\n";
                 }
             }
         }
@@ -332,7 +335,8 @@ Outcome ReadOutcome(const fs::path& path, int code) {
         if (what == "log") {
             std::string rest;
             std::getline(words, rest);
-            outcome.log.emplace_back(engine::log::Level(number), Unescape(rest.empty() ? rest : rest.substr(1)));
+            outcome.log.emplace_back(engine::log::Level(number),
+                                     Unescape(rest.empty() ? rest : rest.substr(1)));
         }
     }
     return outcome;
@@ -394,7 +398,8 @@ std::string HarmNumbers(const std::string& text, bool negative) {
             continue;
         }
         // A number not inside a word or a text's key is a value: skip digits glued to letters.
-        const bool inWord = i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_');
+        const bool inWord =
+            i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_');
         size_t end = i;
         while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
             ++end;
@@ -420,13 +425,14 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     const fs::path baseFolder = work.Path() / "base", caseFolder = work.Path() / "case";
     const fs::path logPath = work.Path() / "child.log", resultPath = work.Path() / "result.txt";
     fs::create_directories(baseFolder);
-    const int64_t start = options.startUtcMicros.value_or(
-        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    const int64_t start =
+        options.startUtcMicros.value_or(std::chrono::duration_cast<std::chrono::microseconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count());
     // The played save that every case damages.
     if (!PlayAndKill(baseFolder / kSaveName, options.seed, start, kBaseSteps, options.dataDir, logPath) ||
-        !PlayAndKill(baseFolder / kSaveName, options.seed + 1, start + kBaseSteps * 1'000'000 / 60, kBaseMoreSteps,
-                     options.dataDir, logPath)) {
+        !PlayAndKill(baseFolder / kSaveName, options.seed + 1, start + kBaseSteps * 1'000'000 / 60,
+                     kBaseMoreSteps, options.dataDir, logPath)) {
         err << "lab damage: the base save could not be played:\n" << LogTail(logPath);
         return 1;
     }
@@ -445,8 +451,7 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     std::map<std::string, int> noticedIn, unnoticedIn;
     std::map<std::string, int> otherErrors;
     auto fail = [&](int number, const std::string& what, const std::string& detail) {
-        if (++failures <= kShown)
-            err << fmt::format("lab damage: case {} ({}): {}\n", number, what, detail);
+        if (++failures <= kShown) err << fmt::format("lab damage: case {} ({}): {}\n", number, what, detail);
     };
     const int first = options.only.value_or(1), last = options.only.value_or(options.cases);
     for (int number = first; number <= last; ++number) {
@@ -484,7 +489,8 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
                 return 1;
             }
             value = MakeValueCase(opened.values, random);
-            if (!opened.file->Begin() || !opened.file->Put(value->row->key, value->stored) || !opened.file->End()) {
+            if (!opened.file->Begin() || !opened.file->Put(value->row->key, value->stored) ||
+                !opened.file->End()) {
                 err << "lab damage: cannot write the damaged value: " << opened.file->Error() << "\n";
                 return 1;
             }
@@ -493,15 +499,16 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
         ++byHarm[what.substr(what.find(": ") + 2)];
 
         const uint64_t seed = options.seed + uint64_t(number);
-        const int code =
-            InChild(logPath, [&] { return PlayDamaged(save, value, seed, start, options.dataDir, resultPath); });
+        const int code = InChild(
+            logPath, [&] { return PlayDamaged(save, value, seed, start, options.dataDir, resultPath); });
         const Outcome outcome = ReadOutcome(resultPath, code);
 
         const int failuresBefore = failures;
         if (code != 0) fail(number, what, fmt::format("the game ended with {}:\n{}", code, LogTail(logPath)));
         if (code == 0 && !outcome.started) fail(number, what, "the game did not start:\n" + LogTail(logPath));
         if (code == 0 && outcome.again != engine::StoreNoticeKind::None)
-            fail(number, what, fmt::format("the next start found the save to mend again ({})", int(outcome.again)));
+            fail(number, what,
+                 fmt::format("the next start found the save to mend again ({})", int(outcome.again)));
         const bool repaired = outcome.notice == engine::StoreNoticeKind::Restored ||
                               outcome.notice == engine::StoreNoticeKind::StartedAfresh;
         if (!value) {
@@ -516,7 +523,8 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
                     if (!(damagedSuffix == "-wal" && damagedBytes.empty()))
                         fail(number, what, "the damaged file was not kept aside");
                 } else if (!ReadFile(*moved, kept) || kept != damagedBytes) {
-                    fail(number, what, fmt::format("{} is not the file as it was damaged", moved->filename().string()));
+                    fail(number, what,
+                         fmt::format("{} is not the file as it was damaged", moved->filename().string()));
                 }
             }
             if (outcome.notice != engine::StoreNoticeKind::NotSaving) {
@@ -536,7 +544,8 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
             if (found) {
                 ++logged;
             } else {
-                fail(number, what, fmt::format("no log line names the key with its text \"{}\"", Escape(text)));
+                fail(number, what,
+                     fmt::format("no log line names the key with its text \"{}\"", Escape(text)));
             }
         }
 
@@ -554,8 +563,8 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
         if (other) ++withOtherErrors;
         if (options.only) {
             // One case asked for: all that the game said of it.
-            out << fmt::format("case {} ({}): the store's notice {}, started {}, next start's notice {}\n", number,
-                               what, int(outcome.notice), outcome.started, int(outcome.again));
+            out << fmt::format("case {} ({}): the store's notice {}, started {}, next start's notice {}\n",
+                               number, what, int(outcome.notice), outcome.started, int(outcome.again));
             for (const auto& [level, message] : outcome.log) out << "  " << message.substr(0, 300) << "\n";
         }
         (void)failuresBefore;
@@ -566,13 +575,15 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     if (!harms.empty()) harms.resize(harms.size() - 2);
     auto counts = [](const std::map<std::string, int>& byName) {
         std::string text;
-        for (const auto& [name, count] : byName) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
+        for (const auto& [name, count] : byName)
+            text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, count);
         return text.empty() ? std::string("none") : text;
     };
-    out << fmt::format("{} cases ({}); damaged files moved aside and mended: {}; unnoticed: {}; refused values: {} "
-                       "logged, {} written over before any read; {} cases with other errors; {} failures\n",
-                       last - first + 1, harms, counts(noticedIn), counts(unnoticedIn), logged, rewritten,
-                       withOtherErrors, failures);
+    out << fmt::format(
+        "{} cases ({}); damaged files moved aside and mended: {}; unnoticed: {}; refused values: {} "
+        "logged, {} written over before any read; {} cases with other errors; {} failures\n",
+        last - first + 1, harms, counts(noticedIn), counts(unnoticedIn), logged, rewritten, withOtherErrors,
+        failures);
     return failures == 0 ? 0 : 1;
 }
 

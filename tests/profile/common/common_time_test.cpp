@@ -76,7 +76,8 @@ TEST(CommonTime, StampsBeyondTheCalendarReadAsItsEnds) {
     test::GameWorld game;
     UseSummerTime(ClockOf(game));
     const int64_t now = Utc(2027, 1, 4, 10, 0);
-    const int64_t latest = std::numeric_limits<int64_t>::max(), earliest = std::numeric_limits<int64_t>::min();
+    const int64_t latest = std::numeric_limits<int64_t>::max(),
+                  earliest = std::numeric_limits<int64_t>::min();
     EXPECT_EQ(GetDateTime(latest), 99991231) << "the last second but a day, an hour east";
     EXPECT_EQ(GetDateTime(earliest), 10102);
     EXPECT_GT(GetDays(now, earliest), 0) << "a stamp before the years begin lies long ago";

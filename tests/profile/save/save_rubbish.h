@@ -25,8 +25,8 @@ inline const Rubbish kBadLong{"an unparsable long",
 inline const Rubbish kBrokenJson{
     "broken JSON", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, R"({"Level":)"); }};
 // Read by the lenient JSON reader as null, unless the reader checks.
-inline const Rubbish kGarbageJson{"a word that is no JSON",
-                                  [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "~x"); }};
+inline const Rubbish kGarbageJson{
+    "a word that is no JSON", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "~x"); }};
 inline const Rubbish kNumberForText{"a number where a text belongs",
                                     [](engine::PreferenceStore& s, std::string_view k) { s.SetInt(k, 42); }};
 

@@ -172,17 +172,15 @@ TEST(SaveStore, AJsonRecordOfGarbageIsLoggedWithItsText) {
         const char* stored;
         bool damaged;
     } cases[] = {
-        {"~x#:{", true},
-        {"@", true},
-        {"null", false},
-        {" null ", false},
-        {R"({"Level":3})", false},
+        {"~x#:{", true}, {"@", true}, {"null", false}, {" null ", false}, {R"({"Level":3})", false},
     };
     for (const auto& c : cases) {
         PlayerLevelUpData.Set(c.stored);
         std::optional<test::ExpectError> expected;
-        if (c.damaged) expected.emplace(std::string("GameDataPlayerLevelUpData\" is damaged (not JSON), read as "
-                                                    "absent: ") + c.stored);
+        if (c.damaged)
+            expected.emplace(std::string("GameDataPlayerLevelUpData\" is damaged (not JSON), read as "
+                                         "absent: ") +
+                             c.stored);
         const JsonPtr record = ReadSavedJson(PlayerLevelUpData.key, "{}");
         EXPECT_EQ(record && record->IsObject(), c.damaged || c.stored[0] == '{') << c.stored;
     }
