@@ -201,6 +201,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->add_option("--most-seconds", crash.mostSeconds, "Longest wall time before a kill (default 3)")
         ->check(CLI::Range(0.1, 600.0));
     crashCommand->add_option("--save", crash.savePath, "Preference store (default: a new temporary one)");
+    crashCommand->add_flag("--strong", crash.strong,
+                           "Start from a new save with money to spend, as campaign's");
     crashCommand->add_option("--seed", crash.seed, "Seed of the kill times, the bot and the game");
     crashCommand->add_option("--date", crashDate, "The clock's start, UTC")->check(DateValidator());
     crashCommand->add_option("--data", crash.dataDir, "Content folder");

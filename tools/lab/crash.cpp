@@ -47,10 +47,12 @@ constexpr long kAmidChangeSteps = 30;
 // The share of kills aimed just after a commit of wealth, the most commits waited for, and the
 // most wall seconds after it.
 constexpr float kAimedShare = 0.5f;
-constexpr int kMostAimedCommits = 6;
+constexpr int kMostAimedCommits = 20;
 constexpr float kMostAimDelay = 0.004f;
 // The child reports its clock this often, in steps, so that the next start goes on from it.
 constexpr long kClockEverySteps = 30;
+// The strong save's setup plays this long after it.
+constexpr double kSetupMinutes = 0.1;
 // The last child plays this long, unkilled, and must end cleanly.
 constexpr double kLastPlayMinutes = 0.5;
 // A campaign per round has all the time it can use: the kill ends it.
@@ -244,7 +246,8 @@ struct Aim {
 // or as `aim` says when that comes first, unless it ends by itself (never, when unset).
 ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t seed, int64_t startMicros,
                      double minutes, std::optional<double> killAfter, std::optional<Aim> aim,
-                     const std::string& dataDir, const fs::path& logPath, const fs::path& temporaryDir) {
+                     const std::string& dataDir, const fs::path& logPath, const fs::path& temporaryDir,
+                     bool strong = false) {
     ChildResult result;
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -272,6 +275,7 @@ ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t s
         campaign.seed = seed;
         campaign.startUtcMicros = startMicros;
         campaign.dataDir = dataDir;
+        campaign.strong = strong;
         campaign.beforeCommit = [&writer](engine::World& world, const engine::PreferenceStore& store) {
             writer.BeforeCommit(world, store);
         };
@@ -401,6 +405,16 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
         return 1;
     }
     int64_t clock = options.startUtcMicros.value_or(NowUtcMicros());
+    // Made unkilled: the campaign sets the save up in two starts of its own.
+    auto makeStrong = [&] {
+        ChildResult setup = RunChild(savePath, base, options.seed, clock, kSetupMinutes, std::nullopt,
+                                     std::nullopt, options.dataDir, logPath, childTemporary, true);
+        if (setup.journal.lastClock) clock = *setup.journal.lastClock;
+        if (setup.exited == 0 && ReadSave(savePath, base, error)) return true;
+        err << "lab crash: the strong save could not be made:\n" << LogTail(logPath);
+        return false;
+    };
+    if (options.strong && !makeStrong()) return 1;
     std::map<std::string, int> killsByScene;
     int amidChange = 0, commits = 0, campaignsDone = 0, aimed = 0;
     long steps = 0;
@@ -447,6 +461,11 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
             ++campaignsDone;
             RemoveSave(savePath);
             saved = Wealth(std::size(kWealthKeys));
+            if (options.strong) {
+                base = saved;
+                if (!makeStrong()) return 1;
+                continue;
+            }
         } else if (!child.exited) {
             ++killsByScene[journal.scene.empty() ? "(starting)" : journal.scene];
             if (!journal.commitSteps.empty() &&

@@ -33,6 +33,9 @@ struct CrashOptions {
     double mostSeconds = 3;
     /// The save played on; a new one in a temporary folder when empty.
     std::string savePath;
+    /// Starts from a new save made strong as `lab campaign --save strong` makes it, with money
+    /// to spend on everything in the lobby.
+    bool strong = false;
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;
     std::string dataDir;

@@ -190,7 +190,12 @@ std::string GarbageText(engine::Random& random) {
 
 // One damaged value: what is stored and whether its reader must refuse it (and log it).
 struct ValueCase {
-    const game::SavedRow* row = nullptr;
+    std::string key;
+    game::SavedKind kind = game::SavedKind::Text;
+    // A row of the save's lists, which the child reads through its accessor; otherwise a key
+    // of the played save that no list names (a record saved whole, a hero's cool-down), which
+    // only the monkey's play may read.
+    bool listed = true;
     ValueHarm harm = ValueHarm::Garbage;
     engine::StoreValue stored;
     bool refused = false;
@@ -207,12 +212,32 @@ ValueCase MakeValueCase(const std::vector<std::pair<std::string, engine::StoreVa
     std::vector<const game::SavedRow*> rows;
     for (const auto& list : game::GameDataManager::AllSavedRows)
         for (const game::SavedRow& row : list) rows.push_back(&row);
+    std::set<std::string_view> listedKeys;
+    for (const game::SavedRow* row : rows) listedKeys.insert(row->key);
+    std::vector<const std::pair<std::string, engine::StoreValue>*> unlisted;
+    for (const auto& entry : values)
+        if (!listedKeys.count(entry.first) && !std::holds_alternative<float>(entry.second))
+            unlisted.push_back(&entry);
+
     ValueCase made;
-    made.row = rows[size_t(random.Range(0, int(rows.size())))];
-    const game::SavedKind kind = made.row->kind;
+    if (unlisted.empty() || random.Value() < 0.75f) {
+        const game::SavedRow& row = *rows[size_t(random.Range(0, int(rows.size())))];
+        made.key = std::string(row.key);
+        made.kind = row.kind;
+    } else {
+        const auto& [key, value] = *unlisted[size_t(random.Range(0, int(unlisted.size())))];
+        made.key = key;
+        made.listed = false;
+        const std::string* text = std::get_if<std::string>(&value);
+        made.kind = !text ? game::SavedKind::Int
+                    : !text->empty() && (text->front() == '{' || text->front() == '[')
+                        ? game::SavedKind::Json
+                        : game::SavedKind::Text;
+    }
+    const game::SavedKind kind = made.kind;
     std::string current;
     for (const auto& [key, value] : values)
-        if (key == made.row->key && std::holds_alternative<std::string>(value))
+        if (key == made.key && std::holds_alternative<std::string>(value))
             current = std::get<std::string>(value);
     if (current.empty() && kind == game::SavedKind::Json) current = "{\"a\": 1, \"b\": [2, 3]}";
 
@@ -255,6 +280,8 @@ ValueCase MakeValueCase(const std::vector<std::pair<std::string, engine::StoreVa
             break;
         }
     }
+    // A key that no list names may lie unread for the whole play: nothing says it must be logged.
+    if (!made.listed) made.refused = false;
     return made;
 }
 
@@ -304,7 +331,7 @@ int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uin
                 // Whether the damaged value outlived the reads, or the game wrote over it first (as
                 // the lobby does with some flags at every start, and a daily count on a new day).
                 if (value) {
-                    const engine::StoreValue* held = opened.store->Find(value->row->key);
+                    const engine::StoreValue* held = opened.store->Find(value->key);
                     result << "kept " << (held && engine::SameStoreValue(*held, value->stored) ? 1 : 0)
                            << "\n";
                 }
@@ -489,12 +516,13 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
                 return 1;
             }
             value = MakeValueCase(opened.values, random);
-            if (!opened.file->Begin() || !opened.file->Put(value->row->key, value->stored) ||
+            if (!opened.file->Begin() || !opened.file->Put(value->key, value->stored) ||
                 !opened.file->End()) {
                 err << "lab damage: cannot write the damaged value: " << opened.file->Error() << "\n";
                 return 1;
             }
-            what = fmt::format("\"{}\": {}", value->row->key, HarmName(value->harm));
+            what = fmt::format("\"{}\"{}: {}", value->key, value->listed ? "" : " (in no list)",
+                               HarmName(value->harm));
         }
         ++byHarm[what.substr(what.find(": ") + 2)];
 
@@ -538,7 +566,7 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
         } else if (value->refused) {
             const std::string text = StoredText(value->stored);
             const bool found = std::any_of(outcome.log.begin(), outcome.log.end(), [&](const auto& line) {
-                return line.second.find(value->row->key) != std::string::npos &&
+                return line.second.find(value->key) != std::string::npos &&
                        line.second.find(text) != std::string::npos;
             });
             if (found) {
