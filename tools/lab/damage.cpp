@@ -531,7 +531,6 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
             logPath, [&] { return PlayDamaged(save, value, seed, start, options.dataDir, resultPath); });
         const Outcome outcome = ReadOutcome(resultPath, code);
 
-        const int failuresBefore = failures;
         if (code != 0) fail(number, what, fmt::format("the game ended with {}:\n{}", code, LogTail(logPath)));
         if (code == 0 && !outcome.started) fail(number, what, "the game did not start:\n" + LogTail(logPath));
         if (code == 0 && outcome.again != engine::StoreNoticeKind::None)
@@ -595,7 +594,6 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
                                number, what, int(outcome.notice), outcome.started, int(outcome.again));
             for (const auto& [level, message] : outcome.log) out << "  " << message.substr(0, 300) << "\n";
         }
-        (void)failuresBefore;
     }
 
     std::string harms;
