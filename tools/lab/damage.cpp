@@ -293,6 +293,8 @@ struct Outcome {
     bool started = false;
     // The damaged value was still under its key when the rows were read.
     bool kept = false;
+    // The damaged row reads the same whatever its value.
+    bool unread = false;
     std::vector<std::pair<engine::log::Level, std::string>> log;
 };
 
@@ -334,6 +336,15 @@ int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uin
                     const engine::StoreValue* held = opened.store->Find(value->key);
                     result << "kept " << (held && engine::SameStoreValue(*held, value->stored) ? 1 : 0)
                            << "\n";
+                    // A switch that reads the same whatever is stored never reads its value.
+                    for (const auto& list : game::GameDataManager::AllSavedRows)
+                        for (const game::SavedRow& row : list) {
+                            if (row.key != value->key || row.kind != game::SavedKind::Int) continue;
+                            opened.store->SetInt(row.key, 0);
+                            const std::string asZero = row.read();
+                            opened.store->SetInt(row.key, 1);
+                            if (row.read() == asZero) result << "unread 1\n";
+                        }
                 }
             }
         }
@@ -359,6 +370,7 @@ Outcome ReadOutcome(const fs::path& path, int code) {
         if (what == "again") outcome.again = engine::StoreNoticeKind(number);
         if (what == "started") outcome.started = number == 1;
         if (what == "kept") outcome.kept = number == 1;
+        if (what == "unread") outcome.unread = number == 1;
         if (what == "log") {
             std::string rest;
             std::getline(words, rest);
@@ -472,7 +484,7 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     }
     engine::SaveFile::Open((closedFolder / kSaveName).string()).file.reset();
 
-    int failures = 0, logged = 0, rewritten = 0, withOtherErrors = 0;
+    int failures = 0, logged = 0, rewritten = 0, unread = 0, withOtherErrors = 0;
     std::map<std::string, int> byHarm;
     // Damaged files by name, as the store found them damaged or not.
     std::map<std::string, int> noticedIn, unnoticedIn;
@@ -560,6 +572,8 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
                 if (backup.status != engine::SaveFile::Status::Ok)
                     fail(number, what, "the backup is not a whole save after the start: " + backup.error);
             }
+        } else if (value->refused && outcome.unread) {
+            ++unread;
         } else if (value->refused && !outcome.kept) {
             ++rewritten;
         } else if (value->refused) {
@@ -607,9 +621,10 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     };
     out << fmt::format(
         "{} cases ({}); damaged files moved aside and mended: {}; unnoticed: {}; refused values: {} "
-        "logged, {} written over before any read; {} cases with other errors; {} failures\n",
-        last - first + 1, harms, counts(noticedIn), counts(unnoticedIn), logged, rewritten, withOtherErrors,
-        failures);
+        "logged, {} written over before any read, {} of rows that never read it; {} cases with other errors; "
+        "{} failures\n",
+        last - first + 1, harms, counts(noticedIn), counts(unnoticedIn), logged, rewritten, unread,
+        withOtherErrors, failures);
     return failures == 0 ? 0 : 1;
 }
 
