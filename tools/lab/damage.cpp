@@ -146,6 +146,8 @@ int InChild(const fs::path& logPath, F&& body) {
 bool PlayAndKill(const fs::path& save, uint64_t seed, int64_t startMicros, long steps,
                  const std::string& dataDir, const fs::path& logPath) {
     const int code = InChild(logPath, [&] {
+        // The play's own temporary folder, which the kill leaves behind, goes into the work folder.
+        ::setenv("TMPDIR", save.parent_path().parent_path().c_str(), 1);
         CampaignOptions campaign;
         campaign.savePath = save.string();
         campaign.seed = seed;
