@@ -391,10 +391,13 @@ bool Campaign::RunErrands(std::string& reason) {
 std::string Campaign::Wealth() const {
     std::string wealth;
     for (const char* key : kWealthKeys) {
-        const engine::PreferenceStore& store = *session_.store;
-        // A key holds one type; an int key reads the same with any fallback.
-        wealth += store.GetInt(key, 0) == store.GetInt(key, 1) ? std::to_string(store.GetInt(key))
-                                                               : store.GetString(key);
+        if (const engine::StoreValue* value = session_.store->Find(key)) {
+            if (const int32_t* number = std::get_if<int32_t>(value)) {
+                wealth += std::to_string(*number);
+            } else if (const std::string* text = std::get_if<std::string>(value)) {
+                wealth += *text;
+            }
+        }
         wealth += '|';
     }
     return wealth;
@@ -735,6 +738,7 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
         err << "lab campaign: " << error << "\n";
         return 1;
     }
+    session.environment.beforeCommit = options.beforeCommit;
     GamePlayHost host;
     OffscreenDrawer drawer;
     ScreenshotFunction shoot;

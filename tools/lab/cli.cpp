@@ -11,6 +11,8 @@
 
 #include "campaign.h"
 #include "content_check.h"
+#include "crash.h"
+#include "damage.h"
 #include "fight.h"
 #include "monkey.h"
 #include "options.h"
@@ -214,9 +216,38 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     soakCommand->add_option("--date", soakDate, "The clock's start, UTC")->check(DateValidator());
     soakCommand->add_option("--data", soak.dataDir, "Content folder");
 
+    CrashOptions crash;
+    std::string crashDate;
+    CLI::App* crashCommand = app.add_subcommand(
+        "crash", "Kill the game at random moments of the bot's play and check what it saved");
+    crashCommand->add_option("--kills", crash.kills, "Kills in all (default 1000)")
+        ->check(CLI::PositiveNumber);
+    crashCommand
+        ->add_option("--most-seconds", crash.mostSeconds, "Longest wall time before a kill (default 3)")
+        ->check(CLI::Range(0.1, 600.0));
+    crashCommand->add_option("--save", crash.savePath, "Preference store (default: a new temporary one)");
+    crashCommand->add_flag("--strong", crash.strong,
+                           "Start from a new save with money to spend, as campaign's");
+    crashCommand->add_option("--seed", crash.seed, "Seed of the kill times, the bot and the game");
+    crashCommand->add_option("--date", crashDate, "The clock's start, UTC")->check(DateValidator());
+    crashCommand->add_option("--data", crash.dataDir, "Content folder");
+
+    DamageOptions damage;
+    std::string damageDate;
+    int damageOnly = 0;
+    CLI::App* damageCommand = app.add_subcommand(
+        "damage", "Damage a played save at random, case after case, and start the game on each");
+    damageCommand->add_option("--cases", damage.cases, "Cases in all (default 500)")
+        ->check(CLI::PositiveNumber);
+    damageCommand->add_option("--case", damageOnly, "Runs only this case of the seed's sequence")
+        ->check(CLI::PositiveNumber);
+    damageCommand->add_option("--seed", damage.seed, "Seed of the damage, the monkey and the game");
+    damageCommand->add_option("--date", damageDate, "The clock's start, UTC")->check(DateValidator());
+    damageCommand->add_option("--data", damage.dataDir, "Content folder");
+
     // CLI11 takes a stray word for a missing command; name it instead.
-    constexpr std::string_view kCommands[] = {"check",    "preview", "play",   "fight",
-                                              "campaign", "weapons", "monkey", "soak"};
+    constexpr std::string_view kCommands[] = {"check",   "preview", "play",  "fight",  "campaign",
+                                              "weapons", "monkey",  "crash", "damage", "soak"};
     if (!args.empty() && !args.front().starts_with('-') &&
         std::find(std::begin(kCommands), std::end(kCommands), args.front()) == std::end(kCommands)) {
         err << "lab: unknown command '" << args.front() << "'\n" << kHelpHint << "\n";
@@ -253,6 +284,15 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (*weaponsCommand) {
         weapons.startUtcMicros = StartMicros(weaponsDate);
         return RunWeapons(weapons, out, err);
+    }
+    if (*crashCommand) {
+        crash.startUtcMicros = StartMicros(crashDate);
+        return RunCrash(crash, out, err);
+    }
+    if (*damageCommand) {
+        damage.startUtcMicros = StartMicros(damageDate);
+        if (damageOnly > 0) damage.only = damageOnly;
+        return RunDamage(damage, out, err);
     }
     if (*monkeyCommand) {
         monkey.startUtcMicros = StartMicros(monkeyDate);

@@ -48,8 +48,10 @@ bool GamePlayHost::Build() {
         engine::WorldOptions{.clock = environment_.clock, .seed = environment_.seed});
     engine::World& world = *world_;
     if (engine::PreferenceStore* store = environment_.store) {
-        world.AddToPhase(engine::StepPhase::Commit,
-                         engine::Delegate<void()>::From([store] { store->Commit(); }));
+        world.AddToPhase(engine::StepPhase::Commit, engine::Delegate<void()>::From([this, store] {
+                             if (environment_.beforeCommit) environment_.beforeCommit(*world_, *store);
+                             store->Commit();
+                         }));
         game::PlayerPrefs::Attach(*store);
     }
     PrepareLabWorld(world, environment_.dataDir);

@@ -1,10 +1,16 @@
 #pragma once
 /// What each lab command is asked to do, as read from the command line.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class PreferenceStore;
+class World;
+}  // namespace engine
 
 namespace lab {
 
@@ -104,6 +110,8 @@ struct CampaignOptions {
     uint64_t seed = 0;
     std::optional<int64_t> startUtcMicros;
     std::string dataDir;
+    /// Handed to the play's environment (`PlayEnvironment::beforeCommit`).
+    std::function<void(engine::World&, const engine::PreferenceStore&)> beforeCommit;
 };
 
 struct WeaponsOptions {

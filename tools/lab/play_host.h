@@ -6,6 +6,7 @@
 /// scene file or a layout on its own, with nothing of the game.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -28,6 +29,9 @@ struct PlayEnvironment {
     std::filesystem::path dataDir;
     /// The developer tools go into the scenes, as with the program's `--dev`.
     bool dev = false;
+    /// Called in each step's commit phase just before the store commits, with the step's
+    /// values in the store (`lab crash` journals them); nothing when empty.
+    std::function<void(engine::World&, const engine::PreferenceStore&)> beforeCommit;
 };
 
 class PlayHost {

@@ -86,10 +86,15 @@ std::string MoveAside(const std::string& path, const std::string& stamp, std::st
     return target;
 }
 
-template <class T>
-const T* Find(const auto& values, std::string_view key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+const char* TypeName(const StoreValue& value) {
+    constexpr const char* kNames[] = {"a whole number", "a number", "a text"};
+    return kNames[value.index()];
+}
+
+std::string ValueText(const StoreValue& value) {
+    if (const int32_t* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+    if (const float* number = std::get_if<float>(&value)) return fmt::format("{}", *number);
+    return std::get<std::string>(value);
 }
 
 }  // namespace
@@ -246,8 +251,16 @@ bool PreferenceStore::TryReopen() {
 
 template <class T>
 T PreferenceStore::Get(std::string_view key, T fallback) const {
-    const T* value = Find<T>(values_, key);
-    return value ? *value : fallback;
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    // Only a damaged or hand-edited save holds a key in a type that its reader does not
+    // expect; once is enough to say so, since the game may poll a key every step.
+    if (mistyped_.insert(it->first).second) {
+        log::Warning("{}: key \"{}\" holds {}, read as absent: {}", path_, it->first, TypeName(it->second),
+                     ValueText(it->second));
+    }
+    return fallback;
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const { return Get(key, fallback); }
@@ -255,11 +268,15 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const { 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-    const std::string* value = Find<std::string>(values_, key);
-    return value ? *value : std::string(fallback);
+    return Get<std::string>(key, std::string(fallback));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+const StoreValue* PreferenceStore::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
 

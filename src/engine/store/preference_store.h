@@ -87,10 +87,14 @@ public:
 
     /// The value under `key`, or `fallback` when the key is absent or holds another type
     /// (a text key read as an int gives the fallback). Keys are matched byte for byte.
+    /// Another type means a damaged save: the first such read of a key logs a warning with
+    /// the key and the value held.
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
+    /// The value under `key` in whichever type it holds; null when absent. Never logs.
+    const StoreValue* Find(std::string_view key) const;
 
     /// Sets the value and its type. Writing the value that is already there does nothing.
     void SetInt(std::string_view key, int32_t value);
@@ -147,6 +151,8 @@ private:
     ValueMap values_;
     /// Keys changed since the last good commit: absent from `values_` means deleted.
     KeySet dirty_;
+    /// Keys read as a type that they do not hold, each logged once.
+    mutable KeySet mistyped_;
     /// Every key on disk is to be deleted before the dirty keys are written.
     bool wipePending_ = false;
     bool failing_ = false;

@@ -1,5 +1,6 @@
 #include "profile/common/common_time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,20 @@ namespace {
 constexpr int kSecondsPerDay = 86400;
 
 const engine::Clock& WorldClock() { return engine::World::Current().Clock(); }
+
+// A saved stamp kept inside the calendar. Only a damaged save holds one beyond the years 1 to
+// 9999, which the calendar refuses with an exception: such a stamp reads as the nearest day
+// inside, a day short of each end, so that the zone's offset stays inside too.
+int64_t InsideCalendar(int64_t unixSeconds) {
+    constexpr int64_t kFirstSeconds = -62'135'596'800 + kSecondsPerDay;  // 0001-01-02
+    constexpr int64_t kLastSeconds = 253'402'300'799 - kSecondsPerDay;   // 9999-12-30
+    return std::clamp(unixSeconds, kFirstSeconds, kLastSeconds);
+}
+
+// The local date of a saved stamp.
+engine::DateTime SavedStampToLocal(int64_t unixSeconds) {
+    return engine::ToLocal(WorldClock(), InsideCalendar(unixSeconds));
+}
 
 // The count behind `NewUniqueID`; it lives as long as the running game.
 struct UniqueCounter : engine::Service {
@@ -71,13 +86,15 @@ int GetIntTime(engine::DateTime d) {
 
 int NowIntTime() { return static_cast<int32_t>(static_cast<uint32_t>(NowUnixSeconds())); }
 
-int GetDateTime(int64_t _time) { return engine::ToLocal(WorldClock(), _time).DateInt(); }
+int GetDateTime(int64_t _time) { return SavedStampToLocal(_time).DateInt(); }
 
 int NowDateFor_8Int() { return GetDateTime(NowIntTime()); }
 
 int GetDays(int64_t _nowTime, int64_t _LastTime) {
-    const engine::DateTime now = engine::ToLocal(WorldClock(), _nowTime);
-    const engine::DateTime last = engine::ToLocal(WorldClock(), _LastTime);
+    _nowTime = InsideCalendar(_nowTime);
+    _LastTime = InsideCalendar(_LastTime);
+    const engine::DateTime now = SavedStampToLocal(_nowTime);
+    const engine::DateTime last = SavedStampToLocal(_LastTime);
     if (last.Year() < now.Year()) {
         const double days = static_cast<double>(_nowTime - _LastTime) / kSecondsPerDay;
         // Rounded to the nearest whole day, halves to the even one.

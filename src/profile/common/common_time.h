@@ -27,7 +27,8 @@ int64_t GetLongTime(engine::DateTime d);
 int GetIntTime(engine::DateTime d);
 /// `GetIntTime` of now.
 int NowIntTime();
-/// The local date of a time stamp as yyyymmdd.
+/// The local date of a time stamp as yyyymmdd. A stamp beyond the years 1 to 9999 (a damaged
+/// save's) reads as the nearest day inside them, here and in `GetDays`.
 int GetDateTime(int64_t _time);
 /// Today's local date as yyyymmdd; the "_Date" companions of daily counts hold it.
 int NowDateFor_8Int();

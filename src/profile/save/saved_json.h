@@ -9,7 +9,8 @@
 namespace game {
 
 /// The record stored under `key`, read as `fallback` while the key is absent and also when
-/// its text does not parse (that text is logged); a null node for an empty text.
+/// its text does not parse or reads as nothing but null without being the word `null` (that
+/// text is logged); a null node for an empty text.
 JsonPtr ReadSavedJson(std::string_view key, std::string_view fallback = "");
 
 /// Logs a stored value that does not parse, naming its key.

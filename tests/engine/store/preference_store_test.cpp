@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/log.h"
 #include "engine/store/save_file.h"
 #include "support/log_guard.h"
 #include "support/temp_folder.h"
@@ -62,6 +63,32 @@ TEST(PreferenceStore, ReadsEachTypeOnlyAsItself) {
     store->SetString("int", "now text");
     EXPECT_EQ(store->GetInt("int", -1), -1) << "a write changes the type";
     EXPECT_EQ(store->GetString("int"), "now text");
+}
+
+// Only a damaged save holds a key in a type that its reader does not expect: say so, with
+// the value, but once, since the game polls keys every step.
+TEST(PreferenceStore, AKeyReadAsAnotherTypeIsLoggedOnceWithItsValue) {
+    test::TempFolder folder;
+    auto store = OpenAt(folder.File("save.db"));
+    store->SetString("Gold", "~rubbish");
+    store->SetInt("Name", 12);
+    std::vector<std::string> warnings;
+    const int sink = log::AddSink([&warnings](log::Level level, std::string_view message) {
+        if (level == log::Level::Warning) warnings.emplace_back(message);
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store->GetInt("Gold", 7), 7);
+        EXPECT_EQ(store->GetString("Name", "-"), "-");
+        EXPECT_EQ(store->GetInt("Name", 0), 12);
+    }
+    EXPECT_EQ(store->Find("Gold") ? std::get<std::string>(*store->Find("Gold")) : "", "~rubbish")
+        << "Find reads any type and says nothing";
+    log::RemoveSink(sink);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("key \"Gold\" holds a text, read as absent: ~rubbish"), std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("key \"Name\" holds a whole number, read as absent: 12"), std::string::npos)
+        << warnings[1];
 }
 
 TEST(PreferenceStore, KeepsKeysAndValuesExactlyAcrossLaunches) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "profile/common/common_format.h"
@@ -66,6 +68,21 @@ TEST(CommonTime, DaysBetweenStamps) {
         {"a last stamp later in the year", Utc(2027, 5, 1, 12, 0), Utc(2027, 5, 3, 12, 0), -2},
     };
     for (const Case& c : cases) EXPECT_EQ(GetDays(c.now, c.last), c.days) << c.what;
+}
+
+// A damaged save once held a chest's last opening at the largest 64-bit second, and the
+// calendar's exception stopped the lobby's start.
+TEST(CommonTime, StampsBeyondTheCalendarReadAsItsEnds) {
+    test::GameWorld game;
+    UseSummerTime(ClockOf(game));
+    const int64_t now = Utc(2027, 1, 4, 10, 0);
+    const int64_t latest = std::numeric_limits<int64_t>::max(),
+                  earliest = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(GetDateTime(latest), 99991231) << "the last second but a day, an hour east";
+    EXPECT_EQ(GetDateTime(earliest), 10102);
+    EXPECT_GT(GetDays(now, earliest), 0) << "a stamp before the years begin lies long ago";
+    EXPECT_LT(GetDays(now, latest), 0) << "a stamp after them lies ahead";
+    EXPECT_GT(GetDays(latest, now), 0);
 }
 
 TEST(CommonTime, DurationTexts) {

@@ -24,6 +24,9 @@ inline const Rubbish kBadLong{"an unparsable long",
                               [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "12x"); }};
 inline const Rubbish kBrokenJson{
     "broken JSON", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, R"({"Level":)"); }};
+// Read by the lenient JSON reader as null, unless the reader checks.
+inline const Rubbish kGarbageJson{
+    "a word that is no JSON", [](engine::PreferenceStore& s, std::string_view k) { s.SetString(k, "~x"); }};
 inline const Rubbish kNumberForText{"a number where a text belongs",
                                     [](engine::PreferenceStore& s, std::string_view k) { s.SetInt(k, 42); }};
 
@@ -36,7 +39,7 @@ inline std::vector<const Rubbish*> RubbishFor(SavedKind kind) {
         case SavedKind::Long:
             return {&kBadLong, &kNumberForText};
         case SavedKind::Json:
-            return {&kBrokenJson, &kNumberForText};
+            return {&kBrokenJson, &kGarbageJson, &kNumberForText};
         case SavedKind::Text:
             return {&kNumberForText};
     }

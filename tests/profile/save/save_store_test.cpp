@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "config/vip/ref_vip_list.h"
@@ -11,6 +12,7 @@
 #include "profile/save/base_pref_data.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/save_rubbish.h"
+#include "profile/save/saved_json.h"
 #include "profile/save/version_data_manager.h"
 #include "services/report/event_report_manager.h"
 #include "support/game_world.h"
@@ -160,6 +162,28 @@ TEST(SaveStore, AnAccountLevelOfTheWrongKindIsLoggedAndReadsAsAbsent) {
     EXPECT_NO_THROW(level = PlayerLevel());
     EXPECT_EQ(level, 0);
     EXPECT_EQ(PlayerLevelUpData.Get(), R"({"Level":"high","Exp":0})") << "the text stays";
+}
+
+// The lenient JSON reader takes a word that it does not know for null, so a record of
+// garbage once read as an empty one and never reached the log.
+TEST(SaveStore, AJsonRecordOfGarbageIsLoggedWithItsText) {
+    test::GameWorld game;
+    const struct {
+        const char* stored;
+        bool damaged;
+    } cases[] = {
+        {"~x#:{", true}, {"@", true}, {"null", false}, {" null ", false}, {R"({"Level":3})", false},
+    };
+    for (const auto& c : cases) {
+        PlayerLevelUpData.Set(c.stored);
+        std::optional<test::ExpectError> expected;
+        if (c.damaged)
+            expected.emplace(std::string("GameDataPlayerLevelUpData\" is damaged (not JSON), read as "
+                                         "absent: ") +
+                             c.stored);
+        const JsonPtr record = ReadSavedJson(PlayerLevelUpData.key, "{}");
+        EXPECT_EQ(record && record->IsObject(), c.damaged || c.stored[0] == '{') << c.stored;
+    }
 }
 
 TEST(SaveStore, CountsOfVipLevelsFollowTheLevelUntilWritten) {
