@@ -31,6 +31,8 @@
 #include "game_play_host.h"
 #include "monkey.h"
 #include "play_host.h"
+#include "play_runner.h"
+#include "play_script.h"
 #include "profile/save/game_data_manager.h"
 #include "temporary_folder.h"
 
@@ -48,8 +50,9 @@ constexpr const char* kCopied[] = {"", "-wal", "-shm", ".bak"};
 // after a little more play, so that its backup holds the played save and its log the rest.
 constexpr long kBaseSteps = 12 * 60 * 60;
 constexpr long kBaseMoreSteps = 2 * 60 * 60;
-// Game time that the monkey plays on each damaged save.
-constexpr int kCaseSteps = 20 * 60;
+// Game time that the monkey plays on each damaged save, and most actions it takes there.
+constexpr double kCaseSeconds = 20;
+constexpr int kCaseActions = 20 * 60;
 constexpr double kStepSeconds = 1.0 / 60;
 // Most bytes hurt by one flip, and most characters of a garbage value.
 constexpr int kMostFlips = 8;
@@ -323,11 +326,23 @@ int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uin
             const bool started = host.Start(environment);
             result << "started " << (started ? 1 : 0) << "\n";
             if (started) {
+                // The monkey's taps, drags and keys, on the one start that the case is about.
+                // What the game logs of the damage goes to the sink above, so the runner's own
+                // stop at a logged error only ends the line in play.
+                std::ostringstream quiet;
+                PlayRunner runner(host, environment, "damage", quiet, nullptr);
                 Monkey monkey(seed);
-                for (int step = 0; step < kCaseSteps; ++step) {
-                    monkey.Act(host.World());
-                    host.World().Step();
-                    environment.clock->Advance(kStepSeconds);
+                std::string reason;
+                for (int action = 0; action < kCaseActions && runner.Seconds() < kCaseSeconds; ++action) {
+                    std::vector<std::string> lines = monkey.Next(runner);
+                    lines.insert(lines.begin(), monkey.Pause());
+                    for (const std::string& line : lines) {
+                        PlayScript parsed;
+                        if (line.starts_with("restart") || line.starts_with("clock") ||
+                            !ParsePlayScript(line, "damage", parsed, reason) || parsed.steps.empty())
+                            continue;
+                        runner.Step(parsed.steps.front(), reason);
+                    }
                 }
                 // Every row as the game reads it, also those that the monkey did not reach.
                 for (const auto& list : game::GameDataManager::AllSavedRows)
