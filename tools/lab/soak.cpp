@@ -33,10 +33,10 @@
 namespace lab {
 namespace {
 
-constexpr long long kBytesPerKiB = 1024;
+[[maybe_unused]] constexpr long long kBytesPerKiB = 1024;
 constexpr const char* kResources = "resources";
 
-long long ResidentKiB() {
+[[maybe_unused]] long long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
     long long pages = 0, resident = 0;
     if (!(statm >> pages >> resident)) return 0;
@@ -45,7 +45,7 @@ long long ResidentKiB() {
 
 // What the allocator has handed out and not had back: unlike the resident size, it does not
 // move with pages that the allocator keeps for later.
-long long HeapKiB() { return static_cast<long long>(mallinfo2().uordblks) / kBytesPerKiB; }
+[[maybe_unused]] long long HeapKiB() { return static_cast<long long>(mallinfo2().uordblks) / kBytesPerKiB; }
 
 void CountTree(const engine::GameObject& object, long long& objects, long long& components) {
     ++objects;
@@ -84,8 +84,12 @@ SoakSample TakeSoakSample(engine::World& world) {
     auto add = [&sample](const char* name, long long value, Kind kind = Kind::Count) {
         sample.counts.push_back({name, value, kind});
     };
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer freed memory waits in its quarantine and the allocator is its own,
+    // so the program's memory is not what these would read: there only the counts are sampled.
     add("rss KiB", ResidentKiB(), Kind::Memory);
     add("heap KiB", HeapKiB(), Kind::Memory);
+#endif
 
     long long objects = 0, components = 0;
     engine::SceneManager& scenes = world.Scenes();
