@@ -26,6 +26,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_file.h"
+#include "log_capture.h"
 #include "temporary_folder.h"
 
 namespace lab {
@@ -59,8 +60,6 @@ constexpr double kLastPlayMinutes = 0.5;
 constexpr double kRoundMinutes = 24 * 60;
 // Faults printed in full; the rest are only counted.
 constexpr int kFaultsShown = 20;
-// Lines of a failed child's output shown with its fault.
-constexpr size_t kLogTailLines = 12;
 
 std::optional<int64_t> ParseInteger(std::string_view text) {
     int64_t value = 0;
@@ -196,16 +195,6 @@ bool ReadAvailable(int fd, std::string& buffer) {
         if (got < 0) return errno == EAGAIN;
         buffer.append(chunk, size_t(got));
     }
-}
-
-std::string LogTail(const fs::path& path) {
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    std::string tail;
-    for (size_t i = lines.size() > kLogTailLines ? lines.size() - kLogTailLines : 0; i < lines.size(); ++i)
-        tail += "    " + lines[i] + "\n";
-    return tail;
 }
 
 void RemoveSave(const std::string& path) {

@@ -29,6 +29,7 @@
 #include "engine/store/save_file.h"
 #include "foundation/json/json_utility_plus.h"
 #include "game_play_host.h"
+#include "log_capture.h"
 #include "monkey.h"
 #include "play_host.h"
 #include "play_runner.h"
@@ -61,7 +62,6 @@ constexpr int kMostGarbage = 24;
 constexpr size_t kHugeTextLength = 200'000;
 // Failures and other errors printed in full.
 constexpr int kShown = 20;
-constexpr size_t kLogTailLines = 12;
 
 bool ReadFile(const fs::path& path, std::string& bytes) {
     std::ifstream file(path, std::ios::binary);
@@ -100,16 +100,6 @@ std::string Unescape(std::string_view text) {
         }
     }
     return plain;
-}
-
-std::string LogTail(const fs::path& path) {
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    std::string tail;
-    for (size_t i = lines.size() > kLogTailLines ? lines.size() - kLogTailLines : 0; i < lines.size(); ++i)
-        tail += "    " + lines[i] + "\n";
-    return tail;
 }
 
 // Runs `body` in a child process with its output in `logPath`; its exit code, or 128 plus the

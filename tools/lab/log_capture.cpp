@@ -1,5 +1,6 @@
 #include "log_capture.h"
 
+#include <fstream>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -28,6 +29,17 @@ std::vector<std::string> LogCapture::Take() {
     std::vector<std::string> taken = std::move(errors_);
     errors_.clear();
     return taken;
+}
+
+std::string LogTail(const std::filesystem::path& path) {
+    constexpr size_t kTailLines = 12;
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    std::string tail;
+    for (size_t i = lines.size() > kTailLines ? lines.size() - kTailLines : 0; i < lines.size(); ++i)
+        tail += "    " + lines[i] + "\n";
+    return tail;
 }
 
 }  // namespace lab

@@ -1,6 +1,8 @@
 #pragma once
 /// Collects the errors that the engine logs while it lives, for commands that report faults
-/// themselves (one line each) or fail on any logged error.
+/// themselves (one line each) or fail on any logged error; and the end of a child process's log
+/// file, for the commands that run the game in one.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,5 +26,8 @@ private:
     bool quiet_ = false;
     std::vector<std::string> errors_;
 };
+
+/// The last twelve lines of the log file, each indented by four spaces.
+std::string LogTail(const std::filesystem::path& path);
 
 }  // namespace lab
