@@ -158,6 +158,7 @@ void BM_FightFrame(benchmark::State& state) {
         times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     times.Report(state);
+    bench::ReportResidentMemory(state);
     fight.Count(state);
     state.SetLabel(drawing.DriverName());
 }

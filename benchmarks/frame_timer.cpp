@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
 
 #include "engine/platform/screen.h"
 #include "engine/render/gl_context.h"
@@ -46,6 +48,20 @@ void FrameDrawing::Draw(engine::World& world) {
 std::string FrameDrawing::DriverName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "unknown";
+}
+
+void ReportResidentMemory(benchmark::State& state) {
+    std::ifstream status("/proc/self/status");
+    constexpr double kKibPerMib = 1024;
+    for (std::string line; std::getline(status, line);) {
+        // "VmRSS:    123456 kB"
+        const auto field = [&](std::string_view name, const char* counter) {
+            if (line.starts_with(name))
+                state.counters[counter] = std::stod(line.substr(name.size())) / kKibPerMib;
+        };
+        field("VmRSS:", "resident_mib");
+        field("VmHWM:", "resident_peak_mib");
+    }
 }
 
 void FrameTimes::Report(benchmark::State& state) const {

@@ -39,6 +39,9 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
 };
 
+/// The process's resident memory now and at its highest, in MiB, the GL driver's included.
+void ReportResidentMemory(benchmark::State& state);
+
 /// The wall time of each measured frame.
 class FrameTimes {
 public:

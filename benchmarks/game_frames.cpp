@@ -109,6 +109,7 @@ void BM_LobbyFrame(benchmark::State& state) {
         times.Add(SecondsSince(start));
     }
     times.Report(state);
+    bench::ReportResidentMemory(state);
     state.SetLabel(game.drawing.DriverName());
 }
 BENCHMARK(BM_LobbyFrame)->Iterations(kLobbySteps)->Unit(benchmark::kMillisecond);
