@@ -159,6 +159,7 @@ void BM_FightFrame(benchmark::State& state) {
     }
     times.Report(state);
     bench::ReportResidentMemory(state);
+    drawing.SavePicture(fight.world, "fight");
     fight.Count(state);
     state.SetLabel(drawing.DriverName());
 }

@@ -3,10 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
+#include "engine/gfx/image.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
@@ -43,6 +46,15 @@ void FrameDrawing::Draw(engine::World& world) {
         text->SetRasterScale(viewport.height / float(engine::kScreenHeight));
     renderer_->DrawFrame(world, kFrameWidth, kFrameHeight, viewport);
     context_->Finish();
+}
+
+void FrameDrawing::SavePicture(engine::World& world, const std::string& name) {
+    const char* folder = std::getenv("WS_FRAME_PICTURES");
+    if (!folder) return;
+    std::string error;
+    const engine::Image picture = renderer_->DrawToImage(world, kFrameWidth, kFrameHeight);
+    if (!engine::SavePng(picture, std::filesystem::path(folder) / (name + ".png"), error))
+        std::fprintf(stderr, "%s\n", error.c_str());
 }
 
 std::string FrameDrawing::DriverName() const {

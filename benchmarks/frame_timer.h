@@ -31,6 +31,9 @@ public:
     bool Start(std::string& error);
     /// One frame of the world, waited for until the driver has drawn it.
     void Draw(engine::World& world);
+    /// When WS_FRAME_PICTURES names a folder, writes the world's frame there as `name`.png,
+    /// to look at what was measured.
+    void SavePicture(engine::World& world, const std::string& name);
     /// The driver's name of its renderer ("llvmpipe ..." for the software one).
     std::string DriverName() const;
 

@@ -110,6 +110,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     }
     times.Report(state);
     bench::ReportResidentMemory(state);
+    game.drawing.SavePicture(game.host.World(), "lobby");
     state.SetLabel(game.drawing.DriverName());
 }
 BENCHMARK(BM_LobbyFrame)->Iterations(kLobbySteps)->Unit(benchmark::kMillisecond);
@@ -139,6 +140,7 @@ void BM_LobbyWindowOpen(benchmark::State& state) {
             }
             const double seconds = SecondsSince(start);
             times.Add(seconds);
+            game.drawing.SavePicture(game.host.World(), std::string(row.window));
             if (seconds > slowestSeconds) {
                 slowestSeconds = seconds;
                 slowest = row.window;
@@ -190,6 +192,7 @@ void BM_LevelChange(benchmark::State& state) {
             state.SkipWithError("the run's first level did not show");
             return;
         }
+        game.drawing.SavePicture(game.host.World(), "level");
     }
     times.Report(state);
 }
