@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/level/ref_level_list.h"
@@ -20,6 +21,7 @@
 #include "fight/mode/room_data_manager.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "foundation/core/prefs.h"
+#include "frame_timer.h"
 #include "lab/fight.h"
 #include "lab/log_capture.h"
 #include "lab/temporary_folder.h"
@@ -38,76 +40,129 @@ constexpr int kToughHealth = 10'000'000;
 constexpr int kPastTutorialStep = 5;
 // Steps before measuring: the monsters close in and the rings fill.
 constexpr int kWarmUpSteps = 300;
+// The drawn fight: its monsters, and its frames, twenty seconds of it.
+constexpr int kFrameMonsters = 60;
+constexpr int kFrameSteps = 1200;
 
-void BM_FightStep(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    lab::LogCapture logs(true);
-    lab::TemporaryFolder folder("bench-fight");
-    engine::StoreOpenResult opened =
-        engine::PreferenceStore::Open({.path = (folder.Path() / "save.db").string()});
-    if (!opened.store) {
-        state.SkipWithError("the save cannot be opened");
-        return;
-    }
-    const auto clock =
+// The fight of the benchmarks, set up as the lab's fight sets it up.
+struct CrowdedFight {
+    lab::LogCapture logs{true};
+    lab::TemporaryFolder folder{"bench-fight"};
+    std::unique_ptr<engine::PreferenceStore> store;
+    std::shared_ptr<engine::ManualClock> clock =
         std::make_shared<engine::ManualClock>(std::chrono::duration_cast<std::chrono::microseconds>(
                                                   std::chrono::system_clock::now().time_since_epoch())
                                                   .count());
-    engine::World world({.clock = clock, .seed = 7});
-    game::PlayerPrefs::Attach(*opened.store);
-    lab::PrepareFightWorld(world, "");
-    game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);
-    // No level flow of a mode beside the level loaded here, as in the lab's fight.
-    game::GameDataManager::RoomType.Set(game::RoomType::NONE);
-    const game::LevelData* level = game::RefLevelList::Instance().Get(kLevel);
+    engine::World world{{.clock = clock, .seed = 7}};
     lab::FightStage stage;
-    std::string error;
-    if (!level || !lab::OpenFightStage(world, *level, stage, error)) {
-        state.SkipWithError(error.empty() ? "no level 1" : error.c_str());
-        return;
-    }
-    for (const char* ring : kRings) stage.hero->SkillComponent()->AddPassive(ring);
-    // A rise of the maximum heals by the difference.
-    stage.hero->ppData->playerMaxHealth = kToughHealth;
-    stage.hero->RPC_SetMaxHealth();
-
-    std::vector<game::MonsterData> rows;
-    for (int id : kMonsterRows) {
-        const game::MonsterData* row = game::RefMonsterList::Instance().Get(id);
-        if (!row) {
-            state.SkipWithError("a monster row is missing");
-            return;
-        }
-        rows.push_back(*row);
-        rows.back().Hp = rows.back().TopHp = kToughHealth;
-    }
-    const engine::Vec3 centre = stage.hero->Transform().Position();
     std::vector<engine::Ref<game::PlayerCtrl>> monsters;
-    for (int i = 0; i < count; ++i) {
-        // Rings of 20 at growing distances, each ring turned a little against the last.
-        const float angle =
-            2.0f * 3.14159265f * static_cast<float>(i % 20) / 20.0f + 0.3f * static_cast<float>(i / 20);
-        const float distance = 3.0f + 0.75f * static_cast<float>(i / 20 % 8);
-        const engine::Vec3 at =
-            centre + engine::Vec3{distance * std::sin(angle), 0, distance * std::cos(angle)};
-        monsters.push_back(stage.room->CreateMonster(rows[size_t(i) % rows.size()], at, {0, -90, 0}, 0, true,
-                                                     game::MonsterGroupType::Normal));
+
+    /// The stage with `count` monsters round the hero; false with the reason in `error`.
+    bool Open(int count, std::string& error) {
+        engine::StoreOpenResult opened =
+            engine::PreferenceStore::Open({.path = (folder.Path() / "save.db").string()});
+        if (!opened.store) {
+            error = "the save cannot be opened";
+            return false;
+        }
+        store = std::move(opened.store);
+        game::PlayerPrefs::Attach(*store);
+        lab::PrepareFightWorld(world, "");
+        game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);
+        // No level flow of a mode beside the level loaded here, as in the lab's fight.
+        game::GameDataManager::RoomType.Set(game::RoomType::NONE);
+        const game::LevelData* level = game::RefLevelList::Instance().Get(kLevel);
+        if (!level) {
+            error = "no level 1";
+            return false;
+        }
+        if (!lab::OpenFightStage(world, *level, stage, error)) return false;
+        for (const char* ring : kRings) stage.hero->SkillComponent()->AddPassive(ring);
+        // A rise of the maximum heals by the difference.
+        stage.hero->ppData->playerMaxHealth = kToughHealth;
+        stage.hero->RPC_SetMaxHealth();
+
+        std::vector<game::MonsterData> rows;
+        for (int id : kMonsterRows) {
+            const game::MonsterData* row = game::RefMonsterList::Instance().Get(id);
+            if (!row) {
+                error = "a monster row is missing";
+                return false;
+            }
+            rows.push_back(*row);
+            rows.back().Hp = rows.back().TopHp = kToughHealth;
+        }
+        const engine::Vec3 centre = stage.hero->Transform().Position();
+        for (int i = 0; i < count; ++i) {
+            // Rings of 20 at growing distances, each ring turned a little against the last.
+            const float angle =
+                2.0f * 3.14159265f * static_cast<float>(i % 20) / 20.0f + 0.3f * static_cast<float>(i / 20);
+            const float distance = 3.0f + 0.75f * static_cast<float>(i / 20 % 8);
+            const engine::Vec3 at =
+                centre + engine::Vec3{distance * std::sin(angle), 0, distance * std::cos(angle)};
+            monsters.push_back(stage.room->CreateMonster(rows[size_t(i) % rows.size()], at, {0, -90, 0}, 0,
+                                                         true, game::MonsterGroupType::Normal));
+        }
+        return true;
     }
-    auto step = [&] {
+
+    void Step() {
         world.Step();
         clock->Advance(engine::kStepSeconds);
-    };
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
-    for (auto _ : state) step();
+    }
 
-    int alive = 0;
-    for (const auto& monster : monsters)
-        if (monster && !monster->HasDead) ++alive;
-    state.counters["monsters alive"] = alive;
-    state.counters["hero alive"] = stage.hero && !stage.hero->HasDead ? 1 : 0;
-    state.counters["errors logged"] = static_cast<double>(logs.Errors().size());
-    if (!logs.Errors().empty()) state.SetLabel(logs.Errors().front());
+    /// Whether the crowd stayed whole and nothing was logged as an error.
+    void Count(benchmark::State& state) const {
+        int alive = 0;
+        for (const auto& monster : monsters)
+            if (monster && !monster->HasDead) ++alive;
+        state.counters["monsters alive"] = alive;
+        state.counters["hero alive"] = stage.hero && !stage.hero->HasDead ? 1 : 0;
+        state.counters["errors logged"] = static_cast<double>(logs.Errors().size());
+        if (!logs.Errors().empty()) state.SetLabel(logs.Errors().front());
+    }
+};
+
+void BM_FightStep(benchmark::State& state) {
+    CrowdedFight fight;
+    std::string error;
+    if (!fight.Open(static_cast<int>(state.range(0)), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < kWarmUpSteps; ++i) fight.Step();
+    for (auto _ : state) fight.Step();
+    fight.Count(state);
 }
 BENCHMARK(BM_FightStep)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// The same fight with 60 monsters, stepped and drawn at 540 x 960 from its first frame on: the
+// rings' first casts, the first icons and the driver's first shaders all fall in measured frames.
+void BM_FightFrame(benchmark::State& state) {
+    bench::FrameDrawing drawing;
+    std::string error;
+    if (!drawing.Start(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    CrowdedFight fight;
+    if (!fight.Open(kFrameMonsters, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        fight.Step();
+        drawing.Draw(fight.world);
+        times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    times.Report(state);
+    bench::ReportResidentMemory(state);
+    drawing.SavePicture(fight.world, "fight");
+    fight.Count(state);
+    state.SetLabel(drawing.DriverName());
+}
+BENCHMARK(BM_FightFrame)->Iterations(kFrameSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -156,7 +156,15 @@ std::unique_ptr<AudioClip> ReadMusic(const ResourceFile& file, const Resources& 
                    resources.BuiltRoot().string());
         return nullptr;
     }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read whole: a tune's rendering is megabytes, too many to take a character at a time.
+    std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(rendered, sizeError);
+    if (!sizeError) {
+        bytes.resize(size_t(size));
+        in.read(bytes.data(), std::streamsize(bytes.size()));
+        bytes.resize(size_t(in.gcount()));
+    }
     int channels = 0, rate = 0;
     std::vector<float> samples;
     if (!DecodeFloat(bytes, channels, rate, samples, error)) {

@@ -1,0 +1,201 @@
+// Frames of the real game as the program plays it, stepped and drawn at 540 x 960: the lobby
+// of a player past the tutorial from its first frame on, each lobby window opened over it, and
+// the change from the lobby into the first level of a run. Every measured frame includes its
+// step and its drawing, so that first icons, first layouts and first shaders count.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/clock.h"
+#include "engine/scene/time.h"
+#include "engine/store/preference_store.h"
+#include "frame_timer.h"
+#include "lab/game_play_host.h"
+#include "lab/play_runner.h"
+#include "lab/play_script.h"
+#include "lab/temporary_folder.h"
+#include "ui/framework/base_wnd.h"
+#include "ui/framework/mgr_new_ui.h"
+
+namespace {
+
+// A player past the tutorial who reads English, then the program started again on that save.
+constexpr std::string_view kReturningPlayer = R"(wait 0.5
+set-pref gameDataHandGuideLevel int 11
+set-pref GameData_SystemLanguage text English
+restart
+)";
+// The lobby's frames: ten seconds of it.
+constexpr int kLobbySteps = 600;
+// The lobby that stays under the windows.
+constexpr std::string_view kMainWindow = "WndNewMain";
+// Frames that a window is left open, and that the lobby gets after it closed.
+constexpr int kWindowFrames = 30;
+// The lobby's button into a run, and what shows once the run's first level is up.
+constexpr std::string_view kBattleButton = "WndNewMain.btnBattle";
+constexpr std::string_view kFightStage = "Canvas2D/UIFightBase/WndGameConsoleMono/Stage/txtStage";
+// The longest that the change into a run may take before the benchmark gives up.
+constexpr int kChangeStepsAtMost = 600;
+constexpr int kSettleSteps = 60;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The game on a fresh save in a temporary folder, played through the lab's runner and drawn
+// offscreen frame by frame.
+struct PlayedGame {
+    lab::TemporaryFolder folder{"bench-game"};
+    std::unique_ptr<engine::PreferenceStore> store;
+    lab::PlayEnvironment environment;
+    lab::GamePlayHost host;
+    std::ostringstream out;
+    std::unique_ptr<lab::PlayRunner> runner;
+    bench::FrameDrawing drawing;
+
+    /// The lobby of a returning player, not yet drawn; false with the reason in `error`.
+    bool Open(std::string& error) {
+        if (!drawing.Start(error)) return false;
+        engine::StoreOpenResult opened =
+            engine::PreferenceStore::Open({.path = (folder.Path() / "save.db").string()});
+        if (!opened.store) {
+            error = "the save cannot be opened";
+            return false;
+        }
+        store = std::move(opened.store);
+        environment.clock =
+            std::make_shared<engine::ManualClock>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                      std::chrono::system_clock::now().time_since_epoch())
+                                                      .count());
+        environment.seed = 7;
+        environment.store = store.get();
+        runner = std::make_unique<lab::PlayRunner>(host, environment, "bench", out, nullptr);
+        if (!runner->Begin(error)) return false;
+        lab::PlayScript script;
+        if (!lab::ParsePlayScript(kReturningPlayer, "bench", script, error)) return false;
+        for (const lab::PlayStep& step : script.steps)
+            if (!runner->Step(step, error)) return false;
+        return true;
+    }
+
+    /// One step and its drawing; false when the step logged an error, with it in `error`.
+    bool Frame(std::string& error) {
+        if (!runner->Wait(engine::kStepSeconds, error)) return false;
+        drawing.Draw(host.World());
+        return true;
+    }
+};
+
+void BM_LobbyFrame(benchmark::State& state) {
+    PlayedGame game;
+    std::string error;
+    if (!game.Open(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!game.Frame(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        times.Add(SecondsSince(start));
+    }
+    times.Report(state);
+    bench::ReportResidentMemory(state);
+    game.drawing.SavePicture(game.host.World(), "lobby");
+    state.SetLabel(game.drawing.DriverName());
+}
+BENCHMARK(BM_LobbyFrame)->Iterations(kLobbySteps)->Unit(benchmark::kMillisecond);
+
+// Each window of the lobby's table opened over the lobby: the opening and the frame that
+// first shows it. The slowest window is named in the label.
+void BM_LobbyWindowOpen(benchmark::State& state) {
+    PlayedGame game;
+    std::string error;
+    if (!game.Open(error) || !game.Frame(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::FrameTimes times;
+    std::string slowest;
+    double slowestSeconds = 0;
+    for (auto _ : state) {
+        for (const game::LobbyWndRow& row : game::kLobbyWnds) {
+            if (row.window == kMainWindow) continue;
+            const game::WndBinding* binding = game::MgrNewUI::Instance().Binding(row.window);
+            if (!binding || !binding->window) continue;
+            const auto start = Clock::now();
+            binding->window().OnOpen();
+            if (!game.Frame(error)) {
+                state.SkipWithError((std::string(row.window) + ": " + error).c_str());
+                return;
+            }
+            const double seconds = SecondsSince(start);
+            times.Add(seconds);
+            game.drawing.SavePicture(game.host.World(), std::string(row.window));
+            if (seconds > slowestSeconds) {
+                slowestSeconds = seconds;
+                slowest = row.window;
+            }
+            for (int i = 0; i < kWindowFrames; ++i) game.Frame(error);
+            binding->window().OnClose();
+            for (int i = 0; i < kWindowFrames; ++i) game.Frame(error);
+        }
+    }
+    times.Report(state);
+    state.SetLabel("slowest " + slowest);
+}
+BENCHMARK(BM_LobbyWindowOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From the press of the lobby's battle button to the first frame of the run's first level.
+// The counters give the slowest frame of the change, the work of all its frames, and how many.
+void BM_LevelChange(benchmark::State& state) {
+    PlayedGame game;
+    std::string error;
+    if (!game.Open(error) || !game.Frame(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // A second of the lobby, for its pages to settle under the finger.
+    for (int i = 0; i < kSettleSteps; ++i)
+        if (!game.Frame(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        bool tapped = false;
+        auto start = Clock::now();
+        if (!game.runner->TapIfReachable(kBattleButton, tapped, error) || !tapped) {
+            state.SkipWithError(error.empty() ? "the battle button cannot be pressed" : error.c_str());
+            return;
+        }
+        game.drawing.Draw(game.host.World());
+        times.Add(SecondsSince(start));
+        for (int i = 0; i < kChangeStepsAtMost && !game.runner->IsShown(kFightStage); ++i) {
+            start = Clock::now();
+            if (!game.Frame(error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            times.Add(SecondsSince(start));
+        }
+        if (!game.runner->IsShown(kFightStage)) {
+            state.SkipWithError("the run's first level did not show");
+            return;
+        }
+        game.drawing.SavePicture(game.host.World(), "level");
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_LevelChange)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
