@@ -122,7 +122,8 @@ TEST(MainPage, TheTopTrophyShowsOnATagWhenClaimableElseOnAPlateWithItsProgress) 
     ASSERT_TRUE(view->btnAchievement->ActiveSelf());
     EXPECT_TRUE(view->objAchievement_CannotGet->ActiveSelf());
     EXPECT_FALSE(view->objAchievement_CanGet->ActiveSelf());
-    EXPECT_NE(view->btnAchievement_des->Text().find("(0/"), std::string::npos) << view->btnAchievement_des->Text();
+    EXPECT_NE(view->btnAchievement_des->Text().find("(0/"), std::string::npos)
+        << view->btnAchievement_des->Text();
     const engine::Rect plateFrame = frame(plate->GameObject());
     EXPECT_TRUE(words.x >= plateFrame.x && words.y >= plateFrame.y &&
                 words.x + words.width <= plateFrame.x + plateFrame.width &&
