@@ -7,6 +7,7 @@
 #include "config/text/ref_language_list.h"
 #include "engine/model/model_renderer.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/fx/ui_model_renderer.h"
@@ -100,6 +101,42 @@ TEST(MainPage, AchievementProgressRedrawsItOnlyOnceItIsBound) {
     ASSERT_NE(OpenMainPage(), nullptr);
     MgrSeasonPass::Broadcast(MgrSeasonPass::TaskType::Kill, "", 1);
     EXPECT_EQ(refreshed, 1);
+}
+
+TEST(MainPage, TheTopTrophyShowsOnATagWhenClaimableElseOnAPlateWithItsProgress) {
+    LobbyWorld lobby;
+    SystemLanguage.Set("English");
+    MgrAchievement::Instance().Init();
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    const engine::Transform* tag = view->objAchievement_CanGet->Transform().Find("Tag");
+    const engine::Transform* plate = view->objAchievement_CannotGet->Transform().Find("Plate");
+    ASSERT_TRUE(tag && plate) << "each state has its background";
+    const auto frame = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    const engine::Rect words = frame(view->btnAchievement_des->GameObject());
+    const engine::Vec2 firstLine{words.x + words.width / 2, words.y + words.height - 20};
+
+    // Nothing done yet: the nearest task and its count, on the plate that holds them all.
+    ASSERT_TRUE(view->btnAchievement->ActiveSelf());
+    EXPECT_TRUE(view->objAchievement_CannotGet->ActiveSelf());
+    EXPECT_FALSE(view->objAchievement_CanGet->ActiveSelf());
+    EXPECT_NE(view->btnAchievement_des->Text().find("(0/"), std::string::npos)
+        << view->btnAchievement_des->Text();
+    const engine::Rect plateFrame = frame(plate->GameObject());
+    EXPECT_TRUE(words.x >= plateFrame.x && words.y >= plateFrame.y &&
+                words.x + words.width <= plateFrame.x + plateFrame.width &&
+                words.y + words.height <= plateFrame.y + plateFrame.height)
+        << "the progress stays on its plate";
+
+    // A task done: the word to claim it, on the red tag, with the button's dot.
+    MgrAchievement::Instance().Data.front().Status = 1;
+    WndNewMain::Instance().RefreshAchievementTaskUI();
+    EXPECT_TRUE(view->objAchievement_CanGet->ActiveSelf());
+    EXPECT_FALSE(view->objAchievement_CannotGet->ActiveSelf());
+    EXPECT_EQ(view->btnAchievement_des->Text(), RefLanguageList::Instance().GetNewLanguage(1016));
+    EXPECT_TRUE(frame(tag->GameObject()).Contains(firstLine)) << "the word sits on the tag";
 }
 
 TEST(MainPage, ShowsTheSavedChapterAndItsNextClearReward) {
