@@ -50,6 +50,7 @@ public:
     Tracked() : life_(new detail::Life) {}
     // A copy is another object with a life of its own.
     Tracked(const Tracked&) : life_(new detail::Life) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, keeps its own life
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() {
         life_->alive = false;
