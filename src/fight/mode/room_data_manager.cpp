@@ -336,8 +336,9 @@ std::vector<PlayerPrivateDataPtr> RoomDataManager::getSortedList(
     std::vector<PlayerPrivateDataPtr> sorted;
     for (const auto& [id, record] : allPlayer_Dic) {
         if (!record || !dynamic_cast<PlayerCtrl*>(record->BaseCtrl.TryGet())) continue;
+        const PlayerPrivateData& one = *record;
         auto at = std::find_if(sorted.begin(), sorted.end(),
-                               [&](const auto& listed) { return judge(*record, *listed); });
+                               [&](const auto& listed) { return judge(one, *listed); });
         sorted.insert(at, record);
     }
     return sorted;
