@@ -47,6 +47,7 @@ struct Node {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the JSON library's own destructor may throw
 class ObjectTree {
 public:
     std::string source;

@@ -327,6 +327,7 @@ std::vector<std::string> RoomDataManager::getSortedDamegeList(const std::map<std
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> keys;
+    keys.reserve(entries.size());
     for (const auto& [key, value] : entries) keys.push_back(key);
     return keys;
 }
