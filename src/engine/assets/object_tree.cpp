@@ -47,7 +47,7 @@ struct Node {
 
 }  // namespace
 
-// NOLINTNEXTLINE(bugprone-exception-escape): only the JSON library's own destructor may throw
+// NOLINTNEXTLINE(bugprone-exception-escape): what it finds lies in the JSON library's members
 class ObjectTree {
 public:
     std::string source;
