@@ -29,6 +29,8 @@ trap 'rm -rf "$database" "$output"' EXIT
 status=0
 "$runner" -clang-tidy-binary "$tidy" -p "$database" -j "${JOBS:-3}" -quiet \
     -extra-arg=-Wno-unknown-warning-option "$@" >"$output" 2>&1 || status=$?
+# The runner always asks for colour; the findings are matched without it.
+sed -i 's/\x1b\[[0-9;]*m//g' "$output"
 # A header's finding is printed once for every file that includes it.
 findings=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (warning|error):' "$output" | sort -u || true)
 if [[ -n $findings || $status -ne 0 ]]; then
