@@ -400,7 +400,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     // A mode that does not hand deaths to the running step (any but the chapter mode) gets them
     // handed here, as the chapter mode would.
     struct StepDeaths {
-        game::MissionManager* mission;
+        game::MissionManager* mission = nullptr;
         int deaths = 0;
         void OnDeath(const std::string& id) {
             ++deaths;

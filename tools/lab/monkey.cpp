@@ -297,7 +297,7 @@ std::vector<std::string> Monkey::Next(PlayRunner& runner) {
     // Mostly taps, where the game waits for them; drags and keys move the hero and the lists;
     // now and then the program starts again or the clock moves on.
     if (choice < 0.02f) {
-        lines.push_back("restart");
+        lines.emplace_back("restart");
         ++restarts_;
         return lines;
     }
@@ -389,8 +389,10 @@ int RunMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err
         for (std::string& line : PastGuidesLines()) lines.push_back(std::move(line));
         for (std::string& line : StrongSaveLines()) lines.push_back(std::move(line));
         lines.insert(lines.end(), {"restart", "wait 1"});
-        for (const std::string& line : lines)
-            if (ok) ok = run(line);
+        for (const std::string& line : lines) {
+            ok = run(line);
+            if (!ok) break;
+        }
     }
     Holdings before = ReadHoldings(*session.store);
     double wayOnAt = runner.Seconds();

@@ -288,7 +288,7 @@ SheetEntry ModelEntry(OffscreenDrawer& drawer, const std::filesystem::path& data
     std::vector<std::string> states;
     if (const auto& controller = model->Controller())
         for (const auto& state : controller->states) states.push_back(state.name);
-    if (states.empty()) states.push_back({});
+    if (states.empty()) states.emplace_back();
     auto* animator = object->GetComponent<engine::Animator>();
     auto pose = [&](const std::string& state) {
         if (animator && !state.empty()) animator->Play(state);

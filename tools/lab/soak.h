@@ -34,8 +34,8 @@ struct SoakSample {
         Content,
     };
     struct Count {
-        const char* name;
-        long long value;
+        const char* name = nullptr;
+        long long value = 0;
         Kind kind = Kind::Count;
     };
     std::vector<Count> counts;

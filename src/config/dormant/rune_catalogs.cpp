@@ -71,7 +71,8 @@ RuneFxData* RefRuneFxDataList::GetDataByRune(int element, std::string_view skill
 
 std::unique_ptr<SpecialRuneData> RefSpecialRuneDataList::GetDataByID(int id) {
     const SpecialRuneData* row = First(refList, &SpecialRuneData::Id, id);
-    return row ? CopyFrom(*row) : nullptr;
+    if (!row) return nullptr;
+    return CopyFrom(*row);
 }
 
 std::unique_ptr<SpecialRuneData> RefSpecialRuneDataList::CopyFrom(const SpecialRuneData& record) {

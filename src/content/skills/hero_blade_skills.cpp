@@ -155,7 +155,7 @@ struct RingMissile {
     cast::Hit hit;
 };
 
-void AddRingMissile(SubSkillBuilder& sub, const RuneFxData& data, RingMissile missile) {
+void AddRingMissile(SubSkillBuilder& sub, const RuneFxData& data, const RingMissile& missile) {
     const engine::Quat outward = Yaw(missile.yawDegrees + kOutwardDegrees);
     sub.At(missile.appearSeconds, missile.fx)
         .OnFx(cast::FollowAtker{

@@ -62,7 +62,8 @@ void GhostVolleysTree(CastBuilder& cast) {
     for (int v = 0; v < static_cast<int>(std::size(kVolleys)); ++v) {
         const Volley& volley = kVolleys[v];
         for (int i = 0; i < volley.shots; ++i) {
-            const float yaw = kVolleyFanDegrees * static_cast<float>(i - volley.shots / 2);
+            const float yaw =
+                kVolleyFanDegrees * (static_cast<float>(i) - static_cast<float>(volley.shots - 1) / 2.0f);
             auto shot = cast.Sub(std::to_string(v + 1) + "_" + std::to_string(i));
             shot.Opening().Aim(TurnedTarget(record, {0.0f, yaw, 0.0f}));
             if (v == 0 && i == 0) {

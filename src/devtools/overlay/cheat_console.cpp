@@ -278,9 +278,11 @@ void CheatConsole::BindSliderText(engine::Slider* slider, engine::Label* txt, st
                                   std::string format) {
     if (!slider || !txt) return;
     engine::Ref<engine::Label> label(txt);
-    slider->onValueChanged.Add(engine::Delegate<void(float)>::Owned(*slider, [label, format](float value) {
-        if (engine::Label* shown = label.TryGet()) shown->SetText(fmt::format(fmt::runtime(format), value));
-    }));
+    slider->onValueChanged.Add(
+        engine::Delegate<void(float)>::Owned(*slider, [label, format = std::move(format)](float value) {
+            if (engine::Label* shown = label.TryGet())
+                shown->SetText(fmt::format(fmt::runtime(format), value));
+        }));
     if (call) slider->onValueChanged.Add(engine::Delegate<void(float)>::Owned(*slider, std::move(call)));
 }
 

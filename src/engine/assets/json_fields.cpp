@@ -228,7 +228,7 @@ bool ReadFloats(const json& v, const char* const (&names)[N], float* (&&parts)[N
             auto it = v.find(names[i]);
             if (it == v.end()) continue;
             if (!ReadFloat(*it, *parts[i], reason)) {
-                reason = std::string(names[i]) + ": " + reason;
+                reason.insert(0, std::string(names[i]) + ": ");
                 return false;
             }
         }

@@ -47,6 +47,7 @@ struct Node {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): what it finds lies in the JSON library's members
 class ObjectTree {
 public:
     std::string source;

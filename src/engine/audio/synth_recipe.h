@@ -71,7 +71,7 @@ struct SynthRecipe {
 
 /// Reads a recipe. On failure, false with the entry and the reason in `error`
 /// ("layers[1].wave: unknown wave \"sqare\" (sine, square, saw, triangle, noise)").
-bool ParseSynthRecipe(std::string_view json, SynthRecipe& recipe, std::string& error);
+bool ParseSynthRecipe(std::string_view text, SynthRecipe& recipe, std::string& error);
 
 /// Renders a recipe to mono float samples at `sampleRate`. Peaks are not normalised: the
 /// recipe's levels are the sound's levels.

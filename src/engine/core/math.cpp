@@ -242,34 +242,35 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     return SlerpUnclamped(from, to, std::fmin(1.0f, maxDegrees / angle));
 }
 
-Mat4 Mat4::TRS(Vec3 p, Quat q, Vec3 s) {
+Mat4 Mat4::TRS(Vec3 position, Quat rotation, Vec3 scale) {
     Mat4 r;
-    Vec3 cx = q * Vec3{s.x, 0, 0}, cy = q * Vec3{0, s.y, 0}, cz = q * Vec3{0, 0, s.z};
+    Vec3 cx = rotation * Vec3{scale.x, 0, 0}, cy = rotation * Vec3{0, scale.y, 0},
+         cz = rotation * Vec3{0, 0, scale.z};
     r.m[0] = cx.x, r.m[1] = cx.y, r.m[2] = cx.z, r.m[3] = 0;
     r.m[4] = cy.x, r.m[5] = cy.y, r.m[6] = cy.z, r.m[7] = 0;
     r.m[8] = cz.x, r.m[9] = cz.y, r.m[10] = cz.z, r.m[11] = 0;
-    r.m[12] = p.x, r.m[13] = p.y, r.m[14] = p.z, r.m[15] = 1;
+    r.m[12] = position.x, r.m[13] = position.y, r.m[14] = position.z, r.m[15] = 1;
     return r;
 }
 
-Mat4 Mat4::Ortho(float l, float r, float b, float t, float n, float f) {
+Mat4 Mat4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     Mat4 o;
-    o.At(0, 0) = 2.0f / (r - l);
-    o.At(1, 1) = 2.0f / (t - b);
-    o.At(2, 2) = -2.0f / (f - n);
-    o.At(0, 3) = -(r + l) / (r - l);
-    o.At(1, 3) = -(t + b) / (t - b);
-    o.At(2, 3) = -(f + n) / (f - n);
+    o.At(0, 0) = 2.0f / (right - left);
+    o.At(1, 1) = 2.0f / (top - bottom);
+    o.At(2, 2) = -2.0f / (zFar - zNear);
+    o.At(0, 3) = -(right + left) / (right - left);
+    o.At(1, 3) = -(top + bottom) / (top - bottom);
+    o.At(2, 3) = -(zFar + zNear) / (zFar - zNear);
     return o;
 }
 
-Mat4 Mat4::Perspective(float fovYDeg, float aspect, float n, float f) {
+Mat4 Mat4::Perspective(float fovYDeg, float aspect, float zNear, float zFar) {
     Mat4 o;
     float c = 1.0f / std::tan(fovYDeg * kDeg2Rad * 0.5f);
     o.At(0, 0) = c / aspect;
     o.At(1, 1) = c;
-    o.At(2, 2) = -(f + n) / (f - n);
-    o.At(2, 3) = -2.0f * f * n / (f - n);
+    o.At(2, 2) = -(zFar + zNear) / (zFar - zNear);
+    o.At(2, 3) = -2.0f * zFar * zNear / (zFar - zNear);
     o.At(3, 2) = -1.0f;
     o.At(3, 3) = 0.0f;
     return o;

@@ -48,8 +48,8 @@ inline void Release(Life* life) {
 class Tracked {
 public:
     Tracked() : life_(new detail::Life) {}
-    // A copy is another object with a life of its own.
-    Tracked(const Tracked&) : life_(new detail::Life) {}
+    Tracked(const Tracked&) : life_(new detail::Life) {}  // a copy has a life of its own
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning copies nothing, not even the life
     Tracked& operator=(const Tracked&) { return *this; }
     virtual ~Tracked() {
         life_->alive = false;

@@ -87,7 +87,7 @@ Geometry MakeSolid(const ModelPart& part, float detail, float worldScale, uint32
             std::vector<Vec2> profile;
             float widest = 0;
             for (Vec3 p : part.points) {
-                profile.push_back({p.x, p.y});
+                profile.emplace_back(p.x, p.y);
                 widest = std::max(widest, p.x);
             }
             // A lathe's size is a uniform scale.
@@ -104,7 +104,7 @@ Geometry MakeSolid(const ModelPart& part, float detail, float worldScale, uint32
             break;
         case PartShape::Plate: {
             std::vector<Vec2> outline;
-            for (Vec3 p : part.points) outline.push_back({p.x, p.y});
+            for (Vec3 p : part.points) outline.emplace_back(p.x, p.y);
             if (part.symmetric) {
                 // The outline is one half, x >= 0; the other half runs back mirrored, sharing the
                 // points that lie on the axis.
@@ -112,7 +112,7 @@ Geometry MakeSolid(const ModelPart& part, float detail, float worldScale, uint32
                     const Vec3 p = part.points[i];
                     const bool onAxis = std::fabs(p.x) < 1e-6f;
                     if (onAxis && (i == 0 || i + 1 == part.points.size())) continue;
-                    outline.push_back({-p.x, p.y});
+                    outline.emplace_back(-p.x, p.y);
                 }
             }
             const float thickness = part.thickness > 0 ? part.thickness : std::max(part.bevel, 0.04f);
@@ -303,7 +303,7 @@ void BuildSpot(const ModelPart& part, const SolidRecord& target, float detail, s
         if (part.points.empty()) {
             outline = Ellipse({0, 0}, 1, outlinePoints);
         } else {
-            for (Vec3 p : part.points) outline.push_back({p.x, p.y});
+            for (Vec3 p : part.points) outline.emplace_back(p.x, p.y);
         }
         add(shaped(outline, 0), part.layer, part.color, part.colorBottom, part.glow, part.points.empty());
         return;

@@ -134,7 +134,7 @@ private:
             return;
         }
         for (const auto& [channelName, keys] : value.items()) {
-            const std::string where = entry + "." + channelName;
+            const std::string where = fmt::format("{}.{}", entry, channelName);
             const size_t dot = channelName.rfind('.');
             if (dot == std::string::npos || dot == 0) {
                 check_.Fault(where, "expected \"bone.channel\", e.g. \"armL.rotX\"");

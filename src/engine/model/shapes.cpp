@@ -282,7 +282,7 @@ Geometry MakeLathe(std::vector<Vec2> profile, int softness, int sides) {
         crease[1] = true;
     }
     if (profile.back().x > 1e-6f) {
-        profile.push_back({0, profile.back().y});
+        profile.emplace_back(0, profile.back().y);
         crease.back() = true;
         crease.push_back(false);
     }

@@ -483,9 +483,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     std::vector<RaycastHit>* out = nullptr;
 
     void Record(const RaycastHit& hit) const {
-        if (all) {
-            out->push_back(hit);
-        } else if (out->empty()) {
+        if (all || out->empty()) {
             out->push_back(hit);
         } else if (hit.distance < out->front().distance) {
             out->front() = hit;

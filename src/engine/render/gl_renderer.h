@@ -40,7 +40,7 @@ struct RenderTarget {
 
     /// (Re)makes the buffers when the size, the samples, the colour texture or the
     /// multisampled colour's format (0: eight bits a channel with alpha) differ.
-    void Ensure(int width, int height, int samples, unsigned colorTexture = 0, unsigned sampledFormat = 0);
+    void Ensure(int w, int h, int sampleCount, unsigned colorTexture = 0, unsigned colorFormat = 0);
     /// The framebuffer to draw into: the multisampled one when there is one.
     unsigned DrawBuffer() const { return samples > 1 ? sampledFramebuffer : framebuffer; }
     /// Copies the multisampled pixels of this rectangle into the plain framebuffer.

@@ -26,6 +26,7 @@ public:
     /// The equipment roll of one monster death.
     virtual bool GetEquipDropBool() = 0;
     /// Records a drop left lying on the ground.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the handle
     virtual void AddDropToList(int /*rewardId*/, engine::Ref<engine::GameObject> /*dropGo*/) {}
 };
 

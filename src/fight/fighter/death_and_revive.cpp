@@ -244,7 +244,7 @@ void PlayerCtrl::PlayDeathAnim(Callback<bool> done) {
     }
     if (ModelEntity* model = modelEntity()) model->SetTrigger(ModelEntity::AnimParamName_Death);
     const int ms = static_cast<int>(std::lround(clip->length * 1000.0f * 1.2f));
-    TimerSystem::Inst().AddTimer(ms, Callback<>::From([done] { done(true); }), true);
+    TimerSystem::Inst().AddTimer(ms, Callback<>::From([done = std::move(done)] { done(true); }), true);
 }
 
 void PlayerCtrl::DestoryModel(float delay, float moveTm) {

@@ -327,6 +327,7 @@ std::vector<std::string> RoomDataManager::getSortedDamegeList(const std::map<std
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> keys;
+    keys.reserve(entries.size());
     for (const auto& [key, value] : entries) keys.push_back(key);
     return keys;
 }
@@ -336,8 +337,9 @@ std::vector<PlayerPrivateDataPtr> RoomDataManager::getSortedList(
     std::vector<PlayerPrivateDataPtr> sorted;
     for (const auto& [id, record] : allPlayer_Dic) {
         if (!record || !dynamic_cast<PlayerCtrl*>(record->BaseCtrl.TryGet())) continue;
+        const PlayerPrivateData& one = *record;
         auto at = std::find_if(sorted.begin(), sorted.end(),
-                               [&](const auto& listed) { return judge(*record, *listed); });
+                               [&](const auto& listed) { return judge(one, *listed); });
         sorted.insert(at, record);
     }
     return sorted;

@@ -26,6 +26,11 @@
 namespace game {
 
 class Messenger : public BaseMgrSingleton<Messenger> {
+    // Defined before the templates that call it: a deduced return type is not known until then.
+    static auto Name(std::string_view eventType) {
+        return [eventType] { return "\"" + std::string(eventType) + "\""; };
+    }
+
 public:
     template <class... A>
     static void AddListener(std::string_view eventType, const Callback<A...>& handler) {
@@ -68,9 +73,6 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    static auto Name(std::string_view eventType) {
-        return [eventType] { return "\"" + std::string(eventType) + "\""; };
-    }
 
     std::unordered_map<std::string, detail::ListenerList, NameHash, std::equal_to<>> eventTable;
 };

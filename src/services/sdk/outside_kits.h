@@ -43,6 +43,7 @@ class SocialKit {
 public:
     virtual ~SocialKit() = default;
     virtual bool IsInitialized() { return initialized_; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override may keep the callback
     virtual void Init(std::function<void()> done) {
         initialized_ = true;
         if (done) done();
@@ -83,6 +84,7 @@ public:
     static constexpr int kAvailable = 0;
 
     virtual void SetDebugLogLevel() {}
+    // NOLINTBEGIN(performance-unnecessary-value-param): overrides may keep the callbacks
     /// Calls `done` with the check's result, `kAvailable` when the service can be used.
     virtual void CheckDependencies(std::function<void(int)> done) {
         if (done) done(kAvailable);
@@ -98,6 +100,7 @@ public:
                                  std::function<void(std::string)> /*onMessage*/) {}
     /// Asks for a fresh installation token.
     virtual void RequestInstallationToken(std::function<void(std::string)> /*onToken*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
 
     // The remote configuration: fetches an empty set.
     void Fetch(int, std::function<void()> done) override {

@@ -433,7 +433,7 @@ void ScrollPanel::Init() {
         if (grid) page->Transform().SetParent(grid, false);
         tabObject->Transform().SetSiblingIndex(item.order);
         page->Transform().SetSiblingIndex(item.order);
-        lstBtn_.push_back(engine::Ref<ScrollButton>(tab));
+        lstBtn_.emplace_back(tab);
     }
     const int n = TabCount();
     if (scrollbar) scrollbar->SetSize(2.0f / static_cast<float>(n + 1));

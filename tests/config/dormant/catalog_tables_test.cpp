@@ -103,6 +103,7 @@ TEST(CatalogTables, MedalRewardsByLevel) {
 
     const std::vector<RefMedalClass> list = medals.GetRefMedalListByLvl(3, 5);
     std::vector<std::string> seen;
+    seen.reserve(list.size());
     for (const RefMedalClass& entry : list) {
         seen.push_back(fmt::format("{}:{}:{}:{}", entry.itemId, entry.isVip, entry.rewards, entry.runeData));
     }
@@ -241,6 +242,7 @@ protected:
 
     static std::vector<int> Ids(const std::vector<RefSkill*>& skills) {
         std::vector<int> ids;
+        ids.reserve(skills.size());
         for (const RefSkill* skill : skills) ids.push_back(skill ? skill->itemId : 0);
         return ids;
     }

@@ -184,6 +184,7 @@ TEST(RefTaskList, ChecksGroupsTypesConditionsAndTexts) {
         "RefData/Task: rows[1] (Id 2).Value: type 8 needs a quality from 1 to 5 as its condition",
         "RefData/Task: rows[2] (Id 3).Value: type 11 is counted without a condition, so \"2\" never matches",
         "RefData/Task: rows[3] (Id 4).Type: 5 is never counted, so the task never advances",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message, split to fit the line
         "RefData/Task: rows[4] (Id 5).Value: type 14 needs one of the skills 100013, 100041, 100042, 100049, "
         "100052 as its condition",
         "RefData/Task: rows[5] (Id 6).Desc: format \"{2}\": index 2 but 1 argument(s)",

@@ -48,7 +48,7 @@ TEST_F(RenderTest, AGradedTargetShowsItsColoursGraded) {
     const Color clear{0.4f, 0.3f, 0.2f, 1};
     const float grey = 0.2126f * 0.4f + 0.7152f * 0.3f + 0.0722f * 0.2f;
     const struct {
-        const char* name;
+        const char* name = nullptr;
         ColorGrade grade;
         Color expected;
     } cases[] = {

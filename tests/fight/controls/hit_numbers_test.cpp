@@ -55,8 +55,8 @@ TEST(HitNumbers, EqualHitsInOneFrameFanOutOverTheirFighter) {
 
 TEST(HitNumbers, TheFanGrowsWhileNumbersCrowdAndStartsAgainAfterAPause) {
     const struct {
-        const char* name;
-        int order;
+        const char* name = nullptr;
+        int order = 0;
         engine::Vec2 offset;
     } cases[] = {
         {"first", 0, {0, 0}},     {"second, right", 1, {64, 40}}, {"third, left", 2, {-64, 40}},

@@ -171,7 +171,7 @@ std::vector<float> FanYaws(float baseYaw, float angle, int count) {
     if (count == 1) {
         step = 0.0f;
     } else if (count % 2 == 1) {
-        step = angle / static_cast<float>((count - 1) / 2 + 1);
+        step = angle / (static_cast<float>(count + 1) / 2.0f);
         first = baseYaw - (angle - step);
     } else {
         const float half = angle / static_cast<float>(count);

@@ -256,7 +256,7 @@ void WndItemTrain::UpgradeOnClick(engine::GameObject* /*go*/) {
                                          }));
 }
 
-void WndItemTrain::OnVideoUpgrade(engine::Ref<WndItemTrain> row, int id, int askedLevel) {
+void WndItemTrain::OnVideoUpgrade(const engine::Ref<WndItemTrain>& row, int id, int askedLevel) {
     TalentData::Info* info = TalentData::Instance().GetInfo(id);
     // The countdown may have ended while the video played and raised the level for free: the
     // video then pays for nothing more.

@@ -82,7 +82,7 @@ private:
     void FindParts();
     void StopCountDown();
     /// The video's success for the wait at `askedLevel`.
-    static void OnVideoUpgrade(engine::Ref<WndItemTrain> row, int id, int askedLevel);
+    static void OnVideoUpgrade(const engine::Ref<WndItemTrain>& row, int id, int askedLevel);
 
     const TalentEffectData* data_ = nullptr;
     engine::Ref<engine::RoutineState> countDown_;

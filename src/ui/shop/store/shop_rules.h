@@ -70,12 +70,6 @@ bool AnyFreeItemReady(int64_t now);
 /// The refills of the four free items; true when any was refilled.
 bool RefillFreeItems(int64_t now);
 
-/// The free relic: a relic of a quality drawn from 1 to 3, or of one of the other two when the
-/// table has none of the drawn one; null when it has none of the three.
-const RelicData* DrawFreeRelic();
-/// The reward record that grants `relic`.
-RewardData RelicReward(const RelicData& relic);
-
 /// The glory chest's wait from its last free open; the free open is back once it is 0.
 int64_t EpicWait(int64_t now, int64_t epicTime);
 
