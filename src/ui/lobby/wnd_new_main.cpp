@@ -88,18 +88,6 @@ std::string NoBreak(const std::string& text) {
     return out;
 }
 
-/// The captions of the entries show their language text each time they are enabled. The page is
-/// bound, and enabled, before the language table loads, and stays enabled through a change of
-/// language, so they are enabled afresh once the table is there and whenever the texts change.
-void RefreshCaptions(engine::GameObject& page) {
-    std::vector<TextTranslation*> captions;
-    page.GetComponentsInChildren(captions);
-    for (TextTranslation* caption : captions) {
-        caption->SetEnabled(false);
-        caption->SetEnabled(true);
-    }
-}
-
 }  // namespace
 
 void WndNewMainMono::OpenAsMdiWnd() {
