@@ -47,12 +47,6 @@ void Hurt(CharacterBaseCtrl& target, int damage, const SkillEffect& info,
     target.OnDamage(damage, info.shoterID, entries, 0, nullptr, 0.0f);
 }
 
-engine::Transform* HpBarPoint(CharacterBaseCtrl& ctrl) {
-    ModelEntity* model = ctrl.modelEntity();
-    if (model && model->Transform_HpBar) return model->Transform_HpBar.TryGet();
-    return &ctrl.Transform();
-}
-
 engine::Ref<engine::GameObject> TakeEffect(const char* name) {
     GamePool* pool = GamePool::instance();
     return pool ? pool->GetGO(name, true, PoolType::Effect) : nullptr;
@@ -105,7 +99,7 @@ void BuffDot::FxInit() {
     const bool onBar = !SharesFx();
     engine::Transform& fx = _fx->Transform();
     engine::Transform* surround = owner->TranSurroundFxStay();
-    fx.SetParent(onBar ? HpBarPoint(*owner) : surround);
+    fx.SetParent(onBar ? &HpBarPoint(*owner) : surround);
     fx.SetLocalScale({1.0f, 1.0f, 1.0f});
     if (_info->AddOffset) {
         fx.SetPosition(surround->TransformPoint(owner->ppData->BuffOffset));
