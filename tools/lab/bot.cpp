@@ -50,12 +50,6 @@ bool IsDanger(std::string_view name) {
     return false;
 }
 
-void VisitActive(engine::Transform& node, const std::function<void(engine::GameObject&)>& visit) {
-    if (!node.GameObject().ActiveSelf()) return;
-    visit(node.GameObject());
-    for (engine::Transform* child : node.Children()) VisitActive(*child, visit);
-}
-
 // The turns aside of one holdup, in eighths of a turn and in order: half aside one way and the
 // other, then square each way, then further back each way, then straight back, for a pocket
 // between obstacles that the half turns do not leave.
@@ -200,33 +194,28 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
 
     // Warnings and shots by what they are called; buttons by name, where a press reaches them.
     std::vector<FoundButton> found;
-    engine::SceneManager& scenes = world.Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.SceneAt(i).Roots()) {
-            VisitActive(root->Transform(), [&](engine::GameObject& object) {
-                const std::string& name = object.Name();
-                const auto* marker = object.GetComponent<game::AdventureModel>();
-                const auto* lottery = object.GetComponent<game::LotteryModel>();
-                if ((marker && marker->Armed()) || (lottery && lottery->Armed()))
-                    view.pickups.push_back(Floor(object.Transform().Position()));
-                if (IsDanger(name) && !ScreenCentre(object)) {
-                    const engine::Vec3 scale = object.Transform().LossyScale();
-                    view.dangers.push_back({Floor(object.Transform().Position()),
-                                            kWarningReach * std::max(std::abs(scale.x), std::abs(scale.z))});
-                    return;
-                }
-                for (size_t order = 0; order < buttons.size(); ++order) {
-                    if (name != buttons[order]) continue;
-                    const std::optional<engine::Vec2> centre = ScreenCentre(object);
-                    const engine::GameObject* hit = centre ? HitAt(world, *centre) : nullptr;
-                    if (!hit || (hit != &object && !hit->Transform().IsChildOf(object.Transform()))) continue;
-                    const auto* card = object.GetComponent<game::UIPassiveItem>();
-                    const int rarity = card && card->Dt() ? card->Dt()->Quality : 0;
-                    found.push_back({order, rarity, BotButton{object.Transform().Path(), *centre}});
-                }
-            });
+    VisitActive(world, [&](engine::GameObject& object) {
+        const std::string& name = object.Name();
+        const auto* marker = object.GetComponent<game::AdventureModel>();
+        const auto* lottery = object.GetComponent<game::LotteryModel>();
+        if ((marker && marker->Armed()) || (lottery && lottery->Armed()))
+            view.pickups.push_back(Floor(object.Transform().Position()));
+        if (IsDanger(name) && !ScreenCentre(object)) {
+            const engine::Vec3 scale = object.Transform().LossyScale();
+            view.dangers.push_back({Floor(object.Transform().Position()),
+                                    kWarningReach * std::max(std::abs(scale.x), std::abs(scale.z))});
+            return;
         }
-    }
+        for (size_t order = 0; order < buttons.size(); ++order) {
+            if (name != buttons[order]) continue;
+            const std::optional<engine::Vec2> centre = ScreenCentre(object);
+            const engine::GameObject* hit = centre ? HitAt(world, *centre) : nullptr;
+            if (!hit || (hit != &object && !hit->Transform().IsChildOf(object.Transform()))) continue;
+            const auto* card = object.GetComponent<game::UIPassiveItem>();
+            const int rarity = card && card->Dt() ? card->Dt()->Quality : 0;
+            found.push_back({order, rarity, BotButton{object.Transform().Path(), *centre}});
+        }
+    });
     view.buttons = InPreference(std::move(found));
     return view;
 }

@@ -51,6 +51,11 @@ CLI::Validator TimesValidator() {
         "T1,T2,...");
 }
 
+// What a `--save` that also takes a kind of fresh save accepts.
+constexpr const char* kNamedSaveHelp =
+    "new (a new temporary save, the default), strong (past the tutorial, raised high) or a preference "
+    "store's file";
+
 CLI::Validator DateValidator() {
     return CLI::Validator(
         [](std::string& text) {
@@ -60,6 +65,15 @@ CLI::Validator DateValidator() {
                        : "expected a date and time like 2027-01-04T10:00, got '" + text + "'";
         },
         "YYYY-MM-DDTHH:MM");
+}
+
+// The options with which every command that plays the game starts: its seed, its clock and its
+// content.
+void AddRunOptions(CLI::App& command, uint64_t& seed, const std::string& seedHelp, std::string& date,
+                   std::string& dataDir) {
+    command.add_option("--seed", seed, seedHelp);
+    command.add_option("--date", date, "The clock's start, UTC")->check(DateValidator());
+    command.add_option("--data", dataDir, "Content folder");
 }
 
 // The start of a command's clock from its `--date` (checked by `DateValidator`); unset when
@@ -160,13 +174,10 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     campaignCommand->add_option("--shots", campaign.shotsDir,
                                 "Folder for a screenshot of a long level each minute past three");
     std::string campaignSave = "new";
-    campaignCommand->add_option("--save", campaignSave,
-                                "new (a new temporary save, the default), strong (past the tutorial, "
-                                "raised high) or a preference store's file");
+    campaignCommand->add_option("--save", campaignSave, kNamedSaveHelp);
     campaignCommand->add_option("--csv", campaign.csvPath, "Writes the table per chapter as CSV");
-    campaignCommand->add_option("--seed", campaign.seed, "Seed of the random generator and of the bot");
-    campaignCommand->add_option("--date", campaignDate, "The clock's start, UTC")->check(DateValidator());
-    campaignCommand->add_option("--data", campaign.dataDir, "Content folder");
+    AddRunOptions(*campaignCommand, campaign.seed, "Seed of the random generator and of the bot",
+                  campaignDate, campaign.dataDir);
 
     WeaponsOptions weapons;
     std::string weaponsDate;
@@ -177,9 +188,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     weaponsCommand->add_option("--chapters", weapons.chapters, "Chapters each campaign clears (default 1)")
         ->check(CLI::Range(1, kMostChapters));
     weaponsCommand->add_option("--csv", weapons.csvPath, "Writes a line per weapon as CSV");
-    weaponsCommand->add_option("--seed", weapons.seed, "Seed of the random generator and of the bot");
-    weaponsCommand->add_option("--date", weaponsDate, "The clock's start, UTC")->check(DateValidator());
-    weaponsCommand->add_option("--data", weapons.dataDir, "Content folder");
+    AddRunOptions(*weaponsCommand, weapons.seed, "Seed of the random generator and of the bot", weaponsDate,
+                  weapons.dataDir);
 
     MonkeyOptions monkey;
     std::string monkeyDate;
@@ -190,15 +200,12 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     monkeyCommand->add_option("--seconds", monkey.seconds, "Seconds of game time to play (default 60)")
         ->check(CLI::PositiveNumber);
     std::string monkeySave = "new";
-    monkeyCommand->add_option("--save", monkeySave,
-                              "new (a new temporary save, the default), strong (past the tutorial, raised "
-                              "high) or a preference store's file");
+    monkeyCommand->add_option("--save", monkeySave, kNamedSaveHelp);
     monkeyCommand->add_option("--script", monkey.scriptPath,
                               "Writes the play script of what it did there (default: on a fault only, "
                               "to monkey-SEED.play)");
-    monkeyCommand->add_option("--seed", monkey.seed, "Seed of the random input and of the game");
-    monkeyCommand->add_option("--date", monkeyDate, "The clock's start, UTC")->check(DateValidator());
-    monkeyCommand->add_option("--data", monkey.dataDir, "Content folder");
+    AddRunOptions(*monkeyCommand, monkey.seed, "Seed of the random input and of the game", monkeyDate,
+                  monkey.dataDir);
 
     SoakOptions soak;
     std::string soakDate;
@@ -212,9 +219,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
                      "KiB by which the memory may end above the baseline (default 8192)")
         ->check(CLI::NonNegativeNumber);
     soakCommand->add_option("--csv", soak.csvPath, "Writes a line per run as CSV");
-    soakCommand->add_option("--seed", soak.seed, "Seed of the random generator and of the bot");
-    soakCommand->add_option("--date", soakDate, "The clock's start, UTC")->check(DateValidator());
-    soakCommand->add_option("--data", soak.dataDir, "Content folder");
+    AddRunOptions(*soakCommand, soak.seed, "Seed of the random generator and of the bot", soakDate,
+                  soak.dataDir);
 
     CrashOptions crash;
     std::string crashDate;
@@ -228,9 +234,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     crashCommand->add_option("--save", crash.savePath, "Preference store (default: a new temporary one)");
     crashCommand->add_flag("--strong", crash.strong,
                            "Start from a new save with money to spend, as campaign's");
-    crashCommand->add_option("--seed", crash.seed, "Seed of the kill times, the bot and the game");
-    crashCommand->add_option("--date", crashDate, "The clock's start, UTC")->check(DateValidator());
-    crashCommand->add_option("--data", crash.dataDir, "Content folder");
+    AddRunOptions(*crashCommand, crash.seed, "Seed of the kill times, the bot and the game", crashDate,
+                  crash.dataDir);
 
     DamageOptions damage;
     std::string damageDate;
@@ -241,9 +246,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
         ->check(CLI::PositiveNumber);
     damageCommand->add_option("--case", damageOnly, "Runs only this case of the seed's sequence")
         ->check(CLI::PositiveNumber);
-    damageCommand->add_option("--seed", damage.seed, "Seed of the damage, the monkey and the game");
-    damageCommand->add_option("--date", damageDate, "The clock's start, UTC")->check(DateValidator());
-    damageCommand->add_option("--data", damage.dataDir, "Content folder");
+    AddRunOptions(*damageCommand, damage.seed, "Seed of the damage, the monkey and the game", damageDate,
+                  damage.dataDir);
 
     // CLI11 takes a stray word for a missing command; name it instead.
     constexpr std::string_view kCommands[] = {"check",   "preview", "play",  "fight",  "campaign",

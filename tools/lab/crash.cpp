@@ -329,12 +329,6 @@ ChildResult RunChild(const std::string& savePath, const Wealth& base, uint64_t s
     return result;
 }
 
-int64_t NowUtcMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 }  // namespace
 
 std::span<const char* const> WealthKeys() { return kWealthKeys; }
@@ -393,7 +387,7 @@ int RunCrash(const CrashOptions& options, std::ostream& out, std::ostream& err) 
         err << "lab crash: " << savePath << ": " << error << "\n";
         return 1;
     }
-    int64_t clock = options.startUtcMicros.value_or(NowUtcMicros());
+    int64_t clock = options.startUtcMicros.value_or(engine::SystemClock().UtcMicros());
     // Made unkilled: the campaign sets the save up in two starts of its own.
     auto makeStrong = [&] {
         ChildResult setup = RunChild(savePath, base, options.seed, clock, kSetupMinutes, std::nullopt,

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -471,10 +470,7 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
     const fs::path baseFolder = work.Path() / "base", caseFolder = work.Path() / "case";
     const fs::path logPath = work.Path() / "child.log", resultPath = work.Path() / "result.txt";
     fs::create_directories(baseFolder);
-    const int64_t start =
-        options.startUtcMicros.value_or(std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::system_clock::now().time_since_epoch())
-                                            .count());
+    const int64_t start = options.startUtcMicros.value_or(engine::SystemClock().UtcMicros());
     // The played save that every case damages.
     if (!PlayAndKill(baseFolder / kSaveName, options.seed, start, kBaseSteps, options.dataDir, logPath) ||
         !PlayAndKill(baseFolder / kSaveName, options.seed + 1, start + kBaseSteps * 1'000'000 / 60,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -353,10 +352,7 @@ int RunFight(const FightOptions& options, std::ostream& out, std::ostream& err) 
     }
 
     LogCapture logs(false);
-    const auto clock =
-        std::make_shared<engine::ManualClock>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                  std::chrono::system_clock::now().time_since_epoch())
-                                                  .count());
+    const auto clock = std::make_shared<engine::ManualClock>(engine::SystemClock().UtcMicros());
     engine::World world({.clock = clock, .seed = options.seed});
     game::PlayerPrefs::Attach(*opened.store);
     PrepareFightWorld(world, options.dataDir);

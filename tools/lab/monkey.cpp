@@ -111,12 +111,6 @@ bool TakesPresses(const engine::GameObject& object) {
            object.GetComponent<engine::PointerDownHandler>();
 }
 
-void VisitActive(engine::Transform& node, const std::function<void(engine::GameObject&)>& visit) {
-    if (!node.GameObject().ActiveSelf()) return;
-    visit(node.GameObject());
-    for (engine::Transform* child : node.Children()) VisitActive(*child, visit);
-}
-
 // Where a press reaches an object that takes presses: its path, and a point of its rectangle
 // that the hit test gives to it, its centre when that does.
 struct Press {
@@ -140,31 +134,26 @@ bool Reaches(engine::World& world, const engine::GameObject& object, engine::Vec
 // reaches them.
 std::vector<Press> PressesOf(engine::World& world, bool grid) {
     std::vector<Press> found;
-    engine::SceneManager& scenes = world.Scenes();
-    for (int i = 0; i < scenes.SceneCount(); ++i) {
-        for (const auto& root : scenes.SceneAt(i).Roots()) {
-            VisitActive(root->Transform(), [&](engine::GameObject& object) {
-                if (!TakesPresses(object)) return;
-                const auto* rect = object.GetComponent<engine::RectTransform>();
-                if (!rect) return;
-                const engine::Rect area = rect->WorldRect();
-                if (Reaches(world, object, area.Center())) {
-                    found.push_back({object.Transform().Path(), area.Center(), true});
-                    return;
-                }
-                if (!grid) return;
-                for (int row = 0; row < kPressGrid; ++row) {
-                    for (int column = 0; column < kPressGrid; ++column) {
-                        const engine::Vec2 at{area.x + area.width * (float(column) + 0.5f) / kPressGrid,
-                                              area.y + area.height * (float(row) + 0.5f) / kPressGrid};
-                        if (!Reaches(world, object, at)) continue;
-                        found.push_back({object.Transform().Path(), at, false});
-                        return;
-                    }
-                }
-            });
+    VisitActive(world, [&](engine::GameObject& object) {
+        if (!TakesPresses(object)) return;
+        const auto* rect = object.GetComponent<engine::RectTransform>();
+        if (!rect) return;
+        const engine::Rect area = rect->WorldRect();
+        if (Reaches(world, object, area.Center())) {
+            found.push_back({object.Transform().Path(), area.Center(), true});
+            return;
         }
-    }
+        if (!grid) return;
+        for (int row = 0; row < kPressGrid; ++row) {
+            for (int column = 0; column < kPressGrid; ++column) {
+                const engine::Vec2 at{area.x + area.width * (float(column) + 0.5f) / kPressGrid,
+                                      area.y + area.height * (float(row) + 0.5f) / kPressGrid};
+                if (!Reaches(world, object, at)) continue;
+                found.push_back({object.Transform().Path(), at, false});
+                return;
+            }
+        }
+    });
     return found;
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,12 +34,6 @@ bool ReadScript(const std::string& source, std::string& text) {
     return true;
 }
 
-int64_t NowUtcMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 }  // namespace
 
 bool OpenPlaySession(const std::string& savePath, uint64_t seed, std::optional<int64_t> startUtcMicros,
@@ -62,7 +55,7 @@ bool OpenPlaySession(const std::string& savePath, uint64_t seed, std::optional<i
     if (opened.notice.kind != engine::StoreNoticeKind::None) err << "lab: " << opened.notice.message << "\n";
     session.store = std::move(opened.store);
     session.environment.clock =
-        std::make_shared<engine::ManualClock>(startUtcMicros.value_or(NowUtcMicros()));
+        std::make_shared<engine::ManualClock>(startUtcMicros.value_or(engine::SystemClock().UtcMicros()));
     session.environment.seed = seed;
     session.environment.store = session.store.get();
     session.environment.dataDir = dataDir;

@@ -29,6 +29,12 @@ void ListVisible(const engine::GameObject& object, int depth, std::string& out) 
         ListVisible(child->GameObject(), depth + 1, out);
 }
 
+void VisitActiveBelow(engine::Transform& node, const std::function<void(engine::GameObject&)>& visit) {
+    if (!node.GameObject().ActiveSelf()) return;
+    visit(node.GameObject());
+    for (engine::Transform* child : node.Children()) VisitActiveBelow(*child, visit);
+}
+
 }  // namespace
 
 std::optional<engine::Vec2> ScreenCentre(const engine::GameObject& node) {
@@ -45,6 +51,12 @@ std::optional<std::string> ShownText(const engine::GameObject& node) {
     const engine::Label* label = LabelOf(node);
     if (!label) return std::nullopt;
     return engine::TextEngine::StripMarkup(label->Text());
+}
+
+void VisitActive(engine::World& world, const std::function<void(engine::GameObject&)>& visit) {
+    engine::SceneManager& scenes = world.Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        for (const auto& root : scenes.SceneAt(i).Roots()) VisitActiveBelow(root->Transform(), visit);
 }
 
 std::string VisibleTree(engine::World& world) {

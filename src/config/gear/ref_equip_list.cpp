@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 #include "config/text/system_language.h"
 #include "engine/core/rounding.h"
 #include "engine/core/text.h"

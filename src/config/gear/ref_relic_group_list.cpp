@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 #include "config/text/system_language.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_group_list.h"
 #include "config/text/system_language.h"

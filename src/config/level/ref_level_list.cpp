@@ -7,7 +7,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 #include "config/level/global_params.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/assets/resources.h"

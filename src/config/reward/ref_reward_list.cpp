@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
 #include "config/passive/ref_passive_list.h"

@@ -16,6 +16,7 @@
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_widgets.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -78,18 +79,13 @@ private:
 };
 
 /// The running mode, or null.
-GameModeBase* Mode() {
-    GameModeManager* manager = GameModeManager::Instance();
-    return manager ? manager->GameMode() : nullptr;
-}
-
 MissionManager* Level() {
     GameModeManager* manager = GameModeManager::Instance();
     return manager ? manager->CurMission.TryGet() : nullptr;
 }
 
 void SetModeState(ModeState state) {
-    if (GameModeBase* mode = Mode()) mode->SetModeState(state);
+    if (GameModeBase* mode = RunningMode()) mode->SetModeState(state);
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ std::string ColourText(const Color& colour) {
                        byte(colour.a));
 }
 
+bool JsonChecker::Object(const json& value, std::string_view entry, std::string_view shape) {
+    if (value.is_object()) return true;
+    Fault(entry, "expected " + std::string(shape) + ", found " + assets::Describe(value));
+    return false;
+}
+
 bool JsonChecker::Colour(const json& value, std::string_view entry, Color& out) {
     const std::optional<Color> color =
         value.is_string() ? ParseHexColor(value.get_ref<const std::string&>()) : std::nullopt;

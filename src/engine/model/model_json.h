@@ -33,6 +33,8 @@ public:
     bool Integer(const nlohmann::json& value, std::string_view entry, int& out);
     bool Flag(const nlohmann::json& value, std::string_view entry, bool& out);
     bool Text(const nlohmann::json& value, std::string_view entry, std::string& out);
+    /// True for an object; anything else is reported as `expected <shape>, found ...`.
+    bool Object(const nlohmann::json& value, std::string_view entry, std::string_view shape = "an object");
     /// "#RRGGBB", "#RGB" or "#RRGGBBAA".
     bool Colour(const nlohmann::json& value, std::string_view entry, Color& out);
     /// [x, y, z]; `least` members at minimum, the rest stay as they were.

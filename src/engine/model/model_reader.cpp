@@ -68,11 +68,7 @@ public:
 
 private:
     void ReadRecolor(const json& value) {
-        if (!value.is_object()) {
-            check_.Fault("recolor",
-                         "expected an object of \"#from\": \"#to\", found " + assets::Describe(value));
-            return;
-        }
+        if (!check_.Object(value, "recolor", "an object of \"#from\": \"#to\"")) return;
         for (const auto& [from, to] : value.items()) {
             const std::optional<Color> a = ParseHexColor(from);
             if (!a) {
@@ -95,11 +91,7 @@ private:
         out_.bones.push_back({std::string(kBodyBone), Vec3::Zero()});
         auto it = document.find("bones");
         if (it == document.end()) return;
-        if (!it->is_object()) {
-            check_.Fault("bones",
-                         "expected an object of bone name: [x, y, z], found " + assets::Describe(*it));
-            return;
-        }
+        if (!check_.Object(*it, "bones", "an object of bone name: [x, y, z]")) return;
         for (const auto& [name, pivot] : it->items()) {
             ModelBone bone{name, Vec3::Zero()};
             if (name == kBodyBone) {
@@ -113,10 +105,7 @@ private:
     void ReadBindPoints(const json& document) {
         auto it = document.find("bindPoints");
         if (it == document.end()) return;
-        if (!it->is_object()) {
-            check_.Fault("bindPoints", "expected an object, found " + assets::Describe(*it));
-            return;
-        }
+        if (!check_.Object(*it, "bindPoints")) return;
         for (const auto& [name, value] : it->items()) {
             const std::string entry = "bindPoints." + name;
             BindPoint point{name, "", Vec3::Zero()};
@@ -142,11 +131,7 @@ private:
     void ReadEvents(const json& document) {
         auto it = document.find("events");
         if (it == document.end()) return;
-        if (!it->is_object()) {
-            check_.Fault("events", "expected an object of clip name: [[time, name], ...], found " +
-                                       assets::Describe(*it));
-            return;
-        }
+        if (!check_.Object(*it, "events", "an object of clip name: [[time, name], ...]")) return;
         for (const auto& [clip, marks] : it->items()) {
             if (!marks.is_array()) {
                 check_.Fault("events." + clip,
@@ -196,10 +181,7 @@ private:
 
     void ReadPart(const json& value, size_t index) {
         std::string entry = fmt::format("parts[{}]", index);
-        if (!value.is_object()) {
-            check_.Fault(entry, "expected an object, found " + assets::Describe(value));
-            return;
-        }
+        if (!check_.Object(value, entry)) return;
         if (auto id = value.find("id"); id != value.end() && id->is_string()) {
             entry += " (\"" + id->get<std::string>() + "\")";
         }
@@ -440,10 +422,7 @@ bool ReadModelText(std::string_view text, std::string_view source, const ModelBa
     json document;
     if (!assets::ParseJsonText(text, source, document)) return false;
     JsonChecker check(source);
-    if (!document.is_object()) {
-        check.Fault("", "expected an object, found " + assets::Describe(document));
-        return false;
-    }
+    if (!check.Object(document, "")) return false;
     if (auto it = document.find("base"); it != document.end()) {
         std::string basePath;
         if (!check.Text(*it, "base", basePath)) return false;

@@ -87,10 +87,7 @@ private:
     }
 
     void ReadParameters(const json& value) {
-        if (!value.is_object()) {
-            check_.Fault("parameters", "expected an object of name: type, found " + assets::Describe(value));
-            return;
-        }
+        if (!check_.Object(value, "parameters", "an object of name: type")) return;
         for (const auto& [name, type] : value.items()) {
             AnimatorParameter parameter;
             if (!check_.Choice(type, "parameters." + name, "type", kParameterTypes, parameter.type)) continue;
@@ -100,16 +97,10 @@ private:
     }
 
     void ReadClips(const json& value) {
-        if (!value.is_object()) {
-            check_.Fault("clips", "expected an object of clip name: clip, found " + assets::Describe(value));
-            return;
-        }
+        if (!check_.Object(value, "clips", "an object of clip name: clip")) return;
         for (const auto& [name, body] : value.items()) {
             const std::string entry = "clips." + name;
-            if (!body.is_object()) {
-                check_.Fault(entry, "expected an object, found " + assets::Describe(body));
-                continue;
-            }
+            if (!check_.Object(body, entry)) continue;
             check_.OnlyKnown(body, entry, {"length", "loop", "keys", "events"});
             AnimationClip clip;
             clip.name = name;
@@ -128,11 +119,7 @@ private:
     }
 
     void ReadKeys(const json& value, const std::string& entry, AnimationClip& clip) {
-        if (!value.is_object()) {
-            check_.Fault(entry, "expected an object of \"bone.channel\": [time, value, ...], found " +
-                                    assets::Describe(value));
-            return;
-        }
+        if (!check_.Object(value, entry, "an object of \"bone.channel\": [time, value, ...]")) return;
         for (const auto& [channelName, keys] : value.items()) {
             const std::string where = fmt::format("{}.{}", entry, channelName);
             const size_t dot = channelName.rfind('.');
@@ -218,17 +205,10 @@ private:
     }
 
     void ReadStates(const json& value) {
-        if (!value.is_object()) {
-            check_.Fault("states", "expected an object of state name: {\"clip\", \"speed\"}, found " +
-                                       assets::Describe(value));
-            return;
-        }
+        if (!check_.Object(value, "states", "an object of state name: {\"clip\", \"speed\"}")) return;
         for (const auto& [name, body] : value.items()) {
             const std::string entry = "states." + name;
-            if (!body.is_object()) {
-                check_.Fault(entry, "expected an object, found " + assets::Describe(body));
-                continue;
-            }
+            if (!check_.Object(body, entry)) continue;
             check_.OnlyKnown(body, entry, {"clip", "speed", "behaviours"});
             AnimatorState state{name, name, 1.0f, {}};
             if (body.contains("clip")) check_.Text(body["clip"], entry + ".clip", state.clip);
@@ -260,10 +240,7 @@ private:
         for (size_t i = 0; i < value.size(); ++i) {
             const std::string entry = fmt::format("transitions[{}]", i);
             const json& body = value[i];
-            if (!body.is_object()) {
-                check_.Fault(entry, "expected an object, found " + assets::Describe(body));
-                continue;
-            }
+            if (!check_.Object(body, entry)) continue;
             check_.OnlyKnown(body, entry, {"from", "to", "when", "exit", "blend", "self"});
             AnimatorTransition t;
             t.fixedDuration = true;
@@ -354,10 +331,7 @@ bool ReadMotionText(std::string_view text, std::string_view source, AnimatorCont
     json document;
     if (!assets::ParseJsonText(text, source, document)) return false;
     JsonChecker check(source);
-    if (!document.is_object()) {
-        check.Fault("", "expected an object, found " + assets::Describe(document));
-        return false;
-    }
+    if (!check.Object(document, "")) return false;
     MotionReader(check, controller, bones).Read(document, bones != nullptr);
     return check.Faults() == 0;
 }

@@ -472,6 +472,11 @@ void PhysicsWorld::DispatchContacts() {
 
 namespace {
 
+// The library hands a hit's normal in the object's space unless it says otherwise.
+Vec3 HitNormal(const btCollisionObject& object, const btVector3& normal, bool inWorldSpace) {
+    return FromBt(inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal).Normalized();
+}
+
 // Box, sphere and capsule are hit exactly here; the collision library only finds the
 // candidates and handles meshes.
 struct RayCollector final : btCollisionWorld::RayResultCallback {
@@ -507,10 +512,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
-        Vec3 normal =
-            FromBt(normalInWorldSpace ? result.m_hitNormalLocal
-                                      : object->getWorldTransform().getBasis() * result.m_hitNormalLocal)
-                .Normalized();
+        Vec3 normal = HitNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         // Both faces of a triangle collide; the normal faces the ray.
         if (Dot(normal, direction) > 0) normal = -normal;
         RaycastHit hit;
@@ -550,10 +552,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
-        Vec3 normal =
-            FromBt(normalInWorldSpace ? result.m_hitNormalLocal
-                                      : object->getWorldTransform().getBasis() * result.m_hitNormalLocal)
-                .Normalized();
+        Vec3 normal = HitNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         if (character && result.m_hitFraction <= 0) {
             // Already touching at the start: no obstacle when moving away from the body (or when
             // stuck inside it, so that the character can leave).

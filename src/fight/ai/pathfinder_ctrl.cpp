@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/ai/ai_path_component.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/room_data_manager.h"
 #include "foundation/core/random_tool.h"
@@ -82,8 +83,7 @@ void PathfinderCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster)
     if (!deadFx.empty()) ppData->DeadFx = deadFx;
 
     // 6, 7. Loaded with its material queue at 2500; the mode's counter still advances twice.
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     if (mode) mode->GetRenderQ();
     LoadModel(model);
     if (mode) mode->GetRenderQ();

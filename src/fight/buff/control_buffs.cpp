@@ -346,10 +346,7 @@ void BuffBecomeChicken::Finish() {
     CharacterBaseCtrl* owner = Owner();
     if (owner == nullptr) return;
     if (ModelEntity* model = owner->modelEntity()) model->SetIsActive(true);
-    if (chicken) {
-        if (GamePool* pool = GamePool::instance()) pool->RecycleGO(chicken->Name(), &chicken->Transform());
-    }
-    chicken = nullptr;
+    ReturnToPool(chicken);
     owner->Base_RefreshState(false);
     owner->ppData->Attack = _attack;
 }

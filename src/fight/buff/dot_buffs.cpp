@@ -47,23 +47,6 @@ void Hurt(CharacterBaseCtrl& target, int damage, const SkillEffect& info,
     target.OnDamage(damage, info.shoterID, entries, 0, nullptr, 0.0f);
 }
 
-engine::Transform* HpBarPoint(CharacterBaseCtrl& ctrl) {
-    ModelEntity* model = ctrl.modelEntity();
-    if (model && model->Transform_HpBar) return model->Transform_HpBar.TryGet();
-    return &ctrl.Transform();
-}
-
-engine::Ref<engine::GameObject> TakeEffect(const char* name) {
-    GamePool* pool = GamePool::instance();
-    return pool ? pool->GetGO(name, true, PoolType::Effect) : nullptr;
-}
-
-void Recycle(engine::Ref<engine::GameObject>& fx) {
-    if (!fx) return;
-    if (GamePool* pool = GamePool::instance()) pool->RecycleGO(fx->Name(), &fx->Transform());
-    fx = nullptr;
-}
-
 }  // namespace
 
 // --- BuffDot -------------------------------------------------------------------------------
@@ -100,12 +83,12 @@ void BuffDot::IntervalTrigger() {
 void BuffDot::FxInit() {
     CharacterBaseCtrl* owner = Owner();
     if (owner == nullptr) return;
-    _fx = TakeEffect(_info->FxName.c_str());
+    _fx = TakeFromPool(_info->FxName, PoolType::Effect);
     if (!_fx) return;
     const bool onBar = !SharesFx();
     engine::Transform& fx = _fx->Transform();
     engine::Transform* surround = owner->TranSurroundFxStay();
-    fx.SetParent(onBar ? HpBarPoint(*owner) : surround);
+    fx.SetParent(onBar ? &HpBarPoint(*owner) : surround);
     fx.SetLocalScale({1.0f, 1.0f, 1.0f});
     if (_info->AddOffset) {
         fx.SetPosition(surround->TransformPoint(owner->ppData->BuffOffset));
@@ -118,7 +101,7 @@ void BuffDot::FxInit() {
 void BuffDot_SSS::FxInit() {
     CharacterBaseCtrl* owner = Owner();
     if (owner == nullptr) return;
-    _fx = TakeEffect(_info->FxName.c_str());
+    _fx = TakeFromPool(_info->FxName, PoolType::Effect);
     if (!_fx) return;
     ModelEntity* model = owner->modelEntity();
     engine::Transform* point =
@@ -204,7 +187,7 @@ void BuffElement_Overload::StartLogic() {
     const RoomDataManager* room = RoomDataManager::instance();
     if (owner == nullptr || room == nullptr) return;
     engine::Vec3 at = owner->SelfTrans().Position();
-    if (engine::Ref<engine::GameObject> fx = TakeEffect(kOverloadFx)) {
+    if (engine::Ref<engine::GameObject> fx = TakeFromPool(kOverloadFx, PoolType::Effect)) {
         // Left to end itself.
         fx->Transform().SetPosition(at);
         fx->Transform().SetLocalScale({2.0f, 2.0f, 2.0f});
@@ -254,7 +237,7 @@ void BuffElement_ChainLightning::StartLogic() {
     RefreshTime();
     CharacterBaseCtrl* owner = Owner();
     if (owner == nullptr) return;
-    if (engine::Ref<engine::GameObject> fx = TakeEffect(kElecFx)) {
+    if (engine::Ref<engine::GameObject> fx = TakeFromPool(kElecFx, PoolType::Effect)) {
         // Left to end itself.
         fx->Transform().SetParent(owner->TranFx());
         fx->Transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -266,7 +249,7 @@ void BuffElement_ChainLightning::StartLogic() {
         const engine::Ref<CharacterBaseCtrl> self(owner);
         Hurt(*chosen, Damage(*_info, AtkerFields(_atker, _atkerIsOwner, owner), owner, _buffValue), *_info);
         if (_isOver) return;
-        lineGo = TakeEffect(kElecLineFx);
+        lineGo = TakeFromPool(kElecLineFx, PoolType::Effect);
         if (lineGo && self) lineGo->Transform().SetPosition(self->SelfTrans().Position());
     }
     UpdateLine();
@@ -292,7 +275,7 @@ void BuffElement_ChainLightning::UpdateLine() {
     line.SetLocalScale({1.0f, 1.0f, std::sqrt(dx * dx + dz * dz)});
 }
 
-void BuffElement_ChainLightning::ReturnLine() { Recycle(lineGo); }
+void BuffElement_ChainLightning::ReturnLine() { ReturnToPool(lineGo); }
 
 void BuffElement_ChainLightning::Finish() {
     if (_isOver) return;

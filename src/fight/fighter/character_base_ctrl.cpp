@@ -111,6 +111,12 @@ void CharacterBaseCtrl::SetSelfRotation(engine::Quat rotation) { _selfTrans->Set
 
 ModelEntity* CharacterBaseCtrl::modelEntity() const { return _modelEntity.TryGet(); }
 
+engine::Transform& HpBarPoint(CharacterBaseCtrl& fighter) {
+    ModelEntity* model = fighter.modelEntity();
+    if (model && model->Transform_HpBar) return *model->Transform_HpBar;
+    return fighter.Transform();
+}
+
 AnimatorListener* CharacterBaseCtrl::modelListener() const { return _modelListener.TryGet(); }
 
 HpItemBase* CharacterBaseCtrl::Hp() const { return _hp.TryGet(); }

@@ -231,4 +231,8 @@ protected:
     float _oldAnimatorSpeed = 0.0f;
 };
 
+/// Where texts and effects over a fighter hang: its model's HP-bar point, or the fighter's own
+/// transform while its model has none.
+engine::Transform& HpBarPoint(CharacterBaseCtrl& fighter);
+
 }  // namespace game

@@ -112,12 +112,6 @@ int Round(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 int Roll100() { return RandomTool::Range(1, 101); }
 
-engine::Transform* HpBarPoint(CharacterBaseCtrl& ctrl) {
-    ModelEntity* model = ctrl.modelEntity();
-    if (model && model->Transform_HpBar) return model->Transform_HpBar.TryGet();
-    return &ctrl.Transform();
-}
-
 SkillEffectPtr NewEntry(const std::string& skillId, SkillEffectType type, float value, float interval,
                         float time, const std::string& shooter, const std::string& fx) {
     auto entry = std::make_shared<SkillEffect>();
@@ -181,7 +175,7 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
             damage = MaxHealth;
             if (GamePool* pool = GamePool::instance()) {
                 if (auto fx = pool->GetGO("109040", true, PoolType::Effect)) {
-                    fx->Transform().SetPosition(HpBarPoint(*this)->Position() +
+                    fx->Transform().SetPosition(HpBarPoint(*this).Position() +
                                                 engine::Vec3{0.0f, 1.0f, 0.0f});
                 }
             }

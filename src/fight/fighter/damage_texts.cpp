@@ -27,12 +27,6 @@ engine::Transform* SpriteRoot() {
     return root->SpriteRoot ? root->SpriteRoot.TryGet() : &root->Transform();
 }
 
-engine::Transform& HpBarPoint(CharacterBaseCtrl& ctrl) {
-    ModelEntity* model = ctrl.modelEntity();
-    if (model && model->Transform_HpBar) return *model->Transform_HpBar;
-    return ctrl.Transform();
-}
-
 void SetFont(engine::Label& label) {
     if (MgrUIText* texts = MgrUIText::Instance()) label.SetFont(texts->GetFont());
 }

@@ -66,12 +66,6 @@ engine::Vec3 ModelPosition(CharacterBaseCtrl& ctrl) {
     return model ? model->Transform().Position() : ctrl.Transform().Position();
 }
 
-/// Takes a pooled effect; null when the pool cannot supply it.
-engine::Ref<engine::GameObject> TakeFx(const std::string& name) {
-    GamePool* pool = GamePool::instance();
-    return pool ? pool->GetGO(name, true, PoolType::Effect) : nullptr;
-}
-
 void GiveBack(const engine::Ref<engine::GameObject>& obj) {
     if (!obj) return;
     if (GamePool* pool = GamePool::instance()) pool->RecycleGO(obj->Name(), &obj->Transform());
@@ -105,7 +99,7 @@ void ShowDeathFx(CharacterBaseCtrl& ctrl) {
             ctrl.monsterData ? static_cast<Element>(ctrl.monsterData->Attribute) : Element::None;
         name = CommonFunction::GetElementDeathFxName(element);
     }
-    engine::Ref<engine::GameObject> fx = TakeFx(name);
+    engine::Ref<engine::GameObject> fx = TakeFromPool(name, PoolType::Effect);
     if (!fx) return;
     fx->Transform().SetLocalScale(engine::Vec3::One());
     if (engine::Transform* point = ctrl.TranFx()) fx->Transform().SetPosition(point->Position());
@@ -275,7 +269,7 @@ void PlayerCtrl::Reborn() {
 engine::Routine PlayerCtrl::RobotDelayReborn(int /*t*/) {
     Transform().SetLocalScale(engine::Vec3::Zero());
     RPC_ChangePos(Transform().Position(), false);
-    engine::Ref<engine::GameObject> arrive = TakeFx("109023");
+    engine::Ref<engine::GameObject> arrive = TakeFromPool("109023", PoolType::Effect);
     if (arrive) {
         arrive->Transform().SetPosition(Transform().Position());
         arrive->Transform().SetParent(TranFx());
@@ -289,7 +283,7 @@ engine::Routine PlayerCtrl::RobotDelayReborn(int /*t*/) {
         if (engine::Animator* animator = Animator()) animator->Play("Arrive", 0.0f);
     }
     if (HpItemBase* bar = Hp()) bar->Active(true);
-    if (engine::Ref<engine::GameObject> ring = TakeFx("109027")) {
+    if (engine::Ref<engine::GameObject> ring = TakeFromPool("109027", PoolType::Effect)) {
         if (engine::Transform* point = TranFx()) ring->Transform().SetPosition(point->Position());
     }
     for (CharacterBaseCtrl* enemy :

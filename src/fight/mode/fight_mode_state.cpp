@@ -4,15 +4,18 @@
 
 namespace game {
 
-ModeState CurrentModeState() {
+GameModeBase* RunningMode() {
     GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    return manager ? manager->GameMode() : nullptr;
+}
+
+ModeState CurrentModeState() {
+    GameModeBase* mode = RunningMode();
     return mode ? mode->ModeState1() : ModeState::None;
 }
 
 FightNotify* ModeBus() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     return mode ? &mode->Notify() : nullptr;
 }
 

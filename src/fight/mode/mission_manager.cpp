@@ -20,6 +20,7 @@
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/door.h"
 #include "fight/mode/events/lottery_model.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/missions/adventure_mission.h"
@@ -97,11 +98,6 @@ float RunBarValue() {
     return fight ? fight->ExpSliderValue() : 0.0f;
 }
 
-GameModeBase* Mode() {
-    GameModeManager* manager = GameModeManager::Instance();
-    return manager ? manager->GameMode() : nullptr;
-}
-
 }  // namespace
 
 void MissionManager::Fields(engine::FieldVisitor& v) {
@@ -154,7 +150,7 @@ void MissionManager::Init(int levelId, int level) {
     }
     // The launcher's loading panel has covered the way from the lobby until now.
     if (LoadingCanvas* loading = LoadingCanvas::Instance()) loading->OnClose();
-    if (dynamic_cast<GameModeSolo*>(Mode()) && level > 0) BackupData();
+    if (dynamic_cast<GameModeSolo*>(RunningMode()) && level > 0) BackupData();
 }
 
 void MissionManager::InitMissions() {
@@ -352,7 +348,7 @@ void MissionManager::FixedUpdate() {
 
 void MissionManager::StartGame() {
     _gameStart = true;
-    if (GameModeBase* mode = Mode()) {
+    if (GameModeBase* mode = RunningMode()) {
         if (_level.Chapter == 1 || _level.Level != 1) {
             mode->SetModeState(ModeState::MissionStart);
         } else {
@@ -396,7 +392,7 @@ void MissionManager::EndSteps() {
     if (!Door || Door->Open()) {
         ClearDropGo();
         if (hero && hero->SkillComponent()) hero->SkillComponent()->StopActiveSkill();
-        if (GameModeBase* mode = Mode()) mode->MissionEnd();
+        if (GameModeBase* mode = RunningMode()) mode->MissionEnd();
         GameDataManager::HasLottery.Set(1);
         return;
     }
@@ -413,7 +409,7 @@ void MissionManager::EndSteps() {
     const LevelData* next = RefLevelList::Instance().Get(_level.Id + 1);
     if (next && next->Chapter == _level.Chapter) {
         Door->OpenDoor();
-    } else if (GameModeBase* mode = Mode()) {
+    } else if (GameModeBase* mode = RunningMode()) {
         mode->MissionEnd();
     }
 }
@@ -433,7 +429,7 @@ void MissionManager::DropLottery() {
     if (!lottery) {
         engine::log::Error("{}: the lottery pickup \"{}\" cannot be placed", Transform().Path(),
                            kLotteryModel);
-        if (GameModeBase* mode = Mode()) mode->MissionEnd();
+        if (GameModeBase* mode = RunningMode()) mode->MissionEnd();
         return;
     }
     const engine::Transform& door = Door->Transform();
@@ -466,7 +462,7 @@ void MissionManager::ForceEndGame() {
         engine::log::Warning("未到最后一关调用强制退出");
         return;
     }
-    auto* solo = dynamic_cast<GameModeSolo*>(Mode());
+    auto* solo = dynamic_cast<GameModeSolo*>(RunningMode());
     if (!solo) return;
     if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance(); hero && hero->SkillComponent())
         hero->SkillComponent()->StopActiveSkill();
@@ -482,7 +478,7 @@ void MissionManager::BackupData() {
 
 bool MissionManager::DropRoll(float rate, int& levelMax, int& chapterMax, bool boosted) {
     if (GameDataManager::HandGuideLevel.Get() < kDropTutorialStep) return false;
-    if (!dynamic_cast<GameModeSolo*>(Mode())) return false;
+    if (!dynamic_cast<GameModeSolo*>(RunningMode())) return false;
     if (levelMax <= 0 || chapterMax <= 0) return false;
     if (boosted) {
         const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
@@ -496,13 +492,13 @@ bool MissionManager::DropRoll(float rate, int& levelMax, int& chapterMax, bool b
 }
 
 bool MissionManager::GetEquipDropBool() {
-    GameModeBase* mode = Mode();
+    GameModeBase* mode = RunningMode();
     if (!mode) return false;
     return DropRoll(dropEquipRate, dropEquipMax, mode->chapterDropEquipMax, true);
 }
 
 bool MissionManager::GetMatDropBool() {
-    GameModeBase* mode = Mode();
+    GameModeBase* mode = RunningMode();
     if (!mode) return false;
     return DropRoll(dropMatRate, dropMatMax, mode->chapterDropMatMax, false);
 }

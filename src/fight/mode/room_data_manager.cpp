@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "fight/ai/pathfinder_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/model/model_entity.h"
@@ -54,8 +55,7 @@ std::vector<std::string> SplitIds(const std::string& text) {
 
 // A new record of a computer-driven fighter of `teamId`, with the next fighter id of the mode.
 std::shared_ptr<PlayerPrivateData> RobotRecord(int teamId) {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     if (!mode) throw std::runtime_error("no game mode hands out fighter ids");
     auto record = std::make_shared<PlayerPrivateData>();
     record->PlayerID = std::to_string(mode->GetPlayerIndex());

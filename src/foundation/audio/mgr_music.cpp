@@ -212,4 +212,8 @@ void PlaySound::OnPointerClick(engine::PointerEventData& /*data*/) {
         manager->PlayClipByShot(manager->GetAudioClip(ClickClip), 1, 0);
 }
 
+void PlayClickSound() {
+    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1.0f);
+}
+
 }  // namespace game

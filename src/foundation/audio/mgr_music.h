@@ -152,4 +152,7 @@ protected:
     void OnEnable() override;
 };
 
+/// The interface's click, `Sound_Click` once at full volume; nothing without the music manager.
+void PlayClickSound();
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sprite.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/audio/sound_preload.h"
@@ -189,6 +190,18 @@ engine::Routine GamePool::LoadRes() {
         LoadPercent = static_cast<float>(loaded) / static_cast<float>(_allObjCount);
     }
     LoadFinish = true;
+}
+
+engine::Ref<engine::GameObject> TakeFromPool(std::string_view name, PoolType type) {
+    GamePool* pool = GamePool::instance();
+    return pool ? pool->GetGO(name, true, type) : nullptr;
+}
+
+void ReturnToPool(engine::Ref<engine::GameObject>& object) {
+    if (engine::GameObject* live = object.TryGet()) {
+        if (GamePool* pool = GamePool::instance()) pool->RecycleGO(live->Name(), &live->Transform());
+    }
+    object = nullptr;
 }
 
 }  // namespace game

@@ -25,11 +25,13 @@
 #include <vector>
 
 #include "engine/core/delegate.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+class GameObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -130,5 +132,12 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _runningFxs;
     std::unordered_map<std::string, const engine::Sprite*> _textureDic;
 };
+
+/// An active object of `name` from the registered pool; null when there is no pool or the pool
+/// cannot supply it.
+engine::Ref<engine::GameObject> TakeFromPool(std::string_view name, PoolType type);
+/// Gives `object` back to the registered pool, or leaves it be when there is no pool, and lets
+/// go of the handle either way; an empty or dead handle is only cleared.
+void ReturnToPool(engine::Ref<engine::GameObject>& object);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
@@ -13,11 +14,6 @@
 namespace game {
 
 namespace {
-
-GameModeBase* RunningMode() {
-    GameModeManager* manager = GameModeManager::Instance();
-    return manager ? manager->GameMode() : nullptr;
-}
 
 const ResultPanel* Result() {
     GameModeManager* manager = GameModeManager::Instance();

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr float kClickVolume = 1.0f;
-
 /// Calls `call` on every enabled component of `object` that implements H.
 template <class H>
 void Execute(engine::GameObject& object, const std::function<void(H&)>& call) {
@@ -110,9 +108,7 @@ void AnimComponent::SetActive(bool value) {
     if (btn) btn->SetInteractable(value);
 }
 
-void MusicButtonMono::OnPlayClickMusic() {
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, kClickVolume);
-}
+void MusicButtonMono::OnPlayClickMusic() { PlayClickSound(); }
 
 void ToggleItemBase::OnToggleClickDown() {
     if (toggleImgObj) toggleImgObj->SetActive(!toggleImgObj->ActiveSelf());

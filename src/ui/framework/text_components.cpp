@@ -5,6 +5,7 @@
 #include "config/text/ref_language_list.h"
 #include "config/text/system_language.h"
 #include "engine/core/fields.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/singleton.h"
@@ -87,6 +88,15 @@ void TextTranslation::Fields(engine::FieldVisitor& visitor) {
 void TextTranslation::OnEnable() {
     if (auto* label = GetComponent<engine::Label>()) {
         label->SetText(RefLanguageList::Instance().GetNewLanguage(TransNumber) + exStr);
+    }
+}
+
+void RefreshCaptions(engine::GameObject& page) {
+    std::vector<TextTranslation*> captions;
+    page.GetComponentsInChildren(captions);
+    for (TextTranslation* caption : captions) {
+        caption->SetEnabled(false);
+        caption->SetEnabled(true);
     }
 }
 

@@ -12,8 +12,9 @@
 #include "foundation/events/callback.h"
 
 namespace engine {
+class GameObject;
 class Label;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -71,6 +72,11 @@ public:
 protected:
     void OnEnable() override;
 };
+
+/// Shows the language text afresh in every active `TextTranslation` below `page`. A caption
+/// writes its text only when enabled, and a page is often enabled before the language table
+/// loads and stays so through a change of language.
+void RefreshCaptions(engine::GameObject& page);
 
 /// Shrinks its label's font size, one step at a time, until the text fits the rectangle's
 /// height; a label authored above 5 ends at 5 at the smallest.

@@ -52,18 +52,6 @@ bool LauncherIdle() {
     return !launcher || launcher->gameRoomState == GameRoomState::None;
 }
 
-/// The captions that the code never writes show their language text each time they are enabled;
-/// the page is enabled before the language table loads and stays so through a change of
-/// language, so they are enabled afresh.
-void RefreshCaptions(engine::GameObject& page) {
-    std::vector<TextTranslation*> captions;
-    page.GetComponentsInChildren(captions);
-    for (TextTranslation* caption : captions) {
-        caption->SetEnabled(false);
-        caption->SetEnabled(true);
-    }
-}
-
 int Weekday(int64_t now) { return engine::ToLocal(engine::World::Current().Clock(), now).DayOfWeek(); }
 
 }  // namespace

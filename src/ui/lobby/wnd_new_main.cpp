@@ -58,10 +58,6 @@ constexpr int kPassRewardText = 2027;
 constexpr int kSeasonPassLockText = 2173;
 constexpr std::string_view kVipBankChapterKey = "WndVIPBank_hasGetChapter";
 
-void Click() {
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1);
-}
-
 /// Opens a lobby window of the binding table; a window whose layer is not there yet opens
 /// nothing.
 void OpenWnd(std::string_view window) {
@@ -86,18 +82,6 @@ std::string NoBreak(const std::string& text) {
         }
     }
     return out;
-}
-
-/// The captions of the entries show their language text each time they are enabled. The page is
-/// bound, and enabled, before the language table loads, and stays enabled through a change of
-/// language, so they are enabled afresh once the table is there and whenever the texts change.
-void RefreshCaptions(engine::GameObject& page) {
-    std::vector<TextTranslation*> captions;
-    page.GetComponentsInChildren(captions);
-    for (TextTranslation* caption : captions) {
-        caption->SetEnabled(false);
-        caption->SetEnabled(true);
-    }
 }
 
 }  // namespace
@@ -480,20 +464,20 @@ void WndNewMain::OnModel(UiModelItem& item) {
 // --- Buttons ----------------------------------------------------------------------------------
 
 void WndNewMain::OnClickBattle(engine::GameObject* /*go*/) {
-    Click();
+    PlayClickSound();
     if (LaunchManager* launcher = LaunchManager::Instance())
         launcher->GameStartButton(RoomType::BlateSolo, true);
 }
 
 void WndNewMain::OnClickAbility(engine::GameObject* /*go*/) {
-    Click();
+    PlayClickSound();
     OpenWnd("WndAbility");
     if (WndNewMainMono* view = mono.TryGet()) SetObjActive(view->BtnAbilityRedPoint.TryGet(), false);
 }
 
 void WndNewMain::OnClickSetting(engine::GameObject* /*go*/) {
     OnClickMenu();
-    Click();
+    PlayClickSound();
     WndNewSetting::Instance().OnOpen();
 }
 

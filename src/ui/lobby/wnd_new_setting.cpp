@@ -24,10 +24,6 @@ constexpr std::string_view kChinese = "Chinese";
 constexpr std::string_view kEnglish = "English";
 constexpr std::string_view kChinese2 = "Chinese2";
 
-void Click() {
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1);
-}
-
 /// Sets a toggle as the player would, so that its handler runs on a change only.
 void Show(engine::Toggle* toggle, bool on) {
     if (toggle) toggle->SetIsOn(on);
@@ -97,7 +93,7 @@ void WndNewSetting::OnOpen() {
 }
 
 void WndNewSetting::OnClose() {
-    Click();
+    PlayClickSound();
     BaseWndSingleton::OnClose();
     ShowModel(true);
 }
@@ -129,7 +125,7 @@ void WndNewSetting::OnData() {
 void WndNewSetting::OnToggleMusic(bool on) {
     MgrMusic* music = MgrMusic::Instance();
     if (on) {
-        Click();
+        PlayClickSound();
         GameDataManager::SystemBGM.Set("1");
         if (music) music->BGMPlay(MgrMusic::Bgm_Main, 1);
     } else {
@@ -141,7 +137,7 @@ void WndNewSetting::OnToggleMusic(bool on) {
 
 void WndNewSetting::OnToggleSound(bool on) {
     if (on) {
-        Click();
+        PlayClickSound();
         GameDataManager::SystemSoundFx.Set("1");
     } else {
         GameDataManager::SystemSoundFx.Set("0");
@@ -168,7 +164,7 @@ void WndNewSetting::ChooseLanguage(std::string_view language) {
         Show(view->objToggleChinese2.TryGet(), language == kChinese2);
     }
     if (SystemLanguage.Get() == language) return;
-    Click();
+    PlayClickSound();
     SystemLanguage.Set(std::string(language));
     OnRefreshLanguage();
 }

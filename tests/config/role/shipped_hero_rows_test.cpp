@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_group_list.h"
 #include "config/gear/ref_relic_list.h"

@@ -22,6 +22,7 @@
 #include "ui/framework/view_builder.h"
 #include "ui/shop/pass/season_pass_rules.h"
 #include "ui/shop/pass/wnd_season_pass.h"
+#include "ui/shop/pass/wnd_season_pass_unlock.h"
 
 namespace game {
 namespace {

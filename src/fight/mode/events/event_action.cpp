@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/skill/skill_effect.h"
@@ -315,8 +316,7 @@ void EventAction::ApplyEntry(size_t i) const {
         }
         case ActionType::Gold:
         case ActionType::RandomGold: {
-            GameModeManager* manager = GameModeManager::Instance();
-            if (auto* solo = dynamic_cast<GameModeSolo*>(manager ? manager->GameMode() : nullptr))
+            if (auto* solo = dynamic_cast<GameModeSolo*>(RunningMode()))
                 solo->addGold(hero->Transform().Position(), value);
             break;
         }

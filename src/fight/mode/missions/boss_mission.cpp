@@ -20,6 +20,7 @@
 #include "fight/drops/fight_drop_visuals.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/room_data_manager.h"
@@ -41,12 +42,6 @@ namespace {
 constexpr float kSafeDistance = 10.0f;
 
 BossBarSlot& Slot() { return engine::World::Current().Get<BossBarSlot>(); }
-
-FightNotify* ModeBus() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode ? &mode->Notify() : nullptr;
-}
 
 ResultPanel* Result() {
     GameModeManager* manager = GameModeManager::Instance();

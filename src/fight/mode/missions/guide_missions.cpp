@@ -166,10 +166,7 @@ void SubMission_GuideMove::Update() {
 void SubMission_GuideMove::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
     SubMission_GuideBase::SubMissionEnd();
-    if (_fx) {
-        if (GamePool* pool = GamePool::instance()) pool->RecycleGO(_fx->Name(), &_fx->Transform());
-        _fx = {};
-    }
+    ReturnToPool(_fx);
     if (WndGuide* guide = Guide()) guide->ActiveHand(false);
 }
 

@@ -21,24 +21,12 @@ using engine::Vec3;
 
 bool Alive(const CharacterBaseCtrl* ctrl) { return ctrl && !ctrl->HasDead; }
 
-engine::Ref<engine::GameObject> TakeFx(const std::string& name) {
-    GamePool* pool = GamePool::instance();
-    return pool ? pool->GetGO(name, true, PoolType::Effect) : nullptr;
-}
-
-void ReturnFx(engine::Ref<engine::GameObject>& fx) {
-    if (fx) {
-        if (GamePool* pool = GamePool::instance()) pool->RecycleGO(fx->Name(), &fx->Transform());
-    }
-    fx = nullptr;
-}
-
 // The finish effect on the ground where the projectile stopped; it ends by its own lifetime.
 void ShowFinishFx(SubSkillBase& subSkill, const std::string& name,
                   engine::Ref<engine::GameObject>& finishFx) {
     engine::GameObject* fx = subSkill.Fx();
     if (!fx || name.empty()) return;
-    finishFx = TakeFx(name);
+    finishFx = TakeFromPool(name, PoolType::Effect);
     if (!finishFx) return;
     const Vec3 at = fx->Transform().Position();
     finishFx->Transform().SetPosition({at.x, 0.5f, at.z});
@@ -96,7 +84,7 @@ void SkillPerfAppoint::SkillFinish(bool /*FinishByHit*/) {
     engine::GameObject* fx = _subSkill->HandOnFx();
     if (!fx) return;
     engine::Ref<engine::GameObject> held(fx);
-    TimerSystem::Inst().AddTimer(2000, Callback<>::From([held]() mutable { ReturnFx(held); }), true);
+    TimerSystem::Inst().AddTimer(2000, Callback<>::From([held]() mutable { ReturnToPool(held); }), true);
 }
 
 // --- Delay by effect --------------------------------------------------------------------
@@ -109,7 +97,7 @@ void SkillPerfBase_DelayByFx::SkillFinish(bool /*FinishByHit*/) {
     if (engine::GameObject* fx = _subSkill->Fx()) {
         const Vec3 at = fx->Transform().Position();
         if (!_finishFxStr.empty()) {
-            _finishFx = TakeFx(_finishFxStr);
+            _finishFx = TakeFromPool(_finishFxStr, PoolType::Effect);
             if (_finishFx) _finishFx->Transform().SetPosition({at.x, std::max(at.y, 0.5f), at.z});
         }
     }
@@ -135,7 +123,7 @@ void SkillPerfBase_DelayByFx::Finish() {
     _subSkill->RecycleGo();
 }
 
-void SkillPerfBase_DelayByFx::ReturnFinishFx() { ReturnFx(_finishFx); }
+void SkillPerfBase_DelayByFx::ReturnFinishFx() { ReturnToPool(_finishFx); }
 
 void SkillPerfBase_DelayByFx::FastFinish() {
     SkillPerfBase::FastFinish();
@@ -371,7 +359,7 @@ void SkillPerfFly_SameFx::SkillFinish(bool /*FinishByHit*/) {
     }
     // At once, whatever the effect's own lifetime.
     engine::Ref<engine::GameObject> fx(_subSkill->HandOnFx());
-    ReturnFx(fx);
+    ReturnToPool(fx);
 }
 
 void SkillPerfFly_NextSkill::SkillFinish(bool FinishByHit) {

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/room_data_manager.h"
@@ -72,8 +73,7 @@ void SkillMain::FastStopSkill() {
 namespace {
 
 bool ShowsBlades() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     if (!mode) return false;
     const ModeState state = mode->ModeState1();
     return state == ModeState::MissionStart || state == ModeState::MissionPause;
@@ -253,8 +253,7 @@ void SkillMain_Summon::SummonInit(CharacterBaseCtrl& summoner, const std::string
 void SkillMain_Summon::AddListener() {
     if (_listening) return;
     CharacterBaseCtrl* summoner = ctrl.Live();
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     _onDeath = Callback<const std::string&>::From([this](const std::string& id) { SummonDeath(id); });
     _onSummon = Callback<const std::string&, const std::string&>::From(
         [this](const std::string& playerId, const std::string& monsterId) { DoSummon(playerId, monsterId); });
@@ -267,8 +266,7 @@ void SkillMain_Summon::AddListener() {
 void SkillMain_Summon::Clear() {
     if (!_listening) return;
     _listening = false;
-    GameModeManager* manager = GameModeManager::Instance();
-    if (GameModeBase* mode = manager ? manager->GameMode() : nullptr) {
+    if (GameModeBase* mode = RunningMode()) {
         FightBus<ModeMsg::PlayerDie>::Release(mode->Notify(), _onDeath);
     }
     if (CharacterBaseCtrl* summoner = _summoner.TryGet())

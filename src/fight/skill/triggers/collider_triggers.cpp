@@ -32,12 +32,6 @@ engine::Collider* ColliderOf(CharacterBaseCtrl& fighter) {
     return fighter.GameObject().GetComponent<engine::Collider>();
 }
 
-void Recycle(engine::Ref<engine::GameObject>& fx) {
-    if (!fx) return;
-    if (GamePool* pool = GamePool::instance()) pool->RecycleGO(fx->Name(), &fx->Transform());
-    fx = nullptr;
-}
-
 }  // namespace
 
 // --- SkillTrigger_CheckCollider -------------------------------------------------------------
@@ -232,8 +226,8 @@ void SkillTrigger_LaserHitEnemy::End() {
     // The target leaves the caster's claims with the beam, as a new search would release it.
     ReleaseClaim();
     _target = nullptr;
-    Recycle(_fx);
-    Recycle(_hitFx);
+    ReturnToPool(_fx);
+    ReturnToPool(_hitFx);
 }
 
 // --- SkillTrigger_IgnoreTarget --------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "profile/save/keys_progress.h"
@@ -86,9 +87,7 @@ bool WndEvent::OnOpen(int eventId) {
 }
 
 void WndEvent::Close() {
-    GameModeManager* manager = GameModeManager::Instance();
-    if (GameModeBase* mode = manager ? manager->GameMode() : nullptr)
-        mode->SetModeState(ModeState::MissionStart);
+    if (GameModeBase* mode = RunningMode()) mode->SetModeState(ModeState::MissionStart);
     engine::World::Current().SetTimeScale(1.0f);
     GameObject().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "config/passive/ref_passive_list.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/save/game_data_manager.h"
@@ -153,8 +154,7 @@ void WndFightPause::OpenCofirmPanel() {
 }
 
 void WndFightPause::ExitGame() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     if (!mode) return;
     mode->SetModeState(ModeState::MissionEnd);
     mode->ExitGame();

@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -220,8 +221,7 @@ void ResultPanel::AdvanceProgress() {
     const GlobalParams* params = Params();
     if (params && _levelId >= params->UnlockShopChest) GameDataManager::IsUnLockChest.Set(true);
 
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     if (mode && mode->ModeState1() == ModeState::MissionEnd) return;
     EventReportManager* report = EventReportManager::Ins();
     if (!report) return;

@@ -9,6 +9,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "services/report/event_report_manager.h"
@@ -170,8 +171,7 @@ void ResultRewardGrid::HideRevive() {
 }
 
 void ResultRewardGrid::LeaveRun() {
-    GameModeManager* manager = GameModeManager::Instance();
-    GameModeBase* mode = manager ? manager->GameMode() : nullptr;
+    GameModeBase* mode = RunningMode();
     if (!mode) return;
     mode->SetModeState(ModeState::MissionEnd);
     mode->ExitGame();

@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
@@ -33,11 +34,6 @@ namespace {
 
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
-
-GameModeBase* Mode() {
-    GameModeManager* manager = GameModeManager::Instance();
-    return manager ? manager->GameMode() : nullptr;
-}
 
 UIFightBase* FightRoot() {
     GameModeManager* manager = GameModeManager::Instance();
@@ -114,7 +110,7 @@ void RevivePanel::OnOpen() {
     SetText(TimeText, std::to_string(kCountdownSeconds));
     if (TimeSlider) TimeSlider->SetFillAmount(1.0f);
 
-    if (GameModeBase* mode = Mode()) mode->SetModeState(ModeState::MissionPause);
+    if (GameModeBase* mode = RunningMode()) mode->SetModeState(ModeState::MissionPause);
     GameObject().SetActive(true);
     if (engine::Transform* panel = Transform().Find("Panel")) PopInOnScreen(*panel);
     SetObjActive(CloseBtn, false);
@@ -173,7 +169,7 @@ void RevivePanel::Update() {
 
 void RevivePanel::Revive() {
     Hide();
-    if (GameModeBase* mode = Mode()) mode->SetModeState(ModeState::MissionStart);
+    if (GameModeBase* mode = RunningMode()) mode->SetModeState(ModeState::MissionStart);
     if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) hero->Reborn();
 }
 
@@ -220,7 +216,7 @@ void RevivePanel::OnClose() {
     Hide();
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound(engine::Vec3{}, "Effect_Combat_Result", 1.0f, SoundType::Sound2D, 1);
-    GameModeBase* mode = Mode();
+    GameModeBase* mode = RunningMode();
     if (auto* endless = dynamic_cast<GameModeEndless*>(mode)) {
         if (UIFightBase* root = FightRoot(); root && root->EndlessResultPanel)
             root->EndlessResultPanel->OnOpen(endless->PreLevelRow());

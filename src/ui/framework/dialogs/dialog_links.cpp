@@ -4,9 +4,6 @@
 
 namespace game {
 
-void PlayDialogClick() {
-    constexpr float kClickVolume = 1;
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, kClickVolume);
-}
+void PlayDialogClick() { PlayClickSound(); }
 
 }  // namespace game

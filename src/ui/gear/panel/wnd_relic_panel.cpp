@@ -75,18 +75,6 @@ int Now() { return CommonFunction::NowIntTime(); }
 /// A float as the sheet prints it, in the general form ("5", "12.5").
 std::string Number(float value) { return engine::Format("{0}", value); }
 
-/// The labels that the code never writes show their language text each time they are enabled;
-/// the page is enabled before the language table loads and stays so through a change of
-/// language.
-void RefreshCaptions(engine::GameObject& page) {
-    std::vector<TextTranslation*> captions;
-    page.GetComponentsInChildren(captions);
-    for (TextTranslation* caption : captions) {
-        caption->SetEnabled(false);
-        caption->SetEnabled(true);
-    }
-}
-
 /// The caption child of a button or an image, which the code writes.
 engine::Label* CaptionOf(const engine::Ref<engine::GameObject>& owner) {
     engine::GameObject* object = owner.TryGet();

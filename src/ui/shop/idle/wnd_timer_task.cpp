@@ -94,17 +94,6 @@ std::string CountdownText(int left) {
     return text;
 }
 
-/// The captions that the code never writes show their language text each time they are enabled;
-/// the page is built before the language table loads, so they are enabled afresh at each opening.
-void RefreshCaptions(engine::GameObject& page) {
-    std::vector<TextTranslation*> captions;
-    page.GetComponentsInChildren(captions);
-    for (TextTranslation* caption : captions) {
-        caption->SetEnabled(false);
-        caption->SetEnabled(true);
-    }
-}
-
 /// Two digits, as the badge's clock writes each number.
 std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 

@@ -8,6 +8,7 @@
 #include "ui/shop/pass/vantry_iap_maneger.h"
 #include "ui/shop/pass/wnd_purchase.h"
 #include "ui/shop/pass/wnd_season_pass.h"
+#include "ui/shop/pass/wnd_season_pass_unlock.h"
 
 namespace game {
 

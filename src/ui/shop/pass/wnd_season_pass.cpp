@@ -30,6 +30,7 @@
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_new_main.h"
 #include "ui/shop/pass/season_pass_rules.h"
+#include "ui/shop/pass/wnd_season_pass_unlock.h"
 
 namespace game {
 
@@ -753,55 +754,5 @@ void WndSeasonPass::MoveToItem(engine::ScrollRect& list, engine::RectTransform& 
 }
 
 void WndSeasonPass::PurchaseOnClick(engine::GameObject* /*go*/) { WndSeasonPassUnlock::Instance().OnOpen(); }
-
-// --- The unlock dialog ------------------------------------------------------------------------
-
-void WndSeasonPassUnlockMono::BindNode(std::string_view name, engine::GameObject& object) {
-    using view_binding::Keep;
-#define KEEP(field) Keep(name, object, #field, field)
-    if (KEEP(txtMenuTitle) || KEEP(btnClose) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(txtUnlockTip) ||
-        KEEP(btnUnlock) || KEEP(imgCost) || KEEP(txtCost))
-        return;
-#undef KEEP
-}
-
-void WndSeasonPassUnlock::OnInit(WndSeasonPassUnlockMono* view) {
-    BaseWndSingleton::OnInit(view);
-    Bind();
-}
-
-void WndSeasonPassUnlock::OnInit(engine::GameObject* _wnd) {
-    BaseWndSingleton::OnInit(_wnd);
-    Bind();
-}
-
-void WndSeasonPassUnlock::Bind() {
-    WndSeasonPassUnlockMono* view = mono.TryGet();
-    if (!view) return;
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndSeasonPassUnlock::OnClickClose>(*this));
-    SetButtonClick(view->btnUnlock.TryGet(), VoidDelegate::Bind<&WndSeasonPassUnlock::UnlockOnClick>(*this));
-}
-
-void WndSeasonPassUnlock::OnOpen() {
-    BaseWndSingleton::OnOpen();
-    WndSeasonPassUnlockMono* view = mono.TryGet();
-    if (!view) return;
-    SetText(view->txtMenuTitle.TryGet(), kMenuTitleText);
-    SetText(view->txtTitle.TryGet(), kTitleText);
-    SetText(view->txtDesc.TryGet(), kDescText);
-    SetText(view->txtUnlockTip.TryGet(), kUnlockTipText);
-    SetText(view->txtCost, std::to_string(kCost));
-    CommonFunction::SetGray(view->btnUnlock.TryGet(), Model().UnLock(), true);
-}
-
-void WndSeasonPassUnlock::OnClickClose(engine::GameObject* /*go*/) { OnClose(); }
-
-void WndSeasonPassUnlock::UnlockOnClick(engine::GameObject* /*go*/) {
-    if (Model().UnLock()) return;
-    CommonFunction::ProcessingPlayerCT(kCost, false, Callback<>::From([this] {
-                                           Model().PurchaseForUnLock();
-                                           OnClose();
-                                       }));
-}
 
 }  // namespace game

@@ -226,39 +226,4 @@ private:
     void SetBar(int points, int need, int level);
 };
 
-class WndSeasonPassUnlockMono : public BaseMono {
-public:
-    WndSeasonPassUnlockMono() { isALLWnd = false; }
-
-    engine::Ref<engine::Label> txtMenuTitle;
-    engine::Ref<engine::GameObject> btnClose;
-    engine::Ref<engine::Label> txtTitle, txtDesc, txtUnlockTip;
-    engine::Ref<engine::GameObject> btnUnlock;
-    engine::Ref<engine::UiImage> imgCost;
-    engine::Ref<engine::Label> txtCost;
-
-protected:
-    void BindNode(std::string_view name, engine::GameObject& object) override;
-};
-
-/// The dialog that unlocks the second track for diamonds.
-class WndSeasonPassUnlock : public BaseWndSingleton<WndSeasonPassUnlock, WndSeasonPassUnlockMono> {
-public:
-    static constexpr int kCost = 300;
-    static constexpr int kMenuTitleText = 2110;
-    static constexpr int kTitleText = 2137;
-    static constexpr int kDescText = 2126;
-    static constexpr int kUnlockTipText = 2136;
-
-    using BaseWndSingleton::OnInit;
-    void OnInit(WndSeasonPassUnlockMono* view) override;
-    void OnInit(engine::GameObject* _wnd) override;
-    void OnOpen() override;
-    void UnlockOnClick(engine::GameObject* go = nullptr);
-
-private:
-    void Bind();
-    void OnClickClose(engine::GameObject* go);
-};
-
 }  // namespace game

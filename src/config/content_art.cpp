@@ -1,4 +1,4 @@
-#include "config/gear/content_art.h"
+#include "config/content_art.h"
 
 #include <filesystem>
 #include <span>
