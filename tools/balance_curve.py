@@ -4,13 +4,11 @@
 chapter's factor times 1 + 5 % per level after the chapter's first. The factors are the ones
 below, chapter 1 to 10.
 
-An ordinary level's monsters take their health times `ORDINARY_HEALTH`: they stand longer in
-the blades and wear the hero down on the way to the bosses. A level with a boss step (a mission
-row of kind 4) takes its health times `BOSS_LEVEL_HEALTH`, so that a boss fight stays well
-inside three minutes, and its attack times `BOSS_LEVEL_ATTACK`; the bosses that a fresh hero
-finds hardest for their level take their attack times the factor in `EASED` as well. Both
-spread a chapter's losses over its levels rather than at one wall. The rows keep their order
-and their one-line form.
+A level with a boss step (a mission row of kind 4) takes its health times `BOSS_LEVEL_HEALTH`,
+so that a boss fight stays well inside three minutes while the ordinary levels last longer.
+The bosses that a fresh hero finds hardest for their level take their attack times the factor
+in `EASED`, so that a chapter is lost over its levels rather than at one wall. The rows keep
+their order and their one-line form.
 
     tools/balance_curve.py [data/RefData/Level.json [data/RefData/MissionConfig.json]]
 """
@@ -19,11 +17,9 @@ import re
 import sys
 
 HEALTH = [1.0, 3.08, 4.45, 5.49, 6.77, 8.68, 8.55, 10.28, 9.94, 12.02]
-ATTACK = [1.0, 10.04, 17.16, 10.33, 13.62, 19.49, 18.95, 19.89, 14.23, 28.46]
+ATTACK = [1.0, 8.8, 15.16, 9.86, 15.58, 28.64, 22.88, 25.43, 17.18, 32.56]
 PER_LEVEL = 0.05
-ORDINARY_HEALTH = 1.5
 BOSS_LEVEL_HEALTH = 0.79
-BOSS_LEVEL_ATTACK = 0.75
 # (chapter, level): attack factor.
 EASED = {(2, 8): 0.92, (4, 8): 0.72, (5, 9): 0.67, (6, 7): 0.75, (6, 9): 0.6, (6, 10): 0.77,
          (7, 8): 0.75, (7, 10): 0.72, (9, 7): 0.81, (10, 7): 0.6, (10, 9): 0.93, (10, 10): 0.88}
@@ -54,9 +50,8 @@ def rewrite(line, bosses):
         return line
     where = (row["Chapter"], row["Level"])
     step = 1.0 + PER_LEVEL * (row["Level"] - 1)
-    boss = where in bosses
-    health = HEALTH[row["Chapter"] - 1] * step * (BOSS_LEVEL_HEALTH if boss else ORDINARY_HEALTH)
-    attack = ATTACK[row["Chapter"] - 1] * step * (BOSS_LEVEL_ATTACK * EASED.get(where, 1.0) if boss else 1.0)
+    health = HEALTH[row["Chapter"] - 1] * step * (BOSS_LEVEL_HEALTH if where in bosses else 1.0)
+    attack = ATTACK[row["Chapter"] - 1] * step * EASED.get(where, 1.0)
     line = re.sub(r'"LevelDifficultyIncrease": [0-9.]+', f'"LevelDifficultyIncrease": {round(health, 2)}', line)
     return re.sub(r'"LevelDifficultyIncreaseDmg": [0-9.]+', f'"LevelDifficultyIncreaseDmg": {round(attack, 2)}',
                   line)
