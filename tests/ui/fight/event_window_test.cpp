@@ -344,6 +344,16 @@ TEST(EventWindowLayout, TheFirstChoicePanelTakesChoiceOneFreeThroughTheGuide) {
     // The hand points up at the lifted choice from below it, and both stay on the choice when
     // the window moves it (as its layout or an opening slide does after the guide opened).
     ASSERT_TRUE(hint.handRoot);
+    // The glow rims the whole choice.
+    const auto rectOf = [](const engine::Transform* node) {
+        const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->WorldRect() : engine::Rect{};
+    };
+    const engine::Rect halo = rectOf(hint.GuideButton()->Transform().Find("VideoBtnGlow/halo"));
+    const engine::Rect lifted = rectOf(&hint.GuideButton()->Transform());
+    EXPECT_LE(halo.x, lifted.x) << "halo " << halo.width << " wide round a choice " << lifted.width
+                                << " wide";
+    EXPECT_GE(halo.Max().x, lifted.Max().x);
     const auto handBelow = [&] {
         const engine::Vec3 copy = hint.GuideButton()->Transform().Position();
         const engine::Vec3 hand = hint.handRoot->Position();

@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_solo.h"
@@ -225,6 +226,18 @@ TEST(CombinationGuide, TheFirstOfferPointsAtTheVideoButtonAndGivesBothHalvesFree
     EXPECT_EQ(hint.GuideButton()->Transform().Position(),
               f.ui->CombinePanel->VideoBtn->Transform().Position());
     EXPECT_NE(hint.GuideButton()->Transform().Find("VideoBtnGlow"), nullptr) << "the video button's glow";
+    // The hand reaches up to the button from its place 350 units below it.
+    const auto rectOf = [](const engine::Transform* node) {
+        const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->WorldRect() : engine::Rect{};
+    };
+    const engine::Rect hand = rectOf(hint.handRoot.TryGet());
+    const engine::Rect lifted = rectOf(&hint.GuideButton()->Transform());
+    ASSERT_GT(hand.height, 0.0f);
+    EXPECT_GE(hand.y, lifted.y - 300.0f)
+        << "the hand hangs just under the button, not past the screen's edge";
+    EXPECT_GE(hand.Max().y, lifted.y - 40.0f) << "the fingertip reaches the button";
+    EXPECT_LE(hand.Max().y, lifted.Center().y + GuidePanel::kHandNodPixels);
 
     Tap(*hint.GuideButton());
     EXPECT_FALSE(f.ads->RewardCallback) << "no video was asked for";
