@@ -361,6 +361,11 @@ TEST(EventWindowLayout, TheFirstChoicePanelTakesChoiceOneFreeThroughTheGuide) {
     };
     EXPECT_NEAR(handBelow().x, 0.0f, 1.0f);
     EXPECT_NEAR(handBelow().y, GuidePanel::kBelowButton, 1.0f);
+    // From there the hand reaches up: its fingertip meets the choice's lower edge, and the nod
+    // goes into the choice, not into the empty panel under it.
+    const engine::Rect hand = rectOf(hint.handRoot.TryGet());
+    ASSERT_GT(hand.height, 0.0f);
+    EXPECT_NEAR(hand.Max().y, lifted.y, 1.0f) << "the fingertip against the choice's lower edge";
     engine::RectTransform* button = choice->Btn[0]->GetComponent<engine::RectTransform>();
     ASSERT_NE(button, nullptr);
     button->SetAnchoredPosition(button->AnchoredPosition() + engine::Vec2{0, 240});

@@ -198,6 +198,16 @@ TEST(FirstChoiceGuide, ThePlayersFirstChoicePointsAtTheBestOfferAndConfirmsItAlo
     }
     ASSERT_NE(hint.GuideButton(), nullptr);
     EXPECT_EQ(hint.GuideButton()->Transform().Position(), best->Transform().Position());
+    // The hand points into the lower half of the tall card, where its description stands.
+    const auto rectOf = [](const engine::Transform* node) {
+        const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->WorldRect() : engine::Rect{};
+    };
+    const engine::Rect hand = rectOf(hint.handRoot.TryGet());
+    const engine::Rect card = rectOf(&hint.GuideButton()->Transform());
+    ASSERT_GT(card.height, 0.0f);
+    EXPECT_GT(hand.Max().y, card.y) << "the fingertip on the card";
+    EXPECT_LT(hand.Max().y, card.Center().y);
 
     Tap(*hint.GuideButton());
     EXPECT_EQ(Save::GuideChooseSkillTimes.Get(), 1);

@@ -1,5 +1,6 @@
 #include "ui/fight/guide/guide_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/mode/game_mode_manager.h"
 #include "foundation/timers/timer_system.h"
@@ -53,7 +55,10 @@ void GuidePanel::BindNode(std::string_view name, engine::GameObject& object) {
     if (name == "totalText") totalText = object.GetComponent<engine::Label>();
     if (name == "desText") desText = object.GetComponent<engine::Label>();
     if (name == "buttonText") buttonText = object.GetComponent<engine::Label>();
-    if (name == "handRoot") handRoot = &object.Transform();
+    if (name == "handRoot") {
+        handRoot = &object.Transform();
+        if (const auto* rect = object.GetComponent<engine::RectTransform>()) _handPivot = rect->Pivot();
+    }
     if (name == "guideButton") guideButton = _ownButton = &object;
 }
 
@@ -114,9 +119,24 @@ void GuidePanel::PlaceHand(engine::Vec2 offset) {
     const engine::Vec3 at = guideButton->Transform().Position();
     _handOffset = offset;
     _handAt = at;
+    LiftHandToCopy(offset, at.y + offset.y);
     PlaceOnScreen(*handRoot, {at.x + offset.x, at.y + offset.y});
     // The hand nods at the button on real time: the fight is usually frozen under a hint.
     guide::Bob(*handRoot, kHandNodPixels, kHandNodSeconds, false);
+}
+
+void GuidePanel::LiftHandToCopy(engine::Vec2 offset, float placeY) {
+    auto* hand = handRoot->GameObject().GetComponent<engine::RectTransform>();
+    if (!hand) return;
+    engine::Vec2 pivot = _handPivot;
+    const auto* copy = guideButton->GetComponent<engine::RectTransform>();
+    const float handHeight = hand->WorldRect().height;
+    if (copy && offset.x == 0.0f && offset.y < 0.0f && handHeight > 0.0f) {
+        // How far the fingertip must stand above the place the hand is put at.
+        const float reach = copy->WorldRect().y - placeY;
+        if (reach > 0.0f) pivot.y = std::min(_handPivot.y, 1.0f - reach / handHeight);
+    }
+    hand->SetPivot(pivot);
 }
 
 void GuidePanel::LateUpdate() {

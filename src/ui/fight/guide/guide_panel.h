@@ -76,6 +76,9 @@ protected:
     /// Puts the hand (when there is one) at the copy moved by `offset`, and keeps it there
     /// while the copy moves with its button (a panel that lays out or slides in as it opens).
     void PlaceHand(engine::Vec2 offset);
+    /// Below the copy, the hand is lifted on its pivot until its fingertip (its top edge) meets
+    /// the copy's lower edge: the offsets above put the hand's pivot well below the copy.
+    void LiftHandToCopy(engine::Vec2 offset, float placeY);
     void FirstShow();
     void LateUpdate() override;
 
@@ -88,6 +91,8 @@ private:
     /// Where the hand rests below the copy, and the copy's place it was put at.
     engine::Vec2 _handOffset{};
     engine::Vec3 _handAt{};
+    /// The hand's pivot as its layout gives it, kept for the placements that use it as it is.
+    engine::Vec2 _handPivot{0.5f, 0.5f};
 };
 
 /// A three-step guide to the element relationship panel: the level's element badge, then the
