@@ -9,6 +9,7 @@
 #include "ui/fight/guide/hand_guide.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
+#include "ui/fight/hud/stick_rest_fade.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<PassiveSkillInfoMono>("PassiveSkillInfoMono");
         engine::RegisterComponent<SkillPassiveCompoent>("SkillPassiveCompoent");
         engine::RegisterComponent<WndLearnPassiveItem>("WndLearnPassiveItem");
+        engine::RegisterComponent<StickRestFade>("StickRestFade");
     });
 }
 
