@@ -399,12 +399,26 @@ TEST(EndPanelLayouts, BindEveryNodeAndShowTableTextsInBothLanguages) {
                     revive->TimeSlider && status->slider)
             << language;
 
+        GameDataManager::PlayerLevelUpData.Set("{\"Level\":1,\"Exp\":5}");
         result->SetCurrentData(1);
         result->AddGold(30);
+        result->AddExpAndReward(12, {});
+        result->AddMats("3001_2");
         result->OnOpen();
         revive->OnOpen();
         const std::string title = language == std::string("English") ? "Level reached" : "到达关卡";
         EXPECT_EQ(result->ReachLvlTitleTxt->Text(), title) << language;
+        EXPECT_EQ(result->PlayerLvlTxt->Text(), "1") << language;
+        EXPECT_EQ(result->ExpTxt->Text(), "17") << language << ": the experience the run brought";
+        // Every shown cell is named, the materials as well as the gold.
+        int named = 0;
+        for (const auto& cell : result->Rewards().Cells()) {
+            if (!cell->GameObject().ActiveSelf()) continue;
+            ASSERT_TRUE(cell->txtName) << language;
+            EXPECT_FALSE(cell->txtName->Text().empty()) << language << ": a cell without a name";
+            ++named;
+        }
+        EXPECT_GE(named, 2) << language << ": the gold and the material";
         for (const engine::Ref<engine::Label>& label :
              {result->ReachLvlTitleTxt, result->RewardTitleTxt, result->ClickTxt, result->ChapterTxt,
               revive->Title, revive->Desc, revive->DiamondReviveTxt}) {

@@ -268,8 +268,8 @@ void ResultPanel::DrawReward() {
     for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
         RewardData material =
             ResultRewardGrid::MakeReward(RewardType::Item, std::to_string(id) + "_" + std::to_string(count));
-        if (WndItemRewardMono* cell = _grid.Add(material, true); cell && cell->txtName)
-            cell->txtName->SetText("");
+        // Named like every other cell: a bare gem or stone says nothing to a new player.
+        _grid.Add(material, true);
         CommonFunction::AddNewReward(&material, 1);
     }
     for (int id : RewardList) {
@@ -288,6 +288,8 @@ void ResultPanel::AnimationFinish(int chapter) {
     // The result never raises the player's own level.
     GameDataManager::PlayerLevelUpData.Set("{\"Level\":" + std::to_string(_oldLevel) +
                                            ",\"Exp\":" + std::to_string(savedExp) + "}");
+    // The bar shows where the run brought the player, not the experience it started from.
+    SetText(ExpTxt, std::to_string(savedExp));
     if (EventReportManager* report = EventReportManager::Ins()) {
         report->ReportForReYun(ReportType_Ver2::gt_levelup, {{"get_exp", int64_t{GetGameExp}},
                                                              {"method", std::string("普通关卡")},
@@ -360,8 +362,7 @@ void ResultPanel::DrawExtraReward() {
     for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
         RewardData material = ResultRewardGrid::MakeReward(
             RewardType::Item, std::to_string(id) + "_" + std::to_string(count * m));
-        if (WndItemRewardMono* cell = _grid.Add(material, true, true, true); cell && cell->txtName)
-            cell->txtName->SetText("");
+        _grid.Add(material, true, true, true);
         CommonFunction::AddNewReward(&material, 1);
     }
     GameModeManager* manager = GameModeManager::Instance();
