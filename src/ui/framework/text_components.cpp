@@ -163,4 +163,9 @@ void TextDataCache::Restore(engine::Label& label) const {
     if (auto* rect = label.GetComponent<engine::RectTransform>()) rect->SetSizeDelta(sizeDelta);
 }
 
+std::string Emphasised(const engine::Label* label, std::string_view text) {
+    const bool plain = label && label->Style().outlineWidth <= 0;
+    return std::string(plain ? "<color=#B4500A>" : "<color=yellow>") + std::string(text) + "</color>";
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 /// chosen language, the collector of a panel's labels, a label that shows a language text, a
 /// label that shrinks until its text fits, and a record of a label's settings.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -117,5 +118,10 @@ public:
     /// Writes the settings onto `label`; it stops being a pointer target.
     void Restore(engine::Label& label) const;
 };
+
+/// `text` coloured to stand out in `label`: yellow on outlined lettering, a deep amber in plain
+/// lettering (no outline), which stands on cream, where yellow cannot be read. Yellow without a
+/// label.
+std::string Emphasised(const engine::Label* label, std::string_view text);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "config/role/ref_role_list.h"
 #include "config/vip/ref_vip_list.h"
 #include "engine/core/clock.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text/markup.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
@@ -202,6 +206,37 @@ TEST_F(ShopPage, AFreshProfileReadsTheVipCountsAndLightsTwoChests) {
     EXPECT_EQ(view->chestNormal->txtCost->Text(), "200");
     EXPECT_FALSE(view->goDiamondGrid->ActiveSelf());
     EXPECT_FALSE(view->MiniShop->GameObject().ActiveSelf());
+}
+
+// Plain lettering stands on cream: every colour marked inside it must be readable there, as
+// the VIP hints of the free and the glory chest are, while the outlined cards keep yellow.
+TEST_F(ShopPage, TheVipHintsAreReadableOnTheirBackground) {
+    const auto luminance = [](engine::Color c) {
+        const auto linear = [](float v) {
+            return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float cream = luminance(engine::Color{1.0f, 0xFA / 255.0f, 0xEC / 255.0f, 1.0f});
+    ASSERT_NE(view->chestFree->countMaxTxt->Text().find("color"), std::string::npos)
+        << "the free chest names the VIP level that gives more videos";
+    ASSERT_NE(view->chestEpic->vipDesTxt->Text().find("color"), std::string::npos);
+    ASSERT_NE(view->chestGold->countMaxTxt->Text().find("<color=yellow>"), std::string::npos)
+        << "outlined lettering keeps its yellow";
+    std::vector<engine::Label*> labels;
+    view->GameObject().GetComponentsInChildren(labels, true);
+    int checked = 0;
+    for (const engine::Label* label : labels) {
+        if (label->Style().outlineWidth > 0) continue;
+        const engine::MarkedText marked = engine::ParseMarkup(label->Text(), true);
+        for (const engine::MarkupFormat& format : marked.formats) {
+            if (!format.hasColor) continue;
+            const float contrast = (cream + 0.05f) / (luminance(format.color) + 0.05f);
+            EXPECT_GE(contrast, 4.5f) << label->GameObject().Name() << ": " << label->Text();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2) << "the free and the glory chest's hints are among the labels looked at";
 }
 
 TEST_F(ShopPage, AFreeItemPaysOnceThenCoolsDownAndRefillsAfterMidnight) {

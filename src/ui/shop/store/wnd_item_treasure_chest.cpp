@@ -11,6 +11,7 @@
 #include "ui/framework/button_feedback.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/passives/passive_parts.h"
+#include "ui/framework/text_components.h"
 #include "ui/shop/store/shop_rules.h"
 
 namespace game {
@@ -273,8 +274,8 @@ void WndItemTreasureChest::SetVIPData(int type) {
             if (next) {
                 text += "  (" +
                         RefLanguageList::Instance().GetNewLanguage(
-                            kVipVideosText, "<color=yellow>V" + std::to_string(next->Id) + "</color>",
-                            "<color=yellow>" + std::to_string(next->ShopBigChest) + "</color>") +
+                            kVipVideosText, Emphasised(label, "V" + std::to_string(next->Id)),
+                            Emphasised(label, std::to_string(next->ShopBigChest))) +
                         ")";
                 written = true;
             }
@@ -283,8 +284,8 @@ void WndItemTreasureChest::SetVIPData(int type) {
     } else if (next && column) {
         if (engine::Label* label = view->countMaxTxt.TryGet()) {
             label->SetText(RefLanguageList::Instance().GetNewLanguage(
-                kVipHintText, "<color=yellow>" + std::to_string(next->Id) + "</color>",
-                "<color=yellow>" + std::to_string(next->*column) + "</color>"));
+                kVipHintText, Emphasised(label, std::to_string(next->Id)),
+                Emphasised(label, std::to_string(next->*column))));
             written = true;
         }
     }
