@@ -2,16 +2,21 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "config/task/ref_task_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
 #include "profile/links/task_links.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/tasks/daily_task_data.h"
 #include "tasks_world.h"
+#include "ui/framework/view_builder.h"
 #include "ui/shop/tasks/task_rules.h"
 #include "ui/shop/tasks/wnd_daily_task.h"
 
@@ -246,6 +251,42 @@ TEST_F(DailyTaskWindow, TheToggleShowsTheTripledOrPlainAmounts) {
     toggle.OnPointerClick(press);
     EXPECT_FALSE(toggle.Checkmark->ActiveSelf());
     EXPECT_EQ(Row(1).txtNumber->Text(), plain);
+}
+
+// The rewards line and the toggle beside it share a row's lower edge: laid out on a canvas with
+// the tripled (longest) amounts, each text fits its cell and no cell runs under the toggle's box.
+TEST_F(DailyTaskWindow, TheRewardsLineStaysClearOfTheToggle) {
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* laidOut = BuildView<WndDailyTaskMono>("UI/Layouts/Lobby/WndDailyTask", &canvas->Transform());
+    ASSERT_NE(laidOut, nullptr);
+    engine::Transform* row = laidOut->Transform().Find("Panel/List/rectContent/itemTask_0");
+    ASSERT_NE(row, nullptr);
+    const auto label = [&](std::string_view path) {
+        engine::Transform* node = row->Find(path);
+        return node ? node->GameObject().GetComponent<engine::Label>() : nullptr;
+    };
+    const auto rectOf = [](const engine::Transform& node) {
+        const auto* rect = node.GameObject().GetComponent<engine::RectTransform>();
+        return rect ? rect->WorldRect() : engine::Rect{};
+    };
+    Row(0).RecvToggle(true);
+    ASSERT_TRUE(label("Reward/txtNumber") && label("Reward/txtStarNum") && label("Reward/txtReward"));
+    label("Reward/txtNumber")->SetText(Row(0).txtNumber->Text());
+    label("Reward/txtStarNum")->SetText(Row(0).txtStarNum->Text());
+    label("Reward/txtReward")->SetText(Row(0).txtReward->Text());
+    engine::UiSystem::Current().RebuildNow();
+
+    const engine::Transform* box = row->Find("toggleTriple/Box");
+    ASSERT_NE(box, nullptr);
+    const engine::Rect boxRect = rectOf(*box);
+    for (const char* path : {"Reward/txtReward", "Reward/txtNumber", "Reward/txtStarNum"}) {
+        const engine::Label* text = label(path);
+        const engine::Rect cell = rectOf(text->Transform());
+        EXPECT_LE(text->PreferredSize().x, cell.width + 0.5f) << text->Text() << " fits its cell";
+        EXPECT_FALSE(cell.Overlaps(boxRect)) << text->Text() << " runs under the toggle's box";
+    }
 }
 
 TEST_F(DailyTaskWindow, TheDayBonusButtonFollowsTheClaimCount) {
