@@ -112,9 +112,10 @@ void WndItemDailyTaskMono::SetData(const SeasonTask& task) {
     SetText(txtProgress, std::to_string(seasonTask.Num) + "/" + std::to_string(target));
     if (engine::UiImage* bar = imgProgress.TryGet()) bar->SetFillAmount(seasonTask.GetCompletePercent());
     if (engine::Toggle* toggle = toggleTriple.TryGet()) toggle->SetIsOnWithoutNotify(tripleIsOn);
-    SetText(txtStarNum, std::to_string(starNum));
+    // The amounts follow the toggle's mark: plain amounts beside a ticked "Show tripled" would
+    // contradict it.
+    RecvToggle(tripleIsOn);
     if (const std::optional<int> diamonds = data ? task_rules::RewardDiamonds(data->Rewards) : std::nullopt) {
-        SetText(txtNumber, "x" + std::to_string(*diamonds));
         SetText(txtTripleNumber, std::to_string(task_rules::kTripleMultiple * *diamonds));
         SetText(txtTriple.TryGet(), kTripleCaption);
     }

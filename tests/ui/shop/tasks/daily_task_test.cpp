@@ -229,6 +229,11 @@ TEST_F(DailyTaskWindow, AnEmptyRewardPaysNoDiamondsButStillStars) {
 TEST_F(DailyTaskWindow, TheToggleShowsTheTripledOrPlainAmounts) {
     const std::string plain = "x" + std::to_string(Diamonds(1));
     const std::string tripled = "x" + std::to_string(3 * Diamonds(1));
+    // A row opens with the toggle ticked, and its amounts say so.
+    ASSERT_TRUE(Row(1).toggleTriple);
+    EXPECT_TRUE(Row(1).toggleTriple->IsOn());
+    EXPECT_EQ(Row(1).txtNumber->Text(), tripled);
+    EXPECT_EQ(Row(1).txtStarNum->Text(), "60");
     Row(1).RecvToggle(true);
     EXPECT_EQ(Row(1).txtNumber->Text(), tripled);
     EXPECT_EQ(Row(1).txtStarNum->Text(), "60");
