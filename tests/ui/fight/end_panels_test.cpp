@@ -410,15 +410,15 @@ TEST(EndPanelLayouts, BindEveryNodeAndShowTableTextsInBothLanguages) {
         EXPECT_EQ(result->ReachLvlTitleTxt->Text(), title) << language;
         EXPECT_EQ(result->PlayerLvlTxt->Text(), "1") << language;
         EXPECT_EQ(result->ExpTxt->Text(), "17") << language << ": the experience the run brought";
-        // Every shown cell is named, the materials as well as the gold.
-        int named = 0;
+        // The gold cell is named; a material cell shows its picture and count alone.
+        int named = 0, unnamed = 0;
         for (const auto& cell : result->Rewards().Cells()) {
             if (!cell->GameObject().ActiveSelf()) continue;
             ASSERT_TRUE(cell->txtName) << language;
-            EXPECT_FALSE(cell->txtName->Text().empty()) << language << ": a cell without a name";
-            ++named;
+            ++(cell->txtName->Text().empty() ? unnamed : named);
         }
-        EXPECT_GE(named, 2) << language << ": the gold and the material";
+        EXPECT_GE(named, 1) << language << ": the gold";
+        EXPECT_EQ(unnamed, 1) << language << ": the material";
         for (const engine::Ref<engine::Label>& label :
              {result->ReachLvlTitleTxt, result->RewardTitleTxt, result->ClickTxt, result->ChapterTxt,
               revive->Title, revive->Desc, revive->DiamondReviveTxt}) {

@@ -268,8 +268,8 @@ void ResultPanel::DrawReward() {
     for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
         RewardData material =
             ResultRewardGrid::MakeReward(RewardType::Item, std::to_string(id) + "_" + std::to_string(count));
-        // Named like every other cell: a bare gem or stone says nothing to a new player.
-        _grid.Add(material, true);
+        if (WndItemRewardMono* cell = _grid.Add(material, true); cell && cell->txtName)
+            cell->txtName->SetText("");
         CommonFunction::AddNewReward(&material, 1);
     }
     for (int id : RewardList) {
@@ -362,7 +362,8 @@ void ResultPanel::DrawExtraReward() {
     for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
         RewardData material = ResultRewardGrid::MakeReward(
             RewardType::Item, std::to_string(id) + "_" + std::to_string(count * m));
-        _grid.Add(material, true, true, true);
+        if (WndItemRewardMono* cell = _grid.Add(material, true, true, true); cell && cell->txtName)
+            cell->txtName->SetText("");
         CommonFunction::AddNewReward(&material, 1);
     }
     GameModeManager* manager = GameModeManager::Instance();
