@@ -8,6 +8,7 @@
 
 #include "config/passive/ref_passive_list.h"
 #include "engine/platform/camera.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -20,6 +21,7 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/skill/collider/skill_collider.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui_probe.h"
 
@@ -104,8 +106,10 @@ BotAction Bot::Decide(const BotView& view) {
         if (distance > kStrikeReach) return Head(hero, ToAxis(*monster - hero, view.cameraYaw), "approach");
         if (backingOff_) {
             const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
-            const engine::Vec2 axis = ToAxis(off, view.cameraYaw);
-            if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "back");
+            const engine::Vec2 back = ToAxis(off, view.cameraYaw);
+            // Back and aside, to the seeded side, as a player circles a monster that follows:
+            // straight back leads it in a line to the arena's edge, where it pins the hero.
+            if (back.x != 0 || back.y != 0) return Head(hero, Turned(back, int(dodgeSide_)), "back");
         }
         stuckSteps_ = detourSteps_ = detourTurn_ = 0;
         return Stand("strike");
@@ -200,6 +204,20 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
         const auto* lottery = object.GetComponent<game::LotteryModel>();
         if ((marker && marker->Armed()) || (lottery && lottery->Armed()))
             view.pickups.push_back(Floor(object.Transform().Position()));
+        // What a monster's skill leaves on the floor (a pool, a burst) hurts within its volume,
+        // whatever it is called; a blow that moves with its caster is the caster's reach, not ground
+        // to keep off.
+        if (const auto* skill = object.GetComponent<game::SkillCollider>(); skill && hero) {
+            const game::CharacterBaseCtrl* caster = skill->colliderInfo().AtkCtrl.TryGet();
+            const auto* volume = object.GetComponent<engine::SphereCollider>();
+            if (caster && caster->SideID() != hero->SideID() && volume && volume->Enabled() &&
+                !object.Transform().IsChildOf(caster->Transform())) {
+                const engine::Vec3 scale = object.Transform().LossyScale();
+                const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+                view.dangers.push_back({Floor(object.Transform().Position()), volume->Radius() * largest});
+                return;
+            }
+        }
         if (IsDanger(name) && !ScreenCentre(object)) {
             const engine::Vec3 scale = object.Transform().LossyScale();
             view.dangers.push_back({Floor(object.Transform().Position()),

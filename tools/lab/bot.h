@@ -5,8 +5,8 @@
 /// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the open
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
-/// while monsters are within the blades' reach (stepping back from one inside the ring until it
-/// is at the reach again), walks towards monsters that are further, walks into the tutorial's
+/// while monsters are within the blades' reach (stepping back and aside from one inside the ring,
+/// circling it, until it is at the reach again), walks towards monsters that are further, walks into the tutorial's
 /// ring, walks to an event marker or the lottery pickup, then to the open door once the level
 /// is clear, and presses a visible card or panel button. A walk that stops getting anywhere
 /// turns half aside for a moment, one way and then the other, then further round while the same
