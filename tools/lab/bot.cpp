@@ -85,7 +85,7 @@ BotAction Bot::Decide(const BotView& view) {
     for (const BotDanger& danger : view.dangers) {
         const engine::Vec2 offset = hero - danger.centre;
         const float distance = offset.Magnitude();
-        const float room = danger.radius + kDangerMargin - distance;
+        const float room = danger.radius + danger.margin - distance;
         if (room <= 0) continue;
         // In the very middle any way out will do: the seeded side, along the screen's x.
         const engine::Vec2 out = distance > 1e-3f ? offset / distance : engine::Vec2{dodgeSide_, 0};
@@ -214,7 +214,8 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
                 !object.Transform().IsChildOf(caster->Transform())) {
                 const engine::Vec3 scale = object.Transform().LossyScale();
                 const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-                view.dangers.push_back({Floor(object.Transform().Position()), volume->Radius() * largest});
+                view.dangers.push_back({Floor(object.Transform().Position()), volume->Radius() * largest,
+                                        BotDanger::kVolumeMargin});
                 return;
             }
         }

@@ -31,6 +31,11 @@ namespace lab {
 struct BotDanger {
     engine::Vec2 centre;
     float radius = 0;
+    /// Kept between the hero and the edge: a warning's edge is where the blow may land, a
+    /// skill's volume on the floor is where it hurts.
+    float margin = kWarningMargin;
+    static constexpr float kWarningMargin = 1.0f;
+    static constexpr float kVolumeMargin = 0.3f;
 };
 
 /// A button that a press at `centre` (logical screen pixels) would reach.
@@ -80,8 +85,6 @@ public:
     /// Monsters nearer than this stand inside the ring of blades, which sweeps round them:
     /// the bot steps back, and keeps stepping back until the nearest is `kStrikeReach` away.
     static constexpr float kTooNear = 1.5f;
-    /// Kept between the hero and a warning's edge.
-    static constexpr float kDangerMargin = 1.0f;
     /// Steps between two presses of a button, so a panel can open or close between them.
     static constexpr int kTapPause = 30;
 
