@@ -135,9 +135,7 @@ TEST(Bot, KeepsBackingFromAFollowingMonsterUntilTheBladesReachIt) {
     EXPECT_EQ(near(2.0f).reason, "strike") << "met in the ring's band: stand";
     const BotAction pressed = near(1.4f);
     EXPECT_EQ(pressed.reason, "back");
-    // Away and to one side: a monster that follows is led round, not in a line to a wall.
-    EXPECT_EQ(pressed.axis.x, -1);
-    EXPECT_NE(pressed.axis.y, 0);
+    EXPECT_EQ(pressed.axis, (engine::Vec2{-1, 0}));
     for (float x : {1.6f, 2.0f, 2.9f}) EXPECT_EQ(near(x).reason, "back") << "still following at " << x;
     EXPECT_EQ(near(3.0f).reason, "strike") << "back at the reach";
     EXPECT_EQ(near(2.0f).reason, "strike") << "coming in again through the blades";

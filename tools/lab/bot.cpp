@@ -8,7 +8,6 @@
 
 #include "config/passive/ref_passive_list.h"
 #include "engine/platform/camera.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -21,7 +20,6 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/room_data_manager.h"
-#include "fight/skill/collider/skill_collider.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui_probe.h"
 
@@ -85,7 +83,7 @@ BotAction Bot::Decide(const BotView& view) {
     for (const BotDanger& danger : view.dangers) {
         const engine::Vec2 offset = hero - danger.centre;
         const float distance = offset.Magnitude();
-        const float room = danger.radius + danger.margin - distance;
+        const float room = danger.radius + kDangerMargin - distance;
         if (room <= 0) continue;
         // In the very middle any way out will do: the seeded side, along the screen's x.
         const engine::Vec2 out = distance > 1e-3f ? offset / distance : engine::Vec2{dodgeSide_, 0};
@@ -106,10 +104,8 @@ BotAction Bot::Decide(const BotView& view) {
         if (distance > kStrikeReach) return Head(hero, ToAxis(*monster - hero, view.cameraYaw), "approach");
         if (backingOff_) {
             const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
-            const engine::Vec2 back = ToAxis(off, view.cameraYaw);
-            // Back and aside, to the seeded side, as a player circles a monster that follows:
-            // straight back leads it in a line to the arena's edge, where it pins the hero.
-            if (back.x != 0 || back.y != 0) return Head(hero, Turned(back, int(dodgeSide_)), "back");
+            const engine::Vec2 axis = ToAxis(off, view.cameraYaw);
+            if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "back");
         }
         stuckSteps_ = detourSteps_ = detourTurn_ = 0;
         return Stand("strike");
@@ -204,21 +200,6 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
         const auto* lottery = object.GetComponent<game::LotteryModel>();
         if ((marker && marker->Armed()) || (lottery && lottery->Armed()))
             view.pickups.push_back(Floor(object.Transform().Position()));
-        // What a monster's skill leaves on the floor (a pool, a burst) hurts within its volume,
-        // whatever it is called; a blow that moves with its caster is the caster's reach, not ground
-        // to keep off.
-        if (const auto* skill = object.GetComponent<game::SkillCollider>(); skill && hero) {
-            const game::CharacterBaseCtrl* caster = skill->colliderInfo().AtkCtrl.TryGet();
-            const auto* volume = object.GetComponent<engine::SphereCollider>();
-            if (caster && caster->SideID() != hero->SideID() && volume && volume->Enabled() &&
-                !object.Transform().IsChildOf(caster->Transform())) {
-                const engine::Vec3 scale = object.Transform().LossyScale();
-                const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-                view.dangers.push_back({Floor(object.Transform().Position()), volume->Radius() * largest,
-                                        BotDanger::kVolumeMargin});
-                return;
-            }
-        }
         if (IsDanger(name) && !ScreenCentre(object)) {
             const engine::Vec3 scale = object.Transform().LossyScale();
             view.dangers.push_back({Floor(object.Transform().Position()),

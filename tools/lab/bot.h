@@ -5,8 +5,8 @@
 /// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the open
 /// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
 /// for the stick, taps through the hit test). It dodges what is about to strike, stands still
-/// while monsters are within the blades' reach (stepping back and aside from one inside the ring,
-/// circling it, until it is at the reach again), walks towards monsters that are further, walks into the tutorial's
+/// while monsters are within the blades' reach (stepping back from one inside the ring until it
+/// is at the reach again), walks towards monsters that are further, walks into the tutorial's
 /// ring, walks to an event marker or the lottery pickup, then to the open door once the level
 /// is clear, and presses a visible card or panel button. A walk that stops getting anywhere
 /// turns half aside for a moment, one way and then the other, then further round while the same
@@ -31,11 +31,6 @@ namespace lab {
 struct BotDanger {
     engine::Vec2 centre;
     float radius = 0;
-    /// Kept between the hero and the edge: a warning's edge is where the blow may land, a
-    /// skill's volume on the floor is where it hurts.
-    float margin = kWarningMargin;
-    static constexpr float kWarningMargin = 1.0f;
-    static constexpr float kVolumeMargin = 0.3f;
 };
 
 /// A button that a press at `centre` (logical screen pixels) would reach.
@@ -85,6 +80,8 @@ public:
     /// Monsters nearer than this stand inside the ring of blades, which sweeps round them:
     /// the bot steps back, and keeps stepping back until the nearest is `kStrikeReach` away.
     static constexpr float kTooNear = 1.5f;
+    /// Kept between the hero and a warning's edge.
+    static constexpr float kDangerMargin = 1.0f;
     /// Steps between two presses of a button, so a panel can open or close between them.
     static constexpr int kTapPause = 30;
 
