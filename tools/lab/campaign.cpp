@@ -558,10 +558,12 @@ bool Campaign::FightStep(std::string& reason) {
     if (down && !fallen_) {
         ++deaths_;
         if (options_.traceTaps)
-            out_ << fmt::format("{:8.2f} min: the hero falls at level {} after {:.0f} s; the heaviest blow took {} "
-                                "of {} health, leaving {}, {}; {}\n",
-                                gameSeconds_ / 60, level_, gameSeconds_ - levelStart_, heaviestBlow_,
-                                hero->MaxHealth, healthAfterBlow_, blowNear_, EnemiesAlive());
+            out_ << fmt::format(
+                "{:8.2f} min: the hero falls at {} {} after {:.0f} s; the heaviest blow took {} "
+                "of {} health, leaving {}, {}; {}\n",
+                gameSeconds_ / 60, runEndless_ ? "endless stage" : "level", level_,
+                gameSeconds_ - levelStart_, heaviestBlow_, hero->MaxHealth, healthAfterBlow_, blowNear_,
+                EnemiesAlive());
     }
     fallen_ = down;
     if (level_ >= 0 && gameSeconds_ - levelStart_ > kStallSeconds) {
@@ -643,7 +645,8 @@ std::string Campaign::EnemiesAlive() const {
     }
     if (alive.empty()) return "no enemy alive";
     std::string text = "alive:";
-    for (const auto& [name, tally] : alive) text += fmt::format(" {} x{} (health {})", name, tally.first, tally.second);
+    for (const auto& [name, tally] : alive)
+        text += fmt::format(" {} x{} (health {})", name, tally.first, tally.second);
     return text;
 }
 
