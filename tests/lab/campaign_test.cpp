@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "lab/cli.h"
@@ -90,6 +91,23 @@ TEST(Campaign, ABotThatNeverUpgradesKeepsItsGold) {
     const size_t gold = played.out.find(" lobby taps, gold ");
     ASSERT_NE(gold, std::string::npos) << played.out;
     EXPECT_GE(std::stoll(played.out.substr(gold + 18)), 5'000'000) << played.out;
+}
+
+// The trace tells how a fall came: a new save that never spends falls in its first endless
+// run, and the line names the heaviest blow, out of the hero's most health.
+TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFall) {
+    const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "14", "--trace"});
+    ASSERT_EQ(played.code, kExitOk) << played.err;
+    std::smatch fall;
+    ASSERT_TRUE(
+        std::regex_search(played.out, fall,
+                          std::regex(R"(the hero falls at endless stage \d+ after \d+ s; the heaviest )"
+                                     R"(blow took (\d+) of (\d+) health, leaving (\d+), )")))
+        << played.out;
+    const int blow = std::stoi(fall[1].str()), most = std::stoi(fall[2].str()),
+              left = std::stoi(fall[3].str());
+    EXPECT_GT(blow, 0);
+    EXPECT_LE(blow + left, most);
 }
 
 // Out of energy and of the day's energy videos, the bot moves the clock on by the five points

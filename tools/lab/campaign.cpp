@@ -268,6 +268,8 @@ private:
     bool PrepareSave(std::string& reason);
     // What a spending press changes in the save: money, materials and what they buy.
     std::string Wealth() const;
+    void WatchBlows(const game::PlayerCtrl& hero);
+    std::string EnemiesAlive() const;
     bool StartEndless(std::string& reason);
     int ChapterOf(int levelId) const;
     int TargetChapters() const;
@@ -292,6 +294,10 @@ private:
     // The level seconds at which the level in play was last drawn for `--shots`.
     double lastShot_ = 0;
     bool fallen_ = false;
+    // The hero's health at the last step, and the heaviest blow of the level in play: the health
+    // lost in one step, what it left, and the enemy nearest the hero then.
+    int lastHealth_ = -1, heaviestBlow_ = 0, healthAfterBlow_ = 0;
+    std::string blowNear_;
     bool shopped_ = false;
     double lobbySince_ = 0;
     int battlePresses_ = 0;
@@ -532,7 +538,10 @@ bool Campaign::FightStep(std::string& reason) {
         level_ = at;
         levelStart_ = gameSeconds_;
         lastShot_ = 0;
+        heaviestBlow_ = 0;
+        lastHealth_ = -1;
     }
+    if (hero && !hero->HasDead) WatchBlows(*hero);
     if (!ShootLongLevel(reason)) return false;
     if (inRun_ && !runEndless_) {
         ChapterSummary& tally = chapters_[runChapter_];
@@ -546,7 +555,16 @@ bool Campaign::FightStep(std::string& reason) {
         }
     }
     const bool down = hero && hero->HasDead;
-    if (down && !fallen_) ++deaths_;
+    if (down && !fallen_) {
+        ++deaths_;
+        if (options_.traceTaps)
+            out_ << fmt::format(
+                "{:8.2f} min: the hero falls at {} {} after {:.0f} s; the heaviest blow took {} "
+                "of {} health, leaving {}, {}; {}\n",
+                gameSeconds_ / 60, runEndless_ ? "endless stage" : "level", level_,
+                gameSeconds_ - levelStart_, heaviestBlow_, hero->MaxHealth, healthAfterBlow_, blowNear_,
+                EnemiesAlive());
+    }
     fallen_ = down;
     if (level_ >= 0 && gameSeconds_ - levelStart_ > kStallSeconds) {
         reason = fmt::format("level {} stalls: {:.0f} s without an end; {}", level_,
@@ -587,6 +605,49 @@ std::string Campaign::FieldState() {
                              enemy->GameObject().ActiveInHierarchy() ? "" : " hidden");
     }
     return state;
+}
+
+void Campaign::WatchBlows(const game::PlayerCtrl& hero) {
+    const int health = hero.Health();
+    const int lost = lastHealth_ < 0 ? 0 : lastHealth_ - health;
+    lastHealth_ = health;
+    if (lost <= heaviestBlow_) return;
+    heaviestBlow_ = lost;
+    healthAfterBlow_ = health;
+    blowNear_ = "no enemy near";
+    game::RoomDataManager* room = game::RoomDataManager::instance();
+    if (!room) return;
+    const engine::Vec3 at = hero.Transform().Position();
+    float nearest = 0;
+    for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero.SideID())) {
+        const game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
+        if (!enemy || enemy->HasDead) continue;
+        const engine::Vec3 p = enemy->Transform().Position();
+        const float dx = p.x - at.x, dz = p.z - at.z;
+        const float distance = std::sqrt(dx * dx + dz * dz);
+        if (blowNear_ != "no enemy near" && distance >= nearest) continue;
+        nearest = distance;
+        blowNear_ = fmt::format("nearest {} at {:.1f}", enemy->GameObject().Name(), distance);
+    }
+}
+
+std::string Campaign::EnemiesAlive() const {
+    const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    game::RoomDataManager* room = game::RoomDataManager::instance();
+    if (!hero || !room) return "no field";
+    std::map<std::string, std::pair<int, int>> alive;
+    for (const game::PlayerPrivateDataPtr& record : room->GetEnemiesByTeamID(hero->SideID())) {
+        const game::CharacterBaseCtrl* enemy = room->GetPlayerCtrl(record->PlayerID);
+        if (!enemy || enemy->HasDead || !enemy->GameObject().ActiveInHierarchy()) continue;
+        auto& [count, health] = alive[enemy->GameObject().Name()];
+        ++count;
+        health += enemy->Health();
+    }
+    if (alive.empty()) return "no enemy alive";
+    std::string text = "alive:";
+    for (const auto& [name, tally] : alive)
+        text += fmt::format(" {} x{} (health {})", name, tally.first, tally.second);
+    return text;
 }
 
 bool Campaign::ShootLongLevel(std::string& reason) {

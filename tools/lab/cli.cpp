@@ -170,7 +170,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     campaignCommand->add_option("--weapon", campaign.weapon, "Past the guides, wear this weapon row")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     campaignCommand->add_flag("--endless", campaign.endless, "Then play the day's endless run");
-    campaignCommand->add_flag("--trace", campaign.traceTaps, "Print every press in the lobby");
+    campaignCommand->add_flag("--trace", campaign.traceTaps,
+                              "Print every press in the lobby, each level's time and how each fall came");
     campaignCommand->add_option("--shots", campaign.shotsDir,
                                 "Folder for a screenshot of a long level each minute past three");
     std::string campaignSave = "new";

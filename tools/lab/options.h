@@ -102,7 +102,8 @@ struct CampaignOptions {
     int weapon = 0;
     /// Once the chapters are cleared, plays the day's endless run from the endless page.
     bool endless = false;
-    /// Prints every lobby press, why a press found nothing, and the time each level took.
+    /// Prints every lobby press, why a press found nothing, the time each level took and, at each
+    /// fall of the hero, the heaviest blow of the level and the enemies still alive.
     bool traceTaps = false;
     /// A folder for screenshots of every level that lasts long (see `kLongLevelSeconds`); none
     /// when empty.
