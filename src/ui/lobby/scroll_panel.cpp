@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/level/ref_level_list.h"
 #include "config/text/ref_language_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -34,6 +35,7 @@ constexpr std::string_view kTutorialWnd = "WndToutorial";
 constexpr float kTutorialSmoothTime = 0.3f;
 constexpr int kGearLockTip = 2192;
 constexpr int kLevelLockTip = 2173;
+constexpr int kClearToUnlockTip = 2039;
 const engine::Color kLockMaskColour{0, 0, 0, 0.35f};
 
 bool TutorialOpen() { return MgrNewUI::Instance().IsWndOpen(kTutorialWnd); }
@@ -96,7 +98,15 @@ int ScrollPanelItem::LockTipId() const { return IsPage(*this, "WndNewEquip") ? k
 std::string ScrollPanelItem::LockTip() const {
     const int id = LockTipId();
     if (id == kGearLockTip) return RefLanguageList::Instance().GetNewLanguage(id);
-    return RefLanguageList::Instance().GetNewLanguage(id, OpenLevel() / 10);
+    return LevelLockTip(OpenLevel());
+}
+
+std::string LevelLockTip(int unlockLevel) {
+    // The level to clear is the one before the unlocking level; none before the first.
+    if (const LevelData* clear = RefLevelList::Instance().Get(unlockLevel - 1)) {
+        return RefLanguageList::Instance().GetNewLanguage(kClearToUnlockTip, clear->Chapter, clear->Level);
+    }
+    return RefLanguageList::Instance().GetNewLanguage(kLevelLockTip, unlockLevel / 10);
 }
 
 // --- ScrollListener -------------------------------------------------------------------------

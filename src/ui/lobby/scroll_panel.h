@@ -60,6 +60,11 @@ struct ScrollPanelItem {
     std::string LockTip() const;
 };
 
+/// The toast of something that a progress level unlocks: "Clear 1-3 to unlock" for a feature that
+/// opens once level 4 is reached. A chapter-wide text ("after chapter 0") would misread levels
+/// inside the first chapter.
+std::string LevelLockTip(int unlockLevel);
+
 enum class MoveDirection { None = 0, Left = 1, Right = 2 };
 
 /// Turns the strip's drags into page changes; sits on the scroll view's object.

@@ -34,6 +34,7 @@
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
+#include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_new_setting.h"
 #include "ui/shop/idle/wnd_offline_reward.h"
 #include "ui/shop/store/wnd_item_ads_chest_mono.h"
@@ -55,7 +56,6 @@ constexpr int kBattleText = 1023;
 constexpr int kChapterText = 2025;
 constexpr int kBestText = 2026;
 constexpr int kPassRewardText = 2027;
-constexpr int kSeasonPassLockText = 2173;
 constexpr std::string_view kVipBankChapterKey = "WndVIPBank_hasGetChapter";
 
 /// Opens a lobby window of the binding table; a window whose layer is not there yet opens
@@ -506,7 +506,7 @@ void WndNewMain::OnClickSeasonPass(engine::GameObject* /*go*/) {
     }
     const MgrNewMain* lobby = MgrNewMain::instance();
     const int level = lobby && lobby->Params() ? MgrSeasonPass::UnlockLevel(*lobby->Params()) : 0;
-    WndNewHint::Instance().Show(RefLanguageList::Instance().GetNewLanguage(kSeasonPassLockText, level));
+    WndNewHint::Instance().Show(LevelLockTip(level));
 }
 
 void WndNewMain::OnClickEnergy(engine::GameObject* /*go*/) { OpenWnd("WndAddEnergy"); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/text/ref_language_list.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
@@ -114,6 +115,18 @@ TEST(LobbyPager, SwipesSkipLockedPagesAndNeedOneFastStep) {
     EXPECT_EQ(pager.Listener().CurIndex, 3);
     EXPECT_EQ(pager.panel->GetBtnTransform("Endless"), &pager.Tab(4).Transform());
     EXPECT_EQ(pager.panel->GetBtnTransform("trial"), nullptr);
+}
+
+TEST(LobbyPager, ALockedTabNamesTheLevelToClear) {
+    LobbyWorld lobby;
+    Pager pager;
+    const RefLanguageList& texts = RefLanguageList::Instance();
+    // Opens at 21: the last level of chapter 2 is the one to clear.
+    EXPECT_EQ(pager.panel->ItemData[3].LockTip(), texts.GetNewLanguage(2039, 2, 10));
+    // A page that opens inside chapter 1 names a level of it, not "chapter 0".
+    pager.params.Level_Limits = {{"Talent", 4}};
+    EXPECT_EQ(pager.panel->ItemData[3].LockTip(), texts.GetNewLanguage(2039, 1, 3));
+    EXPECT_EQ(LevelLockTip(11), texts.GetNewLanguage(2039, 1, 10));
 }
 
 TEST(LobbyPager, ASwipeOverAnEmptyPartOfAPageReachesThePager) {
