@@ -93,6 +93,7 @@ public:
     }
 
     /// True while the object lives.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): a held Life's count never falls to zero
     explicit operator bool() const { return life_ && life_->alive; }
     bool IsAlive() const { return static_cast<bool>(*this); }
 
