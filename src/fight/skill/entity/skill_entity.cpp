@@ -43,7 +43,7 @@ const std::string& SkillEntityBase::SkillId() const {
 SkillMainAround* SkillEntityBase::Around() const { return dynamic_cast<SkillMainAround*>(_skillMain.get()); }
 
 // By value: the cast may replace `_skillMain`, and `main` must live to the end of its own start.
-// NOLINTNEXTLINE(performance-unnecessary-value-param): see above
+// NOLINTNEXTLINE(performance-unnecessary-value-param): held while it starts
 void SkillEntityBase::Cast(std::shared_ptr<game::SkillMain> main, const std::string& atkId,
                            SkillTargetPtr target) {
     _state = SkillState::Execute;

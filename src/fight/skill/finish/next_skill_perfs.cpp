@@ -12,8 +12,8 @@ constexpr float kMillisecondsPerSecond = 1000.0f;
 
 /// Ends every trigger not yet ended, in array order, without touching the bus.
 void EndTriggers(SubSkillBase& subSkill) {
-    // Walk a copy: ending a trigger may end the sub skill, which replaces or frees the list.
-    const auto triggers = subSkill.Triggers();  // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): ending a trigger may free the list
+    const auto triggers = subSkill.Triggers();
     for (const auto& trigger : triggers) {
         if (trigger && !trigger->IsEnded()) trigger->End();
     }
