@@ -144,7 +144,7 @@ class SkillMain_Summon : public SkillMain {
 public:
     ~SkillMain_Summon() override;
 
-    void SummonInit(CharacterBaseCtrl& ctrl, const std::string& skillId, const SubSkillQueue& skills,
+    void SummonInit(CharacterBaseCtrl& summoner, const std::string& skillId, const SubSkillQueue& skills,
                     std::vector<std::string> liveList, std::vector<std::string> livePlayeridList,
                     bool passive);
     /// Listens to the mode's deaths and to the summoner's `DoSummon`.
