@@ -12,8 +12,8 @@ std::shared_ptr<Sprite> IconAtlas::Icon(const std::string& key, const MeshDrawab
     const int slotIndex = used_ % kSlotsPerPage;
     ++used_;
     const int row = slotIndex / kSlotsPerRow;
-    const Rect slot{float(slotIndex % kSlotsPerRow * kSlotPixels), float(row * kSlotPixels), float(kSlotPixels),
-                    float(kSlotPixels)};
+    const Rect slot{float(slotIndex % kSlotsPerRow * kSlotPixels), float(row * kSlotPixels),
+                    float(kSlotPixels), float(kSlotPixels)};
 
     Pending pending;
     if (const Mesh* mesh = model.DrawMesh()) pending.mesh = *mesh;
