@@ -23,7 +23,6 @@ namespace game::content {
 
 namespace {
 
-
 /// The record's effect at the caster's effect point, for `seconds` (0: until it ends by itself).
 cast::PlayFx GroundFx(const RuneSkillData& record, float seconds) {
     cast::PlayFx fx = RecordFx(record);
