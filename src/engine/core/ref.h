@@ -84,6 +84,7 @@ public:
     Ref(const Ref<U>& o) : object_(o.object_), life_(o.life_) {  // NOLINT: derived to base
         detail::Retain(life_);
     }
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): a held Life's count never falls to zero
     ~Ref() { detail::Release(life_); }
 
     Ref& operator=(Ref o) noexcept {
