@@ -75,10 +75,9 @@ TEST_F(TransformTweens, ASequenceOverInactiveTargetsFiresItsCallbacksInOrder) {
             calls.emplace_back("grow done");
         }));
     sequence.AppendInterval(0.05f);
-    sequence.Append(
-        tween::LocalMove(lid, {0, 1, 0}, 0.2f).OnStart([&] { calls.emplace_back("lid start"); }).OnComplete([&] {
-            calls.emplace_back("lid done");
-        }));
+    sequence.Append(tween::LocalMove(lid, {0, 1, 0}, 0.2f)
+                        .OnStart([&] { calls.emplace_back("lid start"); })
+                        .OnComplete([&] { calls.emplace_back("lid done"); }));
     sequence.OnComplete([&] { calls.emplace_back("sequence done"); });
 
     // The lid's start value is read when it begins, not when it was made.
@@ -111,10 +110,9 @@ TEST_F(TransformTweens, ADestroyedTargetEndsItsTweensQuietly) {
         calls.clear();
         Transform& ball = Make("Ball");
         Transform& other = Make("Other");
-        Tween& move =
-            tween::Move(ball, {10, 0, 0}, 0.5f).OnUpdate([&] { calls.emplace_back("update"); }).OnComplete([&] {
-                calls.emplace_back("complete");
-            });
+        Tween& move = tween::Move(ball, {10, 0, 0}, 0.5f)
+                          .OnUpdate([&] { calls.emplace_back("update"); })
+                          .OnComplete([&] { calls.emplace_back("complete"); });
         Ref<Tween> outer(move);
         if (c.inSequence) {
             auto& sequence = tween::NewSequence();
