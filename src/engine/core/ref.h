@@ -129,6 +129,7 @@ public:
 private:
     template <class>
     friend class Ref;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): a held Life's count never falls to zero
     static detail::Life* Life(T* object) { return static_cast<const Tracked*>(object)->life_; }
 
     T* object_ = nullptr;
