@@ -145,8 +145,7 @@ public:
     ~SkillMain_Summon() override;
 
     void SummonInit(CharacterBaseCtrl& summoner, const std::string& skillId, const SubSkillQueue& skills,
-                    std::vector<std::string> lives, std::vector<std::string> livePlayeridList,
-                    bool passive);
+                    std::vector<std::string> lives, std::vector<std::string> livePlayeridList, bool passive);
     /// Listens to the mode's deaths and to the summoner's `DoSummon`.
     void AddListener();
     /// Releases both listeners; safe to repeat.
