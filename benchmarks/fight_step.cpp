@@ -95,9 +95,10 @@ struct CrowdedFight {
         const engine::Vec3 centre = stage.hero->Transform().Position();
         for (int i = 0; i < count; ++i) {
             // Rings of 20 at growing distances, each ring turned a little against the last.
+            const int ring = i / 20;
             const float angle =
-                2.0f * 3.14159265f * static_cast<float>(i % 20) / 20.0f + 0.3f * static_cast<float>(i / 20);
-            const float distance = 3.0f + 0.75f * static_cast<float>(i / 20 % 8);
+                2.0f * 3.14159265f * static_cast<float>(i % 20) / 20.0f + 0.3f * static_cast<float>(ring);
+            const float distance = 3.0f + 0.75f * static_cast<float>(ring % 8);
             const engine::Vec3 at =
                 centre + engine::Vec3{distance * std::sin(angle), 0, distance * std::cos(angle)};
             monsters.push_back(stage.room->CreateMonster(rows[size_t(i) % rows.size()], at, {0, -90, 0}, 0,

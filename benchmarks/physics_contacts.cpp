@@ -33,7 +33,8 @@ struct Arena {
         }
         for (int i = 0; i < capsules; ++i) {
             auto& capsule = world.CreateBody(engine::Shape::Capsule({0, 1, 0}, 0.5f, 2), {&owners[next++]});
-            capsule.SetPose({{static_cast<float>(i % 10) * 3.5f - 16, 0, static_cast<float>(i / 10) * 5 - 14},
+            const int row = i / 10;
+            capsule.SetPose({{static_cast<float>(i % 10) * 3.5f - 16, 0, static_cast<float>(row) * 5 - 14},
                              {},
                              {1, 1, 1}});
             capsule.SetTrigger(true);

@@ -56,7 +56,7 @@ Image RoundSprite(int size, float softness) {
             const float dx = (float(x) + 0.5f) / float(size) * 2 - 1,
                         dy = (float(y) + 0.5f) / float(size) * 2 - 1;
             const float a = 1 - SmoothStep(1 - softness, 1, std::sqrt(dx * dx + dy * dy));
-            const auto v = uint8_t(a * 255 + 0.5f);
+            const auto v = uint8_t(std::lround(a * 255));
             uint8_t* p = image.At(x, y);
             p[0] = p[1] = p[2] = p[3] = v;
         }
@@ -95,7 +95,8 @@ void AddHud() {
         RectTransform& rect = bar->AddComponent<RectTransform>();
         rect.SetAnchors({0, 0}, {0, 0});
         rect.SetSizeDelta({70, 14});
-        rect.SetAnchoredPosition({95 + float(i % 10) * 100, 505 + float(i / 10) * 300});
+        const int row = i / 10;
+        rect.SetAnchoredPosition({95 + float(i % 10) * 100, 505 + float(row) * 300});
         UiImage& back = bar->AddComponent<UiImage>();
         back.SetSpritePath("Sprite/UI/Hp_Back");
         back.SetType(ImageType::Sliced);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kLabel = "Defeat <color=yellow>40</color> monsters to win the chest";
 
-void LayoutLabel(benchmark::State& state, engine::TextStyle style, engine::Vec2 box) {
+void LayoutLabel(benchmark::State& state, const engine::TextStyle& style, engine::Vec2 box) {
     engine::World world;
     engine::TextEngine& text = engine::TextEngine::Current();
     text.Layout(kLabel, style, box);  // draws the glyphs

@@ -116,7 +116,8 @@ Scene Build(World& world, int levels, const std::shared_ptr<const AnimatorContro
             box.SetIsTrigger(true);
             box.SetSize({1.5f, 2, 1.5f});
             auto& sweeper = volume->AddComponent<Sweeper>();
-            sweeper.centre = centre + Vec3{-25.0f + (i % 10) * 5.5f, 0, -25.0f + (i / 10) * 5.5f};
+            const int row = i / 10;
+            sweeper.centre = centre + Vec3{-25.0f + (i % 10) * 5.5f, 0, -25.0f + row * 5.5f};
             sweeper.phase = static_cast<float>(i);
         }
     }

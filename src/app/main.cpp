@@ -80,6 +80,7 @@ void Tell(const engine::StoreNotice& notice) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that escapes is a bug; terminate keeps its stack
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"Whirlsteel: fight through chapters of arenas with orbiting blades."};

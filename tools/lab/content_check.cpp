@@ -233,7 +233,8 @@ CheckReport CheckContent(const fs::path& dataDir) {
         }
         ++report.loaded;
         for (std::string& message : capture.Take())
-            report.faults.push_back(Located(std::move(message), rootName + "/" + relative, path));
+            report.faults.push_back(
+                Located(std::move(message), std::string(rootName).append("/").append(relative), path));
     }
     // A content folder with tables holds all of them; one without (a fixture of sounds) has none.
     if (fs::is_directory(root / "RefData", fault)) {

@@ -19,7 +19,8 @@ namespace {
 std::string NodePath(const engine::GameObject& node, const engine::GameObject& root) {
     std::string path;
     for (const engine::Transform* at = &node.Transform(); at && at != &root.Transform(); at = at->Parent())
-        path = path.empty() ? at->GameObject().Name() : at->GameObject().Name() + "/" + path;
+        path = path.empty() ? at->GameObject().Name()
+                            : std::string(at->GameObject().Name()).append("/").append(path);
     return path.empty() ? root.Name() : path;
 }
 

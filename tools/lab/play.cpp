@@ -21,8 +21,6 @@
 namespace lab {
 namespace {
 
-namespace fs = std::filesystem;
-
 bool ReadScript(const std::string& source, std::string& text) {
     if (source == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});

@@ -28,6 +28,7 @@ std::vector<std::string> StrongSaveLines() {
         R"(set-pref PrefKey_PlayerRoles text {"1001":{"Level":90,"ImproveLevel":5}})",
         R"(set-pref PlayerItems text {"3001":2000,"3002":2000,"3003":2000,"3004":2000,"3005":2000})",
         // Two orange chain axes at level 80, the kind that clears the fastest.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, split to fit
         R"(set-pref GameDataPlayerEquipData text )"
         R"({"s1":{"Id":"s1","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1},)"
         R"("s2":{"Id":"s2","EquipId":"10073","EquipLvl":80,"EquipExp":0,"EquipImproveLvl":1}})",

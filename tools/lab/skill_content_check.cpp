@@ -119,7 +119,7 @@ void CheckSkillContent(const std::filesystem::path& dataDir, const std::set<std:
                        std::vector<std::string>& faults) {
     TemporaryFolder temporary("lab-check");
     if (temporary.Path().empty()) {
-        faults.push_back("skills: cannot make a folder for the save");
+        faults.emplace_back("skills: cannot make a folder for the save");
         return;
     }
     engine::StoreOpenResult opened =

@@ -124,8 +124,8 @@ SoakSample TakeSoakSample(engine::World& world) {
     add(kResources, resources ? resources->LoadedCount() : 0, Kind::Content);
     add("textures", static_cast<long long>(engine::IdsOf<engine::Texture>().Live()), Kind::Content);
     add("meshes", static_cast<long long>(engine::IdsOf<engine::Mesh>().Live()), Kind::Content);
-    add("ids waiting", static_cast<long long>(engine::IdsOf<engine::Texture>().Waiting() +
-                                              engine::IdsOf<engine::Mesh>().Waiting()));
+    add("ids waiting", static_cast<long long>(engine::IdsOf<engine::Texture>().Waiting()) +
+                           static_cast<long long>(engine::IdsOf<engine::Mesh>().Waiting()));
     const auto* audio = world.Find<engine::Audio>();
     add("voices", audio ? audio->VoicesInUse() : 0);
     add("audio refs", audio ? audio->HandleCount() : 0);

@@ -49,7 +49,7 @@ private:
 bool CheckTables(std::vector<std::string>& faults, LogCapture& capture) {
     ThrowAwaySave save;
     if (!save.Ready()) {
-        faults.push_back("RefData: no throw-away save could be made to load the tables with");
+        faults.emplace_back("RefData: no throw-away save could be made to load the tables with");
         return false;
     }
     // Each table on its own, so that a missing one does not hide the rest.
@@ -67,7 +67,7 @@ bool CheckTables(std::vector<std::string>& faults, LogCapture& capture) {
         // The rules look across tables, so one table that did not load would make them report
         // its absence everywhere.
         for (std::string& message : loadFaults) faults.push_back(std::move(message));
-        faults.push_back("RefData: the rows' rules run once every table loads");
+        faults.emplace_back("RefData: the rows' rules run once every table loads");
         return false;
     }
     for (game::RefBase* table : game::MgrRefData::RecordTables()) {

@@ -48,6 +48,7 @@ RewardData* RefLotteryList::Random(const LotteryData& slot) const {
 int RefLotteryList::RandomRewardId(const LotteryData& slot) {
     const std::vector<PoolEntry> entries = ParsePool(slot.LotteryPool);
     std::vector<int> weights;
+    weights.reserve(entries.size());
     for (const PoolEntry& entry : entries) weights.push_back(entry.Weight);
     const int index = RandomTool::ReturnResultIndex(weights, LotteryData::kShares);
     return entries[static_cast<size_t>(index)].RewardId;

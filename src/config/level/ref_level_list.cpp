@@ -253,7 +253,7 @@ void RefLevelList::CheckRows(TableCheck& check) {
         check.Cell(i, key, "CamStartPos", [&] { ValueParseTool::ToVector(row.CamStartPos, '|'); });
         for (auto [field, cell] :
              {std::pair{"DropEquip_New", &row.DropEquip_New}, {"DropMat_New", &row.DropMat_New}}) {
-            check.Cell(i, key, field, [&] {
+            check.Cell(i, key, field, [&, cell = cell] {
                 const std::vector<std::string> parts = ValueParseTool::ToStrs(*cell, '|');
                 if (parts.size() < 2) throw std::out_of_range("must be \"rate|max\"");
                 const float rate = ValueParseTool::ToFloat(parts[0]);
@@ -270,12 +270,12 @@ void RefLevelList::CheckRows(TableCheck& check) {
             const bool monsterDrops = range == &row.DropReward && LastOfChapter(row);
             const std::span<const RewardType> kinds =
                 monsterDrops ? std::span<const RewardType>(kItemDropKinds) : kResultKinds;
-            check.Cell(i, key, rangeField, [&] {
+            check.Cell(i, key, rangeField, [&, range = range] {
                 const std::vector<IdRange> ranges = ToWeightedRanges(*range);
                 CheckRewardRanges(ranges, kinds);
                 if (monsterDrops) CheckFieldIcons(ranges);
             });
-            check.Cell(i, key, countField, [&] { ToDrawCounts(*count); });
+            check.Cell(i, key, countField, [count = count] { ToDrawCounts(*count); });
         }
         check.Cell(i, key, "ShowReward",
                    [&] { CheckRewardRanges(ValueParseTool::ToRanges(row.ShowReward, ';', '_', false), {}); });

@@ -268,7 +268,7 @@ void RefPassiveList::CheckRows(TableCheck& check) {
                 check.Fault(i, key, field,
                             "holds a placeholder, but this type and ShowNameType give the name no value");
             } else if (nameArgument) {
-                check.Cell(i, key, field, [&] { engine::Format(*text, "1"); });
+                check.Cell(i, key, field, [text = text] { engine::Format(*text, "1"); });
             }
         }
         const std::vector<std::string> args = GetDescValue(row.Type, row.Value, row.Value2, row.ShowNameType);
@@ -278,7 +278,7 @@ void RefPassiveList::CheckRows(TableCheck& check) {
                 check.Fault(i, key, field,
                             "holds a placeholder, but this type gives the description no value");
             } else if (!args.empty()) {
-                check.Cell(i, key, field, [&] { FormatWith(*text, args); });
+                check.Cell(i, key, field, [&args, text = text] { FormatWith(*text, args); });
             }
         }
     }

@@ -186,7 +186,8 @@ void RefTaskList::CheckRows(TableCheck& check) {
             if (text->empty()) {
                 check.Fault(i, key, field, "is empty");
             } else {
-                check.Cell(i, key, field, [&] { engine::FormatList(*text, ValueParts(row.Value)); });
+                check.Cell(i, key, field,
+                           [&row, text = text] { engine::FormatList(*text, ValueParts(row.Value)); });
             }
         }
 

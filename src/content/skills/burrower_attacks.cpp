@@ -73,7 +73,7 @@ SubSkillQueue GetNextSkill(CastBuilder& cast, const LobValues& v) {
     return shards;
 }
 
-SkillDef LobSkill(LobValues v) {
+SkillDef LobSkill(const LobValues& v) {
     SkillData data{.pointer = PointerType::Fly,
                    .speed = 20.0f,
                    .distance = 30.0f,

@@ -23,8 +23,6 @@ namespace game::content {
 
 namespace {
 
-using engine::Vec3;
-
 /// The record's effect at the caster's effect point, for `seconds` (0: until it ends by itself).
 cast::PlayFx GroundFx(const RuneSkillData& record, float seconds) {
     cast::PlayFx fx = RecordFx(record);

@@ -296,7 +296,7 @@ void WndMovie::OnClickStartSpawn() {
     SetModeState(ModeState::MissionStart);
 }
 
-void WndMovie::SpawnAt(engine::Ref<engine::Transform> point, int monsterId, float delay) {
+void WndMovie::SpawnAt(const engine::Ref<engine::Transform>& point, int monsterId, float delay) {
     std::erase_if(_timers, [](const std::shared_ptr<Timer>& timer) { return !timer || timer->IsFinish(); });
     // Real-time timers: the recording runs whatever the time scale.
     std::shared_ptr<Timer> fx = Timer::AddTimer(std::max(0.0f, delay - kFxLead), {}, false, true);

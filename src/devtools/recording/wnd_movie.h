@@ -84,7 +84,7 @@ private:
     void ShowOperation(const char* label);
     void HidePanel();
     void Resume();
-    void SpawnAt(engine::Ref<engine::Transform> point, int monsterId, float delay);
+    void SpawnAt(const engine::Ref<engine::Transform>& point, int monsterId, float delay);
     void DropTimers();
 
     engine::Ref<SubMission_Movie> _mission;

@@ -146,7 +146,7 @@ bool Resources::ReadFile(std::string_view path, std::string_view kind,
             std::error_code error;
             if (!std::filesystem::is_regular_file(location, error)) continue;
             out.path = std::string(path);
-            out.name = rootName.empty() ? relative : rootName + "/" + relative;
+            out.name = rootName.empty() ? relative : std::string(rootName).append("/").append(relative);
             if (!ReadWholeFile(location, out.text)) {
                 log::Error("{}: cannot be read", out.name);
                 return false;

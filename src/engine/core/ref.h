@@ -83,7 +83,7 @@ public:
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : object_(o.object_), life_(o.life_) {  // NOLINT: derived to base
         detail::Retain(life_);
-    }
+    }  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): a Life in use keeps a count
     ~Ref() { detail::Release(life_); }
 
     Ref& operator=(Ref o) noexcept {
@@ -91,8 +91,8 @@ public:
         std::swap(life_, o.life_);
         return *this;
     }
-
     /// True while the object lives.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): a Life in use keeps a count
     explicit operator bool() const { return life_ && life_->alive; }
     bool IsAlive() const { return static_cast<bool>(*this); }
 
@@ -126,7 +126,7 @@ public:
 
 private:
     template <class>
-    friend class Ref;
+    friend class Ref;  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete): a Life in use keeps a count
     static detail::Life* Life(T* object) { return static_cast<const Tracked*>(object)->life_; }
 
     T* object_ = nullptr;

@@ -200,8 +200,9 @@ ShapeAtlas::ShapeAtlas() : texture_(DrawShapeAtlas()) {
     constexpr float side = ShapeAtlas::kCellPixels * ShapeAtlas::kCellsPerRow;
     constexpr float inset = 0.5f / side;
     for (int i = 0; i < int(FxCell::Count); ++i) {
+        const int row = i / kCellsPerRow;
         const float u0 = float((i % kCellsPerRow) * kCellPixels) / side;
-        const float v0 = float((i / kCellsPerRow) * kCellPixels) / side;
+        const float v0 = float(row * kCellPixels) / side;
         const float span = float(kCellPixels) / side;
         uvs_[size_t(i)] = {u0 + inset, v0 + inset, u0 + span - inset, v0 + span - inset};
     }

@@ -34,7 +34,7 @@ struct Image {
 };
 
 /// Packs a straight-alpha colour as premultiplied RGBA8, in memory order r, g, b, a.
-uint32_t PackPremultiplied(Color straight);
+uint32_t PackPremultiplied(Color c);
 
 /// Reads a PNG or SVG file. An SVG is drawn at `scale` times its own size (its width and
 /// height, or its view box). False with the reason on failure.

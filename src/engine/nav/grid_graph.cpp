@@ -144,7 +144,7 @@ int GridGraph::Search(int start, int goal) const {
     s.closed[start] = 0;
     int best = start;
     float bestHeuristic = heuristic(startCell.x, startCell.z);
-    s.open.push_back({bestHeuristic, start});
+    s.open.emplace_back(bestHeuristic, start);
 
     while (!s.open.empty()) {
         std::pop_heap(s.open.begin(), s.open.end(), OpenGreater{});
@@ -175,7 +175,7 @@ int GridGraph::Search(int start, int goal) const {
             s.stamp[next] = search;
             s.cost[next] = cost;
             s.parent[next] = node;
-            s.open.push_back({cost + heuristic(nx, nz), next});
+            s.open.emplace_back(cost + heuristic(nx, nz), next);
             std::push_heap(s.open.begin(), s.open.end(), OpenGreater{});
         }
     }
@@ -256,7 +256,7 @@ void GridGraph::Smooth(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
     auto right = [&](int i) { return s.portals[2 * i + 1]; };
     auto addCorner = [&](Vec2 p) {
         const GridNode node = NearestNode({p.x, from.y, p.y});
-        corners.push_back({p.x, node.IsValid() ? node.position.y : from.y, p.y});
+        corners.emplace_back(p.x, node.IsValid() ? node.position.y : from.y, p.y);
     };
     corners.push_back(from);
     Vec2 apex = left(0), funnelLeft = left(0), funnelRight = right(0);

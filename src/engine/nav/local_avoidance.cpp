@@ -34,8 +34,8 @@ constexpr int kHeadingCount = sizeof(kHeadings) / sizeof(kHeadings[0]);
 
 // Cosine and sine of each heading, worked out once.
 struct HeadingTable {
-    float cosine[kHeadingCount];
-    float sine[kHeadingCount];
+    float cosine[kHeadingCount] = {};
+    float sine[kHeadingCount] = {};
     HeadingTable() {
         for (int i = 0; i < kHeadingCount; ++i) {
             cosine[i] = std::cos(kHeadings[i] * kDeg2Rad);

@@ -45,11 +45,11 @@ public:
     /// The velocity for this step: `preferred` (units/s on the ground plane) or the nearest
     /// alternative that keeps clear of the neighbours, no faster than `maxSpeed`.
     /// Records the position and whether the agent is locked.
-    Vec3 Avoid(AgentId agent, Vec3 position, Vec3 preferred, float maxSpeed);
+    Vec3 Avoid(AgentId self, Vec3 position, Vec3 preferred, float maxSpeed);
     /// `position` moved out of any overlap with the neighbours; unchanged for a locked agent.
-    Vec3 Separate(AgentId agent, Vec3 position) const;
+    Vec3 Separate(AgentId self, Vec3 position) const;
     /// Publishes where the agent ended its step and how fast it went, for the others.
-    void Commit(AgentId agent, Vec3 position, Vec3 velocity);
+    void Commit(AgentId self, Vec3 position, Vec3 velocity);
 
     bool IsLocked(AgentId agent) const;
 
@@ -66,7 +66,7 @@ private:
         return agent >= 0 && agent < static_cast<int>(agents_.size()) && agents_[agent].alive;
     }
     /// The nearest live agents within `range`, nearest first; returns how many.
-    int Neighbours(AgentId agent, float range, AgentId* out) const;
+    int Neighbours(AgentId self, float range, AgentId* out) const;
     void Offer(const Agent& me, AgentId id, float range, int wanted, float* distance, AgentId* out,
                int& found) const;
     void IndexAgents() const;

@@ -25,8 +25,8 @@ struct NavMesh::Impl {
     int vertices = 0;
     int polygons = 0;
     // Query scratch, so that planning allocates nothing.
-    dtPolyRef polys[kMaxPathPolygons];
-    float straight[kMaxCorners * 3];
+    dtPolyRef polys[kMaxPathPolygons] = {};
+    float straight[kMaxCorners * 3] = {};
 
     ~Impl() {
         dtFreeNavMeshQuery(query);
@@ -123,7 +123,7 @@ bool NavMesh::CalculatePath(Vec3 start, Vec3 end, NavPath& path) const {
         return false;
     }
     for (int i = 0; i < cornerCount; ++i) {
-        path.corners.push_back({m.straight[3 * i], m.straight[3 * i + 1], m.straight[3 * i + 2]});
+        path.corners.emplace_back(m.straight[3 * i], m.straight[3 * i + 1], m.straight[3 * i + 2]);
     }
     path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return true;

@@ -119,7 +119,7 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, HttpDone onDone)
 
         bool expectGiven = false;
         for (const auto& [name, value] : r.headers) {
-            std::string line = name + ": " + value;
+            std::string line = std::string(name).append(": ").append(value);
             transfer->headers = curl_slist_append(transfer->headers, line.c_str());
             expectGiven = expectGiven || name == "Expect";
         }

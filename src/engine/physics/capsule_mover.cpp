@@ -19,9 +19,9 @@ constexpr float kFlatNormalY = 1e-3f;
 struct Mover {
     PhysicsWorld& world;
     SweepFilter filter;
-    float radius;
-    float halfSegment;
-    float minWalkableNormalY;
+    float radius = 0;
+    float halfSegment = 0;
+    float minWalkableNormalY = 0;
     CollisionFlags flags = CollisionFlags::None;
 
     static CollisionFlags Classify(Vec3 normal) {

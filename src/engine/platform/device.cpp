@@ -80,8 +80,8 @@ std::string DeviceUniqueId(const std::string& folder, const std::string& machine
         return Md5Hex(std::string(kDeviceIdSalt) + machine);
     }
     const std::string keptFile = folder + "/" + kDeviceIdFile;
-    if (const std::string kept = ReadFirstLine(keptFile); IsHexId(kept)) return kept;
-    const std::string made = RandomHexId();
+    if (std::string kept = ReadFirstLine(keptFile); IsHexId(kept)) return kept;
+    std::string made = RandomHexId();
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::ofstream out(keptFile, std::ios::trunc);

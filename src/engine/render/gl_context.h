@@ -20,6 +20,7 @@ public:
     class DriverAllocations {
     public:
         DriverAllocations();
+        // NOLINTNEXTLINE(performance-trivially-destructible): not trivial under the leak checker
         ~DriverAllocations();
         DriverAllocations(const DriverAllocations&) = delete;
         DriverAllocations& operator=(const DriverAllocations&) = delete;

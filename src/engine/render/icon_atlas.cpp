@@ -11,8 +11,9 @@ std::shared_ptr<Sprite> IconAtlas::Icon(const std::string& key, const MeshDrawab
         pages_.push_back(std::make_shared<Texture>(Texture::RenderTarget(kPagePixels, kPagePixels)));
     const int slotIndex = used_ % kSlotsPerPage;
     ++used_;
-    const Rect slot{float(slotIndex % kSlotsPerRow * kSlotPixels),
-                    float(slotIndex / kSlotsPerRow * kSlotPixels), float(kSlotPixels), float(kSlotPixels)};
+    const int row = slotIndex / kSlotsPerRow;
+    const Rect slot{float(slotIndex % kSlotsPerRow * kSlotPixels), float(row * kSlotPixels),
+                    float(kSlotPixels), float(kSlotPixels)};
 
     Pending pending;
     if (const Mesh* mesh = model.DrawMesh()) pending.mesh = *mesh;

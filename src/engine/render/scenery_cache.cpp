@@ -21,6 +21,8 @@ constexpr float kStillCameraUnits = 1e-4f;
 
 uint64_t Mix(uint64_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
+    // The analyzer loses track of the bytes of a wider value.
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult): every byte is set
     for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }

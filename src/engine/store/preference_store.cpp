@@ -67,7 +67,8 @@ std::string MoveAside(const std::string& path, const std::string& stamp, std::st
     std::string target;
     int code = EEXIST;
     for (int n = 1; n <= kMaxDamagedNamesPerSecond && code == EEXIST; ++n) {
-        target = path + kDamagedSuffix + stamp + (n > 1 ? fmt::format("-{}", n) : std::string());
+        target.assign(path).append(kDamagedSuffix).append(stamp);
+        if (n > 1) target += fmt::format("-{}", n);
         code = RenameNoReplace(path, target);
     }
     if (code != 0) {

@@ -281,7 +281,7 @@ SaveFile::Opened SaveFile::Open(const std::string& path, bool readOnly) {
             }
         }
     }
-    db.release();
+    static_cast<void>(db.release());  // the file closes it from here on
     result.file = std::move(file);
     result.status = Status::Ok;
     return result;

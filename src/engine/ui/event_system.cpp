@@ -27,7 +27,7 @@ void EventSystem::SetEnabled(bool enabled) {
     for (auto& [id, state] : pointers_) {
         if (state.data.dragging)
             ExecuteOn<EndDragHandler>(state.data.pointerDrag.TryGet(),
-                                      [&](EndDragHandler& h) { h.OnEndDrag(state.data); });
+                                      [&data = state.data](EndDragHandler& h) { h.OnEndDrag(data); });
     }
     pointers_.clear();
 }

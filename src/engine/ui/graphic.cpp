@@ -228,9 +228,11 @@ void UiImage::PaintTiled(UiPaint& paint, const engine::Rect& r, uint32_t color) 
     // Bounded, so that a tiny sprite on a huge rectangle cannot flood the list.
     constexpr int kMaxTiles = 4096;
     int tiles = 0;
-    for (float y = r.y; y < r.y + r.height - 1e-3f; y += tile.y) {
+    for (int row = 0; r.y + float(row) * tile.y < r.y + r.height - 1e-3f; ++row) {
+        const float y = r.y + float(row) * tile.y;
         const float h = std::fmin(tile.y, r.y + r.height - y);
-        for (float x = r.x; x < r.x + r.width - 1e-3f; x += tile.x) {
+        for (int column = 0; r.x + float(column) * tile.x < r.x + r.width - 1e-3f; ++column) {
+            const float x = r.x + float(column) * tile.x;
             if (++tiles > kMaxTiles) return;
             const float w = std::fmin(tile.x, r.x + r.width - x);
             const float u1 = uv.x + (uv.z - uv.x) * (w / tile.x);

@@ -91,7 +91,8 @@ void LayoutElement::Fields(FieldVisitor& v) {
 
 Vec2 LayoutGroup::AlignmentFraction() const {
     const int index = static_cast<int>(ChildAlignment);
-    return {float(index % 3) * 0.5f, float(index / 3) * 0.5f};
+    const int column = index % 3, row = index / 3;
+    return {float(column) * 0.5f, float(row) * 0.5f};
 }
 
 void LayoutGroup::Fields(FieldVisitor& v) { v("Padding", Padding)("ChildAlignment", ChildAlignment); }

@@ -64,7 +64,8 @@ float RecyclingScroll::Scrolled() const {
 
 Vec2 RecyclingScroll::PositionOf(int index) const {
     const int columns = std::max(1, Columns);
-    const float offset = float(index / columns) * Pitch();
+    const int line = index / columns;
+    const float offset = float(line) * Pitch();
     const Vec2 p = ContentPosition();
     return axis_ == 1 ? Vec2{p.x, offset} : Vec2{-offset, p.y};
 }

@@ -120,7 +120,7 @@ private:
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     // A toggle of the group turned on: the others turn off.
-    void TurnedOn(Toggle& toggle);
+    void TurnedOn(Toggle& on);
 
     std::vector<Toggle*> toggles_;
 };

@@ -88,7 +88,7 @@ private:
     // What this window has pushed down and not yet up, so that a pointer dropped in a bar
     // sends no stray release, and losing focus releases what the player let go elsewhere.
     struct HeldPointer {
-        int id;
+        int id = 0;
         Vec2 position;
     };
     std::vector<HeldPointer> pointersDown_;

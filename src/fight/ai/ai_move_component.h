@@ -17,7 +17,7 @@ public:
     void OnUpdate() override;
     /// A step along `lookAtV3` as the AI's movers ask for it; none while an order that someone
     /// waits for is under way, which keeps its own course.
-    void SmartMove(engine::Vec3 lookAtV3) override;
+    void SmartMove(engine::Vec3 dir) override;
     /// Ends the current order, firing its callback.
     void Stop() override;
     /// Not offered on an AI fighter: throws.

@@ -18,7 +18,7 @@ void AIPathComponent::SetDestination(engine::Vec3 pos, float stopDis, Callback<>
     PathFollower::SetDestination({pos.x, 1.0f, pos.z});
     SearchPath();
     endReachedDistance = stopDis;
-    _reachEvent = callBack;
+    _reachEvent = std::move(callBack);
 }
 
 void AIPathComponent::Update() {

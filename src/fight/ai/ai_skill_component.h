@@ -35,13 +35,13 @@ public:
 
 private:
     void OnUseSkill(const std::string& skillId, SkillTargetPtr target, int step) {
-        UseSkill(skillId, target, step);
+        UseSkill(skillId, std::move(target), step);
     }
     void OnUsePassiveSkill(const std::string& skillId, SkillTargetPtr target) {
-        UsePassiveSkill(skillId, target);
+        UsePassiveSkill(skillId, std::move(target));
     }
     void OnUseSkillNoCondition(const std::string& skillId, SkillTargetPtr target, int step) {
-        UseSkillNoCondition(skillId, target, step);
+        UseSkillNoCondition(skillId, std::move(target), step);
     }
     void OnCheckPassive(ConditionType type, const PassiveItemParam& param) { CheckPassive(type, param); }
     /// The caster checks a skill's start buffs on itself, each marked as its own.

@@ -128,7 +128,7 @@ void SkillJsComponent::SetReuseTime(float time, Callback<> callback) {
         icon->GameObject().SetActive(true);
         icon->SetFillAmount(1.0f);
     }
-    _callback = time > 0.0f ? callback : Callback<>{};
+    _callback = time > 0.0f ? std::move(callback) : Callback<>{};
 }
 
 void SkillJsComponent::Update() {

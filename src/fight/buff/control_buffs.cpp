@@ -207,6 +207,7 @@ void BuffHaulToPosition::Finish() {
         owner->buffManager().RemoveBuffByType(T::Invincible);
         buff_moves::ClearFlag(owner, S::HaulToPosition, false);
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the haul's own end would clear the haul's flag
     BuffBase::Finish();
 }
 

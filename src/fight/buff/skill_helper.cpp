@@ -30,7 +30,7 @@ constexpr int kTypeCount = 115;
 
 struct Row {
     std::initializer_list<SkillEffectType> types;
-    Maker make;
+    Maker make = nullptr;
 };
 
 /// Effect type -> buff class, one row per family member. Every type without a row makes a

@@ -26,6 +26,7 @@ const StatRow BuffDamageReduction::kRow{&BufferAddition::DamageReductionValue, P
 const StatRow BuffExpSpeedUp::kRow{&BufferAddition::ExpSpeed, PlayerState::ExpSpeedUp, false};
 
 void BuffBloodRage::StartLogic() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the plain start; nothing is registered yet
     BuffBase::StartLogic();
     _addition = std::make_shared<BufferAddition>();
 }

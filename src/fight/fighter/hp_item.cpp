@@ -152,7 +152,8 @@ bool HpItem::SetCell(int maxHealth) {
     const int count = (m + kCellHp - 1) / kCellHp;
     auto* hpRect = Hp->GameObject().GetComponent<engine::RectTransform>();
     const engine::Vec2 p = hpRect ? hpRect->AnchoredPosition() : engine::Vec2{};
-    const float cell = (1.0f - static_cast<float>(m % kCellHp) / m) * w / static_cast<float>(m / kCellHp);
+    const int fullCells = m / kCellHp;
+    const float cell = (1.0f - static_cast<float>(m % kCellHp) / m) * w / static_cast<float>(fullCells);
     for (int i = 1; i < count; ++i) {
         engine::Ref<engine::GameObject> separator;
         while (!queue.empty() && !separator) {

@@ -90,7 +90,7 @@ void Reflection::DrawFx(engine::FxBatch& batch, const engine::FxView&) const {
     const engine::Mat4& toWorld = Transform().LocalToWorld();
     // Just above the surface, so that the depth test keeps the image over it.
     constexpr float kLift = 0.01f;
-    const uint8_t a = uint8_t(kMirrorOpacity * 255.0f + 0.5f);
+    const uint8_t a = uint8_t(std::lround(kMirrorOpacity * 255.0f));
     const uint32_t premultiplied = uint32_t(a) | uint32_t(a) << 8 | uint32_t(a) << 16 | uint32_t(a) << 24;
     auto corner = [&](uint32_t index) {
         const engine::MeshVertex& v = mesh.vertices[index];

@@ -52,7 +52,7 @@ std::shared_ptr<engine::Mesh> MeshFan::SectorMeshCreator::Create(float radius_, 
         mesh->indices.push_back(uint32_t(i + 1));
         mesh->indices.push_back(uint32_t(i));
     }
-    for (const engine::MeshVertex& v : mesh->vertices) mesh->uvs.push_back({v.position.x, v.position.z});
+    for (const engine::MeshVertex& v : mesh->vertices) mesh->uvs.emplace_back(v.position.x, v.position.z);
     mesh->bounds = BoundsOf(*mesh);
     return mesh;
 }

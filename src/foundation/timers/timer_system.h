@@ -71,8 +71,8 @@ public:
     public:
         /// Starts now, unbound.
         Timer();
-        /// Starts now, bound to `go`.
-        explicit Timer(engine::Ref<engine::GameObject> go);
+        /// Starts now, bound to the object `bound`.
+        explicit Timer(engine::Ref<engine::GameObject> bound);
 
         /// The start, in 100 ns ticks of the UTC clock.
         int64_t uOffset = 0;
@@ -86,8 +86,8 @@ public:
         /// The time left as of the last report.
         int surplusTime() const override { return lifeTime + offset - preSec; }
         void Reset() override;
-        /// Binds to `go` (the bound flag stays) and starts the clock again.
-        void Reset(engine::Ref<engine::GameObject> go);
+        /// Binds to `bound` (the bound flag stays) and starts the clock again.
+        void Reset(engine::Ref<engine::GameObject> bound);
         void OnUpdate() override;
         void Interval(int data) override;
         void Clear() override;

@@ -59,15 +59,20 @@ bool AdsAdapter::ShowAds(std::string_view point, Callback<> onComplete) {
         DesignEvent("ADS_V:" + logicPoint);
         AnalyticsEvent("ADS_V_" + logicPoint);
         AnalyticsEvent("ADS_V", {{"T", logicPoint}});
-        ShowVideo(unitId, [this, logicPoint, onComplete] { CompleteVideo(logicPoint, onComplete); });
+        ShowVideo(unitId, [this, logicPoint, onComplete = std::move(onComplete)] {
+            CompleteVideo(logicPoint, onComplete);
+        });
     } else {
         DesignEvent("ADS_I_Show:" + logicPoint);
         AnalyticsEvent("ADS_I_Show_" + logicPoint);
-        ShowInsert(unitId, [this, logicPoint, onComplete] { CompleteInsert(logicPoint, onComplete); });
+        ShowInsert(unitId, [this, logicPoint, onComplete = std::move(onComplete)] {
+            CompleteInsert(logicPoint, onComplete);
+        });
     }
     return true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as running it may free its holder
 void AdsAdapter::CompleteVideo(const std::string& logicPoint, Callback<> onComplete) {
     // Look the rule up again: the one of the request may have been a remote rule since cached.
     if (AdLogicUnit* unit = Setting.GetUnit(logicPoint); unit && unit->watchCD > 0) {
@@ -92,6 +97,7 @@ void AdsAdapter::CompleteVideo(const std::string& logicPoint, Callback<> onCompl
     TLPlugin::GameDebug::DebugTrace(ClassName(), "End Show ADS:" + logicPoint);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as running it may free its holder
 void AdsAdapter::CompleteInsert(const std::string& logicPoint, Callback<> onComplete) {
     DesignEvent("ADS_I:" + logicPoint);
     AnalyticsEvent("ADS_I_" + logicPoint);
@@ -147,9 +153,11 @@ void AdsAdapter::Update() {
     }
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): an override keeps the callback it is given
 void AdsAdapter::Init(std::function<void()>) { m_hasInit = true; }
 void AdsAdapter::ShowVideo(const std::string&, std::function<void()>) {}
 void AdsAdapter::ShowInsert(const std::string&, std::function<void()>) {}
+// NOLINTEND(performance-unnecessary-value-param)
 void AdsAdapter::ShowBanner(const std::string&) {}
 void AdsAdapter::HideBanner() {}
 void AdsAdapter::PingAD() {}

@@ -63,12 +63,14 @@ void GameCenterManager::HandleAuthenticated(bool success) {
                            service->PlayerId(), Result(service->Underage()));
     DebugGame::Log(userInfo);
     engine::Ref<GameCenterManager> self(this);
-    service->LoadScores(EnumName(GameCenterID::Magic_Diamond), [self](std::vector<GameCenterScore> scores) {
-        if (self) self->LoadScoreCallBack(scores);
-    });
-    service->LoadScores(EnumName(GameCenterID::PlayerRank), [self](std::vector<GameCenterScore> scores) {
-        if (self) self->LoadRankCallBack(scores);
-    });
+    service->LoadScores(EnumName(GameCenterID::Magic_Diamond),
+                        [self](const std::vector<GameCenterScore>& scores) {
+                            if (self) self->LoadScoreCallBack(scores);
+                        });
+    service->LoadScores(EnumName(GameCenterID::PlayerRank),
+                        [self](const std::vector<GameCenterScore>& scores) {
+                            if (self) self->LoadRankCallBack(scores);
+                        });
 }
 
 void GameCenterManager::ReportScore(GameCenterID centerID, int64_t score) {

@@ -64,6 +64,7 @@ TEST(Random, StateSavesAndRestores) {
     for (int i = 0; i < 5; ++i) random.NextBits();
     const Random::State saved = random.GetState();
     std::vector<int> first;
+    first.reserve(10);
     for (int i = 0; i < 10; ++i) first.push_back(random.Range(0, 1000));
     random.SetState(saved);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(random.Range(0, 1000), first[i]);

@@ -48,7 +48,7 @@ TEST(Delegate, ComparesByTargetAndFunction) {
     EXPECT_EQ(da, (Delegate<void(int)>::Bind<&Thing::OnPing>(a)));
     EXPECT_FALSE(da == (Delegate<void(int)>::Bind<&Thing::OnPing>(b)));
     auto lambda = Delegate<void(int)>::From([](int) {});
-    auto copy = lambda;
+    auto copy = lambda;  // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
     EXPECT_EQ(lambda, copy);
     EXPECT_FALSE(lambda == Delegate<void(int)>::From([](int) {}));
 }
@@ -57,19 +57,19 @@ TEST(Event, ListenersMayRemoveThemselvesAndClearMidBroadcast) {
     Event<int> event;
     std::vector<std::string> calls;
     Delegate<void(int)> first = Delegate<void(int)>::From([&](int) {
-        calls.push_back("first");
+        calls.emplace_back("first");
         event.Remove(first);
     });
     event.Add(first);
     event.Add(Delegate<void(int)>::From([&](int n) {
-        calls.push_back("second");
+        calls.emplace_back("second");
         if (n == 1) event.Invoke(2);  // re-entrant
     }));
     event.Add(Delegate<void(int)>::From([&](int) {
-        calls.push_back("third");
+        calls.emplace_back("third");
         event.Clear();
     }));
-    event.Add(Delegate<void(int)>::From([&](int) { calls.push_back("fourth"); }));
+    event.Add(Delegate<void(int)>::From([&](int) { calls.emplace_back("fourth"); }));
     event.Invoke(1);
     // Outer: first (removes itself), second -> inner: second, third (clears); outer goes on after
     // the clear and calls nothing more.

@@ -40,8 +40,9 @@ Coverage Measure(const Image& atlas, FxCell cell) {
             if (p[3] > 100 && p[0] > p[2] + 60) c.gold = true;
         }
     c.mean = float(sum / (n * n * 255.0));
-    c.centre = atlas.At(left + n / 2, top + n / 2)[3] / 255.0f;
-    c.edge = atlas.At(left + 1, top + n / 2)[3] / 255.0f;
+    const int half = n / 2;
+    c.centre = atlas.At(left + half, top + half)[3] / 255.0f;
+    c.edge = atlas.At(left + 1, top + half)[3] / 255.0f;
     return c;
 }
 

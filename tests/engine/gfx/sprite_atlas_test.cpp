@@ -124,6 +124,7 @@ TEST(SpriteAtlas, GrowsByPagesAndLeavesHugePicturesAlone) {
     auto first = atlas.Add(Numbered(side, side, 1), {}, 1.0f);
     const Rect firstRect = first->PixelRect();
     std::vector<std::unique_ptr<Sprite>> more;
+    more.reserve(4);
     for (int i = 0; i < 4; ++i) more.push_back(atlas.Add(Numbered(side, side, uint8_t(2 + i)), {}, 1.0f));
     EXPECT_EQ(atlas.Pages().size(), 2u);
     EXPECT_EQ(first->PixelRect(), firstRect) << "placed sprites never move";

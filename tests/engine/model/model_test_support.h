@@ -55,8 +55,8 @@ inline float InwardShare(const engine::Mesh& mesh) {
         const engine::Vec3 face = engine::Cross(c.position - a.position, b.position - a.position);
         if (engine::Dot(face, a.normal + b.normal + c.normal) < 0) ++inward;
     }
-    return mesh.indices.empty() ? 0.0f
-                                : static_cast<float>(inward) / static_cast<float>(mesh.indices.size() / 3);
+    const size_t triangles = mesh.indices.size() / 3;
+    return triangles == 0 ? 0.0f : static_cast<float>(inward) / static_cast<float>(triangles);
 }
 
 }  // namespace test

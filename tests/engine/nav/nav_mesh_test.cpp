@@ -63,7 +63,7 @@ TEST(NavMesh, EveryQueryFailsWithoutAMesh) {
         EXPECT_FALSE(mesh->FindNearestPoint({0, 0, 0}, 100, nearest));
         EXPECT_EQ(nearest, Vec3(7, 7, 7));
         NavPath path;
-        path.corners.push_back({1, 1, 1});
+        path.corners.emplace_back(1, 1, 1);
         EXPECT_FALSE(mesh->CalculatePath({-5, 0, -5}, {-5, 0, 5}, path));
         EXPECT_TRUE(path.corners.empty());
         EXPECT_EQ(path.status, NavPathStatus::Invalid);

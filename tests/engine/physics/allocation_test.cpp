@@ -29,12 +29,13 @@ TEST(PhysicsAllocation, SettledContactStepAllocatesNothing) {
     for (int i = 0; i < 60; ++i) {
         auto& capsule =
             world.CreateBody(engine::Shape::Capsule({0, 1, 0}, 0.5f, 2), {&owners[static_cast<size_t>(i)]});
+        const int row = i / 10;
         capsule.SetPose(
-            {{static_cast<float>(i % 10) * 2, 0, static_cast<float>(i / 10) * 2}, {}, engine::Vec3::One()});
+            {{static_cast<float>(i % 10) * 2, 0, static_cast<float>(row) * 2}, {}, engine::Vec3::One()});
     }
     for (int i = 0; i < 100; ++i) {
         auto& box =
-            world.CreateBody(engine::Shape::Box({}, {1, 1, 1}), {&owners[static_cast<size_t>(60 + i)]});
+            world.CreateBody(engine::Shape::Box({}, {1, 1, 1}), {&owners[60 + static_cast<size_t>(i)]});
         box.SetTrigger(true);
         boxes.push_back(&box);
     }

@@ -266,7 +266,7 @@ TEST_F(ColliderComponents, HandlersMayEndEitherObjectMidDispatch) {
             EXPECT_TRUE(next.empty());
         }
 
-        for (Ref<GameObject> r : {heroRef, blade, spark}) Destroy(r);
+        for (const Ref<GameObject>& r : {heroRef, blade, spark}) Destroy(r);
         Step();
     }
 }

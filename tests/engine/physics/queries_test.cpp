@@ -14,6 +14,7 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<engine::RaycastHit>& hits) {
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const auto& h : hits) names.push_back(NameOf(h.body));
         return names;
     }
@@ -140,6 +141,7 @@ TEST_F(Queries, OverlapsFindTouchingBodiesInTheMask) {
     Add("c", test::Fighter(), {0, 0, 5}, false, 12);
     const auto names = [](const std::vector<engine::PhysicsBody*>& bodies) {
         std::vector<std::string> out;
+        out.reserve(bodies.size());
         for (auto* b : bodies) out.push_back(NameOf(b));
         return out;
     };

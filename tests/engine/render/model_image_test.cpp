@@ -120,9 +120,9 @@ TEST_F(ModelImageTest, ALiveModelIsDrawnLitIntoItsOwnTarget) {
     // The squire fills much of its rectangle over the black screen, lit rather than seen
     // from inside as ink.
     int samples = 0, covered = 0, lit = 0;
-    for (float y = 220; y < 980; y += 10)
-        for (float x = 260; x < 820; x += 10) {
-            const Color c = Under(drawn, x, y);
+    for (int y = 220; y < 980; y += 10)
+        for (int x = 260; x < 820; x += 10) {
+            const Color c = Under(drawn, float(x), float(y));
             ++samples;
             covered += c.r + c.g + c.b > 0.1f;
             lit += c.r + c.g + c.b > 1.2f;

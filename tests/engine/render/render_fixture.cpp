@@ -1,5 +1,6 @@
 #include "engine/render/render_fixture.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/scene/transform.h"
@@ -12,7 +13,7 @@ std::unique_ptr<Renderer> RenderTest::renderer;
 namespace {
 
 uint32_t Pack(Color c) {
-    auto byte = [](float v) { return uint32_t(Clamp01(v) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return uint32_t(std::lround(Clamp01(v) * 255.0f)); };
     return byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24;
 }
 

@@ -137,8 +137,9 @@ TEST_F(RenderTest, OpaqueMeshesBatchIntoOneDrawPerMeshAndPass) {
     std::vector<Model> models(30);
     for (size_t i = 0; i < models.size(); ++i) {
         models[i].mesh = &box;
+        const int row = i / 6;
         models[i].pose =
-            Mat4::TRS({float(i % 6) * 1.5f - 4, float(i / 6) * 1.5f - 3, 0}, Quat::Identity(), Vec3::One());
+            Mat4::TRS({float(i % 6) * 1.5f - 4, float(row) * 1.5f - 3, 0}, Quat::Identity(), Vec3::One());
         world->Get<DrawRegistry>().Add(models[i]);
     }
     Draw(120, 120);

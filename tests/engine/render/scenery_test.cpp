@@ -21,7 +21,8 @@ protected:
             tiles[i].mesh = &tile;
             tiles[i].still = true;
             tiles[i].material.outline = false;
-            tiles[i].pose = Mat4::TRS({float(i % 6) * 1.5f - 3.75f, 0, float(i / 6) * 1.5f - 3.75f},
+            const int row = i / 6;
+            tiles[i].pose = Mat4::TRS({float(i % 6) * 1.5f - 3.75f, 0, float(row) * 1.5f - 3.75f},
                                       Quat::Identity(), Vec3::One());
             world->Get<DrawRegistry>().Add(tiles[i]);
         }

@@ -103,7 +103,7 @@ TEST_F(RoutineTest, WaitUntilAndWaitForAnOperation) {
     };
     host.StartRoutine(routine(open, ref));
     world.Run(3);
-    open = true;
+    open = true;  // NOLINT(clang-analyzer-deadcode.DeadStores): the routine reads it
     world.Run(2);
     EXPECT_EQ(Journal::Get().Take(), "open@4");
     operation->Finish();
@@ -236,7 +236,7 @@ struct AddsOnEnd {
 };
 
 Routine HoldsATidier(GameObject* object) {
-    AddsOnEnd tidier{object};
+    AddsOnEnd tidier{object};  // NOLINT(clang-analyzer-deadcode.DeadStores): held for its end
     for (;;) co_await engine::WaitFrame{};
 }
 

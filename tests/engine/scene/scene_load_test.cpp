@@ -10,7 +10,6 @@ using engine::LoadSceneMode;
 using engine::Scene;
 using engine::SceneManager;
 using test::Journal;
-using test::QuietRecorder;
 
 // Authored fields are set after AddComponent by a scene file; awake must see them.
 class Authored : public engine::Component {

@@ -160,14 +160,15 @@ TEST(WorldServiceTest, ServicesAreMadeOnFirstUseAndEndInReverseOrderAfterTheObje
     static std::vector<std::string> ended;
     ended.clear();
     struct First : engine::Service {
-        ~First() override { ended.push_back("first"); }
+        ~First() override { ended.emplace_back("first"); }
     };
     struct Second : engine::Service {
-        ~Second() override { ended.push_back("second"); }
+        ~Second() override { ended.emplace_back("second"); }
     };
     struct UsesFirst : engine::Component {
         void OnDestroy() override {
-            ended.push_back(World::Current().Find<First>() ? "object (first alive)" : "object (first gone)");
+            ended.emplace_back(World::Current().Find<First>() ? "object (first alive)"
+                                                              : "object (first gone)");
         }
     };
     {
@@ -237,6 +238,7 @@ TEST(World, SharedGeneratorFollowsTheSeed) {
     auto draws = [](uint64_t seed) {
         engine::World world({.clock = nullptr, .seed = seed});
         std::vector<int> out;
+        out.reserve(8);
         for (int i = 0; i < 8; ++i) out.push_back(world.Random().Range(0, 1000));
         return out;
     };

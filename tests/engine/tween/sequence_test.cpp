@@ -27,10 +27,10 @@ protected:
         Sequence& s = runner.Make<Sequence>();
         s.Append(Named("a", x, 1, 0.2f));
         s.AppendInterval(0.1f);
-        s.AppendCallback([this] { log.push_back("x"); });
+        s.AppendCallback([this] { log.emplace_back("x"); });
         s.Append(Named("b", y, 1, 0.2f));
         s.Insert(0.1f, Named("c", z, 1, 0.05f));
-        s.OnComplete([this] { log.push_back("done"); });
+        s.OnComplete([this] { log.emplace_back("done"); });
         return s;
     }
 
@@ -80,7 +80,7 @@ TEST_F(SequenceTest, KilledFromACallbackStopsTheRest) {
 TEST_F(SequenceTest, RestartLoopsReplayEveryCallback) {
     Sequence& s = runner.Make<Sequence>();
     s.Append(Named("a", x, 1, 0.1f));
-    s.AppendCallback([this] { log.push_back("x"); });
+    s.AppendCallback([this] { log.emplace_back("x"); });
     s.SetLoops(3);
     runner.Advance(0.25f, 0.25f);  // two passes and a half in one step
     EXPECT_EQ(log, (Strings{"a+", "a.", "x", "a+", "a.", "x", "a+"}));

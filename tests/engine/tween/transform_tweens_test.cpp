@@ -2,6 +2,7 @@
 // with their objects, stand still at time scale 0 unless unscaled, and are killed by target.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ protected:
         return object.Transform();
     }
     // Steps for the given seconds of game time at time scale 1.
-    void RunSeconds(float seconds) { world.Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void RunSeconds(float seconds) { world.Run(static_cast<int>(std::lround(seconds * 60.0f))); }
 
     World world;
     std::vector<std::string> calls;
@@ -70,15 +71,14 @@ TEST_F(TransformTweens, ASequenceOverInactiveTargetsFiresItsCallbacksInOrder) {
 
     auto& sequence = tween::NewSequence();
     sequence.Append(
-        tween::Scale(chest, 1.2f, 0.1f).OnStart([&] { calls.push_back("grow start"); }).OnComplete([&] {
-            calls.push_back("grow done");
+        tween::Scale(chest, 1.2f, 0.1f).OnStart([&] { calls.emplace_back("grow start"); }).OnComplete([&] {
+            calls.emplace_back("grow done");
         }));
     sequence.AppendInterval(0.05f);
-    sequence.Append(
-        tween::LocalMove(lid, {0, 1, 0}, 0.2f).OnStart([&] { calls.push_back("lid start"); }).OnComplete([&] {
-            calls.push_back("lid done");
-        }));
-    sequence.OnComplete([&] { calls.push_back("sequence done"); });
+    sequence.Append(tween::LocalMove(lid, {0, 1, 0}, 0.2f)
+                        .OnStart([&] { calls.emplace_back("lid start"); })
+                        .OnComplete([&] { calls.emplace_back("lid done"); }));
+    sequence.OnComplete([&] { calls.emplace_back("sequence done"); });
 
     // The lid's start value is read when it begins, not when it was made.
     lid.SetLocalPosition({0, -1, 0});
@@ -110,10 +110,9 @@ TEST_F(TransformTweens, ADestroyedTargetEndsItsTweensQuietly) {
         calls.clear();
         Transform& ball = Make("Ball");
         Transform& other = Make("Other");
-        Tween& move =
-            tween::Move(ball, {10, 0, 0}, 0.5f).OnUpdate([&] { calls.push_back("update"); }).OnComplete([&] {
-                calls.push_back("complete");
-            });
+        Tween& move = tween::Move(ball, {10, 0, 0}, 0.5f)
+                          .OnUpdate([&] { calls.emplace_back("update"); })
+                          .OnComplete([&] { calls.emplace_back("complete"); });
         Ref<Tween> outer(move);
         if (c.inSequence) {
             auto& sequence = tween::NewSequence();
@@ -158,9 +157,9 @@ TEST_F(TransformTweens, AtTimeScaleZeroOnlyUnscaledTweensMove) {
 TEST_F(TransformTweens, KillByTargetEndsOnlyThatTargetsTweensWithoutCallbacks) {
     Transform& door = Make("Door");
     Transform& gate = Make("Gate");
-    tween::Move(door, {0, 5, 0}, 1.0f).OnComplete([&] { calls.push_back("door"); });
-    tween::Scale(door, 2.0f, 1.0f).OnComplete([&] { calls.push_back("door scale"); });
-    tween::Move(gate, {0, 5, 0}, 1.0f).OnComplete([&] { calls.push_back("gate"); });
+    tween::Move(door, {0, 5, 0}, 1.0f).OnComplete([&] { calls.emplace_back("door"); });
+    tween::Scale(door, 2.0f, 1.0f).OnComplete([&] { calls.emplace_back("door scale"); });
+    tween::Move(gate, {0, 5, 0}, 1.0f).OnComplete([&] { calls.emplace_back("gate"); });
     RunSeconds(0.25f);
     EXPECT_TRUE(tween::IsTweening(door));
 

@@ -23,7 +23,7 @@ protected:
                                               [&value](const float& v) { value = v; }, end, seconds);
     }
     void Run(float seconds, float step = kStep) {
-        for (float t = 0; t < seconds - 1e-6f; t += step) runner.Advance(step, step);
+        for (int i = 0; float(i) * step < seconds - 1e-6f; ++i) runner.Advance(step, step);
     }
 
     TweenRunner runner;
@@ -54,8 +54,8 @@ TEST(Ease, EndsAndMiddles) {
 TEST_F(TweenTest, ReachesItsEndExactlyThenEnds) {
     float value = 2;
     std::vector<std::string> calls;
-    Ref<Tween> tween = FloatTo(value, 10, 0.5f).OnStart([&] { calls.push_back("start"); }).OnComplete([&] {
-        calls.push_back("complete");
+    Ref<Tween> tween = FloatTo(value, 10, 0.5f).OnStart([&] { calls.emplace_back("start"); }).OnComplete([&] {
+        calls.emplace_back("complete");
     });
     Run(0.25f);
     EXPECT_NEAR(value, 2 + 8 * EaseValue(kDefaultEase, 0.5f), 1e-3f) << "default ease";

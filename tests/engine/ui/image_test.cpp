@@ -191,6 +191,7 @@ TEST(UiImage, APackedSpriteDrawsAsItWouldFromATextureOfItsOwn) {
     engine::Image white(100, 50);
     white.Fill(Color::White());
     std::vector<std::unique_ptr<Sprite>> neighbours;
+    neighbours.reserve(12);
     for (int i = 0; i < 12; ++i) neighbours.push_back(atlas.Add(white, {}, 1.0f));
     auto packed = atlas.Add(picture, border, 1.0f);
     for (int i = 0; i < 12; ++i) neighbours.push_back(atlas.Add(white, {}, 1.0f));

@@ -12,6 +12,7 @@ namespace {
 // Left edges and widths of a row's children, as placed.
 std::vector<Rect> Placed(const std::vector<RectTransform*>& children) {
     std::vector<Rect> out;
+    out.reserve(children.size());
     for (const RectTransform* child : children) out.push_back(child->WorldRect());
     return out;
 }
@@ -81,6 +82,7 @@ TEST(LayoutGroup, RowsPlaceChildrenByPaddingSpacingAlignmentAndSizeControl) {
         group.ControlChildHeight = c.controlHeight;
         group.ChildForceExpandHeight = c.expandHeight;
         std::vector<RectTransform*> children;
+        children.reserve(3);
         for (int i = 0; i < 3; ++i) children.push_back(&ui.Box("Cell", {}, {100, 50}, &row.Transform()));
         ui.Layout();
         const auto placed = Placed(children);
@@ -169,6 +171,7 @@ TEST(GridLayoutGroup, FillsRowsFromTheTopLeftByConstraint) {
         group.Constraint = c.constraint;
         group.ConstraintCount = c.count;
         std::vector<RectTransform*> cells;
+        cells.reserve(5);
         for (int i = 0; i < 5; ++i) cells.push_back(&ui.Box("Cell", {}, {1, 1}, &grid.Transform()));
         ui.Layout();
         EXPECT_EQ(cells[0]->WorldRect().Min(), (Vec2{290, 1160 - 80})) << c.name;

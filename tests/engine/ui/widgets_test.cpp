@@ -27,10 +27,10 @@ TEST_F(Widgets, AButtonSqueezesWhilePressedAndCallsListenersThenItsHandler) {
     auto& rect = ui.Panel("Button", {0, 0}, {300, 150});
     auto& button = rect.GameObject().AddComponent<Button>();
     std::vector<std::string> calls;
-    button.onClick.Add(Delegate<void()>::From([&] { calls.push_back("listener 1"); }));
-    button.onClick.Add(Delegate<void()>::From([&] { calls.push_back("listener 2"); }));
-    button.SetClickHandler(Delegate<void()>::From([&] { calls.push_back("old handler"); }));
-    button.SetClickHandler(Delegate<void()>::From([&] { calls.push_back("handler"); }));
+    button.onClick.Add(Delegate<void()>::From([&] { calls.emplace_back("listener 1"); }));
+    button.onClick.Add(Delegate<void()>::From([&] { calls.emplace_back("listener 2"); }));
+    button.SetClickHandler(Delegate<void()>::From([&] { calls.emplace_back("old handler"); }));
+    button.SetClickHandler(Delegate<void()>::From([&] { calls.emplace_back("handler"); }));
     ui.Step();
 
     ui.Input().PushPointerDown(1, test::Centre());

@@ -25,7 +25,7 @@ TEST(ClickEventListener, ANewBindingReplacesTheOldAndTheParameterisedOneRunsFirs
     std::vector<std::string> calls;
     ClickEventListener& listener = ClickEventListener::Get(button);
     EXPECT_EQ(&ClickEventListener::Get(button), &listener);
-    listener.onClick = VoidDelegate::From([&](engine::GameObject*) { calls.push_back("first"); });
+    listener.onClick = VoidDelegate::From([&](engine::GameObject*) { calls.emplace_back("first"); });
     listener.onClick =
         VoidDelegate::From([&](engine::GameObject* go) { calls.push_back("plain " + go->Name()); });
     listener.RegistOnClick(engine::Delegate<void(const std::any&)>::From([&](const std::any& p) {

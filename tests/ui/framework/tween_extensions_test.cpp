@@ -135,8 +135,8 @@ TEST(ActivateOnEnable, TheLatestCloseCallbackRunsOnceAtTheFirstFinalEnd) {
     game.World().Run(80);  // both opened when enabled
 
     std::vector<std::string> calls;
-    closeSlow.CloseAnimation(Callback<>::From([&] { calls.push_back("first"); }));
-    closeFast.CloseAnimation(Callback<>::From([&] { calls.push_back("second"); }));
+    closeSlow.CloseAnimation(Callback<>::From([&] { calls.emplace_back("first"); }));
+    closeFast.CloseAnimation(Callback<>::From([&] { calls.emplace_back("second"); }));
     game.World().Run(15);
     EXPECT_EQ(calls, std::vector<std::string>{"second"});
     game.World().Run(60);

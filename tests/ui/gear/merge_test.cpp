@@ -164,6 +164,7 @@ TEST(CombineRules, CandidatesAreUnwornMergeablePiecesInOrder) {
     const std::vector<ItemPtr> list = combine_rules::Candidates(owned, worn, {blue, orange, grey});
 
     std::vector<std::string> ids;
+    ids.reserve(list.size());
     for (const ItemPtr& item : list) ids.push_back(item->UniID);
     const std::vector<std::string> expected = {"low", "high", "axe", "green", grey->UniID, blue->UniID};
     EXPECT_EQ(ids, expected);

@@ -35,6 +35,7 @@ protected:
 
     std::vector<std::string> ListedIds(const std::vector<EquipPtr>& list) {
         std::vector<std::string> ids;
+        ids.reserve(list.size());
         for (const EquipPtr& e : list) ids.push_back(e->UniID);
         return ids;
     }

@@ -18,6 +18,7 @@ protected:
 
     static std::vector<FeedSlot*> Ptrs(std::vector<FeedSlot>& slots) {
         std::vector<FeedSlot*> out;
+        out.reserve(slots.size());
         for (FeedSlot& slot : slots) out.push_back(&slot);
         return out;
     }
@@ -93,6 +94,7 @@ TEST_F(UpgradeFeedTest, FastPutStopsWhenTheFeedReachesTheTop) {
     // A dull relic at level 1 needs 3311 to its top; two bright relics (8000 each) get there.
     const FeedTarget relic{CommonFunction::GetRelicUpgradeExp(0), 1, 0};
     std::vector<ItemPtr> candidates;
+    candidates.reserve(4);
     for (int i = 0; i < 4; ++i) candidates.push_back(world.GiveRelic(1401));
     std::vector<FeedSlot> slots(4);
     feed::Put(slots[0], world.GiveRelic(1001));  // 500, already there
@@ -103,6 +105,7 @@ TEST_F(UpgradeFeedTest, FastPutStopsWhenTheFeedReachesTheTop) {
 
     // Small feed never reaches the top of a sword's table: every empty slot takes one.
     std::vector<ItemPtr> plain;
+    plain.reserve(5);
     for (int i = 0; i < 5; ++i) plain.push_back(world.GiveEquip(kPlainSword, 1));
     std::vector<FeedSlot> empty(4);
     EXPECT_EQ(feed::FastPut(Ptrs(empty), plain, {CommonFunction::GetEquipUpgradeExp(1), 1, 0}, 0).size(), 4u);

@@ -147,7 +147,7 @@ TEST(MainPage, ShowsTheSavedChapterAndItsNextClearReward) {
     const LevelData* level = RefLevelList::Instance().Get(3);
     ASSERT_NE(level, nullptr);
     RefLanguageList& texts = RefLanguageList::Instance();
-    const auto noBreak = [](std::string text) {
+    const auto noBreak = [](const std::string& text) {
         std::string out;
         for (char ch : text) out += ch == ' ' ? std::string("\xC2\xA0") : std::string(1, ch);
         return out;

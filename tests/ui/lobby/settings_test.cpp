@@ -20,7 +20,7 @@ public:
         Messenger::AddListener(MessengerEvent::RefreshLocalText,
                                Callback<>::Bind<&TextRefreshCounter::Count>(*this));
     }
-    ~TextRefreshCounter() {
+    ~TextRefreshCounter() override {
         Messenger::RemoveListener(MessengerEvent::RefreshLocalText,
                                   Callback<>::Bind<&TextRefreshCounter::Count>(*this));
     }

@@ -2,6 +2,7 @@
 /// The chest, daily shop, energy and exchange windows for their tests: the lobby world of the
 /// shipped game with every table loaded, the windows bound to views built from their shipped
 /// layouts, the shared dialog and toast, and the rewarded-video entry.
+#include <cmath>
 #include <string>
 
 #include "config/mgr_ref_data.h"
@@ -38,7 +39,7 @@ public:
     void SetNow(int64_t unixSeconds) { Clock().SetUtcMicros(unixSeconds * 1'000'000); }
     /// Lets `seconds` of game pass, a world step each sixtieth, the clock along with it.
     void Play(double seconds) {
-        const int steps = static_cast<int>(seconds * 60 + 0.5);
+        const int steps = static_cast<int>(std::lround(seconds * 60));
         for (int i = 0; i < steps; ++i) {
             Clock().Advance(1.0 / 60);
             lobby.game.World().Step();

@@ -34,7 +34,6 @@ namespace {
 namespace Save = GameDataManager;
 using lobby_test::LobbyWorld;
 using lobby_test::Tap;
-using shop_rules::FreeKind;
 
 // Wednesday 6 January 2027, 10:00 in the test clock's zone (UTC).
 constexpr int64_t kWednesday = 1799229600;

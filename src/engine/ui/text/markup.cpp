@@ -34,7 +34,7 @@ bool ParseHex(std::string_view digits, uint32_t& out) {
 enum class TagKind { Color, Bold, Size, Strike };
 
 struct Tag {
-    TagKind kind;
+    TagKind kind = TagKind::Color;
     bool closing = false;
     MarkupFormat change;  // what an opening tag sets
 };

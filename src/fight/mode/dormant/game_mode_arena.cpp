@@ -27,6 +27,7 @@ void GameMode_Normal::SyncAndShowTime(int now) {
 }
 
 void GameMode_SoloRank::GameCountDownEverySec(int now) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the base step; the sync below is this mode's own
     GameModeBasic::GameCountDownEverySec(now);
     Drelm::Net::Room& room = DrelmNetwork::CurrentRoom();
     if (now == kBossSecond && DrelmNetwork::IsMasterClient && room.BossCreatedTimes <= 0) {

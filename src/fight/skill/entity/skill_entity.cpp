@@ -23,6 +23,7 @@ void SkillEntityBase::GoToCD(bool /*immediately*/) { _nextSkillTime = Now() + _c
 
 bool SkillEntityBase::IsInCD() const { return Now() < _nextSkillTime; }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the target they are given
 void SkillEntityBase::UseSkill(const std::string& /*atkId*/, SkillTargetPtr /*target*/) {
     _state = SkillState::Execute;
 }
@@ -41,6 +42,8 @@ const std::string& SkillEntityBase::SkillId() const {
 
 SkillMainAround* SkillEntityBase::Around() const { return dynamic_cast<SkillMainAround*>(_skillMain.get()); }
 
+// By value: the cast may replace `_skillMain`, and `main` must live to the end of its own start.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): held while it starts
 void SkillEntityBase::Cast(std::shared_ptr<game::SkillMain> main, const std::string& atkId,
                            SkillTargetPtr target) {
     _state = SkillState::Execute;

@@ -12,6 +12,7 @@ constexpr float kMillisecondsPerSecond = 1000.0f;
 
 /// Ends every trigger not yet ended, in array order, without touching the bus.
 void EndTriggers(SubSkillBase& subSkill) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): ending a trigger may free the list
     const auto triggers = subSkill.Triggers();
     for (const auto& trigger : triggers) {
         if (trigger && !trigger->IsEnded()) trigger->End();

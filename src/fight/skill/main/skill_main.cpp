@@ -111,7 +111,7 @@ void SkillMainAround::AddSkillBase() {
     if (!owner || !config) return;
     const SubSkillQueue built = config->GetFirstSkillBase(*owner, EquipString);
     if (built.empty() || !built.front()) return;
-    const SubSkillPtr blade = built.front();
+    const SubSkillPtr& blade = built.front();
     const std::string baseId = templ ? templ->SubSkillId() : blade->SubSkillId();
     blade->SetSubSkillId(baseId + "_" + std::to_string(_newAddId));
     ring.push_back(blade);

@@ -20,7 +20,6 @@ namespace game::SkillTrigger {
 
 namespace {
 
-using engine::Quat;
 using engine::Vec3;
 
 // The spin of a turning-back bullet, degrees a second.

@@ -29,11 +29,11 @@ public:
     void Init(SkillConfirmPanel* panel1, CombineConfirmPanel* panel2);
 
     /// An endless choice or a take-all; `curPage` is the choice number recorded in endless runs.
-    void OnOpen(SkillPanelBase& panel, std::vector<PassiveData*> dts, int curPage);
-    /// One chapter choice, or the first-choice guide (`isHideADS` true).
-    void OnOpen(SkillPanelBase& panel, std::vector<PassiveData*> dts, bool isHideADS);
-    /// A passive won elsewhere; `closeCallBack` runs once when it is done.
-    void OpenByOtherPanel(const PassiveData& dt, Callback<> closeCallBack);
+    void OnOpen(SkillPanelBase& owner, std::vector<PassiveData*> batch, int curPage);
+    /// One chapter choice, or the first-choice guide (`hideAds` true).
+    void OnOpen(SkillPanelBase& owner, std::vector<PassiveData*> batch, bool hideAds);
+    /// A passive won elsewhere; `onClose` runs once when it is done.
+    void OpenByOtherPanel(const PassiveData& dt, Callback<> onClose);
 
     void ChooseConfirmPanel(PassiveData& dt);
     /// Appends the ids to the endless choice record; `curPage` -1 keeps its `Level`.
@@ -42,7 +42,7 @@ public:
     void Close();
     /// A confirmation panel is done: the fight's manager moves on, or without one the panel
     /// just hides.
-    static void PanelDone(engine::GameObject& panel);
+    static void PanelDone(engine::GameObject& shown);
 
     const std::string& DoubleChosenID() const { return doubleChosenID; }
     const std::string& CombineCandidate() const { return _choseCombinePassiveId; }

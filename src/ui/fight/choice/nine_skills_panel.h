@@ -30,7 +30,7 @@ public:
     void OnOpen(int showCount);
     using SkillPanelBase::OnOpen;
     /// The saved offers of the current page, else the older draw saved for it.
-    std::vector<PassiveData*> GetPassives(int resultCount) override;
+    std::vector<PassiveData*> GetPassives(int n) override;
     /// The next page, or closing after the last.
     void CheckPassiveItem() override;
     void ShowItem(bool isShow) override;

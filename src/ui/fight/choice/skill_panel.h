@@ -23,7 +23,7 @@ public:
     void OnOpen(bool isTest) override;
     /// The saved offers of the current level while no re-roll is pending; else a new draw,
     /// saved with the level id.
-    std::vector<PassiveData*> GetPassives(int resultCount) override;
+    std::vector<PassiveData*> GetPassives(int n) override;
     void Close() override;
     void ShowItem(bool isShow) override;
 

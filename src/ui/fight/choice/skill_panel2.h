@@ -20,7 +20,7 @@ public:
     static constexpr std::string_view kStartPassives[] = {"100048", "100066", "100067"};
 
     void OnOpen(bool isTest) override;
-    std::vector<PassiveData*> GetPassives(int resultCount) override;
+    std::vector<PassiveData*> GetPassives(int n) override;
     void Close() override;
     void ShowItem(bool isShow) override;
 

@@ -13,7 +13,7 @@ public:
     /// `chapter`: the number of choices owed.
     void OnOpen(int chapter);
     using SkillPanel2::OnOpen;
-    std::vector<PassiveData*> GetPassives(int resultCount) override;
+    std::vector<PassiveData*> GetPassives(int n) override;
     void ShowItem(bool isShow) override;
 
 protected:

@@ -14,7 +14,7 @@ public:
     void BindParts();
     /// An unticked card on the grid background of its quality; the description is drawn
     /// white and keeps its size.
-    void Init(const PassiveData& dt, SkillPanelBase& panel) override;
+    void Init(const PassiveData& data, SkillPanelBase& owner) override;
     /// Ticks the card exactly when the panel takes it as chosen.
     void OnClick(engine::GameObject* go) override;
 

@@ -22,7 +22,7 @@ class UIPassiveItem : public engine::Component {
 public:
     /// Finds the item's parts among its children (by name).
     void BindParts();
-    virtual void Init(const PassiveData& dt, SkillPanelBase& panel);
+    virtual void Init(const PassiveData& data, SkillPanelBase& owner);
     virtual void OnClick(engine::GameObject* go);
 
     const PassiveData* Dt() const { return dt; }

@@ -1,5 +1,7 @@
 #include "ui/fight/hud/drop_root.h"
 
+#include <utility>
+
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
 #include "engine/core/log.h"
@@ -132,7 +134,8 @@ void DropRoot::AddCoins(DropItem::Kind kind, engine::Vec3 pos, engine::Vec3 endP
     for (int i = 0; i < kCoinsPerDrop; ++i) {
         DropItem* coin = GetItem();
         if (!coin) return;
-        coin->Init(kind, pos, kCoinPaths[i].offset, kCoinPaths[i].move, endPos, i == 0 ? cb : Callback<>());
+        coin->Init(kind, pos, kCoinPaths[i].offset, kCoinPaths[i].move, endPos,
+                   i == 0 ? std::exchange(cb, {}) : Callback<>());
     }
 }
 

@@ -62,10 +62,10 @@ public:
     void OnVedioClick();
     /// Leaves, while idle: the mission moves on.
     void OnReturnClick();
-    /// Spins the wheel to a slot drawn by the slots' chances; `isAds` spends a video spin.
-    void StartSpin(bool isAds);
+    /// Spins the wheel to a slot drawn by the slots' chances; `spinAds` spends a video spin.
+    void StartSpin(bool spinAds);
     /// Pays slot `position` (1 to 6); `done` follows the popup or the passive's confirmation.
-    void OnGetRewards(bool isAds, int position, Callback<> done);
+    void OnGetRewards(bool spinAds, int position, Callback<> done);
 
     /// The whole turn for slot index `k` with `jitter` degrees (7 to 52) into it.
     static int SpinTotal(int k, int jitter, int cycles);

@@ -34,8 +34,8 @@ bool ParseWhole(std::string_view text, int& value) {
 
 void ResultRewardGrid::Bind(engine::Ref<engine::Transform> grid,
                             engine::Ref<engine::GameObject> cellTemplate) {
-    _grid = grid;
-    _template = cellTemplate;
+    _grid = std::move(grid);
+    _template = std::move(cellTemplate);
     if (_template) _template->SetActive(false);
     // The layout's sample cells only show how a filled grid looks.
     if (!_grid) return;

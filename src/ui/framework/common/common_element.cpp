@@ -32,7 +32,7 @@ constexpr std::array<std::array<int, kElements>, kElements> kShieldBreak = {{
 }};
 
 struct ReactionLook {
-    int text;
+    int text = 0;
     engine::Color color;
     engine::Color outline;
 };

@@ -35,15 +35,15 @@ void RunOnce(Callback<>& stored) {
     if (callback) callback();
 }
 
-void BindButtons(WndNewConfirmationMono& view, VoidDelegate close, VoidDelegate ok) {
+void BindButtons(WndNewConfirmationMono& view, const VoidDelegate& close, VoidDelegate ok) {
     SetButtonClick(view.btnClose.TryGet(), close);
     SetButtonClick(view.objCloseBg.TryGet(), close);
-    SetButtonClick(view.btnOK.TryGet(), ok);
+    SetButtonClick(view.btnOK.TryGet(), std::move(ok));
 }
 
 void BindButtons(WndNewConfirmation3Mono& view, VoidDelegate close, VoidDelegate ok) {
-    SetButtonClick(view.btnYes.TryGet(), ok);
-    SetButtonClick(view.btnCancel.TryGet(), close);
+    SetButtonClick(view.btnYes.TryGet(), std::move(ok));
+    SetButtonClick(view.btnCancel.TryGet(), std::move(close));
 }
 
 template <class T>

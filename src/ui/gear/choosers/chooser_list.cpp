@@ -48,7 +48,7 @@ void ChooserRow::ShowButton(bool worn, int labelText, EventTriggerListener::Void
     CommonFunction::SetObjActive(equipBtn, !worn);
     CommonFunction::SetObjActive(equipOverBtn, worn);
     CommonFunction::SetText(equipBtnTxt.TryGet(), labelText);
-    CommonFunction::SetButtonClick(equipBtn.TryGet(), press);
+    CommonFunction::SetButtonClick(equipBtn.TryGet(), std::move(press));
 }
 
 void ChooserList::BindNode(std::string_view name, engine::GameObject& object) {
@@ -62,7 +62,7 @@ void ChooserList::BindNode(std::string_view name, engine::GameObject& object) {
 
 void ChooserList::Show(EventTriggerListener::VoidDelegate close) {
     GameObject().SetActive(true);
-    CommonFunction::SetButtonClick(closeBtn.TryGet(), close);
+    CommonFunction::SetButtonClick(closeBtn.TryGet(), std::move(close));
 }
 
 void ChooserList::Hide() { GameObject().SetActive(false); }

@@ -223,7 +223,7 @@ void WndNewEquipCombine::CombineOnClick(engine::GameObject* /*go*/) {
     if (!isFull() || !HasResultRow()) return;
     // Copies: the removals below announce changes that may rebuild lists holding these pieces.
     const std::vector<ItemPtr> used = slots.Items();
-    const ItemPtr first = used.front();
+    const ItemPtr& first = used.front();
     const int resultId = combine_rules::ResultRowId(*first);
     const int backMat = mat;
     const int backMatId = matId;

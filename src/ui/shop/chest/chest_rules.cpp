@@ -17,6 +17,7 @@ bool HighPool(int chestLevel) { return chestLevel > 1; }
 
 std::vector<DropData> DrawDrops(int chestType, int chestLevel, int count) {
     std::vector<DropData> drops;
+    if (count > 0) drops.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
         drops.push_back(HighPool(chestLevel) ? CommonFunction::GetVersion_2_Drop_High(chestType)
                                              : CommonFunction::GetVersion_2_Drop_Low(chestType));

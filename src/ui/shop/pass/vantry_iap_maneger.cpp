@@ -26,6 +26,7 @@ void VantryIAPManeger::Awake() {
     if (ComponentInstance<VantryIAPManeger>::RegisterFirst(*this)) Statics().purchasingReady = true;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps the callback it is given
 void VantryIAPManeger::BuyProduct(std::string_view /*productID*/, Callback<> /*payCallback*/) {}
 
 std::string VantryIAPManeger::GetPriceString(std::string_view /*productID*/, double /*multiply*/) {

@@ -21,7 +21,6 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
-using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 namespace packs = purchase_packs;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/text.h"
 #include "engine/ui/text/text_engine.h"
 
@@ -18,12 +20,12 @@ std::string Describe(const MarkedText& marked) {
         if (!out.empty()) out += ' ';
         AppendUtf8(out, marked.chars[i]);
         if (f.hasColor)
-            out += fmt::format(":{:02X}{:02X}{:02X}{:02X}", int(f.color.r * 255 + 0.5f),
-                               int(f.color.g * 255 + 0.5f), int(f.color.b * 255 + 0.5f),
-                               int(f.color.a * 255 + 0.5f));
+            out += fmt::format(":{:02X}{:02X}{:02X}{:02X}", int(std::lround(f.color.r * 255)),
+                               int(std::lround(f.color.g * 255)), int(std::lround(f.color.b * 255)),
+                               int(std::lround(f.color.a * 255)));
         if (f.bold) out += '*';
         if (f.strike)
-            out += f.hasStrikeColor ? fmt::format("~{:02X}", int(f.strikeColor.r * 255 + 0.5f)) : "~";
+            out += f.hasStrikeColor ? fmt::format("~{:02X}", int(std::lround(f.strikeColor.r * 255))) : "~";
         if (f.size > 0) out += fmt::format("@{}", f.size);
     }
     return out;

@@ -83,7 +83,7 @@ struct PurchasePanel : engine::Tracked, FightFlyPlaces {
 struct Windows : engine::Tracked, LobbyWindows {
     std::vector<std::string> opened;
     void OpenVipUpgrade(int level) override { opened.push_back("vip " + std::to_string(level)); }
-    void OpenAddEnergy() override { opened.push_back("energy"); }
+    void OpenAddEnergy() override { opened.emplace_back("energy"); }
     void OpenChest(int type, int cost, int count, bool banAgain) override {
         opened.push_back("chest " + std::to_string(type) + " " + std::to_string(cost) + " " +
                          std::to_string(count) + (banAgain ? " once" : " again"));

@@ -54,6 +54,7 @@ protected:
     }
     static std::vector<std::string> Ids(const std::vector<EquipPtr>& items) {
         std::vector<std::string> ids;
+        ids.reserve(items.size());
         for (const EquipPtr& item : items) ids.push_back(item->UniID);
         return ids;
     }

@@ -300,8 +300,8 @@ TEST_F(DormantWorld, TheLastHeroRunsOneActionForOKAndTheOtherForCloseOrCancel) {
     auto* view = Bind<WndNewLastHeroMono>("WndNewLastHero", window);
     ASSERT_NE(view, nullptr);
     std::vector<std::string> ran;
-    const auto ok = Callback<>::From([&ran] { ran.push_back("ok"); });
-    const auto other = Callback<>::From([&ran] { ran.push_back("other"); });
+    const auto ok = Callback<>::From([&ran] { ran.emplace_back("ok"); });
+    const auto other = Callback<>::From([&ran] { ran.emplace_back("other"); });
 
     window.OnData(2, ok, other);
     EXPECT_EQ(view->txtHeroName->Text(), "Ember Ranger");

@@ -84,8 +84,9 @@ protected:
     void SetNow(int64_t unixSeconds) { dormant_test::Clock(lobby).SetUtcMicros(unixSeconds * 1'000'000); }
     /// Lets `seconds` of wall-clock time pass, a frame at a time.
     void Wait(double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.25) {
-            dormant_test::Clock(lobby).Advance(0.25);
+        constexpr double kFrameSeconds = 0.25;
+        for (int frame = 0; frame * kFrameSeconds < seconds; ++frame) {
+            dormant_test::Clock(lobby).Advance(kFrameSeconds);
             lobby.game.World().Step();
         }
     }

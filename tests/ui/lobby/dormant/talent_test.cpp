@@ -43,6 +43,7 @@ TEST(TalentRouletteRules, CapCostAndDraw) {
 TEST(TalentRouletteRules, AHopGoesToEveryOtherCellAndNeverStays) {
     for (int current = 0; current < 5; ++current) {
         std::vector<int> reached;
+        reached.reserve(4);
         for (int pick = 0; pick < 4; ++pick)
             reached.push_back(talent_rules::OtherCell(current, 5, [pick](int, int) { return pick; }));
         std::vector<int> others;

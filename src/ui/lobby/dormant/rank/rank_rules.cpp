@@ -30,6 +30,7 @@ std::optional<std::vector<JsonPtr>> ReadAnswer(std::string_view text) {
     // The server answers an array of rows; anything else holds none.
     if (!root || !root->IsArray() || root->GetLength() <= 0) return std::nullopt;
     std::vector<JsonPtr> entries;
+    entries.reserve(size_t(root->GetLength()));
     for (int i = 0; i < root->GetLength(); ++i) entries.push_back(root->Get(i));
     return entries;
 }
