@@ -133,7 +133,8 @@ void DrawList::Replay(const DrawList& other, const DrawListSpan& span) {
     auto addIndices = [&](uint32_t end) {
         if (end == next) return;
         UiDrawCommand& command = Current();
-        for (uint32_t i = next; i < end; ++i) indices.push_back(other.indices[i] - span.firstVertex + vertexBase);
+        for (uint32_t i = next; i < end; ++i)
+            indices.push_back(other.indices[i] - span.firstVertex + vertexBase);
         command.indexCount += end - next;
         next = end;
     };

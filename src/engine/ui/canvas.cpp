@@ -222,6 +222,7 @@ struct Canvas::Builder {
             }
         }
         ++next;
+        ++canvas.paintedObjects_;
         walk = Enter(object, walk);
         const std::optional<Rect> rect = TrackRect(object, walk);
         if (rect && walk.alpha > 0) {
@@ -263,6 +264,7 @@ bool Canvas::BuildIfChanged() {
     // Another raster scale or font variant draws every label anew.
     Builder builder{*this, buildCount_ > 0 && globalsBefore == builtGlobals_};
     ++buildCount_;
+    paintedObjects_ = 0;
     builder.Paint(GameObject(), StartWalk(GameObject()), true);
     return true;
 }

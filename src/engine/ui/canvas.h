@@ -39,6 +39,9 @@ public:
     bool BuildIfChanged();
     /// How many times the list was built, for checking that unchanged frames cost nothing.
     int BuildCount() const { return buildCount_; }
+    /// How many objects the last build painted rather than copied, for checking that a change
+    /// repaints only the subtrees that hold it.
+    int PaintedObjects() const { return paintedObjects_; }
 
     void Fields(FieldVisitor& v) override;
 
@@ -75,6 +78,7 @@ private:
     uint64_t builtGlobals_ = 0;
     uint64_t builtSignature_ = 0;
     int buildCount_ = 0;
+    int paintedObjects_ = 0;
     bool registered_ = false;
 };
 

@@ -148,10 +148,15 @@ CharacterBaseCtrl* RoomDataManager::GetPlayerCtrl(const std::string& playerID) c
 }
 
 CharacterBaseCtrl* RoomDataManager::GetGamePlayer(const std::string& playerOwnerId) const {
-    auto owner = _listByOwner.find(playerOwnerId);
-    if (owner == _listByOwner.end()) return nullptr;
-    for (const PlayerPrivateData* record : owner->second) {
-        CharacterBaseCtrl* ctrl = record->BaseCtrl.TryGet();
+    if (auto owner = _listByOwner.find(playerOwnerId); owner != _listByOwner.end()) {
+        for (const PlayerPrivateData* record : owner->second) {
+            CharacterBaseCtrl* ctrl = record->BaseCtrl.TryGet();
+            if (ctrl && ctrl->OwnerID() == playerOwnerId) return ctrl;
+        }
+    }
+    // An id given to a listed record afterwards is not in the index: walk them all.
+    for (const PlayerPrivateDataPtr& record : _list) {
+        CharacterBaseCtrl* ctrl = record ? record->BaseCtrl.TryGet() : nullptr;
         if (ctrl && ctrl->OwnerID() == playerOwnerId) return ctrl;
     }
     return nullptr;

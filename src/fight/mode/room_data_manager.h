@@ -120,7 +120,8 @@ private:
     std::map<std::string, PlayerPrivateDataPtr> allInitPlayer_Dic;
     std::vector<PlayerPrivateDataPtr> _list;
     // `_list` by the id that each record had when it was listed, in `_list`'s order: a fighter
-    // is found by its id without walking every fighter.
+    // is found by its id without walking every fighter. A miss walks `_list`, for ids changed
+    // after listing.
     std::unordered_map<std::string, std::vector<const PlayerPrivateData*>> _listByOwner;
     bool onDeath = false;
     bool showDeathMsg = false;
