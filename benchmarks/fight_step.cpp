@@ -22,6 +22,7 @@
 #include "fight/skill/component/skill_component_base.h"
 #include "foundation/core/prefs.h"
 #include "frame_timer.h"
+#include "game_save.h"
 #include "lab/fight.h"
 #include "lab/log_capture.h"
 #include "lab/temporary_folder.h"
@@ -49,23 +50,15 @@ struct CrowdedFight {
     lab::LogCapture logs{true};
     lab::TemporaryFolder folder{"bench-fight"};
     std::unique_ptr<engine::PreferenceStore> store;
-    std::shared_ptr<engine::ManualClock> clock =
-        std::make_shared<engine::ManualClock>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                  std::chrono::system_clock::now().time_since_epoch())
-                                                  .count());
+    std::shared_ptr<engine::ManualClock> clock = bench::ClockFromNow();
     engine::World world{{.clock = clock, .seed = 7}};
     lab::FightStage stage;
     std::vector<engine::Ref<game::PlayerCtrl>> monsters;
 
     /// The stage with `count` monsters round the hero; false with the reason in `error`.
     bool Open(int count, std::string& error) {
-        engine::StoreOpenResult opened =
-            engine::PreferenceStore::Open({.path = (folder.Path() / "save.db").string()});
-        if (!opened.store) {
-            error = "the save cannot be opened";
-            return false;
-        }
-        store = std::move(opened.store);
+        store = bench::OpenSave(folder, error);
+        if (!store) return false;
         game::PlayerPrefs::Attach(*store);
         lab::PrepareFightWorld(world, "");
         game::GameDataManager::HandGuideLevel.Set(kPastTutorialStep);

@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/store/preference_store.h"
 #include "frame_timer.h"
+#include "game_save.h"
 #include "lab/game_play_host.h"
 #include "lab/play_runner.h"
 #include "lab/play_script.h"
@@ -62,17 +63,9 @@ struct PlayedGame {
     /// The lobby of a returning player, not yet drawn; false with the reason in `error`.
     bool Open(std::string& error) {
         if (!drawing.Start(error)) return false;
-        engine::StoreOpenResult opened =
-            engine::PreferenceStore::Open({.path = (folder.Path() / "save.db").string()});
-        if (!opened.store) {
-            error = "the save cannot be opened";
-            return false;
-        }
-        store = std::move(opened.store);
-        environment.clock =
-            std::make_shared<engine::ManualClock>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                      std::chrono::system_clock::now().time_since_epoch())
-                                                      .count());
+        store = bench::OpenSave(folder, error);
+        if (!store) return false;
+        environment.clock = bench::ClockFromNow();
         environment.seed = 7;
         environment.store = store.get();
         runner = std::make_unique<lab::PlayRunner>(host, environment, "bench", out, nullptr);

@@ -22,6 +22,7 @@ bool Same(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w
 void Transform::MarkDirty() {
     ++version_;
     worldDirty_ = true;
+    inverseDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
@@ -136,12 +137,15 @@ const Mat4& Transform::LocalToWorld() const {
 }
 
 Mat4 Transform::WorldToLocal() const {
+    if (!inverseDirty_) return worldToLocal_;
     const Vec3 s = localScale_;
     const Vec3 undo{UndoScale(1.0f, s.x), UndoScale(1.0f, s.y), UndoScale(1.0f, s.z)};
     const Mat4 inverseLocal = Mat4::TRS(Vec3::Zero(), Quat::Identity(), undo) *
                               Mat4::TRS(Vec3::Zero(), localRotation_.Inverse(), Vec3::One()) *
                               Mat4::TRS(-localPosition_, Quat::Identity(), Vec3::One());
-    return parent_ ? inverseLocal * parent_->WorldToLocal() : inverseLocal;
+    worldToLocal_ = parent_ ? inverseLocal * parent_->WorldToLocal() : inverseLocal;
+    inverseDirty_ = false;
+    return worldToLocal_;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {

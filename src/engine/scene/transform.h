@@ -92,6 +92,9 @@ private:
     mutable Quat worldRotation_;
     mutable Vec3 lossyScale_ = Vec3::One();
     mutable bool worldDirty_ = true;
+    // The inverse of the world pose, kept apart: most transforms never need it.
+    mutable Mat4 worldToLocal_;
+    mutable bool inverseDirty_ = true;
     uint32_t version_ = 0;
 };
 

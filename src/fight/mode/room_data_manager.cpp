@@ -92,7 +92,7 @@ void RoomDataManager::Start() {
 
 void RoomDataManager::AddPlayer(PlayerCtrl& pc) {
     const PlayerPrivateDataPtr& record = pc.ppData;
-    if (std::find(_list.begin(), _list.end(), record) == _list.end()) _list.push_back(record);
+    List(record);
     allPlayer_Dic[pc.OwnerID()] = record;
     std::vector<engine::Ref<PlayerCtrl>>& side = OneTeamPlayer_Dic[pc.SideID()];
     const bool listed = std::any_of(side.begin(), side.end(), [&](const auto& c) { return c == &pc; });
@@ -101,14 +101,39 @@ void RoomDataManager::AddPlayer(PlayerCtrl& pc) {
 
 void RoomDataManager::AddGamePlayer(CharacterBaseCtrl& pc) {
     const PlayerPrivateDataPtr& record = pc.ppData;
-    if (std::find(_list.begin(), _list.end(), record) == _list.end()) _list.push_back(record);
+    List(record);
     allPlayer_Dic[pc.OwnerID()] = record;
 }
 
 void RoomDataManager::RemoveGamePlayer(CharacterBaseCtrl& gamePlayer) {
-    auto it = std::find(_list.begin(), _list.end(), gamePlayer.ppData);
-    if (it != _list.end()) _list.erase(it);
+    Unlist(gamePlayer.ppData);
     RemovePlayer(gamePlayer.OwnerID());
+}
+
+void RoomDataManager::List(const PlayerPrivateDataPtr& record) {
+    if (std::find(_list.begin(), _list.end(), record) != _list.end()) return;
+    _list.push_back(record);
+    if (record) _listByOwner[record->PlayerID].push_back(record.get());
+}
+
+void RoomDataManager::Unlist(const PlayerPrivateDataPtr& record) {
+    auto it = std::find(_list.begin(), _list.end(), record);
+    if (it == _list.end()) return;
+    _list.erase(it);
+    if (!record) return;
+    auto unlistFrom = [&](auto owner) {
+        auto& records = owner->second;
+        auto found = std::find(records.begin(), records.end(), record.get());
+        if (found == records.end()) return false;
+        records.erase(found);
+        if (records.empty()) _listByOwner.erase(owner);
+        return true;
+    };
+    if (auto owner = _listByOwner.find(record->PlayerID); owner != _listByOwner.end() && unlistFrom(owner))
+        return;
+    // Else under the id it was listed with, which has changed since.
+    for (auto owner = _listByOwner.begin(); owner != _listByOwner.end(); ++owner)
+        if (unlistFrom(owner)) return;
 }
 
 void RoomDataManager::RemovePlayer(const std::string& v_id) { allPlayer_Dic.erase(v_id); }
@@ -123,6 +148,13 @@ CharacterBaseCtrl* RoomDataManager::GetPlayerCtrl(const std::string& playerID) c
 }
 
 CharacterBaseCtrl* RoomDataManager::GetGamePlayer(const std::string& playerOwnerId) const {
+    if (auto owner = _listByOwner.find(playerOwnerId); owner != _listByOwner.end()) {
+        for (const PlayerPrivateData* record : owner->second) {
+            CharacterBaseCtrl* ctrl = record->BaseCtrl.TryGet();
+            if (ctrl && ctrl->OwnerID() == playerOwnerId) return ctrl;
+        }
+    }
+    // An id given to a listed record afterwards is not in the index: walk them all.
     for (const PlayerPrivateDataPtr& record : _list) {
         CharacterBaseCtrl* ctrl = record ? record->BaseCtrl.TryGet() : nullptr;
         if (ctrl && ctrl->OwnerID() == playerOwnerId) return ctrl;
@@ -375,8 +407,7 @@ void RoomDataManager::FailSpawn(const engine::Ref<PlayerCtrl>& ctrl, const char*
     PlayerCtrl* pc = ctrl.TryGet();
     if (!pc) return;
     // The half-built fighter must not stay among the registered enemies.
-    auto it = std::find(_list.begin(), _list.end(), pc->ppData);
-    if (it != _list.end()) _list.erase(it);
+    Unlist(pc->ppData);
     if (auto found = allPlayer_Dic.find(pc->OwnerID());
         found != allPlayer_Dic.end() && found->second == pc->ppData) {
         allPlayer_Dic.erase(found);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/monster/ref_monster_group_list.h"
@@ -109,11 +110,19 @@ private:
     /// Logs the failure and removes the half-built fighter: its registration, its model, then
     /// its object, so that the result reads null.
     void FailSpawn(const engine::Ref<PlayerCtrl>& ctrl, const char* what);
+    /// Adds `record` to `_list` and to `_listByOwner` unless it is listed already.
+    void List(const PlayerPrivateDataPtr& record);
+    /// Takes `record` out of both.
+    void Unlist(const PlayerPrivateDataPtr& record);
 
     std::map<std::string, PlayerPrivateDataPtr> allPlayer_Dic;
     std::map<int, std::vector<engine::Ref<PlayerCtrl>>> OneTeamPlayer_Dic;
     std::map<std::string, PlayerPrivateDataPtr> allInitPlayer_Dic;
     std::vector<PlayerPrivateDataPtr> _list;
+    // `_list` by the id that each record had when it was listed, in `_list`'s order: a fighter
+    // is found by its id without walking every fighter. A miss walks `_list`, for ids changed
+    // after listing.
+    std::unordered_map<std::string, std::vector<const PlayerPrivateData*>> _listByOwner;
     bool onDeath = false;
     bool showDeathMsg = false;
     // The list handed out for side -1 and for a side never registered.
