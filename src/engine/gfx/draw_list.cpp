@@ -25,7 +25,6 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
-    states.clear();
     shading_ = UiShading::Image;
 }
 
@@ -42,7 +41,6 @@ void DrawList::SetState(const Texture* texture, UiShading shading, bool grey, co
     wanted.grey = grey;
     wanted.clip = clip;
     wanted.firstIndex = uint32_t(indices.size());
-    states.push_back({texture, shading, grey, clip, wanted.firstIndex});
     if (!commands.empty()) {
         UiDrawCommand& last = commands.back();
         if (last.indexCount == 0) {
@@ -108,42 +106,6 @@ void DrawList::Append(const DrawList& other) {
         }
         commands.push_back(command);
     }
-}
-
-DrawListSpan DrawList::Mark() const {
-    const auto v = uint32_t(vertices.size()), i = uint32_t(indices.size()), s = uint32_t(states.size());
-    return {v, v, i, i, s, s};
-}
-
-DrawListSpan DrawList::SpanFrom(const DrawListSpan& start) const {
-    DrawListSpan span = start;
-    span.vertexEnd = uint32_t(vertices.size());
-    span.indexEnd = uint32_t(indices.size());
-    span.stateEnd = uint32_t(states.size());
-    return span;
-}
-
-void DrawList::Replay(const DrawList& other, const DrawListSpan& span) {
-    const auto vertexBase = uint32_t(vertices.size());
-    vertices.insert(vertices.end(), other.vertices.begin() + span.firstVertex,
-                    other.vertices.begin() + span.vertexEnd);
-    uint32_t next = span.firstIndex;
-    // The indices added under the state that was current when they were: before the span's
-    // first change, whatever this list's last command is.
-    auto addIndices = [&](uint32_t end) {
-        if (end == next) return;
-        UiDrawCommand& command = Current();
-        for (uint32_t i = next; i < end; ++i)
-            indices.push_back(other.indices[i] - span.firstVertex + vertexBase);
-        command.indexCount += end - next;
-        next = end;
-    };
-    for (uint32_t s = span.firstState; s < span.stateEnd; ++s) {
-        const UiStateChange& change = other.states[s];
-        addIndices(change.firstIndex);
-        SetState(change.texture, change.shading, change.grey, change.clip);
-    }
-    addIndices(span.indexEnd);
 }
 
 }  // namespace engine

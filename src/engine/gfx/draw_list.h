@@ -58,32 +58,11 @@ bool CanJoin(const UiDrawCommand& command, const UiDrawCommand& next);
 /// Adds `next` (whose indices follow) to `command`'s call.
 void Join(UiDrawCommand& command, const UiDrawCommand& next);
 
-/// A `SetState` call as a list recorded it, so that a stretch of the list can be replayed into
-/// another exactly as if it had been built there.
-struct UiStateChange {
-    const Texture* texture = nullptr;
-    UiShading shading = UiShading::Image;
-    bool grey = false;
-    Rect clip;
-    /// The list's index count when the state was set.
-    uint32_t firstIndex = 0;
-};
-
-/// A stretch of a list: its vertices, its indices and the state changes made while they were
-/// added, as `[first, end)` ranges.
-struct DrawListSpan {
-    uint32_t firstVertex = 0, vertexEnd = 0;
-    uint32_t firstIndex = 0, indexEnd = 0;
-    uint32_t firstState = 0, stateEnd = 0;
-};
-
 class DrawList {
 public:
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UiDrawCommand> commands;
-    /// Every `SetState` call since the last `Clear`, in order.
-    std::vector<UiStateChange> states;
 
     void Clear();
     /// Sets how the quads that follow draw: from `texture`, shaded as `shading`. They go into
@@ -99,14 +78,6 @@ public:
     /// Appends another list, its commands after this one's (its first joining this one's last
     /// when it can).
     void Append(const DrawList& other);
-
-    /// Where the list ends now: the start of a span, or its end.
-    DrawListSpan Mark() const;
-    /// The span from `start` to where the list ends now.
-    DrawListSpan SpanFrom(const DrawListSpan& start) const;
-    /// Adds `span` of `other` as the calls that built it would have added it here: its state
-    /// changes replayed, its vertices copied and its indices moved to follow this list's.
-    void Replay(const DrawList& other, const DrawListSpan& span);
 
 private:
     UiDrawCommand& Current();

@@ -137,29 +137,12 @@ void Canvas::OnDisable() {
     registered_ = false;
 }
 
-namespace {
-
-// Subtrees of at least this many objects keep their place in the list, to be copied from it
-// when nothing in them changed; smaller ones are painted again with their parent.
-constexpr uint32_t kKeptSubtreeObjects = 8;
-
-}  // namespace
-
-// The two walks of a build: the hash of every subtree, then the painting of those that
-// changed. Both visit the same objects in the same order, so that `visited_` lines up.
-struct Canvas::Builder {
-    Canvas& canvas;
-    bool reuse = false;
-    size_t next = 0;
-
-    // The hash of `object`'s subtree as it would draw now, or nothing when the walk skips it.
-    std::optional<uint64_t> Hash(const engine::GameObject& object, Walk walk, bool top) {
-        if (!object.ActiveInHierarchy()) return std::nullopt;
-        if (!top && IsOwnCanvas(object, canvas)) return std::nullopt;
-        walk = Enter(object, walk);
-        const size_t slot = canvas.visited_.size();
-        canvas.visited_.emplace_back();
-        uint64_t hash = 0xCBF29CE484222325ull;
+uint64_t Canvas::Signature() const {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    // Labels draw their glyphs anew at another raster scale.
+    hash = Mix(hash, Bits(TextEngine::Current().RasterScale()));
+    hash = Mix(hash, TextEngine::Current().FontVariantVersion());
+    auto visit = [&hash](const engine::GameObject& object, Walk& walk) {
         hash = Mix(hash, uint64_t(object.InstanceId()));
         hash = Mix(hash, object.Transform().Version());
         hash = Mix(hash, Bits(walk.alpha));
@@ -172,100 +155,29 @@ struct Canvas::Builder {
         for (const auto& component : object.Components())
             if (const auto* graphic = ComponentAs<const Graphic>(component.get()))
                 hash = Mix(hash, graphic->IsActiveAndEnabled() ? graphic->Version() : 0);
-        const auto& children = object.Transform().Children();
-        for (size_t i = 0; i < children.size(); ++i)
-            if (const std::optional<uint64_t> child = Hash(children[i]->GameObject(), walk, false))
-                hash = Mix(hash, *child);
-        canvas.visited_[slot] = {&object, hash, uint32_t(canvas.visited_.size() - slot)};
-        return hash;
-    }
-
-    // The kept subtrees inside one that was copied whole lie at the same offsets in the copy,
-    // so that the next build can still copy them when their outer subtree changed.
-    void KeepInner(const DrawListSpan& from, const DrawListSpan& to, uint32_t size) {
-        // A copy that had to open a first command of its own is not an exact shift.
-        if (to.stateEnd - to.firstState != from.stateEnd - from.firstState) return;
-        for (size_t i = next + 1; i < next + size; ++i) {
-            const Visited& inner = canvas.visited_[i];
-            if (inner.size < kKeptSubtreeObjects) continue;
-            auto it = canvas.previousPainted_.find(inner.object);
-            if (it == canvas.previousPainted_.end() || it->second.hash != inner.hash) continue;
-            DrawListSpan span = it->second.span;
-            span.firstVertex = span.firstVertex - from.firstVertex + to.firstVertex;
-            span.vertexEnd = span.vertexEnd - from.firstVertex + to.firstVertex;
-            span.firstIndex = span.firstIndex - from.firstIndex + to.firstIndex;
-            span.indexEnd = span.indexEnd - from.firstIndex + to.firstIndex;
-            span.firstState = span.firstState - from.firstState + to.firstState;
-            span.stateEnd = span.stateEnd - from.firstState + to.firstState;
-            canvas.painted_[inner.object] = {inner.hash, span};
-        }
-    }
-
-    void Paint(const engine::GameObject& object, Walk walk, bool top) {
-        if (!object.ActiveInHierarchy()) return;
-        if (!top && IsOwnCanvas(object, canvas)) return;
-        if (next >= canvas.visited_.size()) return;
-        const Visited seen = canvas.visited_[next];
-        DrawList& list = canvas.list_;
-        const DrawListSpan start = list.Mark();
-        const bool kept = seen.size >= kKeptSubtreeObjects;
-        if (kept && reuse) {
-            if (auto it = canvas.previousPainted_.find(&object);
-                it != canvas.previousPainted_.end() && it->second.hash == seen.hash) {
-                const DrawListSpan from = it->second.span;
-                list.Replay(canvas.previous_, from);
-                const DrawListSpan to = list.SpanFrom(start);
-                canvas.painted_[&object] = {seen.hash, to};
-                KeepInner(from, to, seen.size);
-                next += seen.size;
-                return;
-            }
-        }
-        ++next;
-        ++canvas.paintedObjects_;
-        walk = Enter(object, walk);
-        const std::optional<Rect> rect = TrackRect(object, walk);
-        if (rect && walk.alpha > 0) {
-            const Mat4& toCanvas = object.Transform().LocalToWorld();
-            for (const auto& component : object.Components()) {
-                const auto* graphic = ComponentAs<const Graphic>(component.get());
-                if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-                UiPaint paint{list, toCanvas, walk.alpha, walk.clip};
-                graphic->Paint(paint, *rect);
-            }
-        }
-        const auto& children = object.Transform().Children();
-        for (size_t i = 0; i < children.size(); ++i) Paint(children[i]->GameObject(), walk, false);
-        if (kept) canvas.painted_[&object] = {seen.hash, list.SpanFrom(start)};
-    }
-};
-
-uint64_t Canvas::Signature() {
-    uint64_t globals = 0xCBF29CE484222325ull;
-    // Labels draw their glyphs anew at another raster scale.
-    globals = Mix(globals, Bits(TextEngine::Current().RasterScale()));
-    globals = Mix(globals, TextEngine::Current().FontVariantVersion());
-    visited_.clear();
-    Builder builder{*this};
-    const std::optional<uint64_t> tree = builder.Hash(GameObject(), StartWalk(GameObject()), true);
-    builtGlobals_ = globals;
-    return Mix(globals, tree.value_or(0));
+    };
+    WalkCanvas(*this, GameObject(), StartWalk(GameObject()), true, visit);
+    return hash;
 }
 
 bool Canvas::BuildIfChanged() {
-    const uint64_t globalsBefore = builtGlobals_;
     const uint64_t signature = Signature();
     if (buildCount_ > 0 && signature == builtSignature_) return false;
     builtSignature_ = signature;
-    std::swap(list_, previous_);
-    list_.Clear();
-    std::swap(painted_, previousPainted_);
-    painted_.clear();
-    // Another raster scale or font variant draws every label anew.
-    Builder builder{*this, buildCount_ > 0 && globalsBefore == builtGlobals_};
     ++buildCount_;
-    paintedObjects_ = 0;
-    builder.Paint(GameObject(), StartWalk(GameObject()), true);
+    list_.Clear();
+    auto visit = [this](const engine::GameObject& object, Walk& walk) {
+        const std::optional<Rect> rect = TrackRect(object, walk);
+        if (!rect || walk.alpha <= 0) return;
+        const Mat4& toCanvas = object.Transform().LocalToWorld();
+        for (const auto& component : object.Components()) {
+            const auto* graphic = ComponentAs<const Graphic>(component.get());
+            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+            UiPaint paint{list_, toCanvas, walk.alpha, walk.clip};
+            graphic->Paint(paint, *rect);
+        }
+    };
+    WalkCanvas(*this, GameObject(), StartWalk(GameObject()), true, visit);
     return true;
 }
 

@@ -6,7 +6,6 @@
 /// the whole screen on the desktop). A canvas inside another draws with it, unless it
 /// overrides sorting: then it draws on its own, in the order of its `SortOrder`.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -34,14 +33,10 @@ public:
     const DrawList& DrawUi() const override { return list_; }
 
     /// Rebuilds the draw list when anything it shows changed since the last build. Returns
-    /// whether it rebuilt. A rebuild paints only the subtrees that changed; the others are
-    /// copied from the last list, as they were painted there.
+    /// whether it rebuilt.
     bool BuildIfChanged();
     /// How many times the list was built, for checking that unchanged frames cost nothing.
     int BuildCount() const { return buildCount_; }
-    /// How many objects the last build painted rather than copied, for checking that a change
-    /// repaints only the subtrees that hold it.
-    int PaintedObjects() const { return paintedObjects_; }
 
     void Fields(FieldVisitor& v) override;
 
@@ -51,34 +46,13 @@ protected:
 
 private:
     friend class UiSystem;
-    struct Builder;
-    /// What a subtree's drawing depends on, and the subtree's size, for each object that the
-    /// walk visits, in the walk's order.
-    struct Visited {
-        const engine::GameObject* object = nullptr;
-        uint64_t hash = 0;
-        uint32_t size = 0;
-    };
-    /// A subtree as the last list holds it.
-    struct Painted {
-        uint64_t hash = 0;
-        DrawListSpan span;
-    };
-    /// Fills `visited_`; returns the whole canvas's signature.
-    uint64_t Signature();
+    uint64_t Signature() const;
 
     int sortOrder_ = 0;
     bool overrideSorting_ = false;
     DrawList list_;
-    // The list before the last build, and where its subtrees lie in it.
-    DrawList previous_;
-    std::vector<Visited> visited_;
-    std::unordered_map<const engine::GameObject*, Painted> painted_;
-    std::unordered_map<const engine::GameObject*, Painted> previousPainted_;
-    uint64_t builtGlobals_ = 0;
     uint64_t builtSignature_ = 0;
     int buildCount_ = 0;
-    int paintedObjects_ = 0;
     bool registered_ = false;
 };
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "engine/gfx/drawables.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/sprite.h"
@@ -180,109 +178,4 @@ TEST(Canvas, SpritesOfOnePageAndTheirTextDrawInOneCommand) {
     ASSERT_EQ(list.commands.size(), 3u);
     EXPECT_TRUE(list.commands[1].grey);
     EXPECT_TRUE(list.commands[1].images && list.commands[1].text);
-}
-
-namespace {
-
-// Two groups of captioned pictures and a picture in front of them, as windows hold them.
-struct Pictures {
-    test::UiWorld ui;
-    RectTransform* groups[2] = {};
-    std::vector<UiImage*> images[2];
-    std::vector<Label*> captions[2];
-
-    Pictures() {
-        const char* sprites[] = {"Sprite/UI/Panel", "Sprite/UI/Button_Main", "Sprite/UI/Icon_Lock",
-                                 "Sprite/UI/Star_Full", "Sprite/UI/Frame_Blue"};
-        for (int g = 0; g < 2; ++g) {
-            groups[g] = &ui.Box(g == 0 ? "Left" : "Right", {g == 0 ? -250.0f : 250.0f, 0}, {400, 1200});
-            for (int i = 0; i < 5; ++i) {
-                auto& rect = ui.Panel(sprites[i], {0, 200.0f * i - 400}, {300, 150}, &groups[g]->Transform());
-                UiImage& image = *rect.GameObject().GetComponent<UiImage>();
-                image.SetSpritePath(sprites[(i + g) % 5]);
-                images[g].push_back(&image);
-                auto& caption = ui.Box("Caption", {0, 0}, {300, 60}, &rect.Transform()).GameObject();
-                captions[g].push_back(&caption.AddComponent<Label>());
-                captions[g].back()->SetText(g == 0 ? "Go" : "Back");
-            }
-        }
-        ui.Panel("Front", {0, 0}, {100, 100});
-    }
-};
-
-// Each change on top of the ones before it.
-const struct {
-    const char* name;
-    void (*change)(Pictures&);
-} kPictureChanges[] = {
-    {"a caption in one group", [](Pictures& p) { p.captions[0][1]->SetText("Stop"); }},
-    {"a picture greyed", [](Pictures& p) { p.images[1][3]->SetGrey(true); }},
-    {"a group moved",
-     [](Pictures& p) {
-         p.groups[0]->SetAnchoredPosition({-240, 10});
-     }},
-    {"a picture hidden", [](Pictures& p) { p.images[1][0]->GameObject().SetActive(false); }},
-    {"the groups swapped", [](Pictures& p) { p.groups[1]->Transform().SetAsFirstSibling(); }},
-    {"a group faded",
-     [](Pictures& p) { p.groups[0]->GameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f); }},
-    {"the picture in front",
-     [](Pictures& p) { p.ui.Root().Find("Front")->GameObject().GetComponent<UiImage>()->SetColor(kGreen); }},
-};
-
-// Where two lists of two worlds differ, or empty when they are the same call for call. Each
-// world has textures of its own, which must pair one to one; glyphs lie where each world's
-// glyph pages put them.
-std::string Difference(const DrawList& a, const DrawList& b) {
-    if (a.vertices.size() != b.vertices.size()) return "vertex count";
-    for (size_t i = 0; i < a.vertices.size(); ++i) {
-        const UiVertex &x = a.vertices[i], &y = b.vertices[i];
-        const bool glyph = x.shading == UiShading::Text;
-        if (!(x.position == y.position) || (!glyph && !(x.uv == y.uv)) || x.color != y.color ||
-            x.outline != y.outline || x.shading != y.shading)
-            return "vertex " + std::to_string(i);
-    }
-    if (a.indices != b.indices) return "indices";
-    if (a.commands.size() != b.commands.size()) return "command count";
-    std::map<const Texture*, const Texture*> pairs;
-    auto paired = [&](const Texture* x, const Texture* y) {
-        return pairs.try_emplace(x, y).first->second == y;
-    };
-    for (size_t i = 0; i < a.commands.size(); ++i) {
-        const UiDrawCommand &x = a.commands[i], &y = b.commands[i];
-        if (!paired(x.texture, y.texture) || !paired(x.glyphPage, y.glyphPage) || x.images != y.images ||
-            x.text != y.text || x.grey != y.grey || !(x.clip == y.clip) || x.firstIndex != y.firstIndex ||
-            x.indexCount != y.indexCount)
-            return "command " + std::to_string(i);
-    }
-    return {};
-}
-
-}  // namespace
-
-TEST(Canvas, ARebuildCopiesWhatDidNotChangeAndDrawsAsAFreshBuildDoes) {
-    std::vector<DrawList> stepped;
-    std::vector<int> painted;
-    int objects = 0;
-    {
-        Pictures p;
-        p.ui.Step();
-        objects = p.ui.canvas->PaintedObjects();
-        for (const auto& c : kPictureChanges) {
-            c.change(p);
-            p.ui.Step();
-            stepped.push_back(p.ui.canvas->DrawUi());
-            painted.push_back(p.ui.canvas->PaintedObjects());
-        }
-    }
-    // The canvas, the group of eleven and the small picture in front, which is no subtree of
-    // its own.
-    EXPECT_EQ(painted[0], 13) << "a caption repaints its group, not the other one";
-    EXPECT_EQ(objects, 24);
-    EXPECT_LT(painted.back(), 4) << "the picture in front repaints alone";
-    for (size_t i = 0; i < std::size(kPictureChanges); ++i) {
-        Pictures fresh;
-        for (size_t j = 0; j <= i; ++j) kPictureChanges[j].change(fresh);
-        fresh.ui.Step();
-        EXPECT_EQ(Difference(stepped[i], fresh.ui.canvas->DrawUi()), "") << kPictureChanges[i].name;
-    }
 }
