@@ -94,7 +94,7 @@ TEST_F(BossRows, PiecesThatReachTheHeroDoNotShelterOnItsSpot) {
         float onSpot = 0.0f;
         float longest = 0.0f;
         float near = 0.0f;
-        for (float t = 0.0f; t < 20.0f; t += kStep) {
+        for (int i = 0; static_cast<float>(i) * kStep < 20.0f; ++i) {
             arena.Step(kStep);
             onSpot = Distance(*piece) < 2.0f ? onSpot + kStep : 0.0f;
             longest = std::max(longest, onSpot);

@@ -41,20 +41,20 @@ TEST(Bot, DecidesFromWhatLiesInTheArena) {
     }
     {
         BotView view = Arena();
-        view.monsters.push_back({1.5f, 0});
+        view.monsters.emplace_back(1.5f, 0);
         view.dangers.push_back({{0, -1}, 1.5f});
         cases.push_back({"a warning beats a near monster", view, Kind::Walk, {0, 1}, "dodge"});
     }
     {
         BotView view = Arena();
-        view.monsters.push_back({2, 2});
+        view.monsters.emplace_back(2, 2);
         view.dangers.push_back({{6, 0}, 1.5f});
         cases.push_back({"a monster in reach, a warning far: stand", view, Kind::Stand, {}, "strike"});
     }
     {
         BotView view = Arena();
-        view.monsters.push_back({8, 8});
-        view.monsters.push_back({-12, 0});
+        view.monsters.emplace_back(8, 8);
+        view.monsters.emplace_back(-12, 0);
         view.openDoor = engine::Vec2{0, 10};
         cases.push_back({"the nearest far monster before the door", view, Kind::Walk, {1, 1}, "approach"});
     }
@@ -69,7 +69,7 @@ TEST(Bot, DecidesFromWhatLiesInTheArena) {
     }
     {
         BotView view;
-        view.monsters.push_back({1, 1});
+        view.monsters.emplace_back(1, 1);
         cases.push_back({"no hero: wait", view, Kind::Stand, {}, "wait"});
     }
     for (const ArenaCase& c : cases) {
@@ -84,7 +84,7 @@ TEST(Bot, DecidesFromWhatLiesInTheArena) {
 TEST(Bot, PressesTheFirstButtonThenLetsThePanelAnswer) {
     Bot bot(1);
     BotView view = Arena();
-    view.monsters.push_back({1, 0});
+    view.monsters.emplace_back(1, 0);
     view.buttons = {{"Canvas/RevivePanel/FreeReviveBtn", {270, 500}},
                     {"Canvas/RevivePanel/CloseBtn", {270, 700}}};
     const BotAction first = bot.Decide(view);
@@ -102,6 +102,7 @@ TEST(Bot, TakesTheRarestPassiveCardAfterTheButtonsItPrefers) {
         InPreference({card("left", 1), card("middle", 3), FoundButton{0, 0, {"revive", {}}}, card("right", 3),
                       FoundButton{6, 0, {"go", {}}}});
     std::vector<std::string> names;
+    names.reserve(order.size());
     for (const BotButton& button : order) names.push_back(button.name);
     EXPECT_EQ(names, (std::vector<std::string>{"revive", "middle", "right", "left", "go"}));
 }
@@ -129,7 +130,7 @@ TEST(Bot, KeepsBackingFromAFollowingMonsterUntilTheBladesReachIt) {
     Bot bot(3);
     auto near = [&](float x) {
         BotView view = Arena();
-        view.monsters.push_back({x, 0});
+        view.monsters.emplace_back(x, 0);
         return bot.Decide(view);
     };
     EXPECT_EQ(near(2.0f).reason, "strike") << "met in the ring's band: stand";

@@ -158,7 +158,7 @@ TEST_P(GameScript, Passes) {
     std::ostringstream out, err;
     std::vector<std::string> args{"play",          script,   "--game",       "--seed",
                                   GetParam().seed, "--date", GetParam().date};
-    if (GetParam().dev) args.push_back("--dev");
+    if (GetParam().dev) args.emplace_back("--dev");
     EXPECT_EQ(RunLab(args, out, err), kExitOk) << err.str();
     EXPECT_NE(out.str().find("steps passed"), std::string::npos) << out.str();
 }

@@ -95,6 +95,7 @@ TEST(Preview, PathsAreResourcePathsFilesOrFolders) {
         std::string error;
         ASSERT_TRUE(ResolvePreviewPaths({c.path}, root, items, error)) << c.name << ": " << error;
         std::vector<std::string> paths;
+        paths.reserve(items.size());
         for (const PreviewItem& item : items) paths.push_back(item.path);
         EXPECT_EQ(paths, c.wanted) << c.name;
     }

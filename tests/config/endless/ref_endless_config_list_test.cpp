@@ -154,6 +154,7 @@ TEST(RefEndlessConfigList, ChecksItsRows) {
     game::TableCheck check("EndlessConfig");
     endless.CheckRows(check);
     const std::vector<std::string> expected = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/EndlessConfig: rows[20] (Id 21).DropReward: range 5007_5008 names reward 5007, which pays "
         "energy; this reader pays only gold, diamonds, equipment, a passive or a relic",
         "RefData/EndlessConfig: rows[21] (Id 22).DropReward: range 5008_5008 names no reward 5008",

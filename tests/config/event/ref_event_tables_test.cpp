@@ -174,6 +174,7 @@ TEST(EventTables, CheckTheirRows) {
         "RefData/GameEvent: rows[1] (ID 0).Choice1: is empty although the choice exists",
         "RefData/GameEvent: rows[1] (ID 0).Choice1English: is empty although the choice exists",
         "RefData/GameEvent: rows[2] (ID 5).EventItem1: entry \"Skill|100048\" names no passive 100048",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/GameEvent: rows[2] (ID 5).EventItem2: entry \"Weapon|3|20001\" lends 20001, which is no "
         "Weapon "
         "item",
@@ -206,6 +207,7 @@ TEST(EventTables, CheckTheirRows) {
         "RefData/Lottery: rows[0] (ID 1).LotteryId: must be 1 (normal wheel) or 2 (video wheel)",
         "RefData/Lottery: rows[1] (ID 2).LotteryPool: weights add up to 90, not 100",
         "RefData/Lottery: rows[1] (ID 2).LotteryPool: names no reward 5002",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/Lottery: rows[2] (ID 10).LotteryPool: names reward 5003, which pays energy; this reader "
         "pays "
         "only gold, diamonds, equipment, a passive or a relic",

@@ -185,6 +185,7 @@ TEST(RefLevelList, ChecksReportBrokenRows) {
         "RefData/Level: rows[3] (Id 4).Exceed: is a percentage: at most 100",
         "RefData/Level: chapters must run from 1 without gaps: chapter 3 stands where 2 belongs",
         "RefData/Level: rows[2] (Id 2).Level: should be 2, the row's place in its chapter",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/Level: rows[3] (Id 4).DropReward: is empty on the chapter's last level, which supplies its "
         "drops",
         "RefData/Level: ScriptableObjectData/global: UnlockEndLess 40 names no level",
@@ -214,6 +215,7 @@ TEST(RefLevelList, ChecksTheRewardsItsRangesAndListsName) {
     levels.CheckRows(check);
     const std::vector<std::string> expected = {
         // The result panel pays gold, but neither energy nor a range's missing reward.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/Level: rows[1] (Id 1).BossDropReward: range 5023_5023 names reward 5023, which pays energy; "
         "this reader pays only gold, diamonds, equipment, a passive or a relic",
         "RefData/Level: rows[1] (Id 1).ShowReward: range 5001_5002 names no reward 5002",

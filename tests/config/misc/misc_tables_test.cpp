@@ -145,6 +145,7 @@ constexpr const char* kMixes = R"([
 
 std::vector<int> Ids(const std::vector<RegionId>& regions) {
     std::vector<int> ids;
+    ids.reserve(regions.size());
     for (const RegionId& region : regions) ids.push_back(region.MonsterId);
     return ids;
 }

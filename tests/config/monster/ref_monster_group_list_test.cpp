@@ -87,6 +87,7 @@ TEST(RefMonsterGroupList, ChecksItsRows) {
     game::TableCheck check("MonsterGroup");
     RefMonsterGroupList::Instance().CheckRows(check);
     const std::vector<std::string> expected = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/MonsterGroup: rows[1] (ID 30001).ID: is of no family: ID / 10000 must be 0 (normal), 1 (TD) "
         "or 2 "
         "(TD_Follow)",

@@ -43,6 +43,7 @@ RefMonsterList& LoadMonsters(test::GameWorld& game, const char* text = kMonsters
 
 std::vector<int> Counts(const std::vector<RegionId>& regions) {
     std::vector<int> counts;
+    counts.reserve(regions.size());
     for (const RegionId& region : regions) counts.push_back(region.LimitCount);
     return counts;
 }
@@ -63,6 +64,7 @@ TEST(RefMonsterList, GetByGroupTakesTheLateMonsterOnlyWhenNothingEarlierIsLeft) 
 
     std::vector<RegionId> regions = {{7, 2, 1}, {2000, 1, 1}};
     std::vector<int> spawned;
+    spawned.reserve(4);
     for (int i = 0; i < 4; ++i) spawned.push_back(monsters.GetByGroup(regions)->ID);
     EXPECT_EQ(spawned, (std::vector<int>{7, 7, 2000, 1}));
     EXPECT_EQ(Counts(regions), (std::vector<int>{0, 0}));
@@ -270,6 +272,7 @@ TEST(RefMonsterList, ChecksItsRows) {
         "RefData/Monster: rows[2] (ID 3).Radius: must be above 0",
         "RefData/Monster: rows[2] (ID 3).Model: no model \"Models/Slimee\"",
         "RefData/Monster: rows[3] (ID 1).ID: repeats an earlier row, which hides it",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/Monster: needs bosses (Type 1) of at least two model families, so a boss pick can avoid the "
         "last one",
         "RefData/Monster: rows[1] (ID 2).Extend: leads back to this monster through its parts",

@@ -58,6 +58,7 @@ inline game::RefPassiveList& LoadPassives(GameWorld& game, const std::vector<std
 
 inline std::vector<std::string> Ids(const std::vector<game::PassiveData*>& rows) {
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const game::PassiveData* row : rows) ids.push_back(row->Id);
     return ids;
 }

@@ -154,6 +154,7 @@ TEST(RefCombinePassiveList, ChecksReportBrokenRecipes) {
     RefCombinePassiveList::Instance().CheckRows(check);
     const std::vector<std::string> expected = {
         "RefData/CombinePassive: rows[1] (Id b).UnlockChapter: must be 1 or more",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/CombinePassive: rows[1] (Id b).LearnSkill: uses \"100002\", already an ingredient of recipe "
         "\"a\"",
         "RefData/CombinePassive: rows[1] (Id b).LearnSkill: names \"100009\", which has no passive row",

@@ -122,6 +122,7 @@ TEST(RefRoleList, ChecksReportEveryBrokenCellOfARow) {
         prefix + "Crit: is a percentage, from 0 to 100",
         prefix + "StrongProperty_Name: \"Speed\" is none of Attack, HP, Defence, Crit, CritDamage, NULL",
         // Windows find the hero of a shard by its id modulo 10000.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/Role: rows[3] (Id 1003).FragmentID: names item 11001, whose id modulo 10000 is not the "
         "hero's, so shard rewards show another hero",
     };

@@ -102,6 +102,7 @@ TEST(RefVIPList, ChecksLevelsLimitsAndBenefitNames) {
         prefix + "FightBonus: is below 0",
         prefix + "ExtraWeaponCount: opens at most 2 slots",
         prefix + "LevelBonus: is a reward id or 0",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/VIP: 0 levels pay a LevelBonus; the VIP window has exactly 3 bonus slots, shows none with "
         "fewer and never pays a later one",
     };
@@ -132,6 +133,7 @@ TEST(RefVIPList, ChecksThatEachBonusPaysAFixedCountOfAHerosShards) {
     RefVIPList::Instance().CheckRows(check);
     // The window shows the hero whose shards a bonus pays, and their count.
     const std::vector<std::string> expected = {
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one row spans two literals
         "RefData/VIP: rows[2] (Id 2).LevelBonus: names reward 5092, whose count is drawn, but the window "
         "shows a "
         "fixed count",

@@ -219,7 +219,7 @@ TEST_F(LaterHeroPassives, APoisonedKillCastsThePoisonAnewWhereTheVictimFell) {
     ASSERT_TRUE(victim);
     int casts = 0;
     auto count = Callback<const std::string&, SkillTargetPtr, int>::From(
-        [&casts](const std::string& id, SkillTargetPtr, int) { casts += id == "20000062"; });
+        [&casts](const std::string& id, const SkillTargetPtr&, int) { casts += id == "20000062"; });
     FightBus<FightMsg::UseSkillNoCondition>::Listen(hero->Notify(), count);
     FightBus<FightMsg::CheckPassive>::Send(
         hero->Notify(), ConditionType::KillPlayerBy100058,

@@ -72,7 +72,7 @@ protected:
     /// Steps until the caster runs no sub-skill of `skillId` or `seconds` have passed; true
     /// when it ended.
     bool RunsOut(game::PlayerCtrl& caster, const std::string& skillId, float seconds) {
-        for (float t = 0.0f; t < seconds; t += 0.1f) {
+        for (int i = 0; static_cast<float>(i) * 0.1f < seconds; ++i) {
             if (Running(caster, skillId) == 0) return true;
             arena.Step(0.1f);
         }

@@ -21,8 +21,6 @@
 namespace game {
 namespace {
 
-using SkillTrigger::ParseSkillTxt;
-
 constexpr int kGolem = 402;
 constexpr int kGildedGolem = 403;
 constexpr int kGoldenHand = 404;

@@ -224,6 +224,7 @@ TEST_F(HeroBladeSkills, ThePoisonStarPoisonsTheFirstOnEachOfSixLines) {
         return Along(yaw + 90.0f, 1.0f) + Along(yaw, out);
     };
     std::vector<engine::Ref<PlayerCtrl>> first;
+    first.reserve(6);
     for (int i = 0; i < 6; ++i) first.push_back(Monster(onDartLine(i, 5.0f)));
     engine::Ref<PlayerCtrl> shielded = Monster(onDartLine(0, 9.0f));
     const int shieldedHealth = shielded->Health();

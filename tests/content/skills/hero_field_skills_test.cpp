@@ -27,7 +27,6 @@
 namespace game {
 namespace {
 
-using engine::Vec3;
 using SkillTrigger::ParseSkillTxt;
 
 struct HeroFieldSkills : test::HeroSkillFixture {
@@ -204,6 +203,7 @@ TEST_F(HeroFieldSkills, TheGhostFightsBesideTheHeroForThreeSecondsAndHurtsTheEne
 TEST_F(HeroFieldSkills, TheDrainBeamHurtsTheEnemiesItLinksAndHealsTheHero) {
     std::vector<engine::Ref<PlayerCtrl>> enemies = {Quiet({0, 0, 5}), Quiet({4, 0, 6}), Quiet({-4, 0, 7})};
     std::vector<int> before;
+    before.reserve(enemies.size());
     for (const auto& m : enemies) before.push_back(m->Health());
     hero->health = hero->MaxHealth / 2;
     const int heroHealth = hero->health;

@@ -58,6 +58,7 @@ TEST_F(ChainLightning, TheHeroSkillButtonStrikesTheThreeEnemiesOfItsChain) {
     for (float z : {3.0f, 7.0f, 11.0f, 14.0f}) line.push_back(arena.SpawnMonster(kQuiet, {0, 0, z}));
     for (const auto& m : line) ASSERT_TRUE(m);
     std::vector<int> before;
+    before.reserve(line.size());
     for (const auto& m : line) before.push_back(m->Health());
     const int heroHealth = hero->Health();
     controls->OnMasterBtnClick();

@@ -24,6 +24,7 @@ protected:
 
     static std::vector<int> Healths(const std::vector<engine::Ref<game::PlayerCtrl>>& monsters) {
         std::vector<int> healths;
+        healths.reserve(monsters.size());
         for (const auto& m : monsters) healths.push_back(m ? m->Health() : 0);
         return healths;
     }

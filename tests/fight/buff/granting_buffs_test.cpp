@@ -60,7 +60,7 @@ private:
 template <class Base>
 class Ring : public Base {
 public:
-    explicit Ring(std::string id) { this->_id = std::move(id); }
+    explicit Ring(const std::string& id) { this->_id = id; }
     void InitConfig() override {
         this->_dt = Record(this->_id);
         this->SaveSkill();

@@ -54,21 +54,23 @@ struct BusLog {
 
     BusLog() {
         FightBus<FightMsg::UseSkill>::Listen(
-            bus, Callback<const std::string&, SkillTargetPtr, int>::From([this](const std::string& id,
-                                                                                SkillTargetPtr t, int step) {
-                lines.push_back("UseSkill " + id + " " + Describe(t) + " step " + std::to_string(step));
-            }));
+            bus,
+            Callback<const std::string&, SkillTargetPtr, int>::From(
+                [this](const std::string& id, const SkillTargetPtr& t, int step) {
+                    lines.push_back("UseSkill " + id + " " + Describe(t) + " step " + std::to_string(step));
+                }));
         FightBus<FightMsg::UseChargeSkill>::Listen(
             bus, Callback<SkillTargetPtr>::From(
-                     [this](SkillTargetPtr t) { lines.push_back("Charge " + Describe(t)); }));
+                     [this](const SkillTargetPtr& t) { lines.push_back("Charge " + Describe(t)); }));
         FightBus<FightMsg::UseSkillNoCondition>::Listen(
-            bus, Callback<const std::string&, SkillTargetPtr, int>::From([this](const std::string& id,
-                                                                                SkillTargetPtr t, int step) {
-                lines.push_back("NoCondition " + id + " " + Describe(t) + " step " + std::to_string(step));
-            }));
+            bus, Callback<const std::string&, SkillTargetPtr, int>::From(
+                     [this](const std::string& id, const SkillTargetPtr& t, int step) {
+                         lines.push_back("NoCondition " + id + " " + Describe(t) + " step " +
+                                         std::to_string(step));
+                     }));
         FightBus<FightMsg::UsePassiveSkill>::Listen(
             bus, Callback<const std::string&, SkillTargetPtr>::From(
-                     [this](const std::string& id, SkillTargetPtr t) {
+                     [this](const std::string& id, const SkillTargetPtr& t) {
                          lines.push_back("Passive " + id + " " + Describe(t));
                      }));
         FightBus<FightMsg::StopSkill>::Listen(
@@ -261,18 +263,18 @@ TEST(MyGameManager, TogglesClickThenSaveTheirSettings) {
     music.AddClip(click);
 
     scene.manager->Tog_MusicBg->SetIsOn(false);
-    EXPECT_EQ(Pref<int>(MgrMusic::IsPlayBGMKey, 1).Get(), 0);
+    EXPECT_EQ(Pref<int>{MgrMusic::IsPlayBGMKey, 1}.Get(), 0);
     ASSERT_TRUE(music.ShotAudioSource2D);
     EXPECT_EQ(music.ShotAudioSource2D->ClipName(), MgrMusic::Sound_Click);
 
     scene.manager->Tog_Music->SetIsOn(false);
-    EXPECT_EQ(Pref<int>(MgrMusic::IsPlayClipKey, 1).Get(), 0);
+    EXPECT_EQ(Pref<int>{MgrMusic::IsPlayClipKey, 1}.Get(), 0);
 
     scene.manager->Tog_OperationFix->SetIsOn(false);
-    EXPECT_EQ(Pref<int>(MgrMusic::BattleOpTypeKey, 0).Get(), 1);
+    EXPECT_EQ(Pref<int>{MgrMusic::BattleOpTypeKey, 0}.Get(), 1);
     EXPECT_TRUE(music.BattleOpType);
     scene.manager->Tog_OperationFix->SetIsOn(true);
-    EXPECT_EQ(Pref<int>(MgrMusic::BattleOpTypeKey, 0).Get(), 0);
+    EXPECT_EQ(Pref<int>{MgrMusic::BattleOpTypeKey, 0}.Get(), 0);
     EXPECT_FALSE(music.BattleOpType);
 
     // A manager made later reads the saved settings.

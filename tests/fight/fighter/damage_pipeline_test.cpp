@@ -21,7 +21,6 @@ using game::CharacterType;
 using game::ConditionType;
 using game::FightBus;
 using game::FightMsg;
-using game::ModeMsg;
 using game::PlayerCtrl;
 using game::PlayerState;
 using game::SkillEffect;

@@ -22,7 +22,6 @@ using game::FightBus;
 using game::ModeMsg;
 using game::PlayerCtrl;
 using game::PlayerState;
-using game::SkillEffect;
 using game::SkillEffectType;
 
 namespace {

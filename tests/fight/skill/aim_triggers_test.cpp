@@ -340,7 +340,7 @@ TEST_F(AimTriggers, UsingAnotherSkillAsksTheCastersComponentAndFinishesByHit) {
     auto asked = std::make_shared<std::vector<std::string>>();
     FightBus<FightMsg::UseSkillNoCondition>::Listen(
         caster->Notify(), Callback<const std::string&, SkillTargetPtr, int>::From(
-                              [asked](const std::string& id, SkillTargetPtr, int step) {
+                              [asked](const std::string& id, const SkillTargetPtr&, int step) {
                                   asked->push_back(id + "/" + std::to_string(step));
                               }));
     SubSkillPtr s = Cast(*caster, cast::UseSkill{.skillId = "20000062"}, AtHero());

@@ -217,6 +217,7 @@ TEST_F(Areas, TheRunAroundStrikeFliesBesideItsTargetThenOpensItsAttack) {
 
 TEST_F(Areas, KillAllStrikesEachListedFighterOnceAndSparesThoseBornMeanwhile) {
     std::vector<engine::Ref<PlayerCtrl>> listed;
+    listed.reserve(3);
     for (int i = 0; i < 3; ++i)
         listed.push_back(arena.SpawnMonster(kMonster, {static_cast<float>(2 * i), 0, 5}));
     const int side = listed[0]->SideID();

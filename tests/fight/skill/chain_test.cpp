@@ -120,6 +120,7 @@ TEST_F(ChainCasts, EachLinkReachesTheNearestFighterLeftAfterItsFlyTimeUntilTheSt
         for (float z : c.zs) ms.emplace_back(&Monster({0, 0, z}));
         const std::vector<int> before = [&] {
             std::vector<int> hp;
+            hp.reserve(ms.size());
             for (const auto& m : ms) hp.push_back(m->Health());
             return hp;
         }();

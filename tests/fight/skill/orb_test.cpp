@@ -58,7 +58,7 @@ struct OrbFight {
         std::make_shared<RuneFxData>(), Element::None);
     test::SubSkillLog log;
 
-    SubSkillPtr Cast(CharacterBaseCtrl& caster, cast::HealSelfOnKill params) {
+    SubSkillPtr Cast(CharacterBaseCtrl& caster, const cast::HealSelfOnKill& params) {
         Stock();
         SkillTrigger::ParseSkillTxt::Instance().RuneSkillDic[data->SkillId()] = data;
         CastBuilder cast(caster, *data);

@@ -56,8 +56,8 @@ struct Colliders : testing::Test {
     }
     // The monster walks from z = 6 to z = -6 at `speed`, then stands still for `rest` s.
     void Walk(float speed, float rest = 0.0f) {
-        for (float z = 6.0f; z > -6.0f; z -= speed / 60.0f) {
-            monster->Transform().SetPosition({0, 0, z});
+        for (int i = 0; 6.0f - static_cast<float>(i) * speed / 60.0f > -6.0f; ++i) {
+            monster->Transform().SetPosition({0, 0, 6.0f - static_cast<float>(i) * speed / 60.0f});
             arena.Step(1.0f / 60);
         }
         arena.Step(rest);

@@ -24,17 +24,17 @@ std::vector<std::string> Kinds(const SubSkillBase& s) {
     for (const TriggerPtr& trigger : s.Triggers()) {
         const SkillTriggerBase& t = *trigger;
         if (dynamic_cast<const SkillTrigger_PlayAnimation*>(&t))
-            kinds.push_back("animation");
+            kinds.emplace_back("animation");
         else if (dynamic_cast<const SkillTrigger_PlaySound*>(&t))
-            kinds.push_back("sound");
+            kinds.emplace_back("sound");
         else if (dynamic_cast<const SkillTrigger_PlayFx*>(&t))
-            kinds.push_back("fx");
+            kinds.emplace_back("fx");
         else if (dynamic_cast<const SkillTrigger_Aim*>(&t))
-            kinds.push_back("aim");
+            kinds.emplace_back("aim");
         else if (dynamic_cast<const SkillTrigger_Hit*>(&t))
-            kinds.push_back("hit");
+            kinds.emplace_back("hit");
         else
-            kinds.push_back("other");
+            kinds.emplace_back("other");
     }
     return kinds;
 }

@@ -325,9 +325,9 @@ TEST_F(Skills, ASummonCountsOnlyItsOwnLiveSummons) {
     summon.SummonInit(boss, "20009001", {}, {}, {}, false);
     summon.AddListener();
     FightBus<FightMsg::DoSummon>::Send(boss.Notify(), mine.OwnerID(), "44");
-    summon.liveList.push_back("1");
+    summon.liveList.emplace_back("1");
     EXPECT_EQ(summon.GetRandomMonsterdID("1|44|48"), 48);
-    summon.liveList.push_back("48");
+    summon.liveList.emplace_back("48");
     EXPECT_EQ(summon.GetRandomMonsterdID("1|44|48"), boss.monsterData->ID);
 
     FightBus<ModeMsg::PlayerDie>::Send(arena.Mode().Notify(), stranger.OwnerID());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ struct SubSkills : testing::Test {
         s->SetSkillPerf(std::make_unique<SkillPerfBase>(*s));
         return s;
     }
-    void Run(float seconds) { game.World().Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Run(float seconds) { game.World().Run(static_cast<int>(std::lround(seconds * 60.0f))); }
 };
 
 TEST_F(SubSkills, ADelayedStartWaitsItsDelayOfGameTime) {

@@ -53,7 +53,7 @@ game::SkillEffectPtr Entry(
 }
 
 /// The blade volume switched on under the caster, striking with `hit`.
-game::SubSkillBuilder& Strike(game::SubSkillBuilder& sub, cast::Hit hit = {.damage = 5}) {
+game::SubSkillBuilder& Strike(game::SubSkillBuilder& sub, const cast::Hit& hit = {.damage = 5}) {
     return sub.OnFx(cast::CheckCollider{}).OnFx(hit);
 }
 

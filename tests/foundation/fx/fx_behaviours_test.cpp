@@ -11,8 +11,6 @@
 #include "foundation/fx/dormant/fx_scene_object.h"
 #include "foundation/pool/pool_world.h"
 
-using game::PoolType;
-
 namespace {
 
 constexpr int kStepsPerSecond = 60;

@@ -29,7 +29,7 @@ struct Timers : testing::Test {
         clock->Advance(wallMs / 1000);
         world.Step();
     }
-    Callback<> Note(std::string text) {
+    Callback<> Note(const std::string& text) {
         return Callback<>::From([this, text] { heard += text; });
     }
 };

@@ -164,8 +164,9 @@ TEST_F(SeasonPassTest, ClaimedPointsRaiseSeveralLevelsAndKeepTheRest) {
     pass().Init();
     pass().isOpen = true;
     std::vector<int> slider;
-    Messenger::AddListener(MessengerEvent::UpdateSeasonLevelSlider,
-                           Callback<std::vector<int>>::From([&](std::vector<int> v) { slider = v; }));
+    Messenger::AddListener(
+        MessengerEvent::UpdateSeasonLevelSlider,
+        Callback<std::vector<int>>::From([&](std::vector<int> v) { slider = std::move(v); }));
     MgrSeasonPass::Broadcast(TaskType::Kill, "", 5);
     MgrSeasonPass::Broadcast(TaskType::GetMoney_Total, "", 5000);
     pass().GetTaskReward(1001);
@@ -256,6 +257,7 @@ TEST(LobbyActions, RunsOneActionPerCallInOrderAndTakesWorkFromAnyThread) {
     std::vector<int> ran;
     std::atomic<int> fromThreads{0};
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&] {
             for (int i = 0; i < 250; ++i) lobby.Dispatch(Callback<>::From([&] { ++fromThreads; }));

@@ -115,10 +115,10 @@ TEST(AdsAdapter, TimedActionsRunWhenDueAndTheirConditionHolds) {
     AdsAdapter adapter;
     std::vector<std::string> ran;
     bool ready = false;
-    AdsAdapter::AddTimerAction({1.0f, [&] { ran.push_back("late"); }, nullptr});
-    AdsAdapter::AddTimerAction({0.0f, [&] { ran.push_back("waits"); }, [&] { return ready; }});
-    AdsAdapter::AddTimerAction({0.0f, [&] { ran.push_back("first"); }, nullptr});
-    AdsAdapter::AddTimerAction({0.0f, [&] { ran.push_back("second"); }, nullptr});
+    AdsAdapter::AddTimerAction({1.0f, [&] { ran.emplace_back("late"); }, nullptr});
+    AdsAdapter::AddTimerAction({0.0f, [&] { ran.emplace_back("waits"); }, [&] { return ready; }});
+    AdsAdapter::AddTimerAction({0.0f, [&] { ran.emplace_back("first"); }, nullptr});
+    AdsAdapter::AddTimerAction({0.0f, [&] { ran.emplace_back("second"); }, nullptr});
     adapter.Update();
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     game.World().Run(61);

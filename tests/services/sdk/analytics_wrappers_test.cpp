@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "services/sdk/recording_kits.h"
 #include "services/sdk/tolvane_plugin.h"
 #include "support/game_world.h"
@@ -20,7 +22,7 @@ struct WrapperGame {
         TolvanePlugin::InitPlugins();
     }
     void StepFor(double seconds) {
-        const int steps = static_cast<int>(seconds * 60 + 0.5);
+        const int steps = static_cast<int>(std::lround(seconds * 60));
         for (int i = 0; i < steps; ++i) {
             game.World().Step();
             TolvanePlugin::Update();
@@ -31,6 +33,7 @@ struct WrapperGame {
 
 std::vector<CloudParameter> Parameters(int n) {
     std::vector<CloudParameter> list;
+    list.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) list.push_back({"p" + std::to_string(i), int64_t{i}});
     return list;
 }

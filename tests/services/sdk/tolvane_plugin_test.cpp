@@ -24,7 +24,7 @@ struct SdkGame {
     test::RecordingKits kits;
 
     explicit SdkGame(
-        std::string settings = R"({"BuglyId": "crash-id", "GA_AppId": "ga", "GA_AppSecret": "secret",
+        const std::string& settings = R"({"BuglyId": "crash-id", "GA_AppId": "ga", "GA_AppSecret": "secret",
         "AppsFlyerKey": "af", "AdjustToken": "adj", "adUnitInsertId": "ins-1", "adUnitVideoId": "vid-1"})") {
         game.Write("TolvanePluginAndroid.json", settings);
         game.Write("AdsPlaySetting.json", R"({"logicUnits": [{"type": 2, "logicPoint": "VideoTest"}]})");

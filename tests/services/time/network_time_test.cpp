@@ -31,7 +31,7 @@ uint16_t BindLoopback(int socket) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     socklen_t size = sizeof address;
     ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
     return ntohs(address.sin_port);
@@ -160,7 +160,7 @@ TEST(NetworkTime, AnAnswerGivesLocalTimeAndCallsEveryReceiver) {
     const double askedAt = ClockOf(game).MonotonicSeconds();
     time.GetNetworkTime(first.Receiver());
     time.GetNetworkTime(second.Receiver());
-    StepUntil(game, [&] { return first.times.size() == 2 && second.times.size() >= 1; });
+    StepUntil(game, [&] { return first.times.size() == 2 && !second.times.empty(); });
 
     const std::vector<std::vector<uint8_t>> sent = server.Received();
     ASSERT_EQ(sent.size(), 2u);

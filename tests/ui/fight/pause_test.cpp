@@ -100,8 +100,8 @@ TEST(Pause, FreezesTimeAndListsTheRunsPassivesAndTheCombinations) {
     for (const std::string& id : CombinedOfChapterOne()) combined.push_back({id, "", id != "100015"});
     ASSERT_FALSE(combined.empty());
     EXPECT_EQ(PausedFight::Cells(*f.View().CombinePassiveGrid), combined);
-    EXPECT_EQ(PausedFight::Height(*f.View().CombinePassiveGrid),
-              static_cast<float>((combined.size() + 3) / 4) * 270.0f);
+    const size_t rows = (combined.size() + 3) / 4;
+    EXPECT_EQ(PausedFight::Height(*f.View().CombinePassiveGrid), static_cast<float>(rows) * 270.0f);
     // The separator and then the combinations close the list.
     engine::Transform& list = f.View().VerticleGrid->Transform();
     EXPECT_EQ(&list.Child(list.ChildCount() - 1), &f.View().CombinePassiveGrid->Transform());

@@ -31,6 +31,7 @@ protected:
     template <class P>
     static std::vector<std::string> Ids(const std::vector<P>& list) {
         std::vector<std::string> ids;
+        ids.reserve(list.size());
         for (const P& item : list) ids.push_back(item->UniID);
         return ids;
     }

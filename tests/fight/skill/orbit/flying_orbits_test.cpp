@@ -39,7 +39,7 @@ struct FlyingOrbits : test::OrbitFixture {
         FightBus<FightMsg::UseSkillNoCondition>::Listen(
             hero.Notify(),
             Callback<const std::string&, SkillTargetPtr, int>::From(
-                [this](const std::string& id, SkillTargetPtr, int) { forcedCasts.push_back(id); }));
+                [this](const std::string& id, const SkillTargetPtr&, int) { forcedCasts.push_back(id); }));
     }
 
     // A chain bullet sent off its ring, one frame into its flight.

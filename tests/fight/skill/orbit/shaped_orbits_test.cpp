@@ -259,8 +259,8 @@ struct JoystickBlades : ShapedOrbits {
 
     // The hero's stick with its thumb at `screen` pixels; returns the ground point beneath.
     Vec3 Thumb(engine::Vec2 screen) {
-        auto& joystick = stick->GetComponent<KRPD_JoyStick>() ? *stick->GetComponent<KRPD_JoyStick>()
-                                                              : stick->AddComponent<KRPD_JoyStick>();
+        auto* found = stick->GetComponent<KRPD_JoyStick>();
+        auto& joystick = found ? *found : stick->AddComponent<KRPD_JoyStick>();
         auto* rect = thumb->GetComponent<engine::RectTransform>();
         if (!rect) rect = &thumb->AddComponent<engine::RectTransform>();
         joystick.thumbTransform = rect;

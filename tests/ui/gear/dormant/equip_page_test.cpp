@@ -235,6 +235,7 @@ TEST_F(EquipPageTest, TheStatsLineSumsOnlyWornPiecesOverTheBaseHealth) {
 
 TEST_F(EquipPageTest, FortyPiecesFillOneCellAFrameFirstAndAllAtOnceAfter) {
     std::vector<EquipPtr> pieces;
+    pieces.reserve(40);
     for (int i = 0; i < 40; ++i) pieces.push_back(Give(kGreySword, 1 + i % 20));
     ShowAsPage();
     EXPECT_TRUE(view->lstItem.empty()) << "nothing is made before the page is selected";
