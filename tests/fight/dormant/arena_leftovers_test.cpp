@@ -263,18 +263,18 @@ TEST(MyGameManager, TogglesClickThenSaveTheirSettings) {
     music.AddClip(click);
 
     scene.manager->Tog_MusicBg->SetIsOn(false);
-    EXPECT_EQ(Pref<int>{MgrMusic::IsPlayBGMKey, 1}.Get(), 0);
+    EXPECT_EQ((Pref<int>{MgrMusic::IsPlayBGMKey, 1}.Get()), 0);
     ASSERT_TRUE(music.ShotAudioSource2D);
     EXPECT_EQ(music.ShotAudioSource2D->ClipName(), MgrMusic::Sound_Click);
 
     scene.manager->Tog_Music->SetIsOn(false);
-    EXPECT_EQ(Pref<int>{MgrMusic::IsPlayClipKey, 1}.Get(), 0);
+    EXPECT_EQ((Pref<int>{MgrMusic::IsPlayClipKey, 1}.Get()), 0);
 
     scene.manager->Tog_OperationFix->SetIsOn(false);
-    EXPECT_EQ(Pref<int>{MgrMusic::BattleOpTypeKey, 0}.Get(), 1);
+    EXPECT_EQ((Pref<int>{MgrMusic::BattleOpTypeKey, 0}.Get()), 1);
     EXPECT_TRUE(music.BattleOpType);
     scene.manager->Tog_OperationFix->SetIsOn(true);
-    EXPECT_EQ(Pref<int>{MgrMusic::BattleOpTypeKey, 0}.Get(), 0);
+    EXPECT_EQ((Pref<int>{MgrMusic::BattleOpTypeKey, 0}.Get()), 0);
     EXPECT_FALSE(music.BattleOpType);
 
     // A manager made later reads the saved settings.
