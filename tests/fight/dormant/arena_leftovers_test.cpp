@@ -321,6 +321,7 @@ TEST(MyGameManager, TheOfflineMarkerShowsTheBackgroundForTwoSeconds) {
 TEST(MyGameManager, NameColoursAreDrawnWithoutRepeatUntilOnlyWhiteIsLeft) {
     ArenaScene scene;
     std::vector<engine::Color> drawn;
+    drawn.reserve(10);
     for (int i = 0; i < 10; ++i) drawn.push_back(scene.manager->GetNameColor());
     const std::vector<engine::Color> start = MyGameManager::StartColors();
     ASSERT_EQ(start.size(), 10u);
