@@ -39,6 +39,12 @@
 namespace game {
 namespace {
 
+// Where a node lies on the screen; empty for a missing node or one without a rectangle.
+engine::Rect RectOf(const engine::Transform* node) {
+    const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->WorldRect() : engine::Rect{};
+}
+
 namespace Save = GameDataManager;
 
 /// A chapter run's fight interface built from its layouts, with a hero and a video entry.
@@ -199,12 +205,8 @@ TEST(FirstChoiceGuide, ThePlayersFirstChoicePointsAtTheBestOfferAndConfirmsItAlo
     ASSERT_NE(hint.GuideButton(), nullptr);
     EXPECT_EQ(hint.GuideButton()->Transform().Position(), best->Transform().Position());
     // The hand points into the lower half of the tall card, where its description stands.
-    const auto rectOf = [](const engine::Transform* node) {
-        const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
-        return rect ? rect->WorldRect() : engine::Rect{};
-    };
-    const engine::Rect hand = rectOf(hint.handRoot.TryGet());
-    const engine::Rect card = rectOf(&hint.GuideButton()->Transform());
+    const engine::Rect hand = RectOf(hint.handRoot.TryGet());
+    const engine::Rect card = RectOf(&hint.GuideButton()->Transform());
     ASSERT_GT(card.height, 0.0f);
     EXPECT_GT(hand.Max().y, card.y) << "the fingertip on the card";
     EXPECT_LT(hand.Max().y, card.Center().y);
@@ -237,12 +239,8 @@ TEST(CombinationGuide, TheFirstOfferPointsAtTheVideoButtonAndGivesBothHalvesFree
               f.ui->CombinePanel->VideoBtn->Transform().Position());
     EXPECT_NE(hint.GuideButton()->Transform().Find("VideoBtnGlow"), nullptr) << "the video button's glow";
     // The hand reaches up to the button from its place 350 units below it.
-    const auto rectOf = [](const engine::Transform* node) {
-        const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
-        return rect ? rect->WorldRect() : engine::Rect{};
-    };
-    const engine::Rect hand = rectOf(hint.handRoot.TryGet());
-    const engine::Rect lifted = rectOf(&hint.GuideButton()->Transform());
+    const engine::Rect hand = RectOf(hint.handRoot.TryGet());
+    const engine::Rect lifted = RectOf(&hint.GuideButton()->Transform());
     ASSERT_GT(hand.height, 0.0f);
     EXPECT_GE(hand.y, lifted.y - 300.0f)
         << "the hand hangs just under the button, not past the screen's edge";
