@@ -83,7 +83,7 @@ inline constexpr std::array<StepRow, 16> kSteps{{
     {Step::FastPut,          kTipTitle,     2337, -300, "BtnUse_glow",      {1.05f, 0.78f, 1}, false, HandPlace::Below, -160, true,  false},
     {Step::UpgradeButton,    kTipTitle,     2338, -300, "BtnUse_glow",      {1.15f, 0.9f, 1}, false, HandPlace::Below,  -160, true,  true},
     {Step::CloseUpgrade,     0,             0,     0,   "",                 {1, 1, 1},       false, HandPlace::Below,   -160, true,  false},
-    {Step::RelicSlot,        kTipTitle,     2300, -300, "Quality_glow_Blue", {1.1f, 1.1f, 1.1f}, true, HandPlace::Below, -220, false, true, 0.9f},
+    {Step::RelicSlot,        kTipTitle,     2300, -520, "Quality_glow_Blue", {1.1f, 1.1f, 1.1f}, true, HandPlace::Below, -220, false, true, 0.9f},
     {Step::ChooseRelic,      0,             0,     0,   "BtnUse_glow",      {1, 0.8f, 1},    false, HandPlace::Below,   -160, true,  false},
     {Step::EndlessEntry,     kEndlessTitle, 2343,  0,   "BtnUse_glow",      {0.85f, 0.9f, 1}, false, HandPlace::Computed, 0,  false, true},
     {Step::TalentRow,        kTipTitle,     2302, -200, "BtnUse_glow",      {1.2f, 0.9f, 1}, true,  HandPlace::Below,   -140, true,  true},

@@ -1,5 +1,6 @@
 #include "ui/lobby/wnd_toutorial.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -299,12 +300,23 @@ void WndToutorial::PlaceHand() {
     if (!hand || !at) return;
     // The hand points at the middle of what it follows, wherever that rectangle's pivot lies.
     engine::Vec2 centre{at->Position().x, at->Position().y};
-    if (auto* rect = at->GameObject().GetComponent<engine::RectTransform>()) {
-        const engine::Rect area = rect->WorldRect();
+    auto* target = at->GameObject().GetComponent<engine::RectTransform>();
+    if (target) {
+        const engine::Rect area = target->WorldRect();
         centre = {area.x + area.width / 2, area.y + area.height / 2};
     }
     PlaceOnScreen(hand->Transform(), centre);
-    hand->SetAnchoredPosition(hand->AnchoredPosition() + handOffset_ + diffMove);
+    const engine::Vec2 placed = hand->AnchoredPosition();
+    engine::Vec2 offset = handOffset_;
+    if (handUpToEdge_ && target && offset.y < 0) {
+        // The hand hangs from its fingertip, the top edge of its rectangle.
+        hand->SetAnchoredPosition(placed + offset);
+        const engine::Rect handArea = hand->WorldRect();
+        const float gap = target->WorldRect().y - (handArea.y + handArea.height);
+        if (gap > 0 && handArea.height > 0)
+            offset.y = std::min(0.0f, offset.y + gap * hand->SizeDelta().y / handArea.height);
+    }
+    hand->SetAnchoredPosition(placed + offset + diffMove);
 }
 
 void WndToutorial::OpenNewWindow(int titleNum, int desNum, float wndPos) {
@@ -401,12 +413,13 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
     const engine::Vec2 offset =
         row.hand == tutorial::HandPlace::Computed ? lift.handOffset : tutorial::HandOffset(row, BarHeight());
     engine::Transform* handAt = lift.handPart.empty() ? copy : FindNamed(*copy, lift.handPart);
-    CreateGuideHandAni(handAt ? handAt : copy, offset, kHandMove, kHandSeconds);
     if (view->rectPoint) {
         const bool upsideDown = row.hand == tutorial::HandPlace::AboveBar;
         view->rectPoint->Transform().SetLocalRotation(upsideDown ? engine::Quat::Euler(180, 0, 0)
                                                                  : engine::Quat::Identity());
     }
+    handUpToEdge_ = row.hand == tutorial::HandPlace::Below;
+    CreateGuideHandAni(handAt ? handAt : copy, offset, kHandMove, kHandSeconds);
     return &lifted;
 }
 

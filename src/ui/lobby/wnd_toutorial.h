@@ -207,6 +207,9 @@ private:
 
     engine::Ref<engine::Transform> handTarget_;
     engine::Vec2 handOffset_{};
+    /// An upright hand below its copy never points from beyond the copy's lower edge: a step's
+    /// offset that reaches past it is shortened until the fingertip meets the edge.
+    bool handUpToEdge_ = false;
     engine::Ref<engine::GameObject> current_;
     engine::Ref<engine::GameObject> press_;
     std::vector<engine::Ref<engine::GameObject>> copies_;

@@ -241,6 +241,29 @@ TEST(LobbyTutorial, TheFreeRelicIsGivenOnceAndWornFromTheChooser) {
     EXPECT_NE(GDM::PlayerRelicData.Get(), "{}") << "the relic is worn";
 }
 
+TEST(LobbyTutorial, AHandBelowItsCopyPointsFromNoFurtherThanTheCopysLowerEdge) {
+    // Both steps put the hand further below than their slot reaches (the relic slot's by about
+    // a hand's length): it is lifted until its fingertip meets the slot's lower edge.
+    for (const bool relic : {true, false}) {
+        SCOPED_TRACE(relic ? "relic slot" : "weapon slot");
+        TutorialWorld world;
+        Progress(relic ? 10 : 8, 10);
+        world.gear.GiveEquip(WndToutorial::FristWeaponId);
+        WndRelicPanel::Instance().RefreshEquipData();
+        world.OpenLayer();
+        if (relic) {
+            world.Tutorial().RelicSlotStep();
+        } else {
+            world.Tutorial().WeaponSlotStep(true);
+        }
+        const engine::Rect copy =
+            world.Tutorial().CurrentCopy()->GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect hand = world.layer->rectPoint->WorldRect();
+        const float tip = hand.y + hand.height;
+        EXPECT_NEAR(tip, copy.y, 0.5f);
+    }
+}
+
 TEST(LobbyTutorial, TheGuidedTalentLevelIsFreeAndPaidOnceForADoubleTap) {
     TutorialWorld world;
     Progress(11, 10);
