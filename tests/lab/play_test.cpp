@@ -151,6 +151,12 @@ struct GameScriptCase {
     bool dev = false;
 };
 
+// The case as the command line that plays it, so that a test's name reads as what it runs.
+void PrintTo(const GameScriptCase& played, std::ostream* os) {
+    *os << "tests/play/" << played.name << ".play --seed " << played.seed << " --date " << played.date
+        << (played.dev ? " --dev" : "");
+}
+
 class GameScript : public testing::TestWithParam<GameScriptCase> {};
 
 TEST_P(GameScript, Passes) {

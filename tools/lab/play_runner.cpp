@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <variant>
 
 #include "bot.h"
 #include "engine/core/clock.h"
@@ -376,17 +377,16 @@ bool PlayRunner::KillHero(std::string& reason) {
 }
 
 bool PlayRunner::ExpectPref(const PlayStep& step, std::string& reason) {
-    const engine::PreferenceStore& store = *environment_.store;
-    if (!store.HasKey(step.name)) {
+    const engine::StoreValue* value = environment_.store->Find(step.name);
+    if (!value) {
         reason = fmt::format("no preference {}", step.name);
         return false;
     }
-    // A key holds one type; an int key reads the same with any fallback.
-    const bool isInt = store.GetInt(step.name, 0) == store.GetInt(step.name, 1);
+    const int32_t* number = std::get_if<int32_t>(value);
     long long want = 0;
     const bool wantInt = ReadInt(step.text, want);
-    if (isInt && wantInt) {
-        const long long have = store.GetInt(step.name);
+    if (number && wantInt) {
+        const long long have = *number;
         const bool holds = step.comparison == Comparison::Equal  ? have == want
                            : step.comparison == Comparison::Less ? have < want
                                                                  : have > want;
@@ -394,7 +394,7 @@ bool PlayRunner::ExpectPref(const PlayStep& step, std::string& reason) {
         reason = fmt::format("{} is {}", step.name, have);
         return false;
     }
-    const std::string have = isInt ? std::to_string(store.GetInt(step.name)) : store.GetString(step.name);
+    const std::string have = std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
     if (step.comparison != Comparison::Equal) {
         reason = fmt::format("{} is \"{}\", which is not a whole number", step.name, have);
         return false;
