@@ -37,10 +37,14 @@ struct RenderTarget {
     unsigned sampledFormat = 0;
     // The colour texture belongs to someone else (a camera's target texture).
     bool borrowedColor = false;
+    // Whatever is drawn into it is depth tested; a target that is only copied into has none.
+    bool depth = true;
 
-    /// (Re)makes the buffers when the size, the samples, the colour texture or the
-    /// multisampled colour's format (0: eight bits a channel with alpha) differ.
-    void Ensure(int w, int h, int sampleCount, unsigned colorTexture = 0, unsigned colorFormat = 0);
+    /// (Re)makes the buffers when the size, the samples, the colour texture, the multisampled
+    /// colour's format (0: eight bits a channel with alpha) or the depth differ. A multisampled
+    /// target keeps its depth with its samples: its plain framebuffer only takes the resolve.
+    void Ensure(int w, int h, int sampleCount, unsigned colorTexture = 0, unsigned colorFormat = 0,
+                bool withDepth = true);
     /// The framebuffer to draw into: the multisampled one when there is one.
     unsigned DrawBuffer() const { return samples > 1 ? sampledFramebuffer : framebuffer; }
     /// Copies the multisampled pixels of this rectangle into the plain framebuffer.

@@ -99,11 +99,12 @@ std::unique_ptr<Renderer> Renderer::Create(RenderSettings settings, std::string&
 
 // RenderTarget
 
-void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, unsigned colorFormat) {
+void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, unsigned colorFormat,
+                          bool withDepth) {
     const bool borrowed = colorTexture != 0;
     if (colorFormat == 0) colorFormat = GL_RGBA8;
     if (framebuffer && w == width && h == height && sampleCount == samples && borrowed == borrowedColor &&
-        (!borrowed || colorTexture == color) && colorFormat == sampledFormat)
+        (!borrowed || colorTexture == color) && colorFormat == sampledFormat && withDepth == depth)
         return;
     Release();
     width = w;
@@ -111,6 +112,7 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
     samples = sampleCount;
     sampledFormat = colorFormat;
     borrowedColor = borrowed;
+    depth = withDepth;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (borrowed) {
@@ -125,17 +127,21 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glGenRenderbuffers(1, &depthStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
-    if (samples <= 1) return;
+    if (samples <= 1) {
+        if (!depth) return;
+        glGenRenderbuffers(1, &depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+        return;
+    }
     glGenFramebuffers(1, &sampledFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
     glGenRenderbuffers(1, &sampledColor);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sampledFormat, w, h);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
+    if (!depth) return;
     glGenRenderbuffers(1, &sampledDepthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledDepthStencil);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
@@ -323,7 +329,8 @@ void GlRenderer::DrawIcons(World& world) {
     for (IconAtlas::Pending& icon : atlas->TakePending()) {
         const GpuTexture& page = cache_->Use(icon.page.get());
         RenderTarget& pageTarget = textureTargets_[icon.page->Id()];
-        pageTarget.Ensure(page.width, page.height, 0, page.name);
+        // The page only takes copies of the slot.
+        pageTarget.Ensure(page.width, page.height, 0, page.name, 0, false);
 
         bones_.clear();
         for (int i = 0; i < std::max(icon.boneCount, 1); ++i)
@@ -409,6 +416,9 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
+    } else {
+        // The window's multisampled buffers, four samples a pixel, are not kept while off.
+        screenTarget_.Release();
     }
     const DrawRegistry* registry = world.Find<DrawRegistry>();
     for (const Camera* camera : cameras) {
