@@ -23,8 +23,6 @@ namespace game::content {
 
 namespace {
 
-using engine::Vec3;
-
 constexpr float kOncePerCastSeconds = 999.0f;
 
 const SelfBuff kChargeHaste{.type = SkillEffectType::SpeedUp, .value = 5.0f, .maxStacks = 1, .idNumber = 32};
