@@ -541,7 +541,8 @@ bool Campaign::FightStep(std::string& reason) {
         heaviestBlow_ = 0;
         lastHealth_ = -1;
     }
-    if (hero && !hero->HasDead) WatchBlows(*hero);
+    // The blow that fells the hero counts too: the step it falls on is watched once more.
+    if (hero && (!hero->HasDead || !fallen_)) WatchBlows(*hero);
     if (!ShootLongLevel(reason)) return false;
     if (inRun_ && !runEndless_) {
         ChapterSummary& tally = chapters_[runChapter_];
