@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "content/skills/active_skills.h"
+#include "fight/skill/collider/skill_collider.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/support/arena.h"
+#include "lab/ui_probe.h"
+#include "profile/save/keys_profile.h"
+
 namespace lab {
 namespace {
 
@@ -320,6 +327,88 @@ TEST(Bot, GoesOnRoundAHoldupThatTheStraightWayLeadsBackInto) {
         EXPECT_EQ(detours[i].axis, axes[i]) << "detour " << i;
         EXPECT_EQ(detours[i].steps, i < 7 ? Bot::kDetourSteps : 2 * Bot::kDetourSteps) << "detour " << i;
     }
+}
+
+}  // namespace
+}  // namespace lab
+
+namespace lab {
+namespace {
+
+// Real fighters in the fight's test arena, the hero past the tutorial (so that it can be hurt).
+class BotLook : public testing::Test {
+protected:
+    static constexpr int kLeaper = 102;
+    static constexpr const char* kLeaperShots = "20000067";
+    static constexpr int kQuiet = 67;
+    static constexpr const char* kFlowerField = "20000118";
+
+    void SetUp() override {
+        arena.LookFromAbove();
+        game::HandGuideLevel.Set(5);
+        hero = &arena.SpawnHero({0, 0, 0});
+        arena.Step(0.5f);
+    }
+    BotView Look() { return LookAtWorld(arena.World(), {}); }
+    // Live hit volumes of skills that the hero cast.
+    int HerosOwn() {
+        int own = 0;
+        VisitActive(arena.World(), [&](engine::GameObject& object) {
+            const auto* volume = object.GetComponent<game::SkillCollider>();
+            if (volume && volume->IsActiveAndEnabled() && volume->colliderInfo().AtkCtrl.TryGet() == hero)
+                ++own;
+        });
+        return own;
+    }
+
+    test::Arena arena{1, game::content::RegisterActiveSkills};
+    game::PlayerCtrl* hero = nullptr;
+};
+
+TEST_F(BotLook, SeesTheShotsPoolWhileItWouldHurtTheHero) {
+    engine::Ref<game::PlayerCtrl> leaper = arena.SpawnMonsterWithoutRules(kLeaper, {0, 0, 3});
+    arena.Step(2.5f);
+    hero->SelfTrans().SetPosition({0, 0, 0});
+    hero->health = hero->MaxHealth;
+    leaper->SkillComponent()->TryUseSkill(kLeaperShots, hero, hero->SelfTrans().Position());
+    // The shot in flight is no volume on the floor.
+    for (int step = 0; step < 120 && hero->health == hero->MaxHealth; ++step) {
+        arena.Step(1.0f / 60);
+        EXPECT_TRUE(Look().volumes.empty()) << "step " << step;
+    }
+    ASSERT_LT(hero->health, hero->MaxHealth) << "the shot never struck";
+    // Out of the way of the pool that the shot leaves where it stopped, which starts hurting
+    // half a second in and lasts five.
+    hero->SelfTrans().SetPosition({6, 0, 0});
+    std::vector<BotVolume> seen;
+    for (int step = 0; step < 90 && seen.empty(); ++step) {
+        arena.Step(1.0f / 60);
+        seen = Look().volumes;
+    }
+    ASSERT_EQ(seen.size(), 1u) << "no pool seen";
+    const BotVolume pool = seen.front();
+    EXPECT_LT(engine::Distance(pool.centre, {0, 0}), 1.5f) << "not where the shot struck";
+    EXPECT_EQ(pool.along, (engine::Vec2{}));
+    EXPECT_GT(pool.radius, 1.5f);
+    EXPECT_LT(pool.radius, 2.5f);
+    arena.Step(2.0f);
+    ASSERT_EQ(Look().volumes.size(), 1u) << "gone while the hero kept out";
+    // Walked in, the hero is struck once; the pool then hurts it no more and the bot may stand in it.
+    const int health = hero->health;
+    hero->SelfTrans().SetPosition({pool.centre.x, 0, pool.centre.y});
+    arena.Step(0.1f);
+    EXPECT_LT(hero->health, health);
+    EXPECT_TRUE(Look().volumes.empty());
+}
+
+TEST_F(BotLook, LeavesTheHerosOwnFieldOut) {
+    engine::Ref<game::PlayerCtrl> target = arena.SpawnMonster(kQuiet, {2, 0, 0});
+    ASSERT_TRUE(target);
+    hero->SkillComponent()->AddSkill(kFlowerField, false);
+    hero->SkillComponent()->TryUseSkill(kFlowerField, target.TryGet(), target->SelfTrans().Position());
+    arena.Step(0.5f);
+    ASSERT_GT(HerosOwn(), 0) << "the field is not out";
+    EXPECT_TRUE(Look().volumes.empty());
 }
 
 }  // namespace
