@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "content/skills/active_skills.h"
+#include "fight/skill/collider/skill_collider.h"
+#include "fight/skill/component/skill_component_base.h"
+#include "fight/support/arena.h"
+#include "lab/ui_probe.h"
+#include "profile/save/keys_profile.h"
 
 namespace lab {
 namespace {
@@ -79,6 +87,115 @@ TEST(Bot, DecidesFromWhatLiesInTheArena) {
         EXPECT_EQ(action.axis, c.axis) << c.what;
         EXPECT_EQ(action.reason, c.reason) << c.what;
     }
+}
+
+TEST(Bot, KeepsOutOfWhatTheSkillsLeaveOnTheFloor) {
+    std::vector<ArenaCase> cases;
+    {
+        BotView view = Arena();
+        view.volumes.push_back({{0.5f, 0}, {}, 2});
+        cases.push_back(
+            {"standing in a pool: out, away from its middle", view, Kind::Walk, {-1, 0}, "leave"});
+    }
+    {
+        BotView view = Arena();
+        view.monsters.emplace_back(2, 0);
+        view.volumes.push_back({{-0.2f, 0}, {0, 4}, 0.6f});
+        cases.push_back({"in a swept line beside a monster in reach: out square to the line",
+                         view,
+                         Kind::Walk,
+                         {1, 0},
+                         "leave"});
+    }
+    {
+        BotView view = Arena();
+        view.openDoor = engine::Vec2{0, 10};
+        view.volumes.push_back({{0, 5}, {}, 1});
+        cases.push_back({"a pool further on leaves the way alone", view, Kind::Walk, {0, 1}, "door"});
+    }
+    {
+        BotView view = Arena();
+        view.monsters.emplace_back(2.5f, 0);
+        view.volumes.push_back({{2.5f, 0}, {}, 1.5f});
+        cases.push_back(
+            {"a monster in reach stands in a pool: strike from its edge", view, Kind::Stand, {}, "strike"});
+    }
+    {
+        BotView view = Arena();
+        view.dangers.push_back({{0.5f, 0}, 1.5f});
+        view.volumes.push_back({{-1.3f, 0}, {}, 0.6f});
+        cases.push_back(
+            {"a warning's dodge turns half aside of a pool behind", view, Kind::Walk, {-1, 1}, "dodge"});
+    }
+    {
+        BotView view = Arena();
+        view.monsters.emplace_back(1.4f, 0);
+        view.volumes.push_back({{-1.3f, 0}, {}, 0.6f});
+        cases.push_back(
+            {"backing off a monster turns aside of a pool behind", view, Kind::Walk, {-1, 1}, "back"});
+    }
+    for (const ArenaCase& c : cases) {
+        // The seed whose side, where either would do, is the one the cases name.
+        Bot bot(2);
+        const BotAction action = bot.Decide(c.view);
+        EXPECT_EQ(action.kind, c.kind) << c.what;
+        EXPECT_EQ(action.axis, c.axis) << c.what;
+        EXPECT_EQ(action.reason, c.reason) << c.what;
+    }
+}
+
+// Walks the hero by the bot's decisions, a tenth of a unit a step along the stick's way.
+engine::Vec2 Walked(engine::Vec2 hero, const BotAction& action) {
+    if (action.kind != Kind::Walk) return hero;
+    return hero + action.axis.Normalized() * 0.1f;
+}
+
+TEST(Bot, WalksRoundAPoolAcrossTheWayAlongItsEdge) {
+    Bot bot(2);
+    BotView view = Arena();
+    view.openDoor = engine::Vec2{0, 10};
+    const BotVolume pool{{0, 3}, {}, 1.5f};
+    view.volumes.push_back(pool);
+    float nearest = 100;
+    int steps = 0;
+    for (; steps < 400 && engine::Distance(*view.hero, *view.openDoor) > 0.5f; ++steps) {
+        const BotAction action = bot.Decide(view);
+        ASSERT_EQ(action.reason, "door") << "step " << steps;
+        view.hero = Walked(*view.hero, action);
+        nearest = std::min(nearest, engine::Distance(*view.hero, pool.centre) - pool.radius);
+    }
+    EXPECT_LT(steps, 400) << "never reached the door";
+    EXPECT_GT(nearest, 0) << "walked through the pool";
+    EXPECT_LT(nearest, Bot::kVolumeMargin + 0.2f) << "went wide of its edge";
+}
+
+TEST(Bot, WaitsAtAPoolsEdgeThenGoesInToTheMonsterStandingInIt) {
+    // A boss that stands in its own pool, wider than the blades' reach: keeping out would never
+    // end the level. The bot keeps out for a while, then goes in and fights from inside.
+    Bot bot(2);
+    BotView view = Arena();
+    view.monsters.emplace_back(0, 8);
+    const BotVolume pool{{0, 8}, {}, 5};
+    view.volumes.push_back(pool);
+    int atEdge = -1, inside = -1, step = 0;
+    std::string reason;
+    for (; step < 600 && reason != "strike"; ++step) {
+        const BotAction action = bot.Decide(view);
+        reason = action.reason;
+        EXPECT_NE(reason, "leave") << "turned back inside at step " << step;
+        view.hero = Walked(*view.hero, action);
+        const float clearance = engine::Distance(*view.hero, pool.centre) - pool.radius;
+        if (atEdge < 0 && clearance < Bot::kVolumeMargin + Bot::kVolumeLookAhead) atEdge = step;
+        if (inside < 0 && clearance < 0) inside = step;
+    }
+    ASSERT_EQ(reason, "strike") << "never came within the blades' reach";
+    ASSERT_GE(atEdge, 0);
+    EXPECT_GE(inside - atEdge, Bot::kVolumePatience - 1) << "went straight in";
+    EXPECT_LT(step, atEdge + 2 * Bot::kVolumePatience) << "slow to go in";
+    // It fights from inside until its daring runs out.
+    int striking = 1;
+    while (striking < Bot::kVolumeDaring && bot.Decide(view).reason == "strike") ++striking;
+    EXPECT_GE(striking, Bot::kVolumeDaring / 2);
 }
 
 TEST(Bot, PressesTheFirstButtonThenLetsThePanelAnswer) {
@@ -210,6 +327,88 @@ TEST(Bot, GoesOnRoundAHoldupThatTheStraightWayLeadsBackInto) {
         EXPECT_EQ(detours[i].axis, axes[i]) << "detour " << i;
         EXPECT_EQ(detours[i].steps, i < 7 ? Bot::kDetourSteps : 2 * Bot::kDetourSteps) << "detour " << i;
     }
+}
+
+}  // namespace
+}  // namespace lab
+
+namespace lab {
+namespace {
+
+// Real fighters in the fight's test arena, the hero past the tutorial (so that it can be hurt).
+class BotLook : public testing::Test {
+protected:
+    static constexpr int kLeaper = 102;
+    static constexpr const char* kLeaperShots = "20000067";
+    static constexpr int kQuiet = 67;
+    static constexpr const char* kFlowerField = "20000118";
+
+    void SetUp() override {
+        arena.LookFromAbove();
+        game::HandGuideLevel.Set(5);
+        hero = &arena.SpawnHero({0, 0, 0});
+        arena.Step(0.5f);
+    }
+    BotView Look() { return LookAtWorld(arena.World(), {}); }
+    // Live hit volumes of skills that the hero cast.
+    int HerosOwn() {
+        int own = 0;
+        VisitActive(arena.World(), [&](engine::GameObject& object) {
+            const auto* volume = object.GetComponent<game::SkillCollider>();
+            if (volume && volume->IsActiveAndEnabled() && volume->colliderInfo().AtkCtrl.TryGet() == hero)
+                ++own;
+        });
+        return own;
+    }
+
+    test::Arena arena{1, game::content::RegisterActiveSkills};
+    game::PlayerCtrl* hero = nullptr;
+};
+
+TEST_F(BotLook, SeesTheShotsPoolWhileItWouldHurtTheHero) {
+    engine::Ref<game::PlayerCtrl> leaper = arena.SpawnMonsterWithoutRules(kLeaper, {0, 0, 3});
+    arena.Step(2.5f);
+    hero->SelfTrans().SetPosition({0, 0, 0});
+    hero->health = hero->MaxHealth;
+    leaper->SkillComponent()->TryUseSkill(kLeaperShots, hero, hero->SelfTrans().Position());
+    // The shot in flight is no volume on the floor.
+    for (int step = 0; step < 120 && hero->health == hero->MaxHealth; ++step) {
+        arena.Step(1.0f / 60);
+        EXPECT_TRUE(Look().volumes.empty()) << "step " << step;
+    }
+    ASSERT_LT(hero->health, hero->MaxHealth) << "the shot never struck";
+    // Out of the way of the pool that the shot leaves where it stopped, which starts hurting
+    // half a second in and lasts five.
+    hero->SelfTrans().SetPosition({6, 0, 0});
+    std::vector<BotVolume> seen;
+    for (int step = 0; step < 90 && seen.empty(); ++step) {
+        arena.Step(1.0f / 60);
+        seen = Look().volumes;
+    }
+    ASSERT_EQ(seen.size(), 1u) << "no pool seen";
+    const BotVolume pool = seen.front();
+    EXPECT_LT(engine::Distance(pool.centre, {0, 0}), 1.5f) << "not where the shot struck";
+    EXPECT_EQ(pool.along, (engine::Vec2{}));
+    EXPECT_GT(pool.radius, 1.5f);
+    EXPECT_LT(pool.radius, 2.5f);
+    arena.Step(2.0f);
+    ASSERT_EQ(Look().volumes.size(), 1u) << "gone while the hero kept out";
+    // Walked in, the hero is struck once; the pool then hurts it no more and the bot may stand in it.
+    const int health = hero->health;
+    hero->SelfTrans().SetPosition({pool.centre.x, 0, pool.centre.y});
+    arena.Step(0.1f);
+    EXPECT_LT(hero->health, health);
+    EXPECT_TRUE(Look().volumes.empty());
+}
+
+TEST_F(BotLook, LeavesTheHerosOwnFieldOut) {
+    engine::Ref<game::PlayerCtrl> target = arena.SpawnMonster(kQuiet, {2, 0, 0});
+    ASSERT_TRUE(target);
+    hero->SkillComponent()->AddSkill(kFlowerField, false);
+    hero->SkillComponent()->TryUseSkill(kFlowerField, target.TryGet(), target->SelfTrans().Position());
+    arena.Step(0.5f);
+    ASSERT_GT(HerosOwn(), 0) << "the field is not out";
+    EXPECT_TRUE(Look().volumes.empty());
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <numbers>
 
 #include "config/passive/ref_passive_list.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/platform/camera.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
@@ -20,6 +24,11 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/guide_missions.h"
 #include "fight/mode/room_data_manager.h"
+#include "fight/skill/collider/skill_collider.h"
+#include "fight/skill/fight_tools.h"
+#include "fight/skill/sub_skill.h"
+#include "fight/skill/targeting/skill_tools.h"
+#include "fight/skill/triggers/hit_triggers.h"
 #include "ui/fight/choice/ui_passive_item.h"
 #include "ui_probe.h"
 
@@ -32,6 +41,16 @@ constexpr int kBotPointer = 0;
 constexpr float kAxisShare = 0.3827f;
 // A warning's reach when its object is drawn at scale 1.
 constexpr float kWarningReach = 1.5f;
+// A volume this high above the hero's feet (floor units) passes over its head.
+constexpr float kHeroHeight = 2.0f;
+// A walk round a volume's edge that comes this much nearer its goal gets somewhere.
+constexpr float kSkirtProgress = 0.05f;
+constexpr float kFar = 1e9f;
+// The most (degrees) that a dodge turns aside of a volume, still away from the strike; and
+// that a walk turns to go round one: past square by an eighth of a turn, so that the stick's
+// eight ways can follow an edge that curves round the goal.
+constexpr float kDodgeTurn = 70;
+constexpr float kSkirtTurn = 136;
 // Names that mark a warning on the floor or a shot in flight.
 constexpr std::string_view kDangerMarks[] = {"Warning", "warning", "Bullet", "bullet"};
 
@@ -61,9 +80,122 @@ engine::Vec2 Turned(engine::Vec2 axis, int eighths) {
     return {unit(std::cos(angle)), unit(std::sin(angle))};
 }
 
+// The point of a volume's middle line nearest to `point`.
+engine::Vec2 NearestOnLine(const BotVolume& volume, engine::Vec2 point) {
+    const float span = volume.along.SqrMagnitude();
+    if (span < 1e-8f) return volume.centre;
+    const float t = std::clamp(engine::Dot(point - volume.centre, volume.along) / span, -1.0f, 1.0f);
+    return volume.centre + volume.along * t;
+}
+
+// How far `point` lies outside a volume's edge; below zero inside it.
+float Clearance(const BotVolume& volume, engine::Vec2 point) {
+    return engine::Distance(point, NearestOnLine(volume, point)) - volume.radius;
+}
+
+// The way on the floor that the stick's `axis` walks the hero under a camera at `cameraYaw`.
+engine::Vec2 FloorWay(engine::Vec2 axis, float cameraYaw) {
+    const engine::Vec3 way = engine::Quat::Euler(0, cameraYaw, 0) * engine::Vec3{axis.x, 0, axis.y};
+    return engine::Vec2{way.x, way.z}.Normalized();
+}
+
+// Whether a walk from `hero` along `way` comes nearer a volume than the margin: a walk that
+// already stands in the margin may go along the edge or away, not further in.
+bool LeadsIn(const std::vector<BotVolume>& volumes, engine::Vec2 hero, engine::Vec2 way) {
+    const engine::Vec2 ahead = hero + way * Bot::kVolumeLookAhead;
+    for (const BotVolume& volume : volumes) {
+        const float there = Clearance(volume, ahead);
+        if (there < Bot::kVolumeMargin && there < Clearance(volume, hero) - 1e-4f) return true;
+    }
+    return false;
+}
+
 BotAction Stand(const char* reason) { return {BotAction::Kind::Stand, {}, {}, reason}; }
 BotAction WalkAlong(engine::Vec2 axis, const char* reason) {
     return {BotAction::Kind::Walk, axis, {}, reason};
+}
+
+// The floor under a collider's volume: a box by its two longest sides on the floor (the line
+// along the longer, the shorter's half as its reach), a sphere or an upright capsule as a disc,
+// a lying capsule as its line; anything else by its bounding box.
+BotVolume FloorShape(const engine::Collider& collider) {
+    const engine::Transform& at = collider.Transform();
+    const engine::Vec3 scale = at.LossyScale();
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+        const engine::Vec3 size = box->Size();
+        engine::Vec2 sides[] = {Floor(at.TransformVector({size.x / 2, 0, 0})),
+                                Floor(at.TransformVector({0, size.y / 2, 0})),
+                                Floor(at.TransformVector({0, 0, size.z / 2}))};
+        std::sort(std::begin(sides), std::end(sides),
+                  [](engine::Vec2 a, engine::Vec2 b) { return a.SqrMagnitude() > b.SqrMagnitude(); });
+        const float reach = sides[1].Magnitude();
+        const float length = sides[0].Magnitude();
+        const engine::Vec2 along = length > reach ? sides[0] * ((length - reach) / length) : engine::Vec2{};
+        return {Floor(at.TransformPoint(box->Center())), along, reach};
+    }
+    const float widest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider))
+        return {Floor(at.TransformPoint(sphere->Center())), {}, sphere->Radius() * widest};
+    if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&collider)) {
+        const int axis = int(capsule->Direction());
+        const float scales[] = {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
+        float radiusScale = 0;
+        for (int i = 0; i < 3; ++i)
+            if (i != axis) radiusScale = std::max(radiusScale, scales[i]);
+        const float radius = capsule->Radius() * radiusScale;
+        engine::Vec3 unit;
+        (axis == 0 ? unit.x : axis == 1 ? unit.y : unit.z) = 1;
+        const engine::Vec2 line = Floor(at.TransformVector(unit * (capsule->Height() / 2)));
+        const float length = line.Magnitude();
+        const engine::Vec2 along = length > radius ? line * ((length - radius) / length) : engine::Vec2{};
+        return {Floor(at.TransformPoint(capsule->Center())), along, radius};
+    }
+    const engine::Bounds bounds = collider.GetBounds();
+    return {Floor(bounds.center), {}, std::max(bounds.extents.x, bounds.extents.z)};
+}
+
+// The volume of an enemy's skill on `object` that would hurt `hero` if it stood in it now: a
+// live hit volume on the floor whose sub-skill strikes the hero's side and layer, still deals
+// blows, is not a shot in flight (those are dodged by their warnings and names) and may strike
+// the hero again by now.
+std::optional<BotVolume> HurtingVolume(engine::GameObject& object, game::CharacterBaseCtrl& hero, float now) {
+    const auto* skillCollider = object.GetComponent<game::SkillCollider>();
+    if (!skillCollider || !skillCollider->IsActiveAndEnabled()) return std::nullopt;
+    const engine::Collider* collider = nullptr;
+    std::vector<engine::Collider*> colliders;
+    object.GetComponents(colliders);
+    for (const engine::Collider* candidate : colliders)
+        if (candidate->IsTrigger() && candidate->IsActiveAndEnabled()) {
+            collider = candidate;
+            break;
+        }
+    if (!collider) return std::nullopt;
+    const game::SkillCollider::ColliderInfo& info = skillCollider->colliderInfo();
+    if (!game::SkillCollider::Counts(info.Type, game::OnTriggerType::Enter) &&
+        !game::SkillCollider::Counts(info.Type, game::OnTriggerType::Stay))
+        return std::nullopt;
+    if (!game::FightTools::ContainsLayer(hero.GameObject().Layer(), info.HitLayers)) return std::nullopt;
+    const std::shared_ptr<game::SubSkillBase> skill = skillCollider->BoundSubSkill();
+    if (!skill) return std::nullopt;
+    const game::SkillTargetEnum sides =
+        skill->SkillTarget() ? skill->SkillTarget()->TargetType : game::SkillTargetEnum::Enemy;
+    if (!game::SkillTools::IsTargetByTargetEnum(sides, skill->AtkerId(), skill->SkillSideId(), &hero))
+        return std::nullopt;
+    bool strikes = false;
+    for (const game::TriggerPtr& trigger : skill->Triggers()) {
+        if (trigger->IsFlight() && trigger->triggerState() == game::SkillTrigger::TriggerState::Running)
+            return std::nullopt;
+        if (!trigger->IsEnded() && dynamic_cast<const game::SkillTrigger::SkillTrigger_Hit*>(trigger.get()))
+            strikes = true;
+    }
+    if (!strikes) return std::nullopt;
+    const auto struck = skill->HitHistory()->find(hero.OwnerID());
+    if (struck != skill->HitHistory()->end() && !(now > struck->second)) return std::nullopt;
+    // On the floor: reaching down to the hero's feet and up to its height.
+    const engine::Bounds bounds = collider->GetBounds();
+    const float feet = hero.Transform().Position().y;
+    if (bounds.Min().y > feet + kHeroHeight || bounds.Max().y < feet) return std::nullopt;
+    return FloorShape(*collider);
 }
 
 }  // namespace
@@ -75,6 +207,7 @@ BotAction Bot::Decide(const BotView& view) {
         sinceTap_ = 0;
         return {BotAction::Kind::Tap, {}, view.buttons.front(), "tap"};
     }
+    if (daring_ > 0) --daring_;
     if (!view.hero) return Stand("wait");
     const engine::Vec2 hero = *view.hero;
 
@@ -91,7 +224,30 @@ BotAction Bot::Decide(const BotView& view) {
     }
     if (away.Magnitude() > 1e-4f) {
         const engine::Vec2 axis = ToAxis(away, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return WalkAlong(axis, "dodge");
+        // Out of the strike's way, but not into a pool if a way half aside keeps out of it.
+        const std::optional<engine::Vec2> skirted =
+            daring_ > 0 ? std::nullopt : Skirt(view, away, kDodgeTurn);
+        if (axis.x != 0 || axis.y != 0) return WalkAlong(skirted ? *skirted : axis, "dodge");
+    }
+
+    // Out of every volume that holds the hero and would hurt it, by the nearest way out.
+    if (daring_ == 0) {
+        engine::Vec2 out;
+        for (const BotVolume& volume : view.volumes) {
+            const float depth = -Clearance(volume, hero);
+            if (depth <= 0) continue;
+            const engine::Vec2 offset = hero - NearestOnLine(volume, hero);
+            const float distance = offset.Magnitude();
+            // On the middle line any side will do: the seeded one, square to the line.
+            const engine::Vec2 side = volume.along.SqrMagnitude() > 1e-8f
+                                          ? engine::Vec2{-volume.along.y, volume.along.x}.Normalized()
+                                          : engine::Vec2{1, 0};
+            out += (distance > 1e-3f ? offset / distance : side * dodgeSide_) * (depth + kVolumeMargin);
+        }
+        if (out.Magnitude() > 1e-4f) {
+            const engine::Vec2 axis = ToAxis(out, view.cameraYaw);
+            if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "leave");
+        }
     }
 
     if (const engine::Vec2* monster = Nearest(view.monsters, hero)) {
@@ -101,31 +257,105 @@ BotAction Bot::Decide(const BotView& view) {
         // pressed against the hero, under the blades, at the edge of the inner reach.
         if (distance < kTooNear) backingOff_ = true;
         if (distance >= kStrikeReach) backingOff_ = false;
-        if (distance > kStrikeReach) return Head(hero, ToAxis(*monster - hero, view.cameraYaw), "approach");
+        if (distance > kStrikeReach) return HeadRound(view, *monster, "approach");
         if (backingOff_) {
             const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
             const engine::Vec2 axis = ToAxis(off, view.cameraYaw);
-            if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "back");
+            // Backing into a pool is worse than the monster at the ring's edge: then it stands.
+            const std::optional<engine::Vec2> way = daring_ > 0 ? axis : Skirt(view, off, kSkirtTurn);
+            if (way && (way->x != 0 || way->y != 0)) return Head(hero, *way, "back");
         }
-        stuckSteps_ = detourSteps_ = detourTurn_ = 0;
+        stuckSteps_ = detourSteps_ = detourTurn_ = heldByVolume_ = 0;
         return Stand("strike");
     }
     if (view.marker) {
         const engine::Vec2 offset = *view.marker - hero;
         if (offset.Magnitude() <= kMarkerReach) return Stand("marker");
         const engine::Vec2 axis = ToAxis(offset, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "marker");
+        if (axis.x != 0 || axis.y != 0) return HeadRound(view, *view.marker, "marker");
     }
     if (const engine::Vec2* pickup = Nearest(view.pickups, hero)) {
         const engine::Vec2 axis = ToAxis(*pickup - hero, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "pickup");
+        if (axis.x != 0 || axis.y != 0) return HeadRound(view, *pickup, "pickup");
     }
     if (view.openDoor) {
         const engine::Vec2 axis = ToAxis(*view.openDoor - hero, view.cameraYaw);
-        if (axis.x != 0 || axis.y != 0) return Head(hero, axis, "door");
+        if (axis.x != 0 || axis.y != 0) return HeadRound(view, *view.openDoor, "door");
     }
-    stuckSteps_ = detourSteps_ = detourTurn_ = 0;
+    stuckSteps_ = detourSteps_ = detourTurn_ = heldByVolume_ = 0;
     return Stand("wait");
+}
+
+std::optional<engine::Vec2> Bot::Skirt(const BotView& view, engine::Vec2 way, float widest) {
+    const engine::Vec2 hero = *view.hero;
+    const engine::Vec2 axis = ToAxis(way, view.cameraYaw);
+    auto keepsOut = [&](engine::Vec2 stick) {
+        return !LeadsIn(view.volumes, hero, FloorWay(stick, view.cameraYaw));
+    };
+    if ((axis.x == 0 && axis.y == 0) || keepsOut(axis)) {
+        skirtSide_ = 0;
+        return axis;
+    }
+    if (skirtSide_ == 0) {
+        // Round the side away from the nearest volume, so that the walk slides along its edge;
+        // the same side until the straight way is free again, for a walk that changed sides at
+        // every step would rock on the spot at the edge.
+        const BotVolume* nearest = nullptr;
+        for (const BotVolume& volume : view.volumes)
+            if (!nearest || Clearance(volume, hero) < Clearance(*nearest, hero)) nearest = &volume;
+        const engine::Vec2 to = NearestOnLine(*nearest, hero) - hero;
+        const float cross = way.x * to.y - way.y * to.x;
+        skirtSide_ = cross > 0 ? -1 : cross < 0 ? 1 : int(dodgeSide_);
+    }
+    // Of the stick's eight ways, the one turned least off the wanted way that keeps out, on the
+    // side kept; then on the other side.
+    const float heading = std::atan2(way.y, way.x);
+    const float limit = widest * std::numbers::pi_v<float> / 180;
+    std::optional<engine::Vec2> best[2];
+    float bestTurn[2] = {kFar, kFar};
+    for (int eighth = 0; eighth < 8; ++eighth) {
+        const engine::Vec2 stick = Turned({1, 0}, eighth);
+        const engine::Vec2 floor = FloorWay(stick, view.cameraYaw);
+        const float turn =
+            std::remainder(std::atan2(floor.y, floor.x) - heading, 2 * std::numbers::pi_v<float>);
+        if (std::abs(turn) > limit || std::abs(turn) < 1e-4f || !keepsOut(stick)) continue;
+        const int side = (turn > 0 ? 1 : -1) == skirtSide_ ? 0 : 1;
+        if (std::abs(turn) < bestTurn[side]) {
+            bestTurn[side] = std::abs(turn);
+            best[side] = stick;
+        }
+    }
+    if (!best[0] && best[1]) skirtSide_ = -skirtSide_;
+    return best[0] ? best[0] : best[1];
+}
+
+BotAction Bot::HeadRound(const BotView& view, engine::Vec2 goal, const char* reason) {
+    const engine::Vec2 hero = *view.hero;
+    const engine::Vec2 axis = ToAxis(goal - hero, view.cameraYaw);
+    if (daring_ == 0) {
+        const std::optional<engine::Vec2> way = Skirt(view, goal - hero, kSkirtTurn);
+        if (way && *way == axis) {
+            heldByVolume_ = 0;
+            skirtBest_ = kFar;
+            return Head(hero, axis, reason);
+        }
+        // Round the edge, or held at it: a walk that gets no nearer for a while (a monster
+        // standing in its own pool, a door behind a wide one) goes in, rather than wait for ever.
+        const float distance = engine::Distance(hero, goal);
+        if (distance < skirtBest_ - kSkirtProgress) {
+            skirtBest_ = distance;
+            heldByVolume_ = 0;
+        }
+        if (++heldByVolume_ < kVolumePatience) {
+            if (way) return Head(hero, *way, reason);
+            stuckSteps_ = 0;
+            return Stand("hold");
+        }
+        heldByVolume_ = 0;
+        skirtBest_ = kFar;
+        daring_ = kVolumeDaring;
+    }
+    return Head(hero, axis, reason);
 }
 
 BotAction Bot::Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason) {
@@ -192,10 +422,16 @@ BotView LookAtWorld(engine::World& world, const std::vector<std::string>& button
         if (move && move->State() == game::MissionState::Start) view.marker = Floor(move->DestinationPos());
     }
 
-    // Warnings and shots by what they are called; buttons by name, where a press reaches them.
+    // Warnings and shots by what they are called, volumes by what they would do; buttons by
+    // name, where a press reaches them.
     std::vector<FoundButton> found;
+    const float now = float(world.Time().time);
     VisitActive(world, [&](engine::GameObject& object) {
         const std::string& name = object.Name();
+        if (view.hero) {
+            if (std::optional<BotVolume> volume = HurtingVolume(object, *hero, now))
+                view.volumes.push_back(*volume);
+        }
         const auto* marker = object.GetComponent<game::AdventureModel>();
         const auto* lottery = object.GetComponent<game::LotteryModel>();
         if ((marker && marker->Armed()) || (lottery && lottery->Armed()))

@@ -2,9 +2,11 @@
 /// The lab's bot: plays the fight as a fair player would, from what is on screen, through
 /// input events only.
 ///
-/// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the open
-/// door, the panel buttons it may press), decides (`Bot::Decide`) and acts (`BotHands`: keys
-/// for the stick, taps through the hit test). It dodges what is about to strike, stands still
+/// Each step it looks (`BotView`: the hero, the monsters, the warnings and shots, the skills'
+/// volumes on the floor, the open door, the panel buttons it may press), decides (`Bot::Decide`)
+/// and acts (`BotHands`: keys for the stick, taps through the hit test). It dodges what is about
+/// to strike, steps out of a volume that would hurt it and walks round one rather than through
+/// it (unless waiting at its edge gets it nowhere: then it goes in), stands still
 /// while monsters are within the blades' reach (stepping back from one inside the ring until it
 /// is at the reach again), walks towards monsters that are further, walks into the tutorial's
 /// ring, walks to an event marker or the lottery pickup, then to the open door once the level
@@ -33,6 +35,15 @@ struct BotDanger {
     float radius = 0;
 };
 
+/// What an enemy's skill has on the floor that would hurt the hero standing in it: the points
+/// within `radius` of the segment from `centre - along` to `centre + along` (a disc when `along`
+/// is zero), on the floor plane.
+struct BotVolume {
+    engine::Vec2 centre;
+    engine::Vec2 along;
+    float radius = 0;
+};
+
 /// A button that a press at `centre` (logical screen pixels) would reach.
 struct BotButton {
     std::string name;
@@ -47,6 +58,9 @@ struct BotView {
     std::vector<engine::Vec2> monsters;
     /// Warnings on the floor and shots in flight.
     std::vector<BotDanger> dangers;
+    /// Pools, patches and swept lines of the monsters' skills that would hurt the hero if it
+    /// stood in them now: not the hero's own, not one that has just struck it.
+    std::vector<BotVolume> volumes;
     /// The exit door, once it is open.
     std::optional<engine::Vec2> openDoor;
     /// The glowing ring that the tutorial asks the hero to walk into.
@@ -67,7 +81,7 @@ struct BotAction {
     /// For `Tap`: the button.
     BotButton button;
     /// Why, for the progress print and the tests: "dodge", "strike", "approach", "marker",
-    /// "pickup", "door", "back", "detour", "tap", "wait".
+    /// "pickup", "door", "back", "detour", "leave", "hold", "tap", "wait".
     std::string reason;
 };
 
@@ -84,6 +98,15 @@ public:
     static constexpr float kDangerMargin = 1.0f;
     /// Steps between two presses of a button, so a panel can open or close between them.
     static constexpr int kTapPause = 30;
+    /// Kept between the hero and a volume's edge while it walks.
+    static constexpr float kVolumeMargin = 0.3f;
+    /// How far ahead (floor units) a walk is looked along for a volume.
+    static constexpr float kVolumeLookAhead = 0.6f;
+    /// Steps the hero waits at a volume's edge, or goes along it getting no nearer, when every
+    /// way on leads into it; then it goes in, and heeds no volume for `kVolumeDaring` steps, as
+    /// a player does who must reach a monster standing in its own pool.
+    static constexpr int kVolumePatience = 90;
+    static constexpr int kVolumeDaring = 180;
 
     explicit Bot(uint64_t seed) : random_(seed) {}
 
@@ -101,6 +124,11 @@ private:
     engine::Vec2 ToAxis(engine::Vec2 floorDirection, float cameraYaw) const;
     // Walks along `axis`, or aside while stuck.
     BotAction Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason);
+    // The stick's axis nearest the floor's `way`, at most `widest` degrees off it, whose walk
+    // keeps out of the volumes; none when every one leads in.
+    std::optional<engine::Vec2> Skirt(const BotView& view, engine::Vec2 way, float widest);
+    // Walks to `goal` round the volumes: along an edge that holds it, or waiting there, then in.
+    BotAction HeadRound(const BotView& view, engine::Vec2 goal, const char* reason);
 
     engine::Random random_;
     int sinceTap_ = kTapPause;
@@ -108,6 +136,12 @@ private:
     float dodgeSide_ = 0;
     // Stepping back from a monster that came inside the ring, until it is at the reach again.
     bool backingOff_ = false;
+    // Steps held at a volume's edge (or going along it no nearer than `skirtBest_` to the goal),
+    // the steps left of going in regardless, and the side that the last way round turned to.
+    int heldByVolume_ = 0;
+    float skirtBest_ = 1e9f;
+    int daring_ = 0;
+    int skirtSide_ = 0;
     // Where the hero stood when the walk last got somewhere, and the steps since.
     engine::Vec2 lastSpot_;
     int stuckSteps_ = 0;
