@@ -4,11 +4,11 @@
 chapter's factor times 1 + 5 % per level after the chapter's first. The factors are the ones
 below, chapter 1 to 10.
 
-A level with a boss step (a mission row of kind 4) takes its health times `BOSS_LEVEL_HEALTH`,
-so that a boss fight stays well inside three minutes while the ordinary levels last longer.
-The bosses that a fresh hero finds hardest for their level take their attack times the factor
-in `EASED`, so that a chapter is lost over its levels rather than at one wall. The rows keep
-their order and their one-line form.
+A level with a boss step (a mission row of kind 4) takes its health times `BOSS_LEVEL_HEALTH`
+and its attack times `BOSS_LEVEL_ATTACK`, so that a boss fight stays well inside three minutes
+and a chapter is lost over its ordinary levels rather than at one boss. The bosses that hold the
+hero longest take their attack (`EASED`) and health (`EASED_HEALTH`) times a factor of their
+own on top. The rows keep their order and their one-line form.
 
     tools/balance_curve.py [data/RefData/Level.json [data/RefData/MissionConfig.json]]
 """
@@ -16,13 +16,19 @@ import json
 import re
 import sys
 
-HEALTH = [1.0, 3.08, 4.45, 5.49, 6.77, 8.68, 8.55, 10.28, 9.94, 12.02]
-ATTACK = [1.0, 8.8, 15.16, 9.86, 15.58, 28.64, 22.88, 25.43, 17.18, 32.56]
+HEALTH = [1.0, 4.0, 6.5, 7.6, 9.5, 13.0, 12.6, 13.8, 16.5, 18.5]
+ATTACK = [1.0, 16, 36, 21, 26, 62, 38, 40, 46, 64]
 PER_LEVEL = 0.05
-BOSS_LEVEL_HEALTH = 0.79
+BOSS_LEVEL_HEALTH = 0.55
+BOSS_LEVEL_ATTACK = 0.5
 # (chapter, level): attack factor.
-EASED = {(2, 8): 0.92, (4, 8): 0.72, (5, 9): 0.67, (6, 7): 0.75, (6, 9): 0.6, (6, 10): 0.77,
-         (7, 8): 0.75, (7, 10): 0.72, (9, 7): 0.81, (10, 7): 0.6, (10, 9): 0.93, (10, 10): 0.88}
+EASED = {(2, 8): 0.92, (3, 5): 0.8, (3, 8): 0.8, (4, 5): 0.6, (4, 8): 0.35, (5, 5): 0.6, (5, 9): 0.3,
+         (5, 10): 0.45, (6, 5): 0.5, (6, 7): 0.35, (6, 9): 0.4, (6, 10): 0.77, (7, 8): 0.3, (7, 10): 0.45,
+         (8, 7): 0.45, (8, 10): 0.7, (9, 5): 0.6, (9, 7): 0.5, (9, 9): 0.5, (10, 7): 0.6, (10, 9): 0.6,
+         (10, 10): 0.88}
+# (chapter, level): health factor, for the bosses that the hero wears down too slowly.
+EASED_HEALTH = {(4, 5): 0.8, (4, 8): 0.7, (5, 9): 0.6, (5, 10): 0.8, (6, 5): 0.5, (7, 5): 0.7, (7, 8): 0.8,
+                (7, 10): 0.8, (10, 9): 0.8}
 # Chapter 1's rows (and the tutorial's) keep the values they were tuned with.
 FIRST_TUNED_ROW = 11
 BOSS_STEP = 4
@@ -50,8 +56,10 @@ def rewrite(line, bosses):
         return line
     where = (row["Chapter"], row["Level"])
     step = 1.0 + PER_LEVEL * (row["Level"] - 1)
-    health = HEALTH[row["Chapter"] - 1] * step * (BOSS_LEVEL_HEALTH if where in bosses else 1.0)
-    attack = ATTACK[row["Chapter"] - 1] * step * EASED.get(where, 1.0)
+    health = (HEALTH[row["Chapter"] - 1] * step * (BOSS_LEVEL_HEALTH if where in bosses else 1.0) *
+              EASED_HEALTH.get(where, 1.0))
+    attack = (ATTACK[row["Chapter"] - 1] * step * (BOSS_LEVEL_ATTACK if where in bosses else 1.0) *
+              EASED.get(where, 1.0))
     line = re.sub(r'"LevelDifficultyIncrease": [0-9.]+', f'"LevelDifficultyIncrease": {round(health, 2)}', line)
     return re.sub(r'"LevelDifficultyIncreaseDmg": [0-9.]+', f'"LevelDifficultyIncreaseDmg": {round(attack, 2)}',
                   line)

@@ -1,5 +1,6 @@
 #include "lab/campaign.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -141,6 +142,47 @@ expect text WndNewMain.txtEnergy 0/40
     ASSERT_EQ(played.code, kExitOk) << played.err;
     EXPECT_NE(played.out.find("1 run, "), std::string::npos) << played.out;
     EXPECT_NE(played.out.find(", 0.5 h of clock moved on,"), std::string::npos) << played.out;
+}
+
+// The talent list is longer than the page: a save that has reached every talent, with gold to
+// spare, buys each row, dragging the list up for the rows under the tab bar and below the page.
+TEST(Campaign, TheTalentErrandScrollsToEveryRowOfTheList) {
+    const fs::path save =
+        fs::temp_directory_path() / ("campaign-talents-" + std::to_string(::getpid()) + ".db");
+    const fs::path script =
+        fs::temp_directory_path() / ("campaign-talents-" + std::to_string(::getpid()) + ".play");
+    // Level 5-1: the last five talents unlock there. The new hero falls soon, then shops.
+    std::ofstream(script) << R"(wait 0.5
+set-pref gameDataHandGuideLevel int 11
+set-pref PrefKey_FirstEndlessGuideKey int 1
+set-pref PrefKey_TalentFrist int 1
+set-pref CurrentLevel int 41
+set-pref GameData_PlayerGD text 500000
+restart
+wait 1
+)";
+    std::ostringstream out, err;
+    ASSERT_EQ(RunLab({"play", script.string(), "--game", "--seed", "1", "--date", "2027-01-04T10:00",
+                      "--save", save.string()},
+                     out, err),
+              kExitOk)
+        << err.str();
+    const Campaigned played = Campaign({"--save", save.string(), "--minutes", "5", "--trace"});
+    fs::remove(save);
+    fs::remove(script);
+    ASSERT_EQ(played.code, kExitOk) << played.err;
+    std::ifstream file(test_paths::SourceDir() / "data/RefData/TalentEffect.json");
+    const nlohmann::json talents = nlohmann::json::parse(file, nullptr, true, true);
+    ASSERT_GT(talents.size(), 5u);
+    for (const auto& talent : talents) {
+        const std::string row = fmt::format("Content/Train_{}/btnUpgrade\n", talent["ID"].get<int>());
+        EXPECT_NE(played.out.find("tap Canvas/Ui_Offline/ScrollPanel/Pager/scrollRect/gridPanel/WndTrain/"
+                                  "scrollRect/" +
+                                  row),
+                  std::string::npos)
+            << "no press of " << row;
+    }
+    EXPECT_NE(played.out.find(" min: drag "), std::string::npos) << played.out;
 }
 
 }  // namespace

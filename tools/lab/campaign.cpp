@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <typeinfo>
 
 #include "bot.h"
 #include "config/level/ref_level_list.h"
+#include "config/role/ref_talent_effect_list.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/store/preference_store.h"
 #include "fight/controls/player_move_component.h"
 #include "fight/fighter/player_ctrl.h"
@@ -65,6 +69,9 @@ struct ErrandTap {
     bool needed = false;
     /// Seconds waited after each press, beyond the usual settle.
     double wait = 0;
+    /// The scrolling list that holds the button, when it has one: a press that finds the button
+    /// under the tab bar or off the page drags the list until the button shows.
+    std::string list = {};
 };
 
 /// A visit to one part of the lobby. `spends` errands are left out by a bot that never spends.
@@ -83,9 +90,14 @@ std::string OnPage(std::string_view path) {
 
 // Rows of a list that the bot walks by name; more than any list holds.
 constexpr int kTaskRows = 8;
-constexpr int kTalentRows = 12;
 // Presses of one upgrade button in one visit: the money runs out long before.
 constexpr int kUpgradePresses = 40;
+// A drag of a list that brings a row into view: at most this many, each over at most this many
+// pixels, slowly enough that the list runs on only a little; then the wait for it to stop.
+constexpr int kScrollDrags = 12;
+constexpr float kScrollStretch = 600;
+constexpr double kScrollSeconds = 1.5;
+constexpr double kScrollSettle = 1;
 // The relic slots of the hero page, and how long a feed's bar runs.
 constexpr int kRelicSlots = 4;
 constexpr double kFeedSeconds = 3;
@@ -148,10 +160,13 @@ std::vector<Errand> LobbyErrands() {
     // Diamonds buy silver chests, whose pieces the quick fill feeds below.
     errands.push_back(
         {"chests", true, {{Tab("goItem_shop"), 1, true}, {"WndAdShop.btnOpen", kUpgradePresses}}});
+    // The talent page holds a row for each row of the talent table, named by its id; the lower
+    // ones lie under the tab bar or below the page until the list is dragged up.
     Errand talents{"talents", true, {{Tab("goItem_Talent"), 1, true}}};
-    for (int row = 1; row <= kTalentRows; ++row) {
+    for (const game::TalentEffectData& row : game::RefTalentEffectList::Instance().Rows()) {
         talents.taps.push_back(
-            {OnPage(fmt::format("WndTrain/scrollRect/Content/Train_{}/btnUpgrade", row)), kUpgradePresses});
+            {OnPage(fmt::format("WndTrain/scrollRect/Content/Train_{}/btnUpgrade", row.ID)), kUpgradePresses,
+             false, 0, OnPage("WndTrain/scrollRect")});
         talents.taps.push_back({"WndTrainResult.btnClose"});
     }
     errands.push_back(std::move(talents));
@@ -260,6 +275,9 @@ private:
     bool ShootLongLevel(std::string& reason);
     bool LobbyVisit(std::string& reason);
     bool Tap(std::string_view name, bool& tapped, std::string& reason);
+    // Drags the list until the named node in it can be pressed, as a player scrolls to a row;
+    // does nothing when it can be pressed already, is hidden or is not there.
+    bool ScrollIntoView(std::string_view name, std::string_view list, std::string& reason);
     bool ClosePopups(std::string& reason);
     bool FollowGuide(bool& followed, std::string& reason);
     bool RunErrands(std::string& reason);
@@ -354,6 +372,59 @@ bool Campaign::Tap(std::string_view name, bool& tapped, std::string& reason) {
     return true;
 }
 
+bool Campaign::ScrollIntoView(std::string_view name, std::string_view list, std::string& reason) {
+    for (int drag = 0; drag < kScrollDrags; ++drag) {
+        std::string why;
+        if (runner_.CanTap(name, why)) return true;
+        engine::GameObject* node = runner_.Host().Find(name);
+        engine::GameObject* view = runner_.Host().Find(list);
+        if (!node || !view || !node->ActiveInHierarchy() || !view->ActiveInHierarchy()) return true;
+        const std::optional<engine::Vec2> at = ScreenCentre(*node), middle = ScreenCentre(*view);
+        if (!at || !middle) return true;
+        // The list's page may still be sliding in after its tab: a drag now would go to the pager.
+        if (middle->x < 0 || middle->x > float(engine::kScreenWidth)) {
+            if (!runner_.Wait(kSlideStep, reason)) return false;
+            continue;
+        }
+        // The row goes to the list's middle, a bounded stretch a drag; a finger moving up the
+        // screen moves the rows up.
+        const float rise = std::clamp(middle->y - at->y, -kScrollStretch, kScrollStretch);
+        // In the middle and still out of reach: something else lies over it.
+        if (std::fabs(rise) < 1) return true;
+        PlayStep step;
+        step.kind = StepKind::Drag;
+        step.x1 = step.x2 = middle->x;
+        step.y1 = middle->y - rise / 2;
+        step.y2 = middle->y + rise / 2;
+        step.seconds = kScrollSeconds;
+        // The finger goes down on a row, not in a gap between two; where no point of the list takes
+        // it, a window that opened over the list (a talent's result) would take the drag: it goes.
+        const std::string inList = view->Transform().Path();
+        auto onList = [&](float y) {
+            const engine::GameObject* hit = HitAt(runner_.Host().World(), {step.x1, y});
+            return hit && hit->Transform().Path().starts_with(inList);
+        };
+        const float start = step.y1;
+        for (const float shift : {0.0f, 60.0f, -60.0f, 120.0f, -120.0f, 180.0f, -180.0f}) {
+            if (!onList(start + shift)) continue;
+            step.y1 = start + shift;
+            step.y2 = step.y1 + rise;
+            break;
+        }
+        if (!onList(step.y1)) {
+            if (!ClosePopups(reason) || !runner_.Wait(kTapSettle, reason)) return false;
+            continue;
+        }
+        if (options_.traceTaps)
+            out_ << fmt::format("{:8.2f} min: drag {} by {:.0f} for {}\n", runner_.Seconds() / 60, list, rise,
+                                name);
+        if (!runner_.Step(step, reason)) return false;
+        // The list runs on a little after the finger lifts.
+        if (!runner_.Wait(kScrollSettle, reason)) return false;
+    }
+    return true;
+}
+
 bool Campaign::ClosePopups(std::string& reason) {
     for (const std::string& name : kPopupCloses) {
         bool tapped = false;
@@ -378,6 +449,7 @@ bool Campaign::RunErrands(std::string& reason) {
         for (const ErrandTap& tap : errand.taps) {
             bool tapped = false;
             int pressed = 0;
+            if (!tap.list.empty() && !ScrollIntoView(tap.name, tap.list, reason)) return false;
             while (pressed < tap.times) {
                 const std::string before = Wealth();
                 if (!Tap(tap.name, tapped, reason)) return false;
