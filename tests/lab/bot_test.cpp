@@ -259,6 +259,34 @@ TEST(Bot, KeepsBackingFromAFollowingMonsterUntilTheBladesReachIt) {
     EXPECT_EQ(near(2.0f).reason, "strike") << "coming in again through the blades";
 }
 
+TEST(Bot, WalksOutPastAMonsterThatPinsItInACorner) {
+    // The hero in the arena's corner (the floor is x and y from 0 to 10), a monster standing
+    // beside it in the blades' reach that they do not wear down: standing there would never end
+    // the level. The bot walks round the monster, along the edge, out to the open floor; on the
+    // side whose way round is a pool, the other side.
+    for (const bool pooled : {false, true}) {
+        for (uint64_t seed = 0; seed < 4; ++seed) {
+            Bot bot(seed);
+            BotView view = Arena();
+            view.monsters.emplace_back(1.6f, 1.6f);
+            if (pooled) view.volumes.push_back({{0, 4}, {}, 1});
+            float furthest = 0;
+            for (int step = 0; step < 3 * Bot::kStandoffSteps; ++step) {
+                const BotAction action = bot.Decide(view);
+                engine::Vec2 at = Walked(*view.hero, action);
+                at = {std::clamp(at.x, 0.0f, 10.0f), std::clamp(at.y, 0.0f, 10.0f)};
+                view.hero = at;
+                furthest = std::max(furthest, at.Magnitude());
+                if (pooled) {
+                    EXPECT_GT(engine::Distance(at, view.volumes[0].centre) - 1, 0)
+                        << "seed " << seed << " step " << step;
+                }
+            }
+            EXPECT_GT(furthest, 3.0f) << "still in the corner, seed " << seed << (pooled ? ", pool" : "");
+        }
+    }
+}
+
 TEST(Bot, TurnsAsideAndStillForwardWhenAWalkStopsGettingAnywhere) {
     // Held at a corner on the way to the door: the turn aside keeps the way's component, so
     // the hero slides off the corner and on, rather than along to the next one.

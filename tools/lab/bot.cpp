@@ -257,7 +257,38 @@ BotAction Bot::Decide(const BotView& view) {
         // pressed against the hero, under the blades, at the edge of the inner reach.
         if (distance < kTooNear) backingOff_ = true;
         if (distance >= kStrikeReach) backingOff_ = false;
-        if (distance > kStrikeReach) return HeadRound(view, *monster, "approach");
+        if (distance > kStrikeReach) {
+            standSteps_ = roundSteps_ = 0;
+            return HeadRound(view, *monster, "approach");
+        }
+        // A standoff: the hero and the monster in its reach have both stood where they are for
+        // a while, as when the monster pins the hero in a corner beside it and the blades sweep
+        // the open floor. Round the monster, square to the line between them, the seeded side
+        // first and along a volume's edge rather than into it; a wall that holds the walk turns
+        // it aside, so that it slides along the edge and out past the monster.
+        if (roundSteps_ == 0) {
+            if (standSteps_ == 0 || engine::Distance(hero, standSpot_) > kStuckDistance ||
+                engine::Distance(*monster, standFoe_) > kStuckDistance) {
+                standSpot_ = hero;
+                standFoe_ = *monster;
+                standSteps_ = 0;
+            }
+            if (++standSteps_ > kStandoffSteps) {
+                standSteps_ = 0;
+                roundSteps_ = kRoundSteps;
+                backingOff_ = false;
+            }
+        }
+        if (roundSteps_ > 0) {
+            --roundSteps_;
+            const engine::Vec2 off =
+                distance > 1e-3f ? (hero - *monster) / distance : engine::Vec2{dodgeSide_, 0};
+            const engine::Vec2 round = engine::Vec2{-off.y, off.x} * dodgeSide_;
+            const std::optional<engine::Vec2> way =
+                daring_ > 0 ? ToAxis(round, view.cameraYaw) : Skirt(view, round, kSkirtTurn);
+            if (way && (way->x != 0 || way->y != 0)) return Head(hero, *way, "round");
+            roundSteps_ = 0;
+        }
         if (backingOff_) {
             const engine::Vec2 off = distance > 1e-3f ? hero - *monster : engine::Vec2{dodgeSide_, 0};
             const engine::Vec2 axis = ToAxis(off, view.cameraYaw);

@@ -8,12 +8,13 @@
 /// to strike, steps out of a volume that would hurt it and walks round one rather than through
 /// it (unless waiting at its edge gets it nowhere: then it goes in), stands still
 /// while monsters are within the blades' reach (stepping back from one inside the ring until it
-/// is at the reach again), walks towards monsters that are further, walks into the tutorial's
-/// ring, walks to an event marker or the lottery pickup, then to the open door once the level
-/// is clear, and presses a visible card or panel button. A walk that stops getting anywhere
-/// turns half aside for a moment, one way and then the other, then further round while the same
-/// spot still holds it, as a player feeling round an obstacle would.
-/// The same seed and the same world give the same decisions.
+/// is at the reach again; walking round one that stands still beside a hero that gets
+/// nowhere, as in a corner, out past it to the open floor), walks towards monsters that are
+/// further, walks into the tutorial's ring, walks to an event marker or the lottery pickup,
+/// then to the open door once the level is clear, and presses a visible card or panel button.
+/// A walk that stops getting anywhere turns half aside for a moment, one way and then the
+/// other, then further round while the same spot still holds it, as a player feeling round an
+/// obstacle would. The same seed and the same world give the same decisions.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,7 +82,7 @@ struct BotAction {
     /// For `Tap`: the button.
     BotButton button;
     /// Why, for the progress print and the tests: "dodge", "strike", "approach", "marker",
-    /// "pickup", "door", "back", "detour", "leave", "hold", "tap", "wait".
+    /// "pickup", "door", "back", "round", "detour", "leave", "hold", "tap", "wait".
     std::string reason;
 };
 
@@ -107,6 +108,12 @@ public:
     /// a player does who must reach a monster standing in its own pool.
     static constexpr int kVolumePatience = 90;
     static constexpr int kVolumeDaring = 180;
+    /// Steps that the hero and the nearest monster may both stand still with the monster in
+    /// reach before the bot takes it for a standoff (pinned in a corner, the blades sweeping
+    /// open floor, neither side hurting the other), and the steps it then walks round the
+    /// monster, out past it to the open floor.
+    static constexpr int kStandoffSteps = 240;
+    static constexpr int kRoundSteps = 90;
 
     explicit Bot(uint64_t seed) : random_(seed) {}
 
@@ -136,6 +143,11 @@ private:
     float dodgeSide_ = 0;
     // Stepping back from a monster that came inside the ring, until it is at the reach again.
     bool backingOff_ = false;
+    // Where the hero and the nearest monster stood when a stand in reach began, its steps, and
+    // the steps left of walking round the monster out of a standoff.
+    engine::Vec2 standSpot_, standFoe_;
+    int standSteps_ = 0;
+    int roundSteps_ = 0;
     // Steps held at a volume's edge (or going along it no nearer than `skirtBest_` to the goal),
     // the steps left of going in regardless, and the side that the last way round turned to.
     int heldByVolume_ = 0;
