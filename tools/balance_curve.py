@@ -16,8 +16,8 @@ import json
 import re
 import sys
 
-HEALTH = [1.0, 4.0, 6.5, 7.6, 9.5, 13.0, 12.6, 13.8, 16.5, 18.5]
-ATTACK = [1.0, 16, 36, 21, 26, 62, 38, 40, 46, 64]
+HEALTH = [1.0, 4.6, 8.3, 9.9, 11.5, 14.4, 15.5, 15.9, 17.3, 19.0]
+ATTACK = [1.0, 16, 40, 25, 28, 58, 40, 40, 42, 57]
 PER_LEVEL = 0.05
 BOSS_LEVEL_HEALTH = 0.55
 BOSS_LEVEL_ATTACK = 0.5
