@@ -27,6 +27,17 @@ struct ArenaCase {
     const char* reason;
 };
 
+// Each case's first decision by a fresh bot of `seed`.
+void ExpectFirstDecisions(const std::vector<ArenaCase>& cases, uint64_t seed) {
+    for (const ArenaCase& c : cases) {
+        Bot bot(seed);
+        const BotAction action = bot.Decide(c.view);
+        EXPECT_EQ(action.kind, c.kind) << c.what;
+        EXPECT_EQ(action.axis, c.axis) << c.what;
+        EXPECT_EQ(action.reason, c.reason) << c.what;
+    }
+}
+
 BotView Arena(float yaw = 0) {
     BotView view;
     view.hero = engine::Vec2{0, 0};
@@ -80,13 +91,7 @@ TEST(Bot, DecidesFromWhatLiesInTheArena) {
         view.monsters.emplace_back(1, 1);
         cases.push_back({"no hero: wait", view, Kind::Stand, {}, "wait"});
     }
-    for (const ArenaCase& c : cases) {
-        Bot bot(7);
-        const BotAction action = bot.Decide(c.view);
-        EXPECT_EQ(action.kind, c.kind) << c.what;
-        EXPECT_EQ(action.axis, c.axis) << c.what;
-        EXPECT_EQ(action.reason, c.reason) << c.what;
-    }
+    ExpectFirstDecisions(cases, 7);
 }
 
 TEST(Bot, KeepsOutOfWhatTheSkillsLeaveOnTheFloor) {
@@ -134,14 +139,8 @@ TEST(Bot, KeepsOutOfWhatTheSkillsLeaveOnTheFloor) {
         cases.push_back(
             {"backing off a monster turns aside of a pool behind", view, Kind::Walk, {-1, 1}, "back"});
     }
-    for (const ArenaCase& c : cases) {
-        // The seed whose side, where either would do, is the one the cases name.
-        Bot bot(2);
-        const BotAction action = bot.Decide(c.view);
-        EXPECT_EQ(action.kind, c.kind) << c.what;
-        EXPECT_EQ(action.axis, c.axis) << c.what;
-        EXPECT_EQ(action.reason, c.reason) << c.what;
-    }
+    // The seed whose side, where either would do, is the one the cases name.
+    ExpectFirstDecisions(cases, 2);
 }
 
 // Walks the hero by the bot's decisions, a tenth of a unit a step along the stick's way.

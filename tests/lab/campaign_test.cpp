@@ -111,15 +111,27 @@ TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFall) {
     EXPECT_LE(blow + left, most);
 }
 
+// A save made by playing `lines` (a play script) as the game, under a temporary name that
+// `name` starts; the caller removes it.
+fs::path SavePlayed(const std::string& name, const std::string& lines) {
+    const std::string stem = name + "-" + std::to_string(::getpid());
+    const fs::path save = fs::temp_directory_path() / (stem + ".db");
+    const fs::path script = fs::temp_directory_path() / (stem + ".play");
+    std::ofstream(script) << lines;
+    std::ostringstream out, err;
+    const int code = RunLab({"play", script.string(), "--game", "--seed", "1", "--date", "2027-01-04T10:00",
+                             "--save", save.string()},
+                            out, err);
+    fs::remove(script);
+    EXPECT_EQ(code, kExitOk) << err.str();
+    return save;
+}
+
 // Out of energy and of the day's energy videos, the bot moves the clock on by the five points
 // that a run costs (30 minutes) and plays.
 TEST(Campaign, WithoutEnergyTheClockMovesOnByWhatARunCosts) {
-    const fs::path save =
-        fs::temp_directory_path() / ("campaign-energy-" + std::to_string(::getpid()) + ".db");
-    const fs::path script =
-        fs::temp_directory_path() / ("campaign-energy-" + std::to_string(::getpid()) + ".play");
     // 2027-01-04T10:00 UTC: energy last counted now, so none comes back by itself.
-    std::ofstream(script) << R"(wait 0.5
+    const fs::path save = SavePlayed("campaign-energy", R"(wait 0.5
 set-pref gameDataHandGuideLevel int 11
 set-pref PrefKey_FirstEndlessGuideKey int 1
 set-pref PrefKey_TalentFrist int 1
@@ -129,16 +141,9 @@ set-pref EnergyCounter text 1799056800
 restart
 wait 1
 expect text WndNewMain.txtEnergy 0/40
-)";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunLab({"play", script.string(), "--game", "--seed", "1", "--date", "2027-01-04T10:00",
-                      "--save", save.string()},
-                     out, err),
-              kExitOk)
-        << err.str();
+)");
     const Campaigned played = Campaign({"--save", save.string(), "--chapters", "1"});
     fs::remove(save);
-    fs::remove(script);
     ASSERT_EQ(played.code, kExitOk) << played.err;
     EXPECT_NE(played.out.find("1 run, "), std::string::npos) << played.out;
     EXPECT_NE(played.out.find(", 0.5 h of clock moved on,"), std::string::npos) << played.out;
@@ -147,12 +152,8 @@ expect text WndNewMain.txtEnergy 0/40
 // The talent list is longer than the page: a save that has reached every talent, with gold to
 // spare, buys each row, dragging the list up for the rows under the tab bar and below the page.
 TEST(Campaign, TheTalentErrandScrollsToEveryRowOfTheList) {
-    const fs::path save =
-        fs::temp_directory_path() / ("campaign-talents-" + std::to_string(::getpid()) + ".db");
-    const fs::path script =
-        fs::temp_directory_path() / ("campaign-talents-" + std::to_string(::getpid()) + ".play");
     // Level 5-1: the last five talents unlock there. The new hero falls soon, then shops.
-    std::ofstream(script) << R"(wait 0.5
+    const fs::path save = SavePlayed("campaign-talents", R"(wait 0.5
 set-pref gameDataHandGuideLevel int 11
 set-pref PrefKey_FirstEndlessGuideKey int 1
 set-pref PrefKey_TalentFrist int 1
@@ -160,16 +161,9 @@ set-pref CurrentLevel int 41
 set-pref GameData_PlayerGD text 500000
 restart
 wait 1
-)";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunLab({"play", script.string(), "--game", "--seed", "1", "--date", "2027-01-04T10:00",
-                      "--save", save.string()},
-                     out, err),
-              kExitOk)
-        << err.str();
+)");
     const Campaigned played = Campaign({"--save", save.string(), "--minutes", "5", "--trace"});
     fs::remove(save);
-    fs::remove(script);
     ASSERT_EQ(played.code, kExitOk) << played.err;
     std::ifstream file(test_paths::SourceDir() / "data/RefData/TalentEffect.json");
     const nlohmann::json talents = nlohmann::json::parse(file, nullptr, true, true);
