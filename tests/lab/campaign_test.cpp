@@ -115,7 +115,7 @@ TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFall) {
 // `name` starts; the caller removes it.
 fs::path SavePlayed(const std::string& name, const std::string& lines) {
     const std::string stem = name + "-" + std::to_string(::getpid());
-    const fs::path save = fs::temp_directory_path() / (stem + ".db");
+    fs::path save = fs::temp_directory_path() / (stem + ".db");
     const fs::path script = fs::temp_directory_path() / (stem + ".play");
     std::ofstream(script) << lines;
     std::ostringstream out, err;
