@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"dev_tools", "3", "2027-01-04T10:00", true},
         GameScriptCase{"dev_recording", "3", "2027-01-04T10:00", true}, GameScriptCase{"chapter_2", "3"},
         GameScriptCase{"chapter_3", "3"}, GameScriptCase{"chapter_4", "3"}, GameScriptCase{"chapter_5", "3"},
-        GameScriptCase{"chapter_6", "3"}, GameScriptCase{"chapter_7", "2"}, GameScriptCase{"chapter_8", "3"},
+        GameScriptCase{"chapter_6", "3"}, GameScriptCase{"chapter_7", "3"}, GameScriptCase{"chapter_8", "3"},
         GameScriptCase{"chapter_9", "3"}, GameScriptCase{"chapter_10", "3"},
         // A death under a boss's bar.
         GameScriptCase{"boss_death", "3"}),
