@@ -6,9 +6,9 @@ below, chapter 1 to 10.
 
 A level with a boss step (a mission row of kind 4) takes its health times `BOSS_LEVEL_HEALTH`
 and its attack times `BOSS_LEVEL_ATTACK`, so that a boss fight stays well inside three minutes
-and a chapter is lost over its ordinary levels rather than at one boss. The bosses that hold the
-hero longest take their attack (`EASED`) and health (`EASED_HEALTH`) times a factor of their
-own on top. The rows keep their order and their one-line form.
+and a chapter is lost over its ordinary levels rather than at one boss. The levels that hold the
+hero longest (mostly bosses) take their attack (`EASED`) and health (`EASED_HEALTH`) times a
+factor of their own on top. The rows keep their order and their one-line form.
 
     tools/balance_curve.py [data/RefData/Level.json [data/RefData/MissionConfig.json]]
 """
@@ -17,18 +17,19 @@ import re
 import sys
 
 HEALTH = [1.0, 4.6, 8.3, 9.9, 11.5, 15.12, 15.5, 15.9, 17.3, 19.0]
-ATTACK = [1.0, 10.08, 33.88, 20.59, 18.44, 42.2, 26, 24.19, 24.99, 26.68]
+ATTACK = [1.0, 7.47, 25.1, 15.25, 13.66, 45.33, 16.37, 17.92, 13.88, 19.76]
 PER_LEVEL = 0.05
 BOSS_LEVEL_HEALTH = 0.55
-BOSS_LEVEL_ATTACK = 0.714
+BOSS_LEVEL_ATTACK = 0.964
 # (chapter, level): attack factor.
-EASED = {(2, 8): 0.6, (3, 5): 0.8, (3, 8): 0.8, (4, 5): 0.6, (4, 8): 0.35, (4, 10): 0.85, (5, 5): 0.6,
-         (5, 9): 0.3, (5, 10): 0.45, (6, 5): 0.5, (6, 7): 0.3, (6, 9): 0.35, (6, 10): 0.65, (7, 8): 0.3,
-         (7, 10): 0.45, (8, 5): 0.8, (8, 7): 0.45, (8, 10): 0.6, (9, 5): 0.6, (9, 7): 0.35, (9, 9): 0.4,
-         (10, 5): 0.75, (10, 7): 0.5, (10, 9): 0.5, (10, 10): 0.75}
+EASED = {(2, 8): 0.6, (3, 5): 0.8, (3, 8): 0.8, (4, 5): 0.6, (4, 8): 0.35, (4, 10): 0.6, (5, 5): 0.6,
+         (5, 9): 0.3, (5, 10): 0.45, (6, 5): 0.5, (6, 7): 0.3, (6, 9): 0.35, (6, 10): 0.65, (7, 4): 0.6,
+         (7, 5): 0.7, (7, 8): 0.3, (7, 10): 0.45, (8, 5): 0.8, (8, 7): 0.45, (8, 10): 0.6, (9, 5): 0.6,
+         (9, 7): 0.35, (9, 9): 0.4, (10, 5): 0.75, (10, 7): 0.4, (10, 9): 0.3, (10, 10): 0.75}
 # (chapter, level): health factor, for the bosses that the hero wears down too slowly.
-EASED_HEALTH = {(2, 8): 0.7, (4, 5): 0.8, (4, 8): 0.7, (5, 9): 0.6, (5, 10): 0.8, (6, 5): 0.5, (6, 9): 0.75,
-                (7, 5): 0.7, (7, 8): 0.8, (7, 10): 0.8, (9, 7): 0.85, (9, 9): 0.8, (10, 9): 0.8}
+EASED_HEALTH = {(2, 8): 0.7, (4, 5): 0.8, (4, 8): 0.7, (4, 10): 0.8, (5, 9): 0.6, (5, 10): 0.8, (6, 5): 0.5,
+                (6, 9): 0.6, (7, 5): 0.7, (7, 8): 0.8, (7, 10): 0.8, (8, 7): 0.8, (8, 10): 0.8, (9, 7): 0.85,
+                (9, 9): 0.65, (10, 9): 0.55}
 # Chapter 1's rows (and the tutorial's) keep the values they were tuned with.
 FIRST_TUNED_ROW = 11
 BOSS_STEP = 4
