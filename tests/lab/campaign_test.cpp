@@ -95,8 +95,9 @@ TEST(Campaign, ABotThatNeverUpgradesKeepsItsGold) {
 }
 
 // The trace tells how a fall came: a new save that never spends falls in its first endless
-// run, and the line names the heaviest blow, out of the hero's most health.
-TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFall) {
+// run, and the line names the heaviest blow, out of the hero's most health. It also names what
+// each run took and, at a chapter's clear, what the hero wore, by the rows' names.
+TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFallAndWhatTheHeroCarried) {
     const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "14", "--trace"});
     ASSERT_EQ(played.code, kExitOk) << played.err;
     std::smatch fall;
@@ -109,6 +110,16 @@ TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFall) {
               left = std::stoi(fall[3].str());
     EXPECT_GT(blow, 0);
     EXPECT_LE(blow + left, most);
+
+    std::smatch took;
+    ASSERT_TRUE(std::regex_search(played.out, took, std::regex(R"(the run took ([^\n]+))"))) << played.out;
+    EXPECT_TRUE(std::regex_match(
+        took[1].str(), std::regex(R"([A-Z][A-Za-z0-9 +%:'-]*( x\d+)?(, [A-Z][A-Za-z0-9 +%:'-]*( x\d+)?)*)")))
+        << took[1];
+    EXPECT_NE(played.out.find("chapter 1 cleared at try 1"), std::string::npos) << played.out;
+    EXPECT_TRUE(
+        std::regex_search(played.out, std::regex(R"(wearing (SubWeapon|Weapon)_1 Gale Sword at level 1)")))
+        << played.out;
 }
 
 // A save made by playing `lines` (a play script) as the game, under a temporary name that

@@ -11,6 +11,7 @@
 
 #include "bot.h"
 #include "config/level/ref_level_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/role/ref_talent_effect_list.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/game_object.h"
@@ -22,6 +23,7 @@
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
 #include "fight/mode/room_data_manager.h"
+#include "foundation/json/json_utility_plus.h"
 #include "game_play_host.h"
 #include "offscreen.h"
 #include "play.h"
@@ -29,7 +31,10 @@
 #include "play_script.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/save/keys_gear.h"
+#include "profile/save/saved_json.h"
 #include "save_setup.h"
+#include "ui/gear/panel/weapon_showcase.h"
 #include "ui/lobby/wnd_new_main.h"
 #include "ui_probe.h"
 
@@ -288,6 +293,9 @@ private:
     std::string Wealth() const;
     void WatchBlows(const game::PlayerCtrl& hero);
     std::string EnemiesAlive() const;
+    // For `--trace`: the passives that the run took, and the pieces worn, by name.
+    std::string RunPassives() const;
+    static std::string WornPieces();
     bool StartEndless(std::string& reason);
     int ChapterOf(int levelId) const;
     int TargetChapters() const;
@@ -316,6 +324,8 @@ private:
     // lost in one step, what it left, and the enemy nearest the hero then.
     int lastHealth_ = -1, heaviestBlow_ = 0, healthAfterBlow_ = 0;
     std::string blowNear_;
+    // The passives of the hero in play, as last seen.
+    std::vector<std::string> runPassives_;
     bool shopped_ = false;
     double lobbySince_ = 0;
     int battlePresses_ = 0;
@@ -541,6 +551,8 @@ bool Campaign::EndRun(std::string& reason) {
     if (runEndless_)
         out_ << fmt::format("{:8.1f} min: an endless run ends at stage {}\n", gameSeconds_ / 60,
                             endlessStages_);
+    if (options_.traceTaps)
+        out_ << fmt::format("{:8.2f} min: the run took {}\n", gameSeconds_ / 60, RunPassives());
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
     if (!runEndless_ && ClearedChapters() < runChapter_) {
@@ -555,6 +567,8 @@ bool Campaign::EndRun(std::string& reason) {
             "attack {}, health {}\n",
             gameSeconds_ / 60, runChapter_, tally.tries, tally.fightMinutes, tally.playerLevel, tally.attack,
             tally.health);
+        if (options_.traceTaps)
+            out_ << fmt::format("{:8.1f} min: wearing {}\n", gameSeconds_ / 60, WornPieces());
     }
     level_ = -1;
     shopped_ = false;
@@ -581,6 +595,7 @@ bool Campaign::FightStep(std::string& reason) {
         if (newRun) {
             inRun_ = true;
             strengthTaken_ = false;
+            runPassives_.clear();
             runEndless_ = endless != nullptr;
             ++runs_;
             if (runEndless_) {
@@ -615,6 +630,10 @@ bool Campaign::FightStep(std::string& reason) {
     }
     // The blow that fells the hero counts too: the step it falls on is watched once more.
     if (hero && (!hero->HasDead || !fallen_)) WatchBlows(*hero);
+    // A run's passives only grow: copy them when one has been added.
+    if (options_.traceTaps && hero && hero->ppData &&
+        hero->ppData->PassiveSkillList.size() != runPassives_.size())
+        runPassives_ = hero->ppData->PassiveSkillList;
     if (!ShootLongLevel(reason)) return false;
     if (inRun_ && !runEndless_) {
         ChapterSummary& tally = chapters_[runChapter_];
@@ -645,6 +664,42 @@ bool Campaign::FightStep(std::string& reason) {
         return false;
     }
     return true;
+}
+
+std::string Campaign::RunPassives() const {
+    // Each passive once, with how often it was taken, in the order first taken.
+    std::vector<std::pair<std::string, int>> counted;
+    for (const std::string& id : runPassives_) {
+        auto same =
+            std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == id; });
+        if (same == counted.end())
+            counted.emplace_back(id, 1);
+        else
+            ++same->second;
+    }
+    std::string list;
+    for (const auto& [id, times] : counted) {
+        const game::PassiveData* row = game::RefPassiveList::Instance().Get(id);
+        if (!list.empty()) list += ", ";
+        list += row ? game::RefPassiveList::Instance().GetName(*row) : id;
+        if (times > 1) list += fmt::format(" x{}", times);
+    }
+    return list.empty() ? "no passive" : list;
+}
+
+std::string Campaign::WornPieces() {
+    const game::JsonPtr worn = game::ReadSavedJson(game::GameDataManager::PlayerEquips.key,
+                                                   game::GameDataManager::PlayerEquips.fallback);
+    const game::JsonPtr owned = game::ReadSavedJson(game::GameDataManager::PlayerEquipData.key, "{}");
+    std::string list;
+    for (const std::string& slot : worn->GetKeys()) {
+        const game::EquipData* row = game::WornEquipRow(slot, worn, owned);
+        const game::JsonPtr piece = owned->Get(worn->Get(slot)->GetString());
+        if (!list.empty()) list += ", ";
+        list += fmt::format("{} {} at level {}", slot, row ? row->Name_enUS : "an unknown piece",
+                            game::JsonUtilityPlus::GetInt(piece, "EquipLvl"));
+    }
+    return list.empty() ? "nothing" : list;
 }
 
 std::string Campaign::FieldState() {

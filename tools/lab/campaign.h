@@ -7,8 +7,8 @@
 /// and a table per chapter: tries, fight minutes (game time), the furthest level, the account
 /// level, the hero's attack and most health as its last run began, and the longest level.
 ///
-/// `lab weapons` plays the same campaign once for each weapon row of a quality, that weapon
-/// worn in both slots and nothing spent, and prints the fight minutes of each.
+/// `lab weapons` plays the same campaign once for each weapon and sub-weapon row of a quality,
+/// that piece worn in both slots and nothing spent, and prints the fight minutes of each.
 #include <functional>
 #include <ostream>
 #include <vector>

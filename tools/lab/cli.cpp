@@ -183,7 +183,7 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     WeaponsOptions weapons;
     std::string weaponsDate;
     CLI::App* weaponsCommand = app.add_subcommand(
-        "weapons", "One campaign per weapon row of a quality, that weapon worn and nothing spent");
+        "weapons", "One campaign per weapon or sub-weapon row of a quality, worn and nothing spent");
     weaponsCommand->add_option("--quality", weapons.quality, "The weapons' quality (default 2)")
         ->check(CLI::Range(1, kHighestQuality));
     weaponsCommand->add_option("--chapters", weapons.chapters, "Chapters each campaign clears (default 1)")

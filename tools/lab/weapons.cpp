@@ -35,8 +35,7 @@ bool WeaponsOf(const WeaponsOptions& options, std::vector<WeaponKind>& weapons, 
         return false;
     }
     for (const game::EquipData& row : game::RefEquipList::Instance().Rows())
-        if (row.TypeString == "Weapon" && row.Quality == options.quality)
-            weapons.push_back({row.Id, row.Name_enUS});
+        if (row.IsWeapon() && row.Quality == options.quality) weapons.push_back({row.Id, row.Name_enUS});
     if (weapons.empty()) error = fmt::format("no weapon row has quality {}", options.quality);
     return !weapons.empty();
 }

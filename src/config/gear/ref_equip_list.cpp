@@ -359,8 +359,7 @@ void RefEquipList::CheckRows(TableCheck& check) {
                         shopRows, kDailyShopOffers));
 
     const auto start = byId.find(kStartingWeaponId);
-    if (start == byId.end() ||
-        (start->second->TypeString != "Weapon" && start->second->TypeString != "SubWeapon"))
+    if (start == byId.end() || !start->second->IsWeapon())
         check.Fault(
             fmt::format("row {} must be a weapon: every player starts wearing it", kStartingWeaponId));
     for (int id = kWeaponMaterialId; id <= kBraceletMaterialId; ++id) {

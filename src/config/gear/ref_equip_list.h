@@ -107,6 +107,8 @@ struct EquipData {
 
     /// `TypeString` as a kind; throws `std::invalid_argument` for a text that names none.
     game::EquipType EquipType() const;
+    /// A weapon or a sub-weapon: either fits every weapon slot.
+    bool IsWeapon() const { return TypeString == "Weapon" || TypeString == "SubWeapon"; }
     int EquipTypeInt() const { return static_cast<int>(EquipType()); }
     /// The Chinese columns for "Chinese" and "Chinese2", else the English ones.
     const std::string& Name_Local() const;

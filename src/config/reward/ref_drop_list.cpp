@@ -193,7 +193,7 @@ void RefDropList::CheckRows(TableCheck& check) {
             const EquipData* item = engine::TryParse(reward->RewardParam, itemId)
                                         ? RefEquipList::Instance().Get(itemId)
                                         : nullptr;
-            if (item && item->TypeString != "Weapon" && item->TypeString != "SubWeapon")
+            if (item && !item->IsWeapon())
                 check.Fault(
                     i, key, "RewardId",
                     fmt::format("drops an item of kind {}, which no bag or chooser lists", item->TypeString));

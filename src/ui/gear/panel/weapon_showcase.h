@@ -11,15 +11,15 @@
 
 namespace game {
 
-/// Puts `weapon` into a new holder named `holderName` under the hero's parent, beside the hero
-/// by the slot key ("SubWeapon…" left, else right), with the hero's scale and a drift that
-/// follows the hero; the weapon sits at the holder's origin on the preview layer. Returns the
-/// holder's drift (its object is the holder), or null when the holder cannot be made.
 /// The equipment row of the piece worn in slot `key`, from the worn map and the equipment map
 /// of the save; null when the slot is empty or the piece's record or row is missing.
 const EquipData* WornEquipRow(const std::string& key, const JsonPtr& playerEquips,
                               const JsonPtr& playerEquipData);
 
+/// Puts `weapon` into a new holder named `holderName` under the hero's parent, beside the hero
+/// by the slot key ("SubWeapon…" left, else right), with the hero's scale and a drift that
+/// follows the hero; the weapon sits at the holder's origin on the preview layer. Returns the
+/// holder's drift (its object is the holder), or null when the holder cannot be made.
 FlockEntity* HangWeapon(engine::GameObject& hero, engine::GameObject& weapon, std::string_view slotKey,
                         std::string_view holderName);
 
