@@ -6,9 +6,11 @@ below, chapter 1 to 10.
 
 A level with a boss step (a mission row of kind 4) takes its health times `BOSS_LEVEL_HEALTH`
 and its attack times `BOSS_LEVEL_ATTACK`, so that a boss fight stays well inside three minutes
-and a chapter is lost over its ordinary levels rather than at one boss. The levels that hold the
-hero longest (mostly bosses) take their attack (`EASED`) and health (`EASED_HEALTH`) times a
-factor of their own on top. The rows keep their order and their one-line form.
+and a chapter is lost over its ordinary levels rather than at one boss. The other levels of a
+chapter in `ORDINARY_LEVEL_ATTACK` take their attack times its factor: chapter 10's, whose waves
+come further apart (their steps' `SpawnTime` in the mission table), hit harder. The levels that
+hold the hero longest (mostly bosses) take their attack (`EASED`) and health (`EASED_HEALTH`)
+times a factor of their own on top. The rows keep their order and their one-line form.
 
     tools/balance_curve.py [data/RefData/Level.json [data/RefData/MissionConfig.json]]
 """
@@ -21,6 +23,8 @@ ATTACK = [1.0, 7.47, 25.1, 15.25, 13.66, 45.33, 17.76, 18.28, 14.58, 18.38]
 PER_LEVEL = 0.05
 BOSS_LEVEL_HEALTH = 0.55
 BOSS_LEVEL_ATTACK = 0.964
+# chapter: attack factor of its levels without a boss.
+ORDINARY_LEVEL_ATTACK = {10: 1.12}
 # (chapter, level): attack factor.
 EASED = {(2, 8): 0.6, (3, 5): 0.8, (3, 8): 0.8, (4, 5): 0.6, (4, 8): 0.35, (4, 10): 0.6, (5, 5): 0.6,
          (5, 9): 0.3, (5, 10): 0.45, (6, 5): 0.5, (6, 7): 0.3, (6, 9): 0.35, (6, 10): 0.65, (7, 4): 0.6,
@@ -60,7 +64,8 @@ def rewrite(line, bosses):
     step = 1.0 + PER_LEVEL * (row["Level"] - 1)
     health = (HEALTH[row["Chapter"] - 1] * step * (BOSS_LEVEL_HEALTH if where in bosses else 1.0) *
               EASED_HEALTH.get(where, 1.0))
-    attack = (ATTACK[row["Chapter"] - 1] * step * (BOSS_LEVEL_ATTACK if where in bosses else 1.0) *
+    ordinary = ORDINARY_LEVEL_ATTACK.get(row["Chapter"], 1.0)
+    attack = (ATTACK[row["Chapter"] - 1] * step * (BOSS_LEVEL_ATTACK if where in bosses else ordinary) *
               EASED.get(where, 1.0))
     line = re.sub(r'"LevelDifficultyIncrease": [0-9.]+', f'"LevelDifficultyIncrease": {round(health, 2)}', line)
     return re.sub(r'"LevelDifficultyIncreaseDmg": [0-9.]+', f'"LevelDifficultyIncreaseDmg": {round(attack, 2)}',
