@@ -33,7 +33,9 @@ bool RewardData::isRandomParam() const {
            engine::Split(RewardParam, '_').size() > kFixedFragmentFields;
 }
 
-void RewardData::FreezeRandom() {
+void RewardData::FreezeRandom() { Draw(); }
+
+void RewardData::Draw() const {
     if (!isRandomParam()) return;
     const std::vector<int> fields = ValueParseTool::ToInts(RewardParam, '_');
     const int drawn = engine::World::Current().Random().Range(fields[1], fields[2]);
@@ -41,12 +43,12 @@ void RewardData::FreezeRandom() {
     frozen_ = true;
 }
 
-int RewardData::FragmentCount() {
+int RewardData::FragmentCount() const {
     if (!isRandomParam()) {
         const std::vector<int> fields = ValueParseTool::ToInts(RewardParam, '_');
         return fields.size() < kFixedFragmentFields ? 0 : fields[1];
     }
-    if (!frozen_) FreezeRandom();
+    if (!frozen_) Draw();
     return freezeRandomParam;
 }
 

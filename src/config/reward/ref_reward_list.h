@@ -51,8 +51,9 @@ struct RewardData {
     /// Sprite or model of the icon; filled in at load when empty.
     std::string Icon;
     std::string Remark;
-    /// The amount of a random fragment reward that `FreezeRandom` drew.
-    int freezeRandomParam = 0;
+    /// The amount of a random fragment reward that `FreezeRandom` drew. Mutable: the first look
+    /// at a random row draws it, however the row is held.
+    mutable int freezeRandomParam = 0;
 
     void Fields(engine::FieldVisitor& v) {
         v("ID", ID)("RewardType", RewardType)("RewardParam", RewardParam)("Name", Name)("Icon", Icon);
@@ -67,10 +68,11 @@ struct RewardData {
     /// The fragments per unit of the multiple that showing and granting the reward use: the
     /// fixed count, or the frozen amount of a random reward. A random row that was never
     /// frozen is frozen now, so what is shown and what is granted lie inside its range.
-    int FragmentCount();
+    int FragmentCount() const;
 
 private:
-    bool frozen_ = false;
+    void Draw() const;
+    mutable bool frozen_ = false;
 };
 
 /// A plain record of an item grant.

@@ -37,13 +37,14 @@ Collection Count(std::span<const SkillJson> learned, std::span<const PassiveData
     return out;
 }
 
-float Percent(Collection collection) {
+double Percent(Collection collection) {
     if (collection.total == 0) return 0;
-    return static_cast<float>(collection.count) / static_cast<float>(collection.total) * 100.0f;
+    return static_cast<double>(collection.count) / static_cast<double>(collection.total) * 100.0;
 }
 
 std::string PercentText(Collection collection) {
-    return engine::Format("{0}%  ({1}/{2})", Percent(collection), collection.count, collection.total);
+    // A double shortened to seven digits: a float quotient would print 1/3 as 33.33334.
+    return engine::Format("{0:G7}%  ({1}/{2})", Percent(collection), collection.count, collection.total);
 }
 
 int CurrentChapter(RefLevelList& levels, int currentLevel) {

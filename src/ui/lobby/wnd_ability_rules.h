@@ -30,8 +30,8 @@ std::vector<SkillJson> Learned(std::string_view saved);
 Collection Count(std::span<const SkillJson> learned, std::span<const PassiveData* const> passives,
                  int combineRows);
 
-/// count / total as a percentage; 0 for an empty codex.
-float Percent(Collection collection);
+/// count / total as a percentage, in double precision; 0 for an empty codex.
+double Percent(Collection collection);
 
 /// "25%  (3/12)": the percentage with up to seven significant digits, then count and total.
 std::string PercentText(Collection collection);

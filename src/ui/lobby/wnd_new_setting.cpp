@@ -73,16 +73,6 @@ void WndNewSetting::OnInit(engine::GameObject* _wnd) {
     bind(view->objToggleChinese.TryGet(), H::Bind<&WndNewSetting::OnToggleChinese>(*this));
     bind(view->objToggleEnglish.TryGet(), H::Bind<&WndNewSetting::OnToggleEnglish>(*this));
     bind(view->objToggleChinese2.TryGet(), H::Bind<&WndNewSetting::OnToggleChinese2>(*this));
-    // The language toggles share one group, so that one of them is always on.
-    if (engine::Toggle* first = view->objToggleChinese.TryGet()) {
-        engine::Transform* parent = first->Transform().Parent();
-        engine::ToggleGroup* group =
-            parent ? parent->GameObject().GetComponent<engine::ToggleGroup>() : nullptr;
-        for (engine::Toggle* toggle :
-             {first, view->objToggleEnglish.TryGet(), view->objToggleChinese2.TryGet()}) {
-            if (toggle && group) toggle->SetGroup(group);
-        }
-    }
     SetText(view->txtVersion.TryGet(), TLPlugin::TolvanePluginSetting::GetGameVersion());
 }
 

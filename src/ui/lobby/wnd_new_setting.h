@@ -5,6 +5,8 @@
 /// A language change is told to the whole lobby with "RefreshLocalText". Kept as the lobby has
 /// always had them: the toggle named `objToggleMusicBg` switches the sound effects, and turning
 /// the sound on plays its click before the setting is saved (so the click follows the old one).
+/// The language toggles are not grouped: pressing the chosen one again turns it off and keeps
+/// the language; the next opening shows it on again.
 #include <string_view>
 
 #include "engine/ui/label.h"

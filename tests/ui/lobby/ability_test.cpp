@@ -46,7 +46,13 @@ TEST(AbilityRules, TheCollectionCountsChaptersAboveTheFirstAndEveryCombination) 
          2,
          4,
          "50%  (2/4)"},
-        {"single precision, seven significant digits", {{"100005", false}}, 1, 1, 3, "33.33334%  (1/3)"},
+        {"a third, to seven significant digits", {{"100005", false}}, 1, 1, 3, "33.33333%  (1/3)"},
+        {"two thirds, the seventh digit rounded",
+         {{"100005", false}, {"100015", false}},
+         1,
+         2,
+         3,
+         "66.66667%  (2/3)"},
     };
     for (const auto& c : cases) {
         const ability_rules::Collection got = ability_rules::Count(c.learned, rows, c.combineRows);
@@ -56,7 +62,7 @@ TEST(AbilityRules, TheCollectionCountsChaptersAboveTheFirstAndEveryCombination) 
     }
     const ability_rules::Collection empty = ability_rules::Count({}, {}, 0);
     EXPECT_EQ(empty.total, 0);
-    EXPECT_EQ(ability_rules::Percent(empty), 0.0f) << "no 0/0";
+    EXPECT_EQ(ability_rules::Percent(empty), 0.0) << "no 0/0";
     EXPECT_EQ(ability_rules::PercentText(empty), "0%  (0/0)");
     EXPECT_EQ(ability_rules::PercentText({3, 0}), "0%  (3/0)");
 }

@@ -73,9 +73,15 @@ TEST(Settings, ALanguageChangeIsSavedAndToldToTheLobbyOnce) {
     ASSERT_NE(view, nullptr);
     TextRefreshCounter refreshes;
 
+    // A second press on the chosen language turns its toggle off and changes nothing; pressed
+    // once more it is on again, still without a change.
     Press(view->objToggleEnglish.TryGet());
+    EXPECT_FALSE(view->objToggleEnglish->IsOn());
+    EXPECT_EQ(SystemLanguage.Get(), "English");
+    Press(view->objToggleEnglish.TryGet());
+    EXPECT_TRUE(view->objToggleEnglish->IsOn());
+    EXPECT_EQ(SystemLanguage.Get(), "English");
     EXPECT_EQ(refreshes.count, 0) << "the saved language again changes nothing";
-    EXPECT_TRUE(view->objToggleEnglish->IsOn()) << "the group keeps one language on";
 
     Press(view->objToggleChinese.TryGet());
     EXPECT_EQ(SystemLanguage.Get(), "Chinese");
@@ -87,6 +93,11 @@ TEST(Settings, ALanguageChangeIsSavedAndToldToTheLobbyOnce) {
     Press(view->objToggleChinese2.TryGet());
     EXPECT_EQ(SystemLanguage.Get(), "Chinese2");
     EXPECT_EQ(refreshes.count, 2);
+    EXPECT_FALSE(view->objToggleChinese->IsOn()) << "choosing one turns the other two off";
+
+    Press(view->objToggleChinese2.TryGet());
+    WndNewSetting::Instance().OnData();
+    EXPECT_TRUE(view->objToggleChinese2->IsOn()) << "the saved language shows on at the next look";
 }
 
 }  // namespace

@@ -92,19 +92,22 @@ TEST(ShopRules, TheLobbyButtonShowsGloryThenSilverThenNothing) {
     using shop_rules::AdsChestLook;
     const struct {
         const char* name;
-        int epic, free, most;
+        int epic, videos, free, most;
         int64_t sinceOpen;
         AdsChestLook look;
         int cool;
     } cases[] = {
-        {"a free glory open", 1, 0, 5, 0, AdsChestLook::Glory, 0},
-        {"silver right after an open", 0, 4, 5, 0, AdsChestLook::Silver, 120},
-        {"silver after the spacing", 0, 4, 5, 120, AdsChestLook::Silver, 0},
-        {"a full count has no countdown", 0, 5, 5, 10, AdsChestLook::Silver, 0},
-        {"none left", 0, 0, 5, 500, AdsChestLook::Hidden, 0},
+        {"a free glory open", 1, 5, 0, 5, 0, AdsChestLook::Glory, 0},
+        {"a free glory open, but no glory video left today", 1, 0, 4, 5, 120, AdsChestLook::Silver, 0},
+        {"neither a glory video nor a silver open", 1, 0, 0, 5, 500, AdsChestLook::Hidden, 0},
+        {"silver right after an open", 0, 5, 4, 5, 0, AdsChestLook::Silver, 120},
+        {"silver after the spacing", 0, 5, 4, 5, 120, AdsChestLook::Silver, 0},
+        {"a full count has no countdown", 0, 5, 5, 5, 10, AdsChestLook::Silver, 0},
+        {"none left", 0, 5, 0, 5, 500, AdsChestLook::Hidden, 0},
     };
     for (const auto& c : cases) {
-        const auto state = shop_rules::AdsChest(c.epic, c.free, c.most, kWednesday, kWednesday - c.sinceOpen);
+        const auto state =
+            shop_rules::AdsChest(c.epic, c.videos, c.free, c.most, kWednesday, kWednesday - c.sinceOpen);
         EXPECT_EQ(state.look, c.look) << c.name;
         EXPECT_EQ(state.coolSec, c.cool) << c.name;
     }
@@ -175,6 +178,17 @@ protected:
         paid();
         return true;
     }
+    /// The main page on its shipped layout, stepped once so that its free-chest button has found
+    /// its parts; null unless the page holds exactly one such button.
+    WndItemAdsChestMono* BuildLobbyButton() {
+        main = BuildView<WndNewMainMono>("UI/Layouts/Lobby/WndNewMain", nullptr);
+        if (!main) return nullptr;
+        std::vector<WndItemAdsChestMono*> found;
+        main->GameObject().GetComponentsInChildren<WndItemAdsChestMono>(found, true);
+        if (found.size() != 1) return nullptr;
+        lobby.game.World().Step();
+        return found[0];
+    }
     int ShopTickers() const {
         int n = 0;
         for (const auto& t : Timer::Timers()) n += t->Flag() == WndAdShop::kTickFlag && !t->IsFinish();
@@ -186,6 +200,7 @@ protected:
     WneNewHintMono* hint = nullptr;
     WndNewConfirmation3Mono* confirm = nullptr;
     WndAdShopMono* view = nullptr;
+    WndNewMainMono* main = nullptr;
     std::string redDot = "unset";
 };
 
@@ -428,13 +443,9 @@ TEST_F(ShopPage, TheTickerIsKeptOnceAcrossBindingsAndEndsWithItsView) {
 }
 
 TEST_F(ShopPage, TheLobbyButtonOpensGloryThenSilverAndComesBackWhenTheCountsRefill) {
-    auto* main = BuildView<WndNewMainMono>("UI/Layouts/Lobby/WndNewMain", nullptr);
-    ASSERT_NE(main, nullptr);
-    std::vector<WndItemAdsChestMono*> found;
-    main->GameObject().GetComponentsInChildren<WndItemAdsChestMono>(found, true);
-    ASSERT_EQ(found.size(), 1u);
-    WndItemAdsChestMono& chest = *found[0];
-    lobby.game.World().Step();
+    WndItemAdsChestMono* button = BuildLobbyButton();
+    ASSERT_NE(button, nullptr);
+    WndItemAdsChestMono& chest = *button;
     ASSERT_TRUE(chest.goRoot);
     WndItemAdsChestMono::RefreshLocalTextIn(main->GameObject());
     EXPECT_EQ(chest.txtChest->Text(), RefLanguageList::Instance().GetNewLanguage(1005));
@@ -468,6 +479,31 @@ TEST_F(ShopPage, TheLobbyButtonOpensGloryThenSilverAndComesBackWhenTheCountsRefi
     chest.RefreshChestState();
     EXPECT_TRUE(chest.goRoot->ActiveSelf());
     EXPECT_TRUE(chest.goChestFree->ActiveSelf());
+}
+
+// The free glory open came back (two cuts), but the day's glory videos are spent: the page
+// hides its video button, and the lobby button used to open the chest anyway, taking the
+// day's count below 0.
+TEST_F(ShopPage, TheLobbyButtonOffersNoGloryChestOnceTheDaysVideosAreSpent) {
+    WndItemAdsChestMono* button = BuildLobbyButton();
+    ASSERT_NE(button, nullptr);
+    WndItemAdsChestMono& chest = *button;
+    Save::FreeBigChestCount.Set(0);
+    ASSERT_GT(Save::EpicChestCount.Get(), 0);
+    chest.RefreshChestState();
+    EXPECT_FALSE(chest.goChestEpic->ActiveSelf());
+    EXPECT_TRUE(chest.goChestFree->ActiveSelf()) << "the free silver chest instead";
+
+    Tap(chest.goRoot.TryGet());
+    EXPECT_EQ(ads->NowADType(), ADType::Ads_Shop_FreeChestSilver);
+    ASSERT_TRUE(Pay());
+    EXPECT_EQ(Save::FreeBigChestCount.Get(), 0);
+    EXPECT_EQ(Save::EpicChestCount.Get(), 1) << "the glory open waits for tomorrow's videos";
+
+    ads->RewardCallback = {};
+    Shop().FreeEpicChestOnClick();
+    EXPECT_FALSE(ads->RewardCallback) << "no glory video without one left today";
+    EXPECT_EQ(Save::FreeBigChestCount.Get(), 0);
 }
 
 }  // namespace

@@ -235,7 +235,8 @@ void WndItemRewardMono::FillItem(const RewardData& data, bool chestReward, int a
 void WndItemRewardMono::FillFragment(const RewardData& data, int addCount) {
     const EquipData* row = RefEquipList::Instance().Get(Part(data.RewardParam, 0));
     SetName(row ? row->Name_Local() : std::string(), GetQualityColor(row ? row->Quality : 1));
-    num_ = addCount + (data.isRandomParam() ? data.freezeRandomParam : Part(data.RewardParam, 1));
+    // The grant's count: a random row never frozen before is frozen by this first showing.
+    num_ = addCount + data.FragmentCount();
     SetCount(num_ >= 2 ? Count(num_) : "");
     SetIcon(ImageOf(imgQuality), kGoldFrame);
     SetIcon(ImageOf(imgIcon), !data.Icon.empty() ? data.Icon : (row ? row->IconName : std::string()));

@@ -94,8 +94,9 @@ std::string RedDotText(bool freeSilverReady, bool gloryVideoShown) {
     return n > 0 ? std::to_string(n) : std::string();
 }
 
-AdsChestState AdsChest(int epicCount, int freeCount, int freeMost, int64_t now, int64_t freeTime) {
-    if (epicCount > 0) return {AdsChestLook::Glory, 0};
+AdsChestState AdsChest(int epicCount, int gloryVideos, int freeCount, int freeMost, int64_t now,
+                       int64_t freeTime) {
+    if (epicCount > 0 && gloryVideos > 0) return {AdsChestLook::Glory, 0};
     if (freeCount <= 0) return {AdsChestLook::Hidden, 0};
     // A full day's count has never been spent today: no spacing runs, whatever the stamp says.
     if (freeCount == freeMost) return {AdsChestLook::Silver, 0};

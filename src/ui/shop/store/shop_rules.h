@@ -93,7 +93,10 @@ struct AdsChestState {
     /// Seconds of the silver chest's spacing left; 0 = ready.
     int coolSec;
 };
-AdsChestState AdsChest(int epicCount, int freeCount, int freeMost, int64_t now, int64_t freeTime);
+/// The glory look needs a free glory open and a glory video left today (`gloryVideos`), as the
+/// shop page's own video button does; without one the silver chest is shown, or nothing.
+AdsChestState AdsChest(int epicCount, int gloryVideos, int freeCount, int freeMost, int64_t now,
+                       int64_t freeTime);
 /// Seconds as "hh:mm:ss" (00:01:05 for 65).
 std::string ClockText(int seconds);
 

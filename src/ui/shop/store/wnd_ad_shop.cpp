@@ -578,6 +578,9 @@ void WndAdShop::EpicChestOnClick() {
 }
 
 void WndAdShop::FreeEpicChestOnClick() {
+    // The page shows the glory video only while the day's videos last; no caller may spend one
+    // that is not there.
+    if (Save::FreeBigChestCount.Get() <= 0) return;
     if (Save::EpicChestCount.Get() > 0) {
         ShowVideo(ADType::Ads_Shop_FreeChestGlory, Callback<>::From([this] {
                       Save::EpicChestTime.Set(MgrNewMain::Now());

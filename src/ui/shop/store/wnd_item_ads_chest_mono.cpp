@@ -74,9 +74,9 @@ void WndItemAdsChestMono::RefreshLocalTextIn(engine::GameObject& root) {
 }
 
 void WndItemAdsChestMono::RefreshChestState() {
-    const shop_rules::AdsChestState state =
-        shop_rules::AdsChest(Save::EpicChestCount.Get(), Save::FreeGoldChestCount.Get(),
-                             Save::FreeGoldChestMaxCount(), MgrNewMain::Now(), Save::FreeGoldChestTime.Get());
+    const shop_rules::AdsChestState state = shop_rules::AdsChest(
+        Save::EpicChestCount.Get(), Save::FreeBigChestCount.Get(), Save::FreeGoldChestCount.Get(),
+        Save::FreeGoldChestMaxCount(), MgrNewMain::Now(), Save::FreeGoldChestTime.Get());
     if (state.look == shop_rules::AdsChestLook::Hidden) {
         SetObjActive(goRoot, false);
         return;

@@ -59,7 +59,8 @@ protected:
             {"ID": 6, "RewardType": 5, "RewardParam": "99999"},
             {"ID": 7, "RewardType": 10, "RewardParam": "1101"},
             {"ID": 8, "RewardType": 3, "RewardParam": "2"},
-            {"ID": 9, "RewardType": 7, "RewardParam": "3001_1", "Name": 30}])");
+            {"ID": 9, "RewardType": 7, "RewardParam": "3001_1", "Name": 30},
+            {"ID": 10, "RewardType": 9, "RewardParam": "3001_3_8"}])");
         RefEquipList::Instance().Init();
         RefRelicList::Instance().Init();
         RefRewardList::Instance().Init();
@@ -111,6 +112,21 @@ TEST_F(Rewards, CountsAndNamesFollowTheKindAndTheList) {
         EXPECT_EQ(WndItemRewardMono::GetName(Row(c.row)), c.getName ? c.getName : c.title) << c.name;
     }
     EXPECT_TRUE(cell.HasData);
+}
+
+// A random fragment row that no chest froze used to show its never-drawn 0, so no count at
+// all: the first showing draws it, and every later showing and the grant keep that amount.
+TEST_F(Rewards, ARandomFragmentIsDrawnAtItsFirstShowingAndKeptAfterwards) {
+    WndItemRewardMono& first = MakeCell(nullptr, "first");
+    WndItemRewardMono& second = MakeCell(nullptr, "second");
+    const RewardData& row = Row(10);
+    first.SetData(row, true, 0);
+    EXPECT_GE(first.Num(), 3);
+    EXPECT_LT(first.Num(), 8);
+    EXPECT_EQ(first.txtNum->Text(), "x" + std::to_string(first.Num()));
+    second.SetData(row, false, 0);
+    EXPECT_EQ(second.Num(), first.Num()) << "shown again, not drawn again";
+    EXPECT_EQ(row.FragmentCount(), first.Num()) << "the grant pays what was shown";
 }
 
 TEST_F(Rewards, QualitiesColoursAndLevelsOfItemsAndRelics) {

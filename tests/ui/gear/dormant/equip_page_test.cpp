@@ -11,6 +11,7 @@
 #include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_inventory.h"
+#include "profile/common/common_time.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_gear.h"
 #include "profile/save/keys_profile.h"
@@ -389,6 +390,32 @@ TEST_F(EquipPageTest, TheWeaponSlotButtonsMoveAWornWeaponToTheOtherKind) {
     Tap(info->btnEquipWeapon1.TryGet());
     EXPECT_EQ(WornIn("Weapon_1"), sword->UniID);
     EXPECT_FALSE(Info().isOpen);
+}
+
+// With the first inner slot full, the move used to put the piece into the extra inner slot
+// while it was locked, and the panel's next tick took it off again.
+TEST_F(EquipPageTest, AWeaponMovesIntoAnExtraSlotOnlyWhileItIsOpen) {
+    ASSERT_TRUE(world.OpenRelicPanel());
+    ASSERT_NE(WndRelicPanel::Instance().GetEquipItem("SubWeapon_2"), nullptr);
+    const EquipPtr sword = Wear("Weapon_1", kGreySword);
+    const EquipPtr dirk = Wear("SubWeapon_1", kGreenDirk);
+    WndRelicPanel::Instance().RefreshEquipData();
+    Page().OnOpen();
+    Info().SetData(sword);
+    Tap(info->btnEquipWeapon2.TryGet());
+    EXPECT_EQ(WornIn("SubWeapon_2"), "") << "a locked slot takes nothing";
+    EXPECT_EQ(WornIn("SubWeapon_1"), sword->UniID) << "it trades places with the first inner piece";
+    EXPECT_EQ(WornIn("Weapon_1"), dirk->UniID);
+
+    CommonFunction::UseEquip("Weapon_1", sword->UniID);
+    CommonFunction::UseEquip("SubWeapon_1", dirk->UniID);
+    GameDataManager::PlayerExtWeapon_Inside_UseDate.Set(CommonFunction::NowIntTime() + 3600);
+    WndRelicPanel::Instance().RefreshEquipData();
+    Info().SetData(sword);
+    Tap(info->btnEquipWeapon2.TryGet());
+    EXPECT_EQ(WornIn("SubWeapon_2"), sword->UniID) << "an open extra slot takes it";
+    EXPECT_EQ(WornIn("SubWeapon_1"), dirk->UniID);
+    EXPECT_EQ(WornIn("Weapon_1"), "");
 }
 
 TEST_F(EquipPageTest, SellingDeletesThePieceWithoutPay) {

@@ -1,6 +1,8 @@
 #include "ui/gear/dormant/equip/wnd_new_equip_info.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "config/text/ref_language_list.h"
 #include "engine/core/format.h"
@@ -22,6 +24,7 @@
 #include "ui/gear/dormant/equip/wnd_new_equip.h"
 #include "ui/gear/merge/wnd_item_equip_effect_mono.h"
 #include "ui/gear/merge/wnd_new_equip_combine.h"
+#include "ui/gear/panel/hero_panel_rules.h"
 #include "ui/gear/panel/wnd_relic_panel.h"
 
 namespace game {
@@ -238,13 +241,17 @@ void WndNewEquipInfo::SwitchWeapons(std::string_view fromType, std::string_view 
     WndRelicPanel& panel = WndRelicPanel::Instance();
     // The piece leaves its own slot for the first free slot of the other kind, or else trades
     // places with the piece in that kind's first slot. (The first free slot of each kind would
-    // swap two empty slots whenever both kinds have one, and move nothing.)
+    // swap two empty slots whenever both kinds have one, and move nothing.) An extra slot that
+    // is not open takes nothing: the panel's next tick would take the piece off again.
     const std::string from = nowInfo ? panel.GetEquipPart(nowInfo->UniID) : std::string();
-    std::string to = panel.TryGetEmptyPart(toType, false).value_or("");
+    std::vector<std::pair<std::string, bool>> open;
+    for (const WndRelicPanel::SlotCell& slot : panel.equipItemDic)
+        if (CommonFunction::CanUseExtWeapon(slot.key)) open.emplace_back(slot.key, slot.item->IsEmpty());
+    std::string to = hero_panel::PickEmptySlot(open, toType, false).value_or("");
     if (to.empty()) {
-        for (const WndRelicPanel::SlotCell& slot : panel.equipItemDic) {
-            if (!std::string_view(slot.key).starts_with(toType)) continue;
-            to = slot.key;
+        for (const auto& [key, empty] : open) {
+            if (!std::string_view(key).starts_with(toType)) continue;
+            to = key;
             break;
         }
     }
