@@ -38,8 +38,18 @@ public:
 
     /// The skill id of the cast.
     std::string SkillId;
-    /// Degrees; the caster's facing yaw goes into y.
+    /// Degrees; the caster's facing yaw goes into y. Zero, with no turn merged in, leaves an
+    /// effect turned as whatever holds it.
     engine::Vec3 StartEuler{0.0f, 0.0f, 0.0f};
+    /// Set when a turn that is not zero was merged into `StartEuler`: a fan angle and the
+    /// cast's facing that cancel out still turn the effect, to face world yaw 0.
+    bool StartEulerMerged = false;
+
+    /// Whether the effects of the sub-skill turn as `StartEuler` says rather than as their
+    /// holder: a turn is given unless the angles are exactly zero and none was merged in.
+    bool HasTurn() const {
+        return StartEulerMerged || StartEuler.x != 0.0f || StartEuler.y != 0.0f || StartEuler.z != 0.0f;
+    }
     /// Zero means no explicit point.
     engine::Vec3 StartPos{0.0f, 0.0f, 0.0f};
     /// Owner id of the aimed fighter; "0" when the cast has no fighter target.

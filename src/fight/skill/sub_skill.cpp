@@ -147,6 +147,7 @@ void SubSkillBase::Combine(const game::SkillTarget& b) {
     if (!_skillTarget) _skillTarget = std::make_shared<game::SkillTarget>();
     game::SkillTarget& own = *_skillTarget;
     own.StartPos = own.StartPos + b.StartPos;
+    own.StartEulerMerged = own.HasTurn() || b.HasTurn();
     own.StartEuler = own.StartEuler + b.StartEuler;
     own.RelativeEuler = b.RelativeEuler;
     own.TargetId = b.TargetId;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "content/skills/sub_skill_lists.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/skill/config/skill_config_base.h"
+#include "fight/skill/entity/skill_entity.h"
+#include "fight/skill/main/skill_main.h"
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/skill_target.h"
@@ -81,6 +84,38 @@ TEST_F(MageManAttacks, TheTripleBlastFansToOneSide) {
         EXPECT_EQ(first[i]->Triggers().size(), triggers[i]);
     }
     test::StopAll(first);
+}
+
+// Cast along world yaw 90, the last blast's fan angle cancels the cast's facing: it must still
+// turn, to world yaw 0, and not stay turned with the caster beside the first blast.
+TEST_F(MageManAttacks, TheTripleBlastPointsAlongTheCastAndOffItAtAnyFacing) {
+    const struct {
+        const char* name;
+        engine::Vec3 boss;
+        float yaws[3];
+    } cases[] = {
+        {"cast along yaw 0", {0, 0, -3}, {0, 315, 270}},
+        {"cast along yaw 90", {-3, 0, 0}, {90, 45, 0}},
+        {"cast along yaw 45", {-3, 0, -3}, {45, 0, 315}},
+    };
+    for (const auto& c : cases) {
+        engine::Ref<PlayerCtrl> boss = SpawnBoss(kMageMan, c.boss);
+        ASSERT_TRUE(boss) << c.name;
+        ASSERT_TRUE(CastAtHero(*boss, "20000043")) << c.name;
+        arena.Step(0.1f);
+        const auto* entity =
+            dynamic_cast<SkillEntity*>(boss->SkillComponent()->GetSkillItemBySkillId("20000043"));
+        ASSERT_TRUE(entity && entity->SkillMain()) << c.name;
+        const SubSkillQueue& blasts = entity->SkillMain()->SubSkills().front();
+        ASSERT_EQ(blasts.size(), 3u) << c.name;
+        for (size_t i = 0; i < blasts.size(); ++i) {
+            ASSERT_TRUE(blasts[i]->Fx()) << c.name;
+            const float yaw = blasts[i]->Fx()->Transform().Rotation().EulerAngles().y;
+            EXPECT_NEAR(std::remainder(yaw - c.yaws[i], 360.0f), 0.0f, 0.5f) << c.name << ", blast " << i;
+        }
+        engine::Destroy(boss->GameObject());
+        arena.Step(2.0f);
+    }
 }
 
 TEST_F(MageManAttacks, TheSpinningBarrageIsTheSpinAndFiftyBullets) {

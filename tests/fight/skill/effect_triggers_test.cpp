@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,37 @@ TEST_F(EffectCasts, ThePlayFxEffectSitsAtTheEffectPointOrExactlyAtTheStartPoint)
         EXPECT_TRUE(fx->ActiveSelf()) << c.name;
         s->SkillFinish(false);
         EXPECT_EQ(Idle("Slash"), 3) << c.name;
+    }
+    EXPECT_EQ(Out(), 0);
+}
+
+// An attached effect with no turn given faces as its holder; a sub-skill's own angle and the
+// cast's facing are merged, and a turn that sums to zero still faces world yaw 0.
+TEST_F(EffectCasts, AnAttachedEffectTurnsAsItsTargetOrElseAsItsHolder) {
+    const struct {
+        const char* name;
+        float ownYaw;
+        float castYaw;
+        float worldYaw;
+    } cases[] = {
+        {"no turn at all", 0, 0, 90},
+        {"the cast's facing", 0, 45, 45},
+        {"a fan angle on the facing", -45, 90, 45},
+        {"a fan angle that cancels the facing", -90, 90, 0},
+    };
+    hero.SelfTrans().SetRotation(engine::Quat::Euler(0, 90, 0));
+    arena.Step(0.02f);
+    for (const auto& c : cases) {
+        CastBuilder cast(hero, *data);
+        SubSkillPtr s =
+            cast.Sub("1").Opening().Now(cast::PlayFx{.fxName = "Slash", .isAddToTarget = true}).Done();
+        s->SkillTarget()->StartEuler = {0, c.ownYaw, 0};
+        s->Combine(SkillTarget({0, c.castYaw, 0}, {}, "0", SkillTargetEnum::Enemy, true));
+        Start(cast.FirstStep());
+        ASSERT_NE(s->Fx(), nullptr) << c.name;
+        const float yaw = s->Fx()->Transform().Rotation().EulerAngles().y;
+        EXPECT_NEAR(std::remainder(yaw - c.worldYaw, 360.0f), 0.0f, 0.01f) << c.name;
+        s->SkillFinish(false);
     }
     EXPECT_EQ(Out(), 0);
 }

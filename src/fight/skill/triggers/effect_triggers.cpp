@@ -80,7 +80,7 @@ void LiftToBone(engine::Transform& t, const CharacterBaseCtrl& caster) {
 
 // Turns the effect as the target started, or as its parent when the target has no turn.
 void TurnToStart(engine::Transform& t, const SkillTargetPtr& target) {
-    if (!target || fx::IsZero(target->StartEuler)) {
+    if (!target || !target->HasTurn()) {
         t.SetLocalRotation(engine::Quat::Identity());
     } else {
         t.SetRotation(engine::Quat::Euler(target->StartEuler));
