@@ -320,10 +320,9 @@ void UIFightBase::RemoveLearnSkill(const std::string& skillId) {
     if (!LearnDic.Erase(skillId)) return;
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!hero) return;
-    if (SkillComponentBase* skills = hero->SkillComponent()) {
-        skills->RemoveSkill(skillId);
-        skills->RemovePassive(skillId);
-    }
+    if (SkillComponentBase* skills = hero->SkillComponent()) skills->RemoveSkill(skillId);
+    // Off the hero's record too, which the run snapshot saves.
+    hero->RPC_RemovePassiveSkillById(skillId);
     hero->buffManager().RemoveBuffById(skillId + "_" + std::to_string(kAddActiveSkillBuff));
 }
 
