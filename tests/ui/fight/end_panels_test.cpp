@@ -1,5 +1,5 @@
-// The fight's end panels on the arena: the result pays once and doubles once, unlocks only a
-// cleared chapter; the revive offer's kinds; the boss bar; the trial loan; the task tallies.
+// The fight's end panels on the arena: the result pays once and doubles once, and unlocks the
+// next chapter from the best chapter's last level; the revive offer's kinds; the boss bar; the trial loan; the task tallies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,17 +134,22 @@ TEST_F(EndPanels, ResultWaitsBeforeLeavingAndDoublesOnce) {
     EXPECT_EQ(Save::PlayerCurrencyGD.Get(), doubled) << "a second doubling is ignored";
 }
 
-TEST_F(EndPanels, OnlyAClearedChapterUnlocksTheNextChaptersPassives) {
+TEST_F(EndPanels, ReachingTheBestChaptersLastLevelUnlocksTheNextChaptersPassives) {
     const int lastLevelInChapter = RefLevelList::Instance().GetLevelCount(1);
     const LevelData* last = RefLevelList::Instance().Get(1, lastLevelInChapter);
     ASSERT_NE(last, nullptr);
     const struct {
         const char* name;
+        int levelId;
+        int bestBefore;
         bool heroDead;
         bool unlocks;
     } cases[] = {
-        {"cleared the best chapter's last level", false, true},
-        {"fell on the best chapter's last level", true, false},
+        {"cleared the best chapter's last level", last->Id, last->Id - 1, false, true},
+        // The result opens 2 s after the last step; a death in between still counts the clear.
+        {"fell after the best chapter's last step", last->Id, last->Id - 1, true, true},
+        {"replayed an older chapter's last level", last->Id, last->Id + 5, false, false},
+        {"ended before the chapter's last level", last->Id - 1, last->Id - 2, false, false},
     };
     for (const auto& c : cases) {
         test::Arena fresh;
@@ -152,14 +157,12 @@ TEST_F(EndPanels, OnlyAClearedChapterUnlocksTheNextChaptersPassives) {
         freshHero.HasDead = c.heroDead;
         Save::NewSkillFlag.Set(0);
         NoFlourish();
-        Save::CurrentLevel.Set(last->Id - 1);
+        Save::CurrentLevel.Set(c.bestBefore);
         ResultPanel& panel = engine::GameObject::Create("ResultPanel")->AddComponent<ResultPanel>();
-        panel.SetCurrentData(last->Id);
+        panel.SetCurrentData(c.levelId);
         panel.OnOpen();
         EXPECT_EQ(Save::NewSkillFlag.Get() == 1, c.unlocks) << c.name;
-        if (!c.unlocks) {
-            EXPECT_TRUE(panel.UnlockSkillList().empty()) << c.name;
-        }
+        EXPECT_EQ(panel.UnlockSkillList().empty(), !c.unlocks) << c.name;
     }
 }
 

@@ -246,12 +246,10 @@ void ResultPanel::PayHeroExp(int chapter) {
 
 void ResultPanel::FindUnlocks(int chapter, int levelInChapter, int levelsInChapter) {
     _unlockSkillList.clear();
-    // Only a cleared chapter unlocks anything: a hero who fell on the last level did not clear
-    // it, even when the level is the player's best.
-    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    const bool cleared = hero && !hero->HasDead;
-    if (!cleared || _levelId < GameDataManager::CurrentLevel.Get() || levelInChapter < levelsInChapter)
-        return;
+    // Reaching the chapter's last level as the player's best unlocks the next chapter's
+    // passives, whatever became of the hero after that: a result that opens on a death in the
+    // last level's closing seconds still pays the clear.
+    if (_levelId < GameDataManager::CurrentLevel.Get() || levelInChapter < levelsInChapter) return;
     GameDataManager::NewSkillFlag.Set(1);
     _unlockSkillList = RefPassiveList::Instance().GetDtByUnlockChapter(chapter + 1);
     for (PassiveData* combined : RefCombinePassiveList::Instance().GetPassiveByUnlockChapter(chapter + 1))
