@@ -1,5 +1,6 @@
-// The fight's end panels on the arena: the result pays once and doubles once, and unlocks the
-// next chapter from the best chapter's last level; the revive offer's kinds; the boss bar; the trial loan; the task tallies.
+// The fight's end panels on the arena: the result pays once and doubles once, cell by cell, and
+// unlocks the next chapter from the best chapter's last level; the revive offer's kinds; the boss bar; the
+// trial loan; the task tallies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,9 +128,15 @@ TEST_F(EndPanels, ResultWaitsBeforeLeavingAndDoublesOnce) {
     const size_t cells = result->Rewards().Cells().size();
     result->DoubleReward();
     FinishVideo();
+    // The bonus cells come one a physics step: first the gold, paid with its cell.
+    EXPECT_EQ(result->Rewards().Cells().size(), cells + 1) << "the gold cell alone";
+    EXPECT_EQ(Save::PlayerCurrencyGD.Get(), gold + 200) << "the doubling pays the run's gold again";
+    EXPECT_FALSE(result->CanExit()) << "closing waits for the last bonus cell";
+    arena.Step(1.0f / 60.0f);
+    EXPECT_EQ(result->Rewards().Cells().size(), cells + 2) << "the hero experience a step later";
+    arena.Step(1.0f);
+    EXPECT_TRUE(result->CanExit());
     const int64_t doubled = Save::PlayerCurrencyGD.Get();
-    EXPECT_GE(doubled, gold + 200) << "the doubling pays the run's gold again";
-    EXPECT_GT(result->Rewards().Cells().size(), cells) << "bonus cells shown";
     result->DoubleReward();
     EXPECT_EQ(Save::PlayerCurrencyGD.Get(), doubled) << "a second doubling is ignored";
 }
