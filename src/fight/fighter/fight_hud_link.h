@@ -21,7 +21,7 @@ public:
     virtual void ResumeRun(int /*level*/, float /*expPercent*/, int /*gold*/) {}
     /// Enters a passive learned in the run, with its count, in the run's passive book.
     virtual void AddPassiveToBook(const PassiveData& /*passive*/, int /*count*/) {}
-    /// Leaving the run: the hero's button panel and the boss HP bar are hidden.
+    /// Leaving the run: the hero's button panel is hidden.
     virtual void HideFightButtons() {}
 };
 

@@ -256,6 +256,10 @@ void PlayerCtrl::RPC_SetPassiveSkillIdList(const std::string& id) {
 }
 
 void PlayerCtrl::RPC_RemovePassiveSkillById(const std::string& id) {
+    // The record loses the copy too: the run snapshot saves the record's list, and a resumed
+    // run must not bring back what was taken away.
+    std::vector<std::string>& learned = ppData->PassiveSkillList;
+    if (auto copy = std::find(learned.begin(), learned.end(), id); copy != learned.end()) learned.erase(copy);
     if (_skillComponent) _skillComponent->RemovePassive(id);
 }
 
@@ -267,8 +271,11 @@ void PlayerCtrl::ResumeOfflineData(const GameProgressData& data, RoomType roomTy
     FightHud* hud = FightLinks::Hud();
     if (hud) hud->ResumeRun(data.PlayerLevel, data.FightExpPercent, data.Gold);
     if (roomType == RoomType::BlateSolo) {
+        // Listed in the record as well, so that the next level's snapshot saves them again.
         for (std::string_view id : engine::Split(data.PassiveSkill, '|')) {
-            if (!id.empty() && _skillComponent) _skillComponent->AddPassive(std::string(id));
+            if (id.empty()) continue;
+            ppData->PassiveSkillList.emplace_back(id);
+            if (_skillComponent) _skillComponent->AddPassive(std::string(id));
         }
         for (std::string_view entry : engine::Split(data.LearnSkill, '|')) {
             if (entry.empty()) continue;

@@ -80,9 +80,12 @@ public:
     void RPC_SetMaxHealth() override { RefreshPPData(); }
     void PlayerBodyActive(bool show, bool buffActive);
     void SetBuffObjActive(bool active);
+    /// The hero learns a passive: listed in its record and added to its skill component.
     void RPC_SetPassiveSkillIdList(const std::string& id);
+    /// Takes one copy of a passive off the hero: out of its record and its skill component.
     void RPC_RemovePassiveSkillById(const std::string& id);
-    /// Restores a saved run; without saved health (0) the hero comes back at full health.
+    /// Restores a saved run; without saved health (0) the hero comes back at full health. A
+    /// chapter run's saved passives return to the record and the skill component alike.
     void ResumeOfflineData(const GameProgressData& data, RoomType roomType);
     /// Clears and drops the move, skill and AI components, in that order.
     void RemoveAIComponents();

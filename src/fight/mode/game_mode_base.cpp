@@ -1,6 +1,10 @@
 #include "fight/mode/game_mode_base.h"
 
 #include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
 
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
@@ -8,15 +12,51 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/fight_task_manager.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/missions/boss_mission.h"
 #include "fight/mode/room_data_manager.h"
 #include "foundation/timers/timer_system.h"
+#include "profile/items/equip_info.h"
 #include "profile/room/drelm_network.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_profile.h"
 #include "profile/save/keys_progress.h"
+#include "profile/save/saved_json.h"
 #include "services/report/event_report_manager.h"
+#include "ui/fight/hp/hp_bar_ctrl.h"
 
 namespace game {
+
+namespace {
+
+/// The hero's health and attack as the equipment page sums them: the base health plus what
+/// every worn piece adds. A slot naming a piece that is gone or unreadable adds nothing.
+struct EquipPageStats {
+    int hp = PlayerPrivateData::BaseHealth;
+    int atk = 0;
+};
+
+EquipPageStats ReadEquipPageStats() {
+    EquipPageStats stats;
+    const JsonPtr worn = ReadSavedJson(GameDataManager::PlayerEquips.key);
+    const JsonPtr owned = ReadSavedJson(GameDataManager::PlayerEquipData.key);
+    if (!worn || !owned) return stats;
+    for (const std::string& slot : worn->GetKeys()) {
+        const JsonPtr id = worn->Get(slot);
+        const JsonPtr record = id ? owned->Get(id->GetString()) : nullptr;
+        if (!record || record->IsNull()) continue;
+        try {
+            const std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record);
+            if (!piece || !piece->Data) continue;
+            stats.hp += piece->Hp();
+            stats.atk += piece->Attack();
+        } catch (const std::exception& error) {
+            engine::log::Error("{}: slot {}: {}", GameDataManager::PlayerEquips.key, slot, error.what());
+        }
+    }
+    return stats;
+}
+
+}  // namespace
 
 // --- GameModeBase -----------------------------------------------------------------------
 
@@ -57,6 +97,7 @@ int GameModeBase::GetRenderQ() {
 void GameModeBase::ExitGame() {
     engine::World::Current().SetTimeScale(1.0f);
     if (FightHud* hud = FightLinks::Hud()) hud->HideFightButtons();
+    if (HpBarCtrl* bar = SubMission_Boss::bossBar()) bar->GameObject().SetActive(false);
     Drelm::Net::DrelmNetwork::LeaveRoom();
 }
 
@@ -78,10 +119,12 @@ void GameModeBasic::Init() {
 void GameModeBasic::GameStart() {
     GameStartTime = static_cast<float>(engine::World::Current().Time().realtimeSinceStartup);
     if (EventReportManager* report = EventReportManager::Ins()) {
-        report->ReportTapDB("Data_PlayerAttr",
-                            {{"Lv", int64_t{GameDataManager::PlayerLevel()}},
-                             {"Gold", int64_t{GameDataManager::PlayerCurrencyGD.Get()}},
-                             {"Diamond", int64_t{GameDataManager::PlayerCurrencyCT.Get()}}});
+        const EquipPageStats stats = ReadEquipPageStats();
+        report->ReportTapDB("Data_PlayerAttr", {{"Lv", int64_t{GameDataManager::PlayerLevel()}},
+                                                {"Gold", int64_t{GameDataManager::PlayerCurrencyGD.Get()}},
+                                                {"Diamond", int64_t{GameDataManager::PlayerCurrencyCT.Get()}},
+                                                {"Hp", int64_t{stats.hp}},
+                                                {"Atk", int64_t{stats.atk}}});
     }
 }
 

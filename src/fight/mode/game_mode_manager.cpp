@@ -1,7 +1,9 @@
 #include "fight/mode/game_mode_manager.h"
 
+#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "fight/buff/buff_just_timer.h"
+#include "fight/controls/player_button_event_reg.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -12,6 +14,7 @@
 #include "foundation/timers/timer_system.h"
 #include "profile/save/keys_progress.h"
 #include "ui/fight/ui_fight_base.h"
+#include "ui/framework/text_components.h"
 
 namespace game {
 
@@ -35,7 +38,8 @@ void GameModeManager::SetGameMode(std::unique_ptr<GameModeBase> mode) { _gameMod
 void GameModeManager::Awake() {}
 
 void GameModeManager::Fields(engine::FieldVisitor& visitor) {
-    visitor("UIRoot", UIRoot)("Canvas2D", Canvas2D)("UIFightBase", uiFightBase)("CanvasHP", CanvasHP);
+    visitor("UIRoot", UIRoot)("Canvas2D", Canvas2D)("UIFightBase", uiFightBase)(
+        "textCollecter", textCollecter)("UI_Camera", UI_Camera)("CanvasHP", CanvasHP);
 }
 
 void GameModeManager::Start() {
@@ -47,6 +51,8 @@ void GameModeManager::Start() {
     }
     InitUI();
     InitMode();
+    // The fight's labels take the font of the saved language, as the lobby's do.
+    if (MgrUIText* text = MgrUIText::Instance()) text->Init(textCollecter.TryGet());
 }
 
 void GameModeManager::InitUI() {
@@ -89,7 +95,10 @@ void GameModeManager::GameModeCountDownEverySec(int nowTime) {
 void GameModeManager::DestroyGameModeManager() { engine::Destroy(GameObject()); }
 
 void GameModeManager::ChangeCanvasMode(bool toCamera) {
+    if (UI_Camera) UI_Camera->GameObject().SetActive(toCamera);
     if (CanvasHP) CanvasHP->SetActive(!toCamera);
+    if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance())
+        buttons->GameObject().SetActive(!toCamera);
 }
 
 void GameModeManager::OnDestroy() {

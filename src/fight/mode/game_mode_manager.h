@@ -41,12 +41,16 @@ public:
     void InitMode();
     void GameModeCountDownEverySec(int nowTime) override;
     void DestroyGameModeManager() override;
+    /// With `toCamera` shows the interface camera and hides the overhead-bar canvas and the
+    /// hero's button panel; without, the reverse. The 2D canvas draws the same either way: the
+    /// screen is one fixed rectangle to the game. No flow of the game calls it.
     void ChangeCanvasMode(bool toCamera);
 
     engine::Ref<engine::Transform> UIRoot;
     engine::Ref<MissionManager> CurMission;
     engine::Ref<engine::GameObject> Canvas2D;
     engine::Ref<UIFightBase> uiFightBase;
+    /// The fight interface's labels, handed to the font switcher when the fight starts.
     engine::Ref<UITextCollecter> textCollecter;
     engine::Ref<engine::Camera> UI_Camera;
     engine::Ref<engine::GameObject> CanvasHP;

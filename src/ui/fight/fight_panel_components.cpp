@@ -10,6 +10,7 @@
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 #include "ui/fight/hud/stick_rest_fade.h"
+#include "ui/fight/result/level_up_panel.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<SkillPassiveCompoent>("SkillPassiveCompoent");
         engine::RegisterComponent<WndLearnPassiveItem>("WndLearnPassiveItem");
         engine::RegisterComponent<StickRestFade>("StickRestFade");
+        engine::RegisterComponent<LevelUpPanel>("LevelUpPanel");
     });
 }
 

@@ -36,6 +36,7 @@
 #include "ui/fight/lottery/wnd_lottery_nine.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/result/endless_result_panel.h"
+#include "ui/fight/result/level_up_panel.h"
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/revive/revive_panel.h"
 #include "ui/fight/run_snapshot_view.h"
@@ -115,6 +116,7 @@ constexpr PanelRow kPanels[] = {
     {"CombineConfirmPanel", &BuildPanel<CombineConfirmPanel, &UIFightBase::CombinePanel>},
     {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
     {"ResultPanel", &BuildPanel<ResultPanel, &UIFightBase::ResultPanel>},
+    {"LevelUpPanel", &BuildPanel<game::LevelUpPanel, &UIFightBase::LevelUpPanel>},
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
     {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
     {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
@@ -186,6 +188,11 @@ void UIFightBase::Init() {
     if (RevivePanel) RevivePanel->GameObject().SetActive(false);
     if (ResultPanel) ResultPanel->GameObject().SetActive(false);
     if (EndlessResultPanel) EndlessResultPanel->GameObject().SetActive(false);
+    // The level-up popup returns to the result panel; nothing in the game opens it.
+    if (LevelUpPanel) {
+        LevelUpPanel->resultPanel = ResultPanel;
+        LevelUpPanel->GameObject().SetActive(false);
+    }
     // The card flip waits for the lottery pickup after a boss.
     if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
     // No flow opens the prize wheel.
@@ -320,10 +327,9 @@ void UIFightBase::RemoveLearnSkill(const std::string& skillId) {
     if (!LearnDic.Erase(skillId)) return;
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!hero) return;
-    if (SkillComponentBase* skills = hero->SkillComponent()) {
-        skills->RemoveSkill(skillId);
-        skills->RemovePassive(skillId);
-    }
+    if (SkillComponentBase* skills = hero->SkillComponent()) skills->RemoveSkill(skillId);
+    // Off the hero's record too, which the run snapshot saves.
+    hero->RPC_RemovePassiveSkillById(skillId);
     hero->buffManager().RemoveBuffById(skillId + "_" + std::to_string(kAddActiveSkillBuff));
 }
 
@@ -347,7 +353,6 @@ void UIFightBase::AddPassiveToBook(const PassiveData& passive, int count) { AddD
 void UIFightBase::HideFightButtons() {
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance())
         buttons->GameObject().SetActive(false);
-    // The boss bar ("Canvas_BossHP") hides here too once the boss step keeps a way to reach it.
 }
 
 }  // namespace game

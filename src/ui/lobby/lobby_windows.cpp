@@ -30,7 +30,6 @@
 #include "ui/lobby/dormant/common/wnd_new_common.h"
 #include "ui/lobby/dormant/guide/wnd_new_guide_panel.h"
 #include "ui/lobby/dormant/wait/wnd_new_wait.h"
-#include "ui/lobby/level_up_panel.h"
 #include "ui/lobby/lobby_build.h"
 #include "ui/lobby/lobby_sections.h"
 #include "ui/lobby/scroll_panel.h"
@@ -262,7 +261,6 @@ void RegisterLobbyComponents() {
     RegisterComponent<WndNewSettingMono>("WndNewSettingMono");
     RegisterComponent<WndReturnGameMono>("WndReturnGameMono");
     RegisterComponent<WndSelectLevelMono>("WndSelectLevelMono");
-    RegisterComponent<LevelUpPanel>("LevelUpPanel");
     RegisterComponent<WndChallengeMono>("WndChallengeMono");
     RegisterComponent<WndAbilityMono>("WndAbilityMono");
     RegisterWaitComponents();

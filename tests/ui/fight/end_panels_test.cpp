@@ -1,5 +1,6 @@
-// The fight's end panels on the arena: the result pays once and doubles once, unlocks only a
-// cleared chapter; the revive offer's kinds; the boss bar; the trial loan; the task tallies.
+// The fight's end panels on the arena: the result pays once and doubles once, cell by cell, and
+// unlocks the next chapter from the best chapter's last level; the revive offer's kinds; the boss bar; the
+// trial loan; the task tallies.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,24 +128,35 @@ TEST_F(EndPanels, ResultWaitsBeforeLeavingAndDoublesOnce) {
     const size_t cells = result->Rewards().Cells().size();
     result->DoubleReward();
     FinishVideo();
+    // The bonus cells come one a physics step: first the gold, paid with its cell.
+    EXPECT_EQ(result->Rewards().Cells().size(), cells + 1) << "the gold cell alone";
+    EXPECT_EQ(Save::PlayerCurrencyGD.Get(), gold + 200) << "the doubling pays the run's gold again";
+    EXPECT_FALSE(result->CanExit()) << "closing waits for the last bonus cell";
+    arena.Step(1.0f / 60.0f);
+    EXPECT_EQ(result->Rewards().Cells().size(), cells + 2) << "the hero experience a step later";
+    arena.Step(1.0f);
+    EXPECT_TRUE(result->CanExit());
     const int64_t doubled = Save::PlayerCurrencyGD.Get();
-    EXPECT_GE(doubled, gold + 200) << "the doubling pays the run's gold again";
-    EXPECT_GT(result->Rewards().Cells().size(), cells) << "bonus cells shown";
     result->DoubleReward();
     EXPECT_EQ(Save::PlayerCurrencyGD.Get(), doubled) << "a second doubling is ignored";
 }
 
-TEST_F(EndPanels, OnlyAClearedChapterUnlocksTheNextChaptersPassives) {
+TEST_F(EndPanels, ReachingTheBestChaptersLastLevelUnlocksTheNextChaptersPassives) {
     const int lastLevelInChapter = RefLevelList::Instance().GetLevelCount(1);
     const LevelData* last = RefLevelList::Instance().Get(1, lastLevelInChapter);
     ASSERT_NE(last, nullptr);
     const struct {
         const char* name;
+        int levelId;
+        int bestBefore;
         bool heroDead;
         bool unlocks;
     } cases[] = {
-        {"cleared the best chapter's last level", false, true},
-        {"fell on the best chapter's last level", true, false},
+        {"cleared the best chapter's last level", last->Id, last->Id - 1, false, true},
+        // The result opens 2 s after the last step; a death in between still counts the clear.
+        {"fell after the best chapter's last step", last->Id, last->Id - 1, true, true},
+        {"replayed an older chapter's last level", last->Id, last->Id + 5, false, false},
+        {"ended before the chapter's last level", last->Id - 1, last->Id - 2, false, false},
     };
     for (const auto& c : cases) {
         test::Arena fresh;
@@ -152,14 +164,12 @@ TEST_F(EndPanels, OnlyAClearedChapterUnlocksTheNextChaptersPassives) {
         freshHero.HasDead = c.heroDead;
         Save::NewSkillFlag.Set(0);
         NoFlourish();
-        Save::CurrentLevel.Set(last->Id - 1);
+        Save::CurrentLevel.Set(c.bestBefore);
         ResultPanel& panel = engine::GameObject::Create("ResultPanel")->AddComponent<ResultPanel>();
-        panel.SetCurrentData(last->Id);
+        panel.SetCurrentData(c.levelId);
         panel.OnOpen();
         EXPECT_EQ(Save::NewSkillFlag.Get() == 1, c.unlocks) << c.name;
-        if (!c.unlocks) {
-            EXPECT_TRUE(panel.UnlockSkillList().empty()) << c.name;
-        }
+        EXPECT_EQ(panel.UnlockSkillList().empty(), !c.unlocks) << c.name;
     }
 }
 

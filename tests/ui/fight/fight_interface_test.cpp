@@ -132,6 +132,45 @@ TEST(FightInterface, RemovingLeavesTheTypeCount) {
     f.ui->RemoveLearnSkill("100099");  // not in the book: nothing happens
 }
 
+// The snapshot saves the hero's record; whatever takes a passive off the hero takes it off the
+// record too, and a resumed run lists what it gave back, so that the next level's snapshot
+// holds exactly the passives the hero has.
+TEST(FightInterface, TheSnapshotHoldsExactlyThePassivesTheHeroHas) {
+    FightUi f;
+    test::Arena::QuietPassive("100014");
+    test::Arena::QuietPassive("100029");
+    game::PlayerCtrl& hero = f.arena.SpawnHero();
+    f.arena.Step(0.1f);
+    const auto saved = [] {
+        game::GameProgressData snapshot;
+        snapshot.SaveData();
+        return snapshot.PassiveSkill;
+    };
+
+    // An adventure event takes a learned passive away.
+    hero.RPC_SetPassiveSkillIdList("100014");
+    f.ui->AddDic(f.Passive("100014"), 1);
+    hero.RPC_SetPassiveSkillIdList("100029");
+    f.ui->RemoveLearnSkill("100014");
+    EXPECT_EQ(hero.SkillComponent()->GetSkillItemBySkillId("100014"), nullptr);
+    EXPECT_EQ(saved(), "100029");
+    // A buff that lent a passive gives it back: one copy of two goes.
+    hero.RPC_SetPassiveSkillIdList("100029");
+    hero.RPC_RemovePassiveSkillById("100029");
+    EXPECT_EQ(saved(), "100029");
+
+    // A resumed run saves again what it was given back.
+    FightUi resumed;
+    test::Arena::QuietPassive("100014");
+    test::Arena::QuietPassive("100029");
+    game::PlayerCtrl& back = resumed.arena.SpawnHero();
+    resumed.arena.Step(0.1f);
+    game::GameProgressData data;
+    data.PassiveSkill = "100029|100014";
+    back.ResumeOfflineData(data, game::RoomType::BlateSolo);
+    EXPECT_EQ(saved(), "100029|100014");
+}
+
 TEST(FightInterface, HudStartsEmptyAndMarksLevelUpsBelowTheCap) {
     FightUi f;
     game::WndGameConsole& hud = f.Hud();

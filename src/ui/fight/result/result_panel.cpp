@@ -246,12 +246,10 @@ void ResultPanel::PayHeroExp(int chapter) {
 
 void ResultPanel::FindUnlocks(int chapter, int levelInChapter, int levelsInChapter) {
     _unlockSkillList.clear();
-    // Only a cleared chapter unlocks anything: a hero who fell on the last level did not clear
-    // it, even when the level is the player's best.
-    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    const bool cleared = hero && !hero->HasDead;
-    if (!cleared || _levelId < GameDataManager::CurrentLevel.Get() || levelInChapter < levelsInChapter)
-        return;
+    // Reaching the chapter's last level as the player's best unlocks the next chapter's
+    // passives, whatever became of the hero after that: a result that opens on a death in the
+    // last level's closing seconds still pays the clear.
+    if (_levelId < GameDataManager::CurrentLevel.Get() || levelInChapter < levelsInChapter) return;
     GameDataManager::NewSkillFlag.Set(1);
     _unlockSkillList = RefPassiveList::Instance().GetDtByUnlockChapter(chapter + 1);
     for (PassiveData* combined : RefCombinePassiveList::Instance().GetPassiveByUnlockChapter(chapter + 1))
@@ -341,11 +339,11 @@ void ResultPanel::DoubleReward() {
                              self->_canExit = false;
                              self->_inDrawDouble = true;
                              SetObjActive(self->btnDoubleReward, false);
-                             self->DrawExtraReward();
+                             self->StartRoutine(self->DrawExtraReward());
                          }));
 }
 
-void ResultPanel::DrawExtraReward() {
+engine::Routine ResultPanel::DrawExtraReward() {
     // The bonus is (multiple - 1) times the base, and never less than once.
     const int m = std::clamp(VipMultiple() - 1, 1, 999);
     if (_totalGold > 0) {
@@ -353,18 +351,24 @@ void ResultPanel::DrawExtraReward() {
         _grid.Add(ResultRewardGrid::MakeReward(RewardType::Gold, std::to_string(gold)), true, true, true);
         CommonFunction::PlayerAddGold(gold);
         ResultRewardGrid::ReportCoins("金币", "战斗结算广告额外获取", gold);
+        co_await engine::WaitFixedStep{};
     }
     if (_rewardExp > 0) {
         _grid.Add(ResultRewardGrid::MakeReward(RewardType::HeroExp, std::to_string(_rewardExp * m)), true,
                   true, true);
         CommonFunction::ProcessingPlayerEXP(_rewardExp * m, true, {}, true);
+        co_await engine::WaitFixedStep{};
     }
-    for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
-        RewardData material = ResultRewardGrid::MakeReward(
-            RewardType::Item, std::to_string(id) + "_" + std::to_string(count * m));
-        if (WndItemRewardMono* cell = _grid.Add(material, true, true, true); cell && cell->txtName)
-            cell->txtName->SetText("");
-        CommonFunction::AddNewReward(&material, 1);
+    if (!Mats.empty()) {
+        for (const auto& [id, count] : ResultRewardGrid::SumMaterials(Mats)) {
+            RewardData material = ResultRewardGrid::MakeReward(
+                RewardType::Item, std::to_string(id) + "_" + std::to_string(count * m));
+            if (WndItemRewardMono* cell = _grid.Add(material, true, true, true); cell && cell->txtName)
+                cell->txtName->SetText("");
+            CommonFunction::AddNewReward(&material, 1);
+        }
+        // The materials come as one batch.
+        co_await engine::WaitFixedStep{};
     }
     GameModeManager* manager = GameModeManager::Instance();
     const int levelId = manager && manager->CurMission ? manager->CurMission->LevelId() : _levelId;
@@ -373,6 +377,7 @@ void ResultPanel::DrawExtraReward() {
         if (!reward) continue;
         _grid.Add(*reward, true, true, true);
         CommonFunction::GetParamByRewardType(reward->RewardType, reward->RewardParam, 0, m);
+        co_await engine::WaitFixedStep{};
     }
     _canExit = true;
 }

@@ -18,6 +18,7 @@
 
 #include "config/vip/ref_vip_list.h"
 #include "engine/core/ref.h"
+#include "engine/scene/routine.h"
 #include "fight/fighter/damage_links.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/framework/base_mono.h"
@@ -113,7 +114,9 @@ private:
     void FindUnlocks(int chapter, int levelInChapter, int levelsInChapter);
     void DrawReward();
     void AnimationFinish(int chapter);
-    void DrawExtraReward();
+    /// Adds and pays the doubling's bonus cells one at a time, a physics step apart, and
+    /// lets the player leave once the last is paid.
+    engine::Routine DrawExtraReward();
 
     int _totalGold = 0;
     int _levelId = 0;

@@ -2,8 +2,9 @@
 /// A popup of the fight's result screen that pays the player's level-up diamonds, doubled for
 /// watching a rewarded video. It sets its texts and buttons up the first time it shows.
 ///
-/// Its record (`_levelDt`) is chosen by whatever shows the panel; nothing in the game does
-/// yet. Without a record the buttons only close it.
+/// The fight interface builds it hidden from its layout, with the result panel to return to;
+/// nothing in the game opens it, and its record (`_levelDt`) is chosen by whatever would.
+/// Without a record the buttons only close it.
 #include "config/level/ref_level_up_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"

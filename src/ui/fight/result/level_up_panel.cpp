@@ -1,7 +1,6 @@
-#include "ui/lobby/level_up_panel.h"
+#include "ui/fight/result/level_up_panel.h"
 
 #include "engine/scene/game_object.h"
-#include "engine/scene/world.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
@@ -41,7 +40,10 @@ void LevelUpPanel::BindNode(std::string_view name, engine::GameObject& object) {
 }
 
 void LevelUpPanel::OnEnable() {
-    if (setUp_) return;
+    // A layout adds the view before it binds the nodes: the set-up waits for a showing with
+    // nodes to set.
+    const bool bound = RewardTitleTxt || AdsBtn || UnAdsBtn || FreeBtn;
+    if (setUp_ || !bound) return;
     setUp_ = true;
     SetText(RewardTitleTxt.TryGet(), kRewardTitleText);
     SetText(UnAdsBtnTxt.TryGet(), kUnAdsText);
@@ -55,8 +57,7 @@ void LevelUpPanel::OnEnable() {
 void LevelUpPanel::OnClose() {
     GameObject().SetActive(false);
     // The result panel shows again, with play running.
-    engine::World::Current().SetTimeScale(1);
-    if (ResultPanel* result = resultPanel.TryGet()) result->GameObject().SetActive(true);
+    if (ResultPanel* result = resultPanel.TryGet()) result->OnShow();
 }
 
 void LevelUpPanel::UnAdsBtnClick(engine::GameObject* /*go*/) {
