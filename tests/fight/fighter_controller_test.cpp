@@ -4,17 +4,22 @@
 
 #include <cmath>
 
+#include "config/level/global_params.h"
+#include "config/monster/monster_scaling.h"
 #include "config/monster/ref_monster_list.h"
 #include "engine/core/rounding.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/hp_item_base.h"
+#include "fight/mode/monster_scaling_source.h"
 #include "fight/model/model_entity.h"
 #include "fight/support/arena.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/timers/timer_system.h"
+#include "profile/lobby/mgr_new_main.h"
 #include "profile/save/pref_kinds.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
@@ -236,6 +241,29 @@ TEST(RoomData, SpawnedMonstersScaleWithTheLevelAndTakeAScaledPick) {
     row.Shield = 150;
     engine::Ref<PlayerCtrl> shielded = arena.Room().CreateMonster(row, {3, 0, 0}, {}, 100, false, {});
     EXPECT_EQ(shielded->ppData->Shield, 200) << "a shield of one and a half times rounds up to two";
+}
+
+TEST(RoomData, TheGameSettingsScaleSpawnedMonstersAndTheBossesTotalHealth) {
+    test::Arena arena;
+    ConnectMonsterScaling();
+    GlobalParams params;
+    params.LevelDifficulty = 0.5f;
+    params.LevelDifficultyPercent = 3.0f;
+    // The lobby controller that holds the settings; its first-start work is not this test's.
+    MgrNewMain& lobby = engine::GameObject::Create("MgrNewMain")->AddComponent<MgrNewMain>();
+    lobby.hasStart = true;
+    lobby.SetParams(&params);
+
+    const LevelData& level = arena.Mission().LevelDt();
+    const float increase = level.LevelDifficultyIncrease + 0.5f * static_cast<float>(level.Level - 1);
+    const MonsterData row = Row(1);
+    ASSERT_TRUE(row.Extend.empty());
+    engine::Ref<PlayerCtrl> monster = arena.Room().CreateMonster(row, {3, 0, 0}, {}, 0, true, {});
+    ASSERT_TRUE(monster);
+    EXPECT_EQ(monster->ppData->playerMaxHealth,
+              engine::CeilToInt(3.0f * increase * static_cast<float>(row.TopHp)));
+    EXPECT_EQ(RefMonsterList::Instance().GetSubHpTotal(row.ID),
+              engine::CeilToInt(3.0f * (increase * static_cast<float>(row.TopHp))));
 }
 
 TEST(RoomData, AFailedSpawnLeavesNoEnemyRecordBehind) {

@@ -33,7 +33,11 @@
 #include "play_host.h"
 #include "play_runner.h"
 #include "play_script.h"
+#include "profile/common/common_inventory.h"
+#include "profile/items/equip_info.h"
+#include "profile/items/relic_info.h"
 #include "profile/save/game_data_manager.h"
+#include "profile/save/saved_json.h"
 #include "temporary_folder.h"
 
 namespace lab {
@@ -57,6 +61,8 @@ constexpr double kStepSeconds = 1.0 / 60;
 // Most bytes hurt by one flip, and most characters of a garbage value.
 constexpr int kMostFlips = 8;
 constexpr int kMostGarbage = 24;
+// The share of value cases that damage one owned record.
+constexpr float kDamagedRecordShare = 0.2f;
 // A huge text for a text row, in characters.
 constexpr size_t kHugeTextLength = 200'000;
 // Failures and other errors printed in full.
@@ -160,7 +166,8 @@ const char* HarmName(ByteHarm harm) {
 }
 
 const char* HarmName(ValueHarm harm) {
-    constexpr const char* kNames[] = {"garbage", "wrong type", "truncated JSON", "huge numbers", "negative"};
+    constexpr const char* kNames[] = {"garbage",      "wrong type", "truncated JSON",
+                                      "huge numbers", "negative",   "damaged record"};
     return kNames[int(harm)];
 }
 
@@ -193,7 +200,51 @@ struct ValueCase {
     ValueHarm harm = ValueHarm::Garbage;
     engine::StoreValue stored;
     bool refused = false;
+    // What the log must show beside the key when it is not the whole stored text.
+    std::string logged;
 };
+
+// The owned things whose records hold numbers that their readers parse: the row, and the
+// member of a record that a damaged record makes a text (none: the record is itself a count).
+struct RecordMember {
+    std::string_view key;
+    std::string_view member;
+};
+constexpr RecordMember kRecordMembers[] = {
+    {game::GameDataManager::PlayerEquipData.key, "EquipId"},
+    {game::GameDataManager::PlayerEquipData.key, "EquipLvl"},
+    {game::GameDataManager::PlayerRelicBagData.key, "RelicID"},
+    {game::GameDataManager::PlayerRelicBagData.key, "Level"},
+    {game::GameDataManager::PlayerRoles.key, "Level"},
+    {game::GameDataManager::PlayerItems.key, ""},
+    {game::GameDataManager::PlayerHeroFragments.key, ""},
+};
+
+// One record of `current` (a whole row's JSON) with `member` made the text `bad`: an owned
+// record when there is one, else a record added beside the others.
+std::string DamageOneRecord(const std::string& current, std::string_view member, const std::string& bad,
+                            engine::Random& random) {
+    game::JsonPtr map;
+    try {
+        map = game::JsonUtilityPlus::ToObject(current);
+    } catch (const std::exception&) {
+    }
+    if (!map || !map->IsObject()) map = game::JsonValue::Object();
+    std::vector<std::string> records;
+    for (const std::string& key : map->GetKeys())
+        if (member.empty() || map->Get(key)->IsObject()) records.push_back(key);
+    const std::string key =
+        records.empty() ? std::string("lab_damaged") : records[size_t(random.Range(0, int(records.size())))];
+    if (member.empty()) {
+        map->Add(key, game::JsonHeld(std::string_view(bad)));
+    } else {
+        game::JsonPtr record = map->Get(key);
+        if (!record->IsObject()) record = game::JsonValue::Object();
+        record->Add(member, game::JsonHeld(std::string_view(bad)));
+        map->Add(key, record);
+    }
+    return game::JsonUtilityPlus::ToString(map);
+}
 
 std::string StoredText(const engine::StoreValue& value) {
     if (const int32_t* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
@@ -214,6 +265,20 @@ ValueCase MakeValueCase(const std::vector<std::pair<std::string, engine::StoreVa
             unlisted.push_back(&entry);
 
     ValueCase made;
+    if (random.Value() < kDamagedRecordShare) {
+        const RecordMember& target = kRecordMembers[size_t(random.Range(0, int(std::size(kRecordMembers))))];
+        made.key = std::string(target.key);
+        made.kind = game::SavedKind::Json;
+        made.harm = ValueHarm::DamagedRecord;
+        made.logged = fmt::format("ten{}", random.Range(0, 1000));
+        std::string current;
+        for (const auto& [key, value] : values)
+            if (key == made.key && std::holds_alternative<std::string>(value))
+                current = std::get<std::string>(value);
+        made.stored = DamageOneRecord(current, target.member, made.logged, random);
+        made.refused = true;
+        return made;
+    }
     if (unlisted.empty() || random.Value() < 0.75f) {
         const game::SavedRow& row = *rows[size_t(random.Range(0, int(rows.size())))];
         made.key = std::string(row.key);
@@ -273,10 +338,32 @@ ValueCase MakeValueCase(const std::vector<std::pair<std::string, engine::StoreVa
             }
             break;
         }
+        case ValueHarm::DamagedRecord:
+            // Made above, before a row is drawn.
+            break;
     }
     // A key that no list names may lie unread for the whole play: nothing says it must be logged.
     if (!made.listed) made.refused = false;
     return made;
+}
+
+// Every owned piece, relic, hero, item and hero fragment through the game's own readers.
+void ReadOwnedThings() {
+    namespace GDM = game::GameDataManager;
+    const auto keys = [](const game::TextPref& pref) {
+        const game::JsonPtr map = game::ReadSavedJson(pref.key, pref.fallback);
+        return map && map->IsObject() ? map->GetKeys() : std::vector<std::string>{};
+    };
+    const game::JsonPtr equipment =
+        game::ReadSavedJson(GDM::PlayerEquipData.key, GDM::PlayerEquipData.fallback);
+    for (const std::string& key : keys(GDM::PlayerEquipData)) game::EquipInfo::Create(equipment->Get(key));
+    const game::JsonPtr relics =
+        game::ReadSavedJson(GDM::PlayerRelicBagData.key, GDM::PlayerRelicBagData.fallback);
+    for (const std::string& key : keys(GDM::PlayerRelicBagData)) game::RelicInfo::Create(relics->Get(key));
+    for (const std::string& key : keys(GDM::PlayerRoles)) game::CommonFunction::GetRoleMsgFromID(key);
+    for (const std::string& key : keys(GDM::PlayerItems)) game::CommonFunction::GetPlayerItemCount(key);
+    for (const std::string& key : keys(GDM::PlayerHeroFragments))
+        game::CommonFunction::GetHeroFragmentNum(key);
 }
 
 // What the child saw of a start on the damaged save.
@@ -333,9 +420,11 @@ int PlayDamaged(const fs::path& save, const std::optional<ValueCase>& value, uin
                         runner.Step(parsed.steps.front(), reason);
                     }
                 }
-                // Every row as the game reads it, also those that the monkey did not reach.
+                // Every row as the game reads it, also those that the monkey did not reach, and
+                // every owned thing as the game models it.
                 for (const auto& list : game::GameDataManager::AllSavedRows)
                     for (const game::SavedRow& row : list) row.read();
+                ReadOwnedThings();
                 // Whether the damaged value outlived the reads, or the game wrote over it first (as
                 // the lobby does with some flags at every start, and a daily count on a new day).
                 if (value) {
@@ -580,7 +669,7 @@ int RunDamage(const DamageOptions& options, std::ostream& out, std::ostream& err
         } else if (value->refused && !outcome.kept) {
             ++rewritten;
         } else if (value->refused) {
-            const std::string text = StoredText(value->stored);
+            const std::string text = value->logged.empty() ? StoredText(value->stored) : value->logged;
             const bool found = std::any_of(outcome.log.begin(), outcome.log.end(), [&](const auto& line) {
                 return line.second.find(value->key) != std::string::npos &&
                        line.second.find(text) != std::string::npos;

@@ -5,14 +5,16 @@
 ///
 /// A case damages either bytes of a file (the save, its write-ahead log or its backup:
 /// flipped bits, a cut, a zeroed or overwritten range) or one row's value (garbage, the wrong
-/// type, truncated JSON, huge numbers, negative counts). Each case passes when
+/// type, truncated JSON, huge numbers, negative counts, or one record of the owned equipment,
+/// relics, heroes, items or hero fragments whose number is a text). Each case passes when
 ///
 /// - the game starts and plays without a crash or an exception, and starts a second time
 ///   with nothing to repair;
 /// - a save that the store found damaged lies beside it as `.damaged-<time>`, byte for byte
 ///   as it was damaged, and the backup is a whole save again;
 /// - a value that its reader cannot take (not a number, not JSON, the wrong type) is in the
-///   log, with its key.
+///   log, with its key; a damaged record is in the log with its key and its text, and the
+///   rest of its row still reads.
 ///
 /// Other errors that the game logs on a damaged save are counted and shown, not failed: a
 /// damaged save may well be worth an error.
@@ -36,7 +38,7 @@ struct DamageOptions {
 };
 
 enum class ByteHarm { FlipBits, Cut, Zero, Overwrite };
-enum class ValueHarm { Garbage, WrongType, TruncatedJson, Huge, Negative };
+enum class ValueHarm { Garbage, WrongType, TruncatedJson, Huge, Negative, DamagedRecord };
 
 /// Damages `bytes` in place as `harm` says, drawing where from `random`. Never leaves them as
 /// they were, unless they are empty.

@@ -7,6 +7,7 @@
 #include "devtools/dev_tools.h"
 #include "fight/fight_components.h"
 #include "fight/mode/game_mode_endless.h"
+#include "fight/mode/monster_scaling_source.h"
 #include "profile/launch/launch_components.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/links/service_bridge.h"
@@ -32,6 +33,7 @@ void ConnectGame() {
     NetworkTime::Instance().TimeServerHost = OnlineSettings::Current().TimeServers();
     ConnectServicesToProfile();
     ConnectFrameworkLinks();
+    ConnectMonsterScaling();
     BindDialogWindows();
     BindLobbyWindows();
     content::ConnectSkillContent();

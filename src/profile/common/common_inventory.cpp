@@ -82,11 +82,12 @@ JsonPtr EquipRecord(const std::string& id, const std::string& equipId, int lvl, 
     return record;
 }
 
-/// A saved count; 0 when absent or not a count.
-int CountIn(const JsonPtr& map, const std::string& id) {
+/// A saved count of `pref`'s map; 0 when absent, and 0 and logged when not a count.
+int CountIn(const TextPref& pref, const JsonPtr& map, const std::string& id) {
     try {
         return JsonUtilityPlus::GetInt(map, id, 0);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogDamagedRecord(pref.key, id + ":" + JsonUtilityPlus::ToString(map->Get(id)), error.what());
         return 0;
     }
 }
@@ -94,7 +95,7 @@ int CountIn(const JsonPtr& map, const std::string& id) {
 /// The shared walk of the item and fragment counts. False for a refused spend.
 bool ProcessCount(JsonPtr& cache, const TextPref& pref, const std::string& id, int num, bool isAdd) {
     if (!cache) cache = ReadMap(pref);
-    const int count = CountIn(cache, id);
+    const int count = CountIn(pref, cache, id);
     if (isAdd) {
         cache->Add(id, JsonHeld(static_cast<int32_t>(count + num)));
     } else {
@@ -159,13 +160,15 @@ std::unique_ptr<EquipInfo> EquipUpgrade(const std::string& id) {
     JsonPtr bag = ReadMap(GDM::PlayerEquipData);
     const JsonPtr record = bag->Get(id);
     if (!record || !record->IsObject()) return nullptr;
-    const int level = JsonUtilityPlus::GetInt(record, "EquipLvl", 0);
-    const int improve = JsonUtilityPlus::GetInt(record, "EquipImproveLvl", 1);
     const EquipData* row = EquipRow(JsonUtilityPlus::GetString(record, "EquipId"));
     if (row == nullptr) {
         engine::log::Error("owned equipment {} has no equipment row and cannot be upgraded", id);
         return nullptr;
     }
+    const std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record, row);
+    if (!piece) return nullptr;
+    const int level = piece->Level;
+    const int improve = piece->ImproveLvl;
     if (level >= row->MaxLevel) {
         DebugGame::Log("装备超过最大等级");
         return nullptr;
@@ -314,13 +317,13 @@ void ProcessingPlayerHeroFragment(const std::string& _id, int _num, bool isAdd, 
 int GetPlayerItemCount(const std::string& _id) {
     InventoryCache& cache = InventoryCache::Current();
     if (!cache.PlayerItemData) cache.PlayerItemData = ReadMap(GDM::PlayerItems);
-    return CountIn(cache.PlayerItemData, _id);
+    return CountIn(GDM::PlayerItems, cache.PlayerItemData, _id);
 }
 
 int GetHeroFragmentNum(const std::string& fID) {
     InventoryCache& cache = InventoryCache::Current();
     if (!cache.PlayerHeroFragmentData) cache.PlayerHeroFragmentData = ReadMap(GDM::PlayerHeroFragments);
-    return CountIn(cache.PlayerHeroFragmentData, fID);
+    return CountIn(GDM::PlayerHeroFragments, cache.PlayerHeroFragmentData, fID);
 }
 
 std::optional<RoleMsg> GetRoleMsgFromID(const std::string& roleID) {
@@ -336,10 +339,18 @@ std::optional<RoleMsg> GetRoleMsgFromID(const std::string& roleID) {
         roles = ReadMap(GDM::PlayerRoles);
     }
     if (!roles->HasKey(roleID)) return std::nullopt;
-    const JsonPtr entry = roles->Get(roleID);
-    return RoleMsg{.roleID = roleID,
-                   .Level = JsonUtilityPlus::GetInt(entry, "Level"),
-                   .ImproveLevel = JsonUtilityPlus::GetInt(entry, "ImproveLevel")};
+    return ReadRoleMsg(roleID, roles->Get(roleID), 0);
+}
+
+std::optional<RoleMsg> ReadRoleMsg(const std::string& roleID, const JsonPtr& entry, int absentLevel) {
+    try {
+        return RoleMsg{.roleID = roleID,
+                       .Level = JsonUtilityPlus::GetInt(entry, "Level", absentLevel),
+                       .ImproveLevel = JsonUtilityPlus::GetInt(entry, "ImproveLevel", 0)};
+    } catch (const std::exception& error) {
+        LogDamagedRecord(GDM::PlayerRoles.key, JsonUtilityPlus::ToString(entry), error.what());
+        return std::nullopt;
+    }
 }
 
 void AddOrUpdateRole(const RoleMsg& roleMsg) {

@@ -122,6 +122,9 @@ int GetHeroFragmentNum(const std::string& fID);
 /// The saved hero; none when it is not owned. An empty hero map is first given the starting
 /// hero.
 std::optional<RoleMsg> GetRoleMsgFromID(const std::string& roleID);
+/// One saved hero record of "PrefKey_PlayerRoles"; an absent "Level" reads as `absentLevel`, an
+/// absent "ImproveLevel" as 0. None, logged as a damaged record, when either is not a number.
+std::optional<RoleMsg> ReadRoleMsg(const std::string& roleID, const JsonPtr& entry, int absentLevel);
 /// Writes the hero and saves; a level that is a multiple of 10 starts the upgrade cool-down
 /// of the selected hero.
 void AddOrUpdateRole(const RoleMsg& roleMsg);

@@ -1,6 +1,7 @@
 #include "profile/items/equip_info.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "config/text/ref_language_list.h"
 #include "engine/core/format.h"
@@ -10,6 +11,8 @@
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_upgrade.h"
+#include "profile/save/keys_gear.h"
+#include "profile/save/saved_json.h"
 #include "profile/tasks/mgr_season_pass.h"
 
 namespace game {
@@ -20,16 +23,21 @@ std::string TwoDecimals(float value) { return engine::Format("{0:F2}", value); }
 }  // namespace
 
 std::unique_ptr<EquipInfo> EquipInfo::Create(const JsonPtr& json, const EquipData* data) {
-    if (data == nullptr) {
-        const int rowId = ValueParseTool::ToInt(JsonUtilityPlus::GetString(json, "EquipId", "0"));
-        data = RefEquipList::Instance().Get(rowId);
+    try {
         if (data == nullptr) {
-            engine::log::Warning("owned equipment {} names no equipment row {}; left out",
-                                 JsonUtilityPlus::GetString(json, "Id"), rowId);
-            return nullptr;
+            const int rowId = ValueParseTool::ToInt(JsonUtilityPlus::GetString(json, "EquipId", "0"));
+            data = RefEquipList::Instance().Get(rowId);
+            if (data == nullptr) {
+                engine::log::Warning("owned equipment {} names no equipment row {}; left out",
+                                     JsonUtilityPlus::GetString(json, "Id"), rowId);
+                return nullptr;
+            }
         }
+        return std::unique_ptr<EquipInfo>(new EquipInfo(json, *data));
+    } catch (const std::exception& error) {
+        LogDamagedRecord(GameDataManager::PlayerEquipData.key, JsonUtilityPlus::ToString(json), error.what());
+        return nullptr;
     }
-    return std::unique_ptr<EquipInfo>(new EquipInfo(json, *data));
 }
 
 EquipInfo::EquipInfo(const JsonPtr& json, const EquipData& data) : Data(&data) {

@@ -24,7 +24,8 @@ class EquipInfo : public BaseItemInfo {
 public:
     /// The piece of one saved record over `data`, or over the row of its "EquipId" when
     /// `data` is null. Null, with a warning, when there is no such row: the record cannot be
-    /// modelled, and lists of owned pieces leave it out while it stays in the save.
+    /// modelled, and lists of owned pieces leave it out while it stays in the save. Null too,
+    /// logged as a damaged record, when a member that the game writes as a number is not one.
     static std::unique_ptr<EquipInfo> Create(const JsonPtr& json, const EquipData* data = nullptr);
 
     bool CanCombine(const BaseItemInfo& other) const override;

@@ -10,6 +10,8 @@
 #include "foundation/json/json_utility_plus.h"
 #include "profile/common/common_time.h"
 #include "profile/common/common_upgrade.h"
+#include "profile/save/keys_gear.h"
+#include "profile/save/saved_json.h"
 
 namespace game {
 namespace {
@@ -49,33 +51,39 @@ std::unique_ptr<RelicInfo> RelicInfo::Create(const RelicData& relicData) {
 }
 
 std::unique_ptr<RelicInfo> RelicInfo::Create(const JsonPtr& json) {
-    const int relicId = JsonUtilityPlus::GetInt(json, "RelicID");
-    const RelicData* row = RefRelicList::Instance().Get(relicId);
-    if (row == nullptr) {
-        engine::log::Warning("owned relic {} names no relic row {}; left out",
-                             JsonUtilityPlus::GetString(json, "UniID"), relicId);
+    try {
+        const int relicId = JsonUtilityPlus::GetInt(json, "RelicID");
+        const RelicData* row = RefRelicList::Instance().Get(relicId);
+        if (row == nullptr) {
+            engine::log::Warning("owned relic {} names no relic row {}; left out",
+                                 JsonUtilityPlus::GetString(json, "UniID"), relicId);
+            return nullptr;
+        }
+        std::unique_ptr<RelicInfo> relic(new RelicInfo());
+        relic->UniID = JsonUtilityPlus::GetString(json, "UniID");
+        relic->Level = JsonUtilityPlus::GetInt(json, "Level");
+        relic->Exp = JsonUtilityPlus::GetInt(json, "Exp");
+        relic->FirstPropertyID = JsonUtilityPlus::GetInt(json, "FirstPropertyID");
+        relic->GroupId = JsonUtilityPlus::GetInt(json, "GroupId");
+        switch (row->Type) {
+            case RelicType::Flower:
+            case RelicType::Plume:
+                relic->FirstPropertyID = 201;
+                break;
+            case RelicType::Time:
+            case RelicType::Cup:
+                relic->FirstPropertyID = 301;
+                break;
+            default:
+                break;
+        }
+        if (!relic->TakeRows(*row)) return nullptr;
+        return relic;
+    } catch (const std::exception& error) {
+        LogDamagedRecord(GameDataManager::PlayerRelicBagData.key, JsonUtilityPlus::ToString(json),
+                         error.what());
         return nullptr;
     }
-    std::unique_ptr<RelicInfo> relic(new RelicInfo());
-    relic->UniID = JsonUtilityPlus::GetString(json, "UniID");
-    relic->Level = JsonUtilityPlus::GetInt(json, "Level");
-    relic->Exp = JsonUtilityPlus::GetInt(json, "Exp");
-    relic->FirstPropertyID = JsonUtilityPlus::GetInt(json, "FirstPropertyID");
-    relic->GroupId = JsonUtilityPlus::GetInt(json, "GroupId");
-    switch (row->Type) {
-        case RelicType::Flower:
-        case RelicType::Plume:
-            relic->FirstPropertyID = 201;
-            break;
-        case RelicType::Time:
-        case RelicType::Cup:
-            relic->FirstPropertyID = 301;
-            break;
-        default:
-            break;
-    }
-    if (!relic->TakeRows(*row)) return nullptr;
-    return relic;
 }
 
 std::string RelicInfo::GetMainPropertyValue() const {

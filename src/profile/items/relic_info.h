@@ -26,7 +26,8 @@ public:
     static std::unique_ptr<RelicInfo> Create(const RelicData& relicData);
     /// The relic of one bag record. Types 1 and 2 take main property 201, types 3 and 4 take
     /// 301. Null, with a warning, when the relic or its main property has no row: the record
-    /// cannot be modelled, and lists leave it out while it stays in the save.
+    /// cannot be modelled, and lists leave it out while it stays in the save. Null too, logged
+    /// as a damaged record, when a member that the game writes as a number is not one.
     static std::unique_ptr<RelicInfo> Create(const JsonPtr& json);
 
     bool CanCombine(const BaseItemInfo& other) const override;

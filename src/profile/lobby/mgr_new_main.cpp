@@ -127,6 +127,11 @@ void MgrNewMain::InitParameter() {
     params_ = engine::Resources::Current().Load<GlobalParams>(GlobalParams::kResourcePath);
 }
 
+const GlobalParams* MgrNewMain::CurrentParams() {
+    if (const MgrNewMain* lobby = instance(); lobby && lobby->Params()) return lobby->Params();
+    return engine::Resources::Current().Load<GlobalParams>(GlobalParams::kResourcePath);
+}
+
 void MgrNewMain::Dispatch(const Callback<>& action) { LobbyActions::Current().Dispatch(action); }
 
 void MgrNewMain::ClearProgressData() { ClearSavedRun(false); }

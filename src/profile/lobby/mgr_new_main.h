@@ -53,6 +53,10 @@ public:
 
     /// The global parameters, or none when the asset is missing.
     const GlobalParams* Params() const { return params_; }
+    /// The global parameters that the game runs with, in the lobby and in a fight alike: the
+    /// registered controller's, else the packaged asset that the controllers load (it stays
+    /// loaded); none when it is missing.
+    static const GlobalParams* CurrentParams();
     void SetParams(const GlobalParams* params) { params_ = params; }
 
     /// Loads "ScriptableObjectData/global".

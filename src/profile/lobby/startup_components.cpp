@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "profile/bridge/android2vantry.h"
 #include "profile/lobby/mgr_new_main.h"
+#include "profile/save/version_data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/report/event_report_manager.h"
 
@@ -15,6 +16,7 @@ void RegisterStartupComponents() {
         engine::RegisterComponent<MgrNewMain>("MgrNewMain");
         engine::RegisterComponent<EventReportManager>("EventReportManager");
         engine::RegisterComponent<AdsManager>("AdsManager");
+        engine::RegisterComponent<VersionDataManager>("VersionDataManager");
         return true;
     }();
     (void)registered;

@@ -22,6 +22,10 @@ void LogDamagedValue(std::string_view key, std::string_view text, std::string_vi
     engine::log::Error("saved value \"{}\" is damaged ({}), read as absent: {}", key, why, text);
 }
 
+void LogDamagedRecord(std::string_view key, std::string_view text, std::string_view why) {
+    engine::log::Error("a record of saved value \"{}\" is damaged, left out: {} ({})", key, text, why);
+}
+
 JsonPtr ReadSavedJson(std::string_view key, std::string_view fallback) {
     const std::string text = PlayerPrefs::Store().GetString(key, fallback);
     if (text.empty()) return nullptr;

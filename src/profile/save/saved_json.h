@@ -16,4 +16,8 @@ JsonPtr ReadSavedJson(std::string_view key, std::string_view fallback = "");
 /// Logs a stored value that does not parse, naming its key.
 void LogDamagedValue(std::string_view key, std::string_view text, std::string_view why);
 
+/// Logs one record of the value under `key` that its reader cannot take (a member that is not a
+/// number where the game writes one), naming the key; the caller leaves that record out.
+void LogDamagedRecord(std::string_view key, std::string_view text, std::string_view why);
+
 }  // namespace game

@@ -39,6 +39,8 @@ void VersionDataManager::DataFixed_Ver_1_0_8() {
 
     const TextPref& bagRow = GameDataManager::PlayerRelicBagData;
     JsonPtr bag = ReadSavedJson(bagRow.key, bagRow.fallback);
+    // An empty text is an empty bag, and goes back as the inventory writes an empty bag.
+    if (!bag) bag = JsonValue::Object();
     if (bag && bag->IsObject()) {
         std::vector<std::string> removed;
         for (const std::string& key : bag->GetKeys()) {

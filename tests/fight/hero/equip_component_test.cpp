@@ -30,11 +30,14 @@ struct Wearing {
     PlayerCtrl* hero = nullptr;
     EquipComponent* equip = nullptr;
 
-    explicit Wearing(const char* worn = R"({"Weapon_1": "u1", "Weapon_2": "u2", "SubWeapon_1": "u3"})") {
+    static constexpr const char* kOwned = R"({"u1": {"Id": "u1", "EquipId": "10001", "EquipLvl": 10},)"
+                                          R"( "u2": {"Id": "u2", "EquipId": "10017", "EquipLvl": 5},)"
+                                          R"( "u3": {"Id": "u3", "EquipId": "20001", "EquipLvl": 8}})";
+
+    explicit Wearing(const char* worn = R"({"Weapon_1": "u1", "Weapon_2": "u2", "SubWeapon_1": "u3"})",
+                     const char* owned = kOwned) {
         GameDataManager::PlayerEquips.Set(worn);
-        GameDataManager::PlayerEquipData.Set(R"({"u1": {"Id": "u1", "EquipId": "10001", "EquipLvl": 10},)"
-                                             R"( "u2": {"Id": "u2", "EquipId": "10017", "EquipLvl": 5},)"
-                                             R"( "u3": {"Id": "u3", "EquipId": "20001", "EquipLvl": 8}})");
+        GameDataManager::PlayerEquipData.Set(owned);
         hero = &arena.SpawnHero({0, 0, 0});
         equip = hero->WponComponent();
     }
@@ -94,6 +97,19 @@ TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
     }
     EXPECT_EQ(worn.hero->ppData->playerMaxHealth - empty.hero->ppData->playerMaxHealth, hp);
     EXPECT_EQ(worn.hero->ppData->Defense - empty.hero->ppData->Defense, defense);
+}
+
+TEST(EquipComponent, ADamagedWornRecordIsLoggedAndLeftOutWhileTheOthersAreWorn) {
+    Wearing withoutIt(R"({"Weapon_1": "u1", "SubWeapon_1": "u3"})");
+    const test::ExpectError logged(
+        R"("GameDataPlayerEquipData" is damaged, left out: {"Id":"u2","EquipId":"ten","EquipLvl":5})");
+    Wearing damaged(R"({"Weapon_1": "u1", "Weapon_2": "u2", "SubWeapon_1": "u3"})",
+                    R"({"u1": {"Id": "u1", "EquipId": "10001", "EquipLvl": 10},)"
+                    R"( "u2": {"Id": "u2", "EquipId": "ten", "EquipLvl": 5},)"
+                    R"( "u3": {"Id": "u3", "EquipId": "20001", "EquipLvl": 8}})");
+    ASSERT_NE(damaged.equip, nullptr);
+    EXPECT_EQ(damaged.equip->WponSkillDic.size(), 2u);
+    ExpectNear(damaged.Now(), withoutIt.Now());
 }
 
 TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {

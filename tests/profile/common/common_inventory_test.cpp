@@ -227,6 +227,29 @@ TEST_F(InventoryTest, MapsThatDoNotParseAreLoggedAndStartAfresh) {
     EXPECT_EQ(GDM::PlayerRoles.Get(), R"({"1002":{"Level":3,"ImproveLevel":1}})");
 }
 
+TEST_F(InventoryTest, ADamagedHeroOrCountIsLoggedWithItsKeyAndTextAndTheRestReads) {
+    GDM::PlayerRoles.Set(R"({"1001":{"Level":"x","ImproveLevel":0},"1002":{"Level":4,"ImproveLevel":1}})");
+    GDM::PlayerItems.Set(R"({"501":"many","502":3})");
+    GDM::PlayerHeroFragments.Set(R"({"1003":{},"1004":2})");
+    {
+        const test::ExpectError hero(
+            R"("PrefKey_PlayerRoles" is damaged, left out: {"Level":"x","ImproveLevel":0})");
+        EXPECT_FALSE(GetRoleMsgFromID("1001"));
+    }
+    ASSERT_TRUE(GetRoleMsgFromID("1002"));
+    EXPECT_EQ(GetRoleMsgFromID("1002")->Level, 4);
+    {
+        const test::ExpectError item(R"("PlayerItems" is damaged, left out: 501:"many")");
+        EXPECT_EQ(GetPlayerItemCount("501"), 0);
+    }
+    EXPECT_EQ(GetPlayerItemCount("502"), 3);
+    {
+        const test::ExpectError fragment(R"("PrefKey_PlayerHeroFragments" is damaged, left out: 1003:{})");
+        EXPECT_EQ(GetHeroFragmentNum("1003"), 0);
+    }
+    EXPECT_EQ(GetHeroFragmentNum("1004"), 2);
+}
+
 TEST_F(InventoryTest, HeroesStartWithTheStarterAndLevelStepsWait) {
     game.Store().SetString(GDM::PlayerRoles.key, "");
     const std::optional<RoleMsg> starter = GetRoleMsgFromID("1001");

@@ -11,6 +11,7 @@
 #include "profile/items/item_fixtures.h"
 #include "profile/items/relic_info.h"
 #include "support/game_world.h"
+#include "support/log_guard.h"
 
 namespace game {
 namespace {
@@ -63,6 +64,20 @@ TEST_F(EquipInfoTest, ARecordReadsWithItsRowAndDefaults) {
 TEST_F(EquipInfoTest, ARecordWithoutItsRowIsNotModelled) {
     EXPECT_FALSE(Piece(R"({"Id":"9","EquipId":"555","EquipLvl":1})"));
     EXPECT_FALSE(Piece(R"({"Id":"9","EquipLvl":1})"));
+}
+
+TEST_F(EquipInfoTest, ADamagedRecordIsLoggedWithItsKeyAndTextAndLeftOut) {
+    const char* records[] = {
+        R"({"Id":"9","EquipId":"abc","EquipLvl":1})",
+        R"({"Id":"9","EquipId":"101","EquipLvl":"high"})",
+        R"({"Id":"9","EquipId":"101","EquipImproveLvl":"x"})",
+        R"({"Id":"9","EquipId":"101","Effect":"7|y"})",
+    };
+    for (const char* record : records) {
+        const test::ExpectError logged(std::string(R"("GameDataPlayerEquipData" is damaged, left out: )") +
+                                       record);
+        EXPECT_FALSE(Piece(record)) << record;
+    }
 }
 
 TEST_F(EquipInfoTest, CostsGrowWithTheLevelSurcharge) {

@@ -68,6 +68,19 @@ TEST_F(RelicInfoTest, ARecordThatCannotBeModelledIsLeftOut) {
     EXPECT_FALSE(RelicInfo::Create(*RefRelicList::Instance().Get(1006)));
 }
 
+TEST_F(RelicInfoTest, ADamagedRecordIsLoggedWithItsKeyAndTextAndLeftOut) {
+    const char* records[] = {
+        R"({"UniID":"1_0","RelicID":"x","Level":1})",
+        R"({"UniID":"1_0","RelicID":1001,"Level":"high"})",
+        R"({"UniID":"1_0","RelicID":1001,"Exp":[1]})",
+    };
+    for (const char* record : records) {
+        const test::ExpectError logged(std::string(R"("PrefKey_PlayerRelicBagData" is damaged, left out: )") +
+                                       record);
+        EXPECT_FALSE(RelicInfo::Create(JsonUtilityPlus::ToObject(record))) << record;
+    }
+}
+
 TEST_F(RelicInfoTest, TheMainValueGrowsWithTheLevel) {
     auto flower = RelicInfo::Create(JsonUtilityPlus::ToObject(R"({"UniID":"a","RelicID":1001,"Level":4})"));
     EXPECT_EQ(flower->FirstPropertyID, 201);

@@ -110,6 +110,27 @@ TEST(LobbyStart, AnOldSaveWithoutTheWipeKeyStartsAsANewPlayer) {
     EXPECT_EQ(GDM::SkillPanel2ChoosenHasUsed.Get(), 0);
 }
 
+TEST(LobbyStart, TheFirstStartOfThisVersionRepairsAnOldSavesRelics) {
+    test::TempFolder folder;
+    const std::string save = folder.File("save.db");
+    {
+        // A save of an older version, past the one-time wipe: a relic of type 5 in the bag and worn.
+        ProgramStart old(save);
+        GDM::RetryInitData.Set(0);
+        GDM::PlayerID.Set("old-player");
+        GDM::PlayerRelicBagData.Set(
+            R"({"r5":{"RelicID":1005,"UniID":"r5"},"r4":{"RelicID":1004,"UniID":"r4"}})");
+        GDM::PlayerRelicData.Set(R"({"5":"r5","4":"r4"})");
+        old.Steps(1);
+    }
+    ProgramStart start(save);
+    start.OpenLobby();
+    EXPECT_EQ(GDM::PlayerID.Get(), "old-player") << "no wipe";
+    EXPECT_EQ(GDM::PlayerRelicBagData.Get(), R"({"r4":{"RelicID":1004,"UniID":"r4"}})");
+    EXPECT_EQ(GDM::PlayerRelicData.Get(), R"({"4":"r4"})");
+    EXPECT_EQ(VersionDataManager::RepairDone.Get(), 1);
+}
+
 /// Records what the lobby start asks of the window layers.
 struct RecordingWindows final : engine::Tracked, LobbyStart {
     std::string calls;

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
+#include "profile/common/common_inventory.h"
 #include "profile/save/base_pref_data.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/save_rubbish.h"
@@ -302,6 +303,17 @@ TEST(VersionDataManager, WithoutASavedRunTheRunKeysStay) {
     EndlessChoosen.Set("kept");
     VersionDataManager::DataFixed_Ver_1_0_8();
     EXPECT_EQ(EndlessChoosen.Get(), "kept");
+}
+
+TEST(VersionDataManager, AnEmptyBagGoesBackAsTheInventoryWritesAnEmptyBag) {
+    test::GameWorld game;
+    PlayerRelicBagData.Set("");
+    VersionDataManager::DataFixed_Ver_1_0_8();
+    EXPECT_EQ(PlayerRelicBagData.Get(), "{}");
+    // The inventory's own write of a bag that it emptied.
+    PlayerRelicBagData.Set(R"({"a":{"RelicID":1004}})");
+    CommonFunction::RemoveRelic("a");
+    EXPECT_EQ(PlayerRelicBagData.Get(), "{}");
 }
 
 TEST(VersionDataManager, AfterTheWipeTheRepairStaysDoneAndTheShopIsToldOnce) {

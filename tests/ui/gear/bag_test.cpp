@@ -15,6 +15,7 @@
 #include "profile/common/common_inventory.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/save/saved_json.h"
+#include "support/log_guard.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/view_fixture.h"
 #include "ui/gear/bag/bag_rules.h"
@@ -76,6 +77,19 @@ TEST(BagRules, ListsWeaponsByQualityThenIdThenLevel) {
     std::vector<std::string> order;
     for (const EquipPtr& piece : bag_rules::BagEquipment(EquipMap())) order.push_back(piece->UniID);
     EXPECT_EQ(order, (std::vector<std::string>{better->UniID, high->UniID, low->UniID}));
+}
+
+TEST(BagRules, ADamagedRecordIsLoggedWithItsTextAndTheRestIsListed) {
+    GearWorld world;
+    const EquipPtr sword = world.GiveEquip(kGreenSword, 3);
+    ASSERT_TRUE(sword);
+    JsonPtr map = EquipMap();
+    map->Add("broken", JsonUtilityPlus::ToObject(R"({"Id":"broken","EquipId":"sword","EquipLvl":1})"));
+    const test::ExpectError logged(
+        R"("GameDataPlayerEquipData" is damaged, left out: {"Id":"broken","EquipId":"sword","EquipLvl":1})");
+    std::vector<std::string> listed;
+    for (const EquipPtr& piece : bag_rules::BagEquipment(map)) listed.push_back(piece->UniID);
+    EXPECT_EQ(listed, (std::vector<std::string>{sword->UniID}));
 }
 
 TEST(BagRules, RelicsSortAsEquipmentDoes) {

@@ -8,7 +8,6 @@
 #include "config/monster/ref_monster_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "config/text/ref_language_list.h"
-#include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
@@ -85,9 +84,8 @@ GameModeEndless* SubMission_Endless::Mode() {
 
 const GlobalParams& SubMission_Endless::Params() {
     static const GlobalParams defaults;
-    if (MgrNewMain* lobby = MgrNewMain::instance(); lobby && lobby->Params()) return *lobby->Params();
-    const GlobalParams* loaded = engine::Resources::Current().Load<GlobalParams>(GlobalParams::kResourcePath);
-    return loaded ? *loaded : defaults;
+    const GlobalParams* params = MgrNewMain::CurrentParams();
+    return params ? *params : defaults;
 }
 
 bool SubMission_Endless::TakeRow(int id) {

@@ -40,10 +40,8 @@ void StripClone(engine::GameObject& object) {
 
 /// `GlobalParams.MovieGridScale`: the lobby's settings, else the packaged asset's.
 float GridScale() {
-    if (MgrNewMain* lobby = MgrNewMain::instance(); lobby && lobby->Params())
-        return lobby->Params()->MovieGridScale;
-    const GlobalParams* loaded = engine::Resources::Current().Load<GlobalParams>(GlobalParams::kResourcePath);
-    return loaded ? loaded->MovieGridScale : GlobalParams{}.MovieGridScale;
+    const GlobalParams* params = MgrNewMain::CurrentParams();
+    return params ? params->MovieGridScale : GlobalParams{}.MovieGridScale;
 }
 
 const engine::Camera* ClickCamera() {

@@ -31,15 +31,11 @@ bool ComesFirst(const BaseItemInfo& a, const BaseItemInfo& b) {
 std::vector<EquipPtr> BagEquipment(const JsonPtr& equipMap) {
     std::vector<EquipPtr> items;
     if (!equipMap || !equipMap->IsObject()) return items;
-    RefEquipList& table = RefEquipList::Instance();
     for (const std::string& key : equipMap->GetKeys()) {
         const JsonPtr record = equipMap->Get(key);
         if (!record || record->IsNull()) continue;
-        const JsonPtr equipId = record->Get("EquipId");
-        const EquipData* row = equipId ? table.Get(ValueParseTool::ToInt(equipId->ToString())) : nullptr;
-        if (!row || !IsBagKind(row->EquipType())) continue;
-        if (std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record, row))
-            items.emplace_back(std::move(piece));
+        std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record);
+        if (piece && IsBagKind(piece->Data->EquipType())) items.emplace_back(std::move(piece));
     }
     std::sort(items.begin(), items.end(),
               [](const EquipPtr& a, const EquipPtr& b) { return ComesFirst(*a, *b); });

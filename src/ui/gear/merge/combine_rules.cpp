@@ -66,11 +66,8 @@ std::vector<ItemPtr> Candidates(const JsonPtr& equipData, const JsonPtr& worn,
             if (!entry || !entry->IsObject()) continue;
             const std::string id = JsonUtilityPlus::GetString(entry, "Id");
             if (IsWorn(worn, id)) continue;
-            const EquipData* row = RefEquipList::Instance().Get(
-                ValueParseTool::ToInt(JsonUtilityPlus::GetString(entry, "EquipId")));
-            if (!row || row->Quality > kEquipTopMergeQuality) continue;
-            if (std::unique_ptr<EquipInfo> equip = EquipInfo::Create(entry, row))
-                list.emplace_back(std::move(equip));
+            std::unique_ptr<EquipInfo> equip = EquipInfo::Create(entry);
+            if (equip && equip->Data->Quality <= kEquipTopMergeQuality) list.emplace_back(std::move(equip));
         }
     }
     for (const RelicPtr& relic : relics) {

@@ -1,8 +1,10 @@
 #include "ui/gear/panel/weapon_showcase.h"
 
+#include <memory>
 #include <string>
 
 #include "foundation/fx/ui_model_renderer.h"
+#include "profile/items/equip_info.h"
 
 namespace game {
 
@@ -20,7 +22,8 @@ const EquipData* WornEquipRow(const std::string& key, const JsonPtr& playerEquip
     if (JsonUtilityPlus::IsNull(playerEquips) || !playerEquips->HasKey(key)) return nullptr;
     const std::string id = playerEquips->Get(key)->GetString();
     if (JsonUtilityPlus::IsNull(playerEquipData) || !playerEquipData->HasKey(id)) return nullptr;
-    return RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(playerEquipData->Get(id), "EquipId"));
+    const std::unique_ptr<EquipInfo> piece = EquipInfo::Create(playerEquipData->Get(id));
+    return piece ? piece->Data : nullptr;
 }
 
 FlockEntity* HangWeapon(engine::GameObject& hero, engine::GameObject& weapon, std::string_view slotKey,

@@ -96,15 +96,15 @@ void WndNewEquipItem::SetData(const std::string& part, const JsonPtr& playerEqui
         return empty();
     }
     SetObjActive(view->objEquip.TryGet(), true);
+    // A record that does not read as a piece (no row, or damaged) shows an empty slot; what
+    // reads as one has readable levels below.
+    _selfEquipInfo = EquipPtr(EquipInfo::Create(record));
+    _selfRelicInfo = nullptr;
+    if (!_selfEquipInfo) return empty();
     CommonFunction::SetText(view->itemLvl.TryGet(),
                             LevelText(JsonUtilityPlus::GetInt(record, "EquipLvl", 1)));
     CommonFunction::SetText(view->improveLvl.TryGet(),
                             std::to_string(JsonUtilityPlus::GetInt(record, "EquipImproveLvl", 1)));
-    const EquipData* row = RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(record, "EquipId"));
-    if (!row) return empty();
-    _selfEquipInfo = EquipPtr(EquipInfo::Create(record, row));
-    _selfRelicInfo = nullptr;
-    if (!_selfEquipInfo) return empty();
     const ItemLook look = LookOf(*_selfEquipInfo);
     ShowLook(look, view->colorImage.TryGet(), view->itemIcon.TryGet());
     SetObjActive(baseWnd.TryGet(), true);

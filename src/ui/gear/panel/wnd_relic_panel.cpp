@@ -1,5 +1,7 @@
 #include "ui/gear/panel/wnd_relic_panel.h"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "config/text/ref_language_list.h"
@@ -346,11 +348,7 @@ void WndRelicPanel::RefreshRoles() {
     for (const std::string& key : roles->GetKeys()) {
         const JsonPtr value = roles->Get(key);
         if (JsonUtilityPlus::IsNull(value)) continue;
-        RoleMsg msg;
-        msg.roleID = key;
-        msg.Level = JsonUtilityPlus::GetInt(value, "Level", 1);
-        msg.ImproveLevel = JsonUtilityPlus::GetInt(value, "ImproveLevel", 0);
-        rolesDic[key] = msg;
+        if (std::optional<RoleMsg> msg = CommonFunction::ReadRoleMsg(key, value, 1)) rolesDic[key] = *msg;
     }
     Messenger::Broadcast(MessengerEvent::RefreshRoleWhenUpdate);
 }
@@ -369,11 +367,11 @@ void WndRelicPanel::RefreshEquipData() {
             if (JsonUtilityPlus::IsNull(record)) continue;
             const std::string id = record->Get("Id")->GetString();
             if (std::find(worn.begin(), worn.end(), id) != worn.end()) continue;
-            const EquipData* row = RefEquipList::Instance().Get(JsonUtilityPlus::GetInt(record, "EquipId"));
-            if (!row) continue;
-            const EquipType type = row->EquipType();
-            if (type != EquipType::Weapon && type != EquipType::SubWeapon) continue;
-            if (auto item = EquipInfo::Create(record, row)) equipInfos.emplace_back(std::move(item));
+            std::unique_ptr<EquipInfo> item = EquipInfo::Create(record);
+            if (!item) continue;
+            const EquipType type = item->Data->EquipType();
+            if (type == EquipType::Weapon || type == EquipType::SubWeapon)
+                equipInfos.emplace_back(std::move(item));
         }
     }
     for (SlotCell& slot : equipItemDic) slot.item->SetData(slot.key, _playerEquips, _playerEquipData);
