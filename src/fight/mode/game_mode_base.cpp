@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/log.h"
-
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/fight_hud_link.h"
@@ -44,14 +42,11 @@ EquipPageStats ReadEquipPageStats() {
         const JsonPtr id = worn->Get(slot);
         const JsonPtr record = id ? owned->Get(id->GetString()) : nullptr;
         if (!record || record->IsNull()) continue;
-        try {
-            const std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record);
-            if (!piece || !piece->Data) continue;
-            stats.hp += piece->Hp();
-            stats.atk += piece->Attack();
-        } catch (const std::exception& error) {
-            engine::log::Error("{}: slot {}: {}", GameDataManager::PlayerEquips.key, slot, error.what());
-        }
+        // A damaged record is logged by its reader and adds nothing.
+        const std::unique_ptr<EquipInfo> piece = EquipInfo::Create(record);
+        if (!piece) continue;
+        stats.hp += piece->Hp();
+        stats.atk += piece->Attack();
     }
     return stats;
 }
