@@ -67,12 +67,16 @@ public:
     BrokenCopy(const std::string& table, const std::string& from, const std::string& to) {
         std::filesystem::copy(test_paths::SourceDir() / "data", folder_.Path() / "data",
                               std::filesystem::copy_options::recursive);
-        const std::string file = (folder_.Path() / "data" / "RefData" / (table + ".json")).string();
-        std::string text = test::ReadBytes(file);
+        Replace("RefData/" + table + ".json", from, to);
+    }
+    /// Replaces the first `from` in another file of the copy, named under the content folder.
+    void Replace(const std::string& file, const std::string& from, const std::string& to) {
+        const std::string path = (Data() / file).string();
+        std::string text = test::ReadBytes(path);
         const size_t at = text.find(from);
         EXPECT_NE(at, std::string::npos) << from;
         if (at != std::string::npos) text.replace(at, from.size(), to);
-        test::WriteBytes(file, text);
+        test::WriteBytes(path, text);
     }
     std::filesystem::path Data() const { return folder_.Path() / "data"; }
 
@@ -151,6 +155,32 @@ TEST(Check, ASkillNamesOnlyStatesEventsAndEffectsThatItsCasterHas) {
         for (const std::string& fault : expected) {
             EXPECT_NE(std::find(report.faults.begin(), report.faults.end(), fault), report.faults.end())
                 << ::testing::PrintToString(report.faults);
+        }
+    }
+    {
+        // The run-around strike plays "Skill1Cast" and strikes on "StartAttack": another clip that
+        // sends the event does not, for the cast waits in that state and would never strike.
+        const struct {
+            const char* name;
+            const char* events;
+            bool refused;
+        } cases[] = {
+            {"the played state's clip sends it", R"("events": {"Skill1Cast": [[0.3, "StartAttack"]]})",
+             false},
+            {"only another clip sends it", R"("events": {"show": [[0.3, "StartAttack"]]})", true},
+        };
+        const std::string fault =
+            "monster 502 (Dashling, model Dashling): skill 20000079 waits for the clip event "
+            "\"StartAttack\", "
+            "which no state that it plays (Run, Skill1Cast) sends in Models/Dashling";
+        for (const auto& c : cases) {
+            BrokenCopy copy("Monster", "", "");
+            copy.Replace("Models/Dashling.json", R"("events": {"Skill1Cast": [[0.3, "StartAttack"]]})",
+                         c.events);
+            const CheckReport report = CheckContent(copy.Data());
+            const bool refused =
+                std::find(report.faults.begin(), report.faults.end(), fault) != report.faults.end();
+            EXPECT_EQ(refused, c.refused) << c.name << ": " << ::testing::PrintToString(report.faults);
         }
     }
     {

@@ -1,6 +1,7 @@
 #include "skill_content_check.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <functional>
 #include <map>
@@ -55,12 +56,29 @@ std::map<std::string, Tree> AllTrees() {
     return trees;
 }
 
-bool HasEvent(const engine::AnimatorController& controller, std::string_view name) {
+bool Sends(const engine::AnimationClip& clip, std::string_view name) {
+    for (const engine::AnimationEvent& event : clip.events) {
+        const bool emitted = event.functionName == game::AnimatorListener::Func_OnEventEmitter;
+        if ((emitted ? event.stringParameter : event.functionName) == name) return true;
+    }
+    return false;
+}
+
+bool AnyClipSends(const engine::AnimatorController& controller, std::string_view name) {
     for (const engine::AnimationClip& clip : controller.clips) {
-        for (const engine::AnimationEvent& event : clip.events) {
-            const bool emitted = event.functionName == game::AnimatorListener::Func_OnEventEmitter;
-            if ((emitted ? event.stringParameter : event.functionName) == name) return true;
-        }
+        if (Sends(clip, name)) return true;
+    }
+    return false;
+}
+
+/// Whether the clip of one of `states` sends `name`. A cast that plays a state of its own waits
+/// for that state's clip: the event that another clip sends may never come while it waits.
+bool PlayedClipSends(const engine::AnimatorController& controller,
+                     const std::set<std::string, std::less<>>& states, std::string_view name) {
+    for (const std::string& stateName : states) {
+        const engine::AnimatorState* state = controller.FindState(stateName);
+        const engine::AnimationClip* clip = state ? controller.FindClip(state->clip) : nullptr;
+        if (clip && Sends(*clip, name)) return true;
     }
     return false;
 }
@@ -106,10 +124,15 @@ void CheckTree(const Tree& tree, game::CharacterBaseCtrl& caster, const std::str
                             casterName, tree.id, state, controller->name));
     }
     for (const std::string& event : content.events) {
-        if (!HasEvent(*controller, event))
+        if (!AnyClipSends(*controller, event))
             faults.push_back(
                 fmt::format("{}: skill {} waits for the clip event \"{}\", which no clip of {} sends",
                             casterName, tree.id, event, controller->name));
+        // A cast that plays no state of its own hears whatever its caster happens to play.
+        else if (!content.states.empty() && !PlayedClipSends(*controller, content.states, event))
+            faults.push_back(fmt::format(
+                "{}: skill {} waits for the clip event \"{}\", which no state that it plays ({}) sends in {}",
+                casterName, tree.id, event, fmt::join(content.states, ", "), controller->name));
     }
 }
 

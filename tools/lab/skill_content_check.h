@@ -1,8 +1,9 @@
 #pragma once
 /// The skill step of `lab check`: every cast tree written out (not run) on a fighter that
 /// casts it, and each name that it gives looked up: effects and sounds among the content's
-/// resources, animator states and clip events on the caster's own model. A monster casts the
-/// skills and passives of its table row; the hero casts the rest.
+/// resources, animator states and clip events on the caster's own model (on the clips of the
+/// states that the cast plays, when it plays any). A monster casts the skills and passives of
+/// its table row; the hero casts the rest.
 #include <filesystem>
 #include <set>
 #include <string>
