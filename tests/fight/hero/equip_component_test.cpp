@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "config/gear/ref_equip_list.h"
 #include "config/role/ref_role_list.h"
@@ -51,6 +53,14 @@ struct Wearing {
     }
 };
 
+/// The skills of a worn slot; a slot that has none fails the test.
+const WponSkillData& Slot(const EquipComponent& equip, const std::string& key) {
+    static const WponSkillData kNone;
+    const WponSkillData* slot = equip.WponSkillDic.Find(key);
+    EXPECT_NE(slot, nullptr) << key;
+    return slot ? *slot : kNone;
+}
+
 void ExpectNear(const Wearing::Stats& a, const Wearing::Stats& b) {
     EXPECT_EQ(a.maxHealth, b.maxHealth);
     EXPECT_EQ(a.defense, b.defense);
@@ -63,7 +73,7 @@ void ExpectNear(const Wearing::Stats& a, const Wearing::Stats& b) {
 TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
     Wearing empty("{}");
     ASSERT_NE(empty.equip, nullptr);
-    EXPECT_TRUE(empty.equip->WponSkillDic.empty());
+    EXPECT_TRUE(empty.equip->WponSkillDic.Empty());
     EXPECT_EQ(empty.equip->Wpon1FxName, "Weapon_4");
 
     Wearing worn;
@@ -73,10 +83,10 @@ TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
     EXPECT_EQ(equip.Wpon3FxName, "Sword");
     EXPECT_EQ(equip.Wpon2FxName, "Dagger");
     EXPECT_EQ(equip.Wpon4FxName, "Weapon_7");
-    ASSERT_EQ(equip.WponSkillDic.size(), 3u);
-    EXPECT_EQ(equip.WponSkillDic.at("Weapon_1").KnifeSkill, "200022");
+    ASSERT_EQ(equip.WponSkillDic.Size(), 3u);
+    EXPECT_EQ(Slot(equip, "Weapon_1").KnifeSkill, "200022");
     // The first inner slot takes the second part.
-    EXPECT_EQ(equip.WponSkillDic.at("SubWeapon_1").KnifeSkill, "200025");
+    EXPECT_EQ(Slot(equip, "SubWeapon_1").KnifeSkill, "200025");
     EXPECT_EQ(equip.GetWponSkill("200022"), 0);
     EXPECT_EQ(equip.GetWponSkill("200025"), 1);
     EXPECT_EQ(equip.GetWponSkill("200023"), -1);
@@ -96,6 +106,29 @@ TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
     EXPECT_EQ(worn.hero->ppData->Defense - empty.hero->ppData->Defense, defense);
 }
 
+TEST(EquipComponent, TheFirstWornSlotOfAKnifeSkillDecidesItsRing) {
+    // Both items give the same orbit passive, which the second inner slot takes as well.
+    struct Case {
+        const char* worn;
+        std::vector<std::string> order;
+        int ring;
+    };
+    for (const Case& c :
+         {Case{R"({"Weapon_1": "u1", "SubWeapon_2": "u2"})", {"Weapon_1", "SubWeapon_2"}, 0},
+          Case{R"({"SubWeapon_2": "u2", "Weapon_1": "u1"})", {"SubWeapon_2", "Weapon_1"}, 1}}) {
+        SCOPED_TRACE(c.worn);
+        Wearing worn(c.worn);
+        ASSERT_NE(worn.equip, nullptr);
+        std::vector<std::string> order;
+        for (const auto& [key, skills] : worn.equip->WponSkillDic) {
+            order.push_back(key);
+            EXPECT_EQ(skills.KnifeSkill, "200022") << key;
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(worn.equip->GetWponSkill("200022"), c.ring);
+    }
+}
+
 TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {
     Wearing worn;
     ASSERT_NE(worn.equip, nullptr);
@@ -110,15 +143,15 @@ TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {
     // Both outer weapons were swapped: their records are off and the lent values on, twice.
     EXPECT_NE(worn.Now().attackPer, before.attackPer);
     EXPECT_EQ(worn.equip->Wpon1FxName, "Axe");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").ActiveSkill, "20000013");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_1").ActiveSkill, "20000013");
     worn.equip->UnwieldTrialEquip(lent);
     lent->SkillId = savedSkills;
 
     ExpectNear(worn.Now(), before);
     EXPECT_EQ(worn.equip->Wpon1FxName, "Sword");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").KnifeSkill, "200022");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").ActiveSkill, "");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_2").KnifeSkill, "200022");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_1").KnifeSkill, "200022");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_1").ActiveSkill, "");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_2").KnifeSkill, "200022");
 }
 
 TEST(EquipComponent, ALentItemOfANewKindComesOffWhole) {
