@@ -113,6 +113,8 @@ private:
     std::string* FxNameOf(const std::string& key);
     void TakeRoleOff(const RoleInfo& info, bool allPassives);
     void PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel);
+    /// Hides the model the hero shows and loads `modelName` in its place.
+    void SwapModel(const std::string& modelName);
 
     CharacterBaseCtrl* _ctrl = nullptr;
     std::vector<std::string> _equipSkill;

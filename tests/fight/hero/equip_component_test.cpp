@@ -7,8 +7,11 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/role/ref_role_list.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "fight/model/model_entity.h"
 #include "fight/support/arena.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -198,6 +201,38 @@ TEST(EquipComponent, ALentHeroGoesBackWithOnlyTheOwnUnlockedPassives) {
     // Hero 1001 at improve level 0 owns only its first passive.
     EXPECT_EQ(worn.equip->EquipSkill(), own);
     ExpectNear(worn.Now(), before);
+}
+
+TEST(EquipComponent, ALentHeroShowsOnlyItsOwnModelAndGivesItBack) {
+    Wearing worn("{}");
+    ASSERT_NE(worn.equip, nullptr);
+    worn.hero->ppData->RoleId = 1001;
+    GameDataManager::PlayerRoles.Set(R"({"1001": {"Level": 5, "ImproveLevel": 0}})");
+    // The models shown under the hero, by the name of their object.
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (engine::Transform* child : worn.hero->Transform().Children()) {
+            engine::GameObject& object = child->GameObject();
+            if (object.ActiveSelf() && object.GetComponent<ModelEntity>()) names.push_back(object.Name());
+        }
+        return names;
+    };
+    const std::vector<std::string> own = shown();
+    ASSERT_EQ(own.size(), 1u) << "the hero stands in its own model";
+
+    const RoleData* lent = RefRoleList::Instance().Get(1002);
+    ASSERT_NE(lent, nullptr);
+    worn.equip->ChangeRole(lent);
+    const std::vector<std::string> whileLent = shown();
+    ASSERT_EQ(whileLent.size(), 1u);
+    EXPECT_NE(whileLent, own);
+    ASSERT_NE(worn.hero->modelEntity(), nullptr);
+    EXPECT_EQ(worn.hero->modelEntity()->GameObject().Name(), whileLent.front());
+
+    const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID("1001");
+    const RoleInfo lentInfo(*lent, RoleMsg{"1002", (msg ? msg->Level : 1) + 30, 1});
+    worn.equip->UnwieldTrialRole(&lentInfo);
+    EXPECT_EQ(shown().size(), 1u) << "the lent model goes when the own one comes back";
 }
 
 }  // namespace
