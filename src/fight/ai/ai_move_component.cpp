@@ -11,10 +11,23 @@
 #include "fight/ai/ai_tools.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/sub_mission.h"
 
 namespace game {
 
 using namespace ai_tools;
+
+namespace {
+
+/// The running step of the current level, when there is one.
+SubMission* RunningStep() {
+    const GameModeManager* manager = GameModeManager::Instance();
+    const MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr;
+    return mission ? mission->CurSubMission() : nullptr;
+}
+
+}  // namespace
 
 void AIMoveComponent::Init(CharacterBaseCtrl& ctrl) {
     MoveComponent::Init(ctrl);
@@ -143,8 +156,10 @@ void AIMoveComponent::Steer(engine::Vec3 dir) {
 
 void AIMoveComponent::CheckScreenTimeOut() {
     _checkInterval -= Delta();
-    // A gold mission suspends the watch; the mission manager comes later in the fight.
     if (_checkInterval > 0.0f) return;
+    SubMission* step = RunningStep();
+    // A gold rush holds the watch: its monsters stream past the screen's edges by design.
+    if (step && step->IsGoldMission) return;
     _checkInterval = 1.0f;
     if (IsOnScreen(_ctrl->SelfTrans().Position())) {
         _timeOutClock = 0.0f;
@@ -160,8 +175,12 @@ void AIMoveComponent::CheckScreenTimeOut() {
         return;
     }
     if (_timeOutClock >= 4.0f && !_resetPos) {
-        // Put back at the sub-mission's spawn point once that mission exists.
+        // Put back once where the step spawns its monsters; the clock runs on, so a fighter
+        // that still stays out of sight is removed at the next limit.
         _resetPos = true;
+        // A step without any spawn point answers the zero vector, which is no place to go.
+        const engine::Vec3 point = step ? step->GetSpawnPoint() : engine::Vec3{};
+        if (point != engine::Vec3{}) _ctrl->SelfTrans().SetPosition(point);
         return;
     }
     if (_timeOutClock >= 8.0f) {

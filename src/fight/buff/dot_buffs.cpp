@@ -41,10 +41,11 @@ int Damage(const SkillEffect& info, const CharacterBaseCtrl* atker, const Charac
     return static_cast<int>(std::ceil(FightTools::GetDamage(info.damageType, atker, target, value)));
 }
 
-/// Damage from a buff rather than a hit: the entry's shooter, skill id 0, no effect placement.
+/// Damage from a buff rather than a hit: the entry's shooter, skill id 0, no effect placement,
+/// and an entry list of its own (empty unless given).
 void Hurt(CharacterBaseCtrl& target, int damage, const SkillEffect& info,
           const SkillEffectList& entries = {}) {
-    target.OnDamage(damage, info.shoterID, entries, 0, nullptr, 0.0f);
+    target.OnDamage(damage, info.shoterID, &entries, 0, nullptr, 0.0f);
 }
 
 }  // namespace

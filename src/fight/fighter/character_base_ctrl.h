@@ -130,7 +130,9 @@ public:
     /// Ticks the buffs; run from the controller's own frame step.
     virtual void OnFrame();
 
-    virtual void OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList,
+    /// One hit. `skillEffectList` is null for a hit that carries no list (a reflected hit, a
+    /// scripted kill); an empty list is still a list, which the weapon procs may fill.
+    virtual void OnDamage(int damage, const std::string& shoterID, const SkillEffectList* skillEffectList,
                           int skillId, engine::Transform* fxTransform, float thrust);
     virtual void RPC_HitBulletEffectShow();
     virtual void OnGameModeDamageReceive() {}
@@ -146,8 +148,8 @@ public:
     virtual void Base_RPC_ChangeTargetState(const std::string& target,
                                             const std::vector<std::array<int, 2>>& pairs) = 0;
 
-    /// Appends the hero's weapon procs to a non-empty `buffList`.
-    void SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buffList, engine::Transform* fxTransform,
+    /// The hero's weapon procs; their entries go into `buffList`, when the hit carries one.
+    void SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList* buffList, engine::Transform* fxTransform,
                     const std::string& skillId);
     void RPC_SuckBlood(float suckBlood, int value);
     /// The three-second invincibility after a revive.

@@ -131,7 +131,7 @@ SkillEffectPtr NewEntry(const std::string& skillId, SkillEffectType type, float 
 
 }  // namespace
 
-void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList,
+void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEffectList* skillEffectList,
                           int skillId, engine::Transform* fxTransform, float thrust) {
     if (CurrentModeState() != ModeState::MissionStart) return;
     if (damage > 0 && !_playerStateNum.IsOn(PlayerState::Invincible)) {
@@ -142,7 +142,7 @@ void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEf
 }
 
 void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
-                                 const SkillEffectList& skillEffectList, int skillId,
+                                 const SkillEffectList* skillEffectList, int skillId,
                                  engine::Transform* fxTransform, float thrust) {
     if (health < 1) return;
     RoomDataManager* room = RoomDataManager::instance();
@@ -153,9 +153,11 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
     const bool isHero = this == hero;
     if (damage > 0 && isHero) _buffManager->RemoveBuffByType(SkillEffectType::KillEnemyAddAtk);
 
-    // The hit's own list, which the procs and the equipment may lengthen.
-    SkillEffectList effects = skillEffectList;
-    const bool hasEffects = !skillEffectList.empty();
+    // The hit's own list, which the procs and the equipment may lengthen. A list that came
+    // empty is still the hit's list: blades whose hits carry no entries of their own take the
+    // fire, ice and poison procs all the same. Only a hit without a list takes none.
+    const bool hasEffects = skillEffectList != nullptr;
+    SkillEffectList effects = hasEffects ? *skillEffectList : SkillEffectList{};
     const std::string idText = std::to_string(skillId);
     const bool attackerIsHero = attacker && attacker == hero;
     const bool weaponHit = IsHeroWeaponHit(attacker, idText);
@@ -192,7 +194,7 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
                 MgrSeasonPass::Broadcast(TaskType::SkillTrigger, "100041", 1);
             }
         }
-        SpecialAtk(*attacker, effects, fxTransform, idText);
+        SpecialAtk(*attacker, hasEffects ? &effects : nullptr, fxTransform, idText);
         if (!self || !attackerRef) return;
     }
 
@@ -304,8 +306,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
     if (damage >= 1) {
         const float reflect = _totalAddition.Add().ReflectDamage;
         if (reflect > 0.0f && skillId >= 1 && attackerRef) {
-            attacker->OnDamage(static_cast<int>(reflect * static_cast<float>(damage)), OwnerID(),
-                               SkillEffectList{}, 0, &Transform(), 0.0f);
+            attacker->OnDamage(static_cast<int>(reflect * static_cast<float>(damage)), OwnerID(), nullptr, 0,
+                               &Transform(), 0.0f);
             if (!self) return;
         }
         if (!_playerStateNum.IsOn(PlayerState::Invincible)) {
@@ -338,9 +340,8 @@ void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
     }
 }
 
-void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buffList,
+void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList* buffList,
                                    engine::Transform* fxTransform, const std::string& skillId) {
-    const bool hasList = !buffList.empty();
     engine::Ref<CharacterBaseCtrl> attacker(&ctrl);
     EquipComponent* equip = ctrl.WponComponent();
     if (Roll100() <= 30 && equip && equip->CheckEffectTriggerBySkillId(13, skillId)) {
@@ -364,19 +365,19 @@ void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList& buf
         if (!attacker) return;
     }
     BuffManager& buffs = ctrl.buffManager();
-    if (buffs.HaveBuff(SkillEffectType::FireAttack) && hasList) {
-        buffList.push_back(
+    if (buffs.HaveBuff(SkillEffectType::FireAttack) && buffList) {
+        buffList->push_back(
             NewEntry("65", SkillEffectType::Dot, 0.1875f, 0.25f, 2.0f, ctrl.OwnerID(), "109005"));
     }
-    if (Roll100() <= 5 * buffs.GetBuffSuperposition(SkillEffectType::IceAttack) && hasList) {
-        buffList.push_back(NewEntry("66", SkillEffectType::Freeze, 0.0f, -1.0f, 1.0f, "0", ""));
+    if (Roll100() <= 5 * buffs.GetBuffSuperposition(SkillEffectType::IceAttack) && buffList) {
+        buffList->push_back(NewEntry("66", SkillEffectType::Freeze, 0.0f, -1.0f, 1.0f, "0", ""));
     }
-    if (buffs.HaveBuff(SkillEffectType::PoisonAttack) && hasList) {
+    if (buffs.HaveBuff(SkillEffectType::PoisonAttack) && buffList) {
         SkillEffectPtr poison =
             NewEntry("69", SkillEffectType::PoisonDot, 0.09375f, 0.25f, 2.0f, ctrl.OwnerID(), "109007");
         poison->AddOffset = true;
-        buffList.push_back(poison);
-        buffList.push_back(NewEntry("69", SkillEffectType::PoisonSpeedDown, -0.1f, -1.0f, 2.0f, "0", ""));
+        buffList->push_back(poison);
+        buffList->push_back(NewEntry("69", SkillEffectType::PoisonSpeedDown, -0.1f, -1.0f, 2.0f, "0", ""));
     }
     if (Roll100() <= 5 * buffs.GetBuffSuperposition(SkillEffectType::LightningAttack)) {
         FightBus<FightMsg::UseSkill>::Send(ctrl.Notify(), "20000013", ProcTarget(*this), 1);

@@ -51,7 +51,7 @@ public:
 
     // --- Death, revive and healing (the damage files implement these) ----------------------
 
-    void OnDamage(int damage, const std::string& shoterID, const SkillEffectList& skillEffectList,
+    void OnDamage(int damage, const std::string& shoterID, const SkillEffectList* skillEffectList,
                   int skillId, engine::Transform* fxTransform, float thrust) override;
     void RPC_HitBulletEffectShow() override;
     /// Starts the `HurtShow` routine at once.

@@ -1,6 +1,5 @@
 // The fighter's runtime parts: the AI, movement and skill components, made and stepped by
 // the fighter (the hero's stick and equipment are bound by their own files).
-#include <map>
 
 #include "fight/ai/ai_component.h"
 #include "fight/ai/ai_component_player.h"
@@ -34,12 +33,10 @@ void PlayerCtrl::InitPlayerAI() {
     auto skills = std::make_shared<SkillComponent_Normal>();
     _skillComponent = skills;
     std::vector<std::string> equipSkills;
-    std::map<std::string, WponSkillData> slots;
+    WponSkillDictionary slots;
     if (_wponComponent) {
         equipSkills = _wponComponent->EquipSkill();
-        for (const auto& [key, data] : _wponComponent->WponSkillDic) {
-            slots[key] = WponSkillData{.ActiveSkill = data.ActiveSkill, .KnifeSkill = data.KnifeSkill};
-        }
+        slots = _wponComponent->WponSkillDic;
     }
     skills->Init(*this, equipSkills);
     skills->InitWponSkill(*this, slots);

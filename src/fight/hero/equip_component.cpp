@@ -14,6 +14,7 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/role_strong_buff.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/main/skill_main.h"
@@ -371,6 +372,12 @@ void EquipComponent::PutRoleOn(const RoleData& row, const RoleInfo* info, bool o
     }
 }
 
+void EquipComponent::SwapModel(const std::string& modelName) {
+    // Loading only adds a model: the one shown so far would stay beside it.
+    if (ModelEntity* current = _ctrl->modelEntity()) current->GameObject().SetActive(false);
+    _ctrl->LoadModel(modelName);
+}
+
 void EquipComponent::ChangeRole(const RoleData* data) {
     if (!data || !_ctrl) return;
     PlayerPrivateData& pp = *_ctrl->ppData;
@@ -391,7 +398,7 @@ void EquipComponent::ChangeRole(const RoleData* data) {
     // Every passive of the lent hero, locked or not.
     PutRoleOn(*data, &lent, false, 0);
     _ctrl->RPC_SetMaxHealth();
-    _ctrl->LoadModel(data->Model);
+    SwapModel(data->Model);
 }
 
 void EquipComponent::UnwieldTrialRole(const RoleInfo* lent) {
@@ -407,7 +414,7 @@ void EquipComponent::UnwieldTrialRole(const RoleInfo* lent) {
     // Only the own hero's unlocked passives come back.
     PutRoleOn(*own, info ? &*info : nullptr, true, msg ? msg->ImproveLevel : 0);
     _ctrl->RPC_SetMaxHealth();
-    _ctrl->LoadModel(own->Model);
+    SwapModel(own->Model);
 }
 
 // --- Lent items ----------------------------------------------------------------------------
@@ -501,7 +508,7 @@ void EquipComponent::ChangeEquip(const EquipData* data) {
                 _equipSkill.push_back(id);
                 if (skills) skills->AddSkill(id, false);
             }
-            _ctrl->LoadModel(data->ModeName);
+            SwapModel(data->ModeName);
         }
         AddLentValues(*data, record);
     }

@@ -46,8 +46,9 @@ public:
     int Wpon2AddBlade = 0;
     int Wpon3AddBlade = 0;
     int Wpon4AddBlade = 0;
-    /// Slot key to its skills, as the skill component takes them.
-    std::map<std::string, WponSkillData> WponSkillDic;
+    /// Slot key to its skills, in the order the worn slots were met, as the skill component
+    /// takes them.
+    WponSkillDictionary WponSkillDic;
     std::vector<EquipEffectTrigger> effectTriggers;
 
     std::vector<std::string>& EquipSkill() { return _equipSkill; }
@@ -112,6 +113,8 @@ private:
     std::string* FxNameOf(const std::string& key);
     void TakeRoleOff(const RoleInfo& info, bool allPassives);
     void PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel);
+    /// Hides the model the hero shows and loads `modelName` in its place.
+    void SwapModel(const std::string& modelName);
 
     CharacterBaseCtrl* _ctrl = nullptr;
     std::vector<std::string> _equipSkill;

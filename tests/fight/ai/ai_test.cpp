@@ -15,6 +15,9 @@
 #include "fight/ai/ai_move_component.h"
 #include "fight/ai/ai_skill_actions.h"
 #include "fight/ai/pathfinder_ctrl.h"
+#include "fight/mode/level_fixture.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/sub_mission.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/records/rune_skill_data.h"
@@ -419,6 +422,47 @@ TEST(AIMove, AnOrderToWhereTheFighterStandsArrivesAtOnce) {
                 Callback<>::From([&] { ++arrived; }));
     arena.Step(0.1f);
     EXPECT_EQ(arrived, 1);
+}
+
+// A fighter out of sight is put back once at a spawn point of the running step, and removed
+// when it stays out of sight; a gold rush holds the whole watch.
+TEST(AIMove, AFighterOutOfSightIsPutBackOnceThenRemovedExceptInAGoldRush) {
+    constexpr int kStill = 990;
+    const engine::Vec3 away{90, 0, 90};
+    // Out of sight as well, so that the fighter put back there stays unseen.
+    const engine::Vec3 spawn{-90, 0, -90};
+    for (const bool gold : {false, true}) {
+        SCOPED_TRACE(gold ? "a gold rush" : "a plain step");
+        test::LevelFixture level;
+        test::LevelFixture::AddMonster(kStill, 30);
+        auto& first = level.AddStep<SubMission>("First");
+        auto& step = level.AddStep<SubMission>("Step");
+        engine::Ref<engine::GameObject> point = engine::GameObject::Create("Spawn", &step.Transform());
+        point->Transform().SetPosition(spawn);
+        step.SpawnPoints = {engine::Ref<engine::Transform>(&point->Transform())};
+        step.IsGoldMission = gold;
+        level.Mission().Missions = {&first, &step};
+        level.Mission().NextSubStep();
+        ASSERT_EQ(level.Mission().CurSubMission(), &step);
+
+        engine::Ref<PlayerCtrl> monster = level.World().SpawnMonster(kStill, away);
+        ASSERT_TRUE(monster);
+        auto* mover = dynamic_cast<AIMoveComponent*>(monster->moveComponent());
+        ASSERT_TRUE(mover);
+        level.World().Step(3.5f);
+        EXPECT_EQ(mover->TimeOutClock(), gold ? 0 : 3);
+        EXPECT_LT(engine::Distance(monster->SelfTrans().Position(), away), 0.5f);
+
+        level.World().Step(1.0f);
+        ASSERT_TRUE(monster);
+        const engine::Vec3 at = monster->SelfTrans().Position();
+        EXPECT_LT(engine::Distance(at, gold ? away : spawn), 0.5f) << "after the fourth check";
+
+        level.World().Step(4.0f);
+        EXPECT_EQ(!monster || monster->HasDead, !gold) << "after the eighth check";
+        level.World().Step(12.0f);
+        EXPECT_EQ(!monster || monster->HasDead, !gold) << "a gold rush never removes it";
+    }
 }
 
 // --- Path-finding chase ---------------------------------------------------------------------

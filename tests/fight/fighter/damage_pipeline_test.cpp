@@ -9,6 +9,7 @@
 
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
@@ -164,9 +165,9 @@ TEST_F(DamageTest, AShieldSwallowsTheWholeHitAndItsEffectsThenHealthTakesTheNext
     target->MaxBlessHealth = 30;
     Stats(*target, [](BufferAddition& b) { b.ReflectDamage = 1.0f; });
     const int atkerBefore = atker->health;
-    target->OnDamage(100, atker->OwnerID(),
-                     {Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker)}, kSkill,
-                     nullptr, 0.0f);
+    const game::SkillEffectList freeze = {
+        Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker)};
+    target->OnDamage(100, atker->OwnerID(), &freeze, kSkill, nullptr, 0.0f);
     EXPECT_EQ(target->BlessHealth, 0);
     EXPECT_EQ(target->health, 1000);
     EXPECT_EQ(atker->health, atkerBefore) << "nothing is reflected";
@@ -233,7 +234,7 @@ TEST_F(DamageTest, EffectEntriesGoToTheirSideAfterTheHitAndNotAfterAKill) {
         Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker),
         Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker),
         Entry(SkillEffectType::Stun, 2.0f, SkillEffect::BuffTargetType::All)};
-    target->OnDamage(5, atker->OwnerID(), effects, kSkill, nullptr, 0.0f);
+    target->OnDamage(5, atker->OwnerID(), &effects, kSkill, nullptr, 0.0f);
     EXPECT_TRUE(target->buffManager().HaveBuff(SkillEffectType::Freeze));
     EXPECT_FALSE(target->buffManager().HaveBuff(SkillEffectType::Stun));
     ASSERT_TRUE(atker->buffManager().HaveBuff(SkillEffectType::Honor));
@@ -242,11 +243,42 @@ TEST_F(DamageTest, EffectEntriesGoToTheirSideAfterTheHitAndNotAfterAKill) {
 
     engine::Ref<PlayerCtrl> other = arena.SpawnMonster(1, {0.0f, 0.0f, 6.0f});
     other->health = 5;
-    other->OnDamage(50, atker->OwnerID(),
-                    {Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker)}, 20000002,
-                    nullptr, 0.0f);
+    const game::SkillEffectList honor = {
+        Entry(SkillEffectType::Honor, 2.0f, SkillEffect::BuffTargetType::Atker)};
+    other->OnDamage(50, atker->OwnerID(), &honor, 20000002, nullptr, 0.0f);
     EXPECT_EQ(atker->buffManager().GetBuffs(SkillEffectType::Honor).size(), 1u)
         << "a killing hit applies no entry";
+}
+
+TEST_F(DamageTest, TheHerosWeaponProcsFillAnEmptyEntryListButNotAMissingOne) {
+    // A blade whose hits carry a list of their own that holds no entry.
+    constexpr int kInnerBlade = 200025;
+    ASSERT_NE(hero->WponComponent(), nullptr);
+    hero->WponComponent()->GetWponSkillData("SubWeapon_1").KnifeSkill = std::to_string(kInnerBlade);
+    hero->RPC_BuffAdd("fire", game::SelfEffect(SkillEffectType::FireAttack, -1.0f));
+    hero->RPC_BuffAdd("poison", game::SelfEffect(SkillEffectType::PoisonAttack, -1.0f));
+    ASSERT_TRUE(hero->buffManager().HaveBuff(SkillEffectType::FireAttack));
+    ASSERT_TRUE(hero->buffManager().HaveBuff(SkillEffectType::PoisonAttack));
+
+    const game::SkillEffectList empty;
+    struct Case {
+        const char* name;
+        const game::SkillEffectList* list;
+        bool procs;
+    };
+    for (const Case& c : {Case{"an empty list", &empty, true}, Case{"no list", nullptr, false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Ref<PlayerCtrl> victim = arena.SpawnMonster(1, {0.0f, 0.0f, 6.0f});
+        ASSERT_TRUE(victim);
+        SetHealth(*victim, 1000);
+        victim->OnDamage(10, hero->OwnerID(), c.list, kInnerBlade, nullptr, 0.0f);
+        ASSERT_LT(victim->health, 1000) << "the hit landed";
+        for (SkillEffectType type :
+             {SkillEffectType::Dot, SkillEffectType::PoisonDot, SkillEffectType::PoisonSpeedDown}) {
+            EXPECT_EQ(victim->buffManager().HaveBuff(type), c.procs) << game::TypeNumber(type);
+        }
+        victim->OnDeath("");
+    }
 }
 
 TEST_F(DamageTest, HitsAndKillsRaiseTheAttackersPassiveEventsAndABossReportsItsLoss) {

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "config/gear/ref_equip_list.h"
 #include "config/role/ref_role_list.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
+#include "fight/model/model_entity.h"
 #include "fight/support/arena.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
@@ -54,6 +59,14 @@ struct Wearing {
     }
 };
 
+/// The skills of a worn slot; a slot that has none fails the test.
+const WponSkillData& Slot(const EquipComponent& equip, const std::string& key) {
+    static const WponSkillData kNone;
+    const WponSkillData* slot = equip.WponSkillDic.Find(key);
+    EXPECT_NE(slot, nullptr) << key;
+    return slot ? *slot : kNone;
+}
+
 void ExpectNear(const Wearing::Stats& a, const Wearing::Stats& b) {
     EXPECT_EQ(a.maxHealth, b.maxHealth);
     EXPECT_EQ(a.defense, b.defense);
@@ -66,7 +79,7 @@ void ExpectNear(const Wearing::Stats& a, const Wearing::Stats& b) {
 TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
     Wearing empty("{}");
     ASSERT_NE(empty.equip, nullptr);
-    EXPECT_TRUE(empty.equip->WponSkillDic.empty());
+    EXPECT_TRUE(empty.equip->WponSkillDic.Empty());
     EXPECT_EQ(empty.equip->Wpon1FxName, "Weapon_4");
 
     Wearing worn;
@@ -76,10 +89,10 @@ TEST(EquipComponent, TheWornItemsOfTheSaveAddTheirStatsAndOrbitSkills) {
     EXPECT_EQ(equip.Wpon3FxName, "Sword");
     EXPECT_EQ(equip.Wpon2FxName, "Dagger");
     EXPECT_EQ(equip.Wpon4FxName, "Weapon_7");
-    ASSERT_EQ(equip.WponSkillDic.size(), 3u);
-    EXPECT_EQ(equip.WponSkillDic.at("Weapon_1").KnifeSkill, "200022");
+    ASSERT_EQ(equip.WponSkillDic.Size(), 3u);
+    EXPECT_EQ(Slot(equip, "Weapon_1").KnifeSkill, "200022");
     // The first inner slot takes the second part.
-    EXPECT_EQ(equip.WponSkillDic.at("SubWeapon_1").KnifeSkill, "200025");
+    EXPECT_EQ(Slot(equip, "SubWeapon_1").KnifeSkill, "200025");
     EXPECT_EQ(equip.GetWponSkill("200022"), 0);
     EXPECT_EQ(equip.GetWponSkill("200025"), 1);
     EXPECT_EQ(equip.GetWponSkill("200023"), -1);
@@ -112,6 +125,29 @@ TEST(EquipComponent, ADamagedWornRecordIsLoggedAndLeftOutWhileTheOthersAreWorn) 
     ExpectNear(damaged.Now(), withoutIt.Now());
 }
 
+TEST(EquipComponent, TheFirstWornSlotOfAKnifeSkillDecidesItsRing) {
+    // Both items give the same orbit passive, which the second inner slot takes as well.
+    struct Case {
+        const char* worn;
+        std::vector<std::string> order;
+        int ring;
+    };
+    for (const Case& c :
+         {Case{R"({"Weapon_1": "u1", "SubWeapon_2": "u2"})", {"Weapon_1", "SubWeapon_2"}, 0},
+          Case{R"({"SubWeapon_2": "u2", "Weapon_1": "u1"})", {"SubWeapon_2", "Weapon_1"}, 1}}) {
+        SCOPED_TRACE(c.worn);
+        Wearing worn(c.worn);
+        ASSERT_NE(worn.equip, nullptr);
+        std::vector<std::string> order;
+        for (const auto& [key, skills] : worn.equip->WponSkillDic) {
+            order.push_back(key);
+            EXPECT_EQ(skills.KnifeSkill, "200022") << key;
+        }
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(worn.equip->GetWponSkill("200022"), c.ring);
+    }
+}
+
 TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {
     Wearing worn;
     ASSERT_NE(worn.equip, nullptr);
@@ -126,15 +162,15 @@ TEST(EquipComponent, GivingALentWeaponBackRestoresEverySlotItChanged) {
     // Both outer weapons were swapped: their records are off and the lent values on, twice.
     EXPECT_NE(worn.Now().attackPer, before.attackPer);
     EXPECT_EQ(worn.equip->Wpon1FxName, "Axe");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").ActiveSkill, "20000013");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_1").ActiveSkill, "20000013");
     worn.equip->UnwieldTrialEquip(lent);
     lent->SkillId = savedSkills;
 
     ExpectNear(worn.Now(), before);
     EXPECT_EQ(worn.equip->Wpon1FxName, "Sword");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").KnifeSkill, "200022");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_1").ActiveSkill, "");
-    EXPECT_EQ(worn.equip->WponSkillDic.at("Weapon_2").KnifeSkill, "200022");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_1").KnifeSkill, "200022");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_1").ActiveSkill, "");
+    EXPECT_EQ(Slot(*worn.equip, "Weapon_2").KnifeSkill, "200022");
 }
 
 TEST(EquipComponent, ALentItemOfANewKindComesOffWhole) {
@@ -181,6 +217,38 @@ TEST(EquipComponent, ALentHeroGoesBackWithOnlyTheOwnUnlockedPassives) {
     // Hero 1001 at improve level 0 owns only its first passive.
     EXPECT_EQ(worn.equip->EquipSkill(), own);
     ExpectNear(worn.Now(), before);
+}
+
+TEST(EquipComponent, ALentHeroShowsOnlyItsOwnModelAndGivesItBack) {
+    Wearing worn("{}");
+    ASSERT_NE(worn.equip, nullptr);
+    worn.hero->ppData->RoleId = 1001;
+    GameDataManager::PlayerRoles.Set(R"({"1001": {"Level": 5, "ImproveLevel": 0}})");
+    // The models shown under the hero, by the name of their object.
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (engine::Transform* child : worn.hero->Transform().Children()) {
+            engine::GameObject& object = child->GameObject();
+            if (object.ActiveSelf() && object.GetComponent<ModelEntity>()) names.push_back(object.Name());
+        }
+        return names;
+    };
+    const std::vector<std::string> own = shown();
+    ASSERT_EQ(own.size(), 1u) << "the hero stands in its own model";
+
+    const RoleData* lent = RefRoleList::Instance().Get(1002);
+    ASSERT_NE(lent, nullptr);
+    worn.equip->ChangeRole(lent);
+    const std::vector<std::string> whileLent = shown();
+    ASSERT_EQ(whileLent.size(), 1u);
+    EXPECT_NE(whileLent, own);
+    ASSERT_NE(worn.hero->modelEntity(), nullptr);
+    EXPECT_EQ(worn.hero->modelEntity()->GameObject().Name(), whileLent.front());
+
+    const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID("1001");
+    const RoleInfo lentInfo(*lent, RoleMsg{"1002", (msg ? msg->Level : 1) + 30, 1});
+    worn.equip->UnwieldTrialRole(&lentInfo);
+    EXPECT_EQ(shown().size(), 1u) << "the lent model goes when the own one comes back";
 }
 
 }  // namespace

@@ -277,8 +277,7 @@ void SkillComponent_Normal::AddWponSkill(const std::string& key, const std::stri
     KeepRing(*entity, &key);
 }
 
-void SkillComponent_Normal::InitWponSkill(CharacterBaseCtrl& ctrl,
-                                          const std::map<std::string, WponSkillData>& wponSkillDic) {
+void SkillComponent_Normal::InitWponSkill(CharacterBaseCtrl& ctrl, const WponSkillDictionary& wponSkillDic) {
     _ctrl = &ctrl;
     for (const auto& [key, data] : wponSkillDic) {
         if (IsActiveId(data.ActiveSkill)) {

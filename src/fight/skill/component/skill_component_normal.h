@@ -3,11 +3,11 @@
 /// uses passives on request; `SkillComponent_Normal`, the hero's, also gives passives their
 /// chance on passive events, cancels them, refreshes cool-downs and keeps the orbits of the
 /// four weapon slots.
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/ordered_map.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "foundation/events/callback.h"
 
@@ -22,6 +22,10 @@ struct WponSkillData {
     std::string ActiveSkill;
     std::string KnifeSkill;
 };
+
+/// Slot key to its skills, in the order the slots were met: the first slot holding a skill
+/// decides which ring it belongs to.
+using WponSkillDictionary = engine::OrderedMap<std::string, WponSkillData>;
 
 class SkillComponent_Normal_Third : public SkillComponentBase {
 public:
@@ -74,7 +78,7 @@ public:
     void AddPassive(const std::string& subPassiveId) override;
     void AddWponSkill(const std::string& key, const std::string& subPassiveId);
     /// For each slot in the map's order: its active skill, then its orbit passive.
-    void InitWponSkill(CharacterBaseCtrl& ctrl, const std::map<std::string, WponSkillData>& wponSkillDic);
+    void InitWponSkill(CharacterBaseCtrl& ctrl, const WponSkillDictionary& wponSkillDic);
 
     void CheckPassive(ConditionType type, const PassiveItemParam& param);
     void SyncPassiveSkill(SkillEntity_Passive& entity, const PassiveItemParam& param);

@@ -78,7 +78,7 @@ void SkillTrigger_EatBuff::ReceiveHit(engine::Collider& collider, engine::Vec3 /
     const std::string carrierId = subSkill.Ctrl()->OwnerID();
     const int skillId = IntOf(subSkill.MainSkillId());
     CharacterBaseCtrl* carrier = subSkill.Ctrl().Live();
-    eater->OnDamage(0, carrierId, list, skillId, carrier ? &carrier->SelfTrans() : nullptr, 0.0f);
+    eater->OnDamage(0, carrierId, &list, skillId, carrier ? &carrier->SelfTrans() : nullptr, 0.0f);
     if (CharacterBaseCtrl* still = subSkill.Ctrl().Live()) {
         still->OnDamage(999, carrierId, {}, skillId, nullptr, 0.0f);
     }

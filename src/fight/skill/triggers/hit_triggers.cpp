@@ -132,7 +132,7 @@ void SkillTrigger_Hit::CalculateDamage(engine::Vec3& pos) {
     const auto amount = static_cast<int>(FightTools::GetDamage(_damageType, caster, target, _damage));
     engine::GameObject* fx = subSkill.Fx();
     const engine::Ref<CharacterBaseCtrl> keep = target;
-    target->OnDamage(amount, subSkill.Ctrl()->OwnerID(), rolled, skillId, fx ? &fx->Transform() : nullptr,
+    target->OnDamage(amount, subSkill.Ctrl()->OwnerID(), &rolled, skillId, fx ? &fx->Transform() : nullptr,
                      _thrust);
     FightBus<FightMsg::SuckBlood>::Send(subSkill.Notify(), amount);
     if (CharacterBaseCtrl* still = keep.TryGet()) {
