@@ -121,7 +121,7 @@ TEST(EquipComponent, ADamagedWornRecordIsLoggedAndLeftOutWhileTheOthersAreWorn) 
                     R"( "u2": {"Id": "u2", "EquipId": "ten", "EquipLvl": 5},)"
                     R"( "u3": {"Id": "u3", "EquipId": "20001", "EquipLvl": 8}})");
     ASSERT_NE(damaged.equip, nullptr);
-    EXPECT_EQ(damaged.equip->WponSkillDic.size(), 2u);
+    EXPECT_EQ(damaged.equip->WponSkillDic.Size(), 2u);
     ExpectNear(damaged.Now(), withoutIt.Now());
 }
 
