@@ -29,6 +29,12 @@ public:
     virtual const Mesh* DrawMesh() const = 0;
     /// Fills the world matrices of the mesh's bones, bone 0 first; returns how many.
     virtual int DrawBones(Mat4 (&out)[kMaxBones]) const = 0;
+    /// The bones as a camera looking along `viewForward` (world space) sees them drawn; a
+    /// drawable whose look depends on where it is seen from turns them here.
+    virtual int DrawBonesSeenFrom(Mat4 (&out)[kMaxBones], Vec3 viewForward) const {
+        (void)viewForward;
+        return DrawBones(out);
+    }
     virtual const MaterialParams& DrawMaterial() const = 0;
     /// Part of the still scenery, which the renderer may draw once into a cached backdrop.
     virtual bool DrawStatic() const { return false; }

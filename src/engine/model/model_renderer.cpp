@@ -1,5 +1,7 @@
 #include "engine/model/model_renderer.h"
 
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -37,6 +39,35 @@ int ModelRenderer::DrawBones(Mat4 (&out)[kMaxBones]) const {
             out[i] = bone->LocalToWorld() * Mat4::TRS(Vec3::Zero(), Quat::Identity(), Vec3::Zero());
     }
     return count;
+}
+
+int ModelRenderer::DrawBonesSeenFrom(Mat4 (&out)[kMaxBones], Vec3 viewForward) const {
+    const int count = DrawBones(out);
+    if (!model_ || model_->Description().lean == 0) return count;
+    const Quat turn = TurnToViewer(Transform().Rotation(), model_->Description().lean, viewForward);
+    const Vec3 origin = Transform().Position();
+    const Mat4 aboutOrigin =
+        Mat4::TRS(origin, turn, Vec3::One()) * Mat4::TRS(-origin, Quat::Identity(), Vec3::One());
+    for (int i = 0; i < count; ++i) out[i] = aboutOrigin * out[i];
+    return count;
+}
+
+Quat TurnToViewer(Quat rotation, float leanDegrees, Vec3 viewForward) {
+    constexpr float kDegrees = 180.0f / 3.14159265f;
+    constexpr float kFlatSqr = 1e-6f;
+    const Vec3 away{viewForward.x, 0, viewForward.z};
+    const Vec3 facing = rotation * Vec3::Forward();
+    if (leanDegrees == 0 || away.SqrMagnitude() < kFlatSqr ||
+        facing.x * facing.x + facing.z * facing.z < kFlatSqr)
+        return Quat::Identity();
+    // Yaws about the up axis, degrees: towards the camera, and the model's own.
+    const float towardsViewer = std::atan2(-away.x, -away.z) * kDegrees;
+    const float own = std::atan2(facing.x, facing.z) * kDegrees;
+    const float drawnTurn = kMostTurnFromViewerDegrees * std::sin((own - towardsViewer) / kDegrees);
+    const Quat lean = Quat::Euler(-leanDegrees, 0, 0);
+    // Unlean the mesh in its own frame, turn it as drawn and lean it again facing the camera.
+    return Quat::Euler(0, towardsViewer, 0) * lean * Quat::Euler(0, drawnTurn, 0) * lean.Inverse() *
+           Quat::Euler(0, -own, 0);
 }
 
 void ModelRenderer::Awake() {

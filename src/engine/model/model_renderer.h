@@ -45,6 +45,9 @@ public:
     int DrawLayer() const override;
     const Mesh* DrawMesh() const override { return mesh_; }
     int DrawBones(Mat4 (&out)[kMaxBones]) const override;
+    /// A model that leans (an actor) is drawn leant back from the camera, not from its own
+    /// facing, and turned towards the camera: see `TurnToViewer`.
+    int DrawBonesSeenFrom(Mat4 (&out)[kMaxBones], Vec3 viewForward) const override;
     const MaterialParams& DrawMaterial() const override { return material_; }
     bool DrawStatic() const override { return static_; }
 
@@ -74,6 +77,17 @@ private:
     std::vector<Ref<engine::Transform>> bones_;
     std::vector<Vec3> pivots_;
 };
+
+/// How a leaning model is turned, about its own origin in world space, when drawn for a camera
+/// looking along `viewForward`. Its mesh leans back `leanDegrees` from its own front, which
+/// shows the face only while it faces the camera: facing away, the lean tips the top of the
+/// head towards the camera. The turn puts the lean back against the camera whatever the
+/// facing, and shows the front: the drawn model turns from the camera by at most
+/// `kMostTurnFromViewerDegrees`, by the sine of its true turn, so that its left or right stays
+/// as the facing has it and a model facing away is drawn facing the camera. Identity for a
+/// model that does not lean, that faces the camera, or for a camera looking straight down.
+Quat TurnToViewer(Quat rotation, float leanDegrees, Vec3 viewForward);
+inline constexpr float kMostTurnFromViewerDegrees = 50;
 
 /// The controller of a model by its resource path ("Models/Squire"), for the world's animator
 /// system to find animators' controllers by name; null when there is no such model or motion.

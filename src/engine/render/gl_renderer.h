@@ -142,7 +142,7 @@ private:
     void DrawWorld(const ViewSetup& setup, const DrawRegistry* registry, const PassTarget& target);
     void CollectMeshes(const ViewSetup& setup, const DrawRegistry& registry, bool cacheScenery,
                        std::vector<MeshItem>& live, std::vector<MeshItem>& still);
-    int AddBones(const MeshDrawable& drawable, int& count);
+    int AddBones(const MeshDrawable& drawable, Vec3 viewForward, int& count);
     void UploadBones();
     /// Opaque meshes and their outlines, then the see-through ones by sort order.
     void DrawMeshItems(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);

@@ -104,9 +104,9 @@ struct InstanceGroups {
 
 }  // namespace
 
-int GlRenderer::AddBones(const MeshDrawable& drawable, int& count) {
+int GlRenderer::AddBones(const MeshDrawable& drawable, Vec3 viewForward, int& count) {
     Mat4 poses[kMaxBones];
-    count = std::clamp(drawable.DrawBones(poses), 0, kMaxBones);
+    count = std::clamp(drawable.DrawBonesSeenFrom(poses, viewForward), 0, kMaxBones);
     const int first = int(bones_.size());
     if (count == 0) {
         bones_.push_back(Mat4::Identity());
@@ -129,7 +129,7 @@ void GlRenderer::CollectMeshes(const ViewSetup& setup, const DrawRegistry& regis
         const bool isStill = cacheScenery && drawable->DrawStatic();
         const size_t mark = bones_.size();
         int count = 0;
-        const int first = AddBones(*drawable, count);
+        const int first = AddBones(*drawable, setup.rotation * Vec3::Forward(), count);
         // The cache covers more than the view, so still meshes are not culled here.
         if (!isStill && !MaybeVisible(setup, *mesh, bones_[size_t(first)])) {
             bones_.resize(mark);

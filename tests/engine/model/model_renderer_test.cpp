@@ -10,6 +10,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/resources.h"
+#include "engine/model/mesh_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "model_test_support.h"
@@ -164,4 +165,53 @@ TEST_F(ModelRendererTest, AnUnknownModelIsAnErrorThatNamesTheObject) {
     EXPECT_EQ(missing.Count(), 2);
     EXPECT_EQ(model.DrawMesh(), nullptr);
     EXPECT_EQ(model.BoneCount(), 0);
+}
+
+// The fight camera looks along +x from a pitch of 60 degrees. Whichever way an actor faces, it
+// is drawn leant back from that camera with its front towards it: a hero facing away must not
+// show the crown of its helmet.
+TEST_F(ModelRendererTest, ALeaningModelIsDrawnLeantFromTheCameraWithItsFaceTowardsIt) {
+    ModelRenderer& model = Spawn("Models/Squire");
+    const float lean = model.Model()->Description().lean;
+    ASSERT_GT(lean, 0);
+    Transform& root = model.Transform();
+    root.SetPosition({3, 0, -2});
+    const Vec3 viewForward{0.5f, -0.8660254f, 0};
+    const Vec3 towardsCamera{-1, 0, 0};
+    // The model's own upright axis and front, before its lean, as its mesh holds them.
+    const Mat4 pose = ModelPose(model.Model()->Description());
+    const Vec3 crown = pose.MultiplyPoint({0, 2, 0});
+    const Vec3 front = pose.MultiplyVector({0, 0, 1});
+
+    auto drawn = [&](float yaw, Vec3& top, Vec3& face) {
+        root.SetRotation(Quat::Euler(0, yaw, 0));
+        Mat4 bones[kMaxBones];
+        ASSERT_EQ(model.DrawBonesSeenFrom(bones, viewForward), 6);
+        top = bones[0].MultiplyPoint(crown) - root.Position();
+        face = bones[0].MultiplyVector(front);
+        face.y = 0;
+        face = face.Normalized();
+    };
+    Vec3 facingTop, facingFace;
+    drawn(-90, facingTop, facingFace);
+    EXPECT_GT(facingTop.x, 0.5f) << "leant away from the camera";
+    EXPECT_NEAR(facingTop.z, 0, 1e-4f);
+    EXPECT_NEAR(Dot(facingFace, towardsCamera), 1, 1e-4f);
+
+    const struct {
+        float yaw;
+        // The drawn front's share along +z, on the facing's side: turned 50 sin(yaw + 90)
+        // degrees from the camera, and then leant.
+        float side;
+    } cases[] = {{90, 0}, {0, 0.815f}, {180, -0.815f}, {45, 0.642f}, {-45, 0.642f}};
+    for (const auto& c : cases) {
+        Vec3 top, face;
+        drawn(c.yaw, top, face);
+        EXPECT_NEAR((top - facingTop).Magnitude(), 0, 1e-3f) << c.yaw << ": the same lean from the camera";
+        EXPECT_NEAR(face.z, c.side, 2e-3f) << c.yaw;
+        EXPECT_LT(face.x, -0.55f) << c.yaw << ": the face towards the camera";
+    }
+    // Seen from straight above, or for anything that does not lean, nothing turns.
+    EXPECT_EQ(TurnToViewer(Quat::Euler(0, 90, 0), lean, {0, -1, 0}), Quat::Identity());
+    EXPECT_EQ(TurnToViewer(Quat::Euler(0, 90, 0), 0, viewForward), Quat::Identity());
 }
