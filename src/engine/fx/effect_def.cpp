@@ -340,12 +340,13 @@ private:
     }
 
     void ReadTrail(const json& v, const std::string& at, TrailDef& t) {
-        Members(
-            v, at,
-            {"name", "cell", "lifetime", "width", "taper", "color", "offset", "widthAxis", "minDistance"});
+        Members(v, at,
+                {"name", "cell", "lifetime", "length", "width", "taper", "color", "offset", "widthAxis",
+                 "minDistance"});
         Text(v, at, "name", t.name);
         Cell(v, at, t.cell);
         Number(v, at, "lifetime", t.lifetime, 0);
+        Number(v, at, "length", t.length, 0);
         Number(v, at, "width", t.width, 0);
         Curve(v, at, "taper", t.taper);
         Gradient(v, at, "color", t.color);

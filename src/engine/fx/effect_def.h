@@ -14,7 +14,7 @@
 ///             "size": 0.22, "aspect": 3, "facing": "stretched", "stretch": 0.05,
 ///             "sizeOverLife": [1, 0.2], "color": ["#ffe69aff", "#ff8a1c00"]
 ///         }],
-///         "trails": [{"name": "edge", "width": 0.2, "lifetime": 0.3, "widthAxis": [1, 0, 0]}],
+///         "trails": [{"name": "edge", "width": 0.2, "lifetime": 0.3, "length": 4, "widthAxis": [1, 0, 0]}],
 ///         "beams": [{"name": "core", "width": 0.4, "scroll": 2, "tile": 2}],
 ///         "decals": [{"name": "disc", "cell": "disc", "size": 2, "color": "#80101080"}]
 ///     }
@@ -160,6 +160,10 @@ struct TrailDef {
     Vec3 widthAxis;
     /// The ribbon keeps a point every time the head has moved this far.
     float minDistance = 0.05f;
+    /// The most that the ribbon reaches behind its head; 0 leaves its length to the lifetime.
+    /// Taper and colour run to the tail over whichever of the two ends it first, so a ribbon
+    /// behind something fast stays short and still narrows to its tip.
+    float length = 0;
     /// The most points kept, worked out from the above.
     int capacity = 0;
 };

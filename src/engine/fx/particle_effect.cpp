@@ -144,25 +144,37 @@ private:
         if (state.count < 2 || def.lifetime <= 0) return;
         const Vec4 uv = fx.atlas_->Uv(def.cell);
         const bool faceCamera = def.widthAxis.SqrMagnitude() < 1e-12f;
-        const auto edge = [&](size_t i) {
+        const float reach = def.length * fx.SizeScale();
+        // How far along the ribbon a point lies, 0 at the head and 1 at the tail: by its age, or
+        // by its distance from the head where the ribbon's length runs out first, so that a fast
+        // ribbon tapers over its whole length instead of ending in a broad cut.
+        const auto along = [&](size_t i, float fromHead) {
+            const float byAge = Clamp01(state.At(i).age / def.lifetime);
+            return reach > 0 ? std::max(byAge, Clamp01(fromHead / reach)) : byAge;
+        };
+        const auto edge = [&](size_t i, float t) {
             const auto& p = state.At(i);
-            const float halfWidth = def.width * def.taper.At(p.age / def.lifetime) * 0.5f;
+            const float halfWidth = def.width * def.taper.At(t) * 0.5f;
             if (!faceCamera) return p.axis * halfWidth;
             const Vec3 next = state.At(i + 1 < state.count ? i + 1 : i).position;
             const Vec3 previous = state.At(i > 0 ? i - 1 : i).position;
             return SafeNormal(Cross(previous - next, view.cameraForward), view.cameraRight) * halfWidth;
         };
-        Vec3 edgeA = edge(0);
+        float fromHead = 0;
+        float ta = along(0, 0);
+        Vec3 edgeA = edge(0, ta);
         for (size_t i = 0; i + 1 < state.count; ++i) {
             const auto& a = state.At(i);
             const auto& b = state.At(i + 1);
-            const Vec3 edgeB = edge(i + 1);
-            const float ta = Clamp01(a.age / def.lifetime), tb = Clamp01(b.age / def.lifetime);
+            fromHead += Distance(a.position, b.position);
+            const float tb = along(i + 1, fromHead);
+            const Vec3 edgeB = edge(i + 1, tb);
             const uint32_t ca = Pack(def.color.At(ta)), cb = Pack(def.color.At(tb));
             const float ua = LerpUnclamped(uv.x, uv.z, ta), ub = LerpUnclamped(uv.x, uv.z, tb);
             sink.Quad(Vertex(a.position - edgeA, ua, uv.w, ca), Vertex(b.position - edgeB, ub, uv.w, cb),
                       Vertex(b.position + edgeB, ub, uv.y, cb), Vertex(a.position + edgeA, ua, uv.y, ca));
             edgeA = edgeB;
+            ta = tb;
         }
     }
 
@@ -459,6 +471,25 @@ void ParticleEffect::StepTrail(const TrailDef& def, TrailState& state, float dt)
     state.head = (state.head + state.ring.size() - 1) % state.ring.size();
     state.ring[state.head] = {position, axis, 0};
     state.count = std::min(state.count + 1, state.ring.size());
+    if (def.length > 0) CutTrail(state, def.length * SizeScale());
+}
+
+void ParticleEffect::CutTrail(TrailState& state, float reach) {
+    float fromHead = 0;
+    for (size_t i = 0; i + 1 < state.count; ++i) {
+        const TrailKnot& a = state.At(i);
+        TrailKnot& b = state.ring[(state.head + i + 1) % state.ring.size()];
+        const float segment = Distance(a.position, b.position);
+        if (fromHead + segment > reach) {
+            // The tail stops where the length runs out, between its two knots.
+            const float share = segment > 0 ? (reach - fromHead) / segment : 0.0f;
+            b.position = Lerp(a.position, b.position, share);
+            b.age = Lerp(a.age, b.age, share);
+            state.count = i + 2;
+            return;
+        }
+        fromHead += segment;
+    }
 }
 
 void ParticleEffect::AppendQuads(FxBatch& batch, const FxView& view) const {

@@ -127,6 +127,8 @@ private:
     void StepEmitter(const EmitterDef& def, EmitterState& state, float from, float to);
     void Emit(const EmitterDef& def, EmitterState& state, int count);
     void StepTrail(const TrailDef& def, TrailState& state, float dt);
+    // Shortens a ribbon to `reach` world units from its head.
+    static void CutTrail(TrailState& state, float reach);
     // The median of the transform's scale: how much sizes grow with it.
     float SizeScale() const;
 

@@ -213,6 +213,50 @@ TEST_F(Effects, ATrailIsAsLongAsItsLifetimeOfMotion) {
     EXPECT_LT(fx.TrailLength(0), 0.01f);
 }
 
+// A blade's trail must narrow to its tip and fade over the length it shows, whether the
+// lifetime or the length ends it: a fast flight with a timed ribbon alone leaves a long slab.
+TEST_F(Effects, ATrailTapersAndFadesOverWhatEndsItFirst) {
+    const struct {
+        const char* name;
+        float speed;  // units per second along +x
+        float shown;  // the ribbon's length after half a second
+    } cases[] = {
+        {"slow: the lifetime ends it", 2, 2 * 0.25f},
+        {"fast: the length ends it", 24, 2},
+    };
+    for (const auto& c : cases) {
+        ParticleEffect& fx = Play(R"({"duration": 1, "loop": true, "trails": [{
+            "lifetime": 0.25, "length": 2, "width": 1, "widthAxis": [0, 0, 1], "taper": [1, 0.5, 0],
+            "color": ["#ffffffff", "#80808080", "#00000000"], "minDistance": 0.01}]})");
+        for (int i = 1; i <= StepsFor(0.5f); ++i) {
+            fx.Transform().SetPosition({c.speed * kStepSeconds * float(i), 0, 0});
+            world.Step();
+        }
+        EXPECT_NEAR(fx.TrailLength(0), c.shown, c.speed * kStepSeconds * 1.01f) << c.name;
+        const FxBatch batch = Draw(fx);
+        ASSERT_GT(batch.QuadCount(), 2) << c.name;
+        // Each quad runs from the nearer point (vertices 0 and 3) to the farther (1 and 2).
+        const auto width = [&](size_t vertexA, size_t vertexB) {
+            return Distance(batch.vertices[vertexA].position, batch.vertices[vertexB].position);
+        };
+        const auto alpha = [&](size_t vertex) { return batch.vertices[vertex].color >> 24; };
+        const size_t tail = (size_t(batch.QuadCount()) - 1) * 4;
+        EXPECT_NEAR(width(0, 3), 1, 0.05f) << c.name << ": the head is the full width";
+        EXPECT_LT(width(tail + 1, tail + 2), 0.05f) << c.name << ": the tail ends in a point";
+        EXPECT_GT(alpha(0), 0xf0u) << c.name;
+        EXPECT_LT(alpha(tail + 1), 0x08u) << c.name << ": the tail fades out";
+        // The taper is even, so the width falls in step with the distance from the head.
+        const float head = (batch.vertices[0].position.x + batch.vertices[3].position.x) * 0.5f;
+        for (size_t quad = 0; quad <= tail; quad += 4) {
+            const float far =
+                (batch.vertices[quad + 1].position.x + batch.vertices[quad + 2].position.x) * 0.5f;
+            EXPECT_NEAR(width(quad + 1, quad + 2), 1 - (head - far) / c.shown, 0.06f)
+                << c.name << " at " << head - far << " from the head";
+        }
+        Destroy(fx.GameObject());
+    }
+}
+
 TEST_F(Effects, ClearingTrailsStartsThemAfreshAndPlaysOn) {
     ParticleEffect& fx = Play(R"({"duration": 1, "loop": true, "emitters": [{"rate": 30, "lifetime": 1}],
                                   "trails": [{"lifetime": 1, "minDistance": 0.05}]})");
