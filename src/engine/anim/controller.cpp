@@ -55,6 +55,14 @@ std::vector<std::string> AnimatorController::Problems() const {
         if (!state.clip.empty() && !FindClip(state.clip)) {
             report(fmt::format("state \"{}\": clip \"{}\" does not exist", state.name, state.clip));
         }
+        if (state.strideParameter.empty()) continue;
+        const AnimatorParameter* ground = FindParameter(state.strideParameter);
+        if (!ground || ground->type != AnimatorParameterType::Float) {
+            report(fmt::format("state \"{}\": stride parameter \"{}\" is not a float parameter", state.name,
+                               state.strideParameter));
+        } else if (state.stride <= 0) {
+            report(fmt::format("state \"{}\": a stride parameter needs a stride above 0", state.name));
+        }
     }
     for (size_t i = 0; i < transitions.size(); ++i) {
         const AnimatorTransition& t = transitions[i];

@@ -81,8 +81,17 @@ struct AnimatorState {
     float speed = 1;
     /// Registered state behaviour type names, made afresh for every animator.
     std::vector<std::string> behaviours;
+    /// A walk: the ground that one pass of the clip covers, in the model's own units (0 for a
+    /// state that covers none). While the float parameter `strideParameter` holds a ground speed
+    /// above 0 (model units a second), the state plays one pass per stride of that ground instead
+    /// of at `speed`, so that feet keep pace with the ground they cover.
+    float stride = 0;
+    std::string strideParameter{};
 
-    void Fields(FieldVisitor& v) { v("name", name)("clip", clip)("speed", speed)("behaviours", behaviours); }
+    void Fields(FieldVisitor& v) {
+        v("name", name)("clip", clip)("speed", speed)("behaviours", behaviours)("stride", stride)(
+            "strideParameter", strideParameter);
+    }
 };
 
 struct AnimatorController {

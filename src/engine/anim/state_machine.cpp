@@ -40,6 +40,11 @@ void StateMachine::SetController(std::shared_ptr<const AnimatorController> contr
             data.state = &state;
             data.clip = state.clip.empty() ? nullptr : c.FindClip(state.clip);
             data.hash = AnimatorStringToHash(state.name);
+            if (!state.strideParameter.empty() && state.stride > 0) {
+                const AnimatorParameter* p = c.FindParameter(state.strideParameter);
+                if (p && p->type == AnimatorParameterType::Float)
+                    data.strideValue = static_cast<int>(p - c.parameters.data());
+            }
             states_.push_back(std::move(data));
         }
         for (const AnimatorTransition& transition : c.transitions) {
@@ -106,6 +111,15 @@ float StateMachine::ClipLength(int state) const {
     return clip && clip->length > 0 ? clip->length : 0.0f;
 }
 
+float StateMachine::StateSpeed(int state) const {
+    const StateData& data = states_[state];
+    if (data.strideValue < 0) return data.state->speed;
+    const float ground = values_[static_cast<size_t>(data.strideValue)].f;
+    if (!(ground > 0) || !std::isfinite(ground)) return data.state->speed;
+    // One pass (the clip's length in clip seconds) per stride of ground.
+    return ClipLength(state) * ground / data.state->stride;
+}
+
 bool StateMachine::Loops(int state) const {
     const AnimationClip* clip = states_[state].clip;
     return clip && clip->loop && clip->length >= kMinLoopSeconds;
@@ -122,9 +136,9 @@ AnimatorStateInfo StateMachine::Info(const Slot& slot) const {
     const StateData& data = states_[slot.state];
     info.name = data.state->name;
     info.nameHash = data.hash;
-    info.speed = data.state->speed;
+    info.speed = StateSpeed(slot.state);
     const float clipLength = ClipLength(slot.state);
-    info.length = data.state->speed > 0 ? clipLength / data.state->speed : clipLength;
+    info.length = info.speed > 0 ? clipLength / info.speed : clipLength;
     info.normalizedTime = Normalized(slot);
     info.loop = Loops(slot.state);
     return info;
@@ -307,7 +321,7 @@ void StateMachine::CollectEvents(const Slot& slot, double from, double to, bool 
 
 void StateMachine::AdvanceSlot(Slot& slot, double seconds) {
     const double from = slot.clipTime;
-    const float stateSpeed = states_[slot.state].state->speed;
+    const float stateSpeed = StateSpeed(slot.state);
     if (stateSpeed > 0) slot.clipTime += seconds * stateSpeed;
     const size_t first = passed_.size();
     CollectEvents(slot, from, slot.clipTime, slot.fresh);

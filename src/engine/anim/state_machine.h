@@ -112,6 +112,8 @@ private:
         const AnimationClip* clip = nullptr;
         int32_t hash = 0;
         std::vector<int> transitions;
+        /// The value holding a striding state's ground speed; -1 for none.
+        int strideValue = -1;
     };
     struct TransitionData {
         const AnimatorTransition* transition = nullptr;
@@ -143,6 +145,8 @@ private:
     int StateIndex(std::string_view name) const;
     int ParameterIndex(std::string_view name, AnimatorParameterType type) const;
     float ClipLength(int state) const;
+    /// How fast a state plays its clip: its speed, or its pace over the ground while striding.
+    float StateSpeed(int state) const;
     bool Loops(int state) const;
     float Normalized(const Slot& slot) const;
     AnimatorStateInfo Info(const Slot& slot) const;

@@ -209,10 +209,13 @@ private:
         for (const auto& [name, body] : value.items()) {
             const std::string entry = "states." + name;
             if (!check_.Object(body, entry)) continue;
-            check_.OnlyKnown(body, entry, {"clip", "speed", "behaviours"});
+            check_.OnlyKnown(body, entry, {"clip", "speed", "behaviours", "stride", "strideParameter"});
             AnimatorState state{name, name, 1.0f, {}};
             if (body.contains("clip")) check_.Text(body["clip"], entry + ".clip", state.clip);
             if (body.contains("speed")) check_.Number(body["speed"], entry + ".speed", state.speed);
+            if (body.contains("stride")) check_.Number(body["stride"], entry + ".stride", state.stride);
+            if (body.contains("strideParameter"))
+                check_.Text(body["strideParameter"], entry + ".strideParameter", state.strideParameter);
             if (body.contains("behaviours")) {
                 const json& list = body["behaviours"];
                 if (!list.is_array()) {

@@ -12,6 +12,8 @@
 ///                        "events": [[0.3, "Swing"]]}
 ///         },
 ///         "states": {"Run": {"clip": "Walk", "speed": 1.6}},  // every clip is also a state
+///         // a walk: one pass per 0.96 units of the ground speed in "WalkSpeed", when above 0
+///         // "states": {"Run": {"clip": "Walk", "stride": 0.96, "strideParameter": "WalkSpeed"}},
 ///         "transitions": [
 ///             {"from": "Idle", "to": "Run", "when": ["Speed > 0"], "blend": 0.1},
 ///             {"to": "Die", "when": ["Death"]},                // from any state

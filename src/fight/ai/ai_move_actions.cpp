@@ -16,6 +16,7 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/model/model_entity.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_format.h"
@@ -219,6 +220,7 @@ void AIActionFollow::Action() {
         CharacterBaseCtrl* hero = Hero();
         if (!hero || hero->HasDead) return;
         _moveDir = Flat((Pos(*hero) - Pos(*_ctrl)).Normalized());
+        if (ModelEntity* model = _ctrl->modelEntity()) model->PlayMove(1);
     }
     if (MoveComponent* mover = Mover(*_ctrl)) mover->SmartMove(_moveDir);
 }

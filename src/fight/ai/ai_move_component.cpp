@@ -13,6 +13,7 @@
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
+#include "fight/model/model_entity.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void AIMoveComponent::Move(engine::Vec3 NextPoint, float stopDis, Callback<> Mov
     GotoDestionation(NextPoint);
     _stopDis = stopDis;
     _moveFinish = MoveFinish;
+    if (ModelEntity* model = _ctrl->modelEntity()) model->PlayMove(1);
 }
 
 void AIMoveComponent::GotoDestionation(engine::Vec3 pos) {
@@ -112,6 +114,7 @@ void AIMoveComponent::MoveFinish() {
         // A callback that starts a new order leaves that order without one.
         _moveFinish = {};
     }
+    if (ModelEntity* model = _ctrl->modelEntity()) model->PlayMove(0);
 }
 
 void AIMoveComponent::Stop() {
@@ -151,7 +154,11 @@ void AIMoveComponent::Steer(engine::Vec3 dir) {
             body.SetRotation(engine::Slerp(body.Rotation(), _ctrl->MoveRotation, 0.3f));
         }
     }
-    if (_ctrl->playerStateNum()[PlayerState::STOP] == 0) _ctrl->Move(dir * (Delta() * _ctrl->MoveSpeed()));
+    if (_ctrl->playerStateNum()[PlayerState::STOP] != 0) return;
+    const float speed = _ctrl->MoveSpeed();
+    _ctrl->Move(dir * (Delta() * speed));
+    // The walk keeps pace with the ground this step covers (a direction is a unit or nothing).
+    if (ModelEntity* model = _ctrl->modelEntity()) model->SetWalkSpeed(dir.Magnitude() * speed);
 }
 
 void AIMoveComponent::CheckScreenTimeOut() {

@@ -476,7 +476,8 @@ void CharacterBaseCtrl::RPC_HitBulletEffectShow() {
     const float now = static_cast<float>(engine::World::Current().Time().time);
     if (!_playerStateNum.IsOn(PlayerState::Freeze) && now - _animTime > 0.2f) {
         StopHitShow();
-        model->SetHurt(IsHero());
+        // Kept so that a freeze can stop the flash before it puts the normal look back.
+        _hurtRoutine = model->SetHurt(IsHero());
         _animTime = now;
     }
     model->HitScale(HasDead);
@@ -492,7 +493,7 @@ void PlayerCtrl::RPC_HitBulletEffectShow() {
     if (!HasDead) PlayerHurtShow();
 }
 
-void PlayerCtrl::PlayerHurtShow() { _hurtRoutine = StartRoutine(HurtShow()); }
+void PlayerCtrl::PlayerHurtShow() { StartRoutine(HurtShow()); }
 
 engine::Routine PlayerCtrl::HurtShow() {
     if (IsHero()) {

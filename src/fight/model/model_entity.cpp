@@ -30,6 +30,15 @@ void ModelEntity::SetAnimatorSpeed(float speed) {
     if (Animator) Animator->SetSpeed(speed);
 }
 
+void ModelEntity::SetWalkSpeed(float unitsPerSecond) {
+    if (!Animator || !IsExistParameter(engine::AnimatorParameterType::Float, AnimParamName_WalkSpeed)) return;
+    float scale = GameObject().Transform().LossyScale().x;
+    const engine::ModelRenderer* renderer = Renderer.empty() ? nullptr : Renderer.front().TryGet();
+    if (renderer && renderer->Model()) scale *= renderer->Model()->Description().scale;
+    if (!(scale > 0.0f)) return;
+    Animator->SetFloat(AnimParamName_WalkSpeed, unitsPerSecond / scale);
+}
+
 bool ModelEntity::IsActive() const {
     if (Renderer.empty() || !Renderer.front()) return false;
     return Renderer.front()->Enabled();

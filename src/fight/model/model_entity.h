@@ -46,6 +46,8 @@ public:
     static constexpr const char* AnimParamName_Skill = "SkillNum";
     static constexpr const char* AnimParamName_Death = "Death";
     static constexpr const char* AnimParamName_Random = "Random";
+    /// Float: the ground speed that a striding walk keeps pace with, in the model's own units.
+    static constexpr const char* AnimParamName_WalkSpeed = "WalkSpeed";
 
     /// Animator speed 1, then the bind points, then the looks.
     void Init(CharacterBaseCtrl& ctrl);
@@ -69,6 +71,9 @@ public:
 
     void PlayRun() { SetTrigger(AnimParamName_Run); }
     void PlayMove(int value) { SetInteger(AnimParamName_Speed, value); }
+    /// Paces the walk to `unitsPerSecond` of world ground, so that its feet do not slide: the
+    /// model's drawn size (its own scale and the world scale of its object) is taken out.
+    void SetWalkSpeed(float unitsPerSecond);
     void SetRandom(int value) { SetInteger(AnimParamName_Random, value); }
     void PlayAttack() { SetTrigger(AnimParamName_Attack); }
     void PlayHit() { SetTrigger(AnimParamName_Hit); }

@@ -227,3 +227,24 @@ TEST(AnimatorController, ProblemsNameTheEntry) {
               "Fighter: transition 1 (\"Idle\" -> \"Attack\"): parameter \"Atack\" does not exist");
     EXPECT_EQ(problems[2], "Fighter: clip \"idle\": event 0 (\"Breathe\") at 4 lies outside the clip");
 }
+
+// A striding walk plays one pass per stride of the ground speed in its parameter, and at its own
+// speed while that is 0; a stride parameter of the wrong kind is a controller fault.
+TEST(StateMachineStride, AWalkKeepsPaceWithTheGroundSpeedItIsGiven) {
+    auto controller = test::FighterController();
+    controller->parameters.push_back({"WalkSpeed", AnimatorParameterType::Float});
+    controller->states.push_back({"Walk", "run", 1.5f, {}, 2.0f, "WalkSpeed"});
+    StateMachine machine;
+    machine.SetController(controller);
+    ASSERT_TRUE(machine.Play("Walk"));
+    EXPECT_FLOAT_EQ(machine.CurrentStateInfo().length, 0.5f / 1.5f);
+    ASSERT_TRUE(machine.SetFloat("WalkSpeed", 8.0f));
+    EXPECT_FLOAT_EQ(machine.CurrentStateInfo().length, 0.25f) << "8 units a second over strides of 2";
+    std::vector<StateMachine::Note> notes;
+    machine.Advance(0.125f, notes);
+    EXPECT_NEAR(machine.CurrentStateInfo().normalizedTime, 0.5f, 1e-4f);
+    EXPECT_TRUE(controller->Problems().empty());
+
+    controller->states.back().strideParameter = "Speed";
+    EXPECT_EQ(controller->Problems().size(), 1u);
+}

@@ -7,6 +7,8 @@
 
 #include "config/monster/ref_ai_action_list.h"
 #include "config/monster/ref_monster_list.h"
+#include "engine/anim/animator.h"
+#include "engine/model/model_renderer.h"
 #include "engine/nav/navigation.h"
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +20,7 @@
 #include "fight/mode/level_fixture.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/records/rune_skill_data.h"
@@ -407,6 +410,58 @@ TEST(AIMove, AnOrderWalksStraightAndCallsBackOnArrival) {
     EXPECT_EQ(stopped, 1);
     arena.Step(0.5f);
     EXPECT_EQ(stopped, 1);
+}
+
+// Every model that the monster table uses plays its walk while an order moves it, one pass of
+// the walk for each stride of its drawn size, so that its feet do not slide; stopping brings
+// back its idle.
+TEST(AIMove, EveryMonsterModelWalksAtTheGroundsPaceWhileItMovesAndIdlesWhenItStops) {
+    std::vector<std::string> models;
+    {
+        AiArena tables;
+        for (const MonsterData& row : RefMonsterList::Instance().Rows()) {
+            if (std::find(models.begin(), models.end(), row.Model) == models.end())
+                models.push_back(row.Model);
+        }
+    }
+    ASSERT_GT(models.size(), 50u);
+    constexpr float kSpeed = 4.0f;
+    for (const std::string& model : models) {
+        AiArena arena;
+        arena.SpawnHero({0, 0, -10});
+        MonsterData row = *RefMonsterList::Instance().Get(1);
+        row.ID = 9900;
+        row.AIIds = "";
+        row.Skills = "";
+        row.Model = model;
+        row.MoveSpeed = kSpeed;
+        RefMonsterList::Instance().Rows().Add(row);
+        PlayerCtrl& monster = arena.Monster(row.ID, {-6, 0, 0});
+        ModelEntity* body = monster.modelEntity();
+        ASSERT_TRUE(body && body->Animator) << model;
+        const engine::Animator& animator = *body->Animator;
+        auto* mover = dynamic_cast<AIMoveComponent*>(monster.moveComponent());
+        ASSERT_TRUE(mover) << model;
+        // A boss shows itself first.
+        for (int frame = 0; frame < 600 && !animator.CurrentStateInfo().IsName("Idle"); ++frame)
+            arena.Step(0.0f);
+        mover->Move({12, 0, 0}, 0.5f, {});
+        arena.Step(0.4f);
+
+        const engine::AnimatorStateInfo walking = animator.CurrentStateInfo();
+        const engine::AnimatorState* state = animator.Controller()->FindState(walking.name);
+        ASSERT_TRUE(state) << model;
+        EXPECT_EQ(state->clip, "Walk") << model << " plays " << walking.name;
+        // Ground covered in one pass of the walk against the stride at the model's drawn size.
+        const float drawn =
+            monster.SelfTrans().LossyScale().x * body->Renderer.front()->Model()->Description().scale;
+        EXPECT_NEAR(walking.length * kSpeed, state->stride * drawn, 0.01f) << model;
+
+        mover->Stop();
+        arena.Step(0.4f);
+        EXPECT_TRUE(animator.CurrentStateInfo().IsName("Idle"))
+            << model << " stands in " << animator.CurrentStateInfo().name;
+    }
 }
 
 // A dash aimed at the fighter it stands over, with the model radius as stop distance, has no

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/model/model_renderer.h"
 #include "fight/buff/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/model/model_entity.h"
 #include "fight/skill/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
 #include "fight/support/arena.h"
@@ -317,6 +319,36 @@ TEST_F(DamageTest, LifeStealHealsItsShareOfMaximumHealthAtMostOnceInFiveSeconds)
     arena.Step(5.1f);
     for (int i = 0; i < 400 && hero->health == 35; ++i) hero->RPC_SuckBlood(0.25f, 100);
     EXPECT_EQ(hero->health, 60);
+}
+
+// The hurt flash of a hit ends on the normal look; a freezing hit's flash is stopped by the
+// freeze that the hit brings, so that the ice stays on for the whole freeze.
+TEST_F(DamageTest, AHurtFlashEndsAndAFreezingHitKeepsItsIceForTheWholeFreeze) {
+    game::ModelEntity* body = target->modelEntity();
+    ASSERT_TRUE(body && !body->Renderer.empty() && body->Mat_copyHurt && body->Mat_Freeze);
+    auto look = [&] { return body->Renderer.front()->Material(); };
+    const engine::MaterialParams normal = look();
+
+    arena.Step(0.3f);  // flashes come at most every 0.2 s of game time, counted from the start
+    target->OnDamage(5, atker->OwnerID(), {}, kSkill, nullptr, 0.0f);
+    EXPECT_NE(look().flash, normal.flash) << "the flash whitens the body";
+    arena.Step(0.3f);
+    EXPECT_EQ(look().tint.r, normal.tint.r);
+    EXPECT_EQ(look().flash, normal.flash);
+    EXPECT_EQ(look().freeze, normal.freeze);
+
+    arena.Step(0.3f);
+    game::SkillEffectList effects = {
+        Entry(SkillEffectType::Freeze, 2.0f, SkillEffect::BuffTargetType::Beattacker)};
+    target->OnDamage(5, atker->OwnerID(), &effects, kSkill, nullptr, 0.0f);
+    ASSERT_EQ(target->playerStateNum()[PlayerState::Freeze], 1);
+    for (int tenth = 1; tenth <= 19; ++tenth) {
+        arena.Step(0.1f);
+        EXPECT_EQ(look().freeze, body->Mat_Freeze->freeze) << "iced after " << tenth * 0.1f << " s";
+    }
+    arena.Step(0.2f);
+    EXPECT_EQ(target->playerStateNum()[PlayerState::Freeze], 0);
+    EXPECT_EQ(look().freeze, normal.freeze);
 }
 
 }  // namespace
