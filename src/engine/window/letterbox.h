@@ -43,12 +43,12 @@ public:
 
     /// The logical point under a window point, clamped onto the screen when it lies in a bar.
     Vec2 ToLogical(Vec2 windowPoint) const;
+    /// The same point unclamped: past the screen's edge for a point in a bar.
+    Vec2 ToUnclamped(Vec2 windowPoint) const;
     /// Whether the window point lies on the screen rather than in a bar (edges count).
     bool OnScreen(Vec2 windowPoint) const;
 
 private:
-    Vec2 ToUnclamped(Vec2 windowPoint) const;
-
     PixelSize window_;
     PixelSize drawable_;
     Rect viewport_;

@@ -9,8 +9,8 @@
 ///   up) as pointers, the wheel in notches (fractions on smooth wheels), keys by lower-case
 ///   name and typed text (UTF-8) into `Input`; focus as
 ///   `World::SetFocused`; minimised or hidden as `World::SetPaused`; closing as `World::Quit`.
-/// - A pointer that goes down in a letterbox bar is dropped; moves and releases elsewhere are
-///   clamped onto the screen.
+/// - Pointers in the letterbox bars are handled as `WindowPointers` says: a tap in a bar
+///   presses nothing, a drag from a bar steers as one on the screen does.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/window/letterbox.h"
+#include "engine/window/window_pointers.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -71,10 +72,6 @@ private:
 
     void Dispatch(const SDL_Event& event, World& world, Input& input);
     void HandleWindowEvent(const SDL_WindowEvent& event, World& world, Input& input);
-    void PointerDown(int pointerId, Vec2 windowPoint, Input& input);
-    void PointerMove(int pointerId, Vec2 windowPoint, Input& input);
-    void PointerUp(int pointerId, Vec2 windowPoint, Input& input);
-    bool Holds(int pointerId) const;
     int FingerPointer(int64_t fingerId, bool create);
     void ReleaseAll(Input& input);
     void UpdateMapping();
@@ -85,13 +82,9 @@ private:
     bool hidden_ = false;
     bool focused_ = true;
 
-    // What this window has pushed down and not yet up, so that a pointer dropped in a bar
-    // sends no stray release, and losing focus releases what the player let go elsewhere.
-    struct HeldPointer {
-        int id = 0;
-        Vec2 position;
-    };
-    std::vector<HeldPointer> pointersDown_;
+    // What this window has pressed and not yet let go, so that losing focus releases what the
+    // player let go elsewhere.
+    WindowPointers pointers_;
     std::vector<std::string> keysDown_;
     // Fingers by SDL's id; their pointer is 1 + the index here.
     std::vector<int64_t> fingers_;

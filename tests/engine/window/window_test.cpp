@@ -176,6 +176,13 @@ TEST_F(RealWindow, PointerLandsOnTheLetterboxedScreen) {
         EXPECT_FALSE(recorder_->steps[i].pressed || recorder_->steps[i].held) << "step " << i;
     }
     ExpectAt(Last().position, {0, 960}, "clamped from the bar");
+
+    // A drag from the bar goes down on the screen's edge and keeps all its motion, as one on the
+    // screen does: 10 units right and 64 up of a press 15 units into the bar.
+    ASSERT_TRUE(Send("mousedown 1", [] { return true; }));
+    ASSERT_TRUE(Send(MoveTo(15, 256), [&] { return Last().held && Last().position.y > 1100; }));
+    ExpectAt(Last().position, {30, 1152}, "dragged from the bar");
+    ASSERT_TRUE(Send("mouseup 1", [&] { return !Last().held; }));
 }
 
 TEST_F(RealWindow, KeysAreHeldByName) {
