@@ -27,6 +27,10 @@ std::optional<PixelSize> ParseWindowSize(std::string_view text);
 /// the window's frame and the panels. Never below a small usable minimum.
 PixelSize FitPortraitWindow(PixelSize usable);
 
+/// The size asked for when it fits a desktop's usable area; else scaled down, keeping its
+/// shape, to fit that area with the margin that `FitPortraitWindow` leaves.
+PixelSize FitAskedWindow(PixelSize asked, PixelSize usable);
+
 /// The letterboxed viewport of a drawable area, in whole pixels, origin bottom left.
 Rect LetterboxViewport(PixelSize drawable);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 
@@ -78,7 +79,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (!StartVideo(error)) return nullptr;
     if (options.beforeCreate) options.beforeCreate();
 
-    const PixelSize size = options.size ? *options.size : FitPortraitWindow(DesktopUsableSize());
+    const PixelSize usable = DesktopUsableSize();
+    const PixelSize size = options.size ? FitAskedWindow(*options.size, usable) : FitPortraitWindow(usable);
+    if (options.size && size != *options.size) {
+        log::Warning("a {}x{} window does not fit the desktop's {}x{} work area: opened at {}x{}",
+                     options.size->width, options.size->height, usable.width, usable.height, size.width,
+                     size.height);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.opengl) flags |= SDL_WINDOW_OPENGL;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

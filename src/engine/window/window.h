@@ -2,7 +2,9 @@
 /// The desktop window: an SDL window sized for the portrait screen, its events, and where the
 /// logical screen lies in it.
 ///
-/// - Opened at the size asked for, or the largest 9:16 size that fits the desktop. Resizable;
+/// - Opened at the size asked for, or the largest 9:16 size that fits the desktop. An asked size
+///   that would not fit the desktop's work area is scaled down to fit, keeping its shape, with
+///   a warning that says so. Resizable;
 ///   the logical screen is letterboxed into whatever shape it is given (`ScreenMapping`).
 /// - High-density aware: the viewport is in drawable pixels, pointers in window units.
 /// - Events go to the world: the left mouse button (pointer 0) and each finger (pointers 1 and
@@ -33,7 +35,7 @@ class Input;
 
 struct WindowOptions {
     std::string title;
-    /// In window units; fitted to the desktop when empty.
+    /// In window units; fitted to the desktop when empty or too large for it.
     std::optional<PixelSize> size;
     /// Made for an OpenGL context.
     bool opengl = true;

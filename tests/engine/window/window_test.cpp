@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -277,6 +278,25 @@ TEST_F(RealWindow, ScreenSleepFollowsTheGame) {
     world_->Get<ScreenSleep>().SetAllowed(false);
     TurnFor(0.05);
     EXPECT_FALSE(window_->ScreenSaverAllowed());
+}
+
+TEST_F(RealWindow, AWindowTallerThanTheScreenOpensInsideIt) {
+    std::string geometry;
+    ASSERT_TRUE(test::RunCommand("xdotool getdisplaygeometry", &geometry));
+    int screenWidth = 0, screenHeight = 0;
+    ASSERT_EQ(std::sscanf(geometry.c_str(), "%d %d", &screenWidth, &screenHeight), 2) << geometry;
+    // A portrait window twice the screen's height.
+    WindowOptions options;
+    options.title = "Too tall";
+    options.size = PixelSize{screenHeight * 9 / 8, screenHeight * 2};
+    options.opengl = false;
+    std::string error;
+    const std::unique_ptr<Window> tall = Window::Open(options, error);
+    ASSERT_TRUE(tall) << error;
+    const PixelSize opened = tall->Mapping().Window();
+    EXPECT_LT(opened.height, screenHeight);
+    EXPECT_LT(opened.width, screenWidth);
+    EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, 9.0 / 16.0, 0.005);
 }
 
 TEST(WindowWithoutDisplay, SaysSoInOneLine) {
