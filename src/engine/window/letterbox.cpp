@@ -25,6 +25,9 @@ std::optional<int> ParseSide(std::string_view text) {
     return value;
 }
 
+// A side of the usable area less the margin round a window.
+int LessMargin(int side) { return side - static_cast<int>(static_cast<float>(side) * kFitMarginShare); }
+
 // The largest 9:16 size within width x height, in whole pixels.
 PixelSize LargestPortraitWithin(int width, int height) {
     // Compare in integers so that an exact fit stays exact: width * 16 against height * 9.
@@ -46,12 +49,23 @@ std::optional<PixelSize> ParseWindowSize(std::string_view text) {
 }
 
 PixelSize FitPortraitWindow(PixelSize usable) {
-    const auto less = [](int side) {
-        return side - static_cast<int>(static_cast<float>(side) * kFitMarginShare);
-    };
-    const int height = std::max(less(usable.height), kSmallestFittedHeight);
-    const int width = std::max(less(usable.width), kSmallestFittedHeight * kScreenWidth / kScreenHeight);
+    const int height = std::max(LessMargin(usable.height), kSmallestFittedHeight);
+    const int width =
+        std::max(LessMargin(usable.width), kSmallestFittedHeight * kScreenWidth / kScreenHeight);
     return LargestPortraitWithin(width, height);
+}
+
+PixelSize FitAskedWindow(PixelSize asked, PixelSize usable) {
+    if (asked.width <= usable.width && asked.height <= usable.height) return asked;
+    const int64_t roomWidth = std::max(LessMargin(usable.width), 1);
+    const int64_t roomHeight = std::max(LessMargin(usable.height), 1);
+    // Whichever side is the tighter fit sets the scale; compared in integers, as above.
+    if (roomWidth * asked.height <= roomHeight * asked.width) {
+        return {static_cast<int>(roomWidth),
+                std::max(1, static_cast<int>(roomWidth * asked.height / asked.width))};
+    }
+    return {std::max(1, static_cast<int>(roomHeight * asked.width / asked.height)),
+            static_cast<int>(roomHeight)};
 }
 
 Rect LetterboxViewport(PixelSize drawable) {

@@ -27,6 +27,10 @@ std::optional<PixelSize> ParseWindowSize(std::string_view text);
 /// the window's frame and the panels. Never below a small usable minimum.
 PixelSize FitPortraitWindow(PixelSize usable);
 
+/// The size asked for when it fits a desktop's usable area; else scaled down, keeping its
+/// shape, to fit that area with the margin that `FitPortraitWindow` leaves.
+PixelSize FitAskedWindow(PixelSize asked, PixelSize usable);
+
 /// The letterboxed viewport of a drawable area, in whole pixels, origin bottom left.
 Rect LetterboxViewport(PixelSize drawable);
 
@@ -43,12 +47,12 @@ public:
 
     /// The logical point under a window point, clamped onto the screen when it lies in a bar.
     Vec2 ToLogical(Vec2 windowPoint) const;
+    /// The same point unclamped: past the screen's edge for a point in a bar.
+    Vec2 ToUnclamped(Vec2 windowPoint) const;
     /// Whether the window point lies on the screen rather than in a bar (edges count).
     bool OnScreen(Vec2 windowPoint) const;
 
 private:
-    Vec2 ToUnclamped(Vec2 windowPoint) const;
-
     PixelSize window_;
     PixelSize drawable_;
     Rect viewport_;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 
@@ -78,7 +79,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (!StartVideo(error)) return nullptr;
     if (options.beforeCreate) options.beforeCreate();
 
-    const PixelSize size = options.size ? *options.size : FitPortraitWindow(DesktopUsableSize());
+    const PixelSize usable = DesktopUsableSize();
+    const PixelSize size = options.size ? FitAskedWindow(*options.size, usable) : FitPortraitWindow(usable);
+    if (options.size && size != *options.size) {
+        log::Warning("a {}x{} window does not fit the desktop's {}x{} work area: opened at {}x{}",
+                     options.size->width, options.size->height, usable.width, usable.height, size.width,
+                     size.height);
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.opengl) flags |= SDL_WINDOW_OPENGL;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -147,16 +154,17 @@ void Window::Dispatch(const SDL_Event& event, World& world, Input& input) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
             const Vec2 point{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                PointerDown(kMousePointer, point, input);
+                pointers_.Down(kMousePointer, point, mapping_, input);
             } else {
-                PointerUp(kMousePointer, point, input);
+                pointers_.Up(kMousePointer, point, mapping_, input);
             }
             break;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            PointerMove(kMousePointer,
-                        {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, input);
+            pointers_.Move(kMousePointer,
+                           {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, mapping_,
+                           input);
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -172,15 +180,15 @@ void Window::Dispatch(const SDL_Event& event, World& world, Input& input) {
                              event.tfinger.y * static_cast<float>(size.height)};
             const int pointer = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (pointer < 0) break;
-            if (event.type == SDL_FINGERDOWN) PointerDown(pointer, point, input);
-            // A finger only counts while it is down on the screen: it has no hover.
-            if (!Holds(pointer)) {
+            if (event.type == SDL_FINGERDOWN) pointers_.Down(pointer, point, mapping_, input);
+            // A finger only counts while it is down: it has no hover.
+            if (!pointers_.Holds(pointer)) {
                 fingers_[static_cast<size_t>(pointer - kFirstFingerPointer)] = kNoFinger;
                 break;
             }
-            if (event.type == SDL_FINGERMOTION) PointerMove(pointer, point, input);
+            if (event.type == SDL_FINGERMOTION) pointers_.Move(pointer, point, mapping_, input);
             if (event.type == SDL_FINGERUP) {
-                PointerUp(pointer, point, input);
+                pointers_.Up(pointer, point, mapping_, input);
                 fingers_[static_cast<size_t>(pointer - kFirstFingerPointer)] = kNoFinger;
             }
             break;
@@ -248,37 +256,6 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event, World& world, Input
     }
 }
 
-void Window::PointerDown(int pointerId, Vec2 windowPoint, Input& input) {
-    // A press in a bar is not on the screen at all.
-    if (!mapping_.OnScreen(windowPoint)) return;
-    const auto held = std::find_if(pointersDown_.begin(), pointersDown_.end(),
-                                   [pointerId](const HeldPointer& p) { return p.id == pointerId; });
-    const Vec2 logical = mapping_.ToLogical(windowPoint);
-    if (held == pointersDown_.end()) pointersDown_.push_back({pointerId, logical});
-    input.PushPointerDown(pointerId, logical);
-}
-
-void Window::PointerMove(int pointerId, Vec2 windowPoint, Input& input) {
-    const Vec2 logical = mapping_.ToLogical(windowPoint);
-    for (HeldPointer& held : pointersDown_) {
-        if (held.id == pointerId) held.position = logical;
-    }
-    input.PushPointerMove(pointerId, logical);
-}
-
-void Window::PointerUp(int pointerId, Vec2 windowPoint, Input& input) {
-    const auto held = std::find_if(pointersDown_.begin(), pointersDown_.end(),
-                                   [pointerId](const HeldPointer& p) { return p.id == pointerId; });
-    if (held == pointersDown_.end()) return;  // its press was dropped in a bar
-    pointersDown_.erase(held);
-    input.PushPointerUp(pointerId, mapping_.ToLogical(windowPoint));
-}
-
-bool Window::Holds(int pointerId) const {
-    return std::any_of(pointersDown_.begin(), pointersDown_.end(),
-                       [pointerId](const HeldPointer& p) { return p.id == pointerId; });
-}
-
 int Window::FingerPointer(int64_t fingerId, bool create) {
     for (size_t i = 0; i < fingers_.size(); ++i) {
         if (fingers_[i] == fingerId) return kFirstFingerPointer + static_cast<int>(i);
@@ -294,8 +271,7 @@ int Window::FingerPointer(int64_t fingerId, bool create) {
 void Window::ReleaseAll(Input& input) {
     for (const std::string& key : keysDown_) input.PushKeyUp(key);
     keysDown_.clear();
-    for (const HeldPointer& held : pointersDown_) input.PushPointerUp(held.id, held.position);
-    pointersDown_.clear();
+    pointers_.ReleaseAll(input);
     std::fill(fingers_.begin(), fingers_.end(), kNoFinger);
 }
 

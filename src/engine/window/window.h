@@ -2,15 +2,17 @@
 /// The desktop window: an SDL window sized for the portrait screen, its events, and where the
 /// logical screen lies in it.
 ///
-/// - Opened at the size asked for, or the largest 9:16 size that fits the desktop. Resizable;
+/// - Opened at the size asked for, or the largest 9:16 size that fits the desktop. An asked size
+///   that would not fit the desktop's work area is scaled down to fit, keeping its shape, with
+///   a warning that says so. Resizable;
 ///   the logical screen is letterboxed into whatever shape it is given (`ScreenMapping`).
 /// - High-density aware: the viewport is in drawable pixels, pointers in window units.
 /// - Events go to the world: the left mouse button (pointer 0) and each finger (pointers 1 and
 ///   up) as pointers, the wheel in notches (fractions on smooth wheels), keys by lower-case
 ///   name and typed text (UTF-8) into `Input`; focus as
 ///   `World::SetFocused`; minimised or hidden as `World::SetPaused`; closing as `World::Quit`.
-/// - A pointer that goes down in a letterbox bar is dropped; moves and releases elsewhere are
-///   clamped onto the screen.
+/// - Pointers in the letterbox bars are handled as `WindowPointers` says: a tap in a bar
+///   presses nothing, a drag from a bar steers as one on the screen does.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "engine/window/letterbox.h"
+#include "engine/window/window_pointers.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -32,7 +35,7 @@ class Input;
 
 struct WindowOptions {
     std::string title;
-    /// In window units; fitted to the desktop when empty.
+    /// In window units; fitted to the desktop when empty or too large for it.
     std::optional<PixelSize> size;
     /// Made for an OpenGL context.
     bool opengl = true;
@@ -71,10 +74,6 @@ private:
 
     void Dispatch(const SDL_Event& event, World& world, Input& input);
     void HandleWindowEvent(const SDL_WindowEvent& event, World& world, Input& input);
-    void PointerDown(int pointerId, Vec2 windowPoint, Input& input);
-    void PointerMove(int pointerId, Vec2 windowPoint, Input& input);
-    void PointerUp(int pointerId, Vec2 windowPoint, Input& input);
-    bool Holds(int pointerId) const;
     int FingerPointer(int64_t fingerId, bool create);
     void ReleaseAll(Input& input);
     void UpdateMapping();
@@ -85,13 +84,9 @@ private:
     bool hidden_ = false;
     bool focused_ = true;
 
-    // What this window has pushed down and not yet up, so that a pointer dropped in a bar
-    // sends no stray release, and losing focus releases what the player let go elsewhere.
-    struct HeldPointer {
-        int id = 0;
-        Vec2 position;
-    };
-    std::vector<HeldPointer> pointersDown_;
+    // What this window has pressed and not yet let go, so that losing focus releases what the
+    // player let go elsewhere.
+    WindowPointers pointers_;
     std::vector<std::string> keysDown_;
     // Fingers by SDL's id; their pointer is 1 + the index here.
     std::vector<int64_t> fingers_;

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "fight/camera/game_camera.h"
 #include "fight/mode/fight_mode_state.h"
+#include "foundation/decor/screen_place.h"
 
 namespace game {
 
@@ -66,8 +67,24 @@ void KRPD_JoyStick::PlaceBgAtRest() {
     if (bgRectTrans) bgRectTrans->SetAnchoredPosition({ResetPos.x, ResetPos.y});
 }
 
+void KRPD_JoyStick::ReturnToRest() {
+    PlaceBgAtRest();
+    SetThumbLocal(engine::Vec2::Zero());
+}
+
+void KRPD_JoyStick::MoveBgToThumb() {
+    if (!bgRectTrans || !thumbTransform) return;
+    const engine::Vec3 thumb = thumbTransform->Transform().Position();
+    PlaceOnScreen(bgRectTrans->Transform(), {thumb.x, thumb.y});
+    // The thumb rides on the background: put it back over the finger.
+    PlaceOnScreen(thumbTransform->Transform(), {thumb.x, thumb.y});
+}
+
 void KRPD_JoyStick::SetThumbLocal(engine::Vec2 offset) {
-    if (thumbTransform) thumbTransform->Transform().SetLocalPosition({offset.x, offset.y, 0});
+    if (!thumbTransform) return;
+    // The layout places the thumb from its anchored position at every pass, so the offset goes
+    // there: shifting it moves the thumb's place in the background by as much.
+    thumbTransform->SetAnchoredPosition(thumbTransform->AnchoredPosition() + offset - ThumbLocal());
 }
 
 engine::Vec2 KRPD_JoyStick::ThumbLocal() const {
@@ -90,8 +107,8 @@ void KRPD_JoyStick::OnPointerDown(engine::PointerEventData& data) {
     ++_clickAxisFingerCount;
     if (HideBgWhenNotActive) ShowBg(true);
     if (_isVantryAxis) {
-        if (bgRectTrans) bgRectTrans->Transform().SetPosition({data.position.x, data.position.y, 0});
-        if (thumbTransform) thumbTransform->Transform().SetPosition({data.position.x, data.position.y, 0});
+        if (bgRectTrans) PlaceOnScreen(bgRectTrans->Transform(), data.position);
+        if (thumbTransform) PlaceOnScreen(thumbTransform->Transform(), data.position);
     }
     if (CurrentModeState() == ModeState::Start && onTouchStart) onTouchStart(data.position);
 }
@@ -106,10 +123,9 @@ void KRPD_JoyStick::OnDrag(engine::PointerEventData& data) {
     if (_clickAxisFingerCount != 1) return;
     const engine::Vec2 p = data.position;
     if (CanDragThumb) {
-        if (thumbTransform) thumbTransform->Transform().SetPosition({p.x, p.y, 0});
+        if (thumbTransform) PlaceOnScreen(thumbTransform->Transform(), p);
         if (inDrag && onMove) onMove(DragToMove(data.delta));
-        if (bgRectTrans && thumbTransform)
-            bgRectTrans->Transform().SetPosition(thumbTransform->Transform().Position());
+        MoveBgToThumb();
     }
     if (Drag) Drag(p);
     engine::Vec2 offset = ThumbLocal();
@@ -145,7 +161,7 @@ void KRPD_JoyStick::PointerUp() {
     _clickAxisFingerCount = 0;
     isReturnning = true;
     inDrag = false;
-    PlaceBgAtRest();
+    ReturnToRest();
     if (onTouchEnd) onTouchEnd(_isFire);
     _isInitDrag = false;
     _isFire = true;
@@ -214,6 +230,9 @@ void KRPD_JoyStick::ResetJoyStick() {
     inReset = true;
     isReturnning = true;
     inDrag = false;
+    // A reset in the middle of a drag would leave the stick where the finger was, and a
+    // silenced stick swallows the release that would bring it back.
+    ReturnToRest();
 }
 
 void KRPD_JoyStick::ResetMoveStick() {

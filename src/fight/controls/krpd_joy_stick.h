@@ -2,6 +2,10 @@
 /// The on-screen stick: turns touches (and the keyboard's axes) into start, move and end
 /// notifications. The movement stick and the skill buttons' sticks are of this class.
 ///
+/// A finger's drag puts the thumb under the finger and the background round it, so that the
+/// whole stick travels with the finger; a release puts both back at rest. The keyboard pushes
+/// the thumb within the background, up to the travel radius.
+///
 /// While the keyboard alone holds a stick with `UseVantryAxis`, the stick reports a move
 /// every step in the keys' direction, of a length that walks the hero at `KeyboardSpeed`
 /// units a second whatever the diagonal.
@@ -96,6 +100,10 @@ private:
     engine::Vec2 ThumbLocal() const;
     void ShowBg(bool show);
     void PlaceBgAtRest();
+    /// The background at `ResetPos` and the thumb in its middle.
+    void ReturnToRest();
+    /// The background centred where the thumb is, the thumb staying there.
+    void MoveBgToThumb();
     void SetThumbTakesTouches(bool takes);
 
     engine::Vec2 _axis;

@@ -65,6 +65,24 @@ TEST(Letterbox, FitsAPortraitWindowWithAMarginOnTheDesktop) {
     }
 }
 
+TEST(Letterbox, AnAskedWindowTooLargeForTheDesktopShrinksKeepingItsShape) {
+    const struct {
+        const char* name;
+        PixelSize asked;
+        PixelSize usable;
+        PixelSize opened;
+    } cases[] = {
+        {"fits", {540, 960}, {1920, 1040}, {540, 960}},
+        {"landscape fits", {1280, 720}, {1920, 1080}, {1280, 720}},
+        {"fits, if only just", {1000, 1080}, {1920, 1080}, {1000, 1080}},
+        {"taller than a full HD screen", {1080, 1920}, {1920, 1080}, {559, 994}},
+        {"a pixel too tall", {600, 1081}, {1920, 1080}, {551, 994}},
+        {"wider than the screen", {4000, 1000}, {1920, 1080}, {1767, 441}},
+        {"both sides too large", {3840, 2160}, {1920, 1080}, {1767, 993}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitAskedWindow(c.asked, c.usable), c.opened) << c.name;
+}
+
 TEST(Letterbox, MapsWindowPointsOntoTheLogicalScreen) {
     // 400 x 640 window: a 360 x 640 screen with 20-unit bars left and right.
     const ScreenMapping mapping({400, 640}, {400, 640});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -176,6 +177,13 @@ TEST_F(RealWindow, PointerLandsOnTheLetterboxedScreen) {
         EXPECT_FALSE(recorder_->steps[i].pressed || recorder_->steps[i].held) << "step " << i;
     }
     ExpectAt(Last().position, {0, 960}, "clamped from the bar");
+
+    // A drag from the bar goes down on the screen's edge and keeps all its motion, as one on the
+    // screen does: 10 units right and 64 up of a press 15 units into the bar.
+    ASSERT_TRUE(Send("mousedown 1", [] { return true; }));
+    ASSERT_TRUE(Send(MoveTo(15, 256), [&] { return Last().held && Last().position.y > 1100; }));
+    ExpectAt(Last().position, {30, 1152}, "dragged from the bar");
+    ASSERT_TRUE(Send("mouseup 1", [&] { return !Last().held; }));
 }
 
 TEST_F(RealWindow, KeysAreHeldByName) {
@@ -270,6 +278,25 @@ TEST_F(RealWindow, ScreenSleepFollowsTheGame) {
     world_->Get<ScreenSleep>().SetAllowed(false);
     TurnFor(0.05);
     EXPECT_FALSE(window_->ScreenSaverAllowed());
+}
+
+TEST_F(RealWindow, AWindowTallerThanTheScreenOpensInsideIt) {
+    std::string geometry;
+    ASSERT_TRUE(test::RunCommand("xdotool getdisplaygeometry", &geometry));
+    int screenWidth = 0, screenHeight = 0;
+    ASSERT_EQ(std::sscanf(geometry.c_str(), "%d %d", &screenWidth, &screenHeight), 2) << geometry;
+    // A portrait window twice the screen's height.
+    WindowOptions options;
+    options.title = "Too tall";
+    options.size = PixelSize{screenHeight * 9 / 8, screenHeight * 2};
+    options.opengl = false;
+    std::string error;
+    const std::unique_ptr<Window> tall = Window::Open(options, error);
+    ASSERT_TRUE(tall) << error;
+    const PixelSize opened = tall->Mapping().Window();
+    EXPECT_LT(opened.height, screenHeight);
+    EXPECT_LT(opened.width, screenWidth);
+    EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, 9.0 / 16.0, 0.005);
 }
 
 TEST(WindowWithoutDisplay, SaysSoInOneLine) {

@@ -48,7 +48,15 @@ struct Controls {
     }
     engine::Input& Input() { return game.World().Get<engine::Input>(); }
     void Run(float seconds) { game.World().Run(static_cast<int>(std::lround(seconds * 60))); }
+    /// Where the stick's knob and ring are drawn this step, in screen pixels.
+    engine::Vec2 Thumb() const { return stick->thumbTransform->WorldRect().Center(); }
+    engine::Vec2 Ring() const { return stick->bgRectTrans->WorldRect().Center(); }
 };
+
+void ExpectAt(engine::Vec2 actual, engine::Vec2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.5f) << what;
+}
 
 TEST(KRPD_JoyStick, TheLayoutWiresTheStickAndTheButtons) {
     Controls c;
@@ -107,6 +115,67 @@ TEST(KRPD_JoyStick, AFingerDragMovesByTheScaledMotion) {
     c.Input().PushPointerUp(1, {520, 500});
     c.game.World().Step();
     EXPECT_EQ(c.ends, 1);
+}
+
+TEST(KRPD_JoyStick, TheKnobAndItsRingFollowTheFingerAndGoBackToRestOnRelease) {
+    Controls c;
+    ASSERT_NE(c.stick, nullptr);
+    const engine::Vec2 rest = c.Ring();
+    ExpectAt(c.Thumb(), rest, "the knob rests in its ring");
+    // Pressing alone leaves the stick at rest; it moves once the finger drags.
+    c.Input().PushPointerDown(1, {600, 900});
+    c.game.World().Step();
+    ExpectAt(c.Thumb(), rest, "pressed");
+    for (const engine::Vec2 at : {engine::Vec2{620, 900}, engine::Vec2{700, 850}, engine::Vec2{900, 1300}}) {
+        c.Input().PushPointerMove(1, at);
+        c.game.World().Step();
+        ExpectAt(c.Thumb(), at, "the knob under the finger");
+        ExpectAt(c.Ring(), at, "the ring with it");
+    }
+    c.Input().PushPointerUp(1, {900, 1300});
+    c.game.World().Step();
+    ExpectAt(c.Ring(), rest, "released: the ring at rest");
+    ExpectAt(c.Thumb(), rest, "released: the knob in it");
+}
+
+TEST(KRPD_JoyStick, SilencingInTheMiddleOfADragPutsTheStickBackAtRest) {
+    Controls c;
+    ASSERT_NE(c.stick, nullptr);
+    const engine::Vec2 rest = c.Ring();
+    c.Input().PushPointerDown(1, {600, 900});
+    c.game.World().Step();
+    c.Input().PushPointerMove(1, {700, 1000});
+    c.game.World().Step();
+    // The silence swallows the release that would otherwise bring the stick back.
+    c.stick->SetSlient(true);
+    c.Input().PushPointerUp(1, {700, 1000});
+    c.game.World().Step();
+    ExpectAt(c.Ring(), rest, "the ring");
+    ExpectAt(c.Thumb(), rest, "the knob");
+}
+
+TEST(KRPD_JoyStick, KeysPushTheKnobToTheRingsTravelAndReleaseItToTheMiddle) {
+    const struct {
+        const char* name;
+        std::vector<const char*> keys;
+        engine::Vec2 direction;
+    } cases[] = {
+        {"right", {"d"}, {1, 0}},
+        {"down and left: clamped to the travel", {"s", "a"}, engine::Vec2{-1, -1}.Normalized()},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Controls c;
+        ASSERT_NE(c.stick, nullptr);
+        const engine::Vec2 rest = c.Ring();
+        for (const char* key : k.keys) c.Input().PushKeyDown(key);
+        c.Run(0.2f);
+        ExpectAt(c.Thumb(), rest + k.direction * c.stick->radius, "held");
+        ExpectAt(c.Ring(), rest, "the ring stays");
+        for (const char* key : k.keys) c.Input().PushKeyUp(key);
+        c.Run(0.1f);
+        ExpectAt(c.Thumb(), rest, "let go");
+    }
 }
 
 TEST(KRPD_JoyStick, KeysDoNotMoveWhileAFingerAlsoHoldsTheStick) {
