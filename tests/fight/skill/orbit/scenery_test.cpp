@@ -40,7 +40,8 @@ void FindSoftWalls(const json& node, const std::string& file, const std::string&
         if (type.ends_with("Collider") && !component.value("isTrigger", false)) solid = true;
     }
     if (soft && solid && StopsBlades(layer)) found.push_back(file + ": " + here);
-    for (const json& child : node.value("children", json::array())) FindSoftWalls(child, file, here, layer, found);
+    for (const json& child : node.value("children", json::array()))
+        FindSoftWalls(child, file, here, layer, found);
 }
 
 TEST(Scenery, NothingSoftInTheShippedScenesTurnsTheBlades) {
