@@ -552,8 +552,9 @@ bool Campaign::EndRun(std::string& reason) {
         out_ << fmt::format("{:8.1f} min: an endless run ends at stage {}\n", gameSeconds_ / 60,
                             endlessStages_);
     if (options_.traceTaps)
-        out_ << fmt::format("{:8.2f} min: the run took {}; the hero walked {:.0f} % of the fights so far\n",
-                            gameSeconds_ / 60, RunPassives(), 100 * runner_.BotWalkedShare());
+        out_ << fmt::format(
+            "{:8.2f} min: the run took {}\n{:8.2f} min: the hero walked {:.0f} % of the fights so far\n",
+            gameSeconds_ / 60, RunPassives(), gameSeconds_ / 60, 100 * runner_.BotWalkedShare());
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
     if (!runEndless_ && ClearedChapters() < runChapter_) {
