@@ -356,6 +356,97 @@ TEST(Bot, GoesOnRoundAHoldupThatTheStraightWayLeadsBackInto) {
     }
 }
 
+// A newcomer against the campaign's bot on one small field: a monster that follows the hero
+// keeps in the blades' reach, where the campaign's bot stands to strike (until it would take
+// the stand for a standoff).
+TEST(Bot, ANewcomerWalksThreeQuartersOfTheTimeWhereTheBotStands) {
+    for (const BotProfile& profile : {BotProfile{}, kNewcomer}) {
+        Bot bot(4, profile);
+        BotView view = Arena();
+        int walked = 0, spells = 0;
+        Kind last = Kind::Stand;
+        constexpr int kSteps = Bot::kStandoffSteps;
+        for (int step = 0; step < kSteps; ++step) {
+            view.monsters = {*view.hero + engine::Vec2{2, 0}};
+            const BotAction action = bot.Decide(view);
+            // Slowly, so that the monster seen late is still in reach.
+            if (action.kind == Kind::Walk) view.hero = *view.hero + action.axis.Normalized() * 0.01f;
+            if (action.kind == Kind::Walk) ++walked;
+            if (action.kind == Kind::Walk && last != Kind::Walk) ++spells;
+            last = action.kind;
+            EXPECT_EQ(action.reason, action.kind == Kind::Walk ? "wander" : "strike") << "step " << step;
+        }
+        EXPECT_DOUBLE_EQ(bot.WalkedShare(), double(walked) / kSteps);
+        if (profile.walkShare == 0) {
+            EXPECT_EQ(walked, 0);
+            continue;
+        }
+        EXPECT_GE(walked, kSteps * 3 / 4);
+        EXPECT_LE(walked, kSteps * 3 / 4 + Bot::kWanderSteps);
+        // In spells of half a second or more, not a stick rocking at every step.
+        EXPECT_LE(spells, walked / Bot::kWanderSteps);
+    }
+}
+
+TEST(Bot, ANewcomerMeetsWhatTheFieldDoesHalfASecondLate) {
+    // A monster far to the right jumps to the left at step 40: the bot turns at once, the
+    // newcomer `reactionSteps` later.
+    for (const BotProfile& profile : {BotProfile{}, kNewcomer}) {
+        Bot bot(4, profile);
+        BotView view = Arena();
+        view.monsters.emplace_back(20, 0);
+        int turned = -1;
+        for (int step = 0; step < 120 && turned < 0; ++step) {
+            if (step == 40) view.monsters = {{-20, 0}};
+            const BotAction action = bot.Decide(view);
+            ASSERT_EQ(action.reason, "approach") << "step " << step;
+            if (action.axis.x < 0) turned = step;
+            view.hero = Walked(*view.hero, action);
+        }
+        EXPECT_EQ(turned, 40 + profile.reactionSteps);
+    }
+    // It steers the hero from where it stands now: at the tutorial's ring it stops at once.
+    Bot bot(4, kNewcomer);
+    BotView view = Arena();
+    view.marker = engine::Vec2{0, 3};
+    int step = 0;
+    while (step < 200 && bot.Decide(view).kind == Kind::Walk) {
+        view.hero = *view.hero + engine::Vec2{0, 0.1f};
+        ++step;
+    }
+    EXPECT_NEAR(view.hero->y, 3 - Bot::kMarkerReach, 0.11f) << "overshot the ring";
+}
+
+TEST(Bot, ANewcomerDodgesNothing) {
+    // What the campaign's bot steps out of, the newcomer walks on through to the monster.
+    BotView warned = Arena();
+    warned.monsters.emplace_back(0, 8);
+    warned.dangers.push_back({{0.5f, 0}, 1.5f});
+    BotView pooled = Arena();
+    pooled.monsters.emplace_back(0, 8);
+    pooled.volumes.push_back({{0.5f, 0}, {}, 2});
+    BotView across = Arena();
+    across.monsters.emplace_back(0, 8);
+    across.volumes.push_back({{0, 1.9f}, {}, 1.5f});
+    const struct {
+        const char* what;
+        BotView view;
+        const char* botReason;
+    } cases[] = {{"a warning under the hero", warned, "dodge"},
+                 {"a pool under the hero", pooled, "leave"},
+                 {"a pool just ahead: round it", across, "approach"}};
+    for (const auto& c : cases) {
+        Bot bot(2);
+        const BotAction dodged = bot.Decide(c.view);
+        EXPECT_EQ(dodged.reason, c.botReason) << c.what;
+        EXPECT_NE(dodged.axis, (engine::Vec2{0, 1})) << c.what;
+        Bot newcomer(2, kNewcomer);
+        const BotAction straight = newcomer.Decide(c.view);
+        EXPECT_EQ(straight.reason, "approach") << c.what;
+        EXPECT_EQ(straight.axis, (engine::Vec2{0, 1})) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace lab
 

@@ -122,6 +122,24 @@ TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFallAndWhatTheHeroCarried) {
         << played.out;
 }
 
+// The newcomer's bot plays the campaign: the trace shows it walking three quarters of the
+// fights, where the campaign's bot stands most of them.
+TEST(Campaign, TheNewcomerWalksThreeQuartersOfTheFights) {
+    const std::regex walked(R"(the hero walked (\d+) % of the fights so far)");
+    for (const bool newcomer : {false, true}) {
+        std::vector<std::string> args = {"--no-upgrade", "--chapters", "1", "--trace"};
+        if (newcomer) args.push_back("--newcomer");
+        const Campaigned played = Campaign(args);
+        ASSERT_EQ(played.code, kExitOk) << played.err;
+        std::smatch share;
+        ASSERT_TRUE(std::regex_search(played.out, share, walked)) << played.out;
+        if (newcomer)
+            EXPECT_GE(std::stoi(share[1].str()), 75);
+        else
+            EXPECT_LT(std::stoi(share[1].str()), 60);
+    }
+}
+
 // A save made by playing `lines` (a play script) as the game, under a temporary name that
 // `name` starts; the caller removes it.
 fs::path SavePlayed(const std::string& name, const std::string& lines) {

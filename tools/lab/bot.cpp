@@ -200,7 +200,42 @@ std::optional<BotVolume> HurtingVolume(engine::GameObject& object, game::Charact
 
 }  // namespace
 
-BotAction Bot::Decide(const BotView& view) {
+BotAction Bot::Decide(const BotView& now) {
+    if (profile_.reactionSteps == 0 && profile_.dodges) return Restless(now, DecideOn(now));
+    seen_.push_back(now);
+    while (int(seen_.size()) > profile_.reactionSteps + 1) seen_.pop_front();
+    // A player steers the hero by where it is now, but meets what the field does late.
+    BotView view = seen_.front();
+    view.hero = now.hero;
+    view.buttons = now.buttons;
+    if (!profile_.dodges) {
+        view.dangers.clear();
+        view.volumes.clear();
+    }
+    return Restless(view, DecideOn(view));
+}
+
+BotAction Bot::Restless(const BotView& view, BotAction action) {
+    if (!view.hero) return action;
+    ++fieldSteps_;
+    const bool idle = profile_.walkShare > 0 && action.kind == BotAction::Kind::Stand &&
+                      (action.reason == "strike" || action.reason == "wait");
+    if (!idle) wanderSteps_ = 0;
+    if (idle && wanderSteps_ == 0 &&
+        double(walkedSteps_) < double(profile_.walkShare) * double(fieldSteps_)) {
+        wanderSteps_ = kWanderSteps;
+        wanderAxis_ = Turned({1, 0}, random_.Range(0, 8));
+    }
+    // A way of its own, as a player who keeps the stick moving does, monsters near or not.
+    if (idle && wanderSteps_ > 0) {
+        --wanderSteps_;
+        action = Head(*view.hero, wanderAxis_, "wander");
+    }
+    if (action.kind == BotAction::Kind::Walk) ++walkedSteps_;
+    return action;
+}
+
+BotAction Bot::DecideOn(const BotView& view) {
     ++sinceTap_;
     if (dodgeSide_ == 0) dodgeSide_ = random_.Value() < 0.5f ? -1.0f : 1.0f;
     if (!view.buttons.empty() && sinceTap_ > kTapPause) {

@@ -15,7 +15,11 @@
 /// A walk that stops getting anywhere turns half aside for a moment, one way and then the
 /// other, then further round while the same spot still holds it, as a player feeling round an
 /// obstacle would. The same seed and the same world give the same decisions.
+///
+/// A `BotProfile` sets how it plays: the campaign's bot by default, or a player new to the
+/// game (`kNewcomer`) who walks most of the time, sees what happens late and dodges nothing.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,9 +86,28 @@ struct BotAction {
     /// For `Tap`: the button.
     BotButton button;
     /// Why, for the progress print and the tests: "dodge", "strike", "approach", "marker",
-    /// "pickup", "door", "back", "round", "detour", "leave", "hold", "tap", "wait".
+    /// "pickup", "door", "back", "round", "detour", "leave", "hold", "tap", "wait", "wander".
     std::string reason;
 };
+
+/// How a bot plays.
+struct BotProfile {
+    /// The share of the steps with a hero on the field that it walks at least: where it would
+    /// stand with nothing better to do (monsters in reach, a clear field) it walks a way of its
+    /// own instead, half a second at a time, while it has walked less. 0 stands there.
+    float walkShare = 0;
+    /// Steps that it takes to react: it decides on the field as it was this many steps ago
+    /// (the hero aside, which it steers from where it is now, and the buttons, which it
+    /// presses where they are now).
+    int reactionSteps = 0;
+    /// Whether it heeds warnings, shots and the skills' volumes: steps out of them and walks
+    /// round them. Without, it walks straight through.
+    bool dodges = true;
+};
+
+/// A player new to the game: walks three quarters of the time, reacts in half a second
+/// (30 steps of 60 a second) and dodges nothing.
+inline constexpr BotProfile kNewcomer{0.75f, 30, false};
 
 class Bot {
 public:
@@ -115,9 +138,15 @@ public:
     static constexpr int kStandoffSteps = 240;
     static constexpr int kRoundSteps = 90;
 
-    explicit Bot(uint64_t seed) : random_(seed) {}
+    /// Steps of one spell of walking instead of standing, one way.
+    static constexpr int kWanderSteps = 30;
+
+    explicit Bot(uint64_t seed, BotProfile profile = {}) : random_(seed), profile_(profile) {}
 
     BotAction Decide(const BotView& view);
+
+    /// The share of its steps with a hero on the field that it walked, 0 before the first.
+    double WalkedShare() const { return fieldSteps_ > 0 ? double(walkedSteps_) / double(fieldSteps_) : 0; }
 
     /// A walk that moved the hero less than this (floor units) in `kStuckSteps` is stuck.
     static constexpr float kStuckDistance = 0.15f;
@@ -128,6 +157,10 @@ public:
     static constexpr float kFreeDistance = 1.5f;
 
 private:
+    // The decision on the field as the profile sees it: late, and without what it does not heed.
+    BotAction DecideOn(const BotView& view);
+    // Walks instead of standing while the profile's walk share wants it.
+    BotAction Restless(const BotView& view, BotAction action);
     engine::Vec2 ToAxis(engine::Vec2 floorDirection, float cameraYaw) const;
     // Walks along `axis`, or aside while stuck.
     BotAction Head(engine::Vec2 hero, engine::Vec2 axis, const char* reason);
@@ -138,6 +171,14 @@ private:
     BotAction HeadRound(const BotView& view, engine::Vec2 goal, const char* reason);
 
     engine::Random random_;
+    BotProfile profile_;
+    // The views not yet reacted to, the oldest first.
+    std::deque<BotView> seen_;
+    // Steps with a hero on the field, and those of them walked; the steps left of the spell of
+    // walking under way, and its axis.
+    long long fieldSteps_ = 0, walkedSteps_ = 0;
+    int wanderSteps_ = 0;
+    engine::Vec2 wanderAxis_;
     int sinceTap_ = kTapPause;
     /// The way it turns round a danger it stands in the middle of; drawn once from the seed.
     float dodgeSide_ = 0;

@@ -552,7 +552,9 @@ bool Campaign::EndRun(std::string& reason) {
         out_ << fmt::format("{:8.1f} min: an endless run ends at stage {}\n", gameSeconds_ / 60,
                             endlessStages_);
     if (options_.traceTaps)
-        out_ << fmt::format("{:8.2f} min: the run took {}\n", gameSeconds_ / 60, RunPassives());
+        out_ << fmt::format(
+            "{:8.2f} min: the run took {}\n{:8.2f} min: the hero walked {:.0f} % of the fights so far\n",
+            gameSeconds_ / 60, RunPassives(), gameSeconds_ / 60, 100 * runner_.BotWalkedShare());
     ChapterSummary& tally = chapters_[runChapter_];
     if (!runEndless_) tally.playerLevel = game::GameDataManager::PlayerLevel();
     if (!runEndless_ && ClearedChapters() < runChapter_) {
@@ -935,6 +937,7 @@ int RunCampaign(const CampaignOptions& options, std::ostream& out, std::ostream&
         shoot = [&drawer](engine::World& world, int width, int height, engine::Image& picture,
                           std::string& reason) { return drawer.Draw(world, width, height, picture, reason); };
     PlayRunner runner(host, session.environment, "campaign", out, shoot);
+    if (options.newcomer) runner.UseBot(kNewcomer);
     Campaign campaign(options, session, runner, out, afterRun);
     const auto wallStart = std::chrono::steady_clock::now();
     const bool played = campaign.Play(error);

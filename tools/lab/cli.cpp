@@ -167,6 +167,8 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     campaignCommand->add_option("--chapters", campaign.chapters, "Chapters to clear (default: all)")
         ->check(CLI::Range(0, kMostChapters));
     campaignCommand->add_flag("--no-upgrade", campaign.noUpgrade, "Never spend in the lobby");
+    campaignCommand->add_flag("--newcomer", campaign.newcomer,
+                              "Fight as a newcomer: walk most of the time, react late, dodge nothing");
     campaignCommand->add_option("--weapon", campaign.weapon, "Past the guides, wear this weapon row")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     campaignCommand->add_flag("--endless", campaign.endless, "Then play the day's endless run");

@@ -92,6 +92,8 @@ struct CampaignOptions {
     int chapters = 0;
     /// The bot never spends in the lobby (it still claims what is given and follows the guides).
     bool noUpgrade = false;
+    /// The bot fights as a player new to the game (`kNewcomer`).
+    bool newcomer = false;
     /// The preference store; a new temporary one when empty.
     std::string savePath;
     /// Starts from a save past the tutorial with the hero, talents and gear raised high.

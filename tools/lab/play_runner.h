@@ -54,8 +54,12 @@ public:
     }
     /// Whether a script's `tap` of the node would reach it; otherwise false with the reason.
     bool CanTap(std::string_view name, std::string& why) { return Reachable(name, why).has_value(); }
+    /// The bot plays as `profile` says from here on (before its first step).
+    void UseBot(const BotProfile& profile) { bot_ = std::make_unique<Bot>(environment_.seed, profile); }
     /// One step of the bot's play.
     bool BotStep(std::string& reason);
+    /// The share of the bot's steps on the field that it walked.
+    double BotWalkedShare() const { return bot_ ? bot_->WalkedShare() : 0; }
     /// Lets the bot's keys go, as when the fight it played is over.
     void ReleaseBot();
     /// Steps the world without input.
