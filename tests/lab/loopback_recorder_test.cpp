@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,15 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "foundation/audio/mgr_music.h"
+#include "foundation/pool/game_pool.h"
 #include "lab/cli.h"
+#include "lab/game_play_host.h"
+#include "lab/options.h"
+#include "lab/play.h"
+#include "lab/play_runner.h"
+#include "lab/play_script.h"
 #include "lab_paths.h"
 
 namespace lab {
@@ -31,6 +40,13 @@ struct Wav {
     std::vector<float> samples;  // interleaved
 
     size_t Frames() const { return channels ? samples.size() / channels : 0; }
+    // RMS over both channels of frames [from, to).
+    float Rms(size_t from, size_t to) const {
+        double sum = 0;
+        for (size_t i = from * channels; i < to * channels && i < samples.size(); ++i)
+            sum += double(samples[i]) * samples[i];
+        return to > from ? float(std::sqrt(sum / double((to - from) * channels))) : 0.0f;
+    }
 };
 
 template <class T>
@@ -70,6 +86,8 @@ Wav ReadWav(const fs::path& path) {
 }
 
 constexpr size_t kFramesPerSecond = engine::Audio::kLoopbackSampleRate;
+// Quieter than this over a second is no music at all.
+constexpr float kHeardRms = 0.01f;
 
 // Every step of the script is in the file, 1/60 s each, through a restart that opens a new
 // world's output; the header says float stereo at the loopback's rate.
@@ -103,6 +121,62 @@ TEST(LoopbackRecorder, AFileThatCannotBeWrittenFailsBeforeThePlay) {
     EXPECT_NE(err.str().find("/nonexistent-folder/out.wav: cannot be written"), std::string::npos)
         << err.str();
     fs::remove(script);
+}
+
+// The game's own music as a new player meets it: the lobby's track in the lobby, then the
+// fight's own track in the fight, both heard in the recording.
+TEST(LoopbackRecorder, TheLobbyAndTheFightEachPlayTheirOwnMusic) {
+    const fs::path wav = TempPath("wav-music.wav");
+    int64_t date = 0;
+    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
+    PlaySession session;
+    std::string error;
+    std::ostringstream out;
+    ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, out)) << error;
+    LoopbackRecorder recorder;
+    ASSERT_TRUE(recorder.Open(wav, error)) << error;
+    recorder.Attach(session.environment);
+    GamePlayHost host;
+    PlayRunner runner(host, session.environment, "music", out, nullptr);
+    PlayScript script;
+    // A save past the tutorial with a run to resume: the lobby offers it, and the fight goes on
+    // in chapter 1's second level.
+    ASSERT_TRUE(ParsePlayScript(R"(wait 0.5
+set-pref gameDataHandGuideLevel int 11
+set-pref GameProgressData text {"GameMode": 12, "LevelId": 2}
+restart
+until visible WndReturnGame.BtnOk 10
+wait 2
+)",
+                                "music", script, error))
+        << error;
+    ASSERT_TRUE(runner.Run(script, error)) << error;
+    const int64_t lobbyEnd = recorder.Steps();
+    const game::MgrMusic* music = game::MgrMusic::Instance();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->BGMAudioSource);
+    EXPECT_EQ(music->BGMAudioSource->ClipName(), game::MgrMusic::Bgm_Main);
+
+    PlayScript fight;
+    ASSERT_TRUE(ParsePlayScript("tap WndReturnGame.BtnOk\nwait 4\n", "music", fight, error)) << error;
+    for (const PlayStep& step : fight.steps) ASSERT_TRUE(runner.Step(step, error)) << error;
+    music = game::MgrMusic::Instance();
+    ASSERT_TRUE(music && music->BGMAudioSource);
+    EXPECT_EQ(music->BGMAudioSource->ClipName(), game::MgrMusic::Bgm_Combat);
+    // The lobby's pool went with the lobby; the fight's own serves the fight.
+    const game::GamePool* pool = game::GamePool::instance();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->GameObject().GetScene(), host.World().Scenes().SceneByName("Fight"));
+    ASSERT_TRUE(recorder.Close(error)) << error;
+
+    const Wav read = ReadWav(wav);
+    const size_t framesPerStep = LoopbackRecorder::kFramesPerStep;
+    ASSERT_EQ(read.Frames(), size_t(recorder.Steps()) * framesPerStep);
+    const size_t lobby = size_t(lobbyEnd) * framesPerStep;
+    EXPECT_GT(read.Rms(lobby - kFramesPerSecond, lobby), kHeardRms) << "the lobby's last second";
+    EXPECT_GT(read.Rms(read.Frames() - kFramesPerSecond, read.Frames()), kHeardRms)
+        << "the fight's last second";
+    fs::remove(wav);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void MgrMusic::Awake() {
 }
 
 void MgrMusic::AddClip(const engine::AudioClip& clip) {
-    _audioClipDic.try_emplace(clip.Name(), &clip);
+    if (!_audioClipDic.try_emplace(clip.Name(), &clip).second) return;
     if (clip.Name() == Bgm_Main) BGMPlay(Bgm_Main, 1);
 }
 

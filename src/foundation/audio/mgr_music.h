@@ -62,7 +62,9 @@ public:
     static bool isPlayClip();
 
     /// Registers a clip under its own name unless the name is taken; the lobby music starts as
-    /// soon as its clip arrives. The clip must outlive the manager (resources do).
+    /// soon as its clip is registered. A clip of a taken name changes nothing: each fight's pool
+    /// hands every sound over again, and the fight's own music plays on. The clip must outlive
+    /// the manager (resources do).
     void AddClip(const engine::AudioClip& clip);
     /// The clip registered under the name, or null.
     const engine::AudioClip* GetAudioClip(std::string_view soundName) const;
