@@ -70,7 +70,8 @@ public:
     const engine::AudioClip* GetAudioClip(std::string_view soundName) const;
 
     void SoundPlayShot(std::string_view name, float volume);
-    /// Plays the clip once over whatever the shared one-shot source plays. `delayTime` is not used.
+    /// Plays the clip once over whatever the shared one-shot source plays; a source that
+    /// `SoundAllPause` holds lets go first, so the clip is heard. `delayTime` is not used.
     void PlayClipByShot(const engine::AudioClip* audioClip, float volume, float delayTime = 0);
     /// A positional sound at `pos`, unless `audioMax` copies of the clip already sound.
     void PlaySound(engine::Vec3 pos, std::string_view soundName, float volume, SoundType soundType,

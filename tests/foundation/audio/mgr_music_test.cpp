@@ -167,6 +167,23 @@ TEST_F(MgrMusicTest, PausingEverySoundLeavesTheLoopingMusicPlaying) {
     EXPECT_TRUE(music->BGMAudioSource->IsPlaying());
 }
 
+// The hero falls: every sound is paused, then the death sound plays over them on the shared
+// source, and so do the shots after it.
+TEST_F(MgrMusicTest, AShotAfterEverySoundIsPausedIsHeard) {
+    engine::AudioClip death = test::Sine("201_Death", 331, 0.5f);
+    music->AddClip(death);
+    music->SoundPlayShot("Effect_Combat_Hit", 1);
+    Run(2 * kHitSeconds);
+    music->SoundAllPause();
+    music->SoundPlayShot("201_Death", 1);
+    game.World().Step();
+    EXPECT_GT(Level(0.1f), 0.05f) << "the death sound";
+    Run(0.5f);
+    music->SoundPlayShot("Effect_Combat_Hit", 1);
+    game.World().Step();
+    EXPECT_GT(Level(0.05f), 0.05f) << "a shot after it";
+}
+
 TEST_F(MgrMusicTest, OneShotsShareOneSourceAndPlaySoundComponentsUseIt) {
     engine::AudioClip click = test::Sine("101_Click", 441, 0.2f);
     music->AddClip(click);
