@@ -121,6 +121,7 @@ int RunLab(const std::vector<std::string>& args, std::ostream& out, std::ostream
     playCommand->add_option("--layout", play.layout, "Layout to play on its own, by resource path");
     playCommand->add_flag("--game", play.game, "Play the real game from its lobby");
     playCommand->add_flag("--dev", play.dev, "With the developer tools (with --game)");
+    playCommand->add_option("--wav", play.wavPath, "Writes the mix of the play to this WAV file");
     playCommand->add_option("--data", play.dataDir, "Content folder");
 
     FightOptions fight;

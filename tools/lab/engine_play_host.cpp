@@ -69,6 +69,7 @@ bool EnginePlayHost::Build() {
         engine::WorldOptions{.clock = environment_.clock, .seed = environment_.seed});
     engine::World& world = *world_;
     PrepareLabWorld(world, environment_.dataDir);
+    if (environment_.worldBuilt) environment_.worldBuilt(world);
     if (engine::PreferenceStore* store = environment_.store)
         world.AddToPhase(engine::StepPhase::Commit,
                          engine::Delegate<void()>::From([store] { store->Commit(); }));

@@ -55,6 +55,7 @@ bool GamePlayHost::Build() {
         game::PlayerPrefs::Attach(*store);
     }
     PrepareLabWorld(world, environment_.dataDir);
+    if (environment_.worldBuilt) environment_.worldBuilt(world);
     world.Get<engine::Input>();
     world.Get<engine::EventSystem>();
     world.Get<engine::UiSystem>();

@@ -48,6 +48,8 @@ struct PlayOptions {
     bool game = false;
     /// With the developer tools in the game's scenes, as the program's `--dev`.
     bool dev = false;
+    /// A WAV file that the play's mix is written to, step by step; none when empty.
+    std::string wavPath;
     std::string dataDir;
 };
 

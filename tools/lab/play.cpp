@@ -13,6 +13,7 @@
 #include "engine/store/preference_store.h"
 #include "engine_play_host.h"
 #include "game_play_host.h"
+#include "loopback_recorder.h"
 #include "offscreen.h"
 #include "play_runner.h"
 #include "play_script.h"
@@ -89,6 +90,14 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     session.environment.dev = options.dev;
+    LoopbackRecorder recorder;
+    if (!options.wavPath.empty()) {
+        if (!recorder.Open(options.wavPath, error)) {
+            err << "lab play: " << error << "\n";
+            return 1;
+        }
+        recorder.Attach(session.environment);
+    }
     const PlayEnvironment& environment = session.environment;
 
     EnginePlayHost engineHost(
@@ -102,12 +111,20 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         [&drawer](engine::World& world, int width, int height, engine::Image& picture, std::string& reason) {
             return drawer.Draw(world, width, height, picture, reason);
         });
-    if (!runner.Run(script, error)) {
+    const bool passed = runner.Run(script, error);
+    // What was recorded up to a failure is kept, to be listened to.
+    std::string unwritten;
+    if (!recorder.Close(unwritten)) err << "lab play: " << unwritten << "\n";
+    if (!passed) {
         err << error << "\n";
         return 1;
     }
+    if (!unwritten.empty()) return 1;
     out << fmt::format("{}: {} step{} passed\n", scriptName, script.steps.size(),
                        script.steps.size() == 1 ? "" : "s");
+    if (!options.wavPath.empty())
+        out << fmt::format("{}: {:.2f} s of sound\n", options.wavPath,
+                           double(recorder.Steps()) / PlayRunner::kStepsPerSecond);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -32,6 +33,12 @@ struct PlayEnvironment {
     /// Called in each step's commit phase just before the store commits, with the step's
     /// values in the store (`lab crash` journals them); nothing when empty.
     std::function<void(engine::World&, const engine::PreferenceStore&)> beforeCommit;
+    /// Called on each new world once it is prepared, before the program starts in it (`lab
+    /// play --wav` sends its sound to the loopback output); nothing when empty.
+    std::function<void(engine::World&)> worldBuilt;
+    /// Called after every step that a play runs; a false return fails the step with the
+    /// reason. Nothing when empty.
+    std::function<bool(engine::World&, std::string&)> afterStep;
 };
 
 class PlayHost {

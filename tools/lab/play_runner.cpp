@@ -107,6 +107,7 @@ bool PlayRunner::Advance(int steps, std::string& reason) {
         host_.World().Step();
         ++steps_;
         environment_.clock->Advance(kStepSeconds);
+        if (environment_.afterStep && !environment_.afterStep(host_.World(), reason)) return false;
         if (!NoLoggedErrors(reason)) return false;
     }
     return true;

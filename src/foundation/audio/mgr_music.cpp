@@ -38,7 +38,7 @@ void MgrMusic::Awake() {
 }
 
 void MgrMusic::AddClip(const engine::AudioClip& clip) {
-    _audioClipDic.try_emplace(clip.Name(), &clip);
+    if (!_audioClipDic.try_emplace(clip.Name(), &clip).second) return;
     if (clip.Name() == Bgm_Main) BGMPlay(Bgm_Main, 1);
 }
 
@@ -57,6 +57,9 @@ void MgrMusic::PlayClipByShot(const engine::AudioClip* audioClip, float volume, 
         engine::Ref<engine::GameObject> shot = engine::GameObject::Create(kShotSourceName, &Transform());
         ShotAudioSource2D = &shot->AddComponent<engine::AudioSource>();
     }
+    // `SoundAllPause` holds the shared source (the hero's fall does, just before its death
+    // sound): a one-shot started on a held source would be held too, and every shot after it.
+    if (ShotAudioSource2D->IsPaused()) ShotAudioSource2D->UnPause();
     ShotAudioSource2D->SetPitch(1);
     ShotAudioSource2D->SetVolume(volume);
     ShotAudioSource2D->SetClip(audioClip);

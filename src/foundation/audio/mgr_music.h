@@ -62,13 +62,16 @@ public:
     static bool isPlayClip();
 
     /// Registers a clip under its own name unless the name is taken; the lobby music starts as
-    /// soon as its clip arrives. The clip must outlive the manager (resources do).
+    /// soon as its clip is registered. A clip of a taken name changes nothing: each fight's pool
+    /// hands every sound over again, and the fight's own music plays on. The clip must outlive
+    /// the manager (resources do).
     void AddClip(const engine::AudioClip& clip);
     /// The clip registered under the name, or null.
     const engine::AudioClip* GetAudioClip(std::string_view soundName) const;
 
     void SoundPlayShot(std::string_view name, float volume);
-    /// Plays the clip once over whatever the shared one-shot source plays. `delayTime` is not used.
+    /// Plays the clip once over whatever the shared one-shot source plays; a source that
+    /// `SoundAllPause` holds lets go first, so the clip is heard. `delayTime` is not used.
     void PlayClipByShot(const engine::AudioClip* audioClip, float volume, float delayTime = 0);
     /// A positional sound at `pos`, unless `audioMax` copies of the clip already sound.
     void PlaySound(engine::Vec3 pos, std::string_view soundName, float volume, SoundType soundType,

@@ -114,6 +114,21 @@ TEST_F(MgrMusicTest, TheLobbyMusicStartsWhenItsClipArrivesAndAClipNameIsTakenOnc
     EXPECT_GT(Level(0.1f), 0.05f);
 }
 
+// Every fight's pool preloads the sounds again, the lobby's music first: the fight's own track,
+// started as the fight began, goes on.
+TEST_F(MgrMusicTest, TheLobbyMusicHandedOverAgainLeavesTheFightsTrackPlaying) {
+    engine::AudioClip lobby = test::Sine("100_Music_Main", 441, 1.0f);
+    music->AddClip(lobby);
+    music->BGMPlay("200_Music_Combat", 1);
+    music->AddClip(lobby);
+    ASSERT_TRUE(music->BGMAudioSource);
+    EXPECT_EQ(music->BGMAudioSource->ClipName(), "200_Music_Combat");
+    game.World().Step();
+    const auto heard = test::Split(audio.RenderLoopback(engine::Audio::kLoopbackSampleRate / 2)).left;
+    EXPECT_GT(test::Rms(heard), 0.05f);
+    EXPECT_NEAR(test::Frequency(heard, engine::Audio::kLoopbackSampleRate), 331, 10) << "the fight's track";
+}
+
 TEST_F(MgrMusicTest, MusicOffLeavesTheTrackThatPlaysAlone) {
     music->BGMPlay("200_Music_Combat", 1);
     engine::AudioSource* playing = music->BGMAudioSource.TryGet();
@@ -150,6 +165,23 @@ TEST_F(MgrMusicTest, PausingEverySoundLeavesTheLoopingMusicPlaying) {
     EXPECT_TRUE(music->BGMAudioSource->IsPaused());
     music->BGMReplay();
     EXPECT_TRUE(music->BGMAudioSource->IsPlaying());
+}
+
+// The hero falls: every sound is paused, then the death sound plays over them on the shared
+// source, and so do the shots after it.
+TEST_F(MgrMusicTest, AShotAfterEverySoundIsPausedIsHeard) {
+    engine::AudioClip death = test::Sine("201_Death", 331, 0.5f);
+    music->AddClip(death);
+    music->SoundPlayShot("Effect_Combat_Hit", 1);
+    Run(2 * kHitSeconds);
+    music->SoundAllPause();
+    music->SoundPlayShot("201_Death", 1);
+    game.World().Step();
+    EXPECT_GT(Level(0.1f), 0.05f) << "the death sound";
+    Run(0.5f);
+    music->SoundPlayShot("Effect_Combat_Hit", 1);
+    game.World().Step();
+    EXPECT_GT(Level(0.05f), 0.05f) << "a shot after it";
 }
 
 TEST_F(MgrMusicTest, OneShotsShareOneSourceAndPlaySoundComponentsUseIt) {
