@@ -2,6 +2,8 @@
 // the relay of animation events and state effects to the fighter.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/model/model_renderer.h"
 #include "engine/scene/transform.h"
@@ -191,6 +193,32 @@ TEST(ModelLooks, OneLookGoesToEveryRendererAndTheHurtFlashesLastByKind) {
         arena.Step(c.framesAfter / 60.0f);
         EXPECT_FALSE(flash);
     }
+}
+
+// A monster's hit lights its body 40% towards white for 80 ms and fades out by 0.2 s; the body
+// keeps its own colours all the while, so that a pale monster brightens rather than greys.
+TEST(ModelLooks, AMonstersHurtFlashLightsItFortyPercentThenFades) {
+    test::Arena arena;
+    arena.SpawnHero();
+    engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(1, {3, 0, 0});
+    ModelEntity* model = monster->modelEntity();
+    ASSERT_TRUE(model && !model->Renderer.empty());
+    auto look = [&] { return model->Renderer.front()->Material(); };
+    const Material normal = look();
+
+    model->SetHurt(false);
+    std::vector<float> flashes;
+    for (int frame = 0; frame < 14; ++frame) {
+        arena.Step(1.0f / 60.0f);
+        EXPECT_EQ(look().tint, normal.tint) << "frame " << frame;
+        flashes.push_back(look().flash);
+    }
+    EXPECT_FLOAT_EQ(flashes[0], 0.4f);
+    EXPECT_FLOAT_EQ(flashes[3], 0.4f) << "the full flash holds for 80 ms";
+    for (size_t i = 1; i < flashes.size(); ++i) EXPECT_LE(flashes[i], flashes[i - 1]) << "frame " << i;
+    EXPECT_GT(flashes[11], 0.0f);
+    EXPECT_LT(flashes[11], 0.2f) << "faded by the last step";
+    EXPECT_EQ(flashes[13], normal.flash) << "over after 0.2 s";
 }
 
 }  // namespace

@@ -101,10 +101,16 @@ engine::Routine ModelEntity::HurtFlash(bool isRole) {
         float grey;
         float seconds;
     } kSteps[] = {{190.0f, 0.08f}, {175.0f, 0.06f}, {155.0f, 0.04f}, {145.0f, 0.02f}};
+    // The hurt material's grey is how strongly it whitens: the full flash at the first grey, for
+    // its 80 ms, then fading with the greys. A darker tint would dull a pale body instead of
+    // lighting it, so the body keeps its own colours.
+    constexpr float kFirstGrey = 190.0f;
+    constexpr float kUnlitGrey = 128.0f;
+    const float full = Mat_copyHurt->flash;
     for (const auto& step : kSteps) {
-        const float g = step.grey / 255.0f;
-        Mat_copyHurt->tint = engine::Color{g, g, g, 1.0f};
-        SetRendererMaterial({*Mat_copyHurt});
+        Material look = *Mat_copyHurt;
+        look.flash = full * (step.grey - kUnlitGrey) / (kFirstGrey - kUnlitGrey);
+        SetRendererMaterial({look});
         co_await engine::WaitSeconds{step.seconds};
     }
     SetRendererMaterial(Mat_Normal);
@@ -178,8 +184,10 @@ void ModelEntity::TakeRenderers() {
     Material freeze = NormalMaterial.front();
     freeze.freeze = 1.0f;
     FreezeMaterial = freeze;
+    // A hit lights the body 40% towards white: enough to see, not so much that it loses its colours.
+    constexpr float kHurtFlash = 0.4f;
     Material hurt = NormalMaterial.front();
-    hurt.flash = 0.8f;
+    hurt.flash = kHurtFlash;
     Mat_Hurt = hurt;
 }
 

@@ -66,7 +66,8 @@ public:
     /// Restarts the model's floating-text pulse at most every 0.14 s of game time.
     void HitScale(bool hasDead);
     /// The hurt flash, on game time: the hero's look blinks five times over 2 s; a monster's
-    /// copy steps through four greys over 0.2 s. Returns the running routine.
+    /// copy steps through four greys over 0.2 s, its full whitening for the first 80 ms and then
+    /// fading. Returns the running routine.
     engine::Ref<engine::RoutineState> SetHurt(bool isRole);
 
     void PlayRun() { SetTrigger(AnimParamName_Run); }

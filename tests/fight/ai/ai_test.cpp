@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "config/monster/ref_ai_action_list.h"
 #include "config/monster/ref_monster_list.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/controller.h"
+#include "engine/model/model_description.h"
 #include "engine/model/model_renderer.h"
 #include "engine/nav/navigation.h"
 #include "engine/platform/camera.h"
@@ -30,6 +34,29 @@
 
 namespace game {
 namespace {
+
+/// Ground that one pass of a model's walk reaches with its legs: two steps of every "leg" bone
+/// that the clip swings, each step twice the leg's hip height times the sine of its swing; the
+/// mean over the legs. 0 for a model without swung legs.
+float LegReach(const engine::ModelDescription& model, const engine::AnimationClip& walk) {
+    float total = 0.0f;
+    int legs = 0;
+    for (const engine::BoneCurve& curve : walk.curves) {
+        if (curve.channel != engine::BoneChannel::RotationX || curve.bone.rfind("leg", 0) != 0) continue;
+        const int bone = model.FindBone(curve.bone);
+        if (bone < 0 || curve.curve.Keys().empty()) continue;
+        float low = curve.curve.Keys().front().value;
+        float high = low;
+        for (const engine::Keyframe& key : curve.curve.Keys()) {
+            low = std::min(low, key.value);
+            high = std::max(high, key.value);
+        }
+        const float swing = (high - low) * 0.5f * 3.14159265f / 180.0f;
+        total += 4.0f * model.bones[static_cast<size_t>(bone)].pivot.y * std::sin(swing);
+        ++legs;
+    }
+    return legs > 0 ? total / static_cast<float>(legs) : 0.0f;
+}
 
 /// A row of the AI table; "null" texts keep every default.
 AIActionData Row(int id, int priority, ActionType action, std::string param = "null") {
@@ -413,8 +440,8 @@ TEST(AIMove, AnOrderWalksStraightAndCallsBackOnArrival) {
 }
 
 // Every model that the monster table uses plays its walk while an order moves it, one pass of
-// the walk for each stride of its drawn size, so that its feet do not slide; stopping brings
-// back its idle.
+// the walk for each stride of its drawn size, so that its feet do not slide, and a stride no
+// shorter than its legs reach; stopping brings back its idle.
 TEST(AIMove, EveryMonsterModelWalksAtTheGroundsPaceWhileItMovesAndIdlesWhenItStops) {
     std::vector<std::string> models;
     {
@@ -456,6 +483,12 @@ TEST(AIMove, EveryMonsterModelWalksAtTheGroundsPaceWhileItMovesAndIdlesWhenItSto
         const float drawn =
             monster.SelfTrans().LossyScale().x * body->Renderer.front()->Model()->Description().scale;
         EXPECT_NEAR(walking.length * kSpeed, state->stride * drawn, 0.01f) << model;
+        // A pass may carry the body further than its legs reach (it bounds between the steps),
+        // never less far: legs that reach further than the ground covered slip back.
+        const engine::AnimationClip* clip = animator.Controller()->FindClip(state->clip);
+        ASSERT_TRUE(clip) << model;
+        const float reach = LegReach(body->Renderer.front()->Model()->Description(), *clip);
+        EXPECT_GE(state->stride, 0.9f * reach) << model << "'s legs reach " << reach << " a pass";
 
         mover->Stop();
         arena.Step(0.4f);
