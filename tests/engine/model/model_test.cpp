@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/model/mesh_builder.h"
 #include "engine/model/model_reader.h"
 #include "engine/scene/world.h"
 #include "model_test_support.h"
@@ -25,6 +32,57 @@ protected:
 uint32_t Rgb(uint32_t packed) { return packed & 0xFFFFFF; }
 constexpr uint32_t Packed(uint32_t rgb) {
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+bool IsFacePart(const ModelPart& part) {
+    return part.shape == PartShape::Eye || part.shape == PartShape::Spot;
+}
+
+// Whether the ray from `origin` along `direction` meets a triangle of `mesh` farther than `least`.
+bool Blocked(const Mesh& mesh, Vec3 origin, Vec3 direction, float least) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position,
+                   b = mesh.vertices[mesh.indices[i + 1]].position,
+                   c = mesh.vertices[mesh.indices[i + 2]].position;
+        const Vec3 e1 = b - a, e2 = c - a, p = Cross(direction, e2);
+        const float det = Dot(e1, p);
+        if (std::fabs(det) < 1e-9f) continue;
+        const Vec3 s = origin - a;
+        const float u = Dot(s, p) / det;
+        if (u < 0 || u > 1) continue;
+        const Vec3 q = Cross(s, e1);
+        const float v = Dot(direction, q) / det;
+        if (v < 0 || u + v > 1) continue;
+        if (Dot(e2, q) / det > least) return true;
+    }
+    return false;
+}
+
+// The share of the vertices of face part `index` (an eye or a spot) that the camera looking
+// along `view` sees: turned towards it and not covered by the rest of the model.
+float SeenShare(const ModelDescription& description, size_t index, Vec3 view) {
+    // Spots and eyes are wrapped after every solid part, so the part's own vertices follow
+    // those of the solids alone.
+    ModelDescription solids = description, one = description;
+    std::erase_if(solids.parts, IsFacePart);
+    one.parts.clear();
+    for (size_t i = 0; i < description.parts.size(); ++i)
+        if (i == index || !IsFacePart(description.parts[i])) one.parts.push_back(description.parts[i]);
+    const size_t first = BuildModelMesh(solids, 1).mesh.vertices.size();
+    const Mesh face = BuildModelMesh(one, 1).mesh;
+    const Mesh whole = BuildModelMesh(description, 1).mesh;
+    // Past the stacked layers of the part itself (an eye's rim, white, iris, pupil and glint).
+    constexpr float kOwnLayers = 0.03f;
+    const Vec3 towardsCamera = -view;
+    int seen = 0;
+    for (size_t v = first; v < face.vertices.size(); ++v) {
+        const MeshVertex& vertex = face.vertices[v];
+        if (Dot(vertex.normal, towardsCamera) > 0.1f &&
+            !Blocked(whole, vertex.position, towardsCamera, kOwnLayers))
+            ++seen;
+    }
+    const size_t count = face.vertices.size() - first;
+    return count ? static_cast<float>(seen) / static_cast<float>(count) : 0.0f;
 }
 
 }  // namespace
@@ -48,6 +106,42 @@ TEST_F(ModelFiles, EveryGameModelLoadsWithAClosedHullOfUpToEightBones) {
         ++models;
     }
     EXPECT_GE(models, 29);
+}
+
+// A fighter reads as one from the fight camera only by a face: every model that a monster row
+// names leans back like the other actors and shows eyes (or, without eyes, a spot) to that
+// camera, facing it, as the renderer turns it.
+TEST_F(ModelFiles, EveryMonsterLeansAndShowsItsFaceToTheFightCamera) {
+    constexpr float kLeastSeenShare = 0.3f;
+    Resources::Current().SetRoot(test::GameDataRoot());
+    std::ifstream rows(test::GameDataRoot() / "RefData" / "Monster.json");
+    const auto table = nlohmann::json::parse(rows);
+    std::set<std::string> names;
+    for (const auto& row : table) names.insert(row.at("Model").get<std::string>());
+    ASSERT_GE(names.size(), 40u);
+    // The arenas' camera, pitched 60 degrees, seen from the model's front.
+    const Vec3 view = Quat::Euler(60, 180, 0) * Vec3::Forward();
+    for (const std::string& name : names) {
+        const Model* model = Resources::Current().Load<Model>("Models/" + name);
+        ASSERT_TRUE(model) << name;
+        const ModelDescription& description = model->Description();
+        EXPECT_GT(description.lean, 0) << name;
+        float bestEye = 0, bestSpot = 0;
+        bool hasEye = false;
+        for (size_t i = 0; i < description.parts.size(); ++i) {
+            const ModelPart& part = description.parts[i];
+            if (!IsFacePart(part)) continue;
+            const float share = SeenShare(description, i, view);
+            if (part.shape == PartShape::Eye) {
+                hasEye = true;
+                bestEye = std::max(bestEye, share);
+            } else {
+                bestSpot = std::max(bestSpot, share);
+            }
+        }
+        EXPECT_GE(hasEye ? bestEye : bestSpot, kLeastSeenShare)
+            << name << (hasEye ? ": its eyes" : ": its spots");
+    }
 }
 
 TEST_F(ModelFiles, TriangleCountsKeepToTheBudgetAtTheirDetail) {

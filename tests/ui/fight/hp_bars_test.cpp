@@ -1,7 +1,13 @@
 // The overhead bars on the arena (built from their layouts) and the floating texts' curves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "config/role/ref_role_list.h"
 #include "engine/anim/curve.h"
+#include "engine/model/model_renderer.h"
+#include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +17,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
 #include "fight/support/arena.h"
+#include "profile/save/game_data_manager.h"
 #include "ui/fight/hp/hp_item_3d.h"
 #include "ui/framework/ui_cache.h"
 
@@ -33,6 +40,58 @@ TEST(HpBars, TheHerosCellsStandForTwentyFiveHpUpToTenCells) {
     for (const auto& c : cases) {
         bar->SetCell(c.maxHealth);
         EXPECT_EQ(bar->ShownSeparators(), c.separators) << c.maxHealth << " HP";
+    }
+}
+
+// The highest screen point of the drawn model, as the camera sees it (leant and turned).
+float DrawnTop(const engine::ModelRenderer& model, const engine::Camera& camera) {
+    engine::Mat4 bones[engine::kMaxBones];
+    const int count = model.DrawBonesSeenFrom(bones, camera.Transform().Forward());
+    float top = -1e9f;
+    for (const engine::MeshVertex& vertex : model.DrawMesh()->vertices) {
+        const int bone = std::min<int>(vertex.bone, count - 1);
+        const engine::Vec3 world = bones[bone].MultiplyPoint(vertex.position);
+        top = std::max(top, camera.WorldToScreenPoint(world).y);
+    }
+    return top;
+}
+
+TEST(HpBars, TheHerosBarClearsItsHeadAndPlumeUnderTheFightCamera) {
+    constexpr float kLeastGapPixels = 8;
+    std::vector<RoleData> heroes;
+    {
+        test::Arena tables;
+        RefRoleList::Instance().Init();
+        for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
+    }
+    ASSERT_FALSE(heroes.empty());
+    for (const RoleData& role : heroes) {
+        test::Arena arena;
+        GameDataManager::PlayerCurrentRole.Set(role.Id);
+        PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+        // The arenas' camera: pitched 60 degrees, looking along +x.
+        engine::Ref<engine::GameObject> eye = engine::GameObject::Create("FightCamera");
+        eye->SetTag("MainCamera");
+        auto& camera = eye->AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 17.44f;
+        camera.farClipPlane = 200;
+        eye->Transform().SetPosition({-40, 69.282f, 0});
+        eye->Transform().SetEulerAngles({60, 90, 0});
+        // Facing the camera and facing away: the drawn model is turned towards the camera.
+        for (const float yaw : {-90.0f, 90.0f}) {
+            hero.Transform().SetEulerAngles({0, yaw, 0});
+            arena.Step(0.2f);
+            HpItem* bar = arena.Bars().Find(hero.OwnerID());
+            ASSERT_TRUE(bar && bar->scaleRoot);
+            const auto* model = hero.GameObject().GetComponentInChildren<engine::ModelRenderer>();
+            ASSERT_TRUE(model && model->DrawMesh()) << role.Model;
+            const auto* frame = bar->scaleRoot->GetComponent<engine::RectTransform>();
+            ASSERT_NE(frame, nullptr);
+            const float barBottom = frame->WorldRect().y;
+            EXPECT_GE(barBottom, DrawnTop(*model, camera) + kLeastGapPixels)
+                << role.Model << " facing " << yaw;
+        }
     }
 }
 
