@@ -119,6 +119,24 @@ void main() {
 }
 )";
 
+// Cream where the body faces the eye and cyan towards its edges, so that the shape reads
+// through the cover, and at 60% so that it plainly lies behind it.
+const char* const kXrayFragment = R"(
+precision highp float;
+in vec3 vNormal;
+in vec3 vEffects;
+out vec4 outColor;
+const vec3 kCream = vec3(1.0, 0.98, 0.925);
+const vec3 kCyan = vec3(0.36, 0.816, 1.0);
+const float kStrength = 0.6;
+void main() {
+    float facing = clamp(normalize(vNormal).z, 0.0, 1.0);
+    vec3 color = mix(kCyan, kCream, smoothstep(0.25, 0.75, facing));
+    float alpha = kStrength * vEffects.z;
+    outColor = vec4(color * alpha, alpha);
+}
+)";
+
 // Violet, once per pixel (the stencil keeps overlapping parts from darkening twice).
 const char* const kShadowFragment = R"(
 precision highp float;
