@@ -25,7 +25,7 @@ struct MaterialParams {
     float alpha = 1;
     bool outline = true;
     /// Where a nearer live mesh covers an opaque body, its silhouette is inked over the cover
-    /// (cream facing the eye, cyan at the edges, at 60%), once per pixel: the hero stays in
+    /// (cream at 60% facing the eye, cyan at 90% at the edges), once per pixel: the hero stays in
     /// sight behind a boss. Still scenery lies under the actors and never covers them.
     bool xray = false;
     ShadowKind shadow = ShadowKind::None;

@@ -119,8 +119,8 @@ void main() {
 }
 )";
 
-// Cream where the body faces the eye and cyan towards its edges, so that the shape reads
-// through the cover, and at 60% so that it plainly lies behind it.
+// Cream where the body faces the eye at 60%, so that it plainly lies behind the cover, and a
+// stronger cyan towards its edges, so that the hero's shape reads over any colour.
 const char* const kXrayFragment = R"(
 precision highp float;
 in vec3 vNormal;
@@ -128,11 +128,12 @@ in vec3 vEffects;
 out vec4 outColor;
 const vec3 kCream = vec3(1.0, 0.98, 0.925);
 const vec3 kCyan = vec3(0.36, 0.816, 1.0);
-const float kStrength = 0.6;
+const float kInnerAlpha = 0.6;
+const float kEdgeAlpha = 0.9;
 void main() {
-    float facing = clamp(normalize(vNormal).z, 0.0, 1.0);
-    vec3 color = mix(kCyan, kCream, smoothstep(0.25, 0.75, facing));
-    float alpha = kStrength * vEffects.z;
+    float inner = smoothstep(0.3, 0.6, clamp(normalize(vNormal).z, 0.0, 1.0));
+    vec3 color = mix(kCyan, kCream, inner);
+    float alpha = mix(kEdgeAlpha, kInnerAlpha, inner) * vEffects.z;
     outColor = vec4(color * alpha, alpha);
 }
 )";
