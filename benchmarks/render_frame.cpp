@@ -111,7 +111,7 @@ void AddHud() {
     }
 }
 
-void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRadius) {
+ModelRenderer& AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRadius) {
     Ref<GameObject> object = GameObject::Create(path);
     object->Transform().SetPosition(at);
     object->Transform().SetEulerAngles({0, yaw, 0});
@@ -120,6 +120,7 @@ void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRa
     model.SetModelPath(path);
     model.Material().shadow = shadowRadius > 0 ? ShadowKind::Blob : ShadowKind::None;
     model.Material().shadowRadius = shadowRadius;
+    return model;
 }
 
 // The meadow arena from its scene file, and a crowd from the model files.
@@ -144,7 +145,8 @@ struct Arena {
             const Vec3 at{std::cos(angle) * radius * 1.3f - 2, 0, std::sin(angle) * radius * 0.55f};
             AddModel(monsters[i % 5], at, kFacingCameraYaw + float(i % 7) * 12 - 36, kCrowdDetail, 0.7f);
         }
-        AddModel("Models/Squire", {}, kFacingCameraYaw, kHeroDetail, 0.8f);
+        // The hero shows through what covers it, as its body's template says.
+        AddModel("Models/Squire", {}, kFacingCameraYaw, kHeroDetail, 0.8f).Material().xray = true;
         AddModel("Models/CinderKing", {9, 0, 3}, kFacingCameraYaw, kCrowdDetail, 2.2f);
         for (int i = 0; i < 3; ++i) {
             const float angle = float(i) * 2.0944f;
