@@ -1,5 +1,6 @@
-// Collider components and the character controller in a running world: contacts reach the
-// components of both objects, follow the object tree, and survive handlers that end objects.
+// Collider components, the character controller and the ground follower in a running world:
+// contacts reach the components of both objects, follow the object tree, and survive handlers
+// that end objects.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/ground_follower.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_registry.h"
@@ -477,4 +479,38 @@ TEST_F(ColliderComponents, ControllerSlidesAlongAWallOfCollidersAndTeleportsStic
     EXPECT_NEAR(hero.Transform().Position().y, 0.0f, 0.02f);
     EXPECT_TRUE(controller.IsGrounded());
     (void)wall;
+}
+
+// A wall carried after a marker on the ground plane, as a field's edge follows the view: it
+// stays put without its marker, keeps its own height, and a hero it runs into is shoved ahead
+// of its face rather than left inside it; a hero it moves away from stays where it stood.
+TEST_F(ColliderComponents, AGroundFollowerCarriesItsWallAndShovesTheHeroAhead) {
+    GameObject& edge = *GameObject::Create("Edge");
+    edge.Transform().SetPosition({0, 2, 0});
+    auto& follower = edge.AddComponent<GroundFollower>();
+    follower.target = "Marker";
+    GameObject& wall = *GameObject::Create("Wall", &edge.Transform());
+    wall.Transform().SetLocalPosition({-5, 0, 0});
+    wall.AddComponent<BoxCollider>().SetSize({4, 4, 10});
+    GameObject& hero = Hero({-2.4f, 0, 1});
+    Step();
+    EXPECT_EQ(edge.Transform().Position(), (Vec3{0, 2, 0})) << "no marker yet";
+
+    GameObject& marker = *GameObject::Create("Marker");
+    marker.Transform().SetPosition({0, 0, 0});
+    for (int step = 0; step < 60; ++step) {
+        marker.Transform().SetPosition({0.05f * float(step + 1), 0, 0});
+        Step();
+    }
+    EXPECT_NEAR(edge.Transform().Position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(edge.Transform().Position().y, 2.0f);
+    // The wall's face is at x = 0; the hero (radius 0.5) stands clear of it, beyond.
+    EXPECT_GE(hero.Transform().Position().x, 0.5f - 0.06f);
+    EXPECT_NEAR(hero.Transform().Position().z, 1.0f, 1e-4f);
+
+    const Vec3 stood = hero.Transform().Position();
+    marker.Transform().SetPosition({-3, 0, 0});
+    Step();
+    EXPECT_NEAR(edge.Transform().Position().x, -3.0f, 1e-4f);
+    EXPECT_EQ(hero.Transform().Position(), stood);
 }
