@@ -117,9 +117,10 @@ TEST_F(ArenaSceneTest, WallsCloseTheFieldOnScreen) {
         {"top, through the gate", {1, 0, 0}, kWallLayer},
         {"left", {0, 0, 1}, kWallLayer},
         {"right", {0, 0, -1}, kWallLayer},
-        {"bottom", {-1, 0, 0}, kAirWallLayer},
+        // The bottom edge's wall, above the controls, before the air wall along the screen's foot.
+        {"bottom", {-1, 0, 0}, kWallLayer},
         {"top left", Vec3(1, 0, 0.6f).Normalized(), kWallLayer},
-        {"bottom right", Vec3(-1, 0, -0.3f).Normalized(), kAirWallLayer},
+        {"bottom right", Vec3(-1, 0, -0.3f).Normalized(), kWallLayer},
     };
     for (const auto& side : sides) {
         SCOPED_TRACE(side.name);
