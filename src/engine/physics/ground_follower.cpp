@@ -1,9 +1,9 @@
 #include "engine/physics/ground_follower.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
@@ -12,7 +12,17 @@
 
 namespace engine {
 
-void GroundFollower::Fields(FieldVisitor& visitor) { visitor("target", target); }
+namespace {
+
+// How far the box reaches along the unit direction `along`.
+float Reach(const Bounds& box, Vec3 along) {
+    return Dot(box.center, along) + std::fabs(box.extents.x * along.x) + std::fabs(box.extents.y * along.y) +
+           std::fabs(box.extents.z * along.z);
+}
+
+}  // namespace
+
+void GroundFollower::Fields(FieldVisitor& visitor) { visitor("target", target)("shoveLayers", shoveLayers); }
 
 void GroundFollower::LateUpdate() {
     if (!followed_) {
@@ -22,12 +32,19 @@ void GroundFollower::LateUpdate() {
     }
     const Vec3 at = Transform().Position(), to = followed_->Position();
     const Vec3 shift{to.x - at.x, 0, to.z - at.z};
-    if (shift == Vec3::Zero()) return;
-    Transform().SetPosition(at + shift);
-    ShoveCharacters(shift);
+    if (shift != Vec3::Zero()) {
+        Transform().SetPosition(at + shift);
+        along_ = shift.Normalized();
+    }
+    // Also once the walls stand again: a walker may come down inside them after the move.
+    if (along_ != Vec3::Zero()) Shove(along_);
 }
 
-void GroundFollower::ShoveCharacters(Vec3 shift) {
+void GroundFollower::Shove(Vec3 along) {
+    uint32_t mask = 0;
+    for (int layer : shoveLayers)
+        if (layer >= 0 && layer < 32) mask |= 1u << layer;
+    if (mask == 0) return;
     auto& physics = PhysicsWorld::Of(World::Current());
     physics.SyncBodies();
     std::vector<Collider*> walls;
@@ -36,15 +53,23 @@ void GroundFollower::ShoveCharacters(Vec3 shift) {
     for (const Collider* wall : walls) {
         const PhysicsBody* body = wall->Body();
         if (!body || wall->IsTrigger()) continue;
-        physics.OverlapBodies(body->Shape(), body->Pose(), kAllLayers, touched);
-    }
-    std::vector<CharacterController*> shoved;
-    for (const PhysicsBody* body : touched) {
-        auto* character = dynamic_cast<CharacterController*>(body->Collider());
-        if (!character || std::find(shoved.begin(), shoved.end(), character) != shoved.end()) continue;
-        shoved.push_back(character);
-        engine::Transform& moved = character->Transform();
-        moved.SetPosition(moved.Position() + shift);
+        touched.clear();
+        physics.OverlapBodies(body->Shape(), body->Pose(), mask, touched);
+        // Out past the wall's leading face, however deep in the body stood (it may have come
+        // in there while the wall moved); a body whose centre is behind the trailing face, on
+        // the side that a wall backing away left, stays.
+        const Bounds bounds = body->WorldBounds();
+        const float face = Reach(bounds, along), trailing = -Reach(bounds, -along);
+        for (const PhysicsBody* other : touched) {
+            if (!other->Collider()) continue;
+            const Bounds reach = other->WorldBounds();
+            if (Dot(reach.center, along) < trailing) continue;
+            const float push = face + Reach(reach, -along);
+            if (push <= 0) continue;
+            engine::Transform& moved = other->Collider()->Transform();
+            moved.SetPosition(moved.Position() + along * push);
+            physics.SyncBodies();
+        }
     }
 }
 
