@@ -45,6 +45,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 constexpr float kCrowdDetail = 1.0f;
+// A scroll step's 3 units a second, per frame at 60 frames a second.
+constexpr float kScrollPerFrame = 3.0f / 60.0f;
 constexpr float kHeroDetail = 1.6f;
 // Facing the camera, which looks along +x.
 constexpr float kFacingCameraYaw = -90;
@@ -202,8 +204,12 @@ void DrawArena(benchmark::State& state) {
     drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
     drawing.context->Finish();
     std::vector<double> frames;
+    // With a second argument of 1 the arena's bottom edge moves up a little every frame, as a
+    // scroll step carries it, so its still meshes change under the cache.
+    GameObject* edge = state.range(1) ? GameObject::Find("BottomEdge") : nullptr;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
+        if (edge) edge->Transform().SetPosition(edge->Transform().Position() + Vec3{kScrollPerFrame, 0, 0});
         const auto start = std::chrono::steady_clock::now();
         drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
         drawing.context->Finish();
@@ -222,4 +228,4 @@ void DrawArena(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DrawArena)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DrawArena)->Args({4, 0})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
