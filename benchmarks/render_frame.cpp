@@ -45,6 +45,8 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 constexpr float kCrowdDetail = 1.0f;
+// A scroll step's 3 units a second, per frame at 60 frames a second.
+constexpr float kScrollPerFrame = 3.0f / 60.0f;
 constexpr float kHeroDetail = 1.6f;
 // Facing the camera, which looks along +x.
 constexpr float kFacingCameraYaw = -90;
@@ -111,7 +113,7 @@ void AddHud() {
     }
 }
 
-void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRadius) {
+ModelRenderer& AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRadius) {
     Ref<GameObject> object = GameObject::Create(path);
     object->Transform().SetPosition(at);
     object->Transform().SetEulerAngles({0, yaw, 0});
@@ -120,6 +122,7 @@ void AddModel(const char* path, Vec3 at, float yaw, float detail, float shadowRa
     model.SetModelPath(path);
     model.Material().shadow = shadowRadius > 0 ? ShadowKind::Blob : ShadowKind::None;
     model.Material().shadowRadius = shadowRadius;
+    return model;
 }
 
 // The meadow arena from its scene file, and a crowd from the model files.
@@ -144,7 +147,8 @@ struct Arena {
             const Vec3 at{std::cos(angle) * radius * 1.3f - 2, 0, std::sin(angle) * radius * 0.55f};
             AddModel(monsters[i % 5], at, kFacingCameraYaw + float(i % 7) * 12 - 36, kCrowdDetail, 0.7f);
         }
-        AddModel("Models/Squire", {}, kFacingCameraYaw, kHeroDetail, 0.8f);
+        // The hero shows through what covers it, as its body's template says.
+        AddModel("Models/Squire", {}, kFacingCameraYaw, kHeroDetail, 0.8f).Material().xray = true;
         AddModel("Models/CinderKing", {9, 0, 3}, kFacingCameraYaw, kCrowdDetail, 2.2f);
         for (int i = 0; i < 3; ++i) {
             const float angle = float(i) * 2.0944f;
@@ -200,8 +204,12 @@ void DrawArena(benchmark::State& state) {
     drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
     drawing.context->Finish();
     std::vector<double> frames;
+    // With a second argument of 1 the arena's bottom edge moves up a little every frame, as a
+    // scroll step carries it, so its still meshes change under the cache.
+    GameObject* edge = state.range(1) ? GameObject::Find("BottomEdge") : nullptr;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
+        if (edge) edge->Transform().SetPosition(edge->Transform().Position() + Vec3{kScrollPerFrame, 0, 0});
         const auto start = std::chrono::steady_clock::now();
         drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
         drawing.context->Finish();
@@ -220,4 +228,4 @@ void DrawArena(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DrawArena)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DrawArena)->Args({4, 0})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -7,7 +7,9 @@
 #include "config/level/global_params.h"
 #include "config/monster/monster_scaling.h"
 #include "config/monster/ref_monster_list.h"
+#include "config/role/ref_role_list.h"
 #include "engine/core/rounding.h"
+#include "engine/model/model_renderer.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
@@ -20,6 +22,7 @@
 #include "foundation/core/layer_manager.h"
 #include "foundation/timers/timer_system.h"
 #include "profile/lobby/mgr_new_main.h"
+#include "profile/save/game_data_manager.h"
 #include "profile/save/pref_kinds.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
@@ -50,6 +53,30 @@ TEST(FighterBody, TheBodyRadiusFollowsTheKindAndTheHeroGetsACharacterController)
         EXPECT_TRUE(capsule->IsTrigger());
         EXPECT_FLOAT_EQ(capsule->Radius(), c.radius) << "type " << c.type;
         EXPECT_EQ(capsule->Center(), (engine::Vec3{0, 1, 0}));
+    }
+}
+
+// A boss standing on the hero must not hide it: every hero's fight body shows through what
+// covers it, and the monsters' bodies do not.
+TEST(FighterBody, EveryHerosBodyShowsThroughCoversAndAMonstersDoesNot) {
+    auto showsThrough = [](PlayerCtrl& fighter) {
+        ModelEntity* model = fighter.modelEntity();
+        const auto* renderer = model ? model->GameObject().GetComponent<engine::ModelRenderer>() : nullptr;
+        return renderer && renderer->Material().xray;
+    };
+    std::vector<RoleData> heroes;
+    {
+        test::Arena tables;
+        for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
+    }
+    ASSERT_FALSE(heroes.empty());
+    for (const RoleData& role : heroes) {
+        test::Arena arena;
+        GameDataManager::PlayerCurrentRole.Set(role.Id);
+        EXPECT_TRUE(showsThrough(arena.SpawnHero())) << role.Model;
+        engine::Ref<PlayerCtrl> monster = arena.SpawnMonster(1, {3, 0, 0});
+        ASSERT_TRUE(monster);
+        EXPECT_FALSE(showsThrough(*monster));
     }
 }
 

@@ -1,9 +1,11 @@
-// The bot plays a new save through the tutorial and chapter 1 while the test watches where the
-// hero stands on the screen: never under the movement stick's background at rest, the super and
-// hero-skill buttons, or the head-up display along the top.
+// Where the hero stands on the screen: never under the movement stick's background at rest, the
+// super and hero-skill buttons, or the head-up display along the top. The bot plays a new save
+// through the tutorial and chapter 1; in the levels that scroll upwards the hero, once the view
+// has climbed, walks down as far as it can.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,10 +16,13 @@
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/fight_mode_state.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
 #include "lab/game_play_host.h"
 #include "lab/options.h"
 #include "lab/play.h"
 #include "lab/play_runner.h"
+#include "lab/play_script.h"
 #include "lab/ui_probe.h"
 
 namespace lab {
@@ -46,6 +51,30 @@ bool IsControl(const engine::GameObject& node) {
     return parent && parent->GameObject().Name() == control->second;
 }
 
+// Adds the rectangle of each control shown now that is not in `rests` yet.
+void AddControlRects(engine::World& world, std::map<std::string, engine::Rect>& rests) {
+    VisitActive(world, [&](engine::GameObject& node) {
+        const auto* rect = node.GetComponent<engine::RectTransform>();
+        if (rect && IsControl(node)) rests.try_emplace(node.Transform().Path(), rect->WorldRect());
+    });
+}
+
+// The control that the hero stands under, described with the moment; empty when none.
+std::string HeroUnder(const std::map<std::string, engine::Rect>& rests, double seconds) {
+    const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!hero || !camera) return "";
+    const engine::Vec3 at = hero->Transform().Position();
+    const engine::Vec3 screen = camera->WorldToScreenPoint(at);
+    for (const auto& [path, rect] : rests) {
+        if (!rect.Contains({screen.x, screen.y})) continue;
+        return fmt::format(
+            "at {:.1f} s the hero stood at ({:.0f}, {:.0f}), ({:.1f}, {:.1f}) on the floor, under {}",
+            seconds, screen.x, screen.y, at.x, at.z, path);
+    }
+    return "";
+}
+
 TEST(ControlsClear, TheHeroStaysClearOfTheControlsThroughChapterOne) {
 #if defined(WS_SANITIZE)
     GTEST_SKIP() << "a whole chapter takes too long under the sanitizers; the release run plays it";
@@ -67,26 +96,13 @@ TEST(ControlsClear, TheHeroStaysClearOfTheControlsThroughChapterOne) {
     std::string under;
     while (!runner.IsShown(kResultClose) && runner.Seconds() < kChapterSeconds) {
         ASSERT_TRUE(runner.BotStep(error)) << error;
-        engine::World& world = host.World();
-        VisitActive(world, [&](engine::GameObject& node) {
-            const auto* rect = node.GetComponent<engine::RectTransform>();
-            if (rect && IsControl(node)) rests.try_emplace(node.Transform().Path(), rect->WorldRect());
-        });
+        AddControlRects(host.World(), rests);
         const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
-        const engine::Camera* camera = engine::Camera::Main();
-        if (!hero || !camera || !hero->GameObject().ActiveInHierarchy() ||
+        if (!hero || !engine::Camera::Main() || !hero->GameObject().ActiveInHierarchy() ||
             game::CurrentModeState() != game::ModeState::MissionStart)
             continue;
-        const engine::Vec3 screen = camera->WorldToScreenPoint(hero->Transform().Position());
         ++watched;
-        for (const auto& [path, rect] : rests) {
-            if (!rect.Contains({screen.x, screen.y})) continue;
-            const engine::Vec3 at = hero->Transform().Position();
-            under = fmt::format(
-                "at {:.1f} s the hero stood at ({:.0f}, {:.0f}), ({:.1f}, {:.1f}) on the floor, under {}",
-                runner.Seconds(), screen.x, screen.y, at.x, at.z, path);
-            break;
-        }
+        under = HeroUnder(rests, runner.Seconds());
         if (!under.empty()) break;
     }
     EXPECT_EQ(under, "");
@@ -96,6 +112,72 @@ TEST(ControlsClear, TheHeroStaysClearOfTheControlsThroughChapterOne) {
     for (const auto& [path, rect] : rests) found += path + "; ";
     EXPECT_EQ(rests.size(), kControls.size()) << found;
     EXPECT_GT(watched, 60 * 60 * 3);
+}
+
+// A level whose first step scrolls the view upwards, by its id, and the seconds that the bot
+// plays before the climb is surely over (the start sequence, then 3 units a second).
+struct ScrollCase {
+    int levelId;
+    double seconds;
+    float targetX;
+};
+
+TEST(ControlsClear, AfterAnUpwardScrollTheHeroCannotWalkUnderTheControls) {
+#if defined(WS_SANITIZE)
+    GTEST_SKIP() << "three levels of bot play take too long under the sanitizers; the release run plays them";
+#endif
+    // Chapter 2's climb of 12 units, chapter 3's of 16 and chapter 7's of 10.
+    for (const ScrollCase& scroll : {ScrollCase{13, 7, 6}, ScrollCase{24, 9, 0}, ScrollCase{63, 7, 2}}) {
+        SCOPED_TRACE(fmt::format("level {}", scroll.levelId));
+        const std::string text = fmt::format(
+            "wait 0.5\n"
+            "set-pref gameDataHandGuideLevel int 11\n"
+            "set-pref CurrentLevel int {0}\n"
+            "set-pref PrefKey_PlayerRoles text {{\"1001\":{{\"Level\":20,\"ImproveLevel\":0}}}}\n"
+            "set-pref GameProgressData text {{\"GameMode\": 12, \"LevelId\": {0}}}\n"
+            "restart\n"
+            "until visible WndReturnGame.BtnOk 10\n"
+            "wait 0.5\n"
+            "tap WndReturnGame.BtnOk\n"
+            "until visible Canvas2D/UIFightBase/WndGameConsoleMono/Stage/txtStage 10\n"
+            "bot for {1}\n"
+            "key down 3\n",
+            scroll.levelId, scroll.seconds);
+        PlayScript script;
+        std::string error;
+        ASSERT_TRUE(ParsePlayScript(text, "scroll", script, error)) << error;
+        PlaySession session;
+        std::ostringstream out, err;
+        int64_t date = 0;
+        ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
+        ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
+        GamePlayHost host;
+        PlayRunner runner(host, session.environment, "scroll", out, {});
+        ASSERT_TRUE(runner.Run(script, error)) << error;
+        ASSERT_EQ(game::CurrentModeState(), game::ModeState::MissionStart);
+        const game::GameModeManager* mode = game::GameModeManager::Instance();
+        const game::MissionManager* mission = mode ? mode->CurMission.TryGet() : nullptr;
+        ASSERT_TRUE(mission && mission->StartPoint);
+        EXPECT_NEAR(mission->StartPoint->Position().x, scroll.targetX, 1) << "the view has climbed";
+        // The hero, walked down, stops above the tops of the stick and the two buttons.
+        std::map<std::string, engine::Rect> rests;
+        AddControlRects(host.World(), rests);
+        float controlsTop = 0;
+        int bottomControls = 0;
+        for (const auto& [path, rect] : rests) {
+            if (!path.ends_with("/Rest/Bg") && !path.ends_with("/UIObj/btnSuper") &&
+                !path.ends_with("/UIObj/btnMaster"))
+                continue;
+            ++bottomControls;
+            controlsTop = std::max(controlsTop, rect.Max().y);
+        }
+        EXPECT_EQ(bottomControls, 3);
+        const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+        ASSERT_TRUE(hero && engine::Camera::Main());
+        const engine::Vec3 at = hero->Transform().Position();
+        EXPECT_GT(engine::Camera::Main()->WorldToScreenPoint(at).y, controlsTop)
+            << "the hero stood at (" << at.x << ", " << at.z << ") on the floor";
+    }
 }
 
 }  // namespace

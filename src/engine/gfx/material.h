@@ -1,5 +1,6 @@
 #pragma once
-/// How one drawn mesh looks beyond its vertices: tint, hit flash, freeze, outline and shadow.
+/// How one drawn mesh looks beyond its vertices: tint, hit flash, freeze, outline, shadow, and
+/// whether it shows through what covers it.
 #include "engine/core/math.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ struct MaterialParams {
     /// 0..1: the whole model's opacity; below 1 it is drawn after the opaque ones.
     float alpha = 1;
     bool outline = true;
+    /// Where a nearer live mesh covers an opaque body, its silhouette is inked over the cover
+    /// (cream at 60% facing the eye, cyan at 90% at the edges), once per pixel: the hero stays in
+    /// sight behind a boss. Still scenery lies under the actors and never covers them.
+    bool xray = false;
     ShadowKind shadow = ShadowKind::None;
     /// Radius of a blob shadow, in world units.
     float shadowRadius = 0.6f;

@@ -54,7 +54,7 @@ public:
     void Fields(FieldVisitor& v) override {
         v("model", modelPath_)("detail", detail_)("static", static_)("tint", material_.tint)(
             "outline", material_.outline)("shadow", material_.shadow)("shadowRadius", material_.shadowRadius)(
-            "sortOrder", material_.sortOrder);
+            "sortOrder", material_.sortOrder)("xray", material_.xray);
     }
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/ground_follower.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_registry.h"
@@ -26,6 +27,7 @@ void RegisterPhysicsComponents() {
     RegisterComponent<CapsuleCollider>("CapsuleCollider");
     RegisterComponent<MeshCollider>("MeshCollider");
     RegisterComponent<CharacterController>("CharacterController");
+    RegisterComponent<GroundFollower>("GroundFollower");
 }
 
 }  // namespace engine

@@ -168,7 +168,7 @@ private:
     MsaaGovernor governor_;
     int lastSamples_ = 0;
     std::unique_ptr<GpuCache> cache_;
-    GlProgram toon_, hull_, shadow_, blob_, fx_, ui_, blit_, grade_;
+    GlProgram toon_, hull_, shadow_, xray_, blob_, fx_, ui_, blit_, grade_;
 
     RenderTarget screenTarget_;
     RenderTarget imageTarget_;

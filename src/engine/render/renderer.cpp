@@ -195,6 +195,7 @@ bool GlRenderer::Initialise(std::string& error) {
         {toon_, shaders::kMeshVertex, shaders::kToonFragment, ""},
         {hull_, shaders::kMeshVertex, shaders::kHullFragment, "#define HULL 1\n"},
         {shadow_, shaders::kMeshVertex, shaders::kShadowFragment, "#define SHADOW 1\n"},
+        {xray_, shaders::kMeshVertex, shaders::kXrayFragment, ""},
         {blob_, shaders::kBlobVertex, shaders::kBlobFragment, ""},
         {fx_, shaders::kFxVertex, shaders::kFxFragment, ""},
         {ui_, shaders::kUiVertex, shaders::kUiFragment, ""},

@@ -37,7 +37,7 @@ uint64_t Signature(const std::vector<MeshItem>& still, const std::vector<Mat4>& 
         const float look[] = {m.tint.r, m.tint.g, m.tint.b, m.tint.a,
                               m.flash,  m.freeze, m.alpha,  m.shadowRadius};
         hash = Mix(hash, look, sizeof(look));
-        const int flags[] = {m.outline ? 1 : 0, int(m.shadow), m.sortOrder};
+        const int flags[] = {m.outline ? 1 : 0, m.xray ? 1 : 0, int(m.shadow), m.sortOrder};
         hash = Mix(hash, flags, sizeof(flags));
         hash = Mix(hash, &bones[size_t(item.firstBone)], sizeof(Mat4) * size_t(item.boneCount));
     }

@@ -119,6 +119,25 @@ void main() {
 }
 )";
 
+// Cream where the body faces the eye at 60%, so that it plainly lies behind the cover, and a
+// stronger cyan towards its edges, so that the hero's shape reads over any colour.
+const char* const kXrayFragment = R"(
+precision highp float;
+in vec3 vNormal;
+in vec3 vEffects;
+out vec4 outColor;
+const vec3 kCream = vec3(1.0, 0.98, 0.925);
+const vec3 kCyan = vec3(0.36, 0.816, 1.0);
+const float kInnerAlpha = 0.6;
+const float kEdgeAlpha = 0.9;
+void main() {
+    float inner = smoothstep(0.3, 0.6, clamp(normalize(vNormal).z, 0.0, 1.0));
+    vec3 color = mix(kCyan, kCream, inner);
+    float alpha = mix(kEdgeAlpha, kInnerAlpha, inner) * vEffects.z;
+    outColor = vec4(color * alpha, alpha);
+}
+)";
+
 // Violet, once per pixel (the stencil keeps overlapping parts from darkening twice).
 const char* const kShadowFragment = R"(
 precision highp float;

@@ -9,6 +9,8 @@ extern const char* const kMeshVertex;
 extern const char* const kToonFragment;
 extern const char* const kHullFragment;
 extern const char* const kShadowFragment;
+/// The flat ink of a body seen through what covers it, with the body's vertex stage.
+extern const char* const kXrayFragment;
 extern const char* const kBlobVertex;
 extern const char* const kBlobFragment;
 extern const char* const kFxVertex;

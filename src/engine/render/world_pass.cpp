@@ -26,6 +26,9 @@ const Vec4 kShadowColor{0.23f * kShadowAlpha, 0.12f * kShadowAlpha, 0.42f * kSha
 constexpr Vec3 kViewLight{-0.44f, 0.64f, 0.63f};
 // Shadows would stretch without end under a grazing light.
 constexpr float kLeastLightHeight = 0.35f;
+// The stencil bit that marks where bodies that show through covers are seen; the flattened
+// shadows count in the low bits.
+constexpr GLint kXrayBit = 0x80;
 // Animated parts swing beyond the rest bounds.
 constexpr float kCullSlack = 1.5f;
 
@@ -183,7 +186,7 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
     glActiveTexture(GL_TEXTURE0);
     glDepthFunc(GL_LEQUAL);
 
-    InstanceGroups bodies, hulls;
+    InstanceGroups bodies, hulls, xrayBodies, xrayHulls;
     alphaScratch_.clear();
     for (const MeshItem& item : items) {
         if (!IsOpaque(*item.material)) {
@@ -191,21 +194,55 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
             continue;
         }
         const InstanceData data = InstanceOf(item);
-        bodies.Add(item.mesh, data);
-        if (item.material->outline && !item.mesh->hullIndices.empty()) hulls.Add(item.mesh, data);
+        const bool xray = item.material->xray;
+        (xray ? xrayBodies : bodies).Add(item.mesh, data);
+        if (item.material->outline && !item.mesh->hullIndices.empty())
+            (xray ? xrayHulls : hulls).Add(item.mesh, data);
     }
+    // With a body that shows through covers, whatever ends up in front writes in the stencil
+    // whether it is such a body: afterwards the bit holds where those bodies are seen.
+    const bool marking = !xrayBodies.meshes.empty();
+    if (marking) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(kXrayBit);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+    auto mark = [&](bool xray) {
+        if (marking) glStencilFunc(GL_ALWAYS, xray ? kXrayBit : 0, kXrayBit);
+    };
+    auto draw = [&](const InstanceGroups& groups, bool hull) {
+        for (size_t i = 0; i < groups.meshes.size(); ++i)
+            DrawInstances(*groups.meshes[i], hull, groups.instances[i]);
+    };
     SetDrawState(true, true, false);
     glCullFace(GL_BACK);
     SetMeshUniforms(toon_, setup, target);
-    for (size_t i = 0; i < bodies.meshes.size(); ++i)
-        DrawInstances(*bodies.meshes[i], false, bodies.instances[i]);
+    mark(false);
+    draw(bodies, false);
+    mark(true);
+    draw(xrayBodies, false);
     // The bodies' pixels are filled while the hulls' vertices are shaded.
     glFlush();
     // The hull's back faces, pushed out: ink wherever the body does not cover it.
     glCullFace(GL_FRONT);
     SetMeshUniforms(hull_, setup, target);
-    for (size_t i = 0; i < hulls.meshes.size(); ++i)
-        DrawInstances(*hulls.meshes[i], true, hulls.instances[i]);
+    mark(false);
+    draw(hulls, true);
+    mark(true);
+    draw(xrayHulls, true);
+    if (marking) {
+        // The flagged bodies again, only where something nearer covers them and not where
+        // they themselves show; the bit, set as each pixel is inked, keeps it to once.
+        SetDrawState(true, false, true);
+        glDepthFunc(GL_GREATER);
+        glCullFace(GL_BACK);
+        glStencilFunc(GL_NOTEQUAL, kXrayBit, kXrayBit);
+        SetMeshUniforms(xray_, setup, target);
+        draw(xrayBodies, false);
+        glDepthFunc(GL_LEQUAL);
+        glStencilMask(0xFF);
+        glDisable(GL_STENCIL_TEST);
+    }
 
     if (alphaScratch_.empty()) {
         glDisable(GL_CULL_FACE);

@@ -117,7 +117,7 @@ TEST_F(ArenaSceneTest, WallsCloseTheFieldOnScreen) {
         {"top, through the gate", {1, 0, 0}, kWallLayer},
         {"left", {0, 0, 1}, kWallLayer},
         {"right", {0, 0, -1}, kWallLayer},
-        // The bottom edge is a wall above the fight controls, with the wood under them.
+        // The bottom edge's wall, above the controls, before the air wall along the screen's foot.
         {"bottom", {-1, 0, 0}, kWallLayer},
         {"top left", Vec3(1, 0, 0.6f).Normalized(), kWallLayer},
         {"bottom right", Vec3(-1, 0, -0.3f).Normalized(), kWallLayer},

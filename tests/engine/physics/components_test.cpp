@@ -1,5 +1,6 @@
-// Collider components and the character controller in a running world: contacts reach the
-// components of both objects, follow the object tree, and survive handlers that end objects.
+// Collider components, the character controller and the ground follower in a running world:
+// contacts reach the components of both objects, follow the object tree, and survive handlers
+// that end objects.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/ground_follower.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_registry.h"
@@ -477,4 +479,65 @@ TEST_F(ColliderComponents, ControllerSlidesAlongAWallOfCollidersAndTeleportsStic
     EXPECT_NEAR(hero.Transform().Position().y, 0.0f, 0.02f);
     EXPECT_TRUE(controller.IsGrounded());
     (void)wall;
+}
+
+// A wall carried after a marker on the ground plane, as a field's edge follows the view: it
+// stays put without its marker and keeps its own height. The hero and a walker (a trigger that
+// only steers) on a shoved layer that it runs into, or that come down inside it, are put out past
+// its face rather than left inside it; a walker on another layer is not, and nobody on the
+// field's side moves when the wall backs away.
+TEST_F(ColliderComponents, AGroundFollowerCarriesItsWallAndShovesWhatItMeets) {
+    constexpr int kShoved = 3;
+    GameObject& edge = *GameObject::Create("Edge");
+    edge.Transform().SetPosition({0, 2, 0});
+    auto& follower = edge.AddComponent<GroundFollower>();
+    follower.target = "Marker";
+    follower.shoveLayers = {kShoved};
+    GameObject& wall = *GameObject::Create("Wall", &edge.Transform());
+    wall.Transform().SetLocalPosition({-5, 0, 0});
+    wall.AddComponent<BoxCollider>().SetSize({4, 4, 10});
+    GameObject& hero = Hero({-2.4f, 0, 1});
+    hero.SetLayer(kShoved);
+    auto walker = [&](const char* name, int layer) -> GameObject& {
+        GameObject& object = *GameObject::Create(name);
+        object.SetLayer(layer);
+        object.Transform().SetPosition({-2.4f, 0, -2});
+        auto& capsule = object.AddComponent<CapsuleCollider>();
+        capsule.SetIsTrigger(true);
+        capsule.SetCenter({0, 1, 0});
+        return object;
+    };
+    GameObject& shoved = walker("Shoved", kShoved);
+    GameObject& passed = walker("Passed", kShoved + 1);
+    Step();
+    EXPECT_EQ(edge.Transform().Position(), (Vec3{0, 2, 0})) << "no marker yet";
+
+    GameObject& marker = *GameObject::Create("Marker");
+    for (int step = 0; step < 60; ++step) {
+        marker.Transform().SetPosition({0.05f * float(step + 1), 0, 0});
+        Step();
+    }
+    EXPECT_NEAR(edge.Transform().Position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(edge.Transform().Position().y, 2.0f);
+    // The wall's face is at x = 0; the hero and the walker (radius 0.5) stand clear of it.
+    for (const GameObject* ahead : {&hero, &shoved}) {
+        SCOPED_TRACE(ahead->Name());
+        EXPECT_GE(ahead->Transform().Position().x, 0.5f - 0.06f);
+    }
+    EXPECT_NEAR(hero.Transform().Position().z, 1.0f, 1e-4f);
+    EXPECT_EQ(passed.Transform().Position(), (Vec3{-2.4f, 0, -2}));
+
+    // The wall stands: a walker that comes down deep inside it is still put out past its face.
+    shoved.Transform().SetPosition({-3, 0, -2});
+    Step();
+    EXPECT_GE(shoved.Transform().Position().x, 0.5f - 0.06f);
+
+    // The wall backs away and stands again: the hero it left, even one touching its face from
+    // the field's side, stays where it stood.
+    marker.Transform().SetPosition({-3, 0, 0});
+    Step();
+    EXPECT_NEAR(edge.Transform().Position().x, -3.0f, 1e-4f);
+    hero.Transform().SetPosition({-5.55f, 0, 1});
+    Step();
+    EXPECT_EQ(hero.Transform().Position(), (Vec3{-5.55f, 0, 1}));
 }

@@ -89,7 +89,10 @@ TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
         AddModel(monsters[i % 5], at, kFacingCameraYaw + float(i % 7) * 12 - 36, ShadowKind::Blob, 0.7f,
                  kCrowdDetail);
     }
-    AddModel("Models/Squire", {0, 0, 0}, kFacingCameraYaw, ShadowKind::Blob, 0.8f, kHeroDetail);
+    // The hero shows through what covers it, as its body's template says.
+    ModelRenderer& hero =
+        AddModel("Models/Squire", {0, 0, 0}, kFacingCameraYaw, ShadowKind::Blob, 0.8f, kHeroDetail);
+    hero.Material().xray = true;
     AddModel("Models/CinderKing", {9, 0, 3}, kFacingCameraYaw, ShadowKind::Blob, 2.2f, kCrowdDetail);
     for (int i = 0; i < 3; ++i) {
         const float angle = float(i) * 2.0944f;

@@ -212,6 +212,56 @@ TEST_F(RenderTest, FlattenedShadowDarkensOncePerPixel) {
     EXPECT_LT(doubled, single / 10);
 }
 
+// A flagged body drawn again where a nearer mesh covers it: a blue hero of four boxes (one
+// mesh), two of them behind a red wall, one behind the other; and one outside the wall in
+// front of a fourth.
+TEST_F(RenderTest, BodyThatShowsThroughCoversIsInkedOnceWhereCovered) {
+    const Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0}, 3.0f, kSky);
+    Mesh wallMesh = MakeBox({0.6f, 1.0f, 0.2f}, kRed);
+    Mesh heroMesh = MakeBox({0.5f, 0.5f, 0.5f}, Color::Rgb(0x3060E0));
+    Model wall;
+    wall.mesh = &wallMesh;
+    world->Get<DrawRegistry>().Add(wall);
+    const struct {
+        Vec3 centre, scale;
+    } parts[] = {
+        {{-0.25f, 0, 2}, {0.5f, 0.5f, 0.5f}},    // behind the wall
+        {{0.15f, 0, 3.5f}, {0.7f, 0.7f, 0.5f}},  // behind the wall and the first part
+        {{1.0f, 0, 2}, {0.6f, 0.4f, 0.5f}},      // beside the wall
+        {{1.0f, 0.3f, 4}, {0.8f, 1.0f, 0.5f}},   // beside the wall, behind the third part
+    };
+    std::vector<Model> hero(std::size(parts));
+    for (size_t i = 0; i < hero.size(); ++i) {
+        hero[i].mesh = &heroMesh;
+        hero[i].pose = Mat4::TRS(parts[i].centre, Quat::Identity(), parts[i].scale);
+        world->Get<DrawRegistry>().Add(hero[i]);
+    }
+    const Image plain = Draw(360, 640);
+    const int plainCalls = renderer->LastFrame().drawCalls;
+    for (Model& part : hero) part.material.xray = true;
+    const Image inked = Draw(360, 640);
+    Keep(inked, "xray_through_wall");
+    EXPECT_EQ(renderer->LastFrame().drawCalls, plainCalls + 1) << "one more draw for the flagged mesh";
+
+    // Cream at 60% over the wall, where one part or two lie behind it.
+    const Color cream = Color::Rgb(0xFFFAEC);
+    for (const Vec3 behind : {Vec3{-0.4f, 0, 0}, Vec3{0.35f, 0, 0}, Vec3{-0.1f, 0, 0}}) {
+        const Color wallSeen = Seen(plain, camera, behind), seen = Seen(inked, camera, behind);
+        EXPECT_GT(wallSeen.r, wallSeen.g + 0.5f) << "the wall hides the hero at " << behind.x;
+        EXPECT_NEAR(seen.r, 0.4f * wallSeen.r + 0.6f * cream.r, 0.03f) << behind.x;
+        EXPECT_NEAR(seen.g, 0.4f * wallSeen.g + 0.6f * cream.g, 0.03f) << behind.x;
+        EXPECT_NEAR(seen.b, 0.4f * wallSeen.b + 0.6f * cream.b, 0.03f) << behind.x;
+    }
+    // Nothing changes where the hero is not behind the wall, nor where it shows itself,
+    // whichever of its parts is in front.
+    for (const Vec3 open : {Vec3{0, 0.7f, 0}, Vec3{1.1f, 0, 0}, Vec3{1.0f, 0.6f, 0}, Vec3{0, 2, 0}}) {
+        const Color before = Seen(plain, camera, open), after = Seen(inked, camera, open);
+        EXPECT_NEAR(after.r, before.r, 0.01f) << open.x << ", " << open.y;
+        EXPECT_NEAR(after.g, before.g, 0.01f) << open.x << ", " << open.y;
+        EXPECT_NEAR(after.b, before.b, 0.01f) << open.x << ", " << open.y;
+    }
+}
+
 TEST_F(RenderTest, NoCameraClearsToTheLetterbox) {
     const Image image = Draw(32, 32);
     EXPECT_LT(Brightness(At(image, 16, 16)), 0.01f);

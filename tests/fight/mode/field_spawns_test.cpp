@@ -1,0 +1,108 @@
+// The shipped levels against their arena's bottom edge: wherever the view stands (at the
+// level's start and at each target that its scroll steps climb or drop to), every spawn point
+// that a step may draw there (a point of a spawn-point object within 18 units of the start
+// point) lies inside the field, above the edge's wall, and never in the scenery under the
+// controls. The scenes place the edge at the
+// level's start, from which the walkable grid is baked.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/source_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// How far the steps draw spawn points from the start point, and the room a monster needs.
+constexpr float kSpawnReach = 18.0f;
+constexpr float kMonsterRoom = 1.0f;
+
+json Read(const std::string& relative) {
+    std::ifstream in(test::SourcePath(relative));
+    std::stringstream text;
+    text << in.rdbuf();
+    return json::parse(text.str(), nullptr, true, true);
+}
+
+const json* Root(const json& scene, const std::string& name) {
+    const auto roots = scene.find("roots");
+    if (roots == scene.end()) return nullptr;
+    for (const json& root : *roots)
+        if (root.value("name", "") == name) return &root;
+    return nullptr;
+}
+
+float X(const json& node) { return node.contains("position") ? node["position"][0].get<float>() : 0.0f; }
+float Z(const json& node) { return node.contains("position") ? node["position"][2].get<float>() : 0.0f; }
+
+bool OffersSpawnPoints(const json& node) {
+    for (const json& component : node.value("components", json::array()))
+        if (component.value("type", "") == "SpawnPointConfig") return true;
+    return false;
+}
+
+float Number(const std::string& vector) { return std::stof(vector.substr(0, vector.find('|'))); }
+
+// The x of the face of the bottom edge's wall, for an edge at x = 0.
+float EdgeFace(const json& arena) {
+    const json* edge = Root(arena, "BottomEdge");
+    for (const json& child : edge ? edge->value("children", json::array()) : json::array()) {
+        for (const json& component : child.value("components", json::array()))
+            if (component.value("type", "") == "BoxCollider")
+                return X(child) + component["size"][0].get<float>() * 0.5f;
+    }
+    ADD_FAILURE() << "the arena has no bottom wall";
+    return 0;
+}
+
+TEST(FieldSpawns, EverySpawnPointAStepCanDrawLiesAboveTheBottomEdge) {
+    std::map<int, std::vector<float>> scrollTargets;
+    for (const json& row : Read("data/RefData/MissionConfig.json"))
+        if (row["MissonType"] == 1)
+            scrollTargets[row["Id"].get<int>() / 10].push_back(Number(row["MissionParam"]));
+
+    std::vector<std::string> faults;
+    int levels = 0;
+    for (const json& level : Read("data/RefData/Level.json")) {
+        const std::string name = level["ResName"];
+        if (!fs::exists(test::SourcePath("data/Scenes/" + name + ".json"))) continue;
+        const json scene = Read("data/Scenes/" + name + ".json");
+        const std::string base = scene.value("base", "");
+        if (base.find("Arena_") == std::string::npos) continue;
+        ++levels;
+        const float face = EdgeFace(Read("data/" + base + ".json"));
+        const float start = Number(level["CamStartPos"]);
+        const json* edge = Root(scene, "BottomEdge");
+        if ((edge ? X(*edge) : 0.0f) != start)
+            faults.push_back(name + ": the bottom edge is not at the start");
+        std::vector<float> views = {start};
+        const int steps = level["Chapter"].get<int>() * 100 + level["Level"].get<int>();
+        for (float target : scrollTargets[steps]) views.push_back(target);
+        for (const json& root : scene["roots"]) {
+            if (!OffersSpawnPoints(root)) continue;
+            for (const json& point : root.value("children", json::array())) {
+                const float x = X(root) + X(point), z = Z(root) + Z(point);
+                for (float view : views) {
+                    if (std::hypot(x - view, z) > kSpawnReach || x >= view + face + kMonsterRoom) continue;
+                    faults.push_back(fmt::format("{}: {}/{} at x = {:g} with the view at {:g}", name,
+                                                 root.value("name", ""), point.value("name", ""), x, view));
+                }
+            }
+        }
+    }
+    EXPECT_GT(levels, 90);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+}  // namespace
