@@ -87,7 +87,9 @@ const vec3 kGlossDirection = vec3(-0.38, 0.55, 0.745);
 const vec3 kShadeTint = vec3(0.8, 0.7, 0.9);
 const vec3 kWarmWhite = vec3(1.0, 0.96, 0.86);
 const vec3 kRimColor = vec3(0.3137, 0.502, 0.6275);
-const vec3 kIce = vec3(0.62, 0.88, 1.0);
+// Frozen bodies run from deep to pale ice by their own lightness.
+const vec3 kIceDeep = vec3(0.3, 0.58, 0.92);
+const vec3 kIcePale = vec3(0.78, 0.94, 1.0);
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -100,8 +102,14 @@ void main() {
     color = mix(color, kWarmWhite, 0.2 * smoothstep(0.84, 0.89, d));
     color += kRimColor * (0.5 * c + 0.4) * smoothstep(0.54, 0.62, dot(n, kRimDirection));
     color = mix(color, vec3(1.0), vGlossGlow.x * smoothstep(0.955, 0.97, dot(n, kGlossDirection)));
+    // Ice keeps the body's lightness and none of its hue: a red or violet body mixed with blue
+    // turned stone grey, while this reads as ice on every hue, and the face and markings still
+    // show through. Edges turned from the eye frost white.
     float frozen = vEffects.y;
-    color = mix(color, kIce * (0.8 + 0.25 * d), 0.65 * frozen);
+    float lightness = dot(color, vec3(0.299, 0.587, 0.114));
+    vec3 ice = mix(kIceDeep, kIcePale, smoothstep(0.15, 0.85, lightness));
+    ice = mix(ice, vec3(1.0), 0.5 * smoothstep(0.45, 0.15, abs(n.z)));
+    color = mix(color, ice, frozen);
     color = mix(color, vec3(1.0), vEffects.x);
     float alpha = vColor.a * vEffects.z;
     outColor = vec4(min(color, vec3(1.0)) * alpha, alpha);

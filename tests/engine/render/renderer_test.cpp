@@ -77,10 +77,36 @@ TEST_F(ToonCube, HitFlashTurnsItWhiteAndTintAndAlphaApply) {
     const Color half = seen();
     EXPECT_NEAR(half.r, (plain.r + kSky.r) / 2, 0.06f);
     EXPECT_NEAR(half.g, (plain.g + kSky.g) / 2, 0.06f);
+}
+
+// Ice must read as ice whatever the body's hue: blue mixed into a red body came out the grey
+// lilac of stone.
+TEST_F(ToonCube, FrozenBodyReadsAsIceOnEveryHue) {
+    const Vec3 lit{-0.25f, -0.1f, 0}, shaded{0.3f, -0.1f, 0};
+    const struct {
+        const char* name;
+        Color color;
+    } bodies[] = {
+        {"red", kRed},
+        {"violet", Color::Rgb(0xA98BFF)},
+        {"green", Color::Rgb(0x3FBF30)},
+        {"orange", Color::Rgb(0xFFB040)},
+        {"cream", Color::Rgb(0xFFFAEC)},
+    };
     model.material.freeze = 1;
-    model.material.alpha = 1;
-    const Color frozen = seen();
-    EXPECT_GT(frozen.b, frozen.r - 0.1f) << "frozen turns icy";
+    for (const auto& body : bodies) {
+        box = MakeBox({0.5f, 0.5f, 0.5f}, body.color);
+        box.Changed();
+        const Image image = Draw(180, 320);
+        for (const Vec3 face : {lit, shaded}) {
+            const Color c = Seen(image, *camera, face);
+            EXPECT_GT(c.b, c.r + 0.15f) << body.name << ": blue over red";
+            EXPECT_GT(c.g, c.r + 0.05f) << body.name << ": towards cyan, not lilac";
+            EXPECT_GE(c.b, c.g - 0.02f) << body.name << ": blue, not green";
+        }
+        EXPECT_GT(Brightness(Seen(image, *camera, lit)), Brightness(Seen(image, *camera, shaded)))
+            << body.name << ": the ice keeps the light";
+    }
 }
 
 TEST_F(ToonCube, MultisamplingSoftensEdges) {
