@@ -28,7 +28,8 @@ namespace game {
 
 namespace SkillTrigger {
 class SkillTrigger_Volume;
-}
+class SkillTrigger_CountedHit;
+}  // namespace SkillTrigger
 
 namespace cast {
 /// Stands for the effect-playing trigger: an effect with a switched-off hit volume of `size`
@@ -37,6 +38,11 @@ struct Volume {
     using Trigger = SkillTrigger::SkillTrigger_Volume;
     engine::Vec3 size{6, 2, 6};
     std::vector<engine::Ref<engine::GameObject>>* made = nullptr;
+};
+/// A hit that counts how often it shows its effects and sound.
+struct CountedHit : Hit {
+    using Trigger = SkillTrigger::SkillTrigger_CountedHit;
+    int* shown = nullptr;
 };
 }  // namespace cast
 
@@ -60,6 +66,20 @@ public:
 
 private:
     cast::Volume _p;
+};
+
+class SkillTrigger_CountedHit : public SkillTrigger_Hit {
+public:
+    SkillTrigger_CountedHit(int index, SubSkillBase& subSkill, ConditionPtr condition,
+                            const cast::CountedHit& params)
+        : SkillTrigger_Hit(index, subSkill, std::move(condition), params), _shown(params.shown) {}
+    void ShowHitFx(engine::Vec3 hitPoint) override {
+        ++*_shown;
+        SkillTrigger_Hit::ShowHitFx(hitPoint);
+    }
+
+private:
+    int* _shown;
 };
 }  // namespace SkillTrigger
 
@@ -170,6 +190,36 @@ TEST_F(Hits, AContactWithoutFighterCountsButDealsNothing) {
     EXPECT_TRUE(damages.empty());
     EXPECT_EQ(finishes, (std::vector<bool>{true}));
     EXPECT_TRUE(s->HasEnded());
+}
+
+TEST_F(Hits, AVolumeRestingOnAWallShowsItsHitOncePerRehitInterval) {
+    // A blade held against a wall for a second: the volume reports the wall in every step.
+    engine::Ref<engine::GameObject> wall = test::Wall(arena, {0, 0, -30}, {1, 3, 1});
+    const struct {
+        const char* name;
+        float checkInterval;
+        int fewest, most;
+    } cases[] = {{"with the blades' re-hit interval", 0.2f, 4, 6},
+                 {"with none, at every contact", 0.0f, 50, 61}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shown = 0;
+        CastBuilder cast(hero, data);
+        SubSkillPtr s = cast.Sub("1")
+                            .Opening()
+                            .Now(cast::Volume{.made = &made})
+                            .OnFx(cast::CheckCollider{.triggerType = OnTriggerType::Stay,
+                                                      .hitLayers = {12, 16, 19, 20},
+                                                      .checkInterval = c.checkInterval})
+                            .OnFx(cast::CountedHit{{.hitCount = 999}, &shown})
+                            .Done();
+        s->StartLogic(hero.OwnerID());
+        arena.Step(1.0f);
+        EXPECT_GE(shown, c.fewest) << shown;
+        EXPECT_LE(shown, c.most) << shown;
+        s->FastStop();
+        arena.Step(0.1f);
+    }
 }
 
 TEST_F(Hits, ACasterKilledMidCastStillDealsItsHitsWithItsAttack) {

@@ -243,7 +243,18 @@ void SkillTrigger_PlayAround::NoteRecallStart() {
 
 void SkillTrigger_PlayAround::AimFromRing() {
     AimNearestEnemy();
-    if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(_calculatePos);
+    if (engine::GameObject* fx = Fx()) fx->Transform().SetPosition(LaunchPlace());
+}
+
+Vec3 SkillTrigger_PlayAround::LaunchPlace() const {
+    // A ray cast from inside a wall meets none of its faces, so the bounces could never turn a
+    // blade set off there: it would fly on inside the wall.
+    const engine::Transform* root = CasterRoot();
+    if (!root) return _calculatePos;
+    engine::RaycastHit hit;
+    const bool walled = engine::PhysicsWorld::Of(engine::World::Current())
+                            .Linecast(root->Position(), _calculatePos, hit, kAirWallAndWallMask);
+    return walled ? root->Position() : _calculatePos;
 }
 
 void SkillTrigger_PlayAround::FaceAlong(Vec3 dir) {

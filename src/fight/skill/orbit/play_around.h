@@ -180,8 +180,12 @@ protected:
     }
     /// `_startBackPos` becomes where the weapon is.
     void NoteRecallStart();
-    /// Faces the nearest enemy from the ring place (the weapon put there).
+    /// Faces the nearest enemy from the launch place (the weapon put there).
     void AimFromRing();
+    /// Where a weapon leaves its ring from: its ring place, or the caster's effect root when an
+    /// air wall or wall (layers 10, 16) lies on the straight way from that root to the ring
+    /// place, as it does when the ring place is inside one.
+    engine::Vec3 LaunchPlace() const;
     /// Sets the local yaw of the weapon model (the effect's first child), keeping its pitch
     /// and roll.
     void SetModelYaw(float degrees);

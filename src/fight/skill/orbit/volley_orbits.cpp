@@ -116,7 +116,7 @@ void StaggeredBullet::Stagger(float delayPerBlade) {
 
 void StaggeredBullet::StartFire() {
     SetBlateAngle(true);
-    if (engine::GameObject* fx = _fireFromRing ? Fx() : nullptr) fx->Transform().SetPosition(_calculatePos);
+    if (engine::GameObject* fx = _fireFromRing ? Fx() : nullptr) fx->Transform().SetPosition(LaunchPlace());
     AimNearestEnemy();
     _time = 0.0f;
 }

@@ -3,7 +3,8 @@
 ///
 /// - `SkillTrigger_PlayAround_FlyBulletGroup`: at 129 true every blade jumps to its ring place,
 ///   turns to the nearest enemy and flies, bouncing off the screen edges and walls, until 129
-///   false calls it back in 0.3 s (or 999 s of flight pass).
+///   false calls it back in 0.3 s (or 999 s of flight pass). A ring place behind or inside a
+///   wall is left for the hero's effect root (`LaunchPlace`).
 /// - `SkillTrigger_PlayAround_FlyBullet_TurnBack`: the bullets leave 0.3 s apart by blade
 ///   number toward the nearest enemy; at a wall or the screen edge a bullet spins home to its
 ///   ring place in 0.4 s and, while the hero still stands, fires again.
@@ -119,7 +120,7 @@ class StaggeredBullet : public SkillTrigger_PlayAround {
 public:
     void Start() override { StartHidden(); }
     void Fly(bool activeFly);
-    /// Flat for flight (with `fireFromRing`, back on the ring place), aimed at the nearest
+    /// Flat for flight (with `fireFromRing`, back at its launch place), aimed at the nearest
     /// enemy, and its wait started.
     void StartFire();
 

@@ -102,10 +102,21 @@ void SkillTrigger_Hit::End() {
 
 void SkillTrigger_Hit::ReceiveHit(engine::Collider& collider, engine::Vec3 hitPoint, OnTriggerType /*kind*/) {
     _target = FighterOf(collider);
-    ShowHitFx(hitPoint);
+    if (_target || SceneryLookDue()) ShowHitFx(hitPoint);
     engine::Vec3 pos = engine::Vec3::Zero();
     CalculateDamage(pos);
     SetHitCount(pos);
+}
+
+bool SkillTrigger_Hit::SceneryLookDue() {
+    const engine::GameObject* fx = SubSkill().Fx();
+    const auto* volume = fx ? fx->GetComponent<SkillCollider>() : nullptr;
+    const float interval = volume ? volume->colliderInfo().CheckInterval : 0.0f;
+    if (interval <= 0.0f) return true;
+    const double now = engine::World::Current().Time().time;
+    if (!(now > _sceneryLookUntil)) return false;
+    _sceneryLookUntil = now + interval;
+    return true;
 }
 
 void SkillTrigger_Hit::CalculateDamage(engine::Vec3& pos) {

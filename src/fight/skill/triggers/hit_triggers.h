@@ -6,14 +6,16 @@
 ///
 /// The trigger listens from its construction until `End`, in every state: contacts are dealt
 /// with also before its condition has started it. A contact without a fighter (a wall, the
-/// ground) shows effects and counts, but deals nothing. The caster is read through the
-/// sub-skill's held caster, so the hits of a caster that has died still carry its id and
-/// attack.
+/// ground) counts, but deals nothing; as a volume resting on a wall reports a contact in every
+/// physics step, such contacts show their effects and sound at most once per re-hit interval
+/// of the volume. The caster is read through the sub-skill's held caster, so the hits of a
+/// caster that has died still carry its id and attack.
 ///
 /// The kinds change one step each: `_ChangeDmg` doubles (or so) its damage while the blades
 /// fly, `_Ground` finishes on the first ground contact, `_Wall` finishes at the wall next to
 /// the level's exit, `_BigSword` places its effects its own way and `_RemoveTargetBuff` takes
 /// its entries' buffs off everyone it hit when it ends.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,7 +103,8 @@ public:
     /// Sets `End` and stops listening for contacts.
     void End() override;
 
-    /// The `HitBroadcast` listener; `hitPoint` is a world position.
+    /// The `HitBroadcast` listener; `hitPoint` is a world position. A contact without a
+    /// fighter shows the hit effects only when `SceneryLookDue`.
     virtual void ReceiveHit(engine::Collider& collider, engine::Vec3 hitPoint, OnTriggerType kind);
     /// Deals the damage to `_target`; `pos` receives the target's effect point.
     virtual void CalculateDamage(engine::Vec3& pos);
@@ -121,6 +124,11 @@ public:
 protected:
     /// Places a hit effect and returns it to the pool after 300 ms unless it times itself.
     static void ReturnLater(engine::GameObject& fx);
+    /// Whether a contact without a fighter may show the hit effects and sound now: true the
+    /// first time, then again once the re-hit interval of the sub-skill's hit volume (the
+    /// window in which it may not strike the same fighter twice) has passed on the game clock
+    /// since the last true; always true without a volume or with an interval of 0.
+    bool SceneryLookDue();
 
     float _damage = 0.0f;
     int _hitCount = 0;
@@ -136,6 +144,8 @@ protected:
 private:
     Callback<engine::Collider&, engine::Vec3, OnTriggerType> _hitListener;
     bool _listening = false;
+    /// The game time up to which contacts without a fighter show nothing.
+    double _sceneryLookUntil = -std::numeric_limits<double>::infinity();
 };
 
 class SkillTrigger_Hit_ChangeDmg : public SkillTrigger_Hit {

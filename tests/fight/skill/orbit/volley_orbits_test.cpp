@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "fight/skill/orbit/orbit_fixture.h"
+#include "fight/skill/trigger_test_support.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,35 @@ TEST_F(VolleyOrbits, AVolleyLeavesFromTheRingAtTheNearestEnemyAndComesBackInItsT
     }
     EXPECT_EQ(frames, 18);
     s->FastStop();
+}
+
+TEST_F(VolleyOrbits, AVolleyWhoseRingPlaceIsWalledOffLeavesFromTheHero) {
+    PlayerCtrl& nearest = Monster({0, 0, 5});
+    enum class Place { Free, InsideAWall, BehindAWall };
+    const struct {
+        const char* name;
+        Place place;
+    } cases[] = {{"a free ring place", Place::Free},
+                 {"a ring place inside a wall", Place::InsideAWall},
+                 {"a ring place behind a wall", Place::BehindAWall}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubSkillPtr s = Weapon(cast::PlayAround_FlyBulletGroup{.speed = 1.0f, .radius = 2.0f});
+        auto& blade = OrbitOf<SkillTrigger_PlayAround_FlyBulletGroup>(*s);
+        engine::Transform& fx = s->Fx()->Transform();
+        const Vec3 ring = blade.CalculatePos();
+        engine::Ref<engine::GameObject> wall;
+        if (c.place == Place::InsideAWall) wall = test::Wall(arena, ring, {1.2f, 4, 1.2f});
+        if (c.place == Place::BehindAWall) wall = test::Wall(arena, (ring + Root()) * 0.5f, {0.3f, 4, 0.3f});
+        Fly(*s, true);
+        const Vec3 from = c.place == Place::Free ? blade.CalculatePos() : Root();
+        EXPECT_LT(FlatDistance(fx.Position(), from), 1e-3f);
+        const Vec3 toNearest = Flat(nearest.TranFx()->Position() - Root()).Normalized();
+        EXPECT_GT(engine::Dot(Flat(fx.Forward()), toNearest), 0.99f);
+        s->FastStop();
+        if (wall) engine::Destroy(*wall);
+        arena.Step(kFrame);
+    }
 }
 
 TEST_F(VolleyOrbits, TurnBackBulletsLeaveOneAfterAnotherAndTurnBackAtTheScreenEdge) {
