@@ -32,6 +32,7 @@ struct Model final : MeshDrawable {
     MaterialParams material;
     int layer = 0;
     bool still = false;
+    const Transform* carrier = nullptr;
 
     int DrawLayer() const override { return layer; }
     const Mesh* DrawMesh() const override { return mesh; }
@@ -41,6 +42,7 @@ struct Model final : MeshDrawable {
     }
     const MaterialParams& DrawMaterial() const override { return material; }
     bool DrawStatic() const override { return still; }
+    const Transform* DrawCarrier() const override { return carrier; }
 };
 
 /// One camera-facing square of a colour at a place.
