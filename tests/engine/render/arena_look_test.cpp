@@ -124,12 +124,6 @@ TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
     EXPECT_GT(field.g, field.b);
 }
 
-double MeanDifference(const Image& a, const Image& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
-    return sum / double(a.pixels.size());
-}
-
 TEST_F(ArenaLook, AScrollStepKeepsTheCachedScenery) {
     // Cached scenery differs from scenery drawn live by its filtering: a scroll adds nothing to it.
     const Image still = Draw(270, 480);

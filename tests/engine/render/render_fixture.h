@@ -89,5 +89,7 @@ protected:
 Color At(const Image& image, int x, int y);
 /// The colour where the camera sees a world point, in a picture of the whole screen.
 Color Seen(const Image& image, const Camera& camera, Vec3 world);
+/// The mean difference of two pictures of one size, over every channel, 0..255.
+double MeanDifference(const Image& a, const Image& b);
 
 }  // namespace engine::test_render

@@ -41,12 +41,6 @@ protected:
     Model actor;
 };
 
-double MeanDifference(const Image& a, const Image& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
-    return sum / double(a.pixels.size());
-}
-
 TEST_F(Scenery, StillMeshesAreDrawnOnceAndScrolledWithinTheMargin) {
     const Image first = Frame();
     EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);
