@@ -205,11 +205,15 @@ void DrawArena(benchmark::State& state) {
     drawing.context->Finish();
     std::vector<double> frames;
     // With a second argument of 1 the arena's bottom edge moves up a little every frame, as a
-    // scroll step carries it, so its still meshes change under the cache.
+    // scroll step carries it, so its still meshes change under the cache; with 2 the camera
+    // moves with it, as in a scroll step of the game, where both follow the level's start point.
     GameObject* edge = state.range(1) ? GameObject::Find("BottomEdge") : nullptr;
+    GameObject* camera = state.range(1) == 2 ? GameObject::Find("Main Camera") : nullptr;
+    const Vec3 step{kScrollPerFrame, 0, 0};
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
-        if (edge) edge->Transform().SetPosition(edge->Transform().Position() + Vec3{kScrollPerFrame, 0, 0});
+        if (edge) edge->Transform().SetPosition(edge->Transform().Position() + step);
+        if (camera) camera->Transform().SetPosition(camera->Transform().Position() + step);
         const auto start = std::chrono::steady_clock::now();
         drawing.renderer->DrawFrame(arena.world, kWidth, kHeight, viewport);
         drawing.context->Finish();
@@ -228,4 +232,10 @@ void DrawArena(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(DrawArena)->Args({4, 0})->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(DrawArena)
+    ->Args({4, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);

@@ -18,6 +18,7 @@ class DrawList;
 class Texture;
 class FxBatch;
 class Camera;
+class Transform;
 struct FxView;
 
 class MeshDrawable {
@@ -38,6 +39,10 @@ public:
     virtual const MaterialParams& DrawMaterial() const = 0;
     /// Part of the still scenery, which the renderer may draw once into a cached backdrop.
     virtual bool DrawStatic() const { return false; }
+    /// For still scenery: the transform that carries it about as one piece (a `SceneryCarrier`'s),
+    /// or null where it stands fixed in the world. The renderer caches each carrier's scenery in
+    /// the carrier's frame and draws it over the fixed scenery.
+    virtual const Transform* DrawCarrier() const { return nullptr; }
 };
 
 class FxDrawable {

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenery_carrier.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -26,6 +28,13 @@ engine::Transform* ModelRenderer::Bone(int index) const {
 }
 
 int ModelRenderer::DrawLayer() const { return GameObject().Layer(); }
+
+const engine::Transform* ModelRenderer::DrawCarrier() const {
+    if (!static_) return nullptr;
+    for (const engine::Transform* at = &Transform(); at; at = at->Parent())
+        if (at->GameObject().GetComponent<SceneryCarrier>()) return at;
+    return nullptr;
+}
 
 int ModelRenderer::DrawBones(Mat4 (&out)[kMaxBones]) const {
     const int count = std::min(static_cast<int>(bones_.size()), kMaxBones);

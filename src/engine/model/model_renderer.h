@@ -50,6 +50,8 @@ public:
     int DrawBonesSeenFrom(Mat4 (&out)[kMaxBones], Vec3 viewForward) const override;
     const MaterialParams& DrawMaterial() const override { return material_; }
     bool DrawStatic() const override { return static_; }
+    /// The nearest object at or above this one with a `SceneryCarrier`, for a still model.
+    const engine::Transform* DrawCarrier() const override;
 
     void Fields(FieldVisitor& v) override {
         v("model", modelPath_)("detail", detail_)("static", static_)("tint", material_.tint)(

@@ -4,17 +4,18 @@
 /// has moved, the bodies on the shoved layers that its solid colliders overlap (solid or
 /// triggers, as walkers that only steer are) are put out past the walls' leading faces, in the
 /// direction of its last move, so that nobody stays inside a wall that came over them. Without
-/// the named object it stays put.
+/// the named object it stays put. The still scenery that it carries is cached as its own.
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scenery_carrier.h"
 
 namespace engine {
 
-class GroundFollower final : public Component {
+class GroundFollower final : public Component, public SceneryCarrier {
 public:
     /// The name (or path from a root) of the object followed.
     std::string target;

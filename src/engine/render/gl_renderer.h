@@ -3,8 +3,10 @@
 /// targets, the world (meshes, outlines, shadows, effects), the cached scenery, and the
 /// interface.
 #include <chrono>
+#include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -19,6 +21,7 @@
 namespace engine {
 
 class Camera;
+class Transform;
 struct ColorGrade;
 
 /// A framebuffer with depth and stencil, and optionally a multisampled one that resolves
@@ -92,6 +95,8 @@ struct MeshItem {
     const MaterialParams* material = nullptr;
     int firstBone = 0;
     int boneCount = 0;
+    /// Still scenery's carrier (`MeshDrawable::DrawCarrier`), or null.
+    const Transform* carrier = nullptr;
 };
 
 struct InstanceData {
@@ -100,10 +105,12 @@ struct InstanceData {
     float params[4];
 };
 
-/// The still scenery of one camera, drawn into a texture larger than the view.
+/// The still scenery of one camera and one carrier (or none), drawn into a texture larger
+/// than the view.
 struct SceneryCache {
     RenderTarget target;
     bool valid = false;
+    /// The camera's place and turn in the carrier's frame when drawn.
     Vec3 position;
     Quat rotation;
     float orthographicSize = 0;
@@ -112,6 +119,8 @@ struct SceneryCache {
     int viewWidth = 0, viewHeight = 0;
     bool multisampled = false;
     uint64_t signature = 0;
+    /// The still meshes' bones in the carrier's frame when drawn.
+    std::vector<Mat4> bones;
     /// The part of the texture that the view covered when drawn: (u, v, width, height).
     Vec4 area;
     int usedFrame = 0;
@@ -152,7 +161,10 @@ private:
     void SetMeshUniforms(GlProgram& program, const ViewSetup& setup, const PassTarget& target);
 
     // Cached scenery (scenery_cache.cpp)
-    void DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem>& still, const PassTarget& target);
+    /// The still meshes standing fixed, then those of each carrier over them.
+    void DrawBackdrops(const ViewSetup& setup, const PassTarget& target);
+    void DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem>& still, const Transform* carrier,
+                      const PassTarget& target);
     void RedrawScenery(SceneryCache& cache, const ViewSetup& setup, const std::vector<MeshItem>& still,
                        const PassTarget& target);
 
@@ -175,7 +187,8 @@ private:
     RenderTarget iconTarget_;
     RenderTarget gradeScratch_;
     std::unordered_map<uint64_t, RenderTarget> textureTargets_;
-    std::unordered_map<const Camera*, SceneryCache> scenery_;
+    /// By camera and carrier.
+    std::map<std::pair<const Camera*, const Transform*>, SceneryCache> scenery_;
     int frame_ = 0;
 
     // Per frame, kept for their capacity.
@@ -184,7 +197,9 @@ private:
     int bonesTextureRows_ = 0;
     unsigned instanceBuffer_ = 0;
     std::vector<InstanceData> instanceScratch_;
-    std::vector<MeshItem> live_, still_;
+    std::vector<MeshItem> live_, still_, carried_;
+    std::vector<const Transform*> carriers_;
+    std::vector<Mat4> carriedBones_;
     std::vector<MeshItem> opaqueScratch_, alphaScratch_;
     unsigned streamArray_ = 0, streamVertices_ = 0, streamIndices_ = 0;
     unsigned blitArray_ = 0, blitVertices_ = 0;

@@ -177,7 +177,7 @@ GlRenderer::~GlRenderer() {
     iconTarget_.Release();
     gradeScratch_.Release();
     for (auto& [id, target] : textureTargets_) target.Release();
-    for (auto& [camera, scenery] : scenery_) scenery.target.Release();
+    for (auto& [key, scenery] : scenery_) scenery.target.Release();
     if (bonesTexture_) glDeleteTextures(1, &bonesTexture_);
     const GLuint buffers[] = {instanceBuffer_, streamVertices_, streamIndices_, blitVertices_};
     glDeleteBuffers(4, buffers);

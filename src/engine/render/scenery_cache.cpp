@@ -1,14 +1,18 @@
 // Still scenery (floor, walls, props) drawn once into a texture larger than the view, and
 // copied in as each frame's backdrop. A parallel camera that moves within the margin scrolls
 // the copy; a turn, a zoom, a move beyond the margin or any change to the still meshes draws
-// the texture again.
+// the texture again. Scenery that a carrier moves about as one piece (an arena's edge that
+// follows the camera's target) has a texture of its own, kept in the carrier's frame: moving
+// the carrier moves the camera only as that texture sees it, and with the camera it is no move.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/gfx/mesh.h"
 #include "engine/render/gl_renderer.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -18,6 +22,9 @@ constexpr float kSceneryMargin = 0.25f;
 constexpr float kSameRotation = 0.999999f;
 // A perspective view cannot scroll: it keeps its cache only while the camera holds still.
 constexpr float kStillCameraUnits = 1e-4f;
+// How far a still mesh's bones may differ from when they were drawn, in the carrier's frame: a
+// carried bone seen from its carrier differs by rounding after every move.
+constexpr float kSameBone = 1e-4f;
 
 uint64_t Mix(uint64_t hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -27,8 +34,8 @@ uint64_t Mix(uint64_t hash, const void* data, size_t size) {
     return hash;
 }
 
-// Everything about the still meshes that shows in the cache.
-uint64_t Signature(const std::vector<MeshItem>& still, const std::vector<Mat4>& bones) {
+// Everything about the still meshes that shows in the cache but their bones.
+uint64_t Signature(const std::vector<MeshItem>& still) {
     uint64_t hash = 14695981039346656037ull;
     for (const MeshItem& item : still) {
         const uint64_t mesh[2] = {item.mesh->Id(), item.mesh->Version()};
@@ -39,25 +46,68 @@ uint64_t Signature(const std::vector<MeshItem>& still, const std::vector<Mat4>& 
         hash = Mix(hash, look, sizeof(look));
         const int flags[] = {m.outline ? 1 : 0, m.xray ? 1 : 0, int(m.shadow), m.sortOrder};
         hash = Mix(hash, flags, sizeof(flags));
-        hash = Mix(hash, &bones[size_t(item.firstBone)], sizeof(Mat4) * size_t(item.boneCount));
+        hash = Mix(hash, &item.boneCount, sizeof(item.boneCount));
     }
     return hash;
+}
+
+// The still meshes' bones in the frame of the carrier whose inverse is `fromWorld`.
+void CarriedBones(const std::vector<MeshItem>& still, const std::vector<Mat4>& bones, const Mat4* fromWorld,
+                  std::vector<Mat4>& out) {
+    out.clear();
+    for (const MeshItem& item : still)
+        for (int i = 0; i < item.boneCount; ++i) {
+            const Mat4& bone = bones[size_t(item.firstBone + i)];
+            out.push_back(fromWorld ? *fromWorld * bone : bone);
+        }
+}
+
+bool SameBones(const std::vector<Mat4>& a, const std::vector<Mat4>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int k = 0; k < 16; ++k)
+            if (std::fabs(a[i].m[k] - b[i].m[k]) > kSameBone) return false;
+    return true;
 }
 
 float Margin(const ViewSetup& setup) { return setup.orthographic ? kSceneryMargin : 0.0f; }
 
 }  // namespace
 
+void GlRenderer::DrawBackdrops(const ViewSetup& setup, const PassTarget& target) {
+    carriers_.assign(1, nullptr);
+    for (const MeshItem& item : still_)
+        if (std::find(carriers_.begin(), carriers_.end(), item.carrier) == carriers_.end())
+            carriers_.push_back(item.carrier);
+    for (const Transform* carrier : carriers_) {
+        carried_.clear();
+        for (const MeshItem& item : still_)
+            if (item.carrier == carrier) carried_.push_back(item);
+        if (!carried_.empty()) DrawBackdrop(setup, carried_, carrier, target);
+    }
+}
+
 void GlRenderer::DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem>& still,
-                              const PassTarget& target) {
-    SceneryCache& cache = scenery_[setup.camera];
+                              const Transform* carrier, const PassTarget& target) {
+    SceneryCache& cache = scenery_[{setup.camera, carrier}];
     cache.usedFrame = frame_;
-    const uint64_t signature = Signature(still, bones_);
-    const Vec3 offset = cache.rotation.Inverse() * (setup.position - cache.position);
+    // The camera and the meshes as the carrier sees them; without one, as they are.
+    Vec3 position = setup.position;
+    Quat rotation = setup.rotation;
+    Mat4 fromCarrier;
+    if (carrier) {
+        const Quat unturn = carrier->Rotation().Inverse();
+        position = unturn * (setup.position - carrier->Position());
+        rotation = unturn * setup.rotation;
+        fromCarrier = Mat4::TRS(carrier->Position(), carrier->Rotation(), Vec3::One()).Inverse();
+    }
+    CarriedBones(still, bones_, carrier ? &fromCarrier : nullptr, carriedBones_);
+    const uint64_t signature = Signature(still);
+    const Vec3 offset = cache.rotation.Inverse() * (position - cache.position);
     const float halfHeight = setup.orthographicSize, halfWidth = halfHeight * setup.aspect;
     const float margin = Margin(setup);
-    bool valid = cache.valid && signature == cache.signature &&
-                 Dot(cache.rotation, setup.rotation) > kSameRotation &&
+    bool valid = cache.valid && signature == cache.signature && SameBones(carriedBones_, cache.bones) &&
+                 Dot(cache.rotation, rotation) > kSameRotation &&
                  cache.orthographicSize == setup.orthographicSize && cache.fieldOfView == setup.fieldOfView &&
                  cache.aspect == setup.aspect && cache.viewWidth == target.width &&
                  cache.viewHeight == target.height && cache.multisampled == target.multisampled;
@@ -66,12 +116,17 @@ void GlRenderer::DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem
                 std::fabs(offset.y) <= 2 * margin * halfHeight;
     else
         valid = valid && offset.Magnitude() <= kStillCameraUnits;
-    if (!valid) RedrawScenery(cache, setup, still, target);
+    if (!valid) {
+        RedrawScenery(cache, setup, still, target);
+        cache.position = position;
+        cache.rotation = rotation;
+        cache.signature = signature;
+        cache.bones = carriedBones_;
+    }
 
     // The view's part of the cache; a flipped target's cache is flipped too.
     const float scale = 1.0f + 2.0f * margin;
-    const Vec3 shift =
-        setup.orthographic ? cache.rotation.Inverse() * (setup.position - cache.position) : Vec3{};
+    const Vec3 shift = setup.orthographic ? cache.rotation.Inverse() * (position - cache.position) : Vec3{};
     const float du = shift.x / (2 * halfWidth * scale);
     const float dv = (target.flipY ? -shift.y : shift.y) / (2 * halfHeight * scale);
     const float size = 1.0f / scale;
@@ -122,15 +177,12 @@ void GlRenderer::RedrawScenery(SceneryCache& cache, const ViewSetup& setup,
     cache.target.Resolve(0, 0, width, height);
 
     cache.valid = true;
-    cache.position = setup.position;
-    cache.rotation = setup.rotation;
     cache.orthographicSize = setup.orthographicSize;
     cache.fieldOfView = setup.fieldOfView;
     cache.aspect = setup.aspect;
     cache.viewWidth = target.width;
     cache.viewHeight = target.height;
     cache.multisampled = target.multisampled;
-    cache.signature = Signature(still, bones_);
     ++cache.redraws;
     ++stats_.sceneryRedraws;
 }

@@ -138,7 +138,9 @@ void GlRenderer::CollectMeshes(const ViewSetup& setup, const DrawRegistry& regis
             bones_.resize(mark);
             continue;
         }
-        (isStill ? still : live).push_back({drawable, mesh, &material, first, count});
+        (isStill ? still : live)
+            .push_back(
+                {drawable, mesh, &material, first, count, isStill ? drawable->DrawCarrier() : nullptr});
     }
 }
 
@@ -400,7 +402,7 @@ void GlRenderer::DrawWorld(const ViewSetup& setup, const DrawRegistry* registry,
     still_.clear();
     CollectMeshes(setup, *registry, cacheScenery, live_, still_);
     UploadBones();
-    if (!still_.empty()) DrawBackdrop(setup, still_, target);
+    if (!still_.empty()) DrawBackdrops(setup, target);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(target.x, target.y, target.width, target.height);
     DrawShadows(live_, setup, target);

@@ -107,7 +107,7 @@ TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
     renderer->Settings().msaaSamples = 4;
     const Image image = Draw(540, 960);
     Keep(image, "arena_fight");
-    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 2) << "the fixed scenery and the bottom edge";
     // A steady frame: the arena comes from its cache.
     Draw(540, 960);
     const FrameStats& stats = renderer->LastFrame();
@@ -122,6 +122,31 @@ TEST_F(ArenaLook, CrowdedFightStaysWithinTheFrameBudget) {
     // The floor fills the screen: no letterbox or clear colour in the middle of the field.
     const Color field = At(image, 270, 700);
     EXPECT_GT(field.g, field.b);
+}
+
+TEST_F(ArenaLook, AScrollStepKeepsTheCachedScenery) {
+    // Cached scenery differs from scenery drawn live by its filtering: a scroll adds nothing to it.
+    const Image still = Draw(270, 480);
+    renderer->Settings().cacheScenery = false;
+    const double cachedStill = MeanDifference(still, Draw(270, 480));
+    renderer->Settings().cacheScenery = true;
+    Draw(270, 480);
+    // A scroll step carries the bottom edge along with the camera, which both follow the
+    // level's start point; 3 units a second, a frame at a time.
+    GameObject* edge = GameObject::Find("BottomEdge");
+    GameObject* camera = GameObject::Find("Main Camera");
+    ASSERT_TRUE(edge && camera);
+    const Vec3 step{-0.05f, 0, 0};
+    Image scrolled;
+    for (int i = 0; i < 20; ++i) {
+        edge->Transform().SetPosition(edge->Transform().Position() + step);
+        camera->Transform().SetPosition(camera->Transform().Position() + step);
+        scrolled = Draw(270, 480);
+        EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0) << "frame " << i;
+    }
+    Keep(scrolled, "arena_scroll");
+    renderer->Settings().cacheScenery = false;
+    EXPECT_LT(MeanDifference(scrolled, Draw(270, 480)), cachedStill + 0.5) << "as drawn live";
 }
 
 }  // namespace

@@ -155,6 +155,12 @@ void RenderTest::Keep(const Image& image, const std::string& name) {
 
 Color At(const Image& image, int x, int y) { return image.ColorAt(x, y); }
 
+double MeanDifference(const Image& a, const Image& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    return sum / double(a.pixels.size());
+}
+
 Color Seen(const Image& image, const Camera& camera, Vec3 world) {
     const Vec3 v = camera.WorldToViewportPoint(world);
     const int x = Clamp(int(v.x * float(image.width)), 0, image.width - 1);

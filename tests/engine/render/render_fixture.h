@@ -32,6 +32,7 @@ struct Model final : MeshDrawable {
     MaterialParams material;
     int layer = 0;
     bool still = false;
+    const Transform* carrier = nullptr;
 
     int DrawLayer() const override { return layer; }
     const Mesh* DrawMesh() const override { return mesh; }
@@ -41,6 +42,7 @@ struct Model final : MeshDrawable {
     }
     const MaterialParams& DrawMaterial() const override { return material; }
     bool DrawStatic() const override { return still; }
+    const Transform* DrawCarrier() const override { return carrier; }
 };
 
 /// One camera-facing square of a colour at a place.
@@ -87,5 +89,7 @@ protected:
 Color At(const Image& image, int x, int y);
 /// The colour where the camera sees a world point, in a picture of the whole screen.
 Color Seen(const Image& image, const Camera& camera, Vec3 world);
+/// The mean difference of two pictures of one size, over every channel, 0..255.
+double MeanDifference(const Image& a, const Image& b);
 
 }  // namespace engine::test_render

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/render_fixture.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine::test_render {
@@ -40,12 +41,6 @@ protected:
     Model actor;
 };
 
-double MeanDifference(const Image& a, const Image& b) {
-    double sum = 0;
-    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
-    return sum / double(a.pixels.size());
-}
-
 TEST_F(Scenery, StillMeshesAreDrawnOnceAndScrolledWithinTheMargin) {
     const Image first = Frame();
     EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);
@@ -82,6 +77,79 @@ TEST_F(Scenery, ChangingAStillMeshDrawsTheCacheAgain) {
     camera->orthographicSize = 4;
     Frame();
     EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "zoomed";
+}
+
+// A row of still posts carried about as one piece, beside the fixed tiles.
+class CarriedScenery : public Scenery {
+protected:
+    void SetUp() override {
+        Scenery::SetUp();
+        carrier = GameObject::Create("Edge");
+        post = MakeBox({0.25f, 0.6f, 0.25f}, Color::Rgb(0x8A5A2B), {0, 0.6f, 0});
+        posts.resize(4);
+        for (size_t i = 0; i < posts.size(); ++i) {
+            posts[i].mesh = &post;
+            posts[i].still = true;
+            posts[i].carrier = &carrier->Transform();
+            posts[i].material.outline = false;
+            world->Get<DrawRegistry>().Add(posts[i]);
+        }
+        Place();
+    }
+    // The posts where the carrier stands now, as their bones follow it in the game.
+    void Place() {
+        for (size_t i = 0; i < posts.size(); ++i)
+            posts[i].pose = carrier->Transform().LocalToWorld() *
+                            Mat4::TRS({float(i) * 1.2f - 1.8f, 0, -1.5f}, Quat::Identity(), Vec3::One());
+    }
+    void MoveCarrier(Vec3 by) {
+        carrier->Transform().SetPosition(carrier->Transform().Position() + by);
+        Place();
+    }
+    Image Live() {
+        renderer->Settings().cacheScenery = false;
+        Image image = Frame();
+        renderer->Settings().cacheScenery = true;
+        return image;
+    }
+
+    Ref<GameObject> carrier;
+    Mesh post;
+    std::vector<Model> posts;
+};
+
+TEST_F(CarriedScenery, MovingTheCarrierWithTheCameraDrawsNothingAgain) {
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 2) << "the fixed scenery and the carried posts";
+    // A scroll: the carrier and the camera move together, a little every frame.
+    Image scrolled;
+    for (int i = 0; i < 10; ++i) {
+        MoveCarrier({0.0567f, 0, 0.0313f});
+        MoveCamera({0.0567f, 0, 0.0313f});
+        scrolled = Frame();
+        EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0) << "frame " << i;
+    }
+    Keep(scrolled, "scenery_carried_scroll");
+    EXPECT_LT(MeanDifference(scrolled, Live()), 1.5) << "the caches match drawing it live";
+
+    // The carrier alone: its posts scroll over the fixed tiles.
+    MoveCarrier({0.4f, 0, 0});
+    const Image moved = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0) << "within the margin";
+    EXPECT_LT(MeanDifference(moved, Live()), 1.5);
+    EXPECT_GT(MeanDifference(scrolled, moved), 0.3) << "the posts did move";
+}
+
+TEST_F(CarriedScenery, ACarriedMeshMovedOnItsCarrierDrawsItsCacheAgain) {
+    Frame();
+    posts[2].pose = posts[2].pose * Mat4::TRS({0, 0, 1}, Quat::Identity(), Vec3::One());
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "only the carried cache";
+    const Quat turn = Quat::Euler(0, 30, 0);
+    carrier->Transform().SetRotation(turn);
+    Place();
+    Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "the carrier turned";
 }
 
 TEST_F(Scenery, ActorsAlwaysCoverTheBackdrop) {
