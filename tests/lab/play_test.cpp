@@ -172,8 +172,8 @@ TEST_P(GameScript, Passes) {
 INSTANTIATE_TEST_SUITE_P(
     Play, GameScript,
     testing::Values(
-        GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"}, GameScriptCase{"pause_cells", "2"},
-        GameScriptCase{"door_keys", "2"}, GameScriptCase{"restart_resume", "3"},
+        GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"}, GameScriptCase{"pause_cells", "3"},
+        GameScriptCase{"door_keys", "3"}, GameScriptCase{"restart_resume", "3"},
         GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "6"},
         GameScriptCase{"event_guide", "4"}, GameScriptCase{"event_shop", "28"},
         GameScriptCase{"lottery", "3"}, GameScriptCase{"gear_content", "3"},
