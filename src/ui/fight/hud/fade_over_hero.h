@@ -1,0 +1,45 @@
+#pragma once
+/// Fades an interface object while the hero stands under it, so that the hero shows through:
+/// the movement stick's ring where it rests in the lower corner, over the arena's lower edge,
+/// and the tutorial's tips and the combined-passive notice, which stand over the arena's upper
+/// part. It fades its object as a group and comes back once the hero walks on.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class FadeOverHero final : public engine::Component {
+public:
+    /// The object's opacity over the hero, and how fast it goes there and back (per second).
+    static constexpr float kFadedAlpha = 0.3f;
+    static constexpr float kFadePerSecond = 6.0f;
+    /// The hero counts from its feet to this height over them, in units.
+    static constexpr float kHeroHeight = 2.2f;
+
+    /// The child (a path below the object) whose rectangle the hero must be under; empty for
+    /// the object's own.
+    std::string area;
+
+    void Fields(engine::FieldVisitor& visitor) override;
+    void Awake() override;
+    void LateUpdate() override;
+
+    /// Whether the hero's figure lies on the rectangle this frame.
+    bool HeroUnder() const { return _heroUnder; }
+
+private:
+    bool HeroOn(const engine::RectTransform& rect) const;
+    const engine::RectTransform* Area();
+
+    engine::CanvasGroup* _group = nullptr;
+    bool _heroUnder = false;
+};
+
+}  // namespace game
