@@ -14,7 +14,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
-#include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
@@ -178,64 +177,6 @@ TEST(ControlsClear, AfterAnUpwardScrollTheHeroCannotWalkUnderTheControls) {
         const engine::Vec3 at = hero->Transform().Position();
         EXPECT_GT(engine::Camera::Main()->WorldToScreenPoint(at).y, controlsTop)
             << "the hero stood at (" << at.x << ", " << at.z << ") on the floor";
-    }
-}
-
-// The hero walked to the arena's top edge, straight up and into both upper corners: its bar
-// stays clear of the head-up display's top band.
-TEST(ControlsClear, AtTheTopEdgeTheHeroBarStaysUnderTheTopBand) {
-    const struct {
-        const char* name;
-        const char* walk;
-    } walks[] = {
-        {"straight up", "key w 3\n"},
-        {"up and right", "key w 3\nkey d 3\n"},
-        {"up and left", "key w 3\nkey a 3\n"},
-    };
-    for (const auto& walk : walks) {
-        SCOPED_TRACE(walk.name);
-        const std::string text = fmt::format(
-            "wait 0.5\n"
-            "set-pref gameDataHandGuideLevel int 11\n"
-            "set-pref GameProgressData text {{\"GameMode\": 12, \"LevelId\": 7}}\n"
-            "restart\n"
-            "until visible WndReturnGame.BtnOk 10\n"
-            "wait 0.5\n"
-            "tap WndReturnGame.BtnOk\n"
-            "until visible Canvas2D/UIFightBase/WndGameConsoleMono/Stage/txtStage 10\n"
-            "wait 1\n"
-            "{}",
-            walk.walk);
-        PlayScript script;
-        std::string error;
-        ASSERT_TRUE(ParsePlayScript(text, "top edge", script, error)) << error;
-        PlaySession session;
-        std::ostringstream out, err;
-        int64_t date = 0;
-        ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-        ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
-        GamePlayHost host;
-        PlayRunner runner(host, session.environment, "top edge", out, {});
-        ASSERT_TRUE(runner.Run(script, error)) << error;
-        const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
-        const game::HpUIRoot* bars = game::HpUIRoot::Instance();
-        ASSERT_TRUE(hero && bars && engine::Camera::Main());
-        const game::HpItem* bar = bars->Find(hero->OwnerID());
-        ASSERT_TRUE(bar && bar->GameObject().ActiveInHierarchy());
-        const engine::Rect barRect = bar->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
-        const engine::Vec3 at = hero->Transform().Position();
-        EXPECT_GT(at.x, 11.0f) << "the hero reached the top edge";
-        std::map<std::string, engine::Rect> band;
-        AddControlRects(host.World(), band);
-        int topParts = 0;
-        for (const auto& [path, rect] : band) {
-            if (path.find("/WndGameConsoleMono/") == std::string::npos) continue;
-            ++topParts;
-            EXPECT_FALSE(barRect.Overlaps(rect))
-                << "the bar at (" << barRect.x << ", " << barRect.y << ") lies under " << path
-                << "; the hero stood at (" << at.x << ", " << at.z << ")";
-        }
-        EXPECT_EQ(topParts, 5);
     }
 }
 

@@ -1,7 +1,6 @@
 // The drawing half of the overhead bars: fills, trails, cells, the hit flash and the fade.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "config/monster/ref_monster_list.h"
@@ -18,7 +17,6 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/hp_item_base.h"
 #include "ui/fight/hp/screen_anchor.h"
-#include "ui/fight/hud/wnd_game_console.h"
 #include "ui/framework/common/common_element.h"
 #include "ui/framework/ui_cache.h"
 
@@ -29,8 +27,6 @@ namespace {
 // How far above the followed point a bar floats, in units.
 constexpr float kHeroBarHeight = 3.5f;
 constexpr float kMonsterBarHeight = 1.0f;
-// The least gap between the hero's bar and the head-up display's top band, in canvas pixels.
-constexpr float kUnderBandGap = 8.0f;
 // An elite's bar is this much larger.
 constexpr float kEliteScale = 1.5f;
 // The hit flash: half-seconds there and back, its peak alpha and the pulse's scale.
@@ -267,20 +263,9 @@ void HpItem::RefreshPos(engine::Transform& t) {
         _backupMaxHealth = ctrl->MaxHealth;
     const bool hero = ctrl->IsHero();
     SetHp();
-    const engine::Vec3 over =
-        t.Position() + engine::Vec3{0.0f, hero ? kHeroBarHeight : kMonsterBarHeight, 0.0f};
-    if (hero) {
-        // The hero at the arena's top edge would lift its bar under the head-up display's top
-        // band; the bar comes down over the plume instead, where it stays readable.
-        const WndGameConsole* console = engine::World::Current().Find<WndGameConsole>();
-        const std::optional<float> band = console ? console->TopBandBottom() : std::nullopt;
-        if (band)
-            PlaceOverWorldPointUnder(Transform(), *camera, over, *band - kUnderBandGap);
-        else
-            PlaceOverWorldPoint(Transform(), *camera, over);
-        return;
-    }
-    PlaceOverWorldPoint(Transform(), *camera, over);
+    PlaceOverWorldPoint(Transform(), *camera,
+                        t.Position() + engine::Vec3{0.0f, hero ? kHeroBarHeight : kMonsterBarHeight, 0.0f});
+    if (hero) return;
     const bool shown = GameObject().ActiveSelf();
     if (showTime <= 0.0f) {
         if (shown && !endShowCGTweener) StartFadeOut();

@@ -14,9 +14,4 @@ namespace game {
 /// Moves `object` over the world point `world` as `camera` sees it.
 void PlaceOverWorldPoint(engine::Transform& object, const engine::Camera& camera, engine::Vec3 world);
 
-/// As `PlaceOverWorldPoint`, but lowered where `object`'s rectangle would reach above
-/// `ceiling` (canvas pixels from the bottom), so that it stays under it.
-void PlaceOverWorldPointUnder(engine::Transform& object, const engine::Camera& camera, engine::Vec3 world,
-                              float ceiling);
-
 }  // namespace game

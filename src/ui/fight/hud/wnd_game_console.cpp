@@ -50,12 +50,6 @@ void Show(engine::GameObject* object, bool show) {
     if (object) object->SetActive(show);
 }
 
-/// The object that holds `part`, as the experience bar holds its fill; null without one.
-const engine::GameObject* ParentOf(const engine::Component* part) {
-    const engine::Transform* parent = part ? part->Transform().Parent() : nullptr;
-    return parent ? &parent->GameObject() : nullptr;
-}
-
 void SetIcon(engine::UiImage* image, std::string_view sprite) {
     if (image && !sprite.empty()) image->SetSprite(MgrSprite::Instance().GetSprite(sprite));
 }
@@ -301,24 +295,6 @@ void WndGameConsole::ShowWarning(bool value, const std::string& text) {
         }
     }
     banner.SetActive(value);
-}
-
-std::optional<float> WndGameConsole::TopBandBottom() const {
-    if (!mono) return std::nullopt;
-    const engine::GameObject* parts[] = {
-        mono->btnSuspend.TryGet(),          mono->Level ? &mono->Level->GameObject() : nullptr,
-        ParentOf(mono->slider.TryGet()),    ParentOf(mono->txtGold.TryGet()),
-        ParentOf(mono->LevelIcon.TryGet()),
-    };
-    std::optional<float> bottom;
-    for (const engine::GameObject* part : parts) {
-        if (!part || !part->ActiveInHierarchy()) continue;
-        const auto* rect = part->GetComponent<engine::RectTransform>();
-        if (!rect) continue;
-        const float y = rect->WorldRect().y;
-        bottom = bottom ? std::min(*bottom, y) : y;
-    }
-    return bottom;
 }
 
 void WndGameConsole::SetLevelText(int level) {

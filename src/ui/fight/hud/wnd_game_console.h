@@ -6,7 +6,6 @@
 /// a passive choice, and closing that choice advances the run level (`ResetSlider`).
 ///
 /// Gold, diamonds, equipment and relics picked up in the world fly to the display as icons.
-#include <optional>
 #include <string>
 
 #include "config/level/ref_level_list.h"
@@ -49,9 +48,6 @@ public:
     void SetEndlessLevelText(int level);
     /// The stage strip's element icon (an endless run's element of the day).
     void SetLevelElement(int element);
-    /// The lowest edge of the top band (the pause button, the run level with its bar, the gold
-    /// and the stage strip), in canvas pixels from the bottom; none while the display has no view.
-    std::optional<float> TopBandBottom() const;
     /// The experience bar, 0 to 1.
     float SliderValue() const { return _slider; }
 
