@@ -9,11 +9,12 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 
 namespace game {
 
-void FadeOverHero::Fields(engine::FieldVisitor& visitor) { visitor("area", area); }
+void FadeOverHero::Fields(engine::FieldVisitor& visitor) { visitor("area", area)("withBar", withBar); }
 
 void FadeOverHero::Awake() {
     _group = GameObject().GetComponent<engine::CanvasGroup>();
@@ -32,7 +33,15 @@ bool FadeOverHero::HeroOn(const engine::RectTransform& rect) const {
         if (at.z > 0 && at.x >= shown.x && at.x <= shown.Max().x && at.y >= shown.y && at.y <= shown.Max().y)
             return true;
     }
-    return false;
+    return withBar && BarOn(*hero, shown);
+}
+
+bool FadeOverHero::BarOn(const PlayerCtrl& hero, const engine::Rect& shown) const {
+    const HpUIRoot* bars = HpUIRoot::Instance();
+    const HpItem* bar = bars ? bars->Find(hero.OwnerID()) : nullptr;
+    if (!bar || !bar->GameObject().ActiveInHierarchy()) return false;
+    const auto* rect = bar->GameObject().GetComponent<engine::RectTransform>();
+    return rect && rect->WorldRect().Overlaps(shown);
 }
 
 const engine::RectTransform* FadeOverHero::Area() {
