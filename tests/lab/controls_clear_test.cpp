@@ -13,7 +13,9 @@
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
@@ -24,6 +26,7 @@
 #include "lab/play_runner.h"
 #include "lab/play_script.h"
 #include "lab/ui_probe.h"
+#include "ui/fight/hud/fade_over_hero.h"
 
 namespace lab {
 namespace {
@@ -178,6 +181,75 @@ TEST(ControlsClear, AfterAnUpwardScrollTheHeroCannotWalkUnderTheControls) {
         EXPECT_GT(engine::Camera::Main()->WorldToScreenPoint(at).y, controlsTop)
             << "the hero stood at (" << at.x << ", " << at.z << ") on the floor";
     }
+}
+
+// The hero walked to the arena's top edge, straight up and into both upper corners: its bar
+// stays over its point, and each element of the head-up display's top band that the bar reaches
+// fades so that the bar reads through it, while the others stay whole.
+TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
+    const struct {
+        const char* name;
+        const char* walk;
+    } walks[] = {
+        {"straight up", "key w 3\n"},
+        {"up and right", "key w 3\nkey d 3\n"},
+        {"up and left", "key w 3\nkey a 3\n"},
+    };
+    int reached = 0;
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        const std::string text = fmt::format(
+            "wait 0.5\n"
+            "set-pref gameDataHandGuideLevel int 11\n"
+            "set-pref GameProgressData text {{\"GameMode\": 12, \"LevelId\": 7}}\n"
+            "restart\n"
+            "until visible WndReturnGame.BtnOk 10\n"
+            "wait 0.5\n"
+            "tap WndReturnGame.BtnOk\n"
+            "until visible Canvas2D/UIFightBase/WndGameConsoleMono/Stage/txtStage 10\n"
+            "wait 1\n"
+            "{}"
+            "wait 0.5\n",
+            walk.walk);
+        PlayScript script;
+        std::string error;
+        ASSERT_TRUE(ParsePlayScript(text, "top edge", script, error)) << error;
+        PlaySession session;
+        std::ostringstream out, err;
+        int64_t date = 0;
+        ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
+        ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
+        GamePlayHost host;
+        PlayRunner runner(host, session.environment, "top edge", out, {});
+        ASSERT_TRUE(runner.Run(script, error)) << error;
+        const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+        const game::HpUIRoot* bars = game::HpUIRoot::Instance();
+        ASSERT_TRUE(hero && bars && engine::Camera::Main());
+        const game::HpItem* bar = bars->Find(hero->OwnerID());
+        ASSERT_TRUE(bar && bar->GameObject().ActiveInHierarchy());
+        const engine::Rect barRect = bar->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Vec3 at = hero->Transform().Position();
+        EXPECT_GT(at.x, 11.0f) << "the hero reached the top edge";
+        int topParts = 0;
+        VisitActive(host.World(), [&](engine::GameObject& node) {
+            if (!IsControl(node) || node.Transform().Parent()->GameObject().Name() != "WndGameConsoleMono")
+                return;
+            ++topParts;
+            const engine::Rect rect = node.GetComponent<engine::RectTransform>()->WorldRect();
+            const auto* group = node.GetComponent<engine::CanvasGroup>();
+            const float alpha = group ? group->Alpha() : 1.0f;
+            if (barRect.Overlaps(rect)) {
+                ++reached;
+                EXPECT_FLOAT_EQ(alpha, game::FadeOverHero::kFadedAlpha)
+                    << "the bar at (" << barRect.x << ", " << barRect.y << ") lies under " << node.Name()
+                    << ", which stays opaque; the hero stood at (" << at.x << ", " << at.z << ")";
+            } else {
+                EXPECT_FLOAT_EQ(alpha, 1.0f) << node.Name() << " fades, though the bar stands clear of it";
+            }
+        });
+        EXPECT_EQ(topParts, 5);
+    }
+    EXPECT_GT(reached, 0) << "the bar never reached the top band: the walks no longer test it";
 }
 
 }  // namespace

@@ -195,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"chapter_6", "3"}, GameScriptCase{"chapter_7", "3"}, GameScriptCase{"chapter_8", "3"},
         GameScriptCase{"chapter_9", "3"}, GameScriptCase{"chapter_10", "3"},
         // A death under a boss's bar.
-        GameScriptCase{"boss_death", "3"}),
+        GameScriptCase{"boss_death", "3"},
+        // One short drag that stops the hero over the adventure marker's sign.
+        GameScriptCase{"event_reach", "4"}),
     [](const testing::TestParamInfo<GameScriptCase>& played) { return std::string(played.param.name); });
 
 TEST(Play, AFailedStepNamesItsLine) {

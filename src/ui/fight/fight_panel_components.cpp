@@ -9,7 +9,7 @@
 #include "ui/fight/guide/hand_guide.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
-#include "ui/fight/hud/stick_rest_fade.h"
+#include "ui/fight/hud/fade_over_hero.h"
 #include "ui/fight/result/level_up_panel.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<PassiveSkillInfoMono>("PassiveSkillInfoMono");
         engine::RegisterComponent<SkillPassiveCompoent>("SkillPassiveCompoent");
         engine::RegisterComponent<WndLearnPassiveItem>("WndLearnPassiveItem");
-        engine::RegisterComponent<StickRestFade>("StickRestFade");
+        engine::RegisterComponent<FadeOverHero>("FadeOverHero");
         engine::RegisterComponent<LevelUpPanel>("LevelUpPanel");
     });
 }

@@ -243,6 +243,27 @@ TEST(PlayerButtonEventReg, TheHeroSkillButtonStartsItsCoolDown) {
     EXPECT_FLOAT_EQ(c.controls->masterCG->Alpha(), 1);
 }
 
+TEST(PlayerButtonEventReg, TheSpentHeroSkillButtonStillShowsItsWingDimmed) {
+    Controls c;
+    ASSERT_NE(c.controls, nullptr);
+    const auto* live = c.controls->masterSkillBtn_Icon->GetComponent<engine::UiImage>();
+    ASSERT_NE(live, nullptr);
+    // Whether each wing drawn on the button is greyed; nothing shown is an empty glass circle.
+    auto shownWings = [&] {
+        std::vector<engine::UiImage*> images;
+        c.controls->masterSkillBtn->GetComponentsInChildren(images);
+        std::vector<bool> grey;
+        for (const engine::UiImage* image : images)
+            if (image->SpritePath() == live->SpritePath()) grey.push_back(image->Grey());
+        return grey;
+    };
+    EXPECT_EQ(shownWings(), std::vector<bool>{false}) << "ready";
+    c.controls->OnMasterBtnClick();
+    EXPECT_EQ(shownWings(), std::vector<bool>{true}) << "spent";
+    c.controls->ClearCD();
+    EXPECT_EQ(shownWings(), std::vector<bool>{false}) << "reset";
+}
+
 TEST(PlayerButtonEventReg, AWideParentInsetsTheButtonsToTwoByOne) {
     const struct {
         engine::Vec2 parent;

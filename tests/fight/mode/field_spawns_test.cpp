@@ -4,9 +4,13 @@
 // point) lies inside the field, above the edge's wall, and never in the scenery under the
 // controls. The scenes place the edge at the
 // level's start, from which the walkable grid is baked.
+// The tutorial and chapter 1 start with the first ring of blades turning round the hero at the
+// start point, before any monster comes: no obstacle stands across that ring, where the blades
+// would strike it from the first frame on.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <filesystem>
@@ -15,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/source_path.h"
@@ -23,6 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+// The first outer ring's radius, about the hero.
+constexpr float kFirstRingRadius = 4.5f;
 
 // How far the steps draw spawn points from the start point, and the room a monster needs.
 constexpr float kSpawnReach = 18.0f;
@@ -64,6 +72,73 @@ float EdgeFace(const json& arena) {
     }
     ADD_FAILURE() << "the arena has no bottom wall";
     return 0;
+}
+
+struct Footprint {
+    float x, z, yaw, halfX, halfZ;
+};
+
+// The ground footprint of an object's solid box, in the scene's space (a root and one level of
+// children, as the obstacles are authored).
+std::vector<Footprint> SolidBoxes(const json& node, float parentX, float parentZ) {
+    std::vector<Footprint> out;
+    const float x = parentX + X(node), z = parentZ + Z(node);
+    const float yaw = node.contains("rotation") ? node["rotation"][1].get<float>() : 0.0f;
+    const float scale = node.contains("scale") ? node["scale"][0].get<float>() : 1.0f;
+    for (const json& component : node.value("components", json::array())) {
+        if (component.value("type", "") != "BoxCollider" || component.value("isTrigger", false)) continue;
+        out.push_back({x, z, yaw, component["size"][0].get<float>() * scale * 0.5f,
+                       component["size"][2].get<float>() * scale * 0.5f});
+    }
+    return out;
+}
+
+// The nearest and farthest distance of a footprint from the origin.
+std::pair<float, float> Reach(const Footprint& box) {
+    const float radians = box.yaw * 3.14159265f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const float localX = -box.x * c + box.z * s, localZ = -box.x * s - box.z * c;
+    const float nearest = std::hypot(std::max(std::abs(localX) - box.halfX, 0.0f),
+                                     std::max(std::abs(localZ) - box.halfZ, 0.0f));
+    const float farthest = std::hypot(std::abs(localX) + box.halfX, std::abs(localZ) + box.halfZ);
+    return {nearest, farthest};
+}
+
+TEST(FieldSpawns, NoObstacleOfChapterOneStandsAcrossTheFirstRingAtTheStart) {
+    // A blade reaches as far from its ring as the half diagonal of its box.
+    const json blade = Read("data/KQ_Skill/NewEffect/Sword.json");
+    const json& bladeBox = blade["components"][0];
+    ASSERT_EQ(bladeBox["type"], "BoxCollider");
+    const float bladeReach =
+        std::hypot(bladeBox["size"][0].get<float>(), bladeBox["size"][2].get<float>()) * 0.5f;
+
+    std::vector<std::string> faults;
+    int levels = 0;
+    for (const json& level : Read("data/RefData/Level.json")) {
+        if (level["Chapter"] != 1 || level["Id"].get<int>() < 0) continue;
+        const std::string name = level["ResName"];
+        const json scene = Read("data/Scenes/" + name + ".json");
+        const json* start = Root(scene, "RoleStart");
+        ASSERT_NE(start, nullptr) << name;
+        ++levels;
+        for (const json& root : scene["roots"]) {
+            for (const json& object : root.value("children", json::array())) {
+                if (object.value("layer", 0) != 16) continue;
+                for (Footprint box : SolidBoxes(object, X(root), Z(root))) {
+                    box.x -= X(*start);
+                    box.z -= Z(*start);
+                    const auto [nearest, farthest] = Reach(box);
+                    if (nearest > kFirstRingRadius + bladeReach || farthest < kFirstRingRadius - bladeReach)
+                        continue;
+                    faults.push_back(fmt::format("{}: {}/{} from {:.2f} to {:.2f} of the start", name,
+                                                 root.value("name", ""), object.value("name", ""), nearest,
+                                                 farthest));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(levels, 11);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
 TEST(FieldSpawns, EverySpawnPointAStepCanDrawLiesAboveTheBottomEdge) {
