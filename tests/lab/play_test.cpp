@@ -172,8 +172,8 @@ TEST_P(GameScript, Passes) {
 INSTANTIATE_TEST_SUITE_P(
     Play, GameScript,
     testing::Values(
-        GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"}, GameScriptCase{"pause_cells", "3"},
-        GameScriptCase{"door_keys", "3"}, GameScriptCase{"restart_resume", "3"},
+        GameScriptCase{"revive", "3"}, GameScriptCase{"pause_leave", "3"}, GameScriptCase{"pause_cells", "2"},
+        GameScriptCase{"door_keys", "2"}, GameScriptCase{"restart_resume", "3"},
         GameScriptCase{"language", "3"}, GameScriptCase{"event_choice", "6"},
         GameScriptCase{"event_guide", "4"}, GameScriptCase{"event_shop", "28"},
         GameScriptCase{"lottery", "3"}, GameScriptCase{"gear_content", "3"},
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"shop_idle", "3"}, GameScriptCase{"shop_idle_year", "3", "2026-12-31T22:30"},
         GameScriptCase{"shop_store", "3"}, GameScriptCase{"shop_store_year", "3", "2027-12-31T23:50"},
         GameScriptCase{"shop_pass", "3"}, GameScriptCase{"shop_tasks", "3"},
-        GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "18"},
+        GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "27"},
         GameScriptCase{"lobby_guide_restart", "5"}, GameScriptCase{"shop_tour", "3"},
         GameScriptCase{"dev_tools", "3", "2027-01-04T10:00", true},
         GameScriptCase{"dev_recording", "3", "2027-01-04T10:00", true}, GameScriptCase{"chapter_2", "3"},
