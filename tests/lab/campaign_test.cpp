@@ -102,10 +102,9 @@ TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFallAndWhatTheHeroCarried) {
     const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "24", "--trace"});
     ASSERT_EQ(played.code, kExitOk) << played.err;
     std::smatch fall;
-    ASSERT_TRUE(
-        std::regex_search(played.out, fall,
-                          std::regex(R"(the hero falls at level \d+ after \d+ s; the heaviest )"
-                                     R"(blow took (\d+) of (\d+) health, leaving (\d+), )")))
+    ASSERT_TRUE(std::regex_search(played.out, fall,
+                                  std::regex(R"(the hero falls at level \d+ after \d+ s; the heaviest )"
+                                             R"(blow took (\d+) of (\d+) health, leaving (\d+), )")))
         << played.out;
     const int blow = std::stoi(fall[1].str()), most = std::stoi(fall[2].str()),
               left = std::stoi(fall[3].str());
