@@ -1,5 +1,7 @@
-// Every boss of the shipped table fought by the bot in the first level: it casts each of the
-// attacks that its row lists, the hero's blades bring it down, and the hero still stands.
+// Every boss of the shipped table fought by the bot in the fifth level, where chapter 1's first
+// boss stands: it casts each of the attacks that its row lists, the hero's blades bring it down,
+// and the hero still stands. The first level's bosses are too frail for that: the blades fell
+// some before their rarest attack comes up.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -20,6 +22,8 @@ namespace {
 /// Longer than the slowest boss takes to cast all of its attacks and fall, with a margin; the
 /// fight stops as soon as the boss is down.
 constexpr const char* kFightSeconds = "180";
+/// The level row whose scene and strength the boss fights in.
+constexpr const char* kFightLevel = "5";
 constexpr size_t kPassiveIdLength = 6;
 constexpr int kBoss = 1;
 constexpr int kSplitBoss = 5;
@@ -55,8 +59,8 @@ class BossFights : public testing::TestWithParam<Boss> {};
 TEST_P(BossFights, CastsEachOfItsAttacksAndFallsToTheBot) {
     const Boss& boss = GetParam();
     std::ostringstream out, err;
-    ASSERT_EQ(RunLab({"fight", "--monsters", std::to_string(boss.row), "--bot", "--until-clear", "--seconds",
-                      kFightSeconds},
+    ASSERT_EQ(RunLab({"fight", "--monsters", std::to_string(boss.row), "--level", kFightLevel, "--bot",
+                      "--until-clear", "--seconds", kFightSeconds},
                      out, err),
               0)
         << err.str();

@@ -94,17 +94,17 @@ TEST(Campaign, ABotThatNeverUpgradesKeepsItsGold) {
     EXPECT_GE(std::stoll(played.out.substr(gold + 18)), 5'000'000) << played.out;
 }
 
-// The trace tells how a fall came: a new save that never spends falls in its first endless
-// run, and the line names the heaviest blow, out of the hero's most health. It also names what
-// each run took and, at a chapter's clear, what the hero wore, by the rows' names.
+// The trace tells how a fall came: a new save that never spends clears chapter 1 and its first
+// endless run, then falls in chapter 2, and the line names the heaviest blow, out of the hero's
+// most health. It also names what each run took and, at a chapter's clear, what the hero wore,
+// by the rows' names.
 TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFallAndWhatTheHeroCarried) {
-    const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "14", "--trace"});
+    const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "24", "--trace"});
     ASSERT_EQ(played.code, kExitOk) << played.err;
     std::smatch fall;
-    ASSERT_TRUE(
-        std::regex_search(played.out, fall,
-                          std::regex(R"(the hero falls at endless stage \d+ after \d+ s; the heaviest )"
-                                     R"(blow took (\d+) of (\d+) health, leaving (\d+), )")))
+    ASSERT_TRUE(std::regex_search(played.out, fall,
+                                  std::regex(R"(the hero falls at level \d+ after \d+ s; the heaviest )"
+                                             R"(blow took (\d+) of (\d+) health, leaving (\d+), )")))
         << played.out;
     const int blow = std::stoi(fall[1].str()), most = std::stoi(fall[2].str()),
               left = std::stoi(fall[3].str());
