@@ -37,12 +37,13 @@ struct Field {
         hero = &arena.SpawnHero({0, 0, 0}, true);
     }
 
-    // The ground point under the middle of `node`'s rectangle.
-    engine::Vec3 GroundUnder(const engine::Transform& node) const {
+    // The ground point under the middle of `node`'s rectangle, or `below` pixels under its
+    // lower edge.
+    engine::Vec3 GroundUnder(const engine::Transform& node, float below = -1.0f) const {
         const engine::Rect rect = node.GameObject().GetComponent<engine::RectTransform>()->WorldRect();
         EXPECT_GT(rect.width, 0.0f);
-        const engine::Ray ray =
-            camera->ScreenPointToRay({rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0});
+        const float y = below < 0.0f ? rect.y + rect.height * 0.5f : rect.y - below;
+        const engine::Ray ray = camera->ScreenPointToRay({rect.x + rect.width * 0.5f, y, 0});
         EXPECT_LT(ray.direction.y, 0.0f);
         return ray.GetPoint(-ray.origin.y / ray.direction.y);
     }
@@ -82,7 +83,7 @@ TEST(FadeOverHero, TheStickRingFadesOverTheHeroAndComesBack) {
 }
 
 // The tutorial's tips and the notice of a combined passive stand over the arena's upper part:
-// the hero who walks under either shows through it.
+// the hero who walks under either, or whose bar reaches it, shows through it.
 TEST(FadeOverHero, TheTipsAndThePassiveNoticeFadeOverTheHero) {
     Field f;
     UIFightBase& ui = test::BuildFightUi(f.arena);
@@ -114,12 +115,17 @@ TEST(FadeOverHero, TheTipsAndThePassiveNoticeFadeOverTheHero) {
         ASSERT_NE(fade, nullptr) << "the layout carries the fade";
         auto* group = notice.faded.GetComponent<engine::CanvasGroup>();
         ASSERT_NE(group, nullptr);
-        f.hero->Transform().SetPosition({0, 0, 0});
-        f.arena.Step(0.5f);
-        EXPECT_FALSE(fade->HeroUnder()) << "the hero in the middle of the screen stands clear";
+        // The bar stands some 290 px over the hero's feet.
+        f.hero->Transform().SetPosition(f.GroundUnder(notice.area, 500.0f));
+        f.arena.Step(0.25f);
+        EXPECT_FALSE(fade->HeroUnder()) << "a hero well below the notice stands clear, bar and all";
         EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        f.hero->Transform().SetPosition(f.GroundUnder(notice.area, 150.0f));
+        f.arena.Step(0.25f);
+        EXPECT_TRUE(fade->HeroUnder()) << "the hero just below it has its bar under it";
+        EXPECT_FLOAT_EQ(group->Alpha(), FadeOverHero::kFadedAlpha);
         f.hero->Transform().SetPosition(f.GroundUnder(notice.area));
-        f.arena.Step(0.5f);
+        f.arena.Step(0.25f);
         EXPECT_TRUE(fade->HeroUnder());
         EXPECT_FLOAT_EQ(group->Alpha(), FadeOverHero::kFadedAlpha);
     }
