@@ -117,6 +117,25 @@ TEST(ControlsClear, TheHeroStaysClearOfTheControlsThroughChapterOne) {
     EXPECT_GT(watched, 60 * 60 * 3);
 }
 
+// A play of seed 3 from the lab's fixed date, in a host kept after the run so that its world can
+// be read.
+struct SeededPlay {
+    PlaySession session;
+    GamePlayHost host;
+    std::ostringstream out, err;
+};
+
+void RunSeededPlay(SeededPlay& play, const std::string& text, const char* name) {
+    PlayScript script;
+    std::string error;
+    ASSERT_TRUE(ParsePlayScript(text, name, script, error)) << error;
+    int64_t date = 0;
+    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
+    ASSERT_TRUE(OpenPlaySession("", 3, date, "", play.session, error, play.err)) << error;
+    PlayRunner runner(play.host, play.session.environment, name, play.out, {});
+    ASSERT_TRUE(runner.Run(script, error)) << error;
+}
+
 // A level whose first step scrolls the view upwards, by its id, and the seconds that the bot
 // plays before the climb is surely over (the start sequence, then 3 units a second).
 struct ScrollCase {
@@ -146,17 +165,8 @@ TEST(ControlsClear, AfterAnUpwardScrollTheHeroCannotWalkUnderTheControls) {
             "bot for {1}\n"
             "key down 3\n",
             scroll.levelId, scroll.seconds);
-        PlayScript script;
-        std::string error;
-        ASSERT_TRUE(ParsePlayScript(text, "scroll", script, error)) << error;
-        PlaySession session;
-        std::ostringstream out, err;
-        int64_t date = 0;
-        ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-        ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
-        GamePlayHost host;
-        PlayRunner runner(host, session.environment, "scroll", out, {});
-        ASSERT_TRUE(runner.Run(script, error)) << error;
+        SeededPlay play;
+        ASSERT_NO_FATAL_FAILURE(RunSeededPlay(play, text, "scroll"));
         ASSERT_EQ(game::CurrentModeState(), game::ModeState::MissionStart);
         const game::GameModeManager* mode = game::GameModeManager::Instance();
         const game::MissionManager* mission = mode ? mode->CurMission.TryGet() : nullptr;
@@ -164,7 +174,7 @@ TEST(ControlsClear, AfterAnUpwardScrollTheHeroCannotWalkUnderTheControls) {
         EXPECT_NEAR(mission->StartPoint->Position().x, scroll.targetX, 1) << "the view has climbed";
         // The hero, walked down, stops above the tops of the stick and the two buttons.
         std::map<std::string, engine::Rect> rests;
-        AddControlRects(host.World(), rests);
+        AddControlRects(play.host.World(), rests);
         float controlsTop = 0;
         int bottomControls = 0;
         for (const auto& [path, rect] : rests) {
@@ -211,17 +221,8 @@ TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
             "{}"
             "wait 0.5\n",
             walk.walk);
-        PlayScript script;
-        std::string error;
-        ASSERT_TRUE(ParsePlayScript(text, "top edge", script, error)) << error;
-        PlaySession session;
-        std::ostringstream out, err;
-        int64_t date = 0;
-        ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-        ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
-        GamePlayHost host;
-        PlayRunner runner(host, session.environment, "top edge", out, {});
-        ASSERT_TRUE(runner.Run(script, error)) << error;
+        SeededPlay play;
+        ASSERT_NO_FATAL_FAILURE(RunSeededPlay(play, text, "top edge"));
         const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
         const game::HpUIRoot* bars = game::HpUIRoot::Instance();
         ASSERT_TRUE(hero && bars && engine::Camera::Main());
@@ -231,7 +232,7 @@ TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
         const engine::Vec3 at = hero->Transform().Position();
         EXPECT_GT(at.x, 11.0f) << "the hero reached the top edge";
         int topParts = 0;
-        VisitActive(host.World(), [&](engine::GameObject& node) {
+        VisitActive(play.host.World(), [&](engine::GameObject& node) {
             if (!IsControl(node) || node.Transform().Parent()->GameObject().Name() != "WndGameConsoleMono")
                 return;
             ++topParts;
