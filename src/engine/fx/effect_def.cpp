@@ -341,18 +341,20 @@ private:
 
     void ReadTrail(const json& v, const std::string& at, TrailDef& t) {
         Members(v, at,
-                {"name", "cell", "lifetime", "length", "width", "taper", "color", "offset", "widthAxis",
-                 "minDistance"});
+                {"name", "cell", "lifetime", "length", "straightLength", "width", "taper", "color", "offset",
+                 "widthAxis", "minDistance"});
         Text(v, at, "name", t.name);
         Cell(v, at, t.cell);
         Number(v, at, "lifetime", t.lifetime, 0);
         Number(v, at, "length", t.length, 0);
+        Number(v, at, "straightLength", t.straightLength, 0);
         Number(v, at, "width", t.width, 0);
         Curve(v, at, "taper", t.taper);
         Gradient(v, at, "color", t.color);
         Vec3Member(v, at, "offset", t.offset);
         Vec3Member(v, at, "widthAxis", t.widthAxis);
         Number(v, at, "minDistance", t.minDistance, 0);
+        if (t.straightLength > 0 && t.length <= 0) Fault(Join(at, "straightLength"), "needs a length");
         t.capacity = int(std::ceil(t.lifetime / kStepSeconds * kTrailPointsHeadroom)) + 2;
     }
 

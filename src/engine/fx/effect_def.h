@@ -164,6 +164,10 @@ struct TrailDef {
     /// Taper and colour run to the tail over whichever of the two ends it first, so a ribbon
     /// behind something fast stays short and still narrows to its tip.
     float length = 0;
+    /// The most that the ribbon reaches behind its head while its path runs straight (a blade
+    /// flying in a line rather than circling); 0 leaves it to `length`. A path that bends by
+    /// at least a radian over twice `length` (a ring) keeps `length`. Needs `length`.
+    float straightLength = 0;
     /// The most points kept, worked out from the above.
     int capacity = 0;
 };

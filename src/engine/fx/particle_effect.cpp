@@ -14,6 +14,10 @@
 namespace engine {
 namespace {
 
+// A trail's path turning more than this between two knots (radians, about 20 degrees) has
+// jumped rather than curved.
+constexpr float kMostTrailBendPerKnot = 0.35f;
+
 // A beam longer than this many repeats of its cell draws with a longer repeat instead.
 constexpr float kMaxBeamRepeats = 256;
 
@@ -144,7 +148,7 @@ private:
         if (state.count < 2 || def.lifetime <= 0) return;
         const Vec4 uv = fx.atlas_->Uv(def.cell);
         const bool faceCamera = def.widthAxis.SqrMagnitude() < 1e-12f;
-        const float reach = def.length * fx.SizeScale();
+        const float reach = state.reach;
         // How far along the ribbon a point lies, 0 at the head and 1 at the tail: by its age, or
         // by its distance from the head where the ribbon's length runs out first, so that a fast
         // ribbon tapers over its whole length instead of ending in a broad cut.
@@ -471,7 +475,34 @@ void ParticleEffect::StepTrail(const TrailDef& def, TrailState& state, float dt)
     state.head = (state.head + state.ring.size() - 1) % state.ring.size();
     state.ring[state.head] = {position, axis, 0};
     state.count = std::min(state.count + 1, state.ring.size());
-    if (def.length > 0) CutTrail(state, def.length * SizeScale());
+    state.reach = TrailReach(def, state);
+    if (state.reach > 0) CutTrail(state, state.reach);
+}
+
+float ParticleEffect::TrailReach(const TrailDef& def, const TrailState& state) const {
+    const float length = def.length * SizeScale();
+    const float straight = def.straightLength * SizeScale();
+    if (length <= 0 || straight <= 0 || straight >= length) return length;
+    // Add up how the path turns from knot to knot near the head: a blade on a ring turns a
+    // little at every step, one flying in a line not at all. A sharp kink is left out, since a
+    // blade that bounces or turns to a new aim swings its trail point across in one step.
+    float turn = 0;
+    float fromHead = 0;
+    Vec3 previous;
+    for (size_t i = 0; i + 1 < state.count && fromHead < straight; ++i) {
+        const Vec3 step = state.At(i).position - state.At(i + 1).position;
+        const float segment = step.Magnitude();
+        if (segment < 1e-6f) continue;
+        const Vec3 direction = step / segment;
+        if (previous.SqrMagnitude() > 0) {
+            const float bend = std::acos(std::clamp(Dot(previous, direction), -1.0f, 1.0f));
+            if (bend < kMostTrailBendPerKnot) turn += bend;
+        }
+        previous = direction;
+        fromHead += segment;
+    }
+    // Bending by a radian over twice the full length, or faster, is a ring.
+    return fromHead > 0 && turn * 2 * length >= fromHead ? length : straight;
 }
 
 void ParticleEffect::CutTrail(TrailState& state, float reach) {

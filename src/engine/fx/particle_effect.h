@@ -120,6 +120,9 @@ private:
         std::vector<TrailKnot> ring;
         size_t head = 0;
         size_t count = 0;
+        /// World units over which the ribbon tapers from its head, as its length allows it
+        /// this step; 0 while only the lifetime ends it.
+        float reach = 0;
         const TrailKnot& At(size_t i) const { return ring[(head + i) % ring.size()]; }
     };
 
@@ -127,6 +130,8 @@ private:
     void StepEmitter(const EmitterDef& def, EmitterState& state, float from, float to);
     void Emit(const EmitterDef& def, EmitterState& state, int count);
     void StepTrail(const TrailDef& def, TrailState& state, float dt);
+    // How far the ribbon may reach behind its head now, in world units; 0 for no bound.
+    float TrailReach(const TrailDef& def, const TrailState& state) const;
     // Shortens a ribbon to `reach` world units from its head.
     static void CutTrail(TrailState& state, float reach);
     // The median of the transform's scale: how much sizes grow with it.

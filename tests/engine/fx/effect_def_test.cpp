@@ -72,6 +72,8 @@ TEST(EffectDef, FaultsNameTheEntry) {
          "emitters[0].bursts[0]: expected [time, count]"},
         {"endless without length", R"({"loop": true, "duration": 0})", "duration: a looping effect"},
         {"zero direction", R"({"emitters": [{"direction": [0, 0, 0]}]})", "emitters[0].direction: must not"},
+        {"straight reach without a length", R"({"trails": [{"straightLength": 2}]})",
+         "trails[0].straightLength: needs a length"},
     };
     for (const auto& c : cases) {
         test::ExpectError expected(c.message);

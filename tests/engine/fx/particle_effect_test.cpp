@@ -257,6 +257,81 @@ TEST_F(Effects, ATrailTapersAndFadesOverWhatEndsItFirst) {
     }
 }
 
+// Screen area that a batch's quads cover through the view, in world units squared; overlaps
+// count each time, as each strip of a sweep covers what lies under it.
+float ScreenArea(const FxBatch& batch, const FxView& view) {
+    float area = 0;
+    for (size_t quad = 0; quad + 3 < batch.vertices.size(); quad += 4) {
+        float twice = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const Vec3 a = batch.vertices[quad + k].position, b = batch.vertices[quad + (k + 1) % 4].position;
+            twice += Dot(a, view.cameraRight) * Dot(b, view.cameraUp) -
+                     Dot(b, view.cameraRight) * Dot(a, view.cameraUp);
+        }
+        area += std::fabs(twice) * 0.5f;
+    }
+    return area;
+}
+
+// The blade sweep must stay a short strip behind a blade flying in a line, whichever way it
+// flies through the view: a volley of long straight sweeps buries the field in columns. On the
+// ring it keeps its arc.
+TEST_F(Effects, ABladeSweepInALineStaysShortWhereOnTheRingItKeepsItsArc) {
+    const FxView view = test::GameView();
+    const EffectDef* sweep = Resources::Current().Load<EffectDef>("Effects/Samples/BladeTrail");
+    ASSERT_TRUE(sweep);
+    constexpr float kSpeed = 24;  // units per second, about the ring's own at its blades
+    constexpr float kMostStraightReach = 3.05f;
+    constexpr float kMostStraightArea = 2.6f;
+    // A bounce a tenth of a second before the end turns the flight sharply: a kink, not a ring.
+    constexpr int kBounceStep = 24;
+    const struct {
+        const char* name;
+        Vec3 direction;
+        Vec3 afterBounce;
+    } lines[] = {
+        {"up the screen, over the floor", {0, 0, 1}, {0, 0, 1}},
+        {"rising", {0, 1, 0}, {0, 1, 0}},
+        {"along the view", view.cameraForward, view.cameraForward},
+        {"across the screen, along the blade", {1, 0, 0}, {1, 0, 0}},
+        {"bouncing off a wall", Vec3(1, 0, 1).Normalized(), Vec3(-1, 0, 1).Normalized()},
+    };
+    for (const auto& line : lines) {
+        auto object = GameObject::Create("Blade");
+        auto& fx = object->AddComponent<ParticleEffect>();
+        fx.SetDefinition(sweep);
+        fx.Play();
+        Vec3 position;
+        for (int i = 1; i <= StepsFor(0.5f); ++i) {
+            position += (i <= kBounceStep ? line.direction : line.afterBounce) * (kSpeed * kStepSeconds);
+            fx.Transform().SetPosition(position);
+            world.Step();
+        }
+        EXPECT_LE(fx.TrailLength(0), kMostStraightReach) << line.name;
+        EXPECT_LE(ScreenArea(Draw(fx), view), kMostStraightArea) << line.name;
+        Destroy(fx.GameObject());
+    }
+
+    // On the ring the blade points its tip outward (-x) and sweeps 240 degrees a second.
+    auto object = GameObject::Create("Blade");
+    auto& fx = object->AddComponent<ParticleEffect>();
+    fx.SetDefinition(sweep);
+    fx.Play();
+    constexpr float kRadius = 3, kDegreesPerSecond = 240;
+    for (int i = 1; i <= StepsFor(0.5f); ++i) {
+        const float angle = kDegreesPerSecond * kStepSeconds * float(i);
+        const float a = angle * kDeg2Rad;
+        fx.Transform().SetPosition({kRadius * std::cos(a), 0, -kRadius * std::sin(a)});
+        fx.Transform().SetEulerAngles({0, angle + 180, 0});
+        world.Step();
+    }
+    const Vec3 head = fx.TrailPoint(0, 0);
+    const float tipRadius = std::hypot(head.x, head.z);
+    ASSERT_GT(tipRadius, kRadius + 1) << "the blue strip runs outside the ring";
+    const float arc = tipRadius * kDegreesPerSecond * kDeg2Rad * sweep->trails[0].lifetime;
+    EXPECT_GT(fx.TrailLength(0), arc * 0.9f) << "the ring's sweep lasts its lifetime";
+}
+
 TEST_F(Effects, ClearingTrailsStartsThemAfreshAndPlaysOn) {
     ParticleEffect& fx = Play(R"({"duration": 1, "loop": true, "emitters": [{"rate": 30, "lifetime": 1}],
                                   "trails": [{"lifetime": 1, "minDistance": 0.05}]})");
