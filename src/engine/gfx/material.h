@@ -25,8 +25,8 @@ struct MaterialParams {
     float alpha = 1;
     bool outline = true;
     /// Where a nearer live mesh covers an opaque body, its silhouette is inked over the cover
-    /// (cream at 60% facing the eye, cyan at 90% at the edges), once per pixel: the hero stays in
-    /// sight behind a boss. Still scenery lies under the actors and never covers them.
+    /// (cream at 60% facing the eye, cyan at 90% at the edges, ringed by its own ink), once per
+    /// pixel: the hero stays in sight behind a boss, frozen or not. Still scenery lies under the actors and never covers them.
     bool xray = false;
     ShadowKind shadow = ShadowKind::None;
     /// Radius of a blob shadow, in world units.

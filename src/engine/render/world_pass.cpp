@@ -241,6 +241,11 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
         glStencilFunc(GL_NOTEQUAL, kXrayBit, kXrayBit);
         SetMeshUniforms(xray_, setup, target);
         draw(xrayBodies, false);
+        // Then their hulls in ink around that silhouette, where the body left the bit clear:
+        // cream and cyan alone vanish over a pale or frozen cover.
+        glCullFace(GL_FRONT);
+        SetMeshUniforms(hull_, setup, target);
+        draw(xrayHulls, true);
         glDepthFunc(GL_LEQUAL);
         glStencilMask(0xFF);
         glDisable(GL_STENCIL_TEST);
