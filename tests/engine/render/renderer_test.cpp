@@ -290,6 +290,26 @@ TEST_F(RenderTest, BodyThatShowsThroughCoversIsInkedOnceWhereCovered) {
     }
 }
 
+// A cover drawn see-through (a body fading, an effect's mesh) covers as an opaque one does.
+TEST_F(RenderTest, BodyThatShowsThroughATranslucentCoverIsInkedToo) {
+    const Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0}, 3.0f, kSky);
+    Mesh coverMesh = MakeBox({1.0f, 1.0f, 0.2f}, kRed);
+    Mesh heroMesh = MakeBox({0.5f, 0.5f, 0.5f}, Color::Rgb(0x3060E0));
+    Model cover, hero;
+    cover.mesh = &coverMesh;
+    cover.material.alpha = 0.9f;
+    hero.mesh = &heroMesh;
+    hero.pose = Mat4::TRS({0, 0, 2}, Quat::Identity(), Vec3::One());
+    world->Get<DrawRegistry>().Add(cover);
+    world->Get<DrawRegistry>().Add(hero);
+    const Color plain = Seen(Draw(180, 320), camera, {0, 0, 0});
+    hero.material.xray = true;
+    const Color seen = Seen(Draw(180, 320), camera, {0, 0, 0});
+    const Color cream = Color::Rgb(0xFFFAEC);
+    EXPECT_NEAR(seen.g, 0.4f * plain.g + 0.6f * cream.g, 0.03f) << "cream at 60% over the cover";
+    EXPECT_NEAR(seen.b, 0.4f * plain.b + 0.6f * cream.b, 0.03f);
+}
+
 // Cream and cyan over a frozen boss are pale on pale: the hero's shape behind it must still
 // stand out, by the ink that rings it as it rings every body.
 TEST_F(RenderTest, BodyThatShowsThroughAFrozenCoverIsRingedInInk) {
