@@ -59,12 +59,15 @@ FxVertex Vertex(Vec3 position, float u, float v, uint32_t color) { return {posit
 /// Turns an effect's state into quads for any sink with `Quad(a, b, c, d)`.
 class FxQuadWriter {
 public:
+    enum class Parts { All, Ground, Air };
+
     template <class Sink>
-    static void Write(const ParticleEffect& fx, const FxView& view, Sink& sink) {
+    static void Write(const ParticleEffect& fx, const FxView& view, Sink& sink, Parts parts = Parts::All) {
         if (!fx.def_ || !fx.atlas_) return;
         const Mat4& m = fx.Transform().LocalToWorld();
         const float scale = fx.SizeScale();
-        WriteDecals(fx, m, sink);
+        if (parts != Parts::Air) WriteDecals(fx, m, sink);
+        if (parts == Parts::Ground) return;
         WriteBeams(fx, m, view, sink);
         for (size_t i = 0; i < fx.trails_.size(); ++i)
             WriteTrail(fx, fx.def_->trails[i], fx.trails_[i], view, sink);
@@ -530,7 +533,15 @@ void ParticleEffect::AppendQuads(FxBatch& batch, const FxView& view) const {
 
 int ParticleEffect::DrawLayer() const { return GameObject().Layer(); }
 
-void ParticleEffect::DrawFx(FxBatch& batch, const FxView& view) const { AppendQuads(batch, view); }
+void ParticleEffect::DrawFx(FxBatch& batch, const FxView& view) const {
+    BatchSink sink{batch};
+    FxQuadWriter::Write(*this, view, sink, FxQuadWriter::Parts::Air);
+}
+
+void ParticleEffect::DrawFxGround(FxBatch& batch, const FxView& view) const {
+    BatchSink sink{batch};
+    FxQuadWriter::Write(*this, view, sink, FxQuadWriter::Parts::Ground);
+}
 
 const engine::Texture* ParticleEffect::DrawFxTexture() const { return atlas_ ? &atlas_->Texture() : nullptr; }
 

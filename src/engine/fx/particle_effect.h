@@ -75,12 +75,14 @@ public:
     engine::Material& Material() { return material_; }
     const engine::Material& Material() const { return material_; }
 
-    /// Appends the effect's quads, in world space, as seen from `view`.
+    /// Appends the effect's quads, in world space, as seen from `view`: its decals, then the
+    /// rest (the renderer draws the two apart; see `DrawFxGround`).
     void AppendQuads(FxBatch& batch, const FxView& view) const;
 
     // FxDrawable
     int DrawLayer() const override;
     void DrawFx(FxBatch& batch, const FxView& view) const override;
+    void DrawFxGround(FxBatch& batch, const FxView& view) const override;
     const engine::Texture* DrawFxTexture() const override;
     int DrawFxSortOrder() const override { return sortOrder; }
 

@@ -51,6 +51,9 @@ public:
     virtual int DrawLayer() const = 0;
     /// Appends this effect's quads, in world space, to the batch of its texture.
     virtual void DrawFx(FxBatch& batch, const FxView& view) const = 0;
+    /// Appends its marks on the ground (decals), drawn under every mesh as shadows are: a mark
+    /// lifted above the floor would otherwise hide whoever stands in it.
+    virtual void DrawFxGround(FxBatch& /*batch*/, const FxView& /*view*/) const {}
     /// The texture that its quads sample.
     virtual const Texture* DrawFxTexture() const = 0;
     /// Effects of a higher order are drawn later, over those of a lower one; equal orders keep

@@ -24,9 +24,10 @@ struct MaterialParams {
     /// 0..1: the whole model's opacity; below 1 it is drawn after the opaque ones.
     float alpha = 1;
     bool outline = true;
-    /// Where a nearer live mesh covers an opaque body, its silhouette is inked over the cover
-    /// (cream at 60% facing the eye, cyan at 90% at the edges), once per pixel: the hero stays in
-    /// sight behind a boss. Still scenery lies under the actors and never covers them.
+    /// Where a nearer live mesh, opaque or not, covers an opaque body, its silhouette is inked
+    /// over the cover (cream at 60% facing the eye, cyan at 90% at the edges, ringed by its own
+    /// ink), once per pixel: the hero stays in sight behind a boss, frozen or not. Still scenery
+    /// and ground marks lie under the actors and never cover them.
     bool xray = false;
     ShadowKind shadow = ShadowKind::None;
     /// Radius of a blob shadow, in world units.

@@ -153,11 +153,15 @@ private:
                        std::vector<MeshItem>& live, std::vector<MeshItem>& still);
     int AddBones(const MeshDrawable& drawable, Vec3 viewForward, int& count);
     void UploadBones();
-    /// Opaque meshes and their outlines, then the see-through ones by sort order.
+    /// Opaque meshes and their outlines, then the see-through ones by sort order, then the
+    /// flagged bodies wherever any of them covers one.
     void DrawMeshItems(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);
+    /// The items below full opacity that `DrawMeshItems` set aside, by sort order.
+    void DrawTranslucentItems(const ViewSetup& setup, const PassTarget& target);
     void DrawInstances(const Mesh& mesh, bool hull, const std::vector<InstanceData>& instances);
     void DrawShadows(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);
-    void DrawEffects(const ViewSetup& setup, const DrawRegistry& registry);
+    /// The effects' marks on the ground (`ground`, before the meshes) or the rest (after).
+    void DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, bool ground);
     void SetMeshUniforms(GlProgram& program, const ViewSetup& setup, const PassTarget& target);
 
     // Cached scenery (scenery_cache.cpp)

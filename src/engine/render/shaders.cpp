@@ -128,7 +128,8 @@ void main() {
 )";
 
 // Cream where the body faces the eye at 60%, so that it plainly lies behind the cover, and a
-// stronger cyan towards its edges, so that the hero's shape reads over any colour.
+// stronger cyan towards its edges, so that the hero's shape reads over dark colours; its ink
+// hull, drawn after it, rings it on pale ones.
 const char* const kXrayFragment = R"(
 precision highp float;
 in vec3 vNormal;

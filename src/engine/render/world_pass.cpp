@@ -232,6 +232,9 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
     draw(hulls, true);
     mark(true);
     draw(xrayHulls, true);
+    // Translucent meshes cover too: they write depth and clear the bit where they are nearer.
+    mark(false);
+    DrawTranslucentItems(setup, target);
     if (marking) {
         // The flagged bodies again, only where something nearer covers them and not where
         // they themselves show; the bit, set as each pixel is inked, keeps it to once.
@@ -241,15 +244,20 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
         glStencilFunc(GL_NOTEQUAL, kXrayBit, kXrayBit);
         SetMeshUniforms(xray_, setup, target);
         draw(xrayBodies, false);
+        // Then their hulls in ink around that silhouette, where the body left the bit clear:
+        // cream and cyan alone vanish over a pale or frozen cover.
+        glCullFace(GL_FRONT);
+        SetMeshUniforms(hull_, setup, target);
+        draw(xrayHulls, true);
         glDepthFunc(GL_LEQUAL);
         glStencilMask(0xFF);
         glDisable(GL_STENCIL_TEST);
     }
+    glDisable(GL_CULL_FACE);
+}
 
-    if (alphaScratch_.empty()) {
-        glDisable(GL_CULL_FACE);
-        return;
-    }
+void GlRenderer::DrawTranslucentItems(const ViewSetup& setup, const PassTarget& target) {
+    if (alphaScratch_.empty()) return;
     std::stable_sort(alphaScratch_.begin(), alphaScratch_.end(), [](const MeshItem& a, const MeshItem& b) {
         return a.material->sortOrder < b.material->sortOrder;
     });
@@ -271,7 +279,6 @@ void GlRenderer::DrawMeshItems(const std::vector<MeshItem>& items, const ViewSet
         }
         start = end;
     }
-    glDisable(GL_CULL_FACE);
 }
 
 void GlRenderer::DrawShadows(const std::vector<MeshItem>& items, const ViewSetup& setup,
@@ -338,7 +345,7 @@ void GlRenderer::DrawShadows(const std::vector<MeshItem>& items, const ViewSetup
     glDisable(GL_STENCIL_TEST);
 }
 
-void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registry) {
+void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, bool ground) {
     if (registry.Effects().empty()) return;
     const FxView view{setup.rotation * Vec3::Right(), setup.rotation * Vec3::Up(),
                       setup.rotation * Vec3::Forward(), setup.position};
@@ -359,7 +366,10 @@ void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registr
             fxBatches_[used].texture = texture;
             ++used;
         }
-        effect->DrawFx(fxBatches_[used - 1], view);
+        if (ground)
+            effect->DrawFxGround(fxBatches_[used - 1], view);
+        else
+            effect->DrawFx(fxBatches_[used - 1], view);
     }
     SetDrawState(true, false, true);
     glDepthFunc(GL_LEQUAL);
@@ -405,14 +415,16 @@ void GlRenderer::DrawWorld(const ViewSetup& setup, const DrawRegistry* registry,
     if (!still_.empty()) DrawBackdrops(setup, target);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(target.x, target.y, target.width, target.height);
+    // Marks on the ground lie under the actors, whatever their height above the floor.
+    fx_.Use();
+    fx_.Set("uProjection", Projection(setup, target));
+    DrawEffects(setup, *registry, true);
     DrawShadows(live_, setup, target);
     // A software rasteriser fills pixels on its own threads only once work is flushed to it:
     // hand it the backdrop and the shadows while this thread shades the meshes' vertices.
     glFlush();
     DrawMeshItems(live_, setup, target);
-    fx_.Use();
-    fx_.Set("uProjection", Projection(setup, target));
-    DrawEffects(setup, *registry);
+    DrawEffects(setup, *registry, false);
     SetDrawState(false, true, true);
 }
 

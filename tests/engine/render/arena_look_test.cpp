@@ -149,5 +149,32 @@ TEST_F(ArenaLook, AScrollStepKeepsTheCachedScenery) {
     EXPECT_LT(MeanDifference(scrolled, Draw(270, 480)), cachedStill + 0.5) << "as drawn live";
 }
 
+// A leaping monster's mark floats a unit above the floor, at the height its skill gives it;
+// still a mark on the ground, it must not hide the hero standing in it.
+TEST_F(ArenaLook, AMarkAboveTheFloorLiesUnderTheHeroStandingInIt) {
+    ModelRenderer& hero =
+        AddModel("Models/Squire", {0, 0, 0}, kFacingCameraYaw, ShadowKind::Blob, 0.8f, kHeroDetail);
+    hero.Material().xray = true;
+    world->Run(2);
+    const Image plain = Draw(540, 960);
+    AddEffect("Effects/Fighters/LeapMark", {0, 1, 0});
+    world->Run(40);
+    const Image marked = Draw(540, 960);
+    Keep(marked, "arena_mark_under_hero");
+    GameObject* cameraObject = GameObject::Find("Main Camera");
+    ASSERT_TRUE(cameraObject);
+    const Camera* camera = cameraObject->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    // The hero's belt, below the mark's height, and the floor beside the hero in the mark.
+    for (const Vec3 body : {Vec3{0, 0.6f, 0}, Vec3{0, 0.7f, 0}}) {
+        const Color before = Seen(plain, *camera, body), after = Seen(marked, *camera, body);
+        EXPECT_NEAR(after.r, before.r, 0.08f) << body.y;
+        EXPECT_NEAR(after.g, before.g, 0.08f) << body.y;
+        EXPECT_NEAR(after.b, before.b, 0.08f) << body.y;
+    }
+    const Color floor = Seen(marked, *camera, {0, 0, 2.2f});
+    EXPECT_GT(floor.r, floor.g + 0.2f) << "the mark shows around the hero";
+}
+
 }  // namespace
 }  // namespace engine::test_render

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/render_fixture.h"
 #include "engine/scene/transform.h"
 
@@ -267,7 +269,7 @@ TEST_F(RenderTest, BodyThatShowsThroughCoversIsInkedOnceWhereCovered) {
     for (Model& part : hero) part.material.xray = true;
     const Image inked = Draw(360, 640);
     Keep(inked, "xray_through_wall");
-    EXPECT_EQ(renderer->LastFrame().drawCalls, plainCalls + 1) << "one more draw for the flagged mesh";
+    EXPECT_EQ(renderer->LastFrame().drawCalls, plainCalls + 2) << "its body and its ink again";
 
     // Cream at 60% over the wall, where one part or two lie behind it.
     const Color cream = Color::Rgb(0xFFFAEC);
@@ -286,6 +288,52 @@ TEST_F(RenderTest, BodyThatShowsThroughCoversIsInkedOnceWhereCovered) {
         EXPECT_NEAR(after.g, before.g, 0.01f) << open.x << ", " << open.y;
         EXPECT_NEAR(after.b, before.b, 0.01f) << open.x << ", " << open.y;
     }
+}
+
+// A cover drawn see-through (a body fading, an effect's mesh) covers as an opaque one does.
+TEST_F(RenderTest, BodyThatShowsThroughATranslucentCoverIsInkedToo) {
+    const Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0}, 3.0f, kSky);
+    Mesh coverMesh = MakeBox({1.0f, 1.0f, 0.2f}, kRed);
+    Mesh heroMesh = MakeBox({0.5f, 0.5f, 0.5f}, Color::Rgb(0x3060E0));
+    Model cover, hero;
+    cover.mesh = &coverMesh;
+    cover.material.alpha = 0.9f;
+    hero.mesh = &heroMesh;
+    hero.pose = Mat4::TRS({0, 0, 2}, Quat::Identity(), Vec3::One());
+    world->Get<DrawRegistry>().Add(cover);
+    world->Get<DrawRegistry>().Add(hero);
+    const Color plain = Seen(Draw(180, 320), camera, {0, 0, 0});
+    hero.material.xray = true;
+    const Color seen = Seen(Draw(180, 320), camera, {0, 0, 0});
+    const Color cream = Color::Rgb(0xFFFAEC);
+    EXPECT_NEAR(seen.g, 0.4f * plain.g + 0.6f * cream.g, 0.03f) << "cream at 60% over the cover";
+    EXPECT_NEAR(seen.b, 0.4f * plain.b + 0.6f * cream.b, 0.03f);
+}
+
+// Cream and cyan over a frozen boss are pale on pale: the hero's shape behind it must still
+// stand out, by the ink that rings it as it rings every body.
+TEST_F(RenderTest, BodyThatShowsThroughAFrozenCoverIsRingedInInk) {
+    const Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0}, 3.0f, kSky);
+    Mesh coverMesh = MakeBox({1.5f, 1.5f, 0.2f}, Color::Rgb(0xF0F4FF));
+    Mesh heroMesh = MakeBox({0.5f, 0.5f, 0.5f}, Color::Rgb(0xFFFAEC));
+    Model cover, hero;
+    cover.mesh = &coverMesh;
+    cover.material.freeze = 1;
+    hero.mesh = &heroMesh;
+    hero.pose = Mat4::TRS({0, 0, 2}, Quat::Identity(), Vec3::One());
+    hero.material.xray = true;
+    world->Get<DrawRegistry>().Add(cover);
+    world->Get<DrawRegistry>().Add(hero);
+    const Image image = Draw(540, 960);
+    Keep(image, "xray_through_ice");
+    const float ice = Brightness(Seen(image, camera, {-1.1f, 0, 0}));
+    ASSERT_GT(ice, 2.4f) << "a pale cover";
+    // From the cover across the hero's left edge (0.5 units left of the middle) to its middle.
+    const int row = image.height / 2, edge = image.width / 2 - image.height / 12;
+    float darkest = ice;
+    for (int x = edge - 12; x < image.width / 2; ++x)
+        darkest = std::min(darkest, Brightness(At(image, x, row)));
+    EXPECT_GT(ice - darkest, 1.2f) << "the silhouette stands out from the ice";
 }
 
 TEST_F(RenderTest, NoCameraClearsToTheLetterbox) {
