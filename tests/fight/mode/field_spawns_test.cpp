@@ -4,9 +4,9 @@
 // point) lies inside the field, above the edge's wall, and never in the scenery under the
 // controls. The scenes place the edge at the
 // level's start, from which the walkable grid is baked.
-// The tutorial and chapter 1 start with the first ring of blades turning round the hero at the
-// start point, before any monster comes: no obstacle stands across that ring, where the blades
-// would strike it from the first frame on.
+// Every level starts with the first ring of blades turning round the hero at the start point
+// (the level row's, where the hero is put), before any monster comes: no obstacle stands across
+// that ring, where the blades would strike it from the first frame on.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -62,6 +62,13 @@ bool OffersSpawnPoints(const json& node) {
 
 float Number(const std::string& vector) { return std::stof(vector.substr(0, vector.find('|'))); }
 
+std::vector<float> Numbers(const std::string& vector) {
+    std::vector<float> out;
+    std::stringstream parts(vector);
+    for (std::string part; std::getline(parts, part, '|');) out.push_back(std::stof(part));
+    return out;
+}
+
 // The x of the face of the bottom edge's wall, for an edge at x = 0.
 float EdgeFace(const json& arena) {
     const json* edge = Root(arena, "BottomEdge");
@@ -104,7 +111,7 @@ std::pair<float, float> Reach(const Footprint& box) {
     return {nearest, farthest};
 }
 
-TEST(FieldSpawns, NoObstacleOfChapterOneStandsAcrossTheFirstRingAtTheStart) {
+TEST(FieldSpawns, NoObstacleStandsAcrossTheFirstRingAtTheStart) {
     // A blade reaches as far from its ring as the half diagonal of its box.
     const json blade = Read("data/KQ_Skill/NewEffect/Sword.json");
     const json& bladeBox = blade["components"][0];
@@ -113,20 +120,21 @@ TEST(FieldSpawns, NoObstacleOfChapterOneStandsAcrossTheFirstRingAtTheStart) {
         std::hypot(bladeBox["size"][0].get<float>(), bladeBox["size"][2].get<float>()) * 0.5f;
 
     std::vector<std::string> faults;
-    int levels = 0;
+    std::map<int, int> levelsOfChapter;
     for (const json& level : Read("data/RefData/Level.json")) {
-        if (level["Chapter"] != 1 || level["Id"].get<int>() < 0) continue;
+        if (level["Id"].get<int>() < 0) continue;
         const std::string name = level["ResName"];
         const json scene = Read("data/Scenes/" + name + ".json");
-        const json* start = Root(scene, "RoleStart");
-        ASSERT_NE(start, nullptr) << name;
-        ++levels;
+        ASSERT_NE(Root(scene, "RoleStart"), nullptr) << name;
+        const std::vector<float> start = Numbers(level["RoleStartPos"]);
+        ASSERT_EQ(start.size(), 3u) << name;
+        ++levelsOfChapter[level["Chapter"].get<int>()];
         for (const json& root : scene["roots"]) {
             for (const json& object : root.value("children", json::array())) {
                 if (object.value("layer", 0) != 16) continue;
                 for (Footprint box : SolidBoxes(object, X(root), Z(root))) {
-                    box.x -= X(*start);
-                    box.z -= Z(*start);
+                    box.x -= start[0];
+                    box.z -= start[2];
                     const auto [nearest, farthest] = Reach(box);
                     if (nearest > kFirstRingRadius + bladeReach || farthest < kFirstRingRadius - bladeReach)
                         continue;
@@ -137,7 +145,9 @@ TEST(FieldSpawns, NoObstacleOfChapterOneStandsAcrossTheFirstRingAtTheStart) {
             }
         }
     }
-    EXPECT_EQ(levels, 11);
+    EXPECT_EQ(levelsOfChapter.size(), 10u);
+    EXPECT_EQ(levelsOfChapter[1], 11);
+    for (int chapter = 2; chapter <= 10; ++chapter) EXPECT_EQ(levelsOfChapter[chapter], 10) << chapter;
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/box_collider.h"
@@ -36,6 +37,8 @@ struct Colliders : testing::Test {
     engine::Ref<engine::GameObject> fx = engine::GameObject::Create("Effect_Volume");
     SkillCollider* collider = nullptr;
     std::vector<Kind> heard;
+    // Where each contact was announced, with the object struck.
+    std::vector<std::pair<const engine::GameObject*, Vec3>> points;
 
     void SetUp() override {
         ASSERT_TRUE(hero && monster);
@@ -46,9 +49,12 @@ struct Colliders : testing::Test {
         box.SetIsTrigger(true);
         box.SetSize({4, 2, 2});
         collider = &fx->AddComponent<SkillCollider>();
-        FightBus<FightMsg::HitBroadcast>::Listen(
-            skill->Notify(), Callback<engine::Collider&, Vec3, Kind>::From(
-                                 [this](engine::Collider&, Vec3, Kind kind) { heard.push_back(kind); }));
+        FightBus<FightMsg::HitBroadcast>::Listen(skill->Notify(),
+                                                 Callback<engine::Collider&, Vec3, Kind>::From(
+                                                     [this](engine::Collider& other, Vec3 point, Kind kind) {
+                                                         heard.push_back(kind);
+                                                         points.emplace_back(&other.GameObject(), point);
+                                                     }));
     }
     void Arm(Kind type, float interval, std::vector<int> layers = {12, 19, 20}) {
         collider->Init(*skill, SkillCollider::ColliderInfo(hero.Get(), type, std::move(layers),
@@ -115,6 +121,49 @@ TEST_F(Colliders, OtherLayersAndOtherSidesAreNotStruck) {
     Arm(Kind::Enter, 0.0f, {12, 16, 19});
     arena.Step(0.1f);
     EXPECT_EQ(Count(Kind::Enter), 1);
+}
+
+TEST_F(Colliders, AStrikeShowsWhereTheVolumeMeetsAWallsSide) {
+    // The volume's middle against a box of 20 x 3 x 40 whose middle stands at x = -13.
+    const struct {
+        const char* what;
+        int layer;
+        float yaw;
+        Vec3 size, volume, expected;
+    } cases[] = {
+        // Touching from the field: the nearest point of the wall.
+        {"outside", LayerManager::LAYER_WALL, 0, {20, 3, 40}, {-1.5f, 1, 2}, {-3, 1, 2}},
+        // Deep in the box beyond its face: that face, at the volume's height and across.
+        {"inside", LayerManager::LAYER_WALL, 0, {20, 3, 40}, {-6, 1, 2}, {-3, 1, 2}},
+        {"inside, near the top", LayerManager::LAYER_WALL, 0, {20, 3, 40}, {-6, 2.9f, 2}, {-3, 2.9f, 2}},
+        // A box turned a quarter round, its long side across the field the same.
+        {"turned", LayerManager::LAYER_WALL, 90, {40, 3, 20}, {-6, 1, 2}, {-3, 1, 2}},
+        // In the ground (the arena's floor is ground as well) the middle's own place holds.
+        {"ground", LayerManager::LAYER_GROUND, 0, {20, 3, 40}, {-6, 1, 2}, {-6, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Ref<engine::GameObject> wall = engine::GameObject::Create("Wall");
+        wall->SetLayer(c.layer);
+        wall->Transform().SetPosition({-13, 1.5f, 0});
+        wall->Transform().SetEulerAngles({0, c.yaw, 0});
+        wall->AddComponent<engine::BoxCollider>().SetSize(c.size);
+        fx->Transform().SetPosition(c.volume);
+        points.clear();
+        Arm(Kind::EnterAndStay, 0.0f, {c.layer});
+        arena.Step(0.1f);
+        int struck = 0;
+        for (const auto& [object, point] : points) {
+            if (object != wall.TryGet()) continue;
+            ++struck;
+            EXPECT_NEAR(point.x, c.expected.x, 1e-3f);
+            EXPECT_NEAR(point.y, c.expected.y, 1e-3f);
+            EXPECT_NEAR(point.z, c.expected.z, 1e-3f);
+        }
+        EXPECT_GT(struck, 0);
+        engine::Destroy(wall);
+        arena.Step(0.1f);
+    }
 }
 
 TEST_F(Colliders, AnAcceptedFighterBecomesTheLastHit) {

@@ -1,5 +1,7 @@
 #include "fight/skill/collider/skill_collider.h"
 
+#include <cmath>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +14,32 @@
 #include "foundation/core/layer_manager.h"
 
 namespace game {
+
+namespace {
+
+/// Where a volume meets a wall: the point of the wall nearest to the volume's middle, or, once
+/// the middle has gone into a wall's box, the point of the box's nearest upright side at the
+/// middle's height. A wall's box reaches far beyond the face that is seen (under the trees
+/// round the field), so the middle's own place would show the strike where nothing stands.
+engine::Vec3 HitPointOn(const engine::Collider& other, engine::Vec3 from) {
+    const engine::Vec3 nearest = other.ClosestPoint(from);
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(&other);
+    if (!box || other.GameObject().Layer() != LayerManager::LAYER_WALL || !(nearest == from)) return nearest;
+    const engine::Transform& placed = box->Transform();
+    const engine::Vec3 scale = placed.LossyScale();
+    const engine::Quat turn = placed.Rotation();
+    const engine::Vec3 middle = placed.Position() + turn * engine::Scale(box->Center(), scale);
+    const engine::Vec3 size = engine::Scale(box->Size(), scale);
+    const float halfX = std::abs(size.x) * 0.5f, halfZ = std::abs(size.z) * 0.5f;
+    engine::Vec3 local = turn.Inverse() * (from - middle);
+    if (halfX - std::abs(local.x) <= halfZ - std::abs(local.z))
+        local.x = std::copysign(halfX, local.x);
+    else
+        local.z = std::copysign(halfZ, local.z);
+    return middle + turn * local;
+}
+
+}  // namespace
 
 SkillCollider::ColliderInfo::ColliderInfo(CharacterBaseCtrl* ctrl, OnTriggerType type,
                                           std::vector<int> hitLayers, SkillTargetEnum targetSide,
@@ -55,7 +83,7 @@ void SkillCollider::Filter(engine::Collider& other, OnTriggerType kind) {
 void SkillCollider::OnHit(engine::Collider& other, OnTriggerType kind) {
     const std::shared_ptr<SubSkillBase> subSkill = _subSkill.lock();
     if (!subSkill) return;
-    const engine::Vec3 point = other.ClosestPoint(Transform().Position());
+    const engine::Vec3 point = HitPointOn(other, Transform().Position());
     const int layer = other.GameObject().Layer();
     const bool onFighter = layer == LayerManager::LAYER_PLAYER_MONSTER ||
                            layer == LayerManager::LAYER_PLAYER_IGNOREWALL ||

@@ -56,7 +56,8 @@ public:
 
     virtual void Init(SubSkillBase& subSkill, const ColliderInfo& colliderInfo);
     /// Announces one accepted contact: the camera shakes for the hero's hits on fighters, then
-    /// `HitBroadcast` goes out with the point of `other` nearest to this object.
+    /// `HitBroadcast` goes out with the point of `other` nearest to this object; for a wall's
+    /// box that this object's middle has gone into, the nearest point of its upright sides.
     virtual void OnHit(engine::Collider& other, OnTriggerType kind);
 
     const ColliderInfo& colliderInfo() const { return _colliderInfo; }
