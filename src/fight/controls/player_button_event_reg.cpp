@@ -212,6 +212,11 @@ void PlayerButtonEventReg::RefreshSuperSkill() {
     SetBar(extraBtn_Main_EnergyBar, ready ? 1.0f : superSkillEnergy / superSkillEnergyMax);
     SetShown(extraBtn_Effect, ready);
     if (extraBtn_CG) extraBtn_CG->SetBlocksRaycasts(ready);
+    // Spent, the button dims and its text object, which carries the button's face and greyed
+    // blades, stands for the icon, as the spent hero-skill button does.
+    if (extraBtn_MainIcon) extraBtn_MainIcon->GameObject().SetActive(ready);
+    if (extarBtn_CD_Txt) extarBtn_CD_Txt->GameObject().SetActive(!ready);
+    if (extraBtn_CG) extraBtn_CG->SetAlpha(ready ? 1.0f : kSpentAlpha);
 }
 
 void PlayerButtonEventReg::OnMasterBtnClick(engine::GameObject* /*clicked*/) {
@@ -221,7 +226,7 @@ void PlayerButtonEventReg::OnMasterBtnClick(engine::GameObject* /*clicked*/) {
         masterSkillRunningCD = masterSkillCDMax;
         SetShown(masterSkillBtn_Icon, false);
         if (masterSkillBtn_CD_Txt) masterSkillBtn_CD_Txt->GameObject().SetActive(true);
-        if (masterCG) masterCG->SetAlpha(0.5f);
+        if (masterCG) masterCG->SetAlpha(kSpentAlpha);
     }
     UseSkill(masterSkillID);
 }

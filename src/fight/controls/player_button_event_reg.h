@@ -31,6 +31,8 @@ class PlayerButtonEventReg : public engine::Component {
 public:
     static constexpr float superSkillEnergyMax = 200;
     static constexpr float attackTimeMax = 10.0f;
+    /// The opacity of a spent button, super or hero skill.
+    static constexpr float kSpentAlpha = 0.5f;
     /// The resource that holds the controls.
     static constexpr const char* kResource = "UI/Layouts/SimpleJoyStick";
 

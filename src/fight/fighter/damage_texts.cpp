@@ -10,6 +10,7 @@
 #include "fight/controls/auxiliary_input.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/hp_item_base.h"
+#include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
 #include "foundation/pool/game_pool.h"
@@ -31,6 +32,16 @@ void SetFont(engine::Label& label) {
     if (MgrUIText* texts = MgrUIText::Instance()) label.SetFont(texts->GetFont());
 }
 
+/// Parents a floating text to the bar layer, under the hero's own bar: a number that rises from a
+/// fighter next to the hero must not cover the hero's health.
+void PutUnderHeroBar(engine::Transform& text) {
+    text.SetParent(SpriteRoot());
+    const HpUIRoot* bars = HpUIRoot::Instance();
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    HpItem* bar = bars && hero ? bars->Find(hero->OwnerID()) : nullptr;
+    if (bar && bar->Transform().Parent() == text.Parent()) bar->Transform().SetAsLastSibling();
+}
+
 }  // namespace
 
 void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor,
@@ -39,7 +50,7 @@ void ShowReaction(CharacterBaseCtrl& target, int textId, engine::Color textColor
     engine::Ref<engine::GameObject> text =
         pool ? pool->GetGO("HitText_Fire", true, PoolType::Effect) : nullptr;
     if (!text) return;
-    text->Transform().SetParent(SpriteRoot());
+    PutUnderHeroBar(text->Transform());
     text->Transform().SetLocalScale(engine::Vec3::One() * 1.2f);
     if (engine::Camera* camera = engine::Camera::Main())
         PlaceOverWorldPoint(text->Transform(), *camera,
@@ -66,7 +77,7 @@ void ShowNumber(CharacterBaseCtrl& target, int damage, engine::Color color) {
     GamePool* pool = GamePool::instance();
     engine::Ref<engine::GameObject> number = pool ? pool->GetGO("HitNum", true, PoolType::Effect) : nullptr;
     if (!number) return;
-    number->Transform().SetParent(SpriteRoot());
+    PutUnderHeroBar(number->Transform());
     number->Transform().SetLocalScale(engine::Vec3::One());
     UIFollow* follow = number->GetComponent<UIFollow>();
     if (!follow) return;

@@ -10,6 +10,7 @@
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/fight/hp/hp_item_3d.h"
 #include "ui/fight/hud/fade_over_hero.h"
+#include "ui/fight/hud/stand_clear_of_hero.h"
 #include "ui/fight/result/level_up_panel.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void RegisterFightPanelComponents() {
         engine::RegisterComponent<SkillPassiveCompoent>("SkillPassiveCompoent");
         engine::RegisterComponent<WndLearnPassiveItem>("WndLearnPassiveItem");
         engine::RegisterComponent<FadeOverHero>("FadeOverHero");
+        engine::RegisterComponent<StandClearOfHero>("StandClearOfHero");
         engine::RegisterComponent<LevelUpPanel>("LevelUpPanel");
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "fight/controls/auxiliary_input.h"
 #include "fight/fighter/damage_texts.h"
+#include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
@@ -51,6 +52,30 @@ TEST(HitNumbers, EqualHitsInOneFrameFanOutOverTheirFighter) {
             const float dx = at.x - other.x, dy = at.y - other.y;
             EXPECT_GT(dx * dx + dy * dy, 30.0f * 30.0f) << "far enough apart to read";
         }
+}
+
+// A monster hit beside the hero: its numbers and reaction texts float on the bar layer under the
+// hero's own bar, so the hero's health stays readable.
+TEST(HitNumbers, NumbersBesideTheHeroFloatUnderTheHeroBar) {
+    test::Arena arena;
+    PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+    arena.LookFromAbove();
+    engine::Ref<PlayerCtrl> gloop = arena.SpawnMonster(1, {1, 0, 0});
+    ASSERT_TRUE(gloop);
+    arena.Step(0.1f);
+    const HpItem* bar = arena.Bars().Find(hero.OwnerID());
+    ASSERT_NE(bar, nullptr) << "the hero has its bar";
+    for (int i = 0; i < 3; ++i) FightFloatingTexts::ShowNumber(*gloop, 363, engine::Color::White());
+    FightFloatingTexts::ShowReaction(*gloop, 2272, engine::Color::White(), engine::Color::Black());
+    arena.Step(0.02f);
+    int floating = 0;
+    for (const auto& fx : arena.Pool().RunningFxs()) {
+        if (!fx || !fx->ActiveInHierarchy() || fx->Transform().Parent() != bar->Transform().Parent())
+            continue;
+        ++floating;
+        EXPECT_LT(fx->Transform().SiblingIndex(), bar->Transform().SiblingIndex()) << fx->Name();
+    }
+    EXPECT_EQ(floating, 4) << "the numbers and the reaction float on the bar layer";
 }
 
 TEST(HitNumbers, TheFanGrowsWhileNumbersCrowdAndStartsAgainAfterAPause) {

@@ -264,6 +264,32 @@ TEST(PlayerButtonEventReg, TheSpentHeroSkillButtonStillShowsItsWingDimmed) {
     EXPECT_EQ(shownWings(), std::vector<bool>{false}) << "reset";
 }
 
+// The super works once a run: spent, its blades stay on the button, greyed, as the hero skill's
+// wing does, and the button dims.
+TEST(PlayerButtonEventReg, TheSpentSuperButtonStillShowsItsBladesDimmed) {
+    Controls c;
+    ASSERT_NE(c.controls, nullptr);
+    ASSERT_TRUE(c.controls->extraBtn_MainIcon && c.controls->extraBtn_CG);
+    const std::string blades = c.controls->extraBtn_MainIcon->SpritePath();
+    // Whether each set of blades drawn on the button is greyed.
+    auto shownBlades = [&] {
+        std::vector<engine::UiImage*> images;
+        c.controls->extraBtn->GetComponentsInChildren(images);
+        std::vector<bool> grey;
+        for (const engine::UiImage* image : images)
+            if (image->SpritePath() == blades) grey.push_back(image->Grey());
+        return grey;
+    };
+    EXPECT_EQ(shownBlades(), std::vector<bool>{false}) << "ready";
+    EXPECT_FLOAT_EQ(c.controls->extraBtn_CG->Alpha(), 1.0f);
+    c.controls->OnExtraBtnClick();
+    EXPECT_EQ(shownBlades(), std::vector<bool>{true}) << "spent";
+    EXPECT_FLOAT_EQ(c.controls->extraBtn_CG->Alpha(), PlayerButtonEventReg::kSpentAlpha);
+    c.controls->SuperMax();
+    EXPECT_EQ(shownBlades(), std::vector<bool>{false}) << "full again";
+    EXPECT_FLOAT_EQ(c.controls->extraBtn_CG->Alpha(), 1.0f);
+}
+
 TEST(PlayerButtonEventReg, AWideParentInsetsTheButtonsToTwoByOne) {
     const struct {
         engine::Vec2 parent;

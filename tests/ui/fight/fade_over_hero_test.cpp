@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "config/passive/ref_passive_list.h"
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
@@ -14,6 +16,7 @@
 #include "ui/fight/guide/wnd_guide.h"
 #include "ui/fight/hud/fade_over_hero.h"
 #include "ui/fight/hud/skill_detail_panel.h"
+#include "ui/fight/hud/stand_clear_of_hero.h"
 
 namespace game {
 namespace {
@@ -82,15 +85,14 @@ TEST(FadeOverHero, TheStickRingFadesOverTheHeroAndComesBack) {
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
 }
 
-// The tutorial's tips and the notice of a combined passive stand over the arena's upper part:
-// the hero who walks under either, or whose bar reaches it, shows through it.
-TEST(FadeOverHero, TheTipsAndThePassiveNoticeFadeOverTheHero) {
+// The tutorial's tips and the notice of a combined passive stand high over the arena, or low
+// over its bottom edge while the hero, bar and all, or what the tip leads to, would be under the
+// high place; only where no place is clear do they stay over the hero, faded.
+TEST(StandClearOfHero, TheTipsAndThePassiveNoticeStandWhereTheHeroIsNot) {
     Field f;
     UIFightBase& ui = test::BuildFightUi(f.arena);
-    // The interface over the whole screen, as the fight scene's canvas holds it.
-    auto* screen = ui.GameObject().GetComponent<engine::RectTransform>();
-    screen->SetPivot({0, 0});
-    screen->SetSize({1080, 1920});
+    // The interface on a canvas over the whole screen, laid out every step as in the fight scene.
+    ui.GameObject().AddComponent<engine::Canvas>();
     ASSERT_TRUE(ui.WndGuide && ui.SkillDetailPanel);
     ui.WndGuide->SetTips("Walk into the ring");
     const PassiveData* passive = RefPassiveList::Instance().Get("100015");
@@ -101,33 +103,77 @@ TEST(FadeOverHero, TheTipsAndThePassiveNoticeFadeOverTheHero) {
 
     engine::Transform* tips = ui.WndGuide->Transform().Find("TipsBox");
     ASSERT_NE(tips, nullptr);
+    StandClearOfHero* noticePlace = ui.SkillDetailPanel->GameObject().GetComponent<StandClearOfHero>();
+    ASSERT_NE(noticePlace, nullptr);
+    // What each must not hide besides the hero: the ring that the guide's hand leads to, and a
+    // mark that the notice is given; none for a null point.
     const struct {
         const char* name;
-        engine::GameObject& faded;
+        engine::GameObject& moved;
         const engine::Transform& area;
+        std::function<void(const engine::Vec3*)> mark;
     } notices[] = {
-        {"tips", tips->GameObject(), *tips},
-        {"passive notice", ui.SkillDetailPanel->GameObject(), ui.SkillDetailPanel->Band->Transform()},
+        {"tips", tips->GameObject(), *tips,
+         [&](const engine::Vec3* at) {
+             if (at)
+                 ui.WndGuide->GotoPos(*at);
+             else
+                 ui.WndGuide->ActiveHand(false);
+         }},
+        {"passive notice", ui.SkillDetailPanel->GameObject(), ui.SkillDetailPanel->Band->Transform(),
+         [&](const engine::Vec3* at) {
+             noticePlace->marks.clear();
+             if (at) noticePlace->marks.push_back({*at, 0.5f});
+         }},
     };
     for (const auto& notice : notices) {
         SCOPED_TRACE(notice.name);
-        auto* fade = notice.faded.GetComponent<FadeOverHero>();
-        ASSERT_NE(fade, nullptr) << "the layout carries the fade";
-        auto* group = notice.faded.GetComponent<engine::CanvasGroup>();
-        ASSERT_NE(group, nullptr);
-        // The bar stands some 290 px over the hero's feet.
-        f.hero->Transform().SetPosition(f.GroundUnder(notice.area, 500.0f));
+        auto* place = notice.moved.GetComponent<StandClearOfHero>();
+        auto* fade = notice.moved.GetComponent<FadeOverHero>();
+        auto* group = notice.moved.GetComponent<engine::CanvasGroup>();
+        ASSERT_TRUE(place && fade && group) << "the layout carries the places and the fade";
+        ASSERT_EQ(place->places.size(), 2u);
+        // Shown anew with the hero well below: it stands at its first, high place.
+        place->Place();
+        const auto* rect = notice.area.GameObject().GetComponent<engine::RectTransform>();
+        f.hero->Transform().SetPosition(f.GroundUnder(notice.area, 700.0f));
+        place->Place();
         f.arena.Step(0.25f);
-        EXPECT_FALSE(fade->HeroUnder()) << "a hero well below the notice stands clear, bar and all";
-        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        EXPECT_EQ(place->PlaceIndex(), 0u);
+        const engine::Rect high = rect->WorldRect();
+
+        // The bar stands some 290 px over the hero's feet: a hero just below the notice has it under it.
         f.hero->Transform().SetPosition(f.GroundUnder(notice.area, 150.0f));
         f.arena.Step(0.25f);
-        EXPECT_TRUE(fade->HeroUnder()) << "the hero just below it has its bar under it";
-        EXPECT_FLOAT_EQ(group->Alpha(), FadeOverHero::kFadedAlpha);
-        f.hero->Transform().SetPosition(f.GroundUnder(notice.area));
+        EXPECT_EQ(place->PlaceIndex(), 1u);
+        const engine::Rect low = rect->WorldRect();
+        EXPECT_LT(low.Max().y, high.y) << "the low place lies under the high one";
+        EXPECT_FALSE(fade->HeroUnder());
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "clear of the hero, it needs no fade";
+
+        // The hero walks down under the low place: the notice goes back up, and shown anew it
+        // takes the first clear place.
+        const engine::Vec3 underLow = f.GroundUnder(notice.area);
+        f.hero->Transform().SetPosition(underLow);
         f.arena.Step(0.25f);
+        EXPECT_EQ(place->PlaceIndex(), 0u);
+        place->Place();
+        EXPECT_EQ(place->PlaceIndex(), 0u);
+        EXPECT_FALSE(fade->HeroUnder());
+
+        // Something it must not hide stands under the high place while the hero is under the low
+        // one: hiding either, it stays, and fades over the hero.
+        const engine::Vec3 underHigh = f.GroundUnder(notice.area);
+        notice.mark(&underHigh);
+        f.hero->Transform().SetPosition(f.GroundUnder(notice.area, 400.0f));
+        f.arena.Step(0.1f);
+        EXPECT_EQ(place->PlaceIndex(), 1u) << "the mark alone moves it";
+        f.hero->Transform().SetPosition(underLow);
+        f.arena.Step(0.25f);
+        EXPECT_EQ(place->PlaceIndex(), 1u) << "both places hide one: it keeps its own";
         EXPECT_TRUE(fade->HeroUnder());
         EXPECT_FLOAT_EQ(group->Alpha(), FadeOverHero::kFadedAlpha);
+        notice.mark(nullptr);
     }
 }
 

@@ -12,8 +12,12 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/door.h"
+#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
 #include "ui/fight/guide/guide_button.h"
 #include "ui/fight/hp/screen_anchor.h"
+#include "ui/fight/hud/stand_clear_of_hero.h"
 
 namespace game {
 
@@ -21,6 +25,10 @@ namespace {
 
 /// The tips label fades out and in again over this long when its text changes.
 constexpr float kTipsFadeSeconds = 0.15f;
+/// The heights over their feet, in units, that the tips box keeps clear: the glowing ring that
+/// the hand leads to and the exit door's arch.
+constexpr float kMarkerHeight = 0.5f;
+constexpr float kGateHeight = 3.0f;
 
 void SetAlpha(engine::Graphic& graphic, float alpha) {
     engine::Color color = graphic.Color();
@@ -67,9 +75,25 @@ std::string_view WndGuide::Tips() const {
 }
 
 void WndGuide::ShowTips(const std::string& tips) {
-    if (engine::GameObject* box = TipsBox()) box->SetActive(true);
+    engine::GameObject* box = TipsBox();
+    if (box) box->SetActive(true);
     if (!TipsTxt) return;
     TipsTxt->SetText(tips);
+    // A new tip takes its place again, clear of the hero and of what it tells of.
+    MarkTold();
+    if (auto* place = box ? box->GetComponent<StandClearOfHero>() : nullptr) place->Place();
+}
+
+void WndGuide::MarkTold() {
+    engine::GameObject* box = TipsBox();
+    auto* place = box ? box->GetComponent<StandClearOfHero>() : nullptr;
+    if (!place) return;
+    place->marks.clear();
+    if (Gliding()) place->marks.push_back({_destinationWorld, kMarkerHeight});
+    const GameModeManager* modes = GameModeManager::Instance();
+    const MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
+    const Door* door = mission ? mission->Door.TryGet() : nullptr;
+    if (door && door->Open()) place->marks.push_back({door->Transform().Position(), kGateHeight});
 }
 
 void WndGuide::SetTips(const std::string& tips) {
@@ -107,7 +131,10 @@ void WndGuide::GotoPos(engine::Vec3 Pos3d) {
     _time = kGlideSeconds;
     _curTime = 0;
     engine::Vec2 screen;
-    if (ToScreen(Pos3d, screen)) _destination = screen;
+    if (ToScreen(Pos3d, screen)) {
+        _destination = screen;
+        _destinationWorld = Pos3d;
+    }
     if (const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
         hero && ToScreen(hero->Transform().Position(), screen))
         _startPos = screen;
@@ -130,6 +157,7 @@ engine::Vec2 WndGuide::HandPos() const {
 float WndGuide::HandAlpha() const { return Hand ? Hand->Color().a : 0.0f; }
 
 void WndGuide::Update() {
+    MarkTold();
     if (_destination == engine::Vec2{} || _time <= 0) return;
     _curTime += engine::World::Current().Time().deltaTime;
     const float t = std::clamp(_curTime / _time, 0.0f, 1.0f);

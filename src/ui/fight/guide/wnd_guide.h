@@ -62,9 +62,13 @@ private:
     void ShowTips(const std::string& tips);
     void OnBtnTap();
     void SetHand(engine::Vec2 screen, float alpha);
+    /// Tells the tips box what it must not hide: where the hand leads, and the open exit door.
+    void MarkTold();
 
     engine::Vec2 _startPos{};
     engine::Vec2 _destination{};
+    /// The world point that the hand leads to, while it glides.
+    engine::Vec3 _destinationWorld{};
     float _curTime = 0;
     float _time = 0;
     engine::Ref<engine::GameObject> guideButton;

@@ -1,7 +1,7 @@
 #pragma once
 /// Fades an interface object while the hero stands under it, so that the hero shows through:
 /// the movement stick's ring where it rests in the lower corner, over the arena's lower edge,
-/// the tutorial's tips and the combined-passive notice, which stand over the arena's upper part,
+/// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of it,
 /// and the top band of the head-up display, under which the hero's overhead bar rises at the
 /// arena's top edge. It fades its object as a group and comes back once the hero walks on.
 #include <string>
@@ -16,15 +16,11 @@ class RectTransform;
 
 namespace game {
 
-class PlayerCtrl;
-
 class FadeOverHero final : public engine::Component {
 public:
     /// The object's opacity over the hero, and how fast it goes there and back (per second).
     static constexpr float kFadedAlpha = 0.3f;
     static constexpr float kFadePerSecond = 6.0f;
-    /// The hero counts from its feet to this height over them, in units.
-    static constexpr float kHeroHeight = 2.2f;
 
     /// The child (a path below the object) whose rectangle the hero must be under; empty for
     /// the object's own.
@@ -41,10 +37,6 @@ public:
     bool HeroUnder() const { return _heroUnder; }
 
 private:
-    bool HeroOn(const engine::RectTransform& rect) const;
-    bool BarOn(const PlayerCtrl& hero, const engine::Rect& shown) const;
-    const engine::RectTransform* Area();
-
     engine::CanvasGroup* _group = nullptr;
     bool _heroUnder = false;
 };

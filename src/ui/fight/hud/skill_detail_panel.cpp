@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "fight/model/hud_text.h"
+#include "ui/fight/hud/stand_clear_of_hero.h"
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/ui_cache.h"
 
@@ -25,6 +26,8 @@ void SkillDetailPanel::BindNode(std::string_view name, engine::GameObject& objec
 
 void SkillDetailPanel::OnOpen(const PassiveData& dt) {
     GameObject().SetActive(true);
+    // A notice that was still up takes its place again, as one newly shown does.
+    if (auto* place = GameObject().GetComponent<StandClearOfHero>()) place->Place();
     const RefPassiveList& passives = RefPassiveList::Instance();
     if (NameTxt) NameTxt->SetText(passives.GetName(dt));
     if (DescTxt) {
