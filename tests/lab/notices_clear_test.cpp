@@ -1,6 +1,7 @@
-// Where the tutorial's tips and the notice of a combined passive stand: never over the hero or its
-// bar, and the tips never over the open exit door that they send the hero to. The bot plays a new
-// save through the tutorial and chapter 1, where it takes passives that combine.
+// Where the tutorial's tips, the notice of a combined passive and the warning banner stand:
+// never over the hero or its bar, and the tips never over the open exit door that they send
+// the hero to. The bot plays a new save through the tutorial and chapter 1, where it takes
+// passives that combine.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kTips = "Canvas2D/UIFightBase/WndGuide/TipsBox";
 constexpr const char* kNoticeBand = "Canvas2D/UIFightBase/SkillDetailPanel/Band";
+constexpr const char* kWarningBand = "Canvas2D/UIFightBase/WndGameConsoleMono/goWarning/Band";
 constexpr const char* kResultClose =
     "Canvas2D/UIFightBase/ResultPanel/goAllRoot/Content/goButton/Buttons/CloseBtn";
 constexpr double kChapterSeconds = 900;
@@ -38,7 +40,7 @@ const engine::RectTransform* ShownRect(GamePlayHost& host, const char* path) {
     return node && node->ActiveInHierarchy() ? node->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-TEST(NoticesClear, TheTipsAndThePassiveNoticeNeverHideTheHeroOrTheOpenGate) {
+TEST(NoticesClear, TheTipsTheNoticesAndTheWarningNeverHideTheHeroOrTheOpenGate) {
 #if defined(WS_SANITIZE)
     GTEST_SKIP() << "minutes of bot play take too long under the sanitizers; the release run plays them";
 #endif
@@ -52,7 +54,7 @@ TEST(NoticesClear, TheTipsAndThePassiveNoticeNeverHideTheHeroOrTheOpenGate) {
     PlayRunner runner(host, session.environment, "notices", out, {});
     ASSERT_TRUE(runner.Begin(error)) << error;
 
-    int tipsFrames = 0, noticeFrames = 0, gateFrames = 0;
+    int tipsFrames = 0, noticeFrames = 0, warningFrames = 0, gateFrames = 0;
     std::string hidden;
     while (hidden.empty() && !runner.IsShown(kResultClose) && runner.Seconds() < kChapterSeconds) {
         ASSERT_TRUE(runner.BotStep(error)) << error;
@@ -69,6 +71,11 @@ TEST(NoticesClear, TheTipsAndThePassiveNoticeNeverHideTheHeroOrTheOpenGate) {
             ++noticeFrames;
             if (game::hero_on_screen::HeroOn(band->WorldRect(), true))
                 hidden = where("the passive notice", "the hero");
+        }
+        if (const engine::RectTransform* band = ShownRect(host, kWarningBand)) {
+            ++warningFrames;
+            if (game::hero_on_screen::HeroOn(band->WorldRect(), true))
+                hidden = where("the warning", "the hero");
         }
         const engine::RectTransform* tips = ShownRect(host, kTips);
         if (!tips) continue;
@@ -90,6 +97,7 @@ TEST(NoticesClear, TheTipsAndThePassiveNoticeNeverHideTheHeroOrTheOpenGate) {
     EXPECT_GT(tipsFrames, 60 * 10);
     EXPECT_GT(gateFrames, 30);
     EXPECT_GT(noticeFrames, 20);
+    EXPECT_GT(warningFrames, 60);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/fight/hud/hero_on_screen.h"
 
@@ -12,11 +13,22 @@ void StandClearOfHero::Fields(engine::FieldVisitor& visitor) {
     visitor("area", area)("places", places)("withBar", withBar);
 }
 
-void StandClearOfHero::OnEnable() { Place(); }
+// A rectangle that was hidden keeps its old place until a layout pass, so a notice that has just
+// shown chooses its place in its first late update, or when its owner places it.
+void StandClearOfHero::OnEnable() { _justShown = true; }
 
-void StandClearOfHero::LateUpdate() { Settle(false); }
+void StandClearOfHero::LateUpdate() {
+    if (_justShown)
+        Place();
+    else
+        Settle(false);
+}
 
-void StandClearOfHero::Place() { Settle(true); }
+void StandClearOfHero::Place() {
+    _justShown = false;
+    engine::UiSystem::Current().RebuildNow();
+    Settle(true);
+}
 
 int StandClearOfHero::HiddenAt(const engine::RectTransform& moved, const engine::RectTransform& shown,
                                size_t index) const {

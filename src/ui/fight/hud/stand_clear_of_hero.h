@@ -39,7 +39,8 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
 
-    /// Chooses the place now, from the first: called when the notice shows.
+    /// Lays the interface out and chooses the place now, from the first: called by an owner that
+    /// shows the notice after the late updates of its frame.
     void Place();
     /// The index in `places` of the place it stands at.
     size_t PlaceIndex() const { return _place; }
@@ -52,6 +53,8 @@ private:
     void Settle(bool fromFirst);
 
     size_t _place = 0;
+    /// Set when it shows, until its place has been chosen afresh.
+    bool _justShown = false;
 };
 
 }  // namespace game

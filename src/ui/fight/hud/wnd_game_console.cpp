@@ -25,6 +25,7 @@
 #include "ui/fight/hp/screen_anchor.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/role_state.h"
+#include "ui/fight/hud/stand_clear_of_hero.h"
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_element.h"
@@ -295,6 +296,7 @@ void WndGameConsole::ShowWarning(bool value, const std::string& text) {
         }
     }
     banner.SetActive(value);
+    if (auto* place = value ? banner.GetComponent<StandClearOfHero>() : nullptr) place->Place();
 }
 
 void WndGameConsole::SetLevelText(int level) {
