@@ -759,6 +759,52 @@ void PhysicsWorld::OverlapBodies(const Shape& shape, const engine::Pose& pose, u
               [](const PhysicsBody* x, const PhysicsBody* y) { return x->Serial() < y->Serial(); });
 }
 
+namespace {
+
+/// Passes over the bodies that a pushed-out sphere overlaps: a corner of two walls takes two.
+constexpr int kPushOutPasses = 4;
+/// Overlaps shallower than this are left: a body resting on a wall's face stays put.
+constexpr float kPushOutSlop = 1e-3f;
+
+// The way out of `box` on the ground plane for a sphere whose centre is inside it, or right over
+// or under it: across the nearest of its four sides.
+Vec3 OutThroughNearestSide(const Bounds& box, Vec3 center, float radius) {
+    const Vec3 lo = box.Min(), hi = box.Max();
+    const float exits[4] = {hi.x - center.x, center.x - lo.x, hi.z - center.z, center.z - lo.z};
+    const Vec3 ways[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    int nearest = 0;
+    for (int i = 1; i < 4; ++i)
+        if (exits[i] < exits[nearest]) nearest = i;
+    return ways[nearest] * (exits[nearest] + radius);
+}
+
+}  // namespace
+
+Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask) {
+    const Vec3 start = center;
+    for (int pass = 0; pass < kPushOutPasses; ++pass) {
+        pushHits_.clear();
+        OverlapBodies(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()}, layerMask,
+                      pushHits_);
+        bool moved = false;
+        for (const PhysicsBody* body : pushHits_) {
+            if (body->IsTrigger()) continue;
+            Vec3 away = center - body->ClosestPoint(center);
+            away.y = 0;
+            const float distance = away.Magnitude();
+            if (distance > kPushOutSlop) {
+                if (radius - distance <= kPushOutSlop) continue;
+                center = center + away * ((radius - distance) / distance);
+            } else {
+                center = center + OutThroughNearestSide(body->WorldBounds(), center, radius);
+            }
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return center - start;
+}
+
 std::vector<engine::Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
     std::vector<PhysicsBody*> bodies;
     OverlapBodies(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()}, layerMask,
