@@ -48,8 +48,8 @@ std::string InWall(const game::PlayerCtrl& fighter, double seconds) {
         engine::Vec3 closest = wall->ClosestPoint(centre);
         const float depth = radius - engine::Distance(closest, centre);
         if (depth <= kWallToleranceUnits) continue;
-        return fmt::format("at {:.1f} s {} (radius {:.2f}) stood at ({:.2f}, {:.2f}), {:.2f} into {}", seconds,
-                           fighter.GameObject().Name(), radius, centre.x, centre.z, depth,
+        return fmt::format("at {:.1f} s {} (radius {:.2f}) stood at ({:.2f}, {:.2f}), {:.2f} into {}",
+                           seconds, fighter.GameObject().Name(), radius, centre.x, centre.z, depth,
                            wall->Transform().Path());
     }
     return "";
@@ -65,7 +65,8 @@ std::string FighterLeftInWall(double seconds, std::map<std::string, int>& steps)
     std::map<std::string, int> now;
     std::string found;
     for (const game::PlayerPrivateDataPtr& record : room->GetAllPlayerData()) {
-        const auto* fighter = dynamic_cast<const game::PlayerCtrl*>(record ? record->BaseCtrl.TryGet() : nullptr);
+        const auto* fighter =
+            dynamic_cast<const game::PlayerCtrl*>(record ? record->BaseCtrl.TryGet() : nullptr);
         if (!fighter || fighter->HasDead || !fighter->GameObject().ActiveInHierarchy() ||
             fighter->GameObject().Layer() == game::LayerManager::LAYER_PLAYER_IGNOREWALL)
             continue;
