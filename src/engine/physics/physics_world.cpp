@@ -766,18 +766,6 @@ constexpr int kPushOutPasses = 4;
 /// Overlaps shallower than this are left: a body resting on a wall's face stays put.
 constexpr float kPushOutSlop = 1e-3f;
 
-// The way out of `box` on the ground plane for a sphere whose centre is inside it, or right over
-// or under it: across the nearest of its four sides.
-Vec3 OutThroughNearestSide(const Bounds& box, Vec3 center, float radius) {
-    const Vec3 lo = box.Min(), hi = box.Max();
-    const float exits[4] = {hi.x - center.x, center.x - lo.x, hi.z - center.z, center.z - lo.z};
-    const Vec3 ways[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-    int nearest = 0;
-    for (int i = 1; i < 4; ++i)
-        if (exits[i] < exits[nearest]) nearest = i;
-    return ways[nearest] * (exits[nearest] + radius);
-}
-
 }  // namespace
 
 Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask) {
@@ -792,12 +780,9 @@ Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask) 
             Vec3 away = center - body->ClosestPoint(center);
             away.y = 0;
             const float distance = away.Magnitude();
-            if (distance > kPushOutSlop) {
-                if (radius - distance <= kPushOutSlop) continue;
-                center = center + away * ((radius - distance) / distance);
-            } else {
-                center = center + OutThroughNearestSide(body->WorldBounds(), center, radius);
-            }
+            // Nothing tells which side of a thin wall a centre inside it belongs to.
+            if (distance <= kPushOutSlop || radius - distance <= kPushOutSlop) continue;
+            center = center + away * ((radius - distance) / distance);
             moved = true;
         }
         if (!moved) break;

@@ -184,8 +184,9 @@ public:
                                               uint32_t layerMask = kAllLayers);
     /// The shortest move on the ground plane (x and z) that takes a sphere of `radius` at `center`
     /// out of the solid (non-trigger) bodies of the mask that it overlaps; zero when it is clear.
-    /// A centre inside a body, or right over or under it, leaves through the nearest side of the
-    /// body's bounds. In a corner the bodies are taken in turn, a few passes at most.
+    /// A body whose inside holds the centre, or that lies right over or under it, is left: which
+    /// of its sides the sphere belongs to is not known. In a corner the bodies are taken in turn, a
+    /// few passes at most.
     Vec3 GroundPushOut(Vec3 center, float radius, uint32_t layerMask);
     /// The same as bodies, appended to `out`; bodies with no collider are included.
     void OverlapBodies(const Shape& shape, const engine::Pose& pose, uint32_t layerMask,

@@ -182,8 +182,11 @@ void PlayerCtrl::LateUpdate() {
 void PlayerCtrl::KeepOutOfWalls() {
     // Only the hero walks through a character controller. Every other move adds to the position
     // (a walk along a path baked for a smaller body, a leap onto the aimed spot, a blink, a shove),
-    // so the walls are asked here, once all of the step's moves are done.
-    if (HasDead || GameObject().Layer() == LayerManager::LAYER_PLAYER_IGNOREWALL) return;
+    // so the walls are asked here, once all of the step's moves are done. A fighter dived under
+    // the ground passes beneath them, and surfaces out of them.
+    const int layer = GameObject().Layer();
+    if (HasDead || layer == LayerManager::LAYER_PLAYER_IGNOREWALL || layer == LayerManager::LAYER_ACTIVESKIN)
+        return;
     engine::Vec3 center;
     float radius = 0;
     if (!BodyRound(center, radius)) return;

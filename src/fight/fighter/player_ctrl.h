@@ -95,7 +95,8 @@ public:
     void KeepInScreen();
     /// Puts the fighter's body out of the walls, air walls and solid obstacles that it reaches
     /// into, by the shortest way on the ground; run after all frame steps, whatever moved it.
-    /// A fighter that passes through walls (on `LAYER_PLAYER_IGNOREWALL`) and a dead one stay.
+    /// A fighter that passes through walls (on `LAYER_PLAYER_IGNOREWALL`), one dived under the
+    /// ground (on `LAYER_ACTIVESKIN`), one whose centre stands inside a wall and a dead one stay.
     void KeepOutOfWalls();
     /// The fighter's body as a round on the ground: the centre of its collider and its radius.
     /// False without an enabled capsule or character controller.

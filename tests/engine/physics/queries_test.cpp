@@ -179,7 +179,7 @@ TEST_F(Queries, GroundPushOutTakesASphereOutOfSolidWallsByTheShortestWay) {
         {"clear of everything", {0, 1, 0}, {0, 0, 0}},
         {"resting on the face", {8, 1, 0}, {0, 0, 0}},
         {"half a unit into the wall", {8.5f, 1, -2}, {-0.5f, 0, 0}},
-        {"centre inside, near the face", {9.25f, 1, -2}, {-1.25f, 0, 0}},
+        {"centre inside the wall", {9.25f, 1, -2}, {0, 0, 0}},
         {"into both walls of the corner", {8.5f, 1, 3.5f}, {-0.5f, 0, -0.5f}},
         {"a trigger does not push", {-4.5f, 1, 0}, {0, 0, 0}},
         {"a layer outside the mask does not push", {0, 1, -3.5f}, {0, 0, 0}},
