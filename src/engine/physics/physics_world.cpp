@@ -759,6 +759,37 @@ void PhysicsWorld::OverlapBodies(const Shape& shape, const engine::Pose& pose, u
               [](const PhysicsBody* x, const PhysicsBody* y) { return x->Serial() < y->Serial(); });
 }
 
+namespace {
+
+/// Passes over the bodies that a pushed-out sphere overlaps: a corner of two walls takes two.
+constexpr int kPushOutPasses = 4;
+/// Overlaps shallower than this are left: a body resting on a wall's face stays put.
+constexpr float kPushOutSlop = 1e-3f;
+
+}  // namespace
+
+Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask) {
+    const Vec3 start = center;
+    for (int pass = 0; pass < kPushOutPasses; ++pass) {
+        pushHits_.clear();
+        OverlapBodies(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()}, layerMask,
+                      pushHits_);
+        bool moved = false;
+        for (const PhysicsBody* body : pushHits_) {
+            if (body->IsTrigger()) continue;
+            Vec3 away = center - body->ClosestPoint(center);
+            away.y = 0;
+            const float distance = away.Magnitude();
+            // Nothing tells which side of a thin wall a centre inside it belongs to.
+            if (distance <= kPushOutSlop || radius - distance <= kPushOutSlop) continue;
+            center = center + away * ((radius - distance) / distance);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return center - start;
+}
+
 std::vector<engine::Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, uint32_t layerMask) {
     std::vector<PhysicsBody*> bodies;
     OverlapBodies(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()}, layerMask,

@@ -182,6 +182,12 @@ public:
     std::vector<engine::Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers);
     std::vector<engine::Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = Quat::Identity(),
                                               uint32_t layerMask = kAllLayers);
+    /// The shortest move on the ground plane (x and z) that takes a sphere of `radius` at `center`
+    /// out of the solid (non-trigger) bodies of the mask that it overlaps; zero when it is clear.
+    /// A body whose inside holds the centre, or that lies right over or under it, is left: which
+    /// of its sides the sphere belongs to is not known. In a corner the bodies are taken in turn, a
+    /// few passes at most.
+    Vec3 GroundPushOut(Vec3 center, float radius, uint32_t layerMask);
     /// The same as bodies, appended to `out`; bodies with no collider are included.
     void OverlapBodies(const Shape& shape, const engine::Pose& pose, uint32_t layerMask,
                        std::vector<PhysicsBody*>& out);
@@ -232,6 +238,7 @@ private:
     std::vector<TriggerContact> contacts_;
     std::vector<PairFound> found_;
     std::vector<RaycastHit> sweepHits_;
+    std::vector<PhysicsBody*> pushHits_;
     uint32_t nextSerial_ = 1;
     int liveBodies_ = 0;
     int dispatchDepth_ = 0;

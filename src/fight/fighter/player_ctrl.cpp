@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/parse.h"
 #include "engine/core/text.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -35,6 +36,10 @@
 namespace game {
 
 namespace {
+
+/// Walls, air walls and the solid obstacles and buildings: what a fighter's body stays out of.
+constexpr uint32_t kFighterWallMask = (1u << LayerManager::LAYER_AIRWALL) |
+                                      (1u << LayerManager::LAYER_BUILDING) | (1u << LayerManager::LAYER_WALL);
 
 /// The hero of the running world.
 class LocalPlayerSlot : public engine::Service {
@@ -171,6 +176,41 @@ void PlayerCtrl::GroundCheck() {
 
 void PlayerCtrl::LateUpdate() {
     if (IsHero() && CurrentModeState() == ModeState::MissionStart) KeepInScreen();
+    KeepOutOfWalls();
+}
+
+void PlayerCtrl::KeepOutOfWalls() {
+    // Only the hero walks through a character controller. Every other move adds to the position
+    // (a walk along a path baked for a smaller body, a leap onto the aimed spot, a blink, a shove),
+    // so the walls are asked here, once all of the step's moves are done. A fighter dived under
+    // the ground passes beneath them, and surfaces out of them.
+    const int layer = GameObject().Layer();
+    if (HasDead || layer == LayerManager::LAYER_PLAYER_IGNOREWALL || layer == LayerManager::LAYER_ACTIVESKIN)
+        return;
+    engine::Vec3 center;
+    float radius = 0;
+    if (!BodyRound(center, radius)) return;
+    const engine::Vec3 push =
+        engine::PhysicsWorld::Of(engine::World::Current()).GroundPushOut(center, radius, kFighterWallMask);
+    if (push.x == 0 && push.z == 0) return;
+    _selfTrans->SetPosition(_selfTrans->Position() + push);
+}
+
+bool PlayerCtrl::BodyRound(engine::Vec3& center, float& radius) const {
+    const engine::Collider* body = CtrlController.TryGet();
+    if (!body || !body->Enabled()) return false;
+    engine::Vec3 offset;
+    if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(body)) {
+        offset = capsule->Center();
+        radius = capsule->Radius();
+    } else if (const auto* controller = dynamic_cast<const engine::CharacterController*>(body)) {
+        offset = controller->Center();
+        radius = controller->Radius();
+    } else {
+        return false;
+    }
+    center = _selfTrans->Position() + offset;
+    return radius > 0;
 }
 
 void PlayerCtrl::KeepInScreen() {

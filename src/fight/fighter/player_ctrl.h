@@ -93,6 +93,14 @@ public:
     bool NoUsingSkill() const;
     /// Keeps the hero inside the screen margin; run after all frame steps.
     void KeepInScreen();
+    /// Puts the fighter's body out of the walls, air walls and solid obstacles that it reaches
+    /// into, by the shortest way on the ground; run after all frame steps, whatever moved it.
+    /// A fighter that passes through walls (on `LAYER_PLAYER_IGNOREWALL`), one dived under the
+    /// ground (on `LAYER_ACTIVESKIN`), one whose centre stands inside a wall and a dead one stay.
+    void KeepOutOfWalls();
+    /// The fighter's body as a round on the ground: the centre of its collider and its radius.
+    /// False without an enabled capsule or character controller.
+    bool BodyRound(engine::Vec3& center, float& radius) const;
 
     CharacterBaseCtrl* Target() const { return _target.TryGet(); }
     void SetTarget(CharacterBaseCtrl* target) { _target = target; }

@@ -164,6 +164,32 @@ TEST_F(Queries, OverlapsFindTouchingBodiesInTheMask) {
     EXPECT_EQ(names(found), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(Queries, GroundPushOutTakesASphereOutOfSolidWallsByTheShortestWay) {
+    // A wall whose face looks down -x at x = 9, a second one along +z whose face is at z = 4, a
+    // trigger on the wall's layer, and a wall on a layer outside the mask.
+    Add("wall", engine::Shape::Box({}, {2, 3, 20}), {10, 1.5f, 0}, false, 16);
+    Add("side", engine::Shape::Box({}, {20, 3, 2}), {0, 1.5f, 5}, false, 16);
+    Add("trigger", engine::Shape::Box({}, {2, 3, 2}), {-5, 1.5f, 0}, true, 16);
+    Add("other", engine::Shape::Box({}, {2, 3, 2}), {0, 1.5f, -5}, false, 12);
+    const struct {
+        const char* name;
+        Vec3 center;
+        Vec3 push;
+    } cases[] = {
+        {"clear of everything", {0, 1, 0}, {0, 0, 0}},
+        {"resting on the face", {8, 1, 0}, {0, 0, 0}},
+        {"half a unit into the wall", {8.5f, 1, -2}, {-0.5f, 0, 0}},
+        {"centre inside the wall", {9.25f, 1, -2}, {0, 0, 0}},
+        {"into both walls of the corner", {8.5f, 1, 3.5f}, {-0.5f, 0, -0.5f}},
+        {"a trigger does not push", {-4.5f, 1, 0}, {0, 0, 0}},
+        {"a layer outside the mask does not push", {0, 1, -3.5f}, {0, 0, 0}},
+        {"over the wall's top", {8.5f, 4.5f, -2}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        ExpectNear(world.GroundPushOut(c.center, 1, LayerBit(16)), c.push, 1e-3f, c.name);
+    }
+}
+
 TEST_F(Queries, QueriesSkipEndedOwners) {
     auto& wall = Add("wall", test::UnitBox(), {3, 0, 0});
     OwnerOf(wall).live = false;
