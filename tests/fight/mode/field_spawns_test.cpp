@@ -31,6 +31,8 @@ using nlohmann::json;
 
 // The first outer ring's radius, about the hero.
 constexpr float kFirstRingRadius = 4.5f;
+// The hero's body radius, about: an obstacle nearer its start than this stands on it.
+constexpr float kHeroRadius = 0.6f;
 
 // How far the steps draw spawn points from the start point, and the room a monster needs.
 constexpr float kSpawnReach = 18.0f;
@@ -111,7 +113,7 @@ std::pair<float, float> Reach(const Footprint& box) {
     return {nearest, farthest};
 }
 
-TEST(FieldSpawns, NoObstacleStandsAcrossTheFirstRingAtTheStart) {
+TEST(FieldSpawns, NoObstacleStandsOnTheStartOrAcrossTheFirstRing) {
     // A blade reaches as far from its ring as the half diagonal of its box.
     const json blade = Read("data/KQ_Skill/NewEffect/Sword.json");
     const json& bladeBox = blade["components"][0];
@@ -136,7 +138,9 @@ TEST(FieldSpawns, NoObstacleStandsAcrossTheFirstRingAtTheStart) {
                     box.x -= start[0];
                     box.z -= start[2];
                     const auto [nearest, farthest] = Reach(box);
-                    if (nearest > kFirstRingRadius + bladeReach || farthest < kFirstRingRadius - bladeReach)
+                    const bool onStart = nearest < kHeroRadius;
+                    if (!onStart &&
+                        (nearest > kFirstRingRadius + bladeReach || farthest < kFirstRingRadius - bladeReach))
                         continue;
                     faults.push_back(fmt::format("{}: {}/{} from {:.2f} to {:.2f} of the start", name,
                                                  root.value("name", ""), object.value("name", ""), nearest,
