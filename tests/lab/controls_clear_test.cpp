@@ -28,12 +28,10 @@
 #include "lab/ui_probe.h"
 #include "ui/fight/hud/fade_over_hero.h"
 
+#include "chapter_one_run.h"
+
 namespace lab {
 namespace {
-
-constexpr const char* kResultClose =
-    "Canvas2D/UIFightBase/ResultPanel/goAllRoot/Content/goButton/Buttons/CloseBtn";
-constexpr double kChapterSeconds = 900;
 
 // The controls by the name of their node and of its parent: the stick's background where it
 // rests, the two buttons, the console's top row and the boss's bar.
@@ -82,34 +80,23 @@ TEST(ControlsClear, TheHeroStaysClearOfTheControlsThroughChapterOne) {
 #if defined(WS_SANITIZE)
     GTEST_SKIP() << "a whole chapter takes too long under the sanitizers; the release run plays it";
 #endif
-    PlaySession session;
-    std::string error;
-    std::ostringstream out, err;
-    int64_t date = 0;
-    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-    ASSERT_TRUE(OpenPlaySession("", 2, date, "", session, error, err)) << error;
-    GamePlayHost host;
-    PlayRunner runner(host, session.environment, "chapter one", out, {});
-    ASSERT_TRUE(runner.Begin(error)) << error;
-
     // Each control's rectangle as first seen, so a stick that travels with a finger still
     // counts where it rests.
     std::map<std::string, engine::Rect> rests;
     int watched = 0;
     std::string under;
-    while (!runner.IsShown(kResultClose) && runner.Seconds() < kChapterSeconds) {
-        ASSERT_TRUE(runner.BotStep(error)) << error;
+    const bool ended = PlayChapterOne("chapter one", 2, [&](GamePlayHost& host, PlayRunner& runner) {
         AddControlRects(host.World(), rests);
         const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
         if (!hero || !engine::Camera::Main() || !hero->GameObject().ActiveInHierarchy() ||
             game::CurrentModeState() != game::ModeState::MissionStart)
-            continue;
+            return true;
         ++watched;
         under = HeroUnder(rests, runner.Seconds());
-        if (!under.empty()) break;
-    }
+        return under.empty();
+    });
     EXPECT_EQ(under, "");
-    EXPECT_TRUE(runner.IsShown(kResultClose)) << "the chapter did not end in " << kChapterSeconds << " s";
+    EXPECT_TRUE(ended) << "the chapter did not end in " << kChapterSeconds << " s";
     // Every control was found, and the hero fought for minutes of the run.
     std::string found;
     for (const auto& [path, rect] : rests) found += path + "; ";

@@ -24,12 +24,11 @@
 #include "lab/play.h"
 #include "lab/play_runner.h"
 
+#include "chapter_one_run.h"
+
 namespace lab {
 namespace {
 
-constexpr const char* kResultClose =
-    "Canvas2D/UIFightBase/ResultPanel/goAllRoot/Content/goButton/Buttons/CloseBtn";
-constexpr double kChapterSeconds = 900;
 /// How far a body may reach into a wall: the depth that one step's contact leaves.
 constexpr float kWallToleranceUnits = 0.1f;
 /// Nearer than this to its wall's closest point, a centre counts as inside the wall.
@@ -90,28 +89,17 @@ TEST(FieldBounds, NoFighterStandsInAWallThroughChapterOne) {
 #if defined(WS_SANITIZE)
     GTEST_SKIP() << "a whole chapter takes too long under the sanitizers; the release run plays it";
 #endif
-    PlaySession session;
-    std::string error;
-    std::ostringstream out, err;
-    int64_t date = 0;
-    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-    ASSERT_TRUE(OpenPlaySession("", 2, date, "", session, error, err)) << error;
-    GamePlayHost host;
-    PlayRunner runner(host, session.environment, "chapter one", out, {});
-    ASSERT_TRUE(runner.Begin(error)) << error;
-
     int watched = 0;
     std::string inWall;
     std::map<std::string, int> stepsInWall;
-    while (!runner.IsShown(kResultClose) && runner.Seconds() < kChapterSeconds) {
-        ASSERT_TRUE(runner.BotStep(error)) << error;
-        if (game::CurrentModeState() != game::ModeState::MissionStart) continue;
+    const bool ended = PlayChapterOne("chapter one", 2, [&](GamePlayHost&, PlayRunner& runner) {
+        if (game::CurrentModeState() != game::ModeState::MissionStart) return true;
         ++watched;
         inWall = FighterLeftInWall(runner.Seconds(), stepsInWall);
-        if (!inWall.empty()) break;
-    }
+        return inWall.empty();
+    });
     EXPECT_EQ(inWall, "");
-    EXPECT_TRUE(runner.IsShown(kResultClose)) << "the chapter did not end in " << kChapterSeconds << " s";
+    EXPECT_TRUE(ended) << "the chapter did not end in " << kChapterSeconds << " s";
     EXPECT_GT(watched, 60 * 60 * 3);
 }
 

@@ -23,15 +23,14 @@
 #include "lab/play_runner.h"
 #include "ui/fight/hud/hero_on_screen.h"
 
+#include "chapter_one_run.h"
+
 namespace lab {
 namespace {
 
 constexpr const char* kTips = "Canvas2D/UIFightBase/WndGuide/TipsBox";
 constexpr const char* kNoticeBand = "Canvas2D/UIFightBase/SkillDetailPanel/Band";
 constexpr const char* kWarningBand = "Canvas2D/UIFightBase/WndGameConsoleMono/goWarning/Band";
-constexpr const char* kResultClose =
-    "Canvas2D/UIFightBase/ResultPanel/goAllRoot/Content/goButton/Buttons/CloseBtn";
-constexpr double kChapterSeconds = 900;
 constexpr float kGateHeight = 3.0f;
 
 // The world rectangle of a shown node, or none.
@@ -44,24 +43,13 @@ TEST(NoticesClear, TheTipsTheNoticesAndTheWarningNeverHideTheHeroOrTheOpenGate) 
 #if defined(WS_SANITIZE)
     GTEST_SKIP() << "minutes of bot play take too long under the sanitizers; the release run plays them";
 #endif
-    PlaySession session;
-    std::string error;
-    std::ostringstream out, err;
-    int64_t date = 0;
-    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-    ASSERT_TRUE(OpenPlaySession("", 2, date, "", session, error, err)) << error;
-    GamePlayHost host;
-    PlayRunner runner(host, session.environment, "notices", out, {});
-    ASSERT_TRUE(runner.Begin(error)) << error;
-
     int tipsFrames = 0, noticeFrames = 0, warningFrames = 0, gateFrames = 0;
     std::string hidden;
-    while (hidden.empty() && !runner.IsShown(kResultClose) && runner.Seconds() < kChapterSeconds) {
-        ASSERT_TRUE(runner.BotStep(error)) << error;
+    const bool ended = PlayChapterOne("notices", 2, [&](GamePlayHost& host, PlayRunner& runner) {
         const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
         if (!hero || !engine::Camera::Main() || !hero->GameObject().ActiveInHierarchy() ||
             game::CurrentModeState() != game::ModeState::MissionStart)
-            continue;
+            return true;
         const engine::Vec3 at = hero->Transform().Position();
         const auto where = [&](const char* what, const char* over) {
             return fmt::format("at {:.1f} s {} stood over {}; the hero at ({:.1f}, {:.1f})", runner.Seconds(),
@@ -78,22 +66,23 @@ TEST(NoticesClear, TheTipsTheNoticesAndTheWarningNeverHideTheHeroOrTheOpenGate) 
                 hidden = where("the warning", "the hero");
         }
         const engine::RectTransform* tips = ShownRect(host, kTips);
-        if (!tips) continue;
+        if (!tips) return hidden.empty();
         ++tipsFrames;
         const engine::Rect box = tips->WorldRect();
         if (game::hero_on_screen::HeroOn(box, true)) hidden = where("the tips", "the hero");
         const game::GameModeManager* modes = game::GameModeManager::Instance();
         const game::MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
         const game::Door* door = mission ? mission->Door.TryGet() : nullptr;
-        if (!door || !door->Open()) continue;
+        if (!door || !door->Open()) return hidden.empty();
         ++gateFrames;
         if (game::hero_on_screen::StandsOn(door->Transform().Position(), kGateHeight, box))
             hidden = where("the tips", "the open gate");
-    }
+        return hidden.empty();
+    });
     EXPECT_EQ(hidden, "");
     // The play showed each of them over the running fight for a while: else it tests nothing.
     // The notice comes mostly while a choice holds the fight, so few of its frames count.
-    EXPECT_TRUE(runner.IsShown(kResultClose)) << "the chapter did not end in " << kChapterSeconds << " s";
+    EXPECT_TRUE(ended) << "the chapter did not end in " << kChapterSeconds << " s";
     EXPECT_GT(tipsFrames, 60 * 10);
     EXPECT_GT(gateFrames, 30);
     EXPECT_GT(noticeFrames, 20);

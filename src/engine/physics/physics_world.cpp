@@ -768,8 +768,9 @@ constexpr float kPushOutSlop = 1e-3f;
 
 }  // namespace
 
-Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask) {
+Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask, bool* buried) {
     const Vec3 start = center;
+    if (buried) *buried = false;
     for (int pass = 0; pass < kPushOutPasses; ++pass) {
         pushHits_.clear();
         OverlapBodies(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()}, layerMask,
@@ -781,7 +782,11 @@ Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask) 
             away.y = 0;
             const float distance = away.Magnitude();
             // Nothing tells which side of a thin wall a centre inside it belongs to.
-            if (distance <= kPushOutSlop || radius - distance <= kPushOutSlop) continue;
+            if (distance <= kPushOutSlop) {
+                if (buried) *buried = true;
+                continue;
+            }
+            if (radius - distance <= kPushOutSlop) continue;
             center = center + away * ((radius - distance) / distance);
             moved = true;
         }

@@ -185,9 +185,9 @@ public:
     /// The shortest move on the ground plane (x and z) that takes a sphere of `radius` at `center`
     /// out of the solid (non-trigger) bodies of the mask that it overlaps; zero when it is clear.
     /// A body whose inside holds the centre, or that lies right over or under it, is left: which
-    /// of its sides the sphere belongs to is not known. In a corner the bodies are taken in turn, a
-    /// few passes at most.
-    Vec3 GroundPushOut(Vec3 center, float radius, uint32_t layerMask);
+    /// of its sides the sphere belongs to is not known; `buried`, when given, tells whether there
+    /// was one. In a corner the bodies are taken in turn, a few passes at most.
+    Vec3 GroundPushOut(Vec3 center, float radius, uint32_t layerMask, bool* buried = nullptr);
     /// The same as bodies, appended to `out`; bodies with no collider are included.
     void OverlapBodies(const Shape& shape, const engine::Pose& pose, uint32_t layerMask,
                        std::vector<PhysicsBody*>& out);

@@ -40,6 +40,8 @@ namespace {
 /// Walls, air walls and the solid obstacles and buildings: what a fighter's body stays out of.
 constexpr uint32_t kFighterWallMask = (1u << LayerManager::LAYER_AIRWALL) |
                                       (1u << LayerManager::LAYER_BUILDING) | (1u << LayerManager::LAYER_WALL);
+/// How far a fighter buried in a wall steps back at a time along its way, in units.
+constexpr float kBuriedStepBack = 0.1f;
 
 /// The hero of the running world.
 class LocalPlayerSlot : public engine::Service {
@@ -185,15 +187,46 @@ void PlayerCtrl::KeepOutOfWalls() {
     // so the walls are asked here, once all of the step's moves are done. A fighter dived under
     // the ground passes beneath them, and surfaces out of them.
     const int layer = GameObject().Layer();
-    if (HasDead || layer == LayerManager::LAYER_PLAYER_IGNOREWALL || layer == LayerManager::LAYER_ACTIVESKIN)
+    if (HasDead || layer == LayerManager::LAYER_PLAYER_IGNOREWALL ||
+        layer == LayerManager::LAYER_ACTIVESKIN) {
+        _stoodClear = false;
         return;
+    }
     engine::Vec3 center;
     float radius = 0;
     if (!BodyRound(center, radius)) return;
-    const engine::Vec3 push =
-        engine::PhysicsWorld::Of(engine::World::Current()).GroundPushOut(center, radius, kFighterWallMask);
-    if (push.x == 0 && push.z == 0) return;
-    _selfTrans->SetPosition(_selfTrans->Position() + push);
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Of(engine::World::Current());
+    const engine::Vec3 at = _selfTrans->Position();
+    const engine::Vec3 offset = center - at;
+    bool buried = false;
+    const engine::Vec3 push = physics.GroundPushOut(center, radius, kFighterWallMask, &buried);
+    if (buried) {
+        // Which side of the wall it belongs to is the side it came from: step back along the way
+        // to where it last stood clear, to the first place out of the wall, and push the rest of
+        // the body out from there. One put down in a wall (a child of a death beside it) steps
+        // towards the hero, who is in the field.
+        const PlayerCtrl* hero = LocalPlayerInstance();
+        if (!_stoodClear && (!hero || hero == this)) return;
+        const engine::Vec3 towards = _stoodClear ? _clearPlace : hero->Transform().Position();
+        engine::Vec3 back = towards - at;
+        back.y = 0;
+        const float distance = back.Magnitude();
+        engine::Vec3 place = _stoodClear ? engine::Vec3{_clearPlace.x, at.y, _clearPlace.z} : at;
+        for (float along = kBuriedStepBack; along < distance; along += kBuriedStepBack) {
+            const engine::Vec3 candidate = at + back * (along / distance);
+            bool inside = false;
+            physics.GroundPushOut(candidate + offset, radius, kFighterWallMask, &inside);
+            if (!inside) {
+                place = candidate;
+                break;
+            }
+        }
+        _selfTrans->SetPosition(place + physics.GroundPushOut(place + offset, radius, kFighterWallMask));
+        return;
+    }
+    if (push.x != 0 || push.z != 0) _selfTrans->SetPosition(at + push);
+    _clearPlace = _selfTrans->Position();
+    _stoodClear = true;
 }
 
 bool PlayerCtrl::BodyRound(engine::Vec3& center, float& radius) const {

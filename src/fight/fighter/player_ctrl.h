@@ -95,8 +95,11 @@ public:
     void KeepInScreen();
     /// Puts the fighter's body out of the walls, air walls and solid obstacles that it reaches
     /// into, by the shortest way on the ground; run after all frame steps, whatever moved it.
-    /// A fighter that passes through walls (on `LAYER_PLAYER_IGNOREWALL`), one dived under the
-    /// ground (on `LAYER_ACTIVESKIN`), one whose centre stands inside a wall and a dead one stay.
+    /// One whose centre has gone into a wall (a leap or a blink that landed there) goes back
+    /// along its way towards where it last stood clear, or towards the hero when it never stood
+    /// clear, to the first place out of the wall. A fighter that passes through walls (on
+    /// `LAYER_PLAYER_IGNOREWALL`), one dived under the ground (on `LAYER_ACTIVESKIN`) and a dead
+    /// one stay.
     void KeepOutOfWalls();
     /// The fighter's body as a round on the ground: the centre of its collider and its radius.
     /// False without an enabled capsule or character controller.
@@ -151,6 +154,9 @@ protected:
 
     float _elementDmgAdd = 1.0f;
     engine::Ref<CharacterBaseCtrl> _target;
+    /// Where the fighter last ended a step clear of the walls, while `_stoodClear`.
+    engine::Vec3 _clearPlace{};
+    bool _stoodClear = false;
 };
 
 }  // namespace game

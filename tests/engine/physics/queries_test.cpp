@@ -175,18 +175,22 @@ TEST_F(Queries, GroundPushOutTakesASphereOutOfSolidWallsByTheShortestWay) {
         const char* name;
         Vec3 center;
         Vec3 push;
+        bool buried;
     } cases[] = {
-        {"clear of everything", {0, 1, 0}, {0, 0, 0}},
-        {"resting on the face", {8, 1, 0}, {0, 0, 0}},
-        {"half a unit into the wall", {8.5f, 1, -2}, {-0.5f, 0, 0}},
-        {"centre inside the wall", {9.25f, 1, -2}, {0, 0, 0}},
-        {"into both walls of the corner", {8.5f, 1, 3.5f}, {-0.5f, 0, -0.5f}},
-        {"a trigger does not push", {-4.5f, 1, 0}, {0, 0, 0}},
-        {"a layer outside the mask does not push", {0, 1, -3.5f}, {0, 0, 0}},
-        {"over the wall's top", {8.5f, 4.5f, -2}, {0, 0, 0}},
+        {"clear of everything", {0, 1, 0}, {0, 0, 0}, false},
+        {"resting on the face", {8, 1, 0}, {0, 0, 0}, false},
+        {"half a unit into the wall", {8.5f, 1, -2}, {-0.5f, 0, 0}, false},
+        {"centre inside the wall", {9.25f, 1, -2}, {0, 0, 0}, true},
+        {"into both walls of the corner", {8.5f, 1, 3.5f}, {-0.5f, 0, -0.5f}, false},
+        {"centre inside one wall of the corner, into the other", {8.5f, 1, 4.5f}, {-0.5f, 0, 0}, true},
+        {"a trigger does not push", {-4.5f, 1, 0}, {0, 0, 0}, false},
+        {"a layer outside the mask does not push", {0, 1, -3.5f}, {0, 0, 0}, false},
+        {"over the wall's top", {8.5f, 4.5f, -2}, {0, 0, 0}, false},
     };
     for (const auto& c : cases) {
-        ExpectNear(world.GroundPushOut(c.center, 1, LayerBit(16)), c.push, 1e-3f, c.name);
+        bool buried = !c.buried;
+        ExpectNear(world.GroundPushOut(c.center, 1, LayerBit(16), &buried), c.push, 1e-3f, c.name);
+        EXPECT_EQ(buried, c.buried) << c.name;
     }
 }
 
