@@ -99,7 +99,8 @@ TEST(Campaign, ABotThatNeverUpgradesKeepsItsGold) {
 // most health. It also names what each run took and, at a chapter's clear, what the hero wore,
 // by the rows' names.
 TEST(Campaign, TheTraceNamesTheHeaviestBlowAtAFallAndWhatTheHeroCarried) {
-    const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "24", "--trace"});
+    // Chapter 2's first fall comes a little past 24 minutes, at its eighth level.
+    const Campaigned played = Campaign({"--no-upgrade", "--chapters", "2", "--minutes", "26", "--trace"});
     ASSERT_EQ(played.code, kExitOk) << played.err;
     std::smatch fall;
     ASSERT_TRUE(std::regex_search(played.out, fall,

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         GameScriptCase{"shop_idle", "3"}, GameScriptCase{"shop_idle_year", "3", "2026-12-31T22:30"},
         GameScriptCase{"shop_store", "3"}, GameScriptCase{"shop_store_year", "3", "2027-12-31T23:50"},
         GameScriptCase{"shop_pass", "3"}, GameScriptCase{"shop_tasks", "3"},
-        GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "27"},
+        GameScriptCase{"shop_tasks_dates", "3", "2027-12-31T20:00"}, GameScriptCase{"lobby_guide", "20"},
         GameScriptCase{"lobby_guide_restart", "5"}, GameScriptCase{"shop_tour", "3"},
         GameScriptCase{"dev_tools", "3", "2027-01-04T10:00", true},
         GameScriptCase{"dev_recording", "3", "2027-01-04T10:00", true}, GameScriptCase{"chapter_2", "3"},
