@@ -24,6 +24,13 @@ void FadeOverHero::LateUpdate() {
     const engine::RectTransform* rect = hero_on_screen::AreaRect(Transform(), area);
     _heroUnder = rect && hero_on_screen::HeroOn(rect->WorldRect(), withBar);
     const float target = _heroUnder ? kFadedAlpha : 1.0f;
+    // What is shown anew takes its opacity at once: a pooled object must not start at the one of
+    // its last use, nor show at full strength over the hero while it fades.
+    if (!_placed) {
+        _placed = true;
+        _group->SetAlpha(target);
+        return;
+    }
     // Real time: the stick answers the same while the fight runs slowed, and a notice shown over
     // a paused fight still clears.
     const float step = kFadePerSecond * engine::World::Current().Time().unscaledDeltaTime;

@@ -4,6 +4,8 @@
 /// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of it,
 /// and the top band of the head-up display, under which the hero's overhead bar rises at the
 /// arena's top edge. It fades its object as a group and comes back once the hero walks on.
+/// Shown again (taken anew from a pool, a window opened), it starts at once at the opacity
+/// of where it stands.
 #include <string>
 
 #include "engine/core/math.h"
@@ -31,6 +33,7 @@ public:
 
     void Fields(engine::FieldVisitor& visitor) override;
     void Awake() override;
+    void OnEnable() override { _placed = false; }
     void LateUpdate() override;
 
     /// Whether the hero's figure (or, with `withBar`, its bar) lies on the rectangle this frame.
@@ -39,6 +42,8 @@ public:
 private:
     engine::CanvasGroup* _group = nullptr;
     bool _heroUnder = false;
+    /// Whether the opacity has been set since the object was last shown.
+    bool _placed = false;
 };
 
 }  // namespace game
