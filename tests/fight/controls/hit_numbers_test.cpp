@@ -2,13 +2,16 @@
 // fighter together fan out instead of covering each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/controls/auxiliary_input.h"
 #include "fight/fighter/damage_texts.h"
 #include "fight/fighter/hp_item_base.h"
@@ -76,6 +79,61 @@ TEST(HitNumbers, NumbersBesideTheHeroFloatUnderTheHeroBar) {
         EXPECT_LT(fx->Transform().SiblingIndex(), bar->Transform().SiblingIndex()) << fx->Name();
     }
     EXPECT_EQ(floating, 4) << "the numbers and the reaction float on the bar layer";
+}
+
+/// How strongly a floating number's label is drawn: its own opacity under its groups'.
+float DrawnAlpha(const engine::Label& label) {
+    return label.Color().a * engine::GroupStateOf(label.GameObject()).alpha;
+}
+
+engine::Rect RectOf(const engine::Component& node) {
+    return node.GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+}
+
+// Numbers on a monster beside the hero rise through the hero's health number; at no frame of
+// their float is one that meets it drawn at full strength, so its digits cannot mix with the
+// hero's. A monster's numbers away from the hero are drawn at full strength.
+TEST(HitNumbers, NumbersOverTheHeroHealthAreNeverDrawnAtFullStrength) {
+    const struct {
+        const char* name;
+        engine::Vec3 monster;
+        bool besideHero;
+    } cases[] = {{"beside the hero", {1, 0, 0}, true}, {"away from the hero", {8, 0, 6}, false}};
+    for (const auto& c : cases) {
+        test::Arena arena;
+        PlayerCtrl& hero = arena.SpawnHero({0, 0, 0});
+        arena.LookFromAbove();
+        engine::Ref<PlayerCtrl> gloop = arena.SpawnMonsterWithoutRules(1, c.monster);
+        ASSERT_TRUE(gloop) << c.name;
+        arena.Step(0.1f);
+        const HpItem* bar = arena.Bars().Find(hero.OwnerID());
+        ASSERT_TRUE(bar && bar->HpText) << "the hero's bar shows its health";
+        // Reused numbers as well as new ones: the pool keeps them faded or not from their last use.
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 3; ++i) FightFloatingTexts::ShowNumber(*gloop, 363, engine::Color::White());
+            int overHealth = 0;
+            float strongest = 0.0f;
+            for (int frame = 0; frame < 60 * 2; ++frame) {
+                arena.Step(1.0f / 60.0f);
+                const engine::Rect health = RectOf(*bar->HpText);
+                for (const auto& fx : arena.Pool().RunningFxs()) {
+                    const UIFollow* follow =
+                        fx && fx->ActiveInHierarchy() ? fx->GetComponent<UIFollow>() : nullptr;
+                    if (!follow || !follow->UI_Text) continue;
+                    const float alpha = DrawnAlpha(*follow->UI_Text);
+                    strongest = std::max(strongest, alpha);
+                    if (!RectOf(*follow->UI_Text).Overlaps(health)) continue;
+                    ++overHealth;
+                    EXPECT_LE(alpha, 0.5f) << c.name << ", round " << round << ", frame " << frame;
+                }
+            }
+            EXPECT_EQ(overHealth > 0, c.besideHero) << c.name << ": the numbers rise through the hero's";
+            if (!c.besideHero) {
+                EXPECT_FLOAT_EQ(strongest, 1.0f) << c.name;
+            }
+            arena.Step(1.0f);
+        }
+    }
 }
 
 TEST(HitNumbers, TheFanGrowsWhileNumbersCrowdAndStartsAgainAfterAPause) {

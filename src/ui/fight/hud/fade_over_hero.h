@@ -3,7 +3,10 @@
 /// the movement stick's ring where it rests in the lower corner, over the arena's lower edge,
 /// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of it,
 /// and the top band of the head-up display, under which the hero's overhead bar rises at the
-/// arena's top edge. It fades its object as a group and comes back once the hero walks on.
+/// arena's top edge; and a floating hit number whose float meets the hero's health number, so that
+/// their digits never mix. It fades its object as a group and comes back once the hero walks on.
+/// Shown again (taken anew from a pool, a window opened), it starts at once at the opacity
+/// of where it stands.
 #include <string>
 
 #include "engine/core/math.h"
@@ -28,17 +31,24 @@ public:
     /// Whether the hero's overhead bar counts as part of the hero: an object that the bar
     /// reaches fades too, though the figure under the bar stands clear of it.
     bool withBar = false;
+    /// Whether only the hero's health counts, as its bar draws it (`hero_on_screen::HealthOn`):
+    /// a floating number fades where its digits would mix with the hero's, and nowhere else.
+    bool healthOnly = false;
 
     void Fields(engine::FieldVisitor& visitor) override;
     void Awake() override;
+    void OnEnable() override { _placed = false; }
     void LateUpdate() override;
 
-    /// Whether the hero's figure (or, with `withBar`, its bar) lies on the rectangle this frame.
+    /// Whether the hero's figure (or, with `withBar`, its bar; with `healthOnly`, its health alone)
+    /// lies on the rectangle this frame.
     bool HeroUnder() const { return _heroUnder; }
 
 private:
     engine::CanvasGroup* _group = nullptr;
     bool _heroUnder = false;
+    /// Whether the opacity has been set since the object was last shown.
+    bool _placed = false;
 };
 
 }  // namespace game

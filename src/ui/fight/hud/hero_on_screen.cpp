@@ -3,6 +3,7 @@
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
@@ -11,12 +12,23 @@ namespace game::hero_on_screen {
 
 namespace {
 
-bool BarOn(const PlayerCtrl& hero, const engine::Rect& shown) {
+/// The living local hero's overhead bar while it shows; null otherwise.
+const HpItem* ShownBar() {
+    const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    if (!hero || hero->HasDead) return nullptr;
     const HpUIRoot* bars = HpUIRoot::Instance();
-    const HpItem* bar = bars ? bars->Find(hero.OwnerID()) : nullptr;
-    if (!bar || !bar->GameObject().ActiveInHierarchy()) return false;
-    const auto* rect = bar->GameObject().GetComponent<engine::RectTransform>();
+    const HpItem* bar = bars ? bars->Find(hero->OwnerID()) : nullptr;
+    return bar && bar->GameObject().ActiveInHierarchy() ? bar : nullptr;
+}
+
+bool RectOn(const engine::GameObject* object, const engine::Rect& shown) {
+    const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
     return rect && rect->WorldRect().Overlaps(shown);
+}
+
+bool BarOn(const engine::Rect& shown) {
+    const HpItem* bar = ShownBar();
+    return bar && RectOn(&bar->GameObject(), shown);
 }
 
 }  // namespace
@@ -36,7 +48,14 @@ bool HeroOn(const engine::Rect& shown, bool withBar) {
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!hero || hero->HasDead) return false;
     if (StandsOn(hero->Transform().Position(), kHeroHeight, shown)) return true;
-    return withBar && BarOn(*hero, shown);
+    return withBar && BarOn(shown);
+}
+
+bool HealthOn(const engine::Rect& shown) {
+    const HpItem* bar = ShownBar();
+    if (!bar) return false;
+    const engine::GameObject* number = bar->HpText ? &bar->HpText->GameObject() : nullptr;
+    return RectOn(number, shown) || RectOn(bar->scaleRoot.TryGet(), shown);
 }
 
 const engine::RectTransform* AreaRect(engine::Transform& node, const std::string& path) {

@@ -24,6 +24,11 @@ bool StandsOn(engine::Vec3 feet, float height, const engine::Rect& shown);
 /// `shown`. False with no hero or a dead one.
 bool HeroOn(const engine::Rect& shown, bool withBar);
 
+/// Whether the living local hero's health, as its overhead bar draws it (the number and the bar
+/// under it, not the room the bar keeps over the hero's plume), meets `shown`. False with no hero,
+/// a dead one or no bar shown.
+bool HealthOn(const engine::Rect& shown);
+
 /// The rectangle of the child at `path` below `node` (`node`'s own for an empty path); null when
 /// there is no such child or it has no rectangle.
 const engine::RectTransform* AreaRect(engine::Transform& node, const std::string& path);
