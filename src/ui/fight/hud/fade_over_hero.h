@@ -1,9 +1,10 @@
 #pragma once
 /// Fades an interface object while the hero stands under it, so that the hero shows through:
 /// the movement stick's ring where it rests in the lower corner, over the arena's lower edge,
-/// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of it,
-/// and the top band of the head-up display, under which the hero's overhead bar rises at the
-/// arena's top edge. It fades its object as a group and comes back once the hero walks on.
+/// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of
+/// it, the tutorial's hand as it glides over the hero, and the top band of the head-up display,
+/// under which the hero's overhead bar rises at the arena's top edge. It fades its object as a
+/// group and comes back once the hero walks on.
 #include <string>
 
 #include "engine/core/math.h"
