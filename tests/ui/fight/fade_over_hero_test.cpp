@@ -222,5 +222,25 @@ TEST(WndGuide, TheHandFadesWhileItPassesOverTheHero) {
     EXPECT_FLOAT_EQ(strongestClear, 1.0f) << "clear of the hero it points at full strength";
 }
 
+// A drag that starts low sets the stick down under the tutorial's low tips box: the stick in
+// use is drawn over the box, and under the fight's panels.
+TEST(WndGuide, TheStickIsDrawnOverTheTipsAndUnderThePanels) {
+    Field f;
+    UIFightBase& ui = test::BuildFightUi(f.arena);
+    engine::Canvas& panels = ui.GameObject().AddComponent<engine::Canvas>();
+    ASSERT_TRUE(ui.WndGuide);
+    PlayerButtonEventReg* controls = PlayerButtonEventReg::instance();
+    ASSERT_NE(controls, nullptr);
+    engine::Transform* thumb = controls->Transform().Find("Panel/UIObj/Area/Rest/Bg/Thumb");
+    engine::Transform* tips = ui.WndGuide->Transform().Find("TipsBox");
+    ASSERT_TRUE(thumb && tips);
+    ui.WndGuide->SetTips("Walk into the ring");
+    const auto* stickCanvas = thumb->GameObject().GetComponentInParent<engine::Canvas>();
+    const auto* tipsCanvas = tips->GameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(stickCanvas && tipsCanvas);
+    EXPECT_GT(stickCanvas->DrawSortOrder(), tipsCanvas->DrawSortOrder());
+    EXPECT_LT(stickCanvas->DrawSortOrder(), panels.DrawSortOrder());
+}
+
 }  // namespace
 }  // namespace game
