@@ -373,7 +373,7 @@ private:
     void ReadDecal(const json& v, const std::string& at, DecalDef& d) {
         Members(v, at,
                 {"name", "cell", "size", "sizeOverTime", "color", "offset", "rotation", "spin", "delay",
-                 "lifetime"});
+                 "lifetime", "through"});
         Text(v, at, "name", d.name);
         Cell(v, at, d.cell);
         if (auto it = v.find("size"); it != v.end() && it->is_number()) {
@@ -389,6 +389,8 @@ private:
         Number(v, at, "spin", d.spin);
         Number(v, at, "delay", d.delay, 0);
         Number(v, at, "lifetime", d.lifetime, 0);
+        Number(v, at, "through", d.through, 0);
+        if (d.through > 1) Fault(Join(at, "through"), "must not be above 1");
     }
 
     std::string source_;

@@ -16,7 +16,7 @@
 ///         }],
 ///         "trails": [{"name": "edge", "width": 0.2, "lifetime": 0.3, "length": 4, "widthAxis": [1, 0, 0]}],
 ///         "beams": [{"name": "core", "width": 0.4, "scroll": 2, "tile": 2}],
-///         "decals": [{"name": "disc", "cell": "disc", "size": 2, "color": "#80101080"}]
+///         "decals": [{"name": "disc", "cell": "disc", "size": 2, "color": "#80101080", "through": 0}]
 ///     }
 ///
 /// - A range is a number or `[min, max]`, drawn anew at each birth.
@@ -202,6 +202,9 @@ struct DecalDef {
     float delay = 0;
     /// Seconds it shows for; 0 means until the effect's duration ends (every loop).
     float lifetime = 0;
+    /// The opacity, 0 to 1, of a copy drawn over a hero standing on the mark (a body whose
+    /// material shows through covers), so that the mark shows through its figure; 0 draws none.
+    float through = 0;
 };
 
 struct EffectDef {

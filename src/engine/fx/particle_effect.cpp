@@ -59,15 +59,16 @@ FxVertex Vertex(Vec3 position, float u, float v, uint32_t color) { return {posit
 /// Turns an effect's state into quads for any sink with `Quad(a, b, c, d)`.
 class FxQuadWriter {
 public:
-    enum class Parts { All, Ground, Air };
+    /// `Through`: the copies of the decals that show through what stands on them.
+    enum class Parts { All, Ground, Air, Through };
 
     template <class Sink>
     static void Write(const ParticleEffect& fx, const FxView& view, Sink& sink, Parts parts = Parts::All) {
         if (!fx.def_ || !fx.atlas_) return;
         const Mat4& m = fx.Transform().LocalToWorld();
         const float scale = fx.SizeScale();
-        if (parts != Parts::Air) WriteDecals(fx, m, sink);
-        if (parts == Parts::Ground) return;
+        if (parts != Parts::Air) WriteDecals(fx, m, sink, parts == Parts::Through);
+        if (parts == Parts::Ground || parts == Parts::Through) return;
         WriteBeams(fx, m, view, sink);
         for (size_t i = 0; i < fx.trails_.size(); ++i)
             WriteTrail(fx, fx.def_->trails[i], fx.trails_[i], view, sink);
@@ -88,16 +89,18 @@ private:
     }
 
     template <class Sink>
-    static void WriteDecals(const ParticleEffect& fx, const Mat4& m, Sink& sink) {
+    static void WriteDecals(const ParticleEffect& fx, const Mat4& m, Sink& sink, bool through) {
         if (!fx.playing_) return;
         const Vec3 x = m.MultiplyVector(Vec3::Right());
         const Vec3 z = m.MultiplyVector(Vec3::Forward());
         for (const DecalDef& d : fx.def_->decals) {
+            if (through && d.through <= 0) continue;
             const float local = fx.elapsed_ - d.delay;
             const float life = d.lifetime > 0 ? d.lifetime : fx.def_->duration - d.delay;
             if (local < 0 || (life > 0 && local > life)) continue;
             const float t = life > 0 ? local / life : 0.0f;
-            const uint32_t color = Pack(d.color.At(t));
+            // Premultiplied: the copy fades as a whole.
+            const uint32_t color = Pack(through ? d.color.At(t) * d.through : d.color.At(t));
             if (color == 0) continue;
             const float grow = d.sizeOverTime.At(t);
             const float angle = (d.rotation + d.spin * fx.elapsed_) * kDeg2Rad;
@@ -541,6 +544,11 @@ void ParticleEffect::DrawFx(FxBatch& batch, const FxView& view) const {
 void ParticleEffect::DrawFxGround(FxBatch& batch, const FxView& view) const {
     BatchSink sink{batch};
     FxQuadWriter::Write(*this, view, sink, FxQuadWriter::Parts::Ground);
+}
+
+void ParticleEffect::DrawFxThrough(FxBatch& batch, const FxView& view) const {
+    BatchSink sink{batch};
+    FxQuadWriter::Write(*this, view, sink, FxQuadWriter::Parts::Through);
 }
 
 const engine::Texture* ParticleEffect::DrawFxTexture() const { return atlas_ ? &atlas_->Texture() : nullptr; }

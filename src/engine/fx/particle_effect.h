@@ -83,6 +83,7 @@ public:
     int DrawLayer() const override;
     void DrawFx(FxBatch& batch, const FxView& view) const override;
     void DrawFxGround(FxBatch& batch, const FxView& view) const override;
+    void DrawFxThrough(FxBatch& batch, const FxView& view) const override;
     const engine::Texture* DrawFxTexture() const override;
     int DrawFxSortOrder() const override { return sortOrder; }
 

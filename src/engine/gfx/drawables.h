@@ -54,6 +54,9 @@ public:
     /// Appends its marks on the ground (decals), drawn under every mesh as shadows are: a mark
     /// lifted above the floor would otherwise hide whoever stands in it.
     virtual void DrawFxGround(FxBatch& /*batch*/, const FxView& /*view*/) const {}
+    /// Appends the faint copies of those marks that show through a hero standing on them; the
+    /// renderer draws them last, only over the bodies flagged to show through covers.
+    virtual void DrawFxThrough(FxBatch& /*batch*/, const FxView& /*view*/) const {}
     /// The texture that its quads sample.
     virtual const Texture* DrawFxTexture() const = 0;
     /// Effects of a higher order are drawn later, over those of a lower one; equal orders keep

@@ -160,8 +160,11 @@ private:
     void DrawTranslucentItems(const ViewSetup& setup, const PassTarget& target);
     void DrawInstances(const Mesh& mesh, bool hull, const std::vector<InstanceData>& instances);
     void DrawShadows(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);
-    /// The effects' marks on the ground (`ground`, before the meshes) or the rest (after).
-    void DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, bool ground);
+    /// What of the effects one call of `DrawEffects` draws: the marks on the ground (before the
+    /// meshes), the rest (after), or last the copies of the marks that show through the heroes
+    /// standing on them (the bodies flagged `xray`), only on those bodies' pixels.
+    enum class FxPart { Ground, Air, Through };
+    void DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, FxPart part);
     void SetMeshUniforms(GlProgram& program, const ViewSetup& setup, const PassTarget& target);
 
     // Cached scenery (scenery_cache.cpp)

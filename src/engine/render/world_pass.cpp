@@ -345,7 +345,7 @@ void GlRenderer::DrawShadows(const std::vector<MeshItem>& items, const ViewSetup
     glDisable(GL_STENCIL_TEST);
 }
 
-void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, bool ground) {
+void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, FxPart part) {
     if (registry.Effects().empty()) return;
     const FxView view{setup.rotation * Vec3::Right(), setup.rotation * Vec3::Up(),
                       setup.rotation * Vec3::Forward(), setup.position};
@@ -366,13 +366,28 @@ void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registr
             fxBatches_[used].texture = texture;
             ++used;
         }
-        if (ground)
-            effect->DrawFxGround(fxBatches_[used - 1], view);
-        else
-            effect->DrawFx(fxBatches_[used - 1], view);
+        switch (part) {
+            case FxPart::Ground:
+                effect->DrawFxGround(fxBatches_[used - 1], view);
+                break;
+            case FxPart::Air:
+                effect->DrawFx(fxBatches_[used - 1], view);
+                break;
+            case FxPart::Through:
+                effect->DrawFxThrough(fxBatches_[used - 1], view);
+                break;
+        }
     }
     SetDrawState(true, false, true);
-    glDepthFunc(GL_LEQUAL);
+    const bool through = part == FxPart::Through;
+    // A copy that shows through lands only on the bodies flagged to show through covers (the
+    // heroes), where the mesh pass left their bit, and there only nearer than the mark.
+    glDepthFunc(through ? GL_GREATER : GL_LEQUAL);
+    if (through) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, kXrayBit, kXrayBit);
+    }
     glDisable(GL_CULL_FACE);
     fx_.Use();
     fx_.Set("uView", setup.view);
@@ -402,6 +417,11 @@ void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registr
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
         Count(int(batch.indices.size()));
     }
+    if (through) {
+        glStencilMask(0xFF);
+        glDisable(GL_STENCIL_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
 }
 
 void GlRenderer::DrawWorld(const ViewSetup& setup, const DrawRegistry* registry, const PassTarget& target) {
@@ -418,13 +438,14 @@ void GlRenderer::DrawWorld(const ViewSetup& setup, const DrawRegistry* registry,
     // Marks on the ground lie under the actors, whatever their height above the floor.
     fx_.Use();
     fx_.Set("uProjection", Projection(setup, target));
-    DrawEffects(setup, *registry, true);
+    DrawEffects(setup, *registry, FxPart::Ground);
     DrawShadows(live_, setup, target);
     // A software rasteriser fills pixels on its own threads only once work is flushed to it:
     // hand it the backdrop and the shadows while this thread shades the meshes' vertices.
     glFlush();
     DrawMeshItems(live_, setup, target);
-    DrawEffects(setup, *registry, false);
+    DrawEffects(setup, *registry, FxPart::Air);
+    DrawEffects(setup, *registry, FxPart::Through);
     SetDrawState(false, true, true);
 }
 

@@ -74,6 +74,8 @@ TEST(EffectDef, FaultsNameTheEntry) {
         {"zero direction", R"({"emitters": [{"direction": [0, 0, 0]}]})", "emitters[0].direction: must not"},
         {"straight reach without a length", R"({"trails": [{"straightLength": 2}]})",
          "trails[0].straightLength: needs a length"},
+        {"a copy more than opaque", R"({"decals": [{"through": 1.5}]})",
+         "decals[0].through: must not be above 1"},
     };
     for (const auto& c : cases) {
         test::ExpectError expected(c.message);

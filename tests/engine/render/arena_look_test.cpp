@@ -57,12 +57,13 @@ protected:
         return model;
     }
 
-    void AddEffect(const char* path, Vec3 at) {
+    GameObject& AddEffect(const char* path, Vec3 at) {
         Ref<GameObject> object = GameObject::Create(path);
         object->SetActive(false);
         object->Transform().SetPosition(at);
         object->AddComponent<ParticleEffect>().effect = path;
         object->SetActive(true);
+        return *object;
     }
 
     // The fight's head-up display, as the game builds it: its layout on a screen canvas.
@@ -174,6 +175,40 @@ TEST_F(ArenaLook, AMarkAboveTheFloorLiesUnderTheHeroStandingInIt) {
     }
     const Color floor = Seen(marked, *camera, {0, 0, 2.2f});
     EXPECT_GT(floor.r, floor.g + 0.2f) << "the mark shows around the hero";
+}
+
+// The hero short of the tutorial's ring stands over its near side, as the steep camera sees
+// the figure rise over the ground behind its feet: the ring shows through the hero, so that
+// the hero does not look in it, and through the hero alone.
+TEST_F(ArenaLook, TheRingShowsThroughTheHeroStandingShortOfIt) {
+    // The ring's centre, up the screen from the hero's feet and beyond the distance that counts.
+    constexpr float kRingAhead = 1.8f;
+    // The middle of the ring's gold band, from its centre.
+    constexpr float kBandRadius = 1.15f;
+    ModelRenderer& hero =
+        AddModel("Models/Squire", {0, 0, 0}, kFacingCameraYaw, ShadowKind::Blob, 0.8f, kHeroDetail);
+    GameObject* cameraObject = GameObject::Find("Main Camera");
+    ASSERT_TRUE(cameraObject);
+    const Camera* camera = cameraObject->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    const Vec3 nearSide{kRingAhead - kBandRadius, 0, 0};
+    const auto gold = [](Color c) { return c.r + c.g * 0.5f - c.b * 1.5f; };
+    for (const bool xray : {true, false}) {
+        hero.Material().xray = xray;
+        world->Run(2);
+        const Image plain = Draw(540, 960);
+        GameObject& marker = AddEffect("Effects/Fighters/GuideMarker", {kRingAhead, 0, 0});
+        world->Run(20);
+        const Image marked = Draw(540, 960);
+        if (xray) Keep(marked, "arena_ring_through_hero");
+        const Color before = Seen(plain, *camera, nearSide), after = Seen(marked, *camera, nearSide);
+        if (xray)
+            EXPECT_GT(gold(after), gold(before) + 0.25f) << "the band shows through the hero";
+        else
+            EXPECT_NEAR(gold(after), gold(before), 0.05f) << "a body that does not show through covers it";
+        Destroy(marker);
+        world->Step();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "config/passive/ref_passive_list.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
@@ -15,6 +17,7 @@
 #include "ui/fight/fight_ui_root.h"
 #include "ui/fight/guide/wnd_guide.h"
 #include "ui/fight/hud/fade_over_hero.h"
+#include "ui/fight/hud/hero_on_screen.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/stand_clear_of_hero.h"
 
@@ -175,6 +178,68 @@ TEST(StandClearOfHero, TheTipsAndThePassiveNoticeStandWhereTheHeroIsNot) {
         EXPECT_FLOAT_EQ(group->Alpha(), FadeOverHero::kFadedAlpha);
         notice.mark(nullptr);
     }
+}
+
+// The tutorial's hand glides from where the hero stood to the ring: a hero on its way, or at
+// the ring's side, has the hand pass over it. Over the hero the hand fades, so that it never
+// hides the hero's face; away from the hero it points at full strength.
+TEST(WndGuide, TheHandFadesWhileItPassesOverTheHero) {
+    Field f;
+    UIFightBase& ui = test::BuildFightUi(f.arena);
+    ui.GameObject().AddComponent<engine::Canvas>();
+    ASSERT_TRUE(ui.WndGuide && ui.WndGuide->Hand);
+    f.arena.World().Get<engine::UiSystem>().RebuildNow();
+    engine::GameObject& hand = ui.WndGuide->Hand->GameObject();
+    const auto* rect = hand.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    // The hand's strength as drawn: its own alpha through the group that fades it.
+    const auto shown = [&] {
+        const auto* group = hand.GetComponent<engine::CanvasGroup>();
+        return ui.WndGuide->HandAlpha() * (group ? group->Alpha() : 1.0f);
+    };
+    // The ring up the screen from the hero, 8 units away; the hand sets out from the hero's
+    // feet. A step of the fade takes it down in well under this many frames.
+    constexpr int kFadeFrames = 10;
+    ui.WndGuide->GotoPos({8, 0, 0});
+    int overFrames = 0, clearFrames = 0, framesOver = 0;
+    float strongestClear = 0.0f;
+    // One whole glide and fade, frame by frame.
+    for (int frame = 0; frame < 120; ++frame) {
+        f.arena.Step(1.0f / 60.0f);
+        const bool over = hero_on_screen::HeroOn(rect->WorldRect(), false);
+        framesOver = over ? framesOver + 1 : 0;
+        if (over && framesOver > kFadeFrames) {
+            ++overFrames;
+            EXPECT_LE(shown(), FadeOverHero::kFadedAlpha + 1e-4f) << "frame " << frame;
+        }
+        if (!over) {
+            ++clearFrames;
+            strongestClear = std::max(strongestClear, shown());
+        }
+    }
+    EXPECT_GT(overFrames, 0) << "the hand passed over the hero";
+    EXPECT_GT(clearFrames, 0);
+    EXPECT_FLOAT_EQ(strongestClear, 1.0f) << "clear of the hero it points at full strength";
+}
+
+// A drag that starts low sets the stick down under the tutorial's low tips box: the stick in
+// use is drawn over the box, and under the fight's panels.
+TEST(WndGuide, TheStickIsDrawnOverTheTipsAndUnderThePanels) {
+    Field f;
+    UIFightBase& ui = test::BuildFightUi(f.arena);
+    engine::Canvas& panels = ui.GameObject().AddComponent<engine::Canvas>();
+    ASSERT_TRUE(ui.WndGuide);
+    PlayerButtonEventReg* controls = PlayerButtonEventReg::instance();
+    ASSERT_NE(controls, nullptr);
+    engine::Transform* thumb = controls->Transform().Find("Panel/UIObj/Area/Rest/Bg/Thumb");
+    engine::Transform* tips = ui.WndGuide->Transform().Find("TipsBox");
+    ASSERT_TRUE(thumb && tips);
+    ui.WndGuide->SetTips("Walk into the ring");
+    const auto* stickCanvas = thumb->GameObject().GetComponentInParent<engine::Canvas>();
+    const auto* tipsCanvas = tips->GameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(stickCanvas && tipsCanvas);
+    EXPECT_GT(stickCanvas->DrawSortOrder(), tipsCanvas->DrawSortOrder());
+    EXPECT_LT(stickCanvas->DrawSortOrder(), panels.DrawSortOrder());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 /// Fades an interface object while the hero stands under it, so that the hero shows through:
 /// the movement stick's ring where it rests in the lower corner, over the arena's lower edge,
-/// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of it,
-/// and the top band of the head-up display, under which the hero's overhead bar rises at the
-/// arena's top edge; and a floating hit number whose float meets the hero's health number, so that
-/// their digits never mix. It fades its object as a group and comes back once the hero walks on.
-/// Shown again (taken anew from a pool, a window opened), it starts at once at the opacity
-/// of where it stands.
+/// the tutorial's tips and the combined-passive notice where no place of theirs stands clear of
+/// it, the tutorial's hand as it glides over the hero, and the top band of the head-up display,
+/// under which the hero's overhead bar rises at the arena's top edge; and a floating hit number
+/// whose float meets the hero's health number, so that their digits never mix. It fades its
+/// object as a group and comes back once the hero walks on. Shown again (taken anew from a pool,
+/// a window opened), it starts at once at the opacity of where it stands.
 #include <string>
 
 #include "engine/core/math.h"
