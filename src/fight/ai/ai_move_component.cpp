@@ -28,6 +28,13 @@ SubMission* RunningStep() {
     return mission ? mission->CurSubMission() : nullptr;
 }
 
+/// A step that brings the fighter nearer its point by less than this share of its length went
+/// nowhere: the walls pushed the body back off its way.
+constexpr float kHeldShare = 0.1f;
+/// How long a walk may go nowhere before its point counts as reached, in seconds: a body too
+/// wide for the way (a gap that a thin ray or a smaller body passes) would push on for good.
+constexpr float kHeldTime = 0.5f;
+
 }  // namespace
 
 void AIMoveComponent::Init(CharacterBaseCtrl& ctrl) {
@@ -45,6 +52,8 @@ void AIMoveComponent::Move(engine::Vec3 NextPoint, float stopDis, Callback<> Mov
     GotoDestionation(NextPoint);
     _stopDis = stopDis;
     _moveFinish = MoveFinish;
+    _heldTime = 0.0f;
+    _lastStep = 0.0f;
     if (ModelEntity* model = _ctrl->modelEntity()) model->PlayMove(1);
 }
 
@@ -78,24 +87,41 @@ void AIMoveComponent::OnUpdate() {
         const float radius = capsule ? capsule->Radius() : _ctrl->ppData->ModelRadius;
         // Corners already reached are passed in the same step: a path begins where the fighter
         // stands, and an order renewed every step would otherwise steer it there for good.
+        // A corner that the body is held off counts as reached too.
         while (_index < count) {
             const engine::Vec3 corner = corners[static_cast<size_t>(_index)];
             _moveDir = engine::Vec3{corner.x, pos.y, corner.z} - pos;
-            if (!Arrived(_moveDir.Magnitude(), radius)) break;
+            const float distance = _moveDir.Magnitude();
+            if (!Arrived(distance, radius) && !HeldOff(distance)) break;
             ++_index;
+            _heldTime = 0.0f;
+            _lastStep = 0.0f;
         }
         if (_index >= count) {
             MoveFinish();
             return;
         }
-        Steer(_moveDir.Normalized());
+        _lastStep = Steer(_moveDir.Normalized());
         return;
     }
     _moveDir = _nextPoint - pos;
     _moveDir.y = 0.0f;
     const float distance = _moveDir.Magnitude();
-    Steer(_moveDir.Normalized());
-    if (Arrived(distance, _ctrl->ppData->ModelRadius)) MoveFinish();
+    const bool held = HeldOff(distance);
+    _lastStep = Steer(_moveDir.Normalized());
+    if (Arrived(distance, _ctrl->ppData->ModelRadius) || held) MoveFinish();
+}
+
+bool AIMoveComponent::HeldOff(float distance) {
+    // Only a step that was taken counts: a frozen or stunned fighter is not held by a wall.
+    if (_lastStep > 0.0f && _lastDistance - distance < kHeldShare * _lastStep) {
+        _heldTime += Delta();
+    } else {
+        _heldTime = 0.0f;
+    }
+    _lastDistance = distance;
+    _lastStep = 0.0f;
+    return _heldTime >= kHeldTime;
 }
 
 bool AIMoveComponent::Arrived(float distance, float reach) const {
@@ -134,8 +160,8 @@ void AIMoveComponent::SmartMove(engine::Vec3 dir) {
     Steer(dir);
 }
 
-void AIMoveComponent::Steer(engine::Vec3 dir) {
-    if (!_ctrl->CtrlController || !_ctrl->CanMove()) return;
+float AIMoveComponent::Steer(engine::Vec3 dir) {
+    if (!_ctrl->CtrlController || !_ctrl->CanMove()) return 0.0f;
     if (_ctrl->canMoveButRotate) {
         if (dir.SqrMagnitude() > 0.0f && !(dir == _lastDirV3)) {
             _lastDirV3 = dir;
@@ -154,11 +180,12 @@ void AIMoveComponent::Steer(engine::Vec3 dir) {
             body.SetRotation(engine::Slerp(body.Rotation(), _ctrl->MoveRotation, 0.3f));
         }
     }
-    if (_ctrl->playerStateNum()[PlayerState::STOP] != 0) return;
+    if (_ctrl->playerStateNum()[PlayerState::STOP] != 0) return 0.0f;
     const float speed = _ctrl->MoveSpeed();
     _ctrl->Move(dir * (Delta() * speed));
     // The walk keeps pace with the ground this step covers (a direction is a unit or nothing).
     if (ModelEntity* model = _ctrl->modelEntity()) model->SetWalkSpeed(dir.Magnitude() * speed);
+    return dir.Magnitude() * Delta() * speed;
 }
 
 void AIMoveComponent::CheckScreenTimeOut() {

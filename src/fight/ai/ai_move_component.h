@@ -34,10 +34,13 @@ public:
     int TimeOutClock() const { return static_cast<int>(_timeOutClock); }
 
 private:
-    // A step along `dir`, for the order under way as for the movers.
-    void Steer(engine::Vec3 dir);
+    // A step along `dir`, for the order under way as for the movers; the length it moved.
+    float Steer(engine::Vec3 dir);
     // Whether a fighter `distance` from the order's point (or corner) has got there.
     bool Arrived(float distance, float reach) const;
+    // Whether the walk, now `distance` from the point (or corner) it walks to, has gone no
+    // nearer for `kHeldTime` over the steps it took: the walls hold its body off the way.
+    bool HeldOff(float distance);
 
     engine::Vec3 _lastDirV3;
     Callback<> _moveFinish;
@@ -51,6 +54,11 @@ private:
     bool _resetPos = false;
     float _timeOutClock = 0.0f;
     float _checkInterval = 1.0f;
+    // The walk's last distance to its point, the length of the step taken since, and how long
+    // its steps have gone nowhere.
+    float _lastDistance = 0.0f;
+    float _lastStep = 0.0f;
+    float _heldTime = 0.0f;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/model/model_description.h"
 #include "engine/model/model_renderer.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/box_collider.h"
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -30,6 +31,7 @@
 #include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/support/arena.h"
+#include "foundation/core/layer_manager.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -550,6 +552,74 @@ TEST(AIMove, AFighterOutOfSightIsPutBackOnceThenRemovedExceptInAGoldRush) {
         EXPECT_EQ(!monster || monster->HasDead, !gold) << "after the eighth check";
         level.World().Step(12.0f);
         EXPECT_EQ(!monster || monster->HasDead, !gold) << "a gold rush never removes it";
+    }
+}
+
+// A walk that the walls hold off its point ends there, as a dash that meets a pillar does: a
+// body too wide for the way (the forge's gap between a slag heap and the top wall, which a thin
+// ray passes) would otherwise push on for good and the waiting skill never end. A walk that
+// slides along a face, or one held still by a stop, goes on to its point.
+TEST(AIMove, AWalkThatTheWallsHoldOffItsPointEndsThereWhileOneThatSlidesGetsThrough) {
+    struct Box {
+        engine::Vec3 center, size;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Box> walls;
+        engine::Vec3 from, to;
+        float stopFor;     // seconds the fighter is held still by a stop at the start
+        bool reachesGoal;  // else it ends at the walls, on this side of them
+    };
+    const Box block{{0, 1.5f, 0}, {2, 3, 6}};         // x -1..1, z -3..3
+    const Box slag{{0, 1.5f, -0.85f}, {2, 3, 4.3f}};  // x -1..1, z -3..1.3
+    const Box topWall{{0, 1.5f, 3}, {30, 3, 2}};      // face at z 2: a gap of 0.7 above the slag
+    const Case cases[] = {
+        {"head-on into a face", {block}, {4, 0, 0}, {-6, 0, 0}, 0.0f, false},
+        {"into a gap narrower than the body", {slag, topWall}, {4, 0, 1.0f}, {-6, 0, 1.65f}, 0.0f, false},
+        {"slanting along a face and round its end", {block}, {3, 0, -2}, {-1, 0, 6}, 0.0f, true},
+        {"held still by a stop, then free", {}, {4, 0, 0}, {-4, 0, 0}, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AiArena arena;
+        arena.SpawnHero({0, 0, -12});
+        std::vector<engine::Ref<engine::GameObject>> walls;
+        for (const Box& box : c.walls) {
+            walls.push_back(engine::GameObject::Create("Wall"));
+            walls.back()->SetLayer(LayerManager::LAYER_WALL);
+            walls.back()->Transform().SetPosition(box.center);
+            walls.back()->AddComponent<engine::BoxCollider>().SetSize(box.size);
+        }
+        // As wide as the forge's mages: a body of 0.96, which the gap does not let through.
+        MonsterData row = *RefMonsterList::Instance().Get(1);
+        row.ID = 9950;
+        row.AIIds = "";
+        row.Skills = "";
+        row.Radius = 2.4f;
+        RefMonsterList::Instance().Rows().Add(row);
+        PlayerCtrl& monster = arena.Monster(row.ID, c.from);
+        auto* mover = dynamic_cast<AIMoveComponent*>(monster.moveComponent());
+        ASSERT_TRUE(mover);
+        engine::Vec3 center;
+        float radius = 0;
+        ASSERT_TRUE(monster.BodyRound(center, radius));
+        EXPECT_FLOAT_EQ(radius, 0.96f);
+        monster.playerStateNum()[PlayerState::STOP] = c.stopFor > 0 ? 1 : 0;
+        int arrived = 0;
+        mover->Move(c.to, monster.ppData->ModelRadius, Callback<>::From([&] { ++arrived; }));
+        if (c.stopFor > 0) {
+            arena.Step(c.stopFor);
+            EXPECT_EQ(arrived, 0) << "a fighter that takes no step is not held by a wall";
+            monster.playerStateNum()[PlayerState::STOP] = 0;
+        }
+        for (int frame = 0; frame < 6 * 60 && arrived == 0; ++frame) arena.Step(0.0f);
+        EXPECT_EQ(arrived, 1) << "the walk never ended";
+        const engine::Vec3 at = monster.SelfTrans().Position();
+        if (c.reachesGoal) {
+            EXPECT_LT(engine::Distance(Flat(at), c.to), 2.0f * monster.ppData->ModelRadius + 0.2f);
+        } else {
+            EXPECT_GT(at.x, 1.0f + radius - 0.01f) << "it went through";
+        }
     }
 }
 
