@@ -27,6 +27,7 @@
 #include "lab/play_script.h"
 #include "lab/ui_probe.h"
 #include "ui/fight/hud/fade_over_hero.h"
+#include "ui/fight/hud/hero_on_screen.h"
 
 #include "chapter_one_run.h"
 
@@ -238,6 +239,42 @@ TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
         EXPECT_EQ(topParts, 5);
     }
     EXPECT_GT(reached, 0) << "the bar never reached the top band: the walks no longer test it";
+}
+
+// On a boss level the boss's bar lies across the arena's top edge: with the hero walked up into
+// the gate under it, the bar fades so that the hero and its bar read through.
+TEST(ControlsClear, AtTheTopEdgeTheBossBarFadesOverTheHero) {
+    const char* const text =
+        "wait 0.5\n"
+        "set-pref gameDataHandGuideLevel int 11\n"
+        "set-pref PrefKey_PlayerRoles text {\"1001\":{\"Level\":40,\"ImproveLevel\":0}}\n"
+        "set-pref GameProgressData text {\"GameMode\": 12, \"LevelId\": 5}\n"
+        "restart\n"
+        "until visible WndReturnGame.BtnOk 10\n"
+        "wait 0.5\n"
+        "tap WndReturnGame.BtnOk\n"
+        "wait 2\n"
+        "bot until visible Canvas_BossHP/Bar 240\n"
+        "key w 3\n"
+        "wait 0.5\n";
+    SeededPlay play;
+    ASSERT_NO_FATAL_FAILURE(RunSeededPlay(play, text, "boss bar"));
+    const game::PlayerCtrl* hero = game::PlayerCtrl::LocalPlayerInstance();
+    ASSERT_TRUE(hero && !hero->HasDead && engine::Camera::Main());
+    EXPECT_GT(hero->Transform().Position().x, 10.0f) << "the hero reached the top edge";
+    int bossBars = 0;
+    VisitActive(play.host.World(), [&](engine::GameObject& node) {
+        if (node.Name() != "Bar" || !node.Transform().Parent() ||
+            node.Transform().Parent()->GameObject().Name() != "Canvas_BossHP")
+            return;
+        ++bossBars;
+        const engine::Rect rect = node.GetComponent<engine::RectTransform>()->WorldRect();
+        ASSERT_TRUE(game::hero_on_screen::HeroOn(rect, true)) << "the hero stands clear of the boss's bar";
+        const auto* group = node.GetComponent<engine::CanvasGroup>();
+        EXPECT_FLOAT_EQ(group ? group->Alpha() : 1.0f, game::FadeOverHero::kFadedAlpha)
+            << "the boss's bar stays opaque over the hero";
+    });
+    EXPECT_EQ(bossBars, 1);
 }
 
 }  // namespace

@@ -181,8 +181,10 @@ TEST_F(ArenaLook, AMarkAboveTheFloorLiesUnderTheHeroStandingInIt) {
 // the figure rise over the ground behind its feet: the ring shows through the hero, so that
 // the hero does not look in it, and through the hero alone.
 TEST_F(ArenaLook, TheRingShowsThroughTheHeroStandingShortOfIt) {
-    // The ring's centre, up the screen from the hero's feet and beyond the distance that counts.
-    constexpr float kRingAhead = 1.8f;
+    // The spot that counts, up the screen from the hero's feet and beyond the distance that
+    // counts; the ring is drawn further up the screen than the spot.
+    constexpr float kRingAhead = 1.6f;
+    constexpr float kDrawnUp = 0.8f;
     // The middle of the ring's gold band, from its centre.
     constexpr float kBandRadius = 1.15f;
     ModelRenderer& hero =
@@ -191,7 +193,7 @@ TEST_F(ArenaLook, TheRingShowsThroughTheHeroStandingShortOfIt) {
     ASSERT_TRUE(cameraObject);
     const Camera* camera = cameraObject->GetComponent<Camera>();
     ASSERT_TRUE(camera);
-    const Vec3 nearSide{kRingAhead - kBandRadius, 0, 0};
+    const Vec3 nearSide{kRingAhead + kDrawnUp - kBandRadius, 0, 0};
     const auto gold = [](Color c) { return c.r + c.g * 0.5f - c.b * 1.5f; };
     for (const bool xray : {true, false}) {
         hero.Material().xray = xray;

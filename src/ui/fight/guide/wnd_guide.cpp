@@ -26,8 +26,9 @@ namespace {
 /// The tips label fades out and in again over this long when its text changes.
 constexpr float kTipsFadeSeconds = 0.15f;
 /// The heights over their feet, in units, that the tips box keeps clear: the glowing ring that
-/// the hand leads to and the exit door's arch.
-constexpr float kMarkerHeight = 0.5f;
+/// the hand leads to, drawn up the screen from its spot as high as this seen from the fight's
+/// camera, and the exit door's arch.
+constexpr float kMarkerHeight = 2.0f;
 constexpr float kGateHeight = 3.0f;
 
 void SetAlpha(engine::Graphic& graphic, float alpha) {
