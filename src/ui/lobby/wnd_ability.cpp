@@ -1,6 +1,7 @@
 #include "ui/lobby/wnd_ability.h"
 
 #include <string>
+#include <vector>
 
 #include "config/level/ref_level_list.h"
 #include "config/text/ref_language_list.h"
@@ -236,13 +237,22 @@ void WndAbility::InitItemList() {
 
 void WndAbility::ShowCollection() {
     WndAbilityMono* view = mono.TryGet();
-    if (!view) return;
+    engine::GameObject* list = view ? view->GridTrans.TryGet() : nullptr;
+    if (!list) return;
+    // Counted from the cells that the rows hold, so the header speaks of what the list shows.
+    std::vector<std::string> listed;
+    for (const engine::Transform* child : list->Transform().Children()) {
+        const auto* row = child->GameObject().GetComponent<WndAbilityItem>();
+        engine::GameObject* grid = row ? row->GridTrans.TryGet() : nullptr;
+        if (!grid) continue;
+        for (const engine::Transform* cell : grid->Transform().Children()) {
+            if (const auto* sub = cell->GameObject().GetComponent<WndAbilitySubItem>())
+                listed.push_back(sub->PassiveId());
+        }
+    }
     const std::vector<SkillJson> learned = ability_rules::Learned(HasLearnSkill.Get());
-    std::vector<const PassiveData*> rows;
-    for (const PassiveData& row : RefPassiveList::Instance().Rows()) rows.push_back(&row);
-    const ability_rules::Collection collection = ability_rules::Count(
-        learned, rows, static_cast<int>(RefCombinePassiveList::Instance().Rows().size()));
-    SetText(view->Title1.Percent.TryGet(), kCollectedText, ability_rules::PercentText(collection));
+    SetText(view->Title1.Percent.TryGet(), kCollectedText,
+            ability_rules::PercentText(ability_rules::Count(learned, listed)));
 }
 
 }  // namespace game

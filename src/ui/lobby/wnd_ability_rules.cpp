@@ -19,21 +19,13 @@ std::vector<SkillJson> Learned(std::string_view saved) {
     }
 }
 
-Collection Count(std::span<const SkillJson> learned, std::span<const PassiveData* const> passives,
-                 int combineRows) {
+Collection Count(std::span<const SkillJson> learned, std::span<const std::string> listed) {
     Collection out;
-    out.count = static_cast<int>(std::count_if(learned.begin(), learned.end(),
-                                               [](const SkillJson& entry) { return entry.IsCombineSkill; }));
-    int shown = 0;
-    for (const PassiveData* row : passives) {
-        // The first chapter's passives are offered from the start and stay out of the codex.
-        if (!row || row->UnlockChapter <= 1) continue;
-        ++shown;
-        out.count +=
-            static_cast<int>(std::count_if(learned.begin(), learned.end(),
-                                           [&](const SkillJson& entry) { return entry.SkillId == row->Id; }));
-    }
-    out.total = shown + combineRows;
+    out.total = static_cast<int>(listed.size());
+    out.count = static_cast<int>(std::count_if(listed.begin(), listed.end(), [&](const std::string& id) {
+        return std::any_of(learned.begin(), learned.end(),
+                           [&](const SkillJson& entry) { return entry.SkillId == id; });
+    }));
     return out;
 }
 

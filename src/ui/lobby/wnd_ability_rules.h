@@ -24,11 +24,10 @@ struct Collection {
 /// for a text that does not read.
 std::vector<SkillJson> Learned(std::string_view saved);
 
-/// count: the learned combination results, plus, for every passive that a chapter above the
-/// first unlocks, the learned records of its id; total: those passives and every combination
-/// row. A combination result may so count twice, in both count and total.
-Collection Count(std::span<const SkillJson> learned, std::span<const PassiveData* const> passives,
-                 int combineRows);
+/// The collection against what the codex lists: total is the number of cells that its rows
+/// hold (`listed`, one passive id a cell), count the number of those cells whose passive is
+/// learned. What no row shows, such as the first chapter's passives, counts in neither.
+Collection Count(std::span<const SkillJson> learned, std::span<const std::string> listed);
 
 /// count / total as a percentage, in double precision; 0 for an empty codex.
 double Percent(Collection collection);

@@ -18,53 +18,41 @@ namespace {
 using lobby_test::LobbyWorld;
 using lobby_test::Tap;
 
-PassiveData Passive(std::string id, int unlockChapter) {
-    PassiveData row;
-    row.Id = std::move(id);
-    row.UnlockChapter = unlockChapter;
-    return row;
-}
-
-TEST(AbilityRules, TheCollectionCountsChaptersAboveTheFirstAndEveryCombination) {
-    const PassiveData first = Passive("100004", 1);
-    const PassiveData second = Passive("100005", 2);
-    const PassiveData third = Passive("100015", 3);
-    const std::vector<const PassiveData*> rows = {&first, &second, &third};
+TEST(AbilityRules, TheCollectionCountsTheListedCellsThatAreLearned) {
+    const std::vector<std::string> listed = {"100005", "100015", "100030"};
     const struct {
         const char* name;
         std::vector<SkillJson> learned;
-        int combineRows;
-        int count, total;
+        int count;
         const char* text;
     } cases[] = {
-        {"nothing learned", {}, 2, 0, 4, "0%  (0/4)"},
-        {"a first-chapter passive does not count", {{"100004", false}}, 2, 0, 4, "0%  (0/4)"},
-        {"a later chapter's passive", {{"100005", false}}, 2, 1, 4, "25%  (1/4)"},
-        {"a combination result counts as one, and again as a passive",
-         {{"100015", true}},
-         2,
-         2,
-         4,
-         "50%  (2/4)"},
-        {"a third, to seven significant digits", {{"100005", false}}, 1, 1, 3, "33.33333%  (1/3)"},
-        {"two thirds, the seventh digit rounded",
-         {{"100005", false}, {"100015", false}},
+        {"nothing learned", {}, 0, "0%  (0/3)"},
+        {"a passive that no cell lists counts nowhere",
+         {{"100004", false}, {"100016", true}},
+         0,
+         "0%  (0/3)"},
+        {"a listed passive", {{"100005", false}}, 1, "33.33333%  (1/3)"},
+        {"a listed combination result counts once",
+         {{"100015", true}, {"100015", false}},
          1,
+         "33.33333%  (1/3)"},
+        {"two of three, the seventh digit rounded",
+         {{"100005", false}, {"100030", false}},
          2,
-         3,
          "66.66667%  (2/3)"},
     };
     for (const auto& c : cases) {
-        const ability_rules::Collection got = ability_rules::Count(c.learned, rows, c.combineRows);
+        const ability_rules::Collection got = ability_rules::Count(c.learned, listed);
         EXPECT_EQ(got.count, c.count) << c.name;
-        EXPECT_EQ(got.total, c.total) << c.name;
+        EXPECT_EQ(got.total, 3) << c.name;
         EXPECT_EQ(ability_rules::PercentText(got), c.text) << c.name;
     }
-    const ability_rules::Collection empty = ability_rules::Count({}, {}, 0);
+    const std::vector<SkillJson> one = {{"100005", false}};
+    const ability_rules::Collection empty = ability_rules::Count(one, {});
+    EXPECT_EQ(empty.count, 0);
     EXPECT_EQ(empty.total, 0);
     EXPECT_EQ(ability_rules::Percent(empty), 0.0) << "no 0/0";
     EXPECT_EQ(ability_rules::PercentText(empty), "0%  (0/0)");
-    EXPECT_EQ(ability_rules::PercentText({3, 0}), "0%  (3/0)");
 }
 
 TEST(AbilityRules, TheSavedListReadsOrTeachesNothing) {
@@ -162,9 +150,19 @@ TEST_F(Codex, RowsShowEachChaptersPassivesOrCombinationsLockedUntilReached) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->LearnSkill(), "100014|100026");
 
-    // Nothing learned yet: 0 of the later chapters' passives and every combination row.
-    const int total = 2 + static_cast<int>(RefCombinePassiveList::Instance().Rows().size());
-    EXPECT_EQ(view->Title1.Percent->Text(), "Collected 0%  (0/" + std::to_string(total) + ")");
+    // Nothing learned yet: none of the three cells.
+    EXPECT_EQ(view->Title1.Percent->Text(), "Collected 0%  (0/3)");
+
+    // The count speaks of the cells listed: a first chapter's passive and the results of the
+    // combinations that no row shows count nowhere; a listed combination result counts once.
+    GameDataManager::HasLearnSkill.Set(R"({"array": [{"IsCombineSkill": false, "SkillId": "100014"},
+                                    {"IsCombineSkill": true, "SkillId": "100065"},
+                                    {"IsCombineSkill": true, "SkillId": "100016"},
+                                    {"IsCombineSkill": false, "SkillId": "100005"},
+                                    {"IsCombineSkill": true, "SkillId": "100015"}]})");
+    WndAbility::Instance().OnClose();
+    WndAbility::Instance().OnOpen();
+    EXPECT_EQ(view->Title1.Percent->Text(), "Collected 66.66667%  (2/3)");
 }
 
 TEST_F(Codex, ALevelBeyondTheTableReadsAsTheLastChapter) {

@@ -164,6 +164,24 @@ TEST(MainPage, ShowsTheSavedChapterAndItsNextClearReward) {
     EXPECT_FALSE(view->goPassReward->ActiveSelf());
 }
 
+// The best level counts the levels cleared: a run that fell on the chapter's tenth level
+// reached level 10 and cleared nine; the last level of the game cleared counts in full.
+TEST(MainPage, TheChapterEntryCountsTheLevelsCleared) {
+    LobbyWorld lobby;
+    GameDataManager::CurrentLevel.Set(10);
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->txtTopLevel->Text(), "Cleared\u00A09/10");
+    GameDataManager::GameClear.Set(true);
+    GameDataManager::CurrentLevel.Set(RefLevelList::Instance().LastLevel());
+    WndNewMain::Instance().SetLevelInfo();
+    const LevelData* last = RefLevelList::Instance().Get(RefLevelList::Instance().LastLevel());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(view->txtTopLevel->Text(),
+              "Cleared\u00A0" + std::to_string(last->Level) + "/" +
+                  std::to_string(RefLevelList::Instance().GetLevelCount(last->Chapter)));
+}
+
 TEST(MainPage, TheSeasonPassDotStaysWhileEitherCauseHolds) {
     LobbyWorld lobby;
     WndNewMainMono* view = OpenMainPage();

@@ -113,7 +113,7 @@ void WndItemDailyTaskMono::SetData(const SeasonTask& task) {
     if (engine::UiImage* bar = imgProgress.TryGet()) bar->SetFillAmount(seasonTask.GetCompletePercent());
     if (engine::Toggle* toggle = toggleTriple.TryGet()) toggle->SetIsOnWithoutNotify(tripleIsOn);
     // The amounts follow the toggle's mark: plain amounts beside a ticked "Show tripled" would
-    // contradict it.
+    // contradict it, and the mark starts off, so the line says what the plain claim pays.
     RecvToggle(tripleIsOn);
     if (const std::optional<int> diamonds = data ? task_rules::RewardDiamonds(data->Rewards) : std::nullopt) {
         SetText(txtTripleNumber, std::to_string(task_rules::kTripleMultiple * *diamonds));

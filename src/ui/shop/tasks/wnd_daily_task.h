@@ -61,7 +61,9 @@ public:
     /// The row's task, as the model held it at the last fill.
     SeasonTask seasonTask;
     int starNum = task_rules::kStarsPerClaim;
-    bool tripleIsOn = true;
+    /// Whether the rewards line shows the tripled amounts. Off at first, so that a row opens
+    /// with what its plain claim pays; the tripled amount stands on the video button.
+    bool tripleIsOn = false;
 
     /// Finds the parts by name, binds the buttons and the toggle, and hides the ready hint.
     void FindParts();

@@ -226,14 +226,18 @@ TEST_F(DailyTaskWindow, AnEmptyRewardPaysNoDiamondsButStillStars) {
     EXPECT_EQ(Stars(), 20);
 }
 
-TEST_F(DailyTaskWindow, TheToggleShowsTheTripledOrPlainAmounts) {
+TEST_F(DailyTaskWindow, ARowOpensWithThePlainAmountsAndTheToggleShowsTheTripled) {
     const std::string plain = "x" + std::to_string(Diamonds(1));
     const std::string tripled = "x" + std::to_string(3 * Diamonds(1));
-    // A row opens with the toggle ticked, and its amounts say so.
+    // A row opens with what its plain claim pays, the toggle unticked; the video button names
+    // the tripled diamonds.
     ASSERT_TRUE(Row(1).toggleTriple);
-    EXPECT_TRUE(Row(1).toggleTriple->IsOn());
-    EXPECT_EQ(Row(1).txtNumber->Text(), tripled);
-    EXPECT_EQ(Row(1).txtStarNum->Text(), "60");
+    EXPECT_FALSE(Row(1).toggleTriple->IsOn());
+    ASSERT_TRUE(Row(1).toggleTriple->Checkmark);
+    EXPECT_FALSE(Row(1).toggleTriple->Checkmark->ActiveSelf()) << "no tick beside the plain amounts";
+    EXPECT_EQ(Row(1).txtNumber->Text(), plain);
+    EXPECT_EQ(Row(1).txtStarNum->Text(), "20");
+    EXPECT_EQ(Row(1).txtTripleNumber->Text(), std::to_string(3 * Diamonds(1)));
     Row(1).RecvToggle(true);
     EXPECT_EQ(Row(1).txtNumber->Text(), tripled);
     EXPECT_EQ(Row(1).txtStarNum->Text(), "60");
