@@ -200,6 +200,22 @@ TEST(MainPage, EveryHeroStandsOnThePageInItsPageModel) {
     }
 }
 
+TEST(MainPage, TheHeroStandsOnItsIslandNoLargerThanIt) {
+    LobbyWorld lobby;
+    engine::RegisterModelComponents();
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    const engine::Transform* island = view->GameObject().Transform().Find("Island");
+    ASSERT_NE(island, nullptr);
+    const engine::Rect ground = island->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Rect picture = view->goModelRoot->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_LT(picture.width, ground.width) << "the hero's picture is narrower than the island";
+    EXPECT_LT(picture.height, ground.height) << "and lower";
+    const float middle = picture.x + picture.width / 2;
+    EXPECT_TRUE(middle > ground.x && middle < ground.x + ground.width) << "over the island";
+    EXPECT_GT(picture.y, ground.y) << "the picture starts above the island's foot";
+}
+
 TEST(MainPage, EntryCaptionsFollowTheLanguage) {
     LobbyWorld lobby;
     SystemLanguage.Set("English");
