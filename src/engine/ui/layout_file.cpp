@@ -59,12 +59,12 @@ const std::pair<std::string_view, ImageType> kImageTypes[] = {{"simple", ImageTy
                                                               {"tiled", ImageType::Tiled},
                                                               {"filled", ImageType::Filled}};
 
-const std::string_view kNodeMembers[] = {"name",       "part",     "anchor",       "pivot",          "pos",
-                                         "size",       "margin",   "text",         "label",          "style",
-                                         "image",      "type",     "color",        "fill",           "click",
-                                         "button",     "raycast",  "interactable", "active",         "row",
-                                         "column",     "grid",     "fit",          "element",        "canvas",
-                                         "components", "children", "textMargin",   "preserveAspect", "grey"};
+const std::string_view kNodeMembers[] = {
+    "name",           "part",   "anchor",  "pivot",        "pos",        "size",     "margin",
+    "text",           "label",  "style",   "image",        "type",       "color",    "fill",
+    "click",          "button", "raycast", "interactable", "active",     "row",      "column",
+    "grid",           "fit",    "element", "canvas",       "components", "children", "textMargin",
+    "preserveAspect", "grey",   "scale"};
 
 bool Known(const std::string& key) {
     for (std::string_view member : kNodeMembers)
@@ -129,6 +129,8 @@ public:
                 Fault(path, std::string(key) + ": expected [x, y], found " + assets::Describe(node[key]));
         if (Vec4 v; node.contains("margin") && !ReadVec4(node["margin"], v))
             Fault(path, "margin: expected a number or [left, bottom, right, top]");
+        if (node.contains("scale") && !(node["scale"].is_number() && node["scale"].get<float>() > 0))
+            Fault(path, "scale: expected a number above 0, found " + assets::Describe(node["scale"]));
         if (node.contains("label") &&
             (!node["label"].is_string() || !theme_.TextStyleNamed(node["label"].get<std::string>())))
             Fault(path, "label: no text style " + assets::Describe(node["label"]));
@@ -389,6 +391,9 @@ private:
         rect.SetPivot(pivot);
         rect.SetSizeDelta(sizeDelta);
         rect.SetAnchoredPosition(pos);
+        // A scaled node draws its whole subtree smaller or larger about its pivot; children
+        // that fix their own size (a model's picture) keep it inside.
+        if (node.contains("scale")) rect.Transform().SetLocalScale(Vec3::One() * node["scale"].get<float>());
     }
 
     void AddLabel(GameObject& object, const json& node, bool onImage) {

@@ -117,6 +117,20 @@ TEST_F(LayoutFiles, PartsGiveDefaultsThatNodesOverride) {
     EXPECT_FALSE(names->Find("second")->ActiveSelf());
 }
 
+TEST_F(LayoutFiles, AScaledNodeDrawsItsSubtreeSmallerAboutItsPivot) {
+    Write("Stage.json", R"({"name": "Stage", "anchor": "stretch", "children": [
+        {"name": "holder", "anchor": "center", "size": [400, 300], "scale": 0.5, "children": [
+            {"name": "picture", "anchor": "center", "size": [800, 600]}]}]})");
+    const Layout* layout = Resources::Current().Load<Layout>("Stage");
+    ASSERT_TRUE(layout);
+    Ref<GameObject> stage = layout->Instantiate(&ui.Root());
+    ui.Layout();
+    const LayoutNames* names = stage->GetComponent<LayoutNames>();
+    ASSERT_TRUE(names);
+    EXPECT_EQ(RectOf(*names->Find("picture"))->WorldRect(), (Rect{340, 810, 400, 300}))
+        << "an 800 by 600 child drawn at half size round the screen's middle";
+}
+
 TEST_F(LayoutFiles, AVariantOverridesItsBaseByName) {
     Write("Base.json", R"({"name": "Dialog", "children": [
         {"name": "Title", "part": "box", "text": "Hello"},
@@ -162,6 +176,8 @@ TEST_F(LayoutFiles, BadFilesNameTheFileAndTheNode) {
          "Sprite/UI/Nothing: no such sprite"},
         {"unknown component", R"({"components": [{"type": "Wobble"}]})", "unknown component type \"Wobble\""},
         {"bad anchor", R"({"anchor": "middle"})", "Bad.json: root: anchor: unknown anchor"},
+        {"scale of nothing", R"({"scale": 0})", "Bad.json: root: scale: expected a number above 0"},
+        {"scale as text", R"({"scale": "half"})", "Bad.json: root: scale: expected a number above 0"},
     };
     for (const auto& c : cases) {
         Write("Bad.json", c.text);

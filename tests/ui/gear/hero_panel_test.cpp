@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
@@ -361,6 +362,25 @@ TEST_F(HeroPanel, TheHeroAtRestIsShownLargest) {
     const WndRoleItem* item = cell->GetComponent<WndRoleItem>();
     ASSERT_TRUE(item && item->imgRole.TryGet());
     EXPECT_NEAR(item->imgRole->Transform().LocalScale().x, 1.2f, 1e-3f);
+}
+
+TEST_F(HeroPanel, ThePortraitAtItsLargestStaysInsideItsFrame) {
+    // The round frame's blue face is three quarters of its width; the rest is rim and ink.
+    constexpr float kFaceShare = 0.75f;
+    WndRelicPanelMono* view = Open();
+    ASSERT_TRUE(view);
+    for (int i = 0; i < 3; ++i) world.lobby.game.World().Step();
+    engine::GameObject* cell = view->LoopListView->ShownCell(0);
+    ASSERT_TRUE(cell);
+    const WndRoleItem* item = cell->GetComponent<WndRoleItem>();
+    const engine::Transform* frame = cell->Transform().Find("Frame");
+    ASSERT_TRUE(item && item->imgRole.TryGet() && frame);
+    ASSERT_NEAR(item->imgRole->Transform().LocalScale().x, 1.2f, 1e-3f) << "measured at its largest";
+    const engine::Rect portrait = item->imgRole->GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Rect ring = frame->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_LE(portrait.width, ring.width * kFaceShare);
+    EXPECT_LE(portrait.height, ring.width * kFaceShare);
+    EXPECT_NEAR(portrait.x + portrait.width / 2, ring.x + ring.width / 2, 1) << "centred in it";
 }
 
 TEST_F(HeroPanel, ABindingToANewViewDropsTheOldCellsAndTimer) {

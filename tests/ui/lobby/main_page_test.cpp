@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "config/role/ref_role_list.h"
 #include "config/text/ref_language_list.h"
+#include "engine/anim/animator.h"
 #include "engine/model/model_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -215,6 +217,66 @@ TEST(MainPage, EveryHeroStandsOnThePageInItsPageModel) {
         ASSERT_NE(renderer, nullptr);
         EXPECT_EQ(renderer->ModelPath(), "Models/" + role.Model + "_UI");
         EXPECT_EQ(WndNewMain::Instance().ModelRenderer()->Model(), hero) << "placed in the preview";
+    }
+}
+
+TEST(MainPage, TheHeroStandsOnItsIslandNoLargerThanIt) {
+    LobbyWorld lobby;
+    engine::RegisterModelComponents();
+    WndNewMainMono* view = OpenMainPage();
+    ASSERT_NE(view, nullptr);
+    const engine::Transform* island = view->GameObject().Transform().Find("Island");
+    ASSERT_NE(island, nullptr);
+    const engine::Rect ground = island->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Rect picture = view->goModelRoot->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_LT(picture.width, ground.width) << "the hero's picture is narrower than the island";
+    EXPECT_LT(picture.height, ground.height) << "and lower";
+    const float middle = picture.x + picture.width / 2;
+    EXPECT_TRUE(middle > ground.x && middle < ground.x + ground.width) << "over the island";
+    EXPECT_GT(picture.y, ground.y) << "the picture starts above the island's foot";
+}
+
+TEST(MainPage, TheHerosIdleTurnsSwayWithoutTurningItsHeadOrBackToThePlayer) {
+    // Degrees: a glance or a nod keeps the head on its shoulders; a sway keeps the face in view.
+    constexpr float kMostHeadTurn = 12;
+    constexpr float kMostBodyTurn = 30;
+    constexpr int kSamples = 120;
+    std::vector<RoleData> heroes;
+    {
+        LobbyWorld tables;
+        RefRoleList::Instance().Init();
+        for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
+    }
+    ASSERT_FALSE(heroes.empty());
+    for (const RoleData& role : heroes) {
+        SCOPED_TRACE(role.Model);
+        LobbyWorld lobby;
+        engine::RegisterModelComponents();
+        RefRoleList::Instance().Init();
+        GameDataManager::PlayerCurrentRole.Set(role.Id);
+        ASSERT_NE(OpenMainPage(), nullptr);
+        const engine::GameObject* hero = WndNewMain::Instance().model.TryGet();
+        ASSERT_NE(hero, nullptr);
+        const auto* animator = hero->GetComponent<engine::Animator>();
+        ASSERT_TRUE(animator && animator->Controller());
+        int idles = 0;
+        for (const engine::AnimationClip& clip : animator->Controller()->clips) {
+            if (clip.name.rfind("Idle", 0) != 0 && clip.name != "Samba Dancing") continue;
+            ++idles;
+            for (const engine::BoneCurve& curve : clip.curves) {
+                const bool turn = curve.channel == engine::BoneChannel::RotationX ||
+                                  curve.channel == engine::BoneChannel::RotationY ||
+                                  curve.channel == engine::BoneChannel::RotationZ;
+                if (!turn || (curve.bone != "head" && curve.bone != "body")) continue;
+                const float most = curve.bone == "head" ? kMostHeadTurn : kMostBodyTurn;
+                for (int i = 0; i <= kSamples; ++i) {
+                    const float t = clip.length * static_cast<float>(i) / kSamples;
+                    EXPECT_LE(std::fabs(curve.curve.Evaluate(t)), most)
+                        << clip.name << " turns " << curve.bone << " at " << t << " s";
+                }
+            }
+        }
+        EXPECT_GE(idles, 7) << "the page's dance and its six idle turns";
     }
 }
 
