@@ -28,7 +28,8 @@ TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
         {"data/Sprite/Torn.png", ""},
         {"data/Templates/Ghost.json", "Haunting"},
         {"data/UI/Layouts/Cramped.json", "node txtTitle/Text: the text \"A title far too long to fit\""},
-        {"data/UI/Layouts/Cramped.json", "node txtSmall/Text: drawn at 27 px, under the smallest label size of 28 px"},
+        {"data/UI/Layouts/Cramped.json",
+         "node txtSmall/Text: drawn at 27 px, under the smallest label size of 28 px"},
         {"data/UI/Layouts/Cramped.json", "node txtShrunk/Text: drawn at 27 px"},
         {"data/UI/Layouts/Cramped.json", "U+10380"},
     };

@@ -94,8 +94,9 @@ std::vector<std::string> UndersizedLabels(const engine::GameObject& layoutRoot, 
         if (!label) return;
         const float smallest = engine::SmallestSize(label->Style());
         if (smallest >= engine::kSmallestLabelSize) return;
-        faults.push_back(fmt::format("{}: node {}: drawn at {:g} px, under the smallest label size of {:g} px",
-                                     file, NodePath(node, layoutRoot), smallest, engine::kSmallestLabelSize));
+        faults.push_back(
+            fmt::format("{}: node {}: drawn at {:g} px, under the smallest label size of {:g} px", file,
+                        NodePath(node, layoutRoot), smallest, engine::kSmallestLabelSize));
     });
     return faults;
 }
