@@ -28,6 +28,9 @@ TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
         {"data/Sprite/Torn.png", ""},
         {"data/Templates/Ghost.json", "Haunting"},
         {"data/UI/Layouts/Cramped.json", "node txtTitle/Text: the text \"A title far too long to fit\""},
+        {"data/UI/Layouts/Cramped.json",
+         "node txtSmall/Text: drawn at 27 px, under the smallest label size of 28 px"},
+        {"data/UI/Layouts/Cramped.json", "node txtShrunk/Text: drawn at 27 px"},
         {"data/UI/Layouts/Cramped.json", "U+10380"},
     };
     ASSERT_EQ(report.faults.size(), std::size(expected)) << ::testing::PrintToString(report.faults);
@@ -38,7 +41,7 @@ TEST(Check, ReportsEachFaultOnceWithItsFileAndLoadsTheRest) {
         EXPECT_EQ(report.faults[i].find('\n'), std::string::npos) << report.faults[i];
     }
     EXPECT_NE(report.faults[3].find("does not fit 88 x 18 at 35 px"), std::string::npos) << report.faults[3];
-    EXPECT_NE(report.faults[4].find("node txtRune/Text"), std::string::npos) << report.faults[4];
+    EXPECT_NE(report.faults[6].find("node txtRune/Text"), std::string::npos) << report.faults[6];
 
     EXPECT_EQ(report.loaded, 8);
     EXPECT_EQ(report.unknown, 1) << "the note is no content";
@@ -51,8 +54,8 @@ TEST(Check, ExitsOneWithTheFaultsAndZeroWithASummary) {
     const std::string fixtures = (test_paths::Fixtures() / "data").string();
     EXPECT_EQ(RunLab({"check", "--data", fixtures}, out, err), 1);
     const std::string listed = out.str();
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 5) << listed;
-    EXPECT_NE(err.str().find("5 faults"), std::string::npos) << err.str();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), '\n'), 7) << listed;
+    EXPECT_NE(err.str().find("7 faults"), std::string::npos) << err.str();
 
     // Sound content: one line, with the count.
     const std::string sound = (test_paths::Fixtures() / "sound").string();

@@ -113,6 +113,7 @@ void CheckLayout(engine::Resources& resources, const std::string& path) {
     const std::string file = fmt::format("{}/{}.json", resources.Root().filename().string(), path);
     engine::TextEngine& text = engine::TextEngine::Current();
     std::vector<std::string> faults = UnfitLabels(*root, file, {}, text);
+    for (std::string& fault : UndersizedLabels(*root, file)) faults.push_back(std::move(fault));
     for (std::string& fault : MissingGlyphs(*root, file, {}, text)) faults.push_back(std::move(fault));
     for (const std::string& fault : faults) engine::log::Error("{}", fault);
     // Put away with its canvas, so that later layouts are laid out alone.

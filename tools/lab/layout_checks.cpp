@@ -81,8 +81,22 @@ std::vector<std::string> UnfitLabels(const engine::GameObject& layoutRoot, std::
             faults.push_back(fmt::format("{}: node {}: {} \"{}\" does not fit {:g} x {:g} at {:g} px", file,
                                          NodePath(node, layoutRoot), Which(shown),
                                          engine::TextEngine::StripMarkup(shown.text), box.x, box.y,
-                                         style.shrinkToFit ? style.minSize : style.size));
+                                         engine::SmallestSize(style)));
         }
+    });
+    return faults;
+}
+
+std::vector<std::string> UndersizedLabels(const engine::GameObject& layoutRoot, std::string_view file) {
+    std::vector<std::string> faults;
+    Walk(layoutRoot, [&](const engine::GameObject& node) {
+        const auto* label = node.GetComponent<engine::Label>();
+        if (!label) return;
+        const float smallest = engine::SmallestSize(label->Style());
+        if (smallest >= engine::kSmallestLabelSize) return;
+        faults.push_back(
+            fmt::format("{}: node {}: drawn at {:g} px, under the smallest label size of {:g} px", file,
+                        NodePath(node, layoutRoot), smallest, engine::kSmallestLabelSize));
     });
     return faults;
 }

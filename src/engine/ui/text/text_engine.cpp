@@ -492,7 +492,7 @@ Vec2 TextEngine::PreferredSize(std::string_view text, const TextStyle& style, fl
 
 bool TextEngine::CanFit(std::string_view text, const TextStyle& style, Vec2 box) {
     TextStyle smallest = style;
-    if (style.shrinkToFit) smallest.size = std::min(style.minSize, style.size);
+    smallest.size = SmallestSize(style);
     smallest.shrinkToFit = false;
     const Shaped shaped = impl_->Shape(text, smallest);
     const float maxWidth = style.wrap && box.x > 0 ? box.x : std::numeric_limits<float>::infinity();

@@ -38,6 +38,10 @@ enum class TextAnchor {
     LowerRight
 };
 
+/// The smallest size a label may be drawn at, shrunk or not, in reference pixels of the
+/// 1080-wide screen: smaller text cannot be read on a phone-sized window.
+constexpr float kSmallestLabelSize = 28;
+
 struct TextStyle {
     /// A family of the font list, e.g. "Display" or "Body".
     std::string font = "Display";
@@ -57,9 +61,15 @@ struct TextStyle {
     bool wrap = true;
     /// Shrinks the size, down to `minSize`, until the text fits the box.
     bool shrinkToFit = false;
-    float minSize = 28;
+    float minSize = kSmallestLabelSize;
     bool richText = true;
 };
+
+/// The smallest size the style lets its text take: `minSize` when it shrinks to fit (and that is
+/// below `size`), else `size`.
+inline float SmallestSize(const TextStyle& style) {
+    return style.shrinkToFit && style.minSize < style.size ? style.minSize : style.size;
+}
 
 /// A laid-out text: glyph quads relative to the box's lower-left corner.
 struct TextLayout {
@@ -100,8 +110,8 @@ public:
     void Append(const TextLayout& layout, const Mat4& transform, float alpha, const Rect& clip, DrawList& out,
                 bool grey = false);
 
-    /// Whether the text fits the box at the smallest size the style allows: `minSize` when it
-    /// shrinks to fit, else `size`. A word that would have to break inside counts as not fitting.
+    /// Whether the text fits the box at the smallest size the style allows (`SmallestSize`). A
+    /// word that would have to break inside counts as not fitting.
     bool CanFit(std::string_view text, const TextStyle& style, Vec2 box);
 
     /// Whether some font of the chain draws this character (line feeds and tabs count as drawn).
