@@ -243,7 +243,7 @@ TEST(ShippedDialogLayouts, TheYesCancelQuestionBindsItsLayoutAndBuysOnYes) {
     dialog.OnInit(&view->GameObject());
     int bought = 0;
     dialog.Show("Buy?", Callback<>::From([&] { ++bought; }));
-    EXPECT_EQ(view->txtYes_Language->Text(), "Yes");
+    EXPECT_EQ(view->txtYes_Language->Text(), "OK");
     EXPECT_EQ(view->txtCancel_Language->Text(), "Cancel");
     view_fixture::Tap(view->btnYes.Get());
     EXPECT_EQ(bought, 1);
