@@ -418,7 +418,8 @@ bool PlayRunner::Screenshot(const PlayStep& step, std::string& reason) {
     static const std::vector<ShotSize> kGameSize = {{engine::kScreenWidth, engine::kScreenHeight}};
     for (const ShotSize& size : step.sizes.empty() ? kGameSize : step.sizes) {
         engine::Image picture;
-        if (!screenshot_ || !screenshot_(host_.World(), size.width, size.height, picture, reason)) return false;
+        if (!screenshot_ || !screenshot_(host_.World(), size.width, size.height, picture, reason))
+            return false;
         if (!engine::SavePng(picture, ShotPath(step.name, size), reason)) return false;
     }
     return true;
