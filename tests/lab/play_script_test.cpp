@@ -62,10 +62,26 @@ expect hero health < 1200
     EXPECT_EQ(steps[21].comparison, Comparison::Less);
     EXPECT_EQ(steps[21].text, "1200");
     EXPECT_TRUE(steps[12].integer);
-    EXPECT_EQ(steps[15].width, 540);
-    EXPECT_EQ(steps[15].height, 960);
+    ASSERT_EQ(steps[15].sizes.size(), 1u);
+    EXPECT_EQ(steps[15].sizes[0].width, 540);
+    EXPECT_EQ(steps[15].sizes[0].height, 960);
     EXPECT_EQ(steps[16].kind, StepKind::Tree);
     EXPECT_EQ(steps[17].kind, StepKind::LaunchEndless);
+}
+
+TEST(PlayScript, AScreenshotTakesAnyNumberOfSizes) {
+    PlayScript parsed;
+    std::string error;
+    ASSERT_TRUE(ParsePlayScript("screenshot a.png\nscreenshot {size}/a.png 400x711 1080x1920\n", "sizes.play",
+                                parsed, error))
+        << error;
+    ASSERT_EQ(parsed.steps.size(), 2u);
+    EXPECT_TRUE(parsed.steps[0].sizes.empty()) << "no size keeps the game's";
+    ASSERT_EQ(parsed.steps[1].sizes.size(), 2u);
+    EXPECT_EQ(parsed.steps[1].sizes[0].width, 400);
+    EXPECT_EQ(parsed.steps[1].sizes[0].height, 711);
+    EXPECT_EQ(parsed.steps[1].sizes[1].width, 1080);
+    EXPECT_EQ(parsed.steps[1].sizes[1].height, 1920);
 }
 
 TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
@@ -86,6 +102,7 @@ TEST(PlayScript, ABadLineIsNamedWithItsNumber) {
         {"set-pref type", "set-pref Gold float 1", "int|text"},
         {"set-pref int not whole", "set-pref Gold int 1.5", "whole number"},
         {"screenshot size", "screenshot a.png 540by960", "WxH"},
+        {"screenshot second size", "screenshot a.png 540x960 big", "WxH"},
         {"restart with words", "restart now", "expected: restart"},
         {"launch what", "launch chapter", "expected: launch endless"},
         {"kill what", "kill monster", "expected: kill hero"},

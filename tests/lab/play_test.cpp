@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/gfx/image.h"
 #include "engine/store/preference_store.h"
 #include "lab/cli.h"
 #include "lab_paths.h"
@@ -228,6 +229,25 @@ TEST(Play, AFailedStepNamesItsLine) {
             << c.name << ": " << played.err;
         EXPECT_NE(played.err.find(c.reason), std::string::npos) << c.name << ": " << played.err;
     }
+}
+
+TEST(Play, AScreenshotWritesOnePictureForEachSize) {
+    const fs::path folder = fs::temp_directory_path() / ("lab-play-shots-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "400x711");
+    fs::create_directories(folder / "1080x1920");
+    const ScriptFile script("shots", "screenshot " + (folder / "{size}" / "covered-{size}.png").string() +
+                                         " 400x711 1080x1920\n");
+    const Played played = PlayFixture(script.path.string());
+    EXPECT_EQ(played.code, kExitOk) << played.err;
+    for (const auto& [name, width, height] : {std::tuple{"400x711", 400, 711}, {"1080x1920", 1080, 1920}}) {
+        engine::Image picture;
+        std::string error;
+        const fs::path file = folder / name / (std::string("covered-") + name + ".png");
+        ASSERT_TRUE(engine::LoadImageFile(file, 1.0f, picture, error)) << file << ": " << error;
+        EXPECT_EQ(picture.width, width);
+        EXPECT_EQ(picture.height, height);
+    }
+    fs::remove_all(folder);
 }
 
 TEST(Play, ABadScriptLineExitsTwo) {

@@ -31,6 +31,15 @@ bool ReadInt(std::string_view text, long long& out) {
     return !text.empty() && fault == std::errc() && end == text.data() + text.size();
 }
 
+// FILE with each `{size}` replaced by WxH.
+std::string ShotPath(std::string path, const ShotSize& size) {
+    constexpr std::string_view kSize = "{size}";
+    const std::string wxh = fmt::format("{}x{}", size.width, size.height);
+    for (size_t at = path.find(kSize); at != std::string::npos; at = path.find(kSize, at + wxh.size()))
+        path.replace(at, kSize.size(), wxh);
+    return path;
+}
+
 bool IsDescendantOrSelf(const engine::GameObject& object, const engine::GameObject& ancestor) {
     return &object == &ancestor || object.Transform().IsChildOf(ancestor.Transform());
 }
@@ -406,11 +415,14 @@ bool PlayRunner::ExpectPref(const PlayStep& step, std::string& reason) {
 }
 
 bool PlayRunner::Screenshot(const PlayStep& step, std::string& reason) {
-    const int width = step.width > 0 ? step.width : engine::kScreenWidth;
-    const int height = step.height > 0 ? step.height : engine::kScreenHeight;
-    engine::Image picture;
-    if (!screenshot_ || !screenshot_(host_.World(), width, height, picture, reason)) return false;
-    return engine::SavePng(picture, step.name, reason);
+    static const std::vector<ShotSize> kGameSize = {{engine::kScreenWidth, engine::kScreenHeight}};
+    for (const ShotSize& size : step.sizes.empty() ? kGameSize : step.sizes) {
+        engine::Image picture;
+        if (!screenshot_ || !screenshot_(host_.World(), size.width, size.height, picture, reason))
+            return false;
+        if (!engine::SavePng(picture, ShotPath(step.name, size), reason)) return false;
+    }
+    return true;
 }
 
 bool PlayRunner::SaveScreenshot(const std::string& path, std::string& reason) {

@@ -202,11 +202,11 @@ std::string ParseStep(std::string_view rest, PlayStep& step) {
     if (verb == "screenshot") {
         step.kind = StepKind::Screenshot;
         step.name = std::string(NextWord(rest));
-        if (step.name.empty()) return "expected: screenshot FILE [WxH]";
-        const std::string_view size = NextWord(rest);
-        if (!size.empty() && !ReadSize(size, step.width, step.height))
-            return "the size must be WxH, e.g. 540x960";
-        if (!done()) return "expected: screenshot FILE [WxH]";
+        if (step.name.empty()) return "expected: screenshot FILE [WxH...]";
+        for (std::string_view size = NextWord(rest); !size.empty(); size = NextWord(rest)) {
+            ShotSize& shot = step.sizes.emplace_back();
+            if (!ReadSize(size, shot.width, shot.height)) return "the size must be WxH, e.g. 540x960";
+        }
         return {};
     }
     return fmt::format("unknown step '{}'", verb);

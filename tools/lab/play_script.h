@@ -7,7 +7,7 @@
 ///     expect visible|hidden NAME        expect text NAME TEXT
 ///     expect pref KEY ==|<|> VALUE      set-pref KEY int|text VALUE
 ///     clock SECONDS                     restart
-///     screenshot FILE [WxH]             tree
+///     screenshot FILE [WxH...]          tree
 ///     launch endless                    kill hero
 ///     bot for SECONDS                   expect hero alive|dead
 ///     expect hero health ==|<|> VALUE
@@ -18,7 +18,9 @@
 /// endless run through the run launcher, as the lobby's endless entries do. `bot for` lets the
 /// bot play for the seconds. `kill hero` strikes the hero in the fight with a blow beyond its
 /// health, for the paths that follow a death. `expect hero health` compares the fighting hero's
-/// most health, as its levels, talents and gear made it, with a whole number.
+/// most health, as its levels, talents and gear made it, with a whole number. `screenshot` with
+/// several sizes takes one picture of each, the same moment; `{size}` in FILE becomes its WxH,
+/// so that `shots/{size}/lobby.png 400x711 1080x1920` writes two files.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,10 @@ enum class StepKind {
 
 enum class Comparison { Equal, Less, Greater };
 
+struct ShotSize {
+    int width = 0, height = 0;
+};
+
 struct PlayStep {
     StepKind kind = StepKind::Wait;
     /// The line in the script, from 1.
@@ -67,8 +73,8 @@ struct PlayStep {
     Comparison comparison = Comparison::Equal;
     /// `set-pref`: true for "int", false for "text"; `expect hero`: true for "alive".
     bool integer = false;
-    /// `screenshot`: the picture's size; 0 keeps the game's.
-    int width = 0, height = 0;
+    /// `screenshot`: one picture for each size; none keeps the game's.
+    std::vector<ShotSize> sizes;
 };
 
 /// How long `until` waits when the script gives no time.
