@@ -21,7 +21,10 @@ TEST(PlayerPrivateData, EquipmentPassivesCountUpAndAreForgottenWhenRead) {
     EXPECT_EQ(record.GetEquipPassiveSkill("100001"), 0);
     record.AddEquipPassiveSkill("100001");
     record.AddEquipPassiveSkill("100001");
+    // Looking does not use them up.
+    EXPECT_EQ(record.EquipPassiveSkillCount("100001"), 2);
     EXPECT_EQ(record.GetEquipPassiveSkill("100001"), 2);
+    EXPECT_EQ(record.EquipPassiveSkillCount("100001"), 0);
     EXPECT_EQ(record.GetEquipPassiveSkill("100001"), 0);
 }
 

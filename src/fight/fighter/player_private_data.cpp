@@ -12,12 +12,15 @@ void PlayerPrivateData::AddEquipPassiveSkill(const std::string& skillId) {
 }
 
 int PlayerPrivateData::GetEquipPassiveSkill(const std::string& skillId) {
+    const int count = EquipPassiveSkillCount(skillId);
+    if (dicEquipEffect) dicEquipEffect->erase(skillId);
+    return count;
+}
+
+int PlayerPrivateData::EquipPassiveSkillCount(const std::string& skillId) const {
     if (!dicEquipEffect) return 0;
     const auto entry = dicEquipEffect->find(skillId);
-    if (entry == dicEquipEffect->end()) return 0;
-    const int count = entry->second;
-    dicEquipEffect->erase(entry);
-    return count;
+    return entry == dicEquipEffect->end() ? 0 : entry->second;
 }
 
 std::string PlayerPrivateData::ToString() const {

@@ -84,6 +84,8 @@ public:
     void AddEquipPassiveSkill(const std::string& skillId);
     /// The granted count of a passive, which is then forgotten; 0 when there is none.
     int GetEquipPassiveSkill(const std::string& skillId);
+    /// The granted count of a passive, left in place; 0 when there is none.
+    int EquipPassiveSkillCount(const std::string& skillId) const;
     void OnReborn() { ContinuousKill = 0; }
     /// "name\t\t击杀:k\t死亡:d\t助攻:a".
     std::string ToString() const;

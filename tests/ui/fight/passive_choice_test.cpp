@@ -179,6 +179,40 @@ TEST(PassiveChoice, CardsShowTheAmountsOfTheHerosStats) {
     EXPECT_NE(desc.find(amount), std::string::npos) << desc << " lacks " << amount;
 }
 
+TEST(PassiveChoice, CardsShowTheLevelThatTakingThemReaches) {
+    struct Case {
+        const char* language;
+        const char* held;
+        const char* fresh;
+        const char* boosted;
+    };
+    for (const Case& c : {Case{"English", "Lv. 1 → 2", "Lv. 1", "Lv. 2"},
+                          Case{"Chinese", "等级 1 → 2", "等级 1", "等级 2"}}) {
+        SCOPED_TRACE(c.language);
+        Choice f(false, c.language);
+        // One copy already taken, one never taken, and one that a worn item gives twice.
+        f.ui->AddDic(f.Passive("100007"), 1);
+        f.hero->ppData->AddEquipPassiveSkill("100012");
+        Save::SkillPanel2Choosen.Set("100007|100049|100012");
+        f.Panel().OnOpen(false);
+        std::vector<std::string> shown;
+        for (const auto& item : f.Panel().ItemArr) {
+            engine::Transform* line = item->Transform().Find("DescBox/LevelPill/LevelTxt");
+            ASSERT_NE(line, nullptr) << "a card without its level line";
+            const engine::Label* label = line->GameObject().GetComponent<engine::Label>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(line->GameObject().ActiveInHierarchy());
+            shown.push_back(label->Text());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{c.held, c.fresh, c.boosted}));
+
+        // The boosted card's level is what taking it gives.
+        f.Panel().ItemArr[2]->OnClick(nullptr);
+        f.Confirm().OnClick();
+        EXPECT_EQ(f.Copies("100012"), 2);
+    }
+}
+
 TEST(PassiveChoice, SavedOffersComeBackAfterARestart) {
     Choice f;
     Save::SkillPanel2Choosen.Set("100026|100004|100014");

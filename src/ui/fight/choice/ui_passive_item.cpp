@@ -6,6 +6,7 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/passive/ref_passive_list.h"
+#include "config/text/ref_language_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
@@ -15,6 +16,7 @@
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "ui/fight/choice/confirm_panel_manager.h"
+#include "ui/fight/choice/passive_grant.h"
 #include "ui/fight/choice/skill_panel_base.h"
 #include "ui/fight/choice/skill_panel_endless.h"
 #include "ui/fight/ui_fight_base.h"
@@ -26,6 +28,10 @@
 namespace game {
 
 namespace {
+
+// "Lv. {0}" and "Lv. {0} → {1}".
+constexpr int kNewLevelText = 2079;
+constexpr int kNextLevelText = 2080;
 
 template <class T>
 engine::Ref<T> Part(engine::Transform& root, std::string_view path) {
@@ -46,6 +52,7 @@ void UIPassiveItem::BindParts() {
     ImageBgBg = engine::Ref<engine::UiImage>(GameObject().GetComponent<engine::UiImage>());
     NameTxt = Part<engine::Label>(root, "NameTxt");
     DescTxt = Part<engine::Label>(root, "DescBox/DescTxt");
+    LevelTxt = Part<engine::Label>(root, "DescBox/LevelPill/LevelTxt");
     imgEquipQuality = Part<engine::UiImage>(root, "goAddition");
     imgEquipIcon = Part<engine::UiImage>(root, "goAddition/imgEquipIcon");
     if (engine::Transform* addition = root.Find("goAddition")) goAddition = &addition->GameObject();
@@ -68,6 +75,16 @@ void UIPassiveItem::Init(const PassiveData& data, SkillPanelBase& owner) {
     EventTriggerListener::Get(GameObject()).onClick =
         EventTriggerListener::VoidDelegate::Bind<&UIPassiveItem::OnClick>(*this);
     CheckAddition(data);
+    ShowLevel(data);
+}
+
+void UIPassiveItem::ShowLevel(const PassiveData& passive) {
+    if (!LevelTxt) return;
+    const int now = PassiveLevel(passive.Id);
+    const int next = PassiveLevelOnTake(passive);
+    const RefLanguageList& texts = RefLanguageList::Instance();
+    LevelTxt->SetText(now == 0 ? texts.GetNewLanguage(kNewLevelText, next)
+                               : texts.GetNewLanguage(kNextLevelText, now, next));
 }
 
 void UIPassiveItem::CheckAddition(const PassiveData& passive) {

@@ -1,7 +1,7 @@
 #pragma once
 /// One offer of a passive choice: icon, quality frame and background, name and description,
-/// and the mark of a worn item that gives this passive extra copies. Tapping it hands the
-/// passive to the confirmation.
+/// the level that taking it reaches, and the mark of a worn item that gives this passive extra
+/// copies. Tapping it hands the passive to the confirmation.
 #include <string>
 
 #include "engine/core/ref.h"
@@ -29,11 +29,15 @@ public:
 
     engine::Ref<engine::UiImage> Image, ImageBg, ImageBgBg, imgEquipQuality, imgEquipIcon;
     engine::Ref<engine::Label> NameTxt, DescTxt;
+    /// "Lv. 1" for a passive new to the run, "Lv. 1 → 2" for one the hero holds; absent on
+    /// items whose layout has no level line.
+    engine::Ref<engine::Label> LevelTxt;
     engine::Ref<engine::GameObject> goAddition;
 
 protected:
     /// Shows the equipment mark when a worn item gives this passive.
     void CheckAddition(const PassiveData& passive);
+    void ShowLevel(const PassiveData& passive);
     /// Sets the sprite of that name; an empty name leaves the image as it is.
     static void SetSprite(const engine::Ref<engine::UiImage>& image, const std::string& name);
 
