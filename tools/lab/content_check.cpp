@@ -32,6 +32,7 @@
 #include "foundation/audio/sound_preload.h"
 #include "foundation/pool/game_pool.h"
 #include "lab_world.h"
+#include "language_checks.h"
 #include "layout_checks.h"
 #include "log_capture.h"
 #include "screen_layout.h"
@@ -244,6 +245,10 @@ CheckReport CheckContent(const fs::path& dataDir) {
             CheckSkillContent(root, loaded, report.faults);
             for (std::string& message : capture.Take())
                 report.faults.push_back("skills: " + std::move(message));
+            // What each language shows reads the language table. A file that does not parse was
+            // named by its own loader above.
+            CheckLanguages(root, report.faults);
+            capture.Take();
             report.usage = FindUnused(ReadUsageFacts(root.string()));
             FileFacts named = ReadFileFacts(root.string());
             AddCodeLiterals(named);

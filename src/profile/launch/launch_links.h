@@ -1,9 +1,10 @@
 #pragma once
 /// What the run launcher and the room layer ask of the layers above them: the lobby's window
-/// manager and controller, the energy purse of the common helpers, the room-wait window and the
-/// running fight. The program connects each as it comes; while one is not connected its requests
-/// go nowhere and its questions answer as if it were absent (no windows bound, no energy to
-/// spend, no fight).
+/// manager and controller, the energy purse of the common helpers, the room-wait window, the
+/// interface's font switcher and the running fight. The program connects each as it comes;
+/// while one is not connected its requests go nowhere and its questions answer as if it were
+/// absent (no windows bound, no energy to spend, no font to switch to, no fight).
+#include <string>
 #include <string_view>
 
 #include "engine/scene/world.h"
@@ -48,6 +49,14 @@ public:
     virtual void SetTextInfo(std::string_view text) = 0;
 };
 
+/// The interface's font switcher (`MgrUIText`), for the loading overlay's text.
+class LaunchText {
+public:
+    virtual ~LaunchText() = default;
+    /// The font family of the saved language's labels; empty while no scene has a switcher.
+    virtual std::string LanguageFont() const = 0;
+};
+
 /// The running fight.
 class LaunchFight {
 public:
@@ -67,6 +76,7 @@ public:
     UpwardLink<LaunchEnergy> energy;
     UpwardLink<LaunchFight> fight;
     UpwardLink<LaunchWait> wait;
+    UpwardLink<LaunchText> text;
 };
 
 }  // namespace game

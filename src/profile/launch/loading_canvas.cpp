@@ -10,6 +10,7 @@
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/singleton.h"
+#include "profile/launch/launch_links.h"
 
 namespace game {
 namespace {
@@ -69,9 +70,14 @@ bool LoadingCanvas::Build() {
 
 void LoadingCanvas::OnOpen() {
     if (Panel) Panel->SetActive(true);
-    // The font of the current language is the text engine's variant, which the language
-    // switch sets for every label at once.
-    if (text) text->SetText(RefLanguageList::Instance().GetNewLanguage(kLoadingTextId));
+    if (!text) return;
+    // The overlay is kept across scenes, out of every scene canvas's collector: it takes the
+    // font of the saved language each time it opens.
+    if (const LaunchText* switcher = LaunchLinks::Current().text.Get()) {
+        const std::string font = switcher->LanguageFont();
+        if (!font.empty()) text->SetFont(font);
+    }
+    text->SetText(RefLanguageList::Instance().GetNewLanguage(kLoadingTextId));
 }
 
 void LoadingCanvas::OnClose() {

@@ -27,10 +27,16 @@ class FrameworkBridge final : public engine::Service,
                               public AdsWindows,
                               public RewardVideo,
                               public LaunchEnergy,
+                              public LaunchText,
                               public AppQuit {
 public:
     void ProcessingPlayerEnergy(int value, bool isAdd, Callback<> done) override {
         CommonFunction::ProcessingPlayerEnergy(value, isAdd, done);
+    }
+
+    std::string LanguageFont() const override {
+        const MgrUIText* text = MgrUIText::Instance();
+        return text ? text->GetFont() : std::string();
     }
 
     bool IsToastOpen() override { return WndNewHint::Instance().isOpen; }
@@ -99,6 +105,7 @@ void ConnectFrameworkLinks() {
     AdsLinks::Current().windows.Connect(bridge);
     RewardLinks::Current().video.Connect(bridge);
     LaunchLinks::Current().energy.Connect(bridge);
+    LaunchLinks::Current().text.Connect(bridge);
     DialogLinks::Current().appQuit.Connect(bridge);
     LobbyStartLinks::Current().lobby.Connect(engine::World::Current().Get<FrameworkLobbyStart>());
     // The icon flights of the inventory, the task rewards and whether the main page is bound

@@ -6,13 +6,16 @@
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/missions/boss_mission.h"
 #include "fight/support/arena.h"
+#include "profile/save/keys_profile.h"
 #include "ui/fight/hp/hp_bar_ctrl.h"
 #include "ui/framework/common/common_element.h"
+#include "ui/framework/text_components.h"
 
 namespace game {
 namespace {
@@ -32,6 +35,18 @@ TEST(LeavingTheRun, HidesTheBossBar) {
     running->ExitGame();
     ASSERT_NE(SubMission_Boss::bossBar(), nullptr);
     EXPECT_FALSE(SubMission_Boss::bossBar()->GameObject().ActiveSelf());
+}
+
+TEST(BossBar, ItsTitleTakesTheFontOfTheSavedLanguage) {
+    test::Arena arena;
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("MgrUIText");
+    holder->AddComponent<MgrUIText>();
+    GameDataManager::SystemLanguage.Set("Chinese2");
+    SubMission_Boss::PrepareBossBar(1, 500, Element::None);
+    HpBarCtrl* bar = SubMission_Boss::bossBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->txtTitle);
+    EXPECT_EQ(bar->txtTitle->Style().font, "Display.zhTW");
 }
 
 TEST(CanvasMode, TheCameraModeShowsTheInterfaceCameraAndHidesTheBarsAndButtons) {

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "profile/launch/launch_links.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/save/keys_profile.h"
 #include "support/game_world.h"
@@ -44,6 +45,37 @@ TEST(LoadingCanvas, TheFirstOverlayBuildsClosedAndOpensWithTheLoadingText) {
     game.World().Step();
     EXPECT_FALSE(copy);
     EXPECT_EQ(LoadingCanvas::Instance(), &overlay);
+}
+
+/// The font switcher as the overlay asks it.
+class FontRecorder final : public engine::Tracked, public LaunchText {
+public:
+    std::string font;
+    std::string LanguageFont() const override { return font; }
+};
+
+TEST(LoadingCanvas, ItsTextTakesTheFontOfTheSavedLanguageEachTimeItOpens) {
+    test::GameWorld game;
+    game.UseShippedContent();
+    RefLanguageList::Instance().Init();
+    FontRecorder switcher;
+    LaunchLinks::Current().text.Connect(switcher);
+    engine::Ref<engine::GameObject> holder = engine::GameObject::Create("LoadingCanvas");
+    LoadingCanvas& overlay = holder->AddComponent<LoadingCanvas>();
+    ASSERT_TRUE(overlay.text);
+    const std::string authored = overlay.text->Style().font;
+
+    switcher.font = "Display.zhTW";
+    overlay.OnOpen();
+    EXPECT_EQ(overlay.text->Style().font, "Display.zhTW");
+    switcher.font = "Display";
+    overlay.OnOpen();
+    EXPECT_EQ(overlay.text->Style().font, "Display") << "a later change of language";
+    // Without a switcher in any scene the label keeps what it has.
+    switcher.font.clear();
+    overlay.OnOpen();
+    EXPECT_EQ(overlay.text->Style().font, "Display");
+    EXPECT_FALSE(authored.empty());
 }
 
 TEST(LoadingCanvas, ALaunchedRunOpensTheOverlay) {

@@ -33,6 +33,7 @@
 #include "ui/fight/result/result_panel.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_geometry.h"
+#include "ui/framework/text_components.h"
 
 namespace game {
 
@@ -166,6 +167,9 @@ void SubMission_Boss::PrepareBossBar(int bossId, int maxHp, Element element) {
             if (engine::Ref<engine::GameObject> bar = source->Instantiate()) {
                 bar->Transform().SetLocalPosition({});
                 bar->Transform().SetLocalScale({1, 1, 1});
+                // A canvas of its own, out of the fight canvas's collector: its title takes the
+                // language's font here, as the offline panel's labels do.
+                bar->GetOrAddComponent<UITextCollecter>().RefreshFont();
                 slot.bossBar = engine::Ref<HpBarCtrl>(bar->GetComponent<HpBarCtrl>());
             }
         }

@@ -618,8 +618,11 @@ void WndTimerTask::RefreshLocalText() {
     const int64_t dt = MgrNewMain::Now();
     for (WndItemTimerTaskMono* row : lstTask)
         if (row && row->Data) row->Refresh(dt);
-    if (WndTimerTaskMono* view = mono.TryGet())
-        SetText(view->btnAdsReduse_txt.TryGet(), kTimeCutText, reduseAdsTime_Hour);
+    WndTimerTaskMono* view = mono.TryGet();
+    if (!view) return;
+    SetText(view->btnAdsReduse_txt.TryGet(), kTimeCutText, reduseAdsTime_Hour);
+    // The page stays enabled through a change of language, so its captions write anew.
+    RefreshCaptions(view->GameObject());
 }
 
 void WndTimerTask::RefreshLocalReward() {
