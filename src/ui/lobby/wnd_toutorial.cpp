@@ -406,7 +406,7 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
     const auto onTap = engine::Delegate<void()>::Owned(*this, std::move(tap));
     guide::RouteClicks(pressAt->GameObject(), onTap);
     // A cell's frame lies over the part that takes the press: any tap on the cell counts.
-    if (lift.wholeCell && pressAt != copy) TapAnywhere(lifted, onTap);
+    if (lift.wholeCell) TapAnywhere(lifted, onTap);
     copies_.emplace_back(lifted);
     current_ = engine::Ref<engine::GameObject>(lifted);
     press_ = engine::Ref<engine::GameObject>(pressAt->GameObject());
@@ -534,6 +534,8 @@ void WndToutorial::ChestStep() {
     BaseMono* shop = root ? root->View(kShopPage) : nullptr;
     Lift lift;
     lift.target = shop ? FindNamed(shop->Transform(), kFreeChest) : nullptr;
+    // The hand points at the chest's own button, which is part of its face.
+    lift.wholeCell = true;
     Highlight(RowOf(Step::FreeChest), lift, [this] {
         HandGuideLevel.Set(kNewEquipStep);
         OnClose();
