@@ -81,6 +81,12 @@ int UnlockLevelOf(std::string_view key) {
     return params ? params->GetFuncLimit(key) : 0;
 }
 
+/// A talent stands above the level that its unlock gives.
+bool AnyTalentRaised() {
+    const std::vector<TalentData::Info>& talents = TalentData::Instance().Data;
+    return std::any_of(talents.begin(), talents.end(), [](const TalentData::Info& t) { return t.Level > 1; });
+}
+
 void DropSavedRun() {
     if (MgrNewMain* lobby = MgrNewMain::instance()) {
         lobby->ClearProgressData();
@@ -183,7 +189,9 @@ bool WndToutorial::FirstEndlessBattle() {
 }
 
 bool WndToutorial::LearnTalent() {
-    return GameDataManager::TalentFirst.Get() == 0 && Level() >= UnlockLevelOf("talent");
+    // Its text offers the first talent level for free: once one was bought, it would lie.
+    return GameDataManager::TalentFirst.Get() == 0 && !AnyTalentRaised() &&
+           Level() >= UnlockLevelOf("talent");
 }
 
 bool WndToutorial::LearnTrial() {
