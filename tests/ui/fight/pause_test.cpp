@@ -24,6 +24,7 @@
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/dialogs/fight_dialogs.h"
+#include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/passives/wnd_ability_sub_item.h"
 #include "ui/framework/view_fixture.h"
 
@@ -169,6 +170,26 @@ TEST(Pause, TwoRowsOfLearnedPassivesLeaveTheCombinationsInViewAboveTheButtons) {
     EXPECT_GE(last.y, view.y - 1.0f);
     EXPECT_LE(last.y + last.height, view.y + view.height + 1.0f);
     f.Pause().Continue();
+}
+
+TEST(Pause, EscapeContinuesOrCancelsTheQuestionAndDoesNothingInPlay) {
+    PausedFight f;
+    f.ui->GameObject().AddComponent<engine::Canvas>();
+    f.arena.Step(0.1f);
+    game::MgrNewUI& windows = game::MgrNewUI::Instance();
+    EXPECT_FALSE(windows.PressBack()) << "the fight itself has no close";
+
+    f.Pause().OnOpen();
+    f.arena.Step(0.1f);
+    f.Pause().OpenCofirmPanel();
+    f.arena.Step(0.1f);
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(f.View().ConfirmPanel->GameObject().ActiveSelf()) << "Escape cancels the question";
+    EXPECT_TRUE(f.View().GameObject().ActiveSelf());
+    f.arena.Step(0.1f);
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(f.View().GameObject().ActiveSelf()) << "then continues";
+    EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
 }
 
 TEST(Pause, NothingLearnedAndNoCombinationGivesEmptyGrids) {
