@@ -1,6 +1,13 @@
 #include "ui/framework/mgr_new_ui.h"
 
+#include <vector>
+
 #include "engine/core/log.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
+#include "ui/framework/back_button.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/wnd_new_mono.h"
 
@@ -137,5 +144,38 @@ void MgrNewUI::DeleteBaseWnd(BaseWnd& _baseWnd) {
 }
 
 void MgrNewUI::ClearBaseWnd() { wndList.clear(); }
+
+bool MgrNewUI::PressBack() {
+    engine::World& world = engine::World::Current();
+    const engine::EventSystem* events = world.Find<engine::EventSystem>();
+    if (!events) return false;
+    // The windows of both scenes, pop-ups and sub-panels too: only what is drawn on top is
+    // reachable, so the hit test itself finds the top window.
+    std::vector<BackButton*> marks;
+    engine::SceneManager& scenes = world.Scenes();
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        for (const auto& root : scenes.SceneAt(i).Roots()) {
+            std::vector<BackButton*> found;
+            root->GetComponentsInChildren(found);
+            marks.insert(marks.end(), found.begin(), found.end());
+        }
+    for (BackButton* mark : marks) {
+        if (!mark->IsActiveAndEnabled()) continue;
+        const auto* rect = mark->GameObject().GetComponent<engine::RectTransform>();
+        if (!rect) continue;
+        const engine::Rect area = rect->WorldRect();
+        const engine::Vec2 middle{area.x + area.width / 2, area.y + area.height / 2};
+        engine::GameObject* reached =
+            engine::FindHandler<engine::PointerClickHandler>(events->Raycast(middle));
+        if (reached != &mark->GameObject()) continue;
+        // Delivered as a tap delivers it, to whatever handlers the window put on its button.
+        engine::PointerEventData tap;
+        tap.position = tap.pressPosition = middle;
+        engine::ExecuteOn<engine::PointerClickHandler>(
+            reached, [&tap](engine::PointerClickHandler& handler) { handler.OnPointerClick(tap); });
+        return true;
+    }
+    return false;
+}
 
 }  // namespace game

@@ -190,6 +190,14 @@ void ScrollListener::OnEndDrag(engine::PointerEventData& data) {
     maxDeltaX = 0;
 }
 
+void ScrollListener::OnScroll(engine::PointerEventData& data) {
+    const engine::Vec2 step = data.scrollDelta;
+    const float towardsNext = step.x != 0 ? step.x : -step.y;
+    if (towardsNext == 0) return;
+    direction = towardsNext > 0 ? MoveDirection::Left : MoveDirection::Right;
+    MoveToNext();
+}
+
 void ScrollListener::MoveToNext() {
     if (direction == MoveDirection::None) return;
     int target = CurIndex;

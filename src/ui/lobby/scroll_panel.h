@@ -67,11 +67,13 @@ std::string LevelLockTip(int unlockLevel);
 
 enum class MoveDirection { None = 0, Left = 1, Right = 2 };
 
-/// Turns the strip's drags into page changes; sits on the scroll view's object.
+/// Turns the strip's drags, and the wheel over it, into page changes; sits on the scroll view's
+/// object.
 class ScrollListener final : public engine::Component,
                              public engine::BeginDragHandler,
                              public engine::DragHandler,
-                             public engine::EndDragHandler {
+                             public engine::EndDragHandler,
+                             public engine::ScrollHandler {
 public:
     /// The page pitch.
     float SingleItemWidth = 0;
@@ -104,6 +106,9 @@ public:
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
+    /// A wheel step of any size turns one page, towards the user or to the right the next one,
+    /// as a swipe to the left would; the strip settles on it.
+    void OnScroll(engine::PointerEventData& data) override;
 
 private:
     void Record(float deltaX);

@@ -81,6 +81,12 @@ int UnlockLevelOf(std::string_view key) {
     return params ? params->GetFuncLimit(key) : 0;
 }
 
+/// A talent stands above the level that its unlock gives.
+bool AnyTalentRaised() {
+    const std::vector<TalentData::Info>& talents = TalentData::Instance().Data;
+    return std::any_of(talents.begin(), talents.end(), [](const TalentData::Info& t) { return t.Level > 1; });
+}
+
 void DropSavedRun() {
     if (MgrNewMain* lobby = MgrNewMain::instance()) {
         lobby->ClearProgressData();
@@ -183,7 +189,9 @@ bool WndToutorial::FirstEndlessBattle() {
 }
 
 bool WndToutorial::LearnTalent() {
-    return GameDataManager::TalentFirst.Get() == 0 && Level() >= UnlockLevelOf("talent");
+    // Its text offers the first talent level for free: once one was bought, it would lie.
+    return GameDataManager::TalentFirst.Get() == 0 && !AnyTalentRaised() &&
+           Level() >= UnlockLevelOf("talent");
 }
 
 bool WndToutorial::LearnTrial() {
@@ -406,7 +414,7 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
     const auto onTap = engine::Delegate<void()>::Owned(*this, std::move(tap));
     guide::RouteClicks(pressAt->GameObject(), onTap);
     // A cell's frame lies over the part that takes the press: any tap on the cell counts.
-    if (lift.wholeCell && pressAt != copy) TapAnywhere(lifted, onTap);
+    if (lift.wholeCell) TapAnywhere(lifted, onTap);
     copies_.emplace_back(lifted);
     current_ = engine::Ref<engine::GameObject>(lifted);
     press_ = engine::Ref<engine::GameObject>(pressAt->GameObject());
@@ -534,6 +542,8 @@ void WndToutorial::ChestStep() {
     BaseMono* shop = root ? root->View(kShopPage) : nullptr;
     Lift lift;
     lift.target = shop ? FindNamed(shop->Transform(), kFreeChest) : nullptr;
+    // The hand points at the chest's own button, which is part of its face.
+    lift.wholeCell = true;
     Highlight(RowOf(Step::FreeChest), lift, [this] {
         HandGuideLevel.Set(kNewEquipStep);
         OnClose();

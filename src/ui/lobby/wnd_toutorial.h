@@ -174,7 +174,8 @@ private:
         /// (the copy itself when empty).
         std::string_view pressPart;
         std::string_view glowPart;
-        /// The copy is a slot cell: a tap anywhere on it reaches the press.
+        /// The copy is a slot cell or a card: a tap anywhere on it, its buttons too, reaches the
+        /// press.
         bool wholeCell = false;
         /// The named part of the copy that the hand points at (the copy itself when empty).
         std::string_view handPart;

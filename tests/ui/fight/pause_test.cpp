@@ -7,10 +7,13 @@
 
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
+#include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/support/arena.h"
 #include "foundation/core/value_parse_tool.h"
@@ -21,6 +24,7 @@
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/dialogs/fight_dialogs.h"
+#include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/passives/wnd_ability_sub_item.h"
 #include "ui/framework/view_fixture.h"
 
@@ -122,6 +126,70 @@ TEST(Pause, FreezesTimeAndListsTheRunsPassivesAndTheCombinations) {
         shown += cell->GameObject().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, 3 + combined.size());
     f.Pause().Continue();
+}
+
+TEST(Pause, TwoRowsOfLearnedPassivesLeaveTheCombinationsInViewAboveTheButtons) {
+    PausedFight f;
+    game::GameDataManager::CurrentLevel.Set(3);
+    for (const char* id : {"100004", "100005", "100007", "100008", "100009", "100010", "100011", "100012"})
+        f.ui->LearnDic[id] = 1;
+    // Laid out as on the screen: the fight's interface under a canvas.
+    f.ui->GameObject().AddComponent<engine::Canvas>();
+    f.Pause().OnOpen();
+    f.arena.Step(0.1f);
+
+    auto rectOf = [](engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    engine::GameObject& list = f.View().VerticleGrid->Transform().Parent()->GameObject();
+    engine::GameObject& buttons = f.View().btnContinue->Transform().Parent()->GameObject();
+    EXPECT_FALSE(rectOf(list).Overlaps(rectOf(buttons))) << "the list must not run under Home and Continue";
+
+    // The list is taller than its view. A finger dragging up anywhere in it, a gap between
+    // two cells too, brings the rest up; at its end the last combination shows whole.
+    auto* scroll = list.GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const engine::Rect shown = rectOf(list);
+    const engine::Vec2 gap{shown.x + shown.width / 2, shown.y + 100};
+    engine::Input& input = engine::World::Current().Get<engine::Input>();
+    input.PushPointerDown(1, gap);
+    f.arena.Step(1.0f / 60);
+    for (int i = 1; i <= 30; ++i) {
+        input.PushPointerMove(1, gap + engine::Vec2{0, 20.0f * static_cast<float>(i)});
+        f.arena.Step(1.0f / 60);
+    }
+    input.PushPointerUp(1, gap + engine::Vec2{0, 600});
+    f.arena.Step(1.0f);
+    EXPECT_LT(scroll->NormalizedPosition().y, 0.9f) << "the drag did not scroll the list";
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    f.arena.Step(0.1f);
+    engine::Transform& combined = f.View().CombinePassiveGrid->Transform();
+    ASSERT_GT(combined.ChildCount(), 0);
+    const engine::Rect view = rectOf(list);
+    const engine::Rect last = rectOf(combined.Child(combined.ChildCount() - 1).GameObject());
+    EXPECT_GE(last.y, view.y - 1.0f);
+    EXPECT_LE(last.y + last.height, view.y + view.height + 1.0f);
+    f.Pause().Continue();
+}
+
+TEST(Pause, EscapeContinuesOrCancelsTheQuestionAndDoesNothingInPlay) {
+    PausedFight f;
+    f.ui->GameObject().AddComponent<engine::Canvas>();
+    f.arena.Step(0.1f);
+    game::MgrNewUI& windows = game::MgrNewUI::Instance();
+    EXPECT_FALSE(windows.PressBack()) << "the fight itself has no close";
+
+    f.Pause().OnOpen();
+    f.arena.Step(0.1f);
+    f.Pause().OpenCofirmPanel();
+    f.arena.Step(0.1f);
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(f.View().ConfirmPanel->GameObject().ActiveSelf()) << "Escape cancels the question";
+    EXPECT_TRUE(f.View().GameObject().ActiveSelf());
+    f.arena.Step(0.1f);
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(f.View().GameObject().ActiveSelf()) << "then continues";
+    EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
 }
 
 TEST(Pause, NothingLearnedAndNoCombinationGivesEmptyGrids) {

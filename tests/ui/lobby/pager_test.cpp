@@ -141,6 +141,40 @@ TEST(LobbyPager, ASwipeOverAnEmptyPartOfAPageReachesThePager) {
     EXPECT_EQ(engine::FindHandler<engine::DragHandler>(&view), &view);
 }
 
+TEST(LobbyPager, AWheelNotchTurnsOnePageAndLeavesTheStripToThePageMove) {
+    LobbyWorld lobby;
+    Pager pager;
+    pager.params.Level_Limits = {};
+    pager.Tab(3).RefreshUnlock("Talent");
+    engine::GameObject& view = pager.Listener().GameObject();
+    auto notch = [&](engine::Vec2 delta) {
+        engine::PointerEventData data;
+        data.scrollDelta = delta;
+        // As the event system hands a wheel to the object under the pointer.
+        engine::ExecuteOn<engine::ScrollHandler>(&view, [&](engine::ScrollHandler& h) { h.OnScroll(data); });
+    };
+    auto stripX = [&] { return pager.Listener().content->AnchoredPosition().x; };
+    const struct {
+        const char* name;
+        engine::Vec2 delta;
+        int page;
+    } notches[] = {
+        {"towards the user: the next page", {0, -1}, 3},
+        {"the next page is locked: the strip stays", {0, -1}, 3},
+        {"away from the user: back", {0, 1}, 2},
+        {"a small step of a touchpad still turns a page", {0, 0.1f}, 1},
+        {"sideways to the left", {-1, 0}, 0},
+    };
+    for (const auto& c : notches) {
+        // The strip glides from where it stands to the page: the wheel itself slides it not at
+        // all, which would leave it between two pages.
+        const float before = stripX();
+        notch(c.delta);
+        EXPECT_EQ(pager.Listener().CurIndex, c.page) << c.name;
+        EXPECT_FLOAT_EQ(stripX(), before) << c.name;
+    }
+}
+
 TEST(LobbyPager, AnUnlockedTabListensToItsRedDotOnceAndStopsWithTheTab) {
     LobbyWorld lobby;
     Pager pager;

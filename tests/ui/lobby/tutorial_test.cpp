@@ -114,6 +114,15 @@ TEST(LobbyTutorial, TheDueGuideFollowsTheStepTheFlagsAndTheLevels) {
         ScrollPanel::nowScrollIndex() = c.page;
         EXPECT_EQ(WndToutorial::DueGuide(), c.due);
     }
+    {
+        lobby_test::LobbyWorld world;
+        Progress(11, 39);
+        TalentData::Instance().Unlock(1);
+        EXPECT_EQ(WndToutorial::DueGuide(), Guide::LearnTalent) << "an unlocked talent is not a learned one";
+        TalentData::Instance().Upgrade(1);
+        EXPECT_EQ(WndToutorial::DueGuide(), std::nullopt)
+            << "the free first talent is not offered once a talent was bought";
+    }
     lobby_test::LobbyWorld world;
     Progress(11, 40);
     WndToutorial::FirstEndlessGuide.Set(1);

@@ -7,9 +7,12 @@
 #include "config/gear/ref_relic_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "config/role/ref_role_list.h"
+#include "config/text/ref_language_list.h"
 #include "config/vip/ref_vip_list.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/prefs.h"
@@ -17,6 +20,7 @@
 #include "services/ads/ads_manager.h"
 #include "support/log_guard.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
+#include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/lobby_sections.h"
 #include "ui/lobby/lobby_world.h"
@@ -387,6 +391,34 @@ TEST_F(VipWindows, TheSignInPaysOnceADayDoubledOrOnceMoreAndTurnsAtMidnight) {
     // A clock set back before the last claim: nothing is due.
     SetNow(lobby, kMonday);
     EXPECT_FALSE(WndDailyBonus::CanRecv());
+}
+
+TEST_F(VipWindows, TheSignInClosesByItsCornerTheDimOrEscapeOnceNothingIsDue) {
+    WndDailyBonus& window = WndDailyBonus::Instance();
+    // Laid out on the screen, so that Escape finds what a tap would reach.
+    daily->GameObject().AddComponent<engine::Canvas>();
+    window.OnOpen();
+    lobby.game.World().Step();
+    ASSERT_TRUE(WndDailyBonus::CanRecv());
+    EXPECT_FALSE(MgrNewUI::Instance().PressBack()) << "a due claim must be taken first";
+    Tap(daily->objCloseBg.TryGet());
+    EXPECT_TRUE(window.isOpen);
+
+    Tap(daily->btnRecv.TryGet());
+    lobby.game.World().Step();
+    ASSERT_TRUE(Shown(daily->btnClose));
+    // The close reads as the other windows' closes: no label of the window says "Off".
+    std::vector<engine::Label*> labels;
+    daily->GameObject().GetComponentsInChildren(labels);
+    for (const engine::Label* label : labels)
+        EXPECT_NE(label->Text(), RefLanguageList::Instance().GetNewLanguage(WndDailyBonus::kCloseText));
+    EXPECT_TRUE(MgrNewUI::Instance().PressBack());
+    EXPECT_FALSE(window.isOpen);
+
+    window.OnOpen();
+    lobby.game.World().Step();
+    Tap(daily->objCloseBg.TryGet());
+    EXPECT_FALSE(window.isOpen) << "a tap beside the panel closes it";
 }
 
 TEST_F(VipWindows, AFinishedCycleStaysOnShowUntilTheNextCycleBegins) {

@@ -1,6 +1,7 @@
 #include "ui/framework/dialogs/dialog_windows.h"
 
 #include "engine/scene/component_registry.h"
+#include "ui/framework/back_button.h"
 #include "ui/framework/components/cool_down_mask.h"
 #include "ui/framework/components/panel_components.h"
 #include "ui/framework/components/view_records.h"
@@ -32,6 +33,9 @@ void RegisterDialogComponents() {
     RegisterComponent<WndRewardInfoMono>("WndRewardInfoMono");
     RegisterComponent<WndItemRewardMono>("WndItemRewardMono");
     RegisterComponent<WndConfirm>("WndConfirm");
+    // The closes of the dialogs carry the mark that Escape presses.
+    RegisterComponent<BackButton>("BackButton");
+    RegisterComponent<BackKey>("BackKey");
     RegisterComponent<HintInstanceMono>("HintInstanceMono");
     RegisterComponent<SingleItemCD>("SingleItemCD");
     RegisterComponent<RebuildLayout>("RebuildLayout");

@@ -210,7 +210,7 @@ void WndDailyBonusMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "txtClose", txtClose) || Keep(name, object, "grid", grid) ||
         Keep(name, object, "recvRoot", recvRoot) || Keep(name, object, "btnRecv", btnRecv) ||
         Keep(name, object, "txtRecv", txtRecv) || Keep(name, object, "btnAdsRecv", btnAdsRecv) ||
-        Keep(name, object, "txtAdsRecv", txtAdsRecv);
+        Keep(name, object, "txtAdsRecv", txtAdsRecv) || Keep(name, object, "objCloseBg", objCloseBg);
 }
 
 bool WndDailyBonus::CanRecv() {
@@ -231,6 +231,7 @@ void WndDailyBonus::Bind() {
     SetButtonClick(view->btnAdsRecv.TryGet(),
                    VoidDelegate::Bind<&WndDailyBonus::AdsDoubleRecvOnClick>(*this));
     SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndDailyBonus::OnClickClose>(*this));
+    SetButtonClick(view->objCloseBg.TryGet(), VoidDelegate::Bind<&WndDailyBonus::OnClickClose>(*this));
 }
 
 void WndDailyBonus::OnOpen() {
@@ -318,7 +319,7 @@ void WndDailyBonus::OnceMorePaid(int day) {
 }
 
 void WndDailyBonus::OnClickClose(engine::GameObject* /*go*/) {
-    // The button is hidden while a claim is due; a press that still arrives is ignored.
+    // The button is hidden while a claim is due, and a tap beside the panel is ignored then.
     if (!CanRecv()) OnClose();
 }
 

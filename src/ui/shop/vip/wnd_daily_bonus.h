@@ -57,7 +57,11 @@ public:
 
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::GameObject> btnClose;
+    /// The close's label; the close in the corner is an icon, as the other windows' are, and
+    /// its view carries none.
     engine::Ref<engine::Label> txtClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::GameObject> grid;
     engine::Ref<engine::GameObject> recvRoot;
     engine::Ref<engine::GameObject> btnRecv;
