@@ -32,6 +32,7 @@ inline void RegisterWindowStandIns() {
         engine::RegisterComponent<StandInComponent>("MgrUIText");
         engine::RegisterComponent<StandInComponent>("UITextCollecter");
         engine::RegisterComponent<StandInComponent>("WndNewMono");
+        engine::RegisterComponent<StandInComponent>("BackKey");
         return true;
     }();
     (void)registered;
