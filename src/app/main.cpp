@@ -40,6 +40,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string window;
     bool dev = false;
+    bool verbose = false;
 };
 
 // The log file lives beside the save, so that a player can send both together.
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random generator (default: a new one at each start)");
     app.add_option("--window", options.window, "Window size, WxH")->check(CheckWindowSize, "WxH");
     app.add_flag("--dev", options.dev, "Developer overlays");
+    app.add_flag("--verbose", options.verbose, "Also write the game's debug lines to the log");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : kBadCommandLine;
     }
 
+    if (options.verbose) {
+        engine::log::SetFileLevel(engine::log::Level::Debug);
+        engine::log::SetConsoleLevel(engine::log::Level::Debug);
+    }
     if (options.savePath.empty()) options.savePath = engine::DefaultSavePath();
     OpenLogBeside(options.savePath);
 
