@@ -18,6 +18,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sprite_atlas.h"
+#include "engine/platform/app_version.h"
 #include "engine/scene/world.h"
 #include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-// The project's version, as the package gives it too.
-constexpr const char* kVersion = "whirlsteel " WS_VERSION;
 constexpr const char* kTitle = "Whirlsteel";
 // A command line that cannot be read; 1 is for a game that cannot start.
 constexpr int kBadCommandLine = 2;
@@ -41,6 +40,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string window;
     bool dev = false;
+    bool verbose = false;
 };
 
 // The log file lives beside the save, so that a player can send both together.
@@ -84,11 +84,12 @@ void Tell(const engine::StoreNotice& notice) {
 int main(int argc, char** argv) {
     Options options;
     CLI::App app{"Whirlsteel: fight through chapters of arenas with orbiting blades."};
-    app.set_version_flag("--version", kVersion);
+    app.set_version_flag("--version", fmt::format("whirlsteel {}", engine::ApplicationVersion()));
     app.add_option("--save", options.savePath, "Save file (default: in the user's data folder)");
     app.add_option("--seed", options.seed, "Seed of the random generator (default: a new one at each start)");
     app.add_option("--window", options.window, "Window size, WxH")->check(CheckWindowSize, "WxH");
     app.add_flag("--dev", options.dev, "Developer overlays");
+    app.add_flag("--verbose", options.verbose, "Also write the game's debug lines to the log");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : kBadCommandLine;
     }
 
+    if (options.verbose) {
+        engine::log::SetFileLevel(engine::log::Level::Debug);
+        engine::log::SetConsoleLevel(engine::log::Level::Debug);
+    }
     if (options.savePath.empty()) options.savePath = engine::DefaultSavePath();
     OpenLogBeside(options.savePath);
 

@@ -6,7 +6,9 @@ installed program there, headless, with a fresh home folder:
   installed) and the icon at each size, named as the entry names it;
 - the game reads the content installed beside it, not the trees it was built from, brings up
   the lobby (whose start writes the daily shop, drawn from the tables, into the save), keeps
-  the save and log in the user's data folder, logs no error, and quits cleanly when told to.
+  the save and log in the user's data folder, logs no error, and quits cleanly when told to;
+- the log leaves the game's debug lines out, and holds them when the game is started with
+  --verbose.
 
     install_test.py --cmake CMAKE --build BUILD_DIR
 """
@@ -94,8 +96,9 @@ def lobby_started(save):
     return bool(row) and '"Id":' in str(row[0])
 
 
-def run_game(program, work):
-    home = work / "home"
+def run_game(program, work, home_name, options=()):
+    """Starts the game from a new home folder until its lobby is up; returns its log's lines."""
+    home = work / home_name
     home.mkdir()
     env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
     env.update(HOME=str(home), SDL_VIDEODRIVER="offscreen")
@@ -109,8 +112,8 @@ def run_game(program, work):
     folder = home / ".local" / "share" / "whirlsteel"
     save, log = folder / "save.db", folder / "whirlsteel.log"
 
-    game = subprocess.Popen([str(program), "--seed", "1"], cwd=work, env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, text=True)
+    game = subprocess.Popen([str(program), "--seed", "1", *options], cwd=work, env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     try:
         deadline = time.monotonic() + LOBBY_SECONDS
         while not lobby_started(save):
@@ -131,8 +134,25 @@ def run_game(program, work):
     content = program.parent.parent / "share" / "whirlsteel"
     wanted = f"content from {content / 'data'} and {content / 'built'}"
     check(any(line.endswith(wanted) for line in lines), f"{log}: never says \"{wanted}\":\n" + "\n".join(lines))
-    errors = [line for line in lines if len(line.split()) > 2 and line.split()[2] == "E"]
+    errors = [line for line in lines if level_of(line) == "E"]
     check(not errors, f"{log}: errors:\n" + "\n".join(errors))
+    return lines
+
+
+def level_of(line):
+    """The level's letter of a log line ("2027-01-04 10:00:00.000 I text")."""
+    words = line.split()
+    return words[2] if len(words) > 2 else ""
+
+
+def check_debug_lines(program, work):
+    """The lobby's start writes debug lines; a player's log holds them only when asked."""
+    plain = run_game(program, work, "home")
+    debug = [line for line in plain if level_of(line) == "D"]
+    check(not debug, "debug lines in a log that did not ask for them:\n" + "\n".join(debug))
+    verbose = run_game(program, work, "home-verbose", ["--verbose"])
+    check(any(level_of(line) == "D" for line in verbose),
+          "no debug line in the log of --verbose:\n" + "\n".join(verbose))
 
 
 def main():
@@ -153,7 +173,7 @@ def main():
         moved.parent.mkdir()
         first.rename(moved)
         try:
-            run_game(check_layout(moved), work)
+            check_debug_lines(check_layout(moved), work)
         except Failure as failure:
             print(failure)
             return 1

@@ -104,7 +104,7 @@ std::vector<PassiveData*> RefPassiveList::GetNewRandomPassives(const PassiveKind
     int& c3 = counts[2];
     if (needUp) {
         if (c1 == resultCount) {
-            engine::log::Info("品质不达标，强行加品质");
+            engine::log::Debug("品质不达标，强行加品质");
             --c1;
             const int better = CommonFunction::GetRandomPassiveQualityAds(1);
             ++counts[better - 1];
@@ -152,7 +152,7 @@ std::vector<PassiveData*> RefPassiveList::GetNewRandomPassives(const PassiveKind
 std::vector<PassiveData*> RefPassiveList::GetRandomPassives(const PassiveKindCounts& customDic,
                                                             int resultCount, int targetQuality) {
     const ResetOnExit reset(*this);
-    engine::log::Info("使用旧随机方法");
+    engine::log::Debug("使用旧随机方法");
     Filter(customDic);
     std::vector<PassiveData*> result;
     for (int slot = 0; slot < resultCount && !tmpList.empty(); ++slot) {
@@ -162,7 +162,7 @@ std::vector<PassiveData*> RefPassiveList::GetRandomPassives(const PassiveKindCou
 
     for (const PassiveData* row : result) {
         if (row->Quality >= targetQuality) {
-            engine::log::Info("{}品质达标：{}", row->Name, row->Quality);
+            engine::log::Debug("{}品质达标：{}", row->Name, row->Quality);
             return result;
         }
     }

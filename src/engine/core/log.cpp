@@ -21,6 +21,7 @@ struct State {
     std::vector<std::pair<int, Sink>> sinks;
     int nextSinkId = 1;
     Level consoleLevel = Level::Info;
+    Level fileLevel = Level::Info;
 };
 
 State& GetState() {
@@ -55,7 +56,7 @@ void Write(Level level, std::string_view message) {
             s.console->set_level(spdlog::level::trace);
         }
         if (level >= s.consoleLevel) s.console->log(ToSpd(level), "{}", message);
-        if (s.file) s.file->log(ToSpd(level), "{}", message);
+        if (s.file && level >= s.fileLevel) s.file->log(ToSpd(level), "{}", message);
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
     // Outside the lock: a sink may log in turn.
@@ -89,6 +90,12 @@ void SetConsoleLevel(Level level) {
     State& s = GetState();
     std::lock_guard lock(s.mutex);
     s.consoleLevel = level;
+}
+
+void SetFileLevel(Level level) {
+    State& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.fileLevel = level;
 }
 
 int AddSink(Sink sink) {

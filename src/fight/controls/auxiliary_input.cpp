@@ -310,7 +310,7 @@ engine::Vec2 ScalrCameraTools::GetScreenPixelDimensions(ScalrCameraTools& tools)
 void ScalrCameraTools::Awake() {
     const engine::Vec2 size = GetScreenPixelDimensions(*this);
     engine::World::Current().Get<ScalrCameraSize>().size = size;
-    engine::log::Info("camera size {} x {}", size.x, size.y);
+    engine::log::Debug("camera size {} x {}", size.x, size.y);
 }
 
 // --- Joystick ------------------------------------------------------------------------------

@@ -17,7 +17,7 @@ float InductorManager::FinalSkillRange(const RefSkillInfo& info) const {
     if (n > 0 && parts.size() > 1 && static_cast<size_t>(n) <= parts.size()) {
         const float factor = ValueParseTool::ToFloat(parts[static_cast<size_t>(n) - 1]);
         range *= factor;
-        engine::log::Info("触发技能距离加成，加成比例为：{}", factor);
+        engine::log::Debug("触发技能距离加成，加成比例为：{}", factor);
         range = std::clamp(range, 0.0f, 600.0f);
     }
     return range;

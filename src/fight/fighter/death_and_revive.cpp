@@ -328,7 +328,7 @@ void PlayerCtrl::RPC_ChangePos(engine::Vec3 pos, bool needResetScale) {
 }
 
 void PlayerCtrl::RPC_SetHealthUIActive(bool b) {
-    engine::log::Info("RPC SetHealthUIActive = {}", b);
+    engine::log::Debug("RPC SetHealthUIActive = {}", b);
     HasDead = !b;
     if (b) onRebornHide = false;
     if (IsHero()) return;

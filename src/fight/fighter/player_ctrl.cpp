@@ -325,7 +325,7 @@ void PlayerCtrl::SetBuffObjActive(bool active) {
 void PlayerCtrl::RPC_SetPassiveSkillIdList(const std::string& id) {
     ppData->PassiveSkillList.push_back(id);
     if (_skillComponent) _skillComponent->AddPassive(id);
-    engine::log::Info("被动个数 = {}", ppData->PassiveSkillList.size());
+    engine::log::Debug("被动个数 = {}", ppData->PassiveSkillList.size());
 }
 
 void PlayerCtrl::RPC_RemovePassiveSkillById(const std::string& id) {

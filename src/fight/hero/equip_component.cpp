@@ -209,7 +209,7 @@ void EquipComponent::InitPlayerData() {
                 _equipSkill.push_back(std::to_string(row->PassiveId1));
         }
     }
-    engine::log::Info("初始化监测到圣遗物个数：{}", relics.size());
+    engine::log::Debug("初始化监测到圣遗物个数：{}", relics.size());
 
     std::vector<PropertyEntity> sums;
     auto addProperty = [&sums](const PropertyEntity& property) {
@@ -381,10 +381,10 @@ void EquipComponent::SwapModel(const std::string& modelName) {
 void EquipComponent::ChangeRole(const RoleData* data) {
     if (!data || !_ctrl) return;
     PlayerPrivateData& pp = *_ctrl->ppData;
-    engine::log::Info("before = {}", pp.playerMaxHealth);
-    engine::log::Info("before atk= {}", pp.Attack);
-    engine::log::Info("before Critical = {}", pp.Critical);
-    engine::log::Info("before CriticalDmg= {}", pp.CriticalDmg);
+    engine::log::Debug("before = {}", pp.playerMaxHealth);
+    engine::log::Debug("before atk= {}", pp.Attack);
+    engine::log::Debug("before Critical = {}", pp.Critical);
+    engine::log::Debug("before CriticalDmg= {}", pp.CriticalDmg);
     const std::optional<RoleMsg> current = CommonFunction::GetRoleMsgFromID(std::to_string(CurrentRoleId()));
     if (const RoleData* own = RefRoleList::Instance().Get(pp.RoleId)) {
         RoleMsg msg = current.value_or(RoleMsg{});

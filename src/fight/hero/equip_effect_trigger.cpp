@@ -153,6 +153,6 @@ std::string EquipEffectTrigger::ToJson() const {
         TriggerCount, ValueLimit, CheckCount);
 }
 
-void EquipEffectTrigger::Print() const { engine::log::Info("{}", ToJson()); }
+void EquipEffectTrigger::Print() const { engine::log::Debug("{}", ToJson()); }
 
 }  // namespace game

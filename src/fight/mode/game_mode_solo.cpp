@@ -186,10 +186,10 @@ void GameModeSolo::ResumeFromSnapshot(const GameProgressData& snapshot) {
         if (!snapshot.Mats.empty()) result->AddMats(snapshot.Mats);
     }
     chapterDropEquipMax -= static_cast<int>(equips.size());
-    engine::log::Info("记录中的装备个数有：{}", equips.size());
+    engine::log::Debug("记录中的装备个数有：{}", equips.size());
     const int mats = MaterialCount(snapshot.Mats);
     chapterDropMatMax -= mats;
-    engine::log::Info("记录中的材料个数有：{}", mats);
+    engine::log::Debug("记录中的材料个数有：{}", mats);
 }
 
 void GameModeSolo::StartEnterLevel(int id) {

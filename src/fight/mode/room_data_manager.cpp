@@ -167,7 +167,7 @@ PlayerPrivateData* RoomDataManager::GetPlayerDataByPlayerId(const std::string& p
     if (auto it = allPlayer_Dic.find(playerId); it != allPlayer_Dic.end()) return it->second.get();
     if (!useInitDic) return nullptr;
     if (auto it = allInitPlayer_Dic.find(playerId); it != allInitPlayer_Dic.end()) {
-        engine::log::Info("常用字典未查到数据，返回初始化的房间数据");
+        engine::log::Debug("常用字典未查到数据，返回初始化的房间数据");
         return it->second.get();
     }
     return nullptr;
@@ -314,7 +314,7 @@ bool RoomDataManager::IsTeamMate(const std::string& id1, const std::string& id2)
     auto a = allInitPlayer_Dic.find(id1);
     auto b = allInitPlayer_Dic.find(id2);
     if (a == allInitPlayer_Dic.end() || b == allInitPlayer_Dic.end()) {
-        engine::log::Info("判断是否为队友时，初始化数据里没有目标玩家！！");
+        engine::log::Debug("判断是否为队友时，初始化数据里没有目标玩家！！");
         return false;
     }
     return a->second->TeamID == b->second->TeamID;

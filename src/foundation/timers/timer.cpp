@@ -39,8 +39,10 @@ std::shared_ptr<Timer> Timer::AddTimer(float time, std::string_view flag, bool l
     timer->_loop = loop;
     timer->_ignorTimescale = ignorTimescale;
     timer->cachedTime = timer->CurrentTime();
+    // A debug line, not a fault: the lobby's main page and its endless page both tick under
+    // "SecTick" at every lobby start, and each stops its own timer by handle.
     if (state.showLog && !flag.empty() && FirstRunning([&](const Timer& t) { return t._flag == flag; }))
-        engine::log::Warning("【TimerTrigger（容错）】:存在相同的标识符【{}】！", flag);
+        engine::log::Debug("【TimerTrigger（容错）】:存在相同的标识符【{}】！", flag);
     timer->_flag = flag.empty() ? std::to_string(state.nextHashCode++) : std::string(flag);
     state.timers.push_back(timer);
     return timer;

@@ -10,8 +10,9 @@
 /// with `ignorTimescale`, real time since start-up. A hidden driver object, "TimerEntity",
 /// kept across scene loads, updates them all once per frame.
 ///
-/// - Flags need not be unique: a second timer with a flag in use is warned about (while
-///   `SetShowLog` allows it) and runs all the same; the flag forms reach the first one only.
+/// - Flags need not be unique: a second timer with a flag in use is noted in the debug log
+///   (while `SetShowLog` allows it) and runs all the same; the flag forms reach the first one
+///   only.
 /// - `OnCompleted` and `OnUpdated` keep the first action they are given.
 /// - An exception in an action leaves the driver's update; the timers behind it wait for
 ///   the next frame.

@@ -88,7 +88,7 @@ void Android2Vantry::SimulationData() {
     for (int level = 1; level <= 300; ++level) {
         const double growth = std::pow(1.05, std::min(std::max(level - 1, 0), 100));
         const auto gold = static_cast<int64_t>(std::ceil(growth * cost));
-        engine::log::Info("{}级时给金币{}", level, gold);
+        engine::log::Debug("{}级时给金币{}", level, gold);
     }
 }
 

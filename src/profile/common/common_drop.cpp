@@ -146,7 +146,7 @@ void GetVersion_2_Drop_Simulator(int targetTimes) {
         if (quality == 5) high = 0;
     }
     const auto share = [&](int count) { return targetTimes > 0 ? 100.0 * count / targetTimes : 0.0; };
-    engine::log::Info(
+    engine::log::Debug(
         "2.0版抽卡随机总数：{} |品质3：{}\t 综合概率：{:.2f}% |品质4：{}\t 综合概率：{:.2f}% |品质5：{}\t "
         "综合概率：{:.2f}%",
         targetTimes, counts[0], share(counts[0]), counts[1], share(counts[1]), counts[2], share(counts[2]));

@@ -153,7 +153,7 @@ void RelicInfo::Upgrade(int addExp) {
     const int i = FeedExperience(table, Level, Exp, addExp);
     if (i < 0) return;
     const std::string need = Level < length ? std::to_string(table[Level]) : std::string("max");
-    engine::log::Info("圣遗物提升了{}级; 当前剩余经验:{}; 当前升级需要总经验:{}", i, Exp, need);
+    engine::log::Debug("圣遗物提升了{}级; 当前剩余经验:{}; 当前升级需要总经验:{}", i, Exp, need);
 }
 
 bool RelicInfo::NewUpgrade() {

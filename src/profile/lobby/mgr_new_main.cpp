@@ -143,7 +143,7 @@ void MgrNewMain::ClearSavedRun(bool always) {
     SkillPanelChoosen.Set("");
     SkillPanel2Choosen.Set("");
     SkillPanel2ChoosenHasUsed.Set(0);
-    engine::log::Info("{}", kClearLog);
+    engine::log::Debug("{}", kClearLog);
     EndlessChoosen.Set("");
     std::optional<RunSnapshot>& snapshot = GameProgressData();
     if (always || !GameDataManager::GameProgressData.Get().empty() || snapshot) {

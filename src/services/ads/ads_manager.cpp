@@ -115,7 +115,7 @@ void AdsManager::Awake() {
 void AdsManager::ShowRewardVideo(ADType type, Callback<> cb, Callback<> failedCb) {
     nowADType_ = type;
     if (type == ADType::NULL_) {
-        engine::log::Info("调用了没有配置的广告！");
+        engine::log::Debug("调用了没有配置的广告！");
         return;
     }
     RewardCallback = std::move(cb);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/fields.h"
+#include "engine/platform/app_version.h"
 #include "engine/scene/world.h"
 #include "foundation/core/prefs.h"
 #include "services/countdown/count_down_manager.h"
@@ -33,14 +34,14 @@ inline constexpr Pref<int> ABUserKey{"ABUser", 0};
 inline constexpr TextPref TLDeviceId{"TLDeviceId", ""};
 
 /// The ids that the SDK layer hands to the outside kits. Every key is empty unless the
-/// settings asset gives it.
+/// settings asset gives it; the version reported is the program's own unless it names another.
 struct TolvanePluginAndroidSetting {
     std::string PackageName = "com.tolvane.glint.pulse.gp";
     std::string AppsFlyerKey;
     std::string AdjustToken;
     std::string GA_AppId;
     std::string GA_AppSecret;
-    std::string gameVersion = "1.0.0";
+    std::string gameVersion{engine::ApplicationVersion()};
     std::string BuglyId;
     std::string adUnitInsertId;
     std::string adUnitVideoId;

@@ -1,13 +1,13 @@
 #include "ui/lobby/wnd_new_setting.h"
 
 #include "config/text/system_language.h"
+#include "engine/platform/app_version.h"
 #include "engine/ui/graphic.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/events/mgr_broad_cast.h"
 #include "profile/save/game_data_manager.h"
-#include "services/sdk/tolvane_plugin.h"
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/lobby/wnd_new_main.h"
@@ -73,7 +73,7 @@ void WndNewSetting::OnInit(engine::GameObject* _wnd) {
     bind(view->objToggleChinese.TryGet(), H::Bind<&WndNewSetting::OnToggleChinese>(*this));
     bind(view->objToggleEnglish.TryGet(), H::Bind<&WndNewSetting::OnToggleEnglish>(*this));
     bind(view->objToggleChinese2.TryGet(), H::Bind<&WndNewSetting::OnToggleChinese2>(*this));
-    SetText(view->txtVersion.TryGet(), TLPlugin::TolvanePluginSetting::GetGameVersion());
+    SetText(view->txtVersion.TryGet(), std::string(engine::ApplicationVersion()));
 }
 
 void WndNewSetting::OnOpen() {

@@ -22,9 +22,9 @@ using game::Timer;
 
 struct FlagTimers : testing::Test {
     engine::World world;
-    std::vector<std::string> warnings;
+    std::vector<std::string> notes;
     int sink = engine::log::AddSink([this](engine::log::Level level, std::string_view text) {
-        if (level == engine::log::Level::Warning) warnings.emplace_back(text);
+        if (level == engine::log::Level::Debug) notes.emplace_back(text);
     });
     ~FlagTimers() override { engine::log::RemoveSink(sink); }
 
@@ -73,26 +73,26 @@ TEST_F(FlagTimers, PausedTimeDoesNotCount) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(FlagTimers, RepeatedFlagsWarnAndTheFlagFormsReachTheFirst) {
+TEST_F(FlagTimers, RepeatedFlagsAreNotedAndTheFlagFormsReachTheFirst) {
     auto older = Timer::AddTimer(10, "boss");
     auto newer = Timer::AddTimer(10, "boss");
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "【TimerTrigger（容错）】:存在相同的标识符【boss】！");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "【TimerTrigger（容错）】:存在相同的标识符【boss】！");
     Timer::DelTimer("boss");
     EXPECT_TRUE(older->IsFinish());
     EXPECT_EQ(older->Time(), -1);
     EXPECT_FALSE(newer->IsFinish());
 
-    // Timers given no flag get one of their own, and no warning.
+    // Timers given no flag get one of their own, and no note.
     auto a = Timer::AddTimer(1);
     auto b = Timer::AddTimer(1);
     EXPECT_FALSE(a->Flag().empty());
     EXPECT_NE(a->Flag(), b->Flag());
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(notes.size(), 1u);
 
     Timer::SetShowLog(false);
     Timer::AddTimer(1, "boss");
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(notes.size(), 1u);
 }
 
 TEST_F(FlagTimers, AZeroTimerCompletesWithWholeProgress) {

@@ -5,6 +5,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/platform/app_version.h"
 #include "services/ads/ads_adapter.h"
 #include "services/ads/ads_links.h"
 #include "services/flags/cloud_flag.h"
@@ -151,7 +152,7 @@ TEST(TolvanePlugin, DesignAnalyticsStartOnlyOnceTheRemoteFlagsAreWritten) {
     EXPECT_TRUE(TolvanePlugin::GetDesignStats()->Active());
     EXPECT_EQ(sdk.kits.design->gameKey, "ga");
     EXPECT_EQ(sdk.kits.design->secretKey, "secret");
-    EXPECT_EQ(sdk.kits.design->version, "1.0.0");
+    EXPECT_EQ(sdk.kits.design->version, engine::ApplicationVersion());
     EXPECT_EQ(CloudFlag::Instance().GetIntFlag("ADS_I_GCD", 300), 120);
 }
 
@@ -174,8 +175,9 @@ TEST(TolvanePlugin, ASettingsTextWithoutKeysKeepsTheDefaultsAndStillStarts) {
     SdkGame sdk(R"({"BuglyId": "crash-id"})");
     TolvanePlugin::InitPlugins();
     sdk.Step();
-    EXPECT_EQ(TolvanePluginSetting::GetGameVersion(), "1.0.0");
-    EXPECT_EQ(sdk.kits.design->version, "1.0.0");
+    // Without a version of its own the report carries the program's.
+    EXPECT_EQ(TolvanePluginSetting::GetGameVersion(), engine::ApplicationVersion());
+    EXPECT_EQ(sdk.kits.design->version, engine::ApplicationVersion());
     AdsAdapter* ads = AdsAdapter::Instance();
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->Setting.adInsertId, "");

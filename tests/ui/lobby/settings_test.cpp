@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/app_version.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
 #include "foundation/audio/mgr_music.h"
@@ -56,6 +57,7 @@ TEST(Settings, ShowsTheSavedSettingsAndSwitchesMusicAndSound) {
     EXPECT_EQ(view->txtTitle->Text(), "Settings");
     EXPECT_EQ(view->txtMusicState_Language->Text(), "On");
     EXPECT_EQ(view->txtMusicBgState_Language->Text(), "Off");
+    EXPECT_EQ(view->txtVersion->Text(), engine::ApplicationVersion()) << "the program's own version";
 
     // The toggle named for the music background switches the sound effects.
     Press(view->objToggleMusicBg.TryGet());

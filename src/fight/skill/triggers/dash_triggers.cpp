@@ -152,7 +152,7 @@ void SkillTrigger_ChargeToPlayer::Start() {
     const Vec3 forward = caster->SelfTrans().Forward();
     movePos = DashPoint(from, forward, maxDistance, from + forward * 100.0f);
     WalkTo(movePos);
-    engine::log::Info(
+    engine::log::Debug(
         "_subSkill.Ctrl.ppData.ModelRadius;......................................................{}",
         caster->ppData->ModelRadius);
 }

@@ -50,7 +50,7 @@ void SliderControl::OnButtonClick(int value) {
     if (value >= 1 && value <= 4)
         mTargetValue = kStops[value - 1];
     else
-        engine::log::Info("!!!!!");
+        engine::log::Debug("!!!!!");
     mNeedMove = true;
 }
 
