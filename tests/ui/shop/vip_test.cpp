@@ -10,6 +10,8 @@
 #include "config/vip/ref_vip_list.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/core/prefs.h"
@@ -236,6 +238,24 @@ TEST_F(VipWindows, ALevelBonusIsRefusedBelowItsLevelAndPaidOnceAtIt) {
     window.GetVipReward(0);
     EXPECT_EQ(Fragments(), paid) << "a second claim pays nothing";
     EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(VipWindows, TheWindowWearsItsTitleClearOfTheLevelStrip) {
+    WndVIP::Instance().OnOpen();
+    engine::UiSystem::Current().RebuildNow();
+    const auto* names = vip->GameObject().GetComponent<engine::LayoutNames>();
+    ASSERT_NE(names, nullptr);
+    engine::GameObject* banner = names->Find("Banner");
+    ASSERT_NE(banner, nullptr) << "the window has a title";
+    const auto* title = banner->GetComponentInChildren<engine::Label>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Text(), "VIP");
+    const auto frame = [](const engine::GameObject& object) { return engine::RectOf(object)->WorldRect(); };
+    for (const char* below : {"vipOn_Obj", "btnLeft", "btnRight", "txtPrivilegeTitle"}) {
+        engine::GameObject* object = names->Find(below);
+        ASSERT_NE(object, nullptr) << below;
+        EXPECT_FALSE(frame(*banner).Overlaps(frame(*object))) << below;
+    }
 }
 
 TEST_F(VipWindows, TheProgressBlockMeasuresTheRightLevelAndStandsFullAtTheTop) {
