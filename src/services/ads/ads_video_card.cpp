@@ -1,9 +1,11 @@
 #include "services/ads/ads_video_card.h"
 
+#include "config/text/ref_language_list.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "services/ads/local_mediation_manager.h"
 
@@ -12,8 +14,16 @@ namespace game {
 namespace {
 
 constexpr std::string_view kLayoutPath = "UI/Layouts/AdsVideoCard";
+constexpr int kTitleText = 2570;
+constexpr int kCaptionText = 2571;
 
 double RealNow() { return engine::World::Current().Time().realtimeSinceStartup; }
+
+void SetCaption(const engine::LayoutNames& names, std::string_view node, int text) {
+    engine::GameObject* object = names.Find(node);
+    engine::Label* label = object ? object->GetComponentInChildren<engine::Label>(true) : nullptr;
+    if (label) label->SetText(RefLanguageList::Instance().GetNewLanguage(text));
+}
 
 }  // namespace
 
@@ -32,6 +42,8 @@ AdsVideoCard* AdsVideoCard::Open(const std::string& platform, int adType, const 
     view.unitId_ = unitId;
     view.openedAt_ = RealNow();
     if (const auto* names = root->GetComponent<engine::LayoutNames>()) {
+        SetCaption(*names, "Title", kTitleText);
+        SetCaption(*names, "Caption", kCaptionText);
         if (engine::GameObject* fill = names->Find("Fill")) {
             if (auto* bar = fill->GetComponent<engine::UiImage>()) {
                 bar->SetType(engine::ImageType::Filled);

@@ -47,6 +47,7 @@ void WndItemCharpterMono::FindParts() {
     Find(root, "imgChapterElement_root", imgChapterElement_root);
     Find(root, "imgChapterElement", imgChapterElement);
     Find(root, "txtLevelElement", txtLevelElement);
+    Find(root, "txtNoPassive", txtNoPassive);
     SetObjActive(PassiveTemplate.TryGet(), false);
     // A recycled cell is found again: keep the extent of its first finding.
     if (coverKept_) return;
@@ -75,7 +76,8 @@ void WndSelectLevelMono::BindNode(std::string_view name, engine::GameObject& obj
         Keep(name, object, "endlessInfoTitleTxt", endlessInfoTitleTxt) ||
         Keep(name, object, "endlessContentTxt", endlessContentTxt) ||
         Keep(name, object, "btnEndlessInfoClose", btnEndlessInfoClose) ||
-        Keep(name, object, "wndTitleTxt", wndTitleTxt) || Keep(name, object, "tranContent", tranContent);
+        Keep(name, object, "wndTitleTxt", wndTitleTxt) || Keep(name, object, "tranContent", tranContent) ||
+        Keep(name, object, "btnClose", btnClose);
 }
 
 void WndSelectLevel::OnInit(WndSelectLevelMono* view) {
@@ -103,6 +105,7 @@ void WndSelectLevel::Bind() {
     SetObjActive(view->charpterMono.TryGet(), false);
     SetObjActive(view->wndItemMono.TryGet(), false);
     SetButtonClick(view->goBGMask.TryGet(), VoidDelegate::Bind<&WndSelectLevel::OnClickBg>(*this));
+    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndSelectLevel::OnClickBg>(*this));
     SetButtonClick(view->btnInfoClose.TryGet(), VoidDelegate::Bind<&WndSelectLevel::OnClickInfoClose>(*this));
     SetButtonClick(view->btnEndlessInfoClose.TryGet(),
                    VoidDelegate::Bind<&WndSelectLevel::OnClickEndlessInfoClose>(*this));
@@ -190,6 +193,7 @@ void WndSelectLevel::RefreshCell(WndItemCharpterMono& cell, const LevelData& dat
         SetObjActive(cell.btnDrop.TryGet(), false);
         SetObjActive(cell.imgChapterElement_root.TryGet(), false);
         ReturnPassiveCells(cell);
+        ShowNoPassiveNote(cell, false);
         return;
     }
     RefLevelList& levels = RefLevelList::Instance();
@@ -236,6 +240,19 @@ void WndSelectLevel::RefreshCell(WndItemCharpterMono& cell, const LevelData& dat
     }
 
     ReturnPassiveCells(cell);
+    AddPassiveCells(cell, data, locked);
+    const engine::GameObject* grid = cell.GridTrans.TryGet();
+    ShowNoPassiveNote(cell, !grid || grid->Transform().ChildCount() == 0);
+}
+
+void WndSelectLevel::ShowNoPassiveNote(WndItemCharpterMono& cell, bool shown) {
+    engine::Label* note = cell.txtNoPassive.TryGet();
+    if (!note) return;
+    note->GameObject().SetActive(shown);
+    if (shown) SetText(note, kNoPassiveText);
+}
+
+void WndSelectLevel::AddPassiveCells(WndItemCharpterMono& cell, const LevelData& data, bool locked) {
     if (data.Chapter < 2) return;
     const std::vector<PassiveData*> passives = RefPassiveList::Instance().GetDtByUnlockChapter(data.Chapter);
     if (!passives.empty()) {

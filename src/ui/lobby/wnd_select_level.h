@@ -40,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> imgChapterElement_root;
     engine::Ref<engine::UiImage> imgChapterElement;
     engine::Ref<engine::Label> txtLevelElement;
+    /// The note in the passives' row of a chapter that unlocks none.
+    engine::Ref<engine::Label> txtNoPassive;
 
     static WndItemCharpterMono& AttachTo(engine::GameObject& cell);
     void FindParts();
@@ -77,6 +79,8 @@ public:
     engine::Ref<engine::GameObject> btnEndlessInfoClose;
     engine::Ref<engine::Label> wndTitleTxt;
     engine::Ref<engine::GameObject> tranContent;
+    /// The panel's close button; it leaves as a press on the background does.
+    engine::Ref<engine::GameObject> btnClose;
 
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
@@ -91,6 +95,7 @@ public:
     static constexpr int kEnterText = 2038;
     static constexpr int kLockedText = 2039;
     static constexpr int kComingText = 2193;
+    static constexpr int kNoPassiveText = 2572;
 
     /// The level id chosen with an enter button, or 0; kept in `LevelChoice` too.
     int CurrentLevel = 0;
@@ -118,6 +123,9 @@ private:
     engine::GameObject* ChapterCell(int index);
     engine::GameObject* RewardCell(int index);
     void ReturnPassiveCells(WndItemCharpterMono& cell);
+    /// The passives that chapter `data` unlocks, or else its combinations' passives.
+    void AddPassiveCells(WndItemCharpterMono& cell, const LevelData& data, bool locked);
+    static void ShowNoPassiveNote(WndItemCharpterMono& cell, bool shown);
     void AddPassiveCell(WndItemCharpterMono& cell, const PassiveData& passive, std::string_view learnSkill,
                         bool locked);
     void OnEnterPressed(const std::any& chapter);

@@ -5,8 +5,12 @@
 #include <optional>
 #include <string_view>
 
+#include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_file.h"
 #include "services/ads/ads_fixture.h"
 #include "services/ads/ads_prefs.h"
 #include "services/ads/ads_video_card.h"
@@ -73,6 +77,40 @@ TEST(RewardedVideo, PaysExactlyOnceThroughTheWholeBridge) {
     EXPECT_EQ(second.paid, 1);
     EXPECT_EQ(AdsPrefs::ADS_V_COUNT.Get(), 2);
     EXPECT_EQ(ads.recorder.reports.back().second[2].second, "挂机1.5H");
+}
+
+TEST(RewardedVideo, TheCardSaysWhatItIsAndWhenItPaysInEveryLanguage) {
+    struct Case {
+        std::string_view language, title, caption;
+    };
+    const Case cases[] = {
+        {"English", "Reward video", "Watch to the end for your reward"},
+        {"Chinese", "奖励视频", "看完即可领取奖励"},
+        // Traditional Chinese takes the same text; its font variant draws the traditional forms.
+        {"Chinese2", "奖励视频", "看完即可领取奖励"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        test::AdsWorld ads;
+        RefLanguageList::Instance().Init();
+        SystemLanguage.Set(std::string(c.language));
+        ads.Step(2);
+        ads.Entry().ShowRewardVideo(ADType::Ads_Shop_FreeDiamond, {});
+        ads.Step(30);
+        engine::GameObject* card = engine::GameObject::Find(AdsVideoCard::kObjectName);
+        ASSERT_NE(card, nullptr);
+        const auto* names = card->GetComponent<engine::LayoutNames>();
+        ASSERT_NE(names, nullptr);
+        const auto text = [&](std::string_view node) {
+            engine::GameObject* object = names->Find(node);
+            const auto* label = object ? object->GetComponentInChildren<engine::Label>() : nullptr;
+            return label ? label->Text() : std::string("(none)");
+        };
+        EXPECT_EQ(text("Title"), c.title);
+        EXPECT_EQ(text("Caption"), c.caption);
+        ads.Clock().Advance(1.0);
+        ads.Step(3);
+    }
 }
 
 TEST(RewardedVideo, AVideoClosedEarlyPaysNothingAndLoadsAgain) {

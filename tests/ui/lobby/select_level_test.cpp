@@ -121,6 +121,10 @@ TEST_F(SelectLevel, ChaptersShowTheirProgressLockAndPassives) {
     EXPECT_TRUE(Shown(first.btnDrop));
     EXPECT_TRUE(Shown(first.imgChapterElement_root));
     EXPECT_TRUE(Passives(first).empty()) << "chapter 1 shows no passives";
+    // Its passives' row says so instead of standing empty.
+    ASSERT_NE(first.txtNoPassive.TryGet(), nullptr);
+    EXPECT_TRUE(first.txtNoPassive->GameObject().ActiveSelf());
+    EXPECT_EQ(Text(first.txtNoPassive), "No new passives in this chapter");
 
     WndItemCharpterMono& second = MakeCell();
     window.RefreshCell(second, Last(2));
@@ -131,6 +135,7 @@ TEST_F(SelectLevel, ChaptersShowTheirProgressLockAndPassives) {
     EXPECT_EQ(Text(second.txtChapter), "");
     using Cells = std::vector<std::pair<std::string, bool>>;
     EXPECT_EQ(Passives(second), (Cells{{"100004", true}, {"100005", true}}));
+    EXPECT_FALSE(second.txtNoPassive->GameObject().ActiveSelf());
 
     // Chapter 3 unlocks no passive of its own: its combination's combined passive shows.
     WndItemCharpterMono& third = MakeCell();
@@ -318,14 +323,18 @@ TEST_F(SelectLevel, ARefusedEnterKeepsTheChoiceForTheBattleButton) {
     EXPECT_EQ(LevelChoice::Current().CurrentLevel, 0);
 }
 
-TEST_F(SelectLevel, TheBackgroundDropsTheChoice) {
+TEST_F(SelectLevel, TheBackgroundAndTheCloseButtonDropTheChoice) {
     WndSelectLevel& window = WndSelectLevel::Instance();
-    window.SetCurrentLevel(5);
-    window.OnOpen();
-    Tap(view->goBGMask.TryGet());
-    EXPECT_EQ(window.CurrentLevel, 0);
-    EXPECT_EQ(LevelChoice::Current().CurrentLevel, 0);
-    EXPECT_FALSE(window.isOpen);
+    for (engine::GameObject* closer : {view->goBGMask.TryGet(), view->btnClose.TryGet()}) {
+        ASSERT_NE(closer, nullptr);
+        SCOPED_TRACE(closer->Name());
+        window.SetCurrentLevel(5);
+        window.OnOpen();
+        Tap(closer);
+        EXPECT_EQ(window.CurrentLevel, 0);
+        EXPECT_EQ(LevelChoice::Current().CurrentLevel, 0);
+        EXPECT_FALSE(window.isOpen);
+    }
 }
 
 TEST_F(SelectLevel, TheDropPanelListsEachRewardOnceInIdOrder) {

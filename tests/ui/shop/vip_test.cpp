@@ -242,6 +242,24 @@ TEST_F(VipWindows, ALevelBonusIsRefusedBelowItsLevelAndPaidOnceAtIt) {
     EXPECT_EQ(Toast(), "");
 }
 
+TEST_F(VipWindows, TheWindowWearsItsTitleClearOfTheLevelStrip) {
+    WndVIP::Instance().OnOpen();
+    engine::UiSystem::Current().RebuildNow();
+    const auto* names = vip->GameObject().GetComponent<engine::LayoutNames>();
+    ASSERT_NE(names, nullptr);
+    engine::GameObject* banner = names->Find("Banner");
+    ASSERT_NE(banner, nullptr) << "the window has a title";
+    const auto* title = banner->GetComponentInChildren<engine::Label>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Text(), "VIP");
+    const auto frame = [](const engine::GameObject& object) { return engine::RectOf(object)->WorldRect(); };
+    for (const char* below : {"vipOn_Obj", "btnLeft", "btnRight", "txtPrivilegeTitle"}) {
+        engine::GameObject* object = names->Find(below);
+        ASSERT_NE(object, nullptr) << below;
+        EXPECT_FALSE(frame(*banner).Overlaps(frame(*object))) << below;
+    }
+}
+
 TEST_F(VipWindows, TheProgressBlockMeasuresTheRightLevelAndStandsFullAtTheTop) {
     Save::VIP_TaskTotalNum.Set(15);
     WndVIP& window = WndVIP::Instance();

@@ -2,6 +2,9 @@
 
 #include "config/reward/ref_reward_list.h"
 #include "config/task/ref_task_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_file.h"
+#include "engine/ui/rect_transform.h"
 #include "profile/tasks/mgr_achievement.h"
 #include "tasks_world.h"
 #include "ui/shop/tasks/task_rules.h"
@@ -68,6 +71,35 @@ TEST_F(AchievementWindow, ARunningAchievementShowsItsProgressAndNoClaim) {
     EXPECT_FALSE(view->normalGetBtn->ActiveSelf());
     EXPECT_EQ(view->txtCount->Text(), "0/" + std::to_string(Window().task.Data()->Num()));
     EXPECT_EQ(view->txtMultipleGet->Text(), "Claim x2-x10");
+}
+
+TEST_F(AchievementWindow, TheClaimsStayCentredUnderThePanelWhetherOneOrTwoShow) {
+    // Under a screen canvas, so that the window is laid out.
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    view->Transform().SetParent(&canvas->Transform(), false);
+    const auto centre = [](const engine::Ref<engine::GameObject>& object) {
+        const engine::Rect rect = engine::RectOf(*object)->WorldRect();
+        return rect.x + rect.width / 2;
+    };
+    const auto* names = view->GameObject().GetComponent<engine::LayoutNames>();
+    ASSERT_NE(names, nullptr);
+    const engine::GameObject* panel = names->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect frame = engine::RectOf(*panel)->WorldRect();
+    const float middle = frame.x + frame.width / 2;
+
+    Window().OnOpen();
+    engine::UiSystem::Current().RebuildNow();
+    EXPECT_NEAR(centre(view->multipleGetBtn), middle, 0.5f) << "the lone video claim";
+
+    Finish(first);
+    Window().OnOpen();
+    engine::UiSystem::Current().RebuildNow();
+    ASSERT_TRUE(view->normalGetBtn->ActiveSelf());
+    EXPECT_NEAR((centre(view->multipleGetBtn) + centre(view->normalGetBtn)) / 2, middle, 0.5f);
+    EXPECT_LT(centre(view->multipleGetBtn), centre(view->normalGetBtn));
 }
 
 TEST_F(AchievementWindow, APlainClaimPaysOnceAndShowsTheNext) {
