@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/assets/resources.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
 #include "profile/items/talent_data.h"
 #include "profile/save/keys_gear.h"
@@ -131,6 +134,22 @@ TEST(LobbyTutorial, TheDueGuideFollowsTheStepTheFlagsAndTheLevels) {
     GDM::UseExtraWeaponFirst.Set(1);
     ScrollPanel::nowScrollIndex() = 1;
     EXPECT_EQ(WndToutorial::DueGuide(), std::nullopt) << "the extra weapon guide is done for good";
+}
+
+TEST(LobbyTutorial, TheLayerShutsTheLobbyOffAsPlainlyAsAPopupsBackdrop) {
+    // A guide can open as a chest's window closes, while the player goes on to something else:
+    // the lobby under the layer must look as inactive as it is, not merely tinted.
+    TutorialWorld world;
+    engine::Transform* blocker = world.layer->Transform().Find("Blocker");
+    ASSERT_NE(blocker, nullptr);
+    auto* dim = blocker->GameObject().GetComponent<engine::Graphic>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->RaycastTarget()) << "presses outside the lifted copy stay off the lobby";
+    const engine::Theme* theme = engine::Resources::Current().Load<engine::Theme>("UI/Theme");
+    ASSERT_NE(theme, nullptr);
+    const engine::Color popupDim = theme->ColorNamed("dim").value_or(engine::Color{});
+    EXPECT_FLOAT_EQ(dim->Color().a, popupDim.a);
+    EXPECT_TRUE(dim->Color() == popupDim) << "the popups' violet";
 }
 
 TEST(LobbyTutorial, AGuideWhoseTabIsMissingClosesAndStaysDue) {
