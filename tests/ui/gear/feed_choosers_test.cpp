@@ -134,7 +134,8 @@ TEST_F(FeedChoosers, TheRibbonTitlesFollowTheLanguage) {
     world.Panel().RelicChosenList_Upgrade()->OnOpen(0);
     world.Step();
     for (const ChooserList* chooser :
-         {static_cast<const ChooserList*>(&All()), static_cast<const ChooserList*>(world.Panel().EquipChosenList_Upgrade()),
+         {static_cast<const ChooserList*>(&All()),
+          static_cast<const ChooserList*>(world.Panel().EquipChosenList_Upgrade()),
           static_cast<const ChooserList*>(world.Panel().RelicChosenList_Upgrade())}) {
         ASSERT_TRUE(chooser->IsShown());
         const engine::Transform* title = chooser->GameObject().Transform().Find("Panel/Title");

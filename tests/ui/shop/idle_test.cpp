@@ -314,8 +314,8 @@ TEST_F(SweepWindow, SixSweepsThenATwoHourWaitThenSixAgain) {
     Tap(view->btnRecv.TryGet());
     // A plain sweep spends a sweep, not a video sweep, and each count says which it counts.
     EXPECT_EQ(view->txtMaxCount->Text(), "(Sweeps left: 5)");
-    EXPECT_EQ(view->txtMultipleLevel->Text(), "Video sweep ×" + std::to_string(window.nowMultiple) +
-                                                  " (Left today: 10)");
+    EXPECT_EQ(view->txtMultipleLevel->Text(),
+              "Video sweep ×" + std::to_string(window.nowMultiple) + " (Left today: 10)");
     EXPECT_EQ(view->txtbtnRecv_Multiple_Count->Text(), "(Left today: 10)");
     for (int i = 1; i < 6; ++i) Tap(view->btnRecv.TryGet());
     Step(200);

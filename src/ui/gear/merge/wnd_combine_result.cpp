@@ -96,9 +96,10 @@ void WndCombineResult::SetTexts(const std::string& valueOld, const std::string& 
     SetText(view->txtRelicPartDes.TryGet(), partDes);
     SetText(view->txtDetail.TryGet(), kDetailText);
     // The caption heads the special effects: with none shown it would head an empty space.
-    const bool anyEffect = std::ranges::any_of(equipEffects, [](const engine::Ref<WndItemEquipEffectMono>& line) {
-        return line && line->GameObject().ActiveSelf();
-    });
+    const bool anyEffect =
+        std::ranges::any_of(equipEffects, [](const engine::Ref<WndItemEquipEffectMono>& line) {
+            return line && line->GameObject().ActiveSelf();
+        });
     if (engine::Label* detail = view->txtDetail.TryGet()) detail->GameObject().SetActive(anyEffect);
 }
 

@@ -205,7 +205,8 @@ TEST_F(PassRewardWindow, TheStripShowsItsLevelsWhole) {
         const bool overlaps = rect.x < strip.x + strip.width && rect.x + rect.width > strip.x;
         if (!overlaps) continue;
         EXPECT_GE(rect.x, strip.x - kEdge) << "level cell " << i << " is cut at the left";
-        EXPECT_LE(rect.x + rect.width, strip.x + strip.width + kEdge) << "level cell " << i << " is cut at the right";
+        EXPECT_LE(rect.x + rect.width, strip.x + strip.width + kEdge)
+            << "level cell " << i << " is cut at the right";
         ++inside;
     }
     EXPECT_GE(inside, 2) << "the shown level and the next one";
