@@ -86,7 +86,10 @@ void TextTranslation::Fields(engine::FieldVisitor& visitor) {
 }
 
 void TextTranslation::OnEnable() {
-    if (auto* label = GetComponent<engine::Label>()) {
+    auto* label = GetComponent<engine::Label>();
+    // A layout puts the text over a picture on a child of its own.
+    if (!label) label = GameObject().GetComponentInChildren<engine::Label>(true);
+    if (label) {
         label->SetText(RefLanguageList::Instance().GetNewLanguage(TransNumber) + exStr);
     }
 }

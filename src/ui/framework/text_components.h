@@ -62,7 +62,7 @@ private:
 };
 
 /// Shows a language text, followed by `exStr`, on the label of its object each time it is
-/// enabled.
+/// enabled. On a picture with a caption (a ribbon, a pill) the label is the picture's text child.
 class TextTranslation final : public engine::Component {
 public:
     int TransNumber = 1000;

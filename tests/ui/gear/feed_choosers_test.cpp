@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/text/system_language.h"
 #include "engine/render/model_image.h"
 #include "ui/framework/common/common_quality.h"
 #include "ui/framework/common/common_widgets.h"
@@ -122,6 +123,27 @@ TEST_F(FeedChoosers, TheRelicFeedChooserFillsTheRelicPanelsSlot) {
     EXPECT_EQ(Ids(chooser.chosenList), (std::vector<std::string>{feed->UniID}));
     gear_test::Tap(ShownRows<WndRelicChosenListItem>(chooser).at(0)->equipBtn.TryGet());
     EXPECT_EQ(IdIn(*relicPanel.upgradeItems.at(1)), feed->UniID);
+}
+
+TEST_F(FeedChoosers, TheRibbonTitlesFollowTheLanguage) {
+    SystemLanguage.Set("Chinese");
+    All().OnOpenEquip(0);
+    world.Panel().EquipChosenList_Upgrade()->OnOpen(0);
+    world.Panel().RelicUpgrade()->OnOpen(targetRelic, false, false);
+    ShowOnly(world.Panel().RelicUpgrade()->GameObject());
+    world.Panel().RelicChosenList_Upgrade()->OnOpen(0);
+    world.Step();
+    for (const ChooserList* chooser :
+         {static_cast<const ChooserList*>(&All()),
+          static_cast<const ChooserList*>(world.Panel().EquipChosenList_Upgrade()),
+          static_cast<const ChooserList*>(world.Panel().RelicChosenList_Upgrade())}) {
+        ASSERT_TRUE(chooser->IsShown());
+        const engine::Transform* title = chooser->GameObject().Transform().Find("Panel/Title");
+        ASSERT_NE(title, nullptr);
+        const auto* label = title->GameObject().GetComponentInChildren<engine::Label>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), "选择材料") << chooser->GameObject().Name();
+    }
 }
 
 TEST_F(FeedChoosers, ARowPressedWithNeitherPanelShownOnlyCloses) {

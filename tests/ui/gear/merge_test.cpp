@@ -308,6 +308,8 @@ TEST_F(MergeWindowTest, BlueRelicsBecomeAPurpleRelicAndTheResultShowsNoEquipment
         return shown;
     };
     EXPECT_EQ(shownLines(), static_cast<int>(std::min<size_t>(withEffects->GetEffectData().size(), 3)));
+    const auto captionShown = [&] { return result->txtDetail->GameObject().ActiveSelf(); };
+    EXPECT_TRUE(captionShown()) << "the caption heads the effect lines";
     WndCombineResult::Instance().OnClose();
 
     GameDataManager::PlayerCurrencyCT.Set(100);
@@ -329,6 +331,7 @@ TEST_F(MergeWindowTest, BlueRelicsBecomeAPurpleRelicAndTheResultShowsNoEquipment
     EXPECT_EQ(Text(result->itemUsed2->txtName), RefRelicList::Instance().Get(1201)->Name_Local());
     EXPECT_EQ(Text(result->txtValueNew), relics[0]->GetMainPropertyDes());
     EXPECT_EQ(shownLines(), 0);
+    EXPECT_FALSE(captionShown()) << "no caption over an empty space";
 }
 
 TEST_F(MergeWindowTest, OnlyAFullSetThatThePlayerCanPayForMerges) {

@@ -143,6 +143,8 @@ TEST_F(SlotChoosers, AnEmptyListSaysSo) {
     EXPECT_EQ(Equip().noneText->GetComponentInChildren<engine::Label>(true)->Text(), "Nothing to choose");
     EXPECT_TRUE(ShownRows<WndEquipChosenListItem>(Equip()).empty());
     EXPECT_EQ(TextOf(Equip().TitleText), "Equip");
+    ASSERT_TRUE(Equip().improveTips);
+    EXPECT_FALSE(Equip().improveTips->GameObject().ActiveInHierarchy()) << "a refine's line, in equip mode";
 
     world.GiveEquip(kQ1Sword);
     world.ReadLists();
@@ -172,6 +174,19 @@ TEST_F(SlotChoosers, ImproveModeListsOtherCopiesByLevelAndItsRowsDoNothing) {
     gear_test::Tap(rows[0]->equipBtn.TryGet());
     EXPECT_EQ(GameDataManager::PlayerEquips.Get(), wornBefore);
     EXPECT_TRUE(Equip().IsShown());
+}
+
+TEST_F(SlotChoosers, ImproveModeSaysWhatARefineTakesEvenWithNothingToChoose) {
+    world.ReadLists();
+    Equip().OnOpen(kQ1Sword, "Weapon_1");
+    world.Step();
+    EXPECT_TRUE(gear_test::Shown(Equip().noneText));
+    ASSERT_TRUE(Equip().improveTips);
+    EXPECT_TRUE(Equip().improveTips->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(TextOf(Equip().improveTips), "Refining takes a spare copy of this same gear");
+
+    Equip().OnOpen(EquipType::Weapon, "Weapon_1");
+    EXPECT_FALSE(Equip().improveTips->GameObject().ActiveInHierarchy());
 }
 
 TEST_F(SlotChoosers, ARowFillsFrameNameLevelAndDescriptions) {

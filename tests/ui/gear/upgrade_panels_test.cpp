@@ -233,5 +233,18 @@ TEST_F(UpgradePanelsTest, RelicAtTheTopShowsMaxAndRefusesFeed) {
     EXPECT_FALSE(panel->CanUpgrade());
 }
 
+TEST_F(UpgradePanelsTest, EachSetBonusLineSaysHowManyPiecesItNeeds) {
+    WndRelicUpgrade* panel = RelicPanel();
+    ASSERT_TRUE(panel);
+    const RelicPtr relic = world.GiveRelic(kDullRelic);
+    ASSERT_TRUE(relic->Data && relic->Data->GroupID > 0) << "the relic should belong to a set";
+    panel->OnOpen(relic, false, true);
+    const std::string text = Text(panel->relicGroupDesText);
+    const size_t feed = text.find('\n');
+    ASSERT_NE(feed, std::string::npos) << text;
+    EXPECT_TRUE(text.starts_with("2 pieces: ")) << text;
+    EXPECT_TRUE(text.substr(feed + 1).starts_with("4 pieces: ")) << text;
+}
+
 }  // namespace
 }  // namespace game

@@ -311,7 +311,13 @@ TEST_F(SweepWindow, SixSweepsThenATwoHourWaitThenSixAgain) {
     WndFastLevelReward& window = WndFastLevelReward::Instance();
     EXPECT_EQ(window.currencyNum, WndTrain::Instance().GetAllCost()) << "chapter one's rate is 1";
     const int64_t before = Gold();
-    for (int i = 0; i < 6; ++i) Tap(view->btnRecv.TryGet());
+    Tap(view->btnRecv.TryGet());
+    // A plain sweep spends a sweep, not a video sweep, and each count says which it counts.
+    EXPECT_EQ(view->txtMaxCount->Text(), "(Sweeps left: 5)");
+    EXPECT_EQ(view->txtMultipleLevel->Text(),
+              "Video sweep ×" + std::to_string(window.nowMultiple) + " (Left today: 10)");
+    EXPECT_EQ(view->txtbtnRecv_Multiple_Count->Text(), "(Left today: 10)");
+    for (int i = 1; i < 6; ++i) Tap(view->btnRecv.TryGet());
     Step(200);
     EXPECT_EQ(Save::Energy.Get(), 10);
     EXPECT_EQ(Gold(), before + 6 * window.currencyNum);
@@ -328,7 +334,7 @@ TEST_F(SweepWindow, SixSweepsThenATwoHourWaitThenSixAgain) {
     SetNow(lobby, kMonday + 7200);
     window.TimeRewardCounter();
     EXPECT_EQ(Save::DailyFastLevelRewardCount.Get(), 6);
-    EXPECT_EQ(view->txtMaxCount->Text(), "(6 left)");
+    EXPECT_EQ(view->txtMaxCount->Text(), "(Sweeps left: 6)");
 }
 
 TEST_F(SweepWindow, TooLittleEnergySpendsNothing) {

@@ -106,6 +106,7 @@ void WndEquipChosenListItem::PutInFeedSlot(engine::GameObject* /*go*/) {
 
 void WndEquipChosenList::BindNode(std::string_view name, engine::GameObject& object) {
     if (view_binding::Keep(name, object, "TitleText", TitleText)) return;
+    if (view_binding::Keep(name, object, "improveTips", improveTips)) return;
     ChooserList::BindNode(name, object);
 }
 
@@ -113,6 +114,10 @@ void WndEquipChosenList::Open(const std::string& indexName) {
     SetText(TitleText.TryGet(), kTitleText);
     SetNoneText(kEmptyText);
     nowIndexName = indexName;
+    if (engine::Label* tips = improveTips.TryGet()) {
+        tips->GameObject().SetActive(typeid_ == kImproveMode);
+        SetText(tips, kImproveTipsText);
+    }
     Show(VoidDelegate::Bind<&WndEquipChosenList::OnClose>(*this));
 }
 

@@ -40,6 +40,8 @@ class WndEquipChosenList : public ChooserList {
 public:
     static constexpr int kTitleText = 1007;
     static constexpr int kEmptyText = 2365;
+    /// Says what a refine takes; shown in improve mode only.
+    static constexpr int kImproveTipsText = 20403;
 
     std::vector<EquipPtr> chosenList;
     /// The slot kind of the last equip-mode opening.
@@ -51,6 +53,7 @@ public:
     /// The rows filled since the list was last built, in the order the grid asked for them.
     std::vector<engine::Ref<WndEquipChosenListItem>> itemList;
     engine::Ref<engine::Label> TitleText;
+    engine::Ref<engine::Label> improveTips;
 
     /// Equip mode for a slot.
     void OnOpen(EquipType equipType, const std::string& indexName);

@@ -1,5 +1,7 @@
 #include "ui/gear/merge/wnd_combine_result.h"
 
+#include <algorithm>
+
 #include "ui/framework/common/common_widgets.h"
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/rewards/wnd_item_reward_mono.h"
@@ -93,6 +95,12 @@ void WndCombineResult::SetTexts(const std::string& valueOld, const std::string& 
     SetText(view->txtValueNew.TryGet(), valueNew);
     SetText(view->txtRelicPartDes.TryGet(), partDes);
     SetText(view->txtDetail.TryGet(), kDetailText);
+    // The caption heads the special effects: with none shown it would head an empty space.
+    const bool anyEffect =
+        std::ranges::any_of(equipEffects, [](const engine::Ref<WndItemEquipEffectMono>& line) {
+            return line && line->GameObject().ActiveSelf();
+        });
+    if (engine::Label* detail = view->txtDetail.TryGet()) detail->GameObject().SetActive(anyEffect);
 }
 
 void WndCombineResult::Show(EquipInfo& used, EquipInfo& made) {

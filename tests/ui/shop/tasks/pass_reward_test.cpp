@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "config/level/ref_level_list.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling.h"
 #include "engine/ui/widgets.h"
 #include "profile/save/game_data_manager.h"
 #include "tasks_world.h"
@@ -187,6 +189,27 @@ TEST_F(PassRewardWindow, TheStripPutsTheShownLevelSecond) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetComponent<WndItemLevelMono>()->Id(), 8);
     EXPECT_EQ(cell->GetComponent<WndItemLevelMono>()->txtChapter->Text(), "Chapter 1");
+}
+
+TEST_F(PassRewardWindow, TheStripShowsItsLevelsWhole) {
+    Save::CurrentLevel.Set(6);
+    Window().OnOpen();
+    world.Run(0.1f);
+    const engine::Rect strip = view->scrollView->GetComponent<engine::RectTransform>()->WorldRect();
+    constexpr float kEdge = 0.5f;
+    int inside = 0;
+    for (int i = 0; i < static_cast<int>(Window().lstPassReward.size()); ++i) {
+        const engine::GameObject* cell = view->scrollView->ShownCell(i);
+        if (!cell || !cell->ActiveInHierarchy()) continue;
+        const engine::Rect rect = cell->GetComponent<engine::RectTransform>()->WorldRect();
+        const bool overlaps = rect.x < strip.x + strip.width && rect.x + rect.width > strip.x;
+        if (!overlaps) continue;
+        EXPECT_GE(rect.x, strip.x - kEdge) << "level cell " << i << " is cut at the left";
+        EXPECT_LE(rect.x + rect.width, strip.x + strip.width + kEdge)
+            << "level cell " << i << " is cut at the right";
+        ++inside;
+    }
+    EXPECT_GE(inside, 2) << "the shown level and the next one";
 }
 
 }  // namespace
