@@ -326,7 +326,8 @@ TEST(EventWindowLayout, EveryShippedChoiceReadsAndTakesEffect) {
         const auto shown = [](const engine::GameObject* object) { return object && object->ActiveSelf(); };
         const bool picture = shown(result.ResultImg ? &result.ResultImg->GameObject() : nullptr) &&
                              result.ResultImg->SpritePath().find("Event_") != std::string::npos;
-        EXPECT_EQ(int(shown(result.ItemObj.TryGet())) + int(shown(result.ItemPassive.TryGet())) + int(picture), 1);
+        EXPECT_EQ(
+            int(shown(result.ItemObj.TryGet())) + int(shown(result.ItemPassive.TryGet())) + int(picture), 1);
         LaidOutWindow::Press(result.Btn.TryGet());
         EXPECT_FALSE(f.window->IsOpen());
         EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);

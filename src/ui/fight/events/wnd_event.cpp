@@ -206,7 +206,8 @@ void Event1::TakeChoice(int k) {
     const EventAction* list = k >= 0 && k <= 2 ? _event[static_cast<size_t>(k)].get() : nullptr;
     if (!list || !_dt) return;
     const std::string title = TitleTxt ? TitleTxt->Text() : _dt->GetTitle();
-    if (ResultPanel) ResultPanel->OnOpen(*list, title, _dt->GetChoiceDesc(k + 1, list->DescFormat), _dt->IconName);
+    if (ResultPanel)
+        ResultPanel->OnOpen(*list, title, _dt->GetChoiceDesc(k + 1, list->DescFormat), _dt->IconName);
     EventBase::Close();
     // Without a result view the choice is taken at once.
     if (!ResultPanel) {
@@ -378,8 +379,10 @@ void Event1Result::BindNode(std::string_view name, engine::GameObject& object) {
         {"ItemObj", &ItemObj}, {"ItemPassive", &ItemPassive}, {"Btn", &Btn}, {"Btn2", &Btn2}};
     for (const auto& [n, field] : objects)
         if (name == n) *field = &object;
-    const std::pair<std::string_view, engine::Ref<engine::UiImage>*> images[] = {
-        {"ItemIcon", &ItemIcon}, {"ItemType", &ItemType}, {"QualityBg", &QualityBg}, {"ResultImg", &ResultImg}};
+    const std::pair<std::string_view, engine::Ref<engine::UiImage>*> images[] = {{"ItemIcon", &ItemIcon},
+                                                                                 {"ItemType", &ItemType},
+                                                                                 {"QualityBg", &QualityBg},
+                                                                                 {"ResultImg", &ResultImg}};
     for (const auto& [n, field] : images)
         if (name == n) *field = object.GetComponent<engine::UiImage>();
 }

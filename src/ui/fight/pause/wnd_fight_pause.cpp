@@ -41,9 +41,8 @@ void WndFightPauseMono::BindNode(std::string_view name, engine::GameObject& obje
     Keep(name, object, "txtPause", txtPause) || Keep(name, object, "txtContinue", txtContinue) ||
         Keep(name, object, "txtHome", txtHome) || Keep(name, object, "txtTitle", txtTitle) ||
         Keep(name, object, "BoundaryTxt_Language", BoundaryTxt_Language) ||
-        Keep(name, object, "txtEmpty", txtEmpty) ||
-        Keep(name, object, "btnContinue", btnContinue) || Keep(name, object, "btnHome", btnHome) ||
-        Keep(name, object, "PassiveGrid", PassiveGrid) ||
+        Keep(name, object, "txtEmpty", txtEmpty) || Keep(name, object, "btnContinue", btnContinue) ||
+        Keep(name, object, "btnHome", btnHome) || Keep(name, object, "PassiveGrid", PassiveGrid) ||
         Keep(name, object, "CombinePassiveGrid", CombinePassiveGrid) ||
         Keep(name, object, "VerticleGrid", VerticleGrid) || Keep(name, object, "Boundary", Boundary) ||
         Keep(name, object, "SkillItemPrefab", SkillItemPrefab) ||
