@@ -420,6 +420,11 @@ TEST(EndPanelLayouts, BindEveryNodeAndShowTableTextsInBothLanguages) {
         EXPECT_EQ(result->ReachLvlTitleTxt->Text(), title) << language;
         EXPECT_EQ(result->PlayerLvlTxt->Text(), "1") << language;
         EXPECT_EQ(result->ExpTxt->Text(), "17") << language << ": the experience the run brought";
+        // The badge and the figure beside it say what they are.
+        for (const engine::Ref<engine::Label>* caption : {&result->PlayerLvlTitleTxt, &result->ExpTitleTxt}) {
+            ASSERT_TRUE(*caption) << language;
+            EXPECT_FALSE((*caption)->Text().empty()) << language;
+        }
         // The gold cell is named; a material cell shows its picture and count alone.
         int named = 0, unnamed = 0;
         for (const auto& cell : result->Rewards().Cells()) {

@@ -281,8 +281,8 @@ TEST(EventWindowLayout, TheChoicePanelAndItsResultAnswerTheirButtons) {
 }
 
 /// Every shipped adventure with choices, each choice taken as the player takes it: the buttons
-/// and the outcome read with their values filled in, a loan is paid by its video, and the
-/// window closes on the outcome's button with the fight running again.
+/// and the outcome read with their values filled in, the outcome shows one picture, a loan is
+/// paid by its video, and the window closes on the outcome's button with the fight running again.
 TEST(EventWindowLayout, EveryShippedChoiceReadsAndTakesEffect) {
     std::vector<std::pair<int, int>> choices;
     {
@@ -322,6 +322,12 @@ TEST(EventWindowLayout, EveryShippedChoiceReadsAndTakesEffect) {
         const std::string outcome = result.DescTxt->Text();
         EXPECT_FALSE(outcome.empty());
         EXPECT_FALSE(unfilled(outcome)) << outcome;
+        // An item, a passive or else the event's own picture: never the bare frame.
+        const auto shown = [](const engine::GameObject* object) { return object && object->ActiveSelf(); };
+        const bool picture = shown(result.ResultImg ? &result.ResultImg->GameObject() : nullptr) &&
+                             result.ResultImg->SpritePath().find("Event_") != std::string::npos;
+        EXPECT_EQ(
+            int(shown(result.ItemObj.TryGet())) + int(shown(result.ItemPassive.TryGet())) + int(picture), 1);
         LaidOutWindow::Press(result.Btn.TryGet());
         EXPECT_FALSE(f.window->IsOpen());
         EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);

@@ -203,6 +203,21 @@ TEST(Pause, NothingLearnedAndNoCombinationGivesEmptyGrids) {
     f.Pause().Continue();
 }
 
+// Before the first pick the learned list used to be a bare heading: a line says how skills come,
+// and goes once one is learned.
+TEST(Pause, AnEmptyLearnedListSaysHowSkillsAreLearned) {
+    PausedFight f;
+    f.Pause().OnOpen();
+    engine::Label& empty = *f.View().txtEmpty;
+    EXPECT_TRUE(empty.GameObject().ActiveInHierarchy());
+    EXPECT_EQ(empty.Text(), "战斗中升级即可学习技能");
+    f.Pause().Continue();
+    f.ui->LearnDic["100004"] = 1;
+    f.Pause().OnOpen();
+    EXPECT_FALSE(empty.GameObject().ActiveInHierarchy());
+    f.Pause().Continue();
+}
+
 TEST(Pause, HomeAsksFirstAndLeavesTheRunOnYes) {
     PausedFight f;
     f.Pause().OnOpen();

@@ -206,7 +206,8 @@ void Event1::TakeChoice(int k) {
     const EventAction* list = k >= 0 && k <= 2 ? _event[static_cast<size_t>(k)].get() : nullptr;
     if (!list || !_dt) return;
     const std::string title = TitleTxt ? TitleTxt->Text() : _dt->GetTitle();
-    if (ResultPanel) ResultPanel->OnOpen(*list, title, _dt->GetChoiceDesc(k + 1, list->DescFormat));
+    if (ResultPanel)
+        ResultPanel->OnOpen(*list, title, _dt->GetChoiceDesc(k + 1, list->DescFormat), _dt->IconName);
     EventBase::Close();
     // Without a result view the choice is taken at once.
     if (!ResultPanel) {
@@ -242,13 +243,14 @@ engine::Delegate<void()> Event1::ClickMethod(std::string_view method) {
 
 // --- Event1Result ----------------------------------------------------------------------------
 
-void Event1Result::OnOpen(const EventAction& list, const std::string& title, const std::string& desc) {
+void Event1Result::OnOpen(const EventAction& list, const std::string& title, const std::string& desc,
+                          const std::string& picture) {
     CommonFunction::SetText(TitleTxt.TryGet(), title);
-    CreateEvent(list, desc);
+    CreateEvent(list, desc, picture);
     GameObject().SetActive(true);
 }
 
-void Event1Result::CreateEvent(const EventAction& list, std::string desc) {
+void Event1Result::CreateEvent(const EventAction& list, std::string desc, const std::string& picture) {
     _click.reset();
     CommonFunction::SetObjActive(ItemPassive.TryGet(), false);
     CommonFunction::SetObjActive(ItemObj.TryGet(), false);
@@ -333,6 +335,13 @@ void Event1Result::CreateEvent(const EventAction& list, std::string desc) {
             break;
     }
     CommonFunction::SetText(DescTxt.TryGet(), std::move(desc));
+    // A choice that heals, pays or strengthens has no card of its own: the event's picture
+    // stands in, so that the result never shows an empty frame.
+    const bool carded = (ItemObj && ItemObj->ActiveSelf()) || (ItemPassive && ItemPassive->ActiveSelf());
+    if (engine::UiImage* image = ResultImg.TryGet()) {
+        CommonFunction::SetIcon(image, carded ? std::string() : picture);
+        image->GameObject().SetActive(!carded && !picture.empty());
+    }
     const bool skip =
         list.Action.size() == 1 && (list.First() == ActionType::RemoveSkill || list.Value[0] < 0);
     CommonFunction::SetObjActive(Btn2.TryGet(), skip);
@@ -370,8 +379,10 @@ void Event1Result::BindNode(std::string_view name, engine::GameObject& object) {
         {"ItemObj", &ItemObj}, {"ItemPassive", &ItemPassive}, {"Btn", &Btn}, {"Btn2", &Btn2}};
     for (const auto& [n, field] : objects)
         if (name == n) *field = &object;
-    const std::pair<std::string_view, engine::Ref<engine::UiImage>*> images[] = {
-        {"ItemIcon", &ItemIcon}, {"ItemType", &ItemType}, {"QualityBg", &QualityBg}};
+    const std::pair<std::string_view, engine::Ref<engine::UiImage>*> images[] = {{"ItemIcon", &ItemIcon},
+                                                                                 {"ItemType", &ItemType},
+                                                                                 {"QualityBg", &QualityBg},
+                                                                                 {"ResultImg", &ResultImg}};
     for (const auto& [n, field] : images)
         if (name == n) *field = object.GetComponent<engine::UiImage>();
 }

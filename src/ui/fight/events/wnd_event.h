@@ -135,7 +135,9 @@ public:
 
     Event1Result() { isALLWnd = false; }
 
-    void OnOpen(const GameEvent::EventAction& list, const std::string& title, const std::string& desc);
+    /// `picture`: the event's own sprite, shown when what the choice gives has no card.
+    void OnOpen(const GameEvent::EventAction& list, const std::string& title, const std::string& desc,
+                const std::string& picture = {});
     /// Takes what the choice gives, then closes.
     void BtnClick();
     /// Skips the loss for a rewarded video.
@@ -148,6 +150,8 @@ public:
     engine::Ref<engine::Label> TitleTxt, DescTxt, ItemNameTxt, TryTxt, BtnTxt, Btn2Txt;
     engine::Ref<engine::GameObject> ItemObj, ItemPassive, Btn, Btn2;
     engine::Ref<engine::UiImage> ItemIcon, ItemType, QualityBg;
+    /// The event's picture, in the card's place when neither card shows.
+    engine::Ref<engine::UiImage> ResultImg;
     engine::Ref<WndEvent> Window;
 
 protected:
@@ -155,7 +159,7 @@ protected:
     engine::Delegate<void()> ClickMethod(std::string_view method) override;
 
 private:
-    void CreateEvent(const GameEvent::EventAction& list, std::string desc);
+    void CreateEvent(const GameEvent::EventAction& list, std::string desc, const std::string& picture);
 
     /// The prepared effect: a copy of the taken list, applied by the confirm button.
     std::unique_ptr<GameEvent::EventAction> _click;

@@ -41,8 +41,8 @@ void WndFightPauseMono::BindNode(std::string_view name, engine::GameObject& obje
     Keep(name, object, "txtPause", txtPause) || Keep(name, object, "txtContinue", txtContinue) ||
         Keep(name, object, "txtHome", txtHome) || Keep(name, object, "txtTitle", txtTitle) ||
         Keep(name, object, "BoundaryTxt_Language", BoundaryTxt_Language) ||
-        Keep(name, object, "btnContinue", btnContinue) || Keep(name, object, "btnHome", btnHome) ||
-        Keep(name, object, "PassiveGrid", PassiveGrid) ||
+        Keep(name, object, "txtEmpty", txtEmpty) || Keep(name, object, "btnContinue", btnContinue) ||
+        Keep(name, object, "btnHome", btnHome) || Keep(name, object, "PassiveGrid", PassiveGrid) ||
         Keep(name, object, "CombinePassiveGrid", CombinePassiveGrid) ||
         Keep(name, object, "VerticleGrid", VerticleGrid) || Keep(name, object, "Boundary", Boundary) ||
         Keep(name, object, "SkillItemPrefab", SkillItemPrefab) ||
@@ -61,6 +61,7 @@ void WndFightPause::OnInit(WndFightPauseMono* view) {
     SetText(view->txtHome.TryGet(), kHomeText);
     SetText(view->txtPause.TryGet(), kPauseText);
     SetText(view->txtTitle.TryGet(), kTitleText);
+    SetText(view->txtEmpty.TryGet(), kEmptyText);
     SetButtonClick(view->btnContinue.TryGet(), VoidDelegate::Bind<&WndFightPause::OnClickContinue>(*this));
     SetButtonClick(view->btnHome.TryGet(), VoidDelegate::Bind<&WndFightPause::OnClickHome>(*this));
 }
@@ -114,6 +115,7 @@ void WndFightPause::OnOpen() {
         }
     }
     SetGridHeight(learnedGrid, static_cast<float>(Rows(i)) * kLearnedRow);
+    if (engine::Label* empty = view->txtEmpty.TryGet()) empty->GameObject().SetActive(i == 0);
     if (engine::GameObject* boundary = view->Boundary.TryGet()) boundary->Transform().SetAsLastSibling();
 
     int c = 0;

@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::Label> txtHome;
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::Label> BoundaryTxt_Language;
+    /// Stands in for the learned passives while there are none.
+    engine::Ref<engine::Label> txtEmpty;
     engine::Ref<engine::GameObject> btnContinue;
     engine::Ref<engine::GameObject> btnHome;
     /// The learned passives.
@@ -51,6 +53,7 @@ public:
     static constexpr int kPauseText = 2093;
     static constexpr int kTitleText = 2094;
     static constexpr int kBoundaryText = 2195;
+    static constexpr int kEmptyText = 2560;
     static constexpr float kGridWidth = 850;
     static constexpr int kColumns = 4;
     static constexpr float kLearnedRow = 295;

@@ -96,7 +96,9 @@ void ResultPanel::BindNode(std::string_view name, engine::GameObject& object) {
         {"RewardTitleTxt", &RewardTitleTxt},
         {"ClickTxt", &ClickTxt},
         {"txtDoubleReward", &txtDoubleReward},
-        {"rewardVIPTxt", &rewardVIPTxt}};
+        {"rewardVIPTxt", &rewardVIPTxt},
+        {"PlayerLvlTitleTxt", &PlayerLvlTitleTxt},
+        {"ExpTitleTxt", &ExpTitleTxt}};
     const std::map<std::string_view, engine::Ref<engine::GameObject>*> objects = {
         {"ItemPrefab", &ItemPrefab},  {"UnlockItemPrefab", &UnlockItemPrefab},
         {"CloseBtn", &CloseBtn},      {"btnDoubleReward", &btnDoubleReward},
@@ -203,6 +205,8 @@ void ResultPanel::SetTexts() {
     SetText(RewardTitleTxt, Text(kRewardsText));
     SetText(UnlockTitleTxt, Text(kUnlockText));
     SetText(ClickTxt, Text(kClickText));
+    SetText(PlayerLvlTitleTxt, Text(kPlayerLevelText));
+    SetText(ExpTitleTxt, Text(kPlayerExpText));
     SetText(txtDoubleReward, RefLanguageList::Instance().GetNewLanguage(kDoubleText, VipMultiple()));
 }
 

@@ -45,6 +45,9 @@ public:
     static constexpr int kDoubleText = 2237;
     static constexpr int kVipHintText = 2238;
     static constexpr int kClickText = 1014;
+    /// Captions of the player's level and experience.
+    static constexpr int kPlayerLevelText = 2561;
+    static constexpr int kPlayerExpText = 2562;
     /// Milliseconds of game time after the opening before the panel can be left.
     static constexpr int kExitDelayMillis = 1500;
 
@@ -89,6 +92,8 @@ public:
     // The layout's nodes.
     engine::Ref<engine::Label> TitleTxt, ReachLvlTitleTxt, ReachLvlTxt, ChapterTxt, PlayerLvlTxt, ExpTxt,
         ExceedTxt, UnlockTitleTxt, RewardTitleTxt, ClickTxt, txtDoubleReward, rewardVIPTxt;
+    /// What the level badge and the experience beside it are.
+    engine::Ref<engine::Label> PlayerLvlTitleTxt, ExpTitleTxt;
     engine::Ref<engine::Transform> Grid, UnlockGrid;
     engine::Ref<engine::GameObject> ItemPrefab, UnlockItemPrefab, CloseBtn, btnDoubleReward, goButton,
         RewardPanel, UnlockPanel;

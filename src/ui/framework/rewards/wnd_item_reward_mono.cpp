@@ -206,7 +206,8 @@ void WndItemRewardMono::FillEquip(const RewardData& data, bool chestReward) {
 void WndItemRewardMono::FillSkill(const RewardData& data, bool resultUnlock) {
     const PassiveData* row = RefPassiveList::Instance().Get(data.RewardParam);
     if (!row) return;
-    SetText(LabelOf(txtName), row->Name_Local());
+    // A name that shows its value ("Iron Heart +{0}%") takes it, as everywhere else.
+    SetText(LabelOf(txtName), RefPassiveList::Instance().GetName(*row));
     SetIcon(ImageOf(imgIcon), row->Icon_Id);
     if (!resultUnlock) return;
     CommonFunction::SetColor(LabelOf(txtName), GetQualityColor(row->Quality + 2));

@@ -4,6 +4,7 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
+#include "config/passive/ref_passive_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/render/model_image.h"
 #include "engine/ui/graphic.h"
@@ -60,10 +61,18 @@ protected:
             {"ID": 7, "RewardType": 10, "RewardParam": "1101"},
             {"ID": 8, "RewardType": 3, "RewardParam": "2"},
             {"ID": 9, "RewardType": 7, "RewardParam": "3001_1", "Name": 30},
-            {"ID": 10, "RewardType": 9, "RewardParam": "3001_3_8"}])");
+            {"ID": 10, "RewardType": 9, "RewardParam": "3001_3_8"},
+            {"ID": 11, "RewardType": 6, "RewardParam": "100030"},
+            {"ID": 12, "RewardType": 6, "RewardParam": "100031"}])");
+        game.Write("RefData/Passive.json", R"([
+            {"Id": "100030", "Name": "铁心 +{0}%", "English": "Iron Heart +{0}%", "ShowNameType": 2,
+             "Type": 16, "Quality": 2, "Value": 0.1, "Icon_Id": "Passive_100030", "MaxCount": 99},
+            {"Id": "100031", "Name": "利刃", "English": "Keen Edge", "Type": 4, "Quality": 1,
+             "Icon_Id": "Passive_100031", "MaxCount": 99}])");
         RefEquipList::Instance().Init();
         RefRelicList::Instance().Init();
         RefRewardList::Instance().Init();
+        RefPassiveList::Instance().Init();
     }
 
     static RewardData& Row(int id) { return *RefRewardList::Instance().Get(id); }
@@ -145,6 +154,21 @@ TEST_F(Rewards, QualitiesColoursAndLevelsOfItemsAndRelics) {
     EXPECT_EQ(cell.imgIcon->Transform().LocalPosition(), engine::Vec3(0, 0, 0)) << "keys are not raised";
     cell.SetData(Row(2), true, 0);
     EXPECT_EQ(cell.imgIcon->Transform().LocalPosition(), WndItemRewardMono::kRaisedIcon);
+}
+
+// A passive whose name shows its value used to show the bare "+{0}%" in the result's list of
+// unlocked passives: both forms of the cell put the value in, as the passive's own name does.
+TEST_F(Rewards, APassiveRewardShowsItsNameWithItsValue) {
+    WndItemRewardMono& cell = MakeCell(nullptr);
+    for (const bool unlockList : {true, false}) {
+        if (unlockList)
+            cell.SetDataResultUnLock(Row(11), true, 0);
+        else
+            cell.SetData(Row(11), true, 0);
+        EXPECT_EQ(cell.txtName->Text(), "Iron Heart +10%") << "unlock list: " << unlockList;
+    }
+    cell.SetDataResultUnLock(Row(12), true, 0);
+    EXPECT_EQ(cell.txtName->Text(), "Keen Edge") << "a name without a value stays as it is";
 }
 
 TEST_F(Rewards, AnEquipmentRewardWithoutItsRowHidesTheCell) {
