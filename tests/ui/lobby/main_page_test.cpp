@@ -196,13 +196,17 @@ TEST(MainPage, TheSeasonPassDotStaysWhileEitherCauseHolds) {
     EXPECT_FALSE(view->goSeasonPassRedPoint->ActiveSelf());
 }
 
-TEST(MainPage, EveryHeroStandsOnThePageInItsPageModel) {
+// The shipped table's heroes, read in a world of their own.
+std::vector<RoleData> ShippedHeroes() {
     std::vector<RoleData> heroes;
-    {
-        LobbyWorld tables;
-        RefRoleList::Instance().Init();
-        for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
-    }
+    LobbyWorld tables;
+    RefRoleList::Instance().Init();
+    for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
+    return heroes;
+}
+
+TEST(MainPage, EveryHeroStandsOnThePageInItsPageModel) {
+    const std::vector<RoleData> heroes = ShippedHeroes();
     ASSERT_FALSE(heroes.empty());
     for (const RoleData& role : heroes) {
         SCOPED_TRACE(role.Model);
@@ -241,12 +245,7 @@ TEST(MainPage, TheHerosIdleTurnsSwayWithoutTurningItsHeadOrBackToThePlayer) {
     constexpr float kMostHeadTurn = 12;
     constexpr float kMostBodyTurn = 30;
     constexpr int kSamples = 120;
-    std::vector<RoleData> heroes;
-    {
-        LobbyWorld tables;
-        RefRoleList::Instance().Init();
-        for (const RoleData& role : RefRoleList::Instance().Rows()) heroes.push_back(role);
-    }
+    const std::vector<RoleData> heroes = ShippedHeroes();
     ASSERT_FALSE(heroes.empty());
     for (const RoleData& role : heroes) {
         SCOPED_TRACE(role.Model);
