@@ -71,7 +71,9 @@ bool OpenFile(const std::string& path) {
         s.file = std::make_shared<spdlog::logger>("whirlsteel-file", sink);
         s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
         s.file->set_level(spdlog::level::trace);
-        s.file->flush_on(spdlog::level::warn);
+        // Every line reaches the disk as it is written: a game that crashes or is killed
+        // still leaves what it said before for the fault report.
+        s.file->flush_on(spdlog::level::trace);
         return true;
     } catch (const std::exception&) {
         s.file.reset();

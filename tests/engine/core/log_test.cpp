@@ -56,4 +56,12 @@ TEST_F(LogFile, LeavesDebugLinesOutUnlessAsked) {
         << "a sink gets every level";
 }
 
+TEST_F(LogFile, EachLineIsOnTheDiskBeforeTheFileCloses) {
+    engine::log::Info("content from here");
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find(" I content from here"), std::string::npos) << "a killed game keeps its lines";
+}
+
 }  // namespace
