@@ -333,7 +333,9 @@ void ScrollButton::Selected(bool value) {
     if (selected_ == value) return;
     selected_ = value;
     SetText();
-    if (engine::UiImage* icon = imgIcon.TryGet()) icon->SetSprite(data_.IconSelected);
+    // A locked tab keeps its padlock also when a guide opens its page by key: its own press
+    // still answers only with the lock's tip.
+    if (engine::UiImage* icon = imgIcon.TryGet()) icon->SetSprite(isLock_ ? lockIcon_ : data_.IconSelected);
     PlaceIcon(true);
 }
 

@@ -36,8 +36,6 @@ enum class HandPlace {
     Below,
     /// Upside down above the copy, half the tab bar's height plus `handY` over its centre.
     AboveBar,
-    /// Upright at an offset the step works out itself (the endless entry's row).
-    Computed,
 };
 
 struct StepRow {
@@ -85,7 +83,7 @@ inline constexpr std::array<StepRow, 16> kSteps{{
     {Step::CloseUpgrade,     0,             0,     0,   "",                 {1, 1, 1},       false, HandPlace::Below,   -160, true,  false},
     {Step::RelicSlot,        kTipTitle,     2300, -520, "Quality_glow_Blue", {1.1f, 1.1f, 1.1f}, true, HandPlace::Below, -220, false, true, 0.9f},
     {Step::ChooseRelic,      0,             0,     0,   "BtnUse_glow",      {1, 0.8f, 1},    false, HandPlace::Below,   -160, true,  false},
-    {Step::EndlessEntry,     kEndlessTitle, 2343,  0,   "BtnUse_glow",      {0.85f, 0.9f, 1}, false, HandPlace::Computed, 0,  false, true},
+    {Step::EndlessEntry,     kEndlessTitle, 2343,  0,   "BtnUse_glow",      {0.85f, 0.9f, 1}, false, HandPlace::Below,   -160, false, true},
     {Step::TalentRow,        kTipTitle,     2302, -200, "BtnUse_glow",      {1.2f, 0.9f, 1}, true,  HandPlace::Below,   -140, true,  true},
     {Step::ExtraWeapon,      kTipTitle,     2295, -300, "",                 {1, 1, 1},       false, HandPlace::AboveBar, 80,  true,  false, 0.9f},
 }};
@@ -101,10 +99,10 @@ static_assert(InStepOrder(), "the rows follow the steps' order");
 /// The row of a step.
 constexpr const StepRow& RowOf(Step step) { return kSteps[static_cast<size_t>(step)]; }
 
-/// The endless entry's box height and hand offset from its fight button, by the entry's row:
-/// the lower rows have the box above them.
+/// The endless entry's box height, by the entry's row: the lower rows have the box above them.
+/// The hand needs no such row term: it is placed from the fight button's place on the screen,
+/// so it stands under that button on every row.
 constexpr float EndlessBoxY(int index) { return index >= 2 ? 600.0f : -400.0f; }
-constexpr float EndlessHandY(int index) { return 425.0f - 275.0f * static_cast<float>(index); }
 
 /// The hand's offset from the copy for a row, given the tab bar's height.
 constexpr engine::Vec2 HandOffset(const StepRow& row, float barHeight) {

@@ -418,8 +418,7 @@ engine::GameObject* WndToutorial::Highlight(const StepRow& row, const Lift& lift
     copies_.emplace_back(lifted);
     current_ = engine::Ref<engine::GameObject>(lifted);
     press_ = engine::Ref<engine::GameObject>(pressAt->GameObject());
-    const engine::Vec2 offset =
-        row.hand == tutorial::HandPlace::Computed ? lift.handOffset : tutorial::HandOffset(row, BarHeight());
+    const engine::Vec2 offset = tutorial::HandOffset(row, BarHeight());
     engine::Transform* handAt = lift.handPart.empty() ? copy : FindNamed(*copy, lift.handPart);
     if (view->rectPoint) {
         const bool upsideDown = row.hand == tutorial::HandPlace::AboveBar;
@@ -774,7 +773,6 @@ void WndToutorial::EndlessEntryStep() {
     lift.glowPart = "Btn_Fight";
     lift.handPart = "Btn_Fight";
     lift.boxY = tutorial::EndlessBoxY(index);
-    lift.handOffset = {0, tutorial::EndlessHandY(index)};
     engine::Ref<WndChallengeItem> real(entry);
     engine::GameObject* copy = Highlight(RowOf(Step::EndlessEntry), lift, [this, real] {
         OnClose();

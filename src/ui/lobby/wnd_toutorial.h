@@ -179,8 +179,6 @@ private:
         bool wholeCell = false;
         /// The named part of the copy that the hand points at (the copy itself when empty).
         std::string_view handPart;
-        /// The hand's offset when the row leaves it to the step.
-        engine::Vec2 handOffset{};
         /// The box height when the row leaves it to the step.
         std::optional<float> boxY;
     };

@@ -15,6 +15,7 @@
 #include "lobby_world.h"
 #include "profile/lobby/mgr_new_main.h"
 #include "ui/framework/base_mono.h"
+#include "ui/framework/common/common_widgets.h"
 #include "ui/lobby/scroll_panel.h"
 
 namespace game {
@@ -47,6 +48,7 @@ public:
         const auto* layout = engine::World::Current().Get<engine::Resources>().Load<engine::Layout>(
             "UI/Layouts/Lobby/ScrollPanel");
         layout->Instantiate(&object->Transform(), panel);
+        panel->imgLock = CommonFunction::loadSprite("UI/Icon_Lock");
         const char* keys[] = {"shop", "equip", "", "Talent", "endless"};
         for (int i = 0; i < 5; ++i) {
             engine::Ref<engine::GameObject> page =
@@ -58,6 +60,7 @@ public:
             item.TitleId = 1023;
             item.WndMono = engine::Ref<BaseMono>(pages.back());
             item.ParamKey = keys[i];
+            item.IconSelected = CommonFunction::loadSprite("UI/Icon_Blades");
             panel->ItemData.push_back(item);
         }
         panel->Init();
@@ -110,9 +113,16 @@ TEST(LobbyPager, SwipesSkipLockedPagesAndNeedOneFastStep) {
     pager.Swipe(60);
     EXPECT_EQ(pager.Listener().CurIndex, 0) << "nothing lies left of the first page";
 
-    // A tutorial may open a locked page by key, in any case.
+    // A tutorial may open a locked page by key, in any case; its tab keeps the padlock, on
+    // the page and after it.
+    const engine::Sprite* padlock = pager.Tab(3).imgIcon->Sprite();
+    ASSERT_NE(padlock, pager.panel->ItemData[3].IconSelected);
     pager.panel->SendBtnClick("TALENT");
     EXPECT_EQ(pager.Listener().CurIndex, 3);
+    EXPECT_EQ(pager.Tab(3).imgIcon->Sprite(), padlock);
+    pager.panel->SendBtnClick("equip");
+    EXPECT_EQ(pager.Tab(3).imgIcon->Sprite(), padlock);
+    pager.panel->SendBtnClick("TALENT");
     EXPECT_EQ(pager.panel->GetBtnTransform("Endless"), &pager.Tab(4).Transform());
     EXPECT_EQ(pager.panel->GetBtnTransform("trial"), nullptr);
 }

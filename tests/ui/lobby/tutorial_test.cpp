@@ -324,11 +324,10 @@ TEST(LobbyTutorial, TheEndlessEntryIsTheFirstUncoveredOneAndItsRunIsFree) {
         int open;  // the entry left uncovered, or -1 for none
         int chosen;
         float boxY;
-        float handY;
     } cases[] = {
-        {"every entry covered: the first", -1, 0, -400, 425},
-        {"a low entry has the box above it", 3, 3, 600, -400},
-        {"the second entry", 1, 1, -400, 150},
+        {"every entry covered: the first", -1, 0, -400},
+        {"a low entry has the box above it", 3, 3, 600},
+        {"the second entry", 1, 1, -400},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,7 +342,13 @@ TEST(LobbyTutorial, TheEndlessEntryIsTheFirstUncoveredOneAndItsRunIsFree) {
         world.Tutorial().EndlessEntryStep();
         EXPECT_EQ(world.Copied(), "ChallengeItem" + std::to_string(c.chosen));
         EXPECT_FLOAT_EQ(world.BoxY(), c.boxY);
-        EXPECT_FLOAT_EQ(world.Tutorial().HandOffsetNow().y, c.handY);
+        // On every row the hand stands under the copied fight button, its fingertip at the
+        // button's lower edge.
+        engine::Transform* fight = world.Tutorial().CurrentCopy()->Transform().Find("Btn_Fight");
+        ASSERT_NE(fight, nullptr);
+        const engine::Rect button = fight->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+        const engine::Rect hand = world.layer->rectPoint->WorldRect();
+        EXPECT_NEAR(hand.y + hand.height, button.y, 0.5f);
         engine::Transform* mask = world.Tutorial().CurrentCopy()->Transform().Find("UnUseMask");
         ASSERT_NE(mask, nullptr);
         EXPECT_FALSE(mask->GameObject().ActiveSelf()) << "the copy shows uncovered";
