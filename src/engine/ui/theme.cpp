@@ -88,6 +88,8 @@ bool ReadStyle(const std::string& file, const std::string& name, const json& spe
             style.wrap = value.get<bool>();
         } else if (key == "shrink" && value.is_boolean()) {
             style.shrinkToFit = value.get<bool>();
+        } else if (key == "rich" && value.is_boolean()) {
+            style.richText = value.get<bool>();
         } else if (key == "align" && value.is_string()) {
             bool found = false;
             for (const auto& [text, anchor] : kAnchors)

@@ -15,7 +15,8 @@
 ///
 /// A text style lists `font`, `size`, `color` and `outline` (a colour; its width is 9.5% of
 /// the size unless `outlineWidth` is given, and it repeats `shadow` x size lower), plus any
-/// of `embolden`, `lineSpacing`, `align`, `wrap`, `shrink`, `minSize`. A part is a layout
+/// of `embolden`, `lineSpacing`, `align`, `wrap`, `shrink`, `minSize`, `rich` (false: the
+/// text is plain, its markup drawn as it stands). A part is a layout
 /// node (see `layout_file.h`) that layouts name by `"part"`; `"base"` in a part inherits
 /// another part. Colours are `#RRGGBB`, `#RRGGBBAA` or a name from `colors`.
 #include <array>

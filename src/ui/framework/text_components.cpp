@@ -1,6 +1,7 @@
 #include "ui/framework/text_components.h"
 
 #include <cmath>
+#include <vector>
 
 #include "config/text/ref_language_list.h"
 #include "config/text/system_language.h"
@@ -20,8 +21,11 @@ constexpr std::string_view kTraditionalChinese = "Chinese2";
 // The shrinking goes on only while the size is still this or more.
 constexpr int kSmallestShrinkingSize = 6;
 
+// Only rich-text labels follow the language's font. A plain one keeps its own: the name of a
+// language, say, reads in that language's script whichever is chosen.
 void CollectLabels(const engine::GameObject& root, std::vector<engine::Label*>& out) {
     root.GetComponentsInChildren(out, /*includeInactive=*/true);
+    std::erase_if(out, [](const engine::Label* label) { return !label->Style().richText; });
 }
 
 }  // namespace

@@ -19,15 +19,15 @@ class Label;
 
 namespace game {
 
-/// The labels below an object, inactive ones included.
+/// The rich-text labels below an object, inactive ones included.
 class UITextCollecter final : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Label>> texts;
 
     void Fill(const std::vector<engine::Label*>& labels);
-    /// `texts` = the labels below this object now.
+    /// `texts` = the rich-text labels below this object now.
     void GetAllText();
-    /// Gives each label below (collected afresh, not kept) the switcher's font.
+    /// Gives each rich-text label below (collected afresh, not kept) the switcher's font.
     void RefreshFont();
 };
 

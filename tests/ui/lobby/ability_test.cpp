@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
+#include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "lobby_world.h"
 #include "ui/framework/passives/wnd_ability_sub_item.h"
 #include "ui/framework/view_builder.h"
@@ -214,6 +220,86 @@ TEST_F(Codex, EveryBindingStartsWithEmptyPools) {
         engine::Transform* row = &view->GridTrans->Transform().Child(static_cast<int>(i));
         EXPECT_EQ(row->Parent(), &view->GridTrans->Transform());
     }
+}
+
+engine::Rect WorldRect(const engine::GameObject& object) {
+    const engine::RectTransform* rect = engine::RectOf(object);
+    return rect ? rect->WorldRect() : engine::Rect{};
+}
+
+void Steps(engine::World& world, int count) {
+    for (int i = 0; i < count; ++i) world.Step();
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 1.0f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+// The shipped codex on a screen: every chapter's cells lie whole inside their row, and a drag or
+// the wheel scrolls the list from anywhere in it, down to its very end.
+TEST(CodexOnScreen, EveryCellSitsInItsRowAndTheListScrollsToItsLastRow) {
+    LobbyWorld lobby;
+    RefPassiveList::Instance().Init();
+    RefCombinePassiveList::Instance().Init();
+    GameDataManager::CurrentLevel.Set(1);
+    engine::World& world = lobby.game.World();
+    world.Get<engine::EventSystem>();
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* view = BuildView<WndAbilityMono>("UI/Layouts/Lobby/WndAbility", &canvas->Transform());
+    ASSERT_NE(view, nullptr);
+    WndAbility::Instance().OnInit(view);
+    WndAbility::Instance().OnOpen();
+    Steps(world, 6);
+
+    engine::Transform& content = view->GridTrans->Transform();
+    ASSERT_GT(content.ChildCount(), 2);
+    size_t widest = 0;
+    for (engine::Transform* child : content.Children()) {
+        const auto* row = child->GameObject().GetComponent<WndAbilityItem>();
+        if (!row) continue;
+        const engine::Rect frame = WorldRect(row->GameObject());
+        const auto& cells = row->GridTrans->Transform().Children();
+        widest = std::max(widest, cells.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const engine::Rect cell = WorldRect(cells[i]->GameObject());
+            EXPECT_TRUE(Inside(cell, frame)) << "chapter " << row->UnlockTxt->Text() << ", cell " << i;
+        }
+    }
+    EXPECT_GE(widest, 6u) << "the shipped tables give a chapter six passives";
+
+    engine::GameObject& list = content.Parent()->GameObject();
+    auto* scroll = list.GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const engine::Rect shown = WorldRect(list);
+    // In the gap between the first two chapter rows, which the list itself must take.
+    const engine::Rect first = WorldRect(content.Child(1).GameObject());
+    const engine::Vec2 gap{shown.x + shown.width / 2, first.y - 10};
+    engine::Input& input = world.Get<engine::Input>();
+    input.PushPointerDown(1, gap);
+    world.Step();
+    for (int i = 1; i <= 20; ++i) {
+        input.PushPointerMove(1, gap + engine::Vec2{0, 15.0f * static_cast<float>(i)});
+        world.Step();
+    }
+    input.PushPointerUp(1, gap + engine::Vec2{0, 300});
+    Steps(world, 30);
+    EXPECT_LT(scroll->NormalizedPosition().y, 0.99f) << "the drag did not scroll the list";
+    // The wheel, over whatever passes under the pointer, brings the list to its end, where the
+    // last row shows whole.
+    input.PushPointerMove(1, gap);
+    for (int notch = 0; notch < 120; ++notch) {
+        input.PushWheel({0, -1});
+        world.Step();
+    }
+    Steps(world, 60);
+    const engine::Rect last = WorldRect(content.Child(content.ChildCount() - 1).GameObject());
+    EXPECT_TRUE(Inside(last, shown)) << "the last row: y " << last.y << " h " << last.height << "; view y "
+                                     << shown.y << " h " << shown.height;
 }
 
 }  // namespace

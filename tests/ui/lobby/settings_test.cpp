@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/platform/app_version.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text/markup.h"
+#include "engine/ui/text/text_engine.h"
 #include "engine/ui/widgets.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "lobby_world.h"
+#include "ui/framework/text_components.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/wnd_new_setting.h"
 
@@ -100,6 +106,42 @@ TEST(Settings, ALanguageChangeIsSavedAndToldToTheLobbyOnce) {
     Press(view->objToggleChinese2.TryGet());
     WndNewSetting::Instance().OnData();
     EXPECT_TRUE(view->objToggleChinese2->IsOn()) << "the saved language shows on at the next look";
+}
+
+// Each language is named in its own script whichever language is chosen: the traditional
+// font, which draws simplified characters in traditional forms, leaves the names alone.
+TEST(Settings, EachLanguageIsNamedInItsOwnScriptInEveryLanguage) {
+    LobbyWorld lobby;
+    WndNewSettingMono* view = OpenSettings();
+    ASSERT_NE(view, nullptr);
+    auto& collector = view->GameObject().AddComponent<UITextCollecter>();
+    auto& switcher = engine::GameObject::Create("Fonts")->AddComponent<MgrUIText>();
+    switcher.Init(&collector);
+    lobby.game.World().Step();  // the switcher starts following the language
+    const struct {
+        engine::Ref<engine::Toggle> WndNewSettingMono::*toggle;
+        const char* name;
+    } names[] = {{&WndNewSettingMono::objToggleChinese, "简体中文"},
+                 {&WndNewSettingMono::objToggleEnglish, "English"},
+                 {&WndNewSettingMono::objToggleChinese2, "繁體中文"}};
+    engine::TextEngine& text = engine::TextEngine::Current();
+    for (auto chosen : {&WndNewSettingMono::objToggleChinese2, &WndNewSettingMono::objToggleChinese,
+                        &WndNewSettingMono::objToggleEnglish, &WndNewSettingMono::objToggleChinese2}) {
+        Press((view->*chosen).TryGet());
+        for (const auto& n : names) {
+            std::vector<engine::Label*> labels;
+            (view->*n.toggle)->GameObject().GetComponentsInChildren(labels);
+            const auto named =
+                std::ranges::find_if(labels, [](const engine::Label* l) { return !l->Text().empty(); });
+            ASSERT_NE(named, labels.end()) << n.name;
+            const engine::Label* label = *named;
+            EXPECT_EQ(label->Text(), n.name);
+            for (char32_t c : engine::ParseMarkup(n.name, false).chars)
+                EXPECT_EQ(text.DrawnCharacter(c, label->Style().font), c)
+                    << n.name << " in " << SystemLanguage.Get() << " draws with " << label->Style().font;
+        }
+    }
+    EXPECT_EQ(view->txtTitle->Style().font, "Display.zhTW") << "the window's other texts take the font";
 }
 
 }  // namespace

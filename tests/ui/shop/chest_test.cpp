@@ -11,6 +11,9 @@
 #include "config/reward/ref_reward_list.h"
 #include "engine/core/clock.h"
 #include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/json/json_utility_plus.h"
@@ -234,6 +237,31 @@ TEST_F(ChestWindow, EveryDropIsGrantedAlsoBeyondTheGrid) {
     Window().OpenOnClickADS(nullptr);
     ASSERT_TRUE(world.PayVideo());
     EXPECT_EQ(OwnedEquips(), 17u);
+}
+
+TEST_F(ChestWindow, EachNameInTheGridStaysInItsOwnColumn) {
+    Window().OpenChest_Custom(1, 15, 2);
+    world.Play(12);
+    ASSERT_EQ(ShownCells(), static_cast<int>(WndChestRewardMono::kCells));
+    // Long names, two of them sharing a word as neighbours do when they run together.
+    const char* names[] = {"Thunderplume", "Thunder Chalice", "Ember Hourglass", "Bloodrage: Might"};
+    for (size_t i = 0; i < view->wndItems.size(); ++i) view->wndItems[i]->txtName->SetText(names[i % 4]);
+    view->GameObject().AddComponent<engine::Canvas>();
+    engine::UiSystem::Current().RebuildNow();
+
+    auto rectOf = [](const engine::GameObject& object) { return engine::RectOf(object)->WorldRect(); };
+    for (size_t i = 0; i < view->wndItems.size(); ++i) {
+        const engine::Label& name = *view->wndItems[i]->txtName;
+        EXPECT_TRUE(name.Layout().fits) << name.Text() << " in cell " << i;
+        const engine::Rect box = rectOf(name.GameObject());
+        for (size_t j = 0; j < view->wndItems.size(); ++j) {
+            if (j == i) continue;
+            EXPECT_FALSE(box.Overlaps(rectOf(view->wndItems[j]->txtName->GameObject())))
+                << "name " << i << " on name " << j;
+            EXPECT_FALSE(box.Overlaps(rectOf(view->wndItems[j]->GameObject())))
+                << "name " << i << " on cell " << j;
+        }
+    }
 }
 
 TEST_F(ChestWindow, TheVideoChestFillsTheNextHiddenCellsOnce) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "config/reward/ref_reward_list.h"
 #include "config/role/ref_role_list.h"
 #include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
 #include "config/vip/ref_vip_list.h"
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 #include "foundation/core/prefs.h"
 #include "profile/save/game_data_manager.h"
 #include "services/ads/ads_manager.h"
@@ -257,6 +260,37 @@ TEST_F(VipWindows, TheWindowWearsItsTitleClearOfTheLevelStrip) {
         engine::GameObject* object = names->Find(below);
         ASSERT_NE(object, nullptr) << below;
         EXPECT_FALSE(frame(*banner).Overlaps(frame(*object))) << below;
+    }
+}
+
+TEST_F(VipWindows, EveryLevelsPrivilegesFitTheirSheetClearOfItsEdges) {
+    // Measured from the glyphs' quads, which reach some way above the letters and below them.
+    constexpr float kInnerMarginPx = 8;
+    const auto* names = vip->GameObject().GetComponent<engine::LayoutNames>();
+    ASSERT_NE(names, nullptr);
+    engine::GameObject* sheet = names->Find("Sheet");
+    ASSERT_NE(sheet, nullptr);
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        SystemLanguage.Set(language);
+        for (const VIPData& row : RefVIPList::Instance().Rows()) {
+            Save::VIP_Level.Set(row.Id);
+            WndVIP::Instance().OnOpen();
+            engine::UiSystem::Current().RebuildNow();
+            const engine::Label& text = *vip->txtPrivilege;
+            const engine::TextLayout& laid = text.Layout();
+            EXPECT_TRUE(laid.fits) << language << " V" << row.Id;
+            ASSERT_FALSE(laid.glyphs.empty());
+            // Glyphs are placed from the box's lower-left corner.
+            const engine::Rect box = engine::RectOf(text.GameObject())->WorldRect();
+            const engine::Rect edge = engine::RectOf(*sheet)->WorldRect();
+            float top = laid.glyphs.front().rect.y, bottom = top;
+            for (const auto& glyph : laid.glyphs) {
+                top = std::max(top, glyph.rect.y + glyph.rect.height);
+                bottom = std::min(bottom, glyph.rect.y);
+            }
+            EXPECT_GE(edge.y + edge.height - (box.y + top), kInnerMarginPx) << language << " V" << row.Id;
+            EXPECT_GE(box.y + bottom - edge.y, kInnerMarginPx) << language << " V" << row.Id;
+        }
     }
 }
 
