@@ -13,7 +13,11 @@ inline engine::Rect InkRect(const engine::Label& label) {
     const auto* box = label.GameObject().GetComponent<engine::RectTransform>();
     const engine::TextLayout& layout = label.Layout();
     if (!box || layout.glyphs.empty()) return {};
+    // The glyphs are placed in the box's own pixels; a scaled card scales them with it.
     const engine::Rect frame = box->WorldRect();
+    const engine::Rect own = box->Rect();
+    const float scaleX = own.width > 0 ? frame.width / own.width : 1.0f;
+    const float scaleY = own.height > 0 ? frame.height / own.height : 1.0f;
     float left = layout.glyphs.front().rect.x, bottom = layout.glyphs.front().rect.y;
     float right = left, top = bottom;
     for (const auto& glyph : layout.glyphs) {
@@ -22,7 +26,7 @@ inline engine::Rect InkRect(const engine::Label& label) {
         right = std::max(right, glyph.rect.x + glyph.rect.width);
         top = std::max(top, glyph.rect.y + glyph.rect.height);
     }
-    return {frame.x + left, frame.y + bottom, right - left, top - bottom};
+    return {frame.x + left * scaleX, frame.y + bottom * scaleY, (right - left) * scaleX, (top - bottom) * scaleY};
 }
 
 /// The gap between two rectangles along x when they share some height, else along y; negative
