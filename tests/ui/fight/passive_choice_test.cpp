@@ -239,11 +239,13 @@ TEST(PassiveChoice, EveryCardTitleKeepsAMarginInsideItsCard) {
             for (const PassiveData& row : RefPassiveList::Instance().Rows()) {
                 title->SetText(RefPassiveList::Instance().GetName(row));
                 engine::UiSystem::Current().RebuildNow();
-                SCOPED_TRACE(std::string(language) + ", " + title->Text() + ", raster scale " + std::to_string(scale));
+                SCOPED_TRACE(std::string(language) + ", " + title->Text() + ", raster scale " +
+                             std::to_string(scale));
                 // In the card's own pixels: it may be drawn scaled.
                 const auto* rect = card.GetComponent<engine::RectTransform>();
                 const float cardScale = rect->WorldRect().width / rect->Rect().width;
-                EXPECT_GE(game::test_windows::Inset(game::test_windows::InkRect(*title), rect->WorldRect()) / cardScale,
+                EXPECT_GE(game::test_windows::Inset(game::test_windows::InkRect(*title), rect->WorldRect()) /
+                              cardScale,
                           kTitleMargin);
                 EXPECT_EQ(title->Layout().lineCount, 1);
                 EXPECT_GE(title->Layout().fontSize, engine::kSmallestLabelSize);

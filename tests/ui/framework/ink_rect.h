@@ -26,7 +26,8 @@ inline engine::Rect InkRect(const engine::Label& label) {
         right = std::max(right, glyph.rect.x + glyph.rect.width);
         top = std::max(top, glyph.rect.y + glyph.rect.height);
     }
-    return {frame.x + left * scaleX, frame.y + bottom * scaleY, (right - left) * scaleX, (top - bottom) * scaleY};
+    return {frame.x + left * scaleX, frame.y + bottom * scaleY, (right - left) * scaleX,
+            (top - bottom) * scaleY};
 }
 
 /// The gap between two rectangles along x when they share some height, else along y; negative

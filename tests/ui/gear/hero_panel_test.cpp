@@ -5,6 +5,8 @@
 #include <string>
 
 #include "config/gear/ref_relic_group_list.h"
+#include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
@@ -19,8 +21,6 @@
 #include "profile/common/common_time.h"
 #include "profile/items/role_info.h"
 #include "profile/save/keys_shop.h"
-#include "config/text/ref_language_list.h"
-#include "config/text/system_language.h"
 #include "support/log_guard.h"
 #include "ui/framework/common/common_currency.h"
 #include "ui/framework/ink_rect.h"
@@ -415,10 +415,12 @@ TEST_F(HeroPanel, TheImproveButtonKeepsClearOfTheUpgradeButton) {
             SCOPED_TRACE(std::string(language) + " at a raster scale of " + std::to_string(scale));
             SystemLanguage.Set(language);
             caption->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
-            caption->SetText(RefLanguageList::Instance().GetNewLanguage(kImproveLimitText, kFirstImproveLevel));
+            caption->SetText(
+                RefLanguageList::Instance().GetNewLanguage(kImproveLimitText, kFirstImproveLevel));
             engine::UiSystem::Current().RebuildNow();
             const engine::Rect improve = rectOf(view->Btn_Improve);
-            EXPECT_GT(test_windows::Clearance(rectOf(view->Btn_Upgrade), improve), 0.0f) << "the buttons overlap";
+            EXPECT_GT(test_windows::Clearance(rectOf(view->Btn_Upgrade), improve), 0.0f)
+                << "the buttons overlap";
             EXPECT_GE(test_windows::Inset(test_windows::InkRect(*caption), improve), 0.0f)
                 << caption->Text() << " leaves its button";
         }

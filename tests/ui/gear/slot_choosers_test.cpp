@@ -234,7 +234,8 @@ TEST_F(SlotChoosers, EveryRowsTextsKeepClearOfItsButton) {
                 engine::UiSystem::Current().RebuildNow();
                 const engine::Rect button = row.equipBtn->GetComponent<engine::RectTransform>()->WorldRect();
                 for (const engine::Label* label : texts)
-                    EXPECT_GE(test_windows::Clearance(test_windows::InkRect(*label), button), kClearanceToButton)
+                    EXPECT_GE(test_windows::Clearance(test_windows::InkRect(*label), button),
+                              kClearanceToButton)
                         << label->Text();
                 EXPECT_GT(test_windows::Clearance(test_windows::InkRect(*row.mainPropertyDes),
                                                   test_windows::InkRect(*row.partPropertyDes)),

@@ -339,8 +339,10 @@ TEST_F(DailyTaskWindow, TheToggleAndItsCaptionKeepClearOfBothButtons) {
             const engine::Rect ink = test_windows::InkRect(*label);
             EXPECT_GE(test_windows::Inset(ink, toggle), 0.0f) << label->Text() << " leaves the toggle";
             for (const char* button : {"goGet", "tripleGet"}) {
-                EXPECT_GT(test_windows::Clearance(toggle, rectOf(button)), 0.0f) << "the toggle under " << button;
-                EXPECT_GT(test_windows::Clearance(ink, rectOf(button)), 0.0f) << label->Text() << " under " << button;
+                EXPECT_GT(test_windows::Clearance(toggle, rectOf(button)), 0.0f)
+                    << "the toggle under " << button;
+                EXPECT_GT(test_windows::Clearance(ink, rectOf(button)), 0.0f)
+                    << label->Text() << " under " << button;
             }
         }
     }
