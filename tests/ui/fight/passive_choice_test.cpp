@@ -15,7 +15,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_endless.h"
@@ -43,6 +46,7 @@
 #include "ui/fight/pause/wnd_fight_pause.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/event_trigger_listener.h"
+#include "ui/framework/ink_rect.h"
 
 namespace {
 
@@ -210,6 +214,44 @@ TEST(PassiveChoice, CardsShowTheLevelThatTakingThemReaches) {
         f.Panel().ItemArr[2]->OnClick(nullptr);
         f.Confirm().OnClick();
         EXPECT_EQ(f.Copies("100012"), 2);
+    }
+}
+
+// Every passive's name on a level-up card, in every language and at the window sizes of a phone
+// and of the full screen: one line that keeps a margin inside the card's rim, shrunk if it must
+// be but never below the smallest label size.
+TEST(PassiveChoice, EveryCardTitleKeepsAMarginInsideItsCard) {
+    // The card's ink rim and the face's inner panel take this much of each side.
+    constexpr float kTitleMargin = 24;
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        Choice f(false, language);
+        Save::SkillPanel2Choosen.Set("100007|100049|100012");
+        f.Panel().OnOpen(false);
+        ASSERT_FALSE(f.Panel().ItemArr.empty());
+        game::UIPassiveItem& card = *f.Panel().ItemArr.front();
+        engine::Label* title = card.NameTxt.TryGet();
+        ASSERT_NE(title, nullptr);
+        title->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+        engine::TextEngine& text = engine::TextEngine::Current();
+        const float screenScale = text.RasterScale();
+        for (const float scale : {400.0f / 1080.0f, 1.0f}) {
+            text.SetRasterScale(scale);
+            for (const PassiveData& row : RefPassiveList::Instance().Rows()) {
+                title->SetText(RefPassiveList::Instance().GetName(row));
+                engine::UiSystem::Current().RebuildNow();
+                SCOPED_TRACE(std::string(language) + ", " + title->Text() + ", raster scale " +
+                             std::to_string(scale));
+                // In the card's own pixels: it may be drawn scaled.
+                const auto* rect = card.GetComponent<engine::RectTransform>();
+                const float cardScale = rect->WorldRect().width / rect->Rect().width;
+                EXPECT_GE(game::test_windows::Inset(game::test_windows::InkRect(*title), rect->WorldRect()) /
+                              cardScale,
+                          kTitleMargin);
+                EXPECT_EQ(title->Layout().lineCount, 1);
+                EXPECT_GE(title->Layout().fontSize, engine::kSmallestLabelSize);
+            }
+        }
+        text.SetRasterScale(screenScale);
     }
 }
 

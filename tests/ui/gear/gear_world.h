@@ -33,9 +33,10 @@ public:
         return view;
     }
 
-    /// The hero panel bound to its shipped layout with its sub-panels hosted, and opened.
-    WndRelicPanelMono* OpenRelicPanel() {
-        auto* view = BuildView<WndRelicPanelMono>("UI/Layouts/Lobby/WndRelicPanel", nullptr);
+    /// The hero panel bound to its shipped layout with its sub-panels hosted, and opened; under
+    /// `parent` (a canvas, for a test that measures it) or as a top object.
+    WndRelicPanelMono* OpenRelicPanel(engine::Transform* parent = nullptr) {
+        auto* view = BuildView<WndRelicPanelMono>("UI/Layouts/Lobby/WndRelicPanel", parent);
         if (!view) return nullptr;
         view->HostSubPanels();
         WndRelicPanel::Instance().OnInit(&view->GameObject());

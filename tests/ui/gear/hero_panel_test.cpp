@@ -5,10 +5,15 @@
 #include <string>
 
 #include "config/gear/ref_relic_group_list.h"
+#include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/platform/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
@@ -18,6 +23,7 @@
 #include "profile/save/keys_shop.h"
 #include "support/log_guard.h"
 #include "ui/framework/common/common_currency.h"
+#include "ui/framework/ink_rect.h"
 #include "ui/gear/choosers/wnd_equip_chosen_list.h"
 #include "ui/gear/choosers/wnd_feed_chosen_lists.h"
 #include "ui/gear/choosers/wnd_relic_chosen_list.h"
@@ -381,6 +387,46 @@ TEST_F(HeroPanel, ThePortraitAtItsLargestStaysInsideItsFrame) {
     EXPECT_LE(portrait.width, ring.width * kFaceShare);
     EXPECT_LE(portrait.height, ring.width * kFaceShare);
     EXPECT_NEAR(portrait.x + portrait.width / 2, ring.x + ring.width / 2, 1) << "centred in it";
+}
+
+// The upgrade button and the improve button beside it share the panel's foot: at the window
+// sizes of a phone and of the full screen and in every language they keep apart, and the
+// improve caption's letters stay on their button.
+TEST_F(HeroPanel, TheImproveButtonKeepsClearOfTheUpgradeButton) {
+    constexpr int kImproveLimitText = 2198;
+    constexpr int kFirstImproveLevel = 10;
+    SetHero(9, 0);
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    WndRelicPanelMono* view = world.OpenRelicPanel(&canvas->Transform());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(Shown(view->Btn_Upgrade) && Shown(view->Btn_Improve));
+    engine::Label* caption = view->Btn_Improve_txt.TryGet();
+    ASSERT_NE(caption, nullptr);
+    const auto rectOf = [](const engine::Ref<engine::GameObject>& object) {
+        return object->GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    engine::TextEngine& text = engine::TextEngine::Current();
+    const float screenScale = text.RasterScale();
+    for (const float scale : {400.0f / 1080.0f, 1.0f}) {
+        text.SetRasterScale(scale);
+        for (const char* language : {"English", "Chinese", "Chinese2"}) {
+            SCOPED_TRACE(std::string(language) + " at a raster scale of " + std::to_string(scale));
+            SystemLanguage.Set(language);
+            caption->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+            caption->SetText(
+                RefLanguageList::Instance().GetNewLanguage(kImproveLimitText, kFirstImproveLevel));
+            engine::UiSystem::Current().RebuildNow();
+            const engine::Rect improve = rectOf(view->Btn_Improve);
+            EXPECT_GT(test_windows::Clearance(rectOf(view->Btn_Upgrade), improve), 0.0f)
+                << "the buttons overlap";
+            EXPECT_GE(test_windows::Inset(test_windows::InkRect(*caption), improve), 0.0f)
+                << caption->Text() << " leaves its button";
+        }
+    }
+    text.SetRasterScale(screenScale);
+    SystemLanguage.Set("English");
 }
 
 TEST_F(HeroPanel, ABindingToANewViewDropsTheOldCellsAndTimer) {

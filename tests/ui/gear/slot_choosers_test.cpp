@@ -6,10 +6,14 @@
 
 #include "config/gear/ref_relic_group_list.h"
 #include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text/text_engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "profile/common/common_time.h"
 #include "ui/framework/common/common_quality.h"
+#include "ui/framework/ink_rect.h"
 #include "ui/gear/cells/item_look.h"
 #include "ui/gear/chooser_world.h"
 
@@ -187,6 +191,61 @@ TEST_F(SlotChoosers, ImproveModeSaysWhatARefineTakesEvenWithNothingToChoose) {
 
     Equip().OnOpen(EquipType::Weapon, "Weapon_1");
     EXPECT_FALSE(Equip().improveTips->GameObject().ActiveInHierarchy());
+}
+
+// A row's texts beside its button, for every weapon of the table in every language and at the
+// window sizes of a phone and of the full screen: the letters of the name, the description and
+// the property line keep a finger's width from the button, and the description does not run
+// into the property line under it.
+TEST_F(SlotChoosers, EveryRowsTextsKeepClearOfItsButton) {
+    constexpr float kClearanceToButton = 24;
+    constexpr int kEquipMode = 0;
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    ASSERT_TRUE(world.panelView);
+    world.panelView->Transform().SetParent(&canvas->Transform(), false);
+    world.GiveEquip(kQ1Sword);
+    world.ReadLists();
+    Equip().OnOpen(EquipType::Weapon, "Weapon_1");
+    world.Step();
+    const std::vector<WndEquipChosenListItem*> rows = ShownRows<WndEquipChosenListItem>(Equip());
+    ASSERT_FALSE(rows.empty());
+    WndEquipChosenListItem& row = *rows.front();
+    ASSERT_TRUE(row.nameTxt && row.mainPropertyDes && row.partPropertyDes && row.equipBtn);
+    const std::vector<engine::Label*> texts = {row.nameTxt.TryGet(), row.mainPropertyDes.TryGet(),
+                                               row.partPropertyDes.TryGet()};
+    std::vector<int> weapons;
+    for (const EquipData& data : RefEquipList::Instance().Rows())
+        if (data.IsWeapon()) weapons.push_back(data.Id);
+    ASSERT_FALSE(weapons.empty());
+    engine::TextEngine& text = engine::TextEngine::Current();
+    const float screenScale = text.RasterScale();
+    for (const float scale : {400.0f / 1080.0f, 1.0f}) {
+        text.SetRasterScale(scale);
+        for (const char* language : {"English", "Chinese", "Chinese2"}) {
+            SystemLanguage.Set(language);
+            for (engine::Label* label : texts)
+                label->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+            for (const int id : weapons) {
+                SCOPED_TRACE(std::string(language) + ", weapon " + std::to_string(id) + ", raster scale " +
+                             std::to_string(scale));
+                row.SetData(world.GiveEquip(id), kEquipMode);
+                engine::UiSystem::Current().RebuildNow();
+                const engine::Rect button = row.equipBtn->GetComponent<engine::RectTransform>()->WorldRect();
+                for (const engine::Label* label : texts)
+                    EXPECT_GE(test_windows::Clearance(test_windows::InkRect(*label), button),
+                              kClearanceToButton)
+                        << label->Text();
+                EXPECT_GT(test_windows::Clearance(test_windows::InkRect(*row.mainPropertyDes),
+                                                  test_windows::InkRect(*row.partPropertyDes)),
+                          0.0f)
+                    << row.mainPropertyDes->Text();
+            }
+        }
+    }
+    text.SetRasterScale(screenScale);
+    SystemLanguage.Set("English");
 }
 
 TEST_F(SlotChoosers, ARowFillsFrameNameLevelAndDescriptions) {

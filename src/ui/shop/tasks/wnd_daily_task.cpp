@@ -112,7 +112,7 @@ void WndItemDailyTaskMono::SetData(const SeasonTask& task) {
     SetText(txtProgress, std::to_string(seasonTask.Num) + "/" + std::to_string(target));
     if (engine::UiImage* bar = imgProgress.TryGet()) bar->SetFillAmount(seasonTask.GetCompletePercent());
     if (engine::Toggle* toggle = toggleTriple.TryGet()) toggle->SetIsOnWithoutNotify(tripleIsOn);
-    // The amounts follow the toggle's mark: plain amounts beside a ticked "Show tripled" would
+    // The amounts follow the toggle's mark: plain amounts beside a ticked "Show video reward" would
     // contradict it, and the mark starts off, so the line says what the plain claim pays.
     RecvToggle(tripleIsOn);
     if (const std::optional<int> diamonds = data ? task_rules::RewardDiamonds(data->Rewards) : std::nullopt) {

@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "config/task/ref_task_list.h"
+#include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 #include "engine/ui/widgets.h"
 #include "profile/links/task_links.h"
 #include "profile/save/game_data_manager.h"
 #include "profile/tasks/daily_task_data.h"
 #include "tasks_world.h"
+#include "ui/framework/ink_rect.h"
 #include "ui/framework/view_builder.h"
 #include "ui/shop/tasks/task_rules.h"
 #include "ui/shop/tasks/wnd_daily_task.h"
@@ -28,6 +32,9 @@ using tasks_test::kDay;
 using tasks_test::kWednesday;
 using tasks_test::Tap;
 using tasks_test::TasksWorld;
+
+/// The caption of a row's toggle.
+constexpr int kToggleCaption = 24800;
 
 TEST(DailyTaskRules, ChestsLightAtTheirThresholdsButTheHandlersAskLess) {
     const struct {
@@ -296,6 +303,51 @@ TEST_F(DailyTaskWindow, TheRewardsLineStaysClearOfTheToggle) {
         EXPECT_LE(text->PreferredSize().x, cell.width + 0.5f) << text->Text() << " fits its cell";
         EXPECT_FALSE(cell.Overlaps(boxRect)) << text->Text() << " runs under the toggle's box";
     }
+}
+
+// The toggle under the two claim buttons, at the window sizes of a phone and of the full screen
+// and in every language: its caption fits inside the toggle, and neither the toggle nor the
+// caption's letters run under a button.
+TEST_F(DailyTaskWindow, TheToggleAndItsCaptionKeepClearOfBothButtons) {
+    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* laidOut = BuildView<WndDailyTaskMono>("UI/Layouts/Lobby/WndDailyTask", &canvas->Transform());
+    ASSERT_NE(laidOut, nullptr);
+    engine::Transform* row = laidOut->Transform().Find("Panel/List/rectContent/itemTask_0");
+    ASSERT_NE(row, nullptr);
+    const auto rectOf = [&](std::string_view path) {
+        const engine::Transform* node = row->Find(path);
+        const auto* rect = node ? node->GameObject().GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->WorldRect() : engine::Rect{};
+    };
+    engine::Transform* caption = row->Find("toggleTriple/txtToggle");
+    ASSERT_NE(caption, nullptr);
+    engine::Label* label = caption->GameObject().GetComponent<engine::Label>();
+    ASSERT_NE(label, nullptr);
+    engine::TextEngine& text = engine::TextEngine::Current();
+    const float screenScale = text.RasterScale();
+    for (const float scale : {400.0f / 1080.0f, 1.0f}) {
+        text.SetRasterScale(scale);
+        for (const char* language : {"English", "Chinese", "Chinese2"}) {
+            SCOPED_TRACE(std::string(language) + " at a raster scale of " + std::to_string(scale));
+            SystemLanguage.Set(language);
+            label->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+            label->SetText(RefLanguageList::Instance().GetNewLanguage(kToggleCaption));
+            engine::UiSystem::Current().RebuildNow();
+            const engine::Rect toggle = rectOf("toggleTriple");
+            const engine::Rect ink = test_windows::InkRect(*label);
+            EXPECT_GE(test_windows::Inset(ink, toggle), 0.0f) << label->Text() << " leaves the toggle";
+            for (const char* button : {"goGet", "tripleGet"}) {
+                EXPECT_GT(test_windows::Clearance(toggle, rectOf(button)), 0.0f)
+                    << "the toggle under " << button;
+                EXPECT_GT(test_windows::Clearance(ink, rectOf(button)), 0.0f)
+                    << label->Text() << " under " << button;
+            }
+        }
+    }
+    text.SetRasterScale(screenScale);
+    SystemLanguage.Set("English");
 }
 
 TEST_F(DailyTaskWindow, TheDayBonusButtonFollowsTheClaimCount) {
