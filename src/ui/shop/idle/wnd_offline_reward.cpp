@@ -49,6 +49,7 @@ std::string PerHour(int amount) { return CommonFunction::GetGoldValueToNewFormat
 void WndOfflineRewardMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
+        Keep(name, object, "objCloseBg", objCloseBg) ||
         Keep(name, object, "txtDesc", txtDesc) || Keep(name, object, "imgReward", imgReward) ||
         Keep(name, object, "txtIncome", txtIncome) || Keep(name, object, "txtReward", txtReward) ||
         Keep(name, object, "imgReward_EXP", imgReward_EXP) ||
@@ -75,9 +76,10 @@ void WndOfflineReward::Bind() {
         SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndOfflineReward::RecvOnClick>(*this));
         SetButtonClick(view->btnAdsRecv.TryGet(),
                        VoidDelegate::Bind<&WndOfflineReward::AdsRecvOnClick>(*this));
-        SetButtonClick(view->btnClose.TryGet(), VoidDelegate::From([](engine::GameObject*) {
-                           WndOfflineReward::Instance().OnClose();
-                       }));
+        const VoidDelegate close =
+            VoidDelegate::From([](engine::GameObject*) { WndOfflineReward::Instance().OnClose(); });
+        SetButtonClick(view->btnClose.TryGet(), close);
+        SetButtonClick(view->objCloseBg.TryGet(), close);
     }
     MaxCount = 3;
     Count = Save::GetInt(CountKey(), 0);
