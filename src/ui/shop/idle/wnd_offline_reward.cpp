@@ -49,10 +49,9 @@ std::string PerHour(int amount) { return CommonFunction::GetGoldValueToNewFormat
 void WndOfflineRewardMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "objCloseBg", objCloseBg) ||
-        Keep(name, object, "txtDesc", txtDesc) || Keep(name, object, "imgReward", imgReward) ||
-        Keep(name, object, "txtIncome", txtIncome) || Keep(name, object, "txtReward", txtReward) ||
-        Keep(name, object, "imgReward_EXP", imgReward_EXP) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "txtDesc", txtDesc) ||
+        Keep(name, object, "imgReward", imgReward) || Keep(name, object, "txtIncome", txtIncome) ||
+        Keep(name, object, "txtReward", txtReward) || Keep(name, object, "imgReward_EXP", imgReward_EXP) ||
         Keep(name, object, "txtIncome_EXP", txtIncome_EXP) ||
         Keep(name, object, "txtReward_EXP", txtReward_EXP) || Keep(name, object, "btnRecv", btnRecv) ||
         Keep(name, object, "txtRecv", txtRecv) || Keep(name, object, "btnAdsRecv", btnAdsRecv) ||
