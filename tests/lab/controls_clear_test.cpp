@@ -183,7 +183,8 @@ TEST(ControlsClear, AfterAnUpwardScrollTheHeroCannotWalkUnderTheControls) {
 
 // The hero walked to the arena's top edge, straight up and into both upper corners: its bar
 // stays over its point, and each element of the head-up display's top band that the bar reaches
-// fades so that the bar reads through it, while the others stay whole.
+// fades so that the bar reads through it, while the others stay whole. The level counter over
+// the gate is the exception: it stays readable over the bar, and fades only over the hero itself.
 TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
     const struct {
         const char* name;
@@ -194,6 +195,7 @@ TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
         {"up and left", "key w 3\nkey a 3\n"},
     };
     int reached = 0;
+    int counterReached = 0;
     for (const auto& walk : walks) {
         SCOPED_TRACE(walk.name);
         const std::string text = fmt::format(
@@ -227,6 +229,13 @@ TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
             const engine::Rect rect = node.GetComponent<engine::RectTransform>()->WorldRect();
             const auto* group = node.GetComponent<engine::CanvasGroup>();
             const float alpha = group ? group->Alpha() : 1.0f;
+            if (node.Name() == "Stage") {
+                if (barRect.Overlaps(rect)) ++counterReached;
+                const bool heroUnder = game::hero_on_screen::HeroOn(rect, false);
+                EXPECT_FLOAT_EQ(alpha, heroUnder ? game::FadeOverHero::kFadedAlpha : 1.0f)
+                    << "the level counter, with the bar at (" << barRect.x << ", " << barRect.y << ")";
+                return;
+            }
             if (barRect.Overlaps(rect)) {
                 ++reached;
                 EXPECT_FLOAT_EQ(alpha, game::FadeOverHero::kFadedAlpha)
@@ -239,6 +248,7 @@ TEST(ControlsClear, AtTheTopEdgeTheTopBandFadesWhereTheHeroBarReachesIt) {
         EXPECT_EQ(topParts, 5);
     }
     EXPECT_GT(reached, 0) << "the bar never reached the top band: the walks no longer test it";
+    EXPECT_GT(counterReached, 0) << "the bar never reached the level counter: the walks no longer test it";
 }
 
 // On a boss level the boss's bar lies across the arena's top edge: with the hero walked up into

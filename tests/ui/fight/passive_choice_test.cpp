@@ -255,6 +255,28 @@ TEST(PassiveChoice, EveryCardTitleKeepsAMarginInsideItsCard) {
     }
 }
 
+// One title stands over the confirmation of every pick, a passive the hero holds or a new one,
+// and over the combination offer: it must not call a held passive new.
+TEST(PassiveChoice, TheConfirmationsTitleFitsAHeldPassiveAsWellAsANewOne) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* wrongWord;
+    };
+    for (const Case& c : {Case{"English", "Power up!", "New"}, Case{"Chinese", "能力提升！", "新"},
+                          Case{"Chinese2", "能力提升！", "新"}}) {
+        SCOPED_TRACE(c.language);
+        Choice f(false, c.language);
+        f.ui->AddDic(f.Passive("100007"), 1);
+        Save::SkillPanel2Choosen.Set("100007|100049|100012");
+        f.Panel().OnOpen(false);
+        f.Panel().ItemArr[0]->OnClick(nullptr);
+        const std::string held = f.Confirm().txtTitle->Text();
+        EXPECT_EQ(held, c.title);
+        EXPECT_EQ(held.find(c.wrongWord), std::string::npos) << held;
+    }
+}
+
 TEST(PassiveChoice, SavedOffersComeBackAfterARestart) {
     Choice f;
     Save::SkillPanel2Choosen.Set("100026|100004|100014");

@@ -270,6 +270,18 @@ TEST_F(OfflineRewardWindow, ThePlainClaimPaysWhatAccruedOnceAndRestartsTheAccrua
     EXPECT_TRUE(window.isOpen);
 }
 
+TEST_F(OfflineRewardWindow, ATapBesideThePanelClosesItAndPaysNothing) {
+    Save::LastOnlineTimeForBonus.Set(kMonday - 7200);
+    WndOfflineReward& window = WndOfflineReward::Instance();
+    window.OnOpen();
+    ASSERT_TRUE(window.isOpen);
+    const int64_t before = Gold();
+    ASSERT_TRUE(view->objCloseBg) << "the dim beside the panel";
+    Tap(view->objCloseBg.TryGet());
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_EQ(Gold(), before) << "closing is not a claim";
+}
+
 TEST_F(OfflineRewardWindow, VideoClaimsAreCountedPerDayAndPayOncePerVideo) {
     WndOfflineReward& window = WndOfflineReward::Instance();
     window.OnOpen();
@@ -335,6 +347,15 @@ TEST_F(SweepWindow, SixSweepsThenATwoHourWaitThenSixAgain) {
     window.TimeRewardCounter();
     EXPECT_EQ(Save::DailyFastLevelRewardCount.Get(), 6);
     EXPECT_EQ(view->txtMaxCount->Text(), "(Sweeps left: 6)");
+}
+
+TEST_F(SweepWindow, ATapBesideThePanelClosesItAndSpendsNothing) {
+    WndFastLevelReward& window = WndFastLevelReward::Instance();
+    ASSERT_TRUE(window.isOpen);
+    ASSERT_TRUE(view->objCloseBg) << "the dim beside the panel";
+    Tap(view->objCloseBg.TryGet());
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_EQ(Save::Energy.Get(), 40) << "closing is not a sweep";
 }
 
 TEST_F(SweepWindow, TooLittleEnergySpendsNothing) {

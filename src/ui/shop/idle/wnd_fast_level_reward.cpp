@@ -59,7 +59,8 @@ int64_t RefillTime() { return Save::GetInt(WndFastLevelReward::WndFastLevelRewar
 void WndFastLevelRewardMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "txtDesc", txtDesc) || Keep(name, object, "txtDesc_Level", txtDesc_Level) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "txtDesc", txtDesc) ||
+        Keep(name, object, "txtDesc_Level", txtDesc_Level) ||
         Keep(name, object, "txtMultipleLevel", txtMultipleLevel) ||
         Keep(name, object, "imgReward", imgReward) || Keep(name, object, "txtIncome", txtIncome) ||
         Keep(name, object, "txtReward", txtReward) || Keep(name, object, "imgReward_EXP", imgReward_EXP) ||
@@ -88,8 +89,10 @@ void WndFastLevelReward::Bind() {
     routine_ = {};
     WndFastLevelRewardMono* view = mono.TryGet();
     if (!view) return;
-    SetButtonClick(view->btnClose.TryGet(),
-                   VoidDelegate::From([](engine::GameObject*) { WndFastLevelReward::Instance().OnClose(); }));
+    const VoidDelegate close =
+        VoidDelegate::From([](engine::GameObject*) { WndFastLevelReward::Instance().OnClose(); });
+    SetButtonClick(view->btnClose.TryGet(), close);
+    SetButtonClick(view->objCloseBg.TryGet(), close);
     SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndFastLevelReward::GetReward>(*this));
     SetButtonClick(view->btnRecv_Multiple.TryGet(),
                    VoidDelegate::Bind<&WndFastLevelReward::GetRewardMultiple>(*this));

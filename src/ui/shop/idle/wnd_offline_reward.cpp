@@ -49,9 +49,9 @@ std::string PerHour(int amount) { return CommonFunction::GetGoldValueToNewFormat
 void WndOfflineRewardMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "txtDesc", txtDesc) || Keep(name, object, "imgReward", imgReward) ||
-        Keep(name, object, "txtIncome", txtIncome) || Keep(name, object, "txtReward", txtReward) ||
-        Keep(name, object, "imgReward_EXP", imgReward_EXP) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "txtDesc", txtDesc) ||
+        Keep(name, object, "imgReward", imgReward) || Keep(name, object, "txtIncome", txtIncome) ||
+        Keep(name, object, "txtReward", txtReward) || Keep(name, object, "imgReward_EXP", imgReward_EXP) ||
         Keep(name, object, "txtIncome_EXP", txtIncome_EXP) ||
         Keep(name, object, "txtReward_EXP", txtReward_EXP) || Keep(name, object, "btnRecv", btnRecv) ||
         Keep(name, object, "txtRecv", txtRecv) || Keep(name, object, "btnAdsRecv", btnAdsRecv) ||
@@ -75,9 +75,10 @@ void WndOfflineReward::Bind() {
         SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndOfflineReward::RecvOnClick>(*this));
         SetButtonClick(view->btnAdsRecv.TryGet(),
                        VoidDelegate::Bind<&WndOfflineReward::AdsRecvOnClick>(*this));
-        SetButtonClick(view->btnClose.TryGet(), VoidDelegate::From([](engine::GameObject*) {
-                           WndOfflineReward::Instance().OnClose();
-                       }));
+        const VoidDelegate close =
+            VoidDelegate::From([](engine::GameObject*) { WndOfflineReward::Instance().OnClose(); });
+        SetButtonClick(view->btnClose.TryGet(), close);
+        SetButtonClick(view->objCloseBg.TryGet(), close);
     }
     MaxCount = 3;
     Count = Save::GetInt(CountKey(), 0);

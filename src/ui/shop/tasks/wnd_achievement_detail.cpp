@@ -50,10 +50,11 @@ engine::Transform* StripOf(WndAchievementDetailMono* view) {
 void WndAchievementDetailMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
 #define KEEP(field) Keep(name, object, #field, field)
-    KEEP(btnClose) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(txtCount) || KEEP(imgProgress) ||
-        KEEP(txtRewardCaption) || KEEP(imgRewardFrame) || KEEP(imgRewardIcon) || KEEP(txtRewardNum) ||
-        KEEP(multipleGetBtn) || KEEP(txtMultipleGet) || KEEP(normalGetBtn) || KEEP(txtNormalGet) ||
-        KEEP(lotteryObj) || KEEP(lotteryRootObj) || KEEP(lotteryRewardBtn) || KEEP(txtLotteryReward);
+    KEEP(btnClose) || KEEP(objCloseBg) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(txtCount) ||
+        KEEP(imgProgress) || KEEP(txtRewardCaption) || KEEP(imgRewardFrame) || KEEP(imgRewardIcon) ||
+        KEEP(txtRewardNum) || KEEP(multipleGetBtn) || KEEP(txtMultipleGet) || KEEP(normalGetBtn) ||
+        KEEP(txtNormalGet) || KEEP(lotteryObj) || KEEP(lotteryRootObj) || KEEP(lotteryRewardBtn) ||
+        KEEP(txtLotteryReward);
 #undef KEEP
 }
 
@@ -74,6 +75,7 @@ void WndAchievementDetail::Bind() {
     if (!view) return;
     using D = VoidDelegate;
     SetButtonClick(view->btnClose.TryGet(), D::Bind<&WndAchievementDetail::OnClickClose>(*this));
+    SetButtonClick(view->objCloseBg.TryGet(), D::Bind<&WndAchievementDetail::OnClickClose>(*this));
     SetButtonClick(view->multipleGetBtn.TryGet(), D::Bind<&WndAchievementDetail::OnClickVideo>(*this));
     SetButtonClick(view->lotteryRewardBtn.TryGet(), D::Bind<&WndAchievementDetail::OnClickStripClaim>(*this));
     SetButtonClick(view->normalGetBtn.TryGet(), D::Bind<&WndAchievementDetail::OnClickNormal>(*this));

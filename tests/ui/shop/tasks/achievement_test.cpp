@@ -156,6 +156,14 @@ TEST_F(AchievementWindow, APlainClaimUnderTheStripLeavesTheStripNothingToPay) {
     EXPECT_EQ(MgrAchievement::SeasonTask::Find(Model().Data, next)->Status, 0) << "the next stays unfinished";
 }
 
+TEST_F(AchievementWindow, ATapBesideThePanelClosesItAsItsCloseDoes) {
+    Window().OnOpen();
+    ASSERT_TRUE(Window().isOpen);
+    ASSERT_TRUE(view->objCloseBg) << "the dim beside the panel";
+    Tap(view->objCloseBg.TryGet());
+    EXPECT_FALSE(Window().isOpen);
+}
+
 TEST_F(AchievementWindow, ClaimingTheLastOneClosesTheWindow) {
     for (size_t i = 1; i < Model().Data.size(); ++i) Model().Data[i].Status = 2;
     Finish(first);
