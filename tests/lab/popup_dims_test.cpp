@@ -33,10 +33,16 @@ constexpr const char* kPrelude =
     "{\"w1\":{\"Id\":\"w1\",\"EquipId\":\"10001\",\"EquipLvl\":1,\"EquipExp\":0,\"EquipImproveLvl\":1},"
     "\"b1\":{\"Id\":\"b1\",\"EquipId\":\"10065\",\"EquipLvl\":1,\"EquipExp\":0,\"EquipImproveLvl\":1}}\n"
     "set-pref GameDataPlayerEquips text {\"Weapon_1\":\"w1\"}\n"
+    "set-pref PrefKey_PlayerRelicBagData text "
+    "{\"r1\":{\"UniID\":\"r1\",\"RelicID\":1201,\"Level\":1,\"Exp\":0,\"FirstPropertyID\":201,"
+    "\"GroupId\":1,\"propertyEntities\":{}}}\n"
+    "set-pref PrefKey_PlayerRelicData text {}\n"
     "restart\n"
     "wait 1.5\n";
 
 constexpr const char* kTabs = "Canvas/Ui_Offline/ScrollPanel/Pager/rectBottom/tranItemGrid/";
+// The hero and gear page, whose panels and choosers lie over it.
+const std::string kPage = "Canvas/Ui_Offline/ScrollPanel/Pager/scrollRect/gridPanel/WndRelicPanel/";
 
 // The balances that a close must leave as they were.
 const std::vector<std::string> kBalances = {"GameData_PlayerCT", "GameData_PlayerGD", "Energy"};
@@ -59,7 +65,7 @@ struct PopupCase {
     /// The steps that open the popup from the main page.
     std::string open;
     /// A node of the popup's panel: shown while it is open.
-    const char* probe;
+    std::string probe;
     /// The steps that bring the lobby back to its main page afterwards.
     std::string after;
     /// Whether the popup lies over a page of the pager, above the tab bar, rather than over
@@ -120,6 +126,7 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
     const std::string shop = fmt::format("tap {}goItem_shop\nwait 1.5\n", kTabs);
     const std::string gear = fmt::format("tap {}goItem_equip\nwait 1.5\n", kTabs);
     const std::string home = fmt::format("tap {}goItem_main\nwait 1.5\n", kTabs);
+    const std::string bag = gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n";
     const std::vector<PopupCase> popups = {
         {"settings", "tap WndNewMain.btnSetting\nwait 0.6\n", "WndNewSetting.objClose", ""},
         {"VIP", "tap WndNewMain.btnVIP\nwait 1\n", "WndVIP.btnClose", ""},
@@ -139,6 +146,15 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
          "expect visible WndAbility.CloseBtn\ntap WndAbility.CloseBtn\nwait 0.5\n"},
         {"mini shop", shop + "tap WndAdShop.btnMiniShop\nwait 1\n", "WndAdShop.closeButton", home, true},
         {"bag", gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n", "WndBag.closeBtn", home, true},
+        {"merge", bag + "tap WndBag.combineBtn\nwait 0.8\n", "WndNewEquipCombine.btnClose", home},
+        {"equipment upgrade", bag + "tap WndBag.quality_Img\nwait 0.6\n",
+         kPage + "WndEquipUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
+        {"relic upgrade",
+         bag + "tap WndBag.tagButton_Relic\nwait 0.4\ntap " + kPage +
+             "WndBag/Panel/LoopListView_Relic/relicContent/bagItem/quality_Img\nwait 0.6\n",
+         kPage + "WndRelicUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
+        {"gear chooser", gear + "tap WndRelicPanel.equipItem_SubWeapon_1\nwait 0.6\n",
+         kPage + "WndEquipChosenList/Panel/closeBtn", home, true},
     };
     int64_t date = 0;
     ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
