@@ -16,6 +16,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -142,7 +143,8 @@ void WndAbilityMono::BindNode(std::string_view name, engine::GameObject& object)
         return;
     }
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "GridTrans", GridTrans) ||
-        Keep(name, object, "ItemTemplate", ItemTemplate) || Keep(name, object, "CloseBtn", CloseBtn);
+        Keep(name, object, "ItemTemplate", ItemTemplate) || Keep(name, object, "CloseBtn", CloseBtn) ||
+        Keep(name, object, "objCloseBg", objCloseBg);
 }
 
 void WndAbility::OnInit(WndAbilityMono* view) {
@@ -161,7 +163,8 @@ void WndAbility::Bind() {
     WndAbilityMono* view = mono.TryGet();
     if (!view) return;
     SetObjActive(view->ItemTemplate, false);
-    SetButtonClick(view->CloseBtn.TryGet(), VoidDelegate::Bind<&WndAbility::OnClickClose>(*this));
+    SetCloseClick(view->CloseBtn.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndAbility::OnClickClose>(*this));
 }
 
 void WndAbility::OnOpen() {

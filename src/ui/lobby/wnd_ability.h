@@ -66,6 +66,8 @@ public:
     AbilityTitle Title1;
     AbilityTitle Title2;
     engine::Ref<engine::GameObject> CloseBtn;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
 
 protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;

@@ -15,6 +15,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 
@@ -60,8 +61,8 @@ void WndNewSetting::OnInit(engine::GameObject* _wnd) {
     BaseWndSingleton::OnInit(_wnd);
     WndNewSettingMono* view = mono.TryGet();
     if (!view) return;
-    SetButtonClick(view->objClose.TryGet(), VoidDelegate::Bind<&WndNewSetting::OnClickClose>(*this));
-    SetButtonClick(view->objCloseBg.TryGet(), VoidDelegate::Bind<&WndNewSetting::OnClickClose>(*this));
+    SetCloseClick(view->objClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndNewSetting::OnClickClose>(*this));
     auto bind = [this](engine::Toggle* toggle, engine::Delegate<void(bool)> handler) {
         if (!toggle) return;
         toggle->onValueChanged.RemoveTarget(this);

@@ -60,6 +60,11 @@ void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback) {
     if (obj) ClickEventListener::Get(*obj).onClick = std::move(_callback);
 }
 
+void SetCloseClick(engine::GameObject* close, engine::GameObject* closeBg, const VoidDelegate& _callback) {
+    SetButtonClick(close, _callback);
+    SetButtonClick(closeBg, _callback);
+}
+
 const engine::Sprite* loadSprite(std::string_view spriteName) {
     if (spriteName.empty()) return nullptr;
     return MgrSprite::Instance().GetSprite(spriteName);

@@ -52,6 +52,9 @@ using VoidDelegate = EventTriggerListener::VoidDelegate;
 /// Binds the object's click through its click listener (added when missing): the one handler
 /// of that object, replacing any earlier one. The standard way windows bind their buttons.
 void SetButtonClick(engine::GameObject* obj, VoidDelegate _callback);
+/// Binds a popup's close button and the dim beside its panel to one handler, so that a tap
+/// beside the panel leaves the popup as its close does. Either object may be missing.
+void SetCloseClick(engine::GameObject* close, engine::GameObject* closeBg, const VoidDelegate& _callback);
 
 /// The picture of an icon name from the sprite cache; null for an empty name (without asking
 /// the cache) or one that has no sprite.

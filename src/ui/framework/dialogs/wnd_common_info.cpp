@@ -7,15 +7,15 @@ namespace game {
 
 void WndCommonInfoMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
-    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "txtTitle", txtTitle) ||
-        Keep(name, object, "txtContent", txtContent);
+    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "objCloseBg", objCloseBg) ||
+        Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "txtContent", txtContent);
 }
 
 void WndCommonInfo::OnInit(WndCommonInfoMono* _T2) {
     BaseWndSingleton::OnInit(_T2);
     if (!mono) return;
-    CommonFunction::SetButtonClick(mono->btnClose.TryGet(),
-                                   CommonFunction::VoidDelegate::Bind<&WndCommonInfo::OnClickClose>(*this));
+    CommonFunction::SetCloseClick(mono->btnClose.TryGet(), mono->objCloseBg.TryGet(),
+                                  CommonFunction::VoidDelegate::Bind<&WndCommonInfo::OnClickClose>(*this));
 }
 
 void WndCommonInfo::OnOpen(int /*titleId*/, int /*contentId*/) {

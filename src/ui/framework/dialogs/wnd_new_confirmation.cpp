@@ -7,6 +7,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 
@@ -36,8 +37,7 @@ void RunOnce(Callback<>& stored) {
 }
 
 void BindButtons(WndNewConfirmationMono& view, const VoidDelegate& close, VoidDelegate ok) {
-    SetButtonClick(view.btnClose.TryGet(), close);
-    SetButtonClick(view.objCloseBg.TryGet(), close);
+    SetCloseClick(view.btnClose.TryGet(), view.objCloseBg.TryGet(), close);
     SetButtonClick(view.btnOK.TryGet(), std::move(ok));
 }
 

@@ -11,7 +11,7 @@ bool PassiveDetailMonoBase::BindCard(std::string_view name, engine::GameObject& 
     return Keep(name, object, "Txt_Title", Txt_Title) ||
            Keep(name, object, "CombineSkillName", CombineSkillName) ||
            Keep(name, object, "CombineSkillDesc", CombineSkillDesc) ||
-           Keep(name, object, "CloseBtn", CloseBtn);
+           Keep(name, object, "CloseBtn", CloseBtn) || Keep(name, object, "objCloseBg", objCloseBg);
 }
 
 void PassiveDetailMonoBase::FindCard() {

@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::Label> CombineSkillName;
     engine::Ref<engine::Label> CombineSkillDesc;
     engine::Ref<engine::GameObject> CloseBtn;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     /// The locked placeholder.
     engine::Ref<engine::GameObject> Empty;
 

@@ -62,8 +62,8 @@ void WndAbilityDetail::OnBound() {
     if (!view) return;
     SetObjActive(view->ItemTemplate.TryGet(), false);
     SetObjActive(view->Plus.TryGet(), false);
-    CommonFunction::SetButtonClick(
-        view->CloseBtn.TryGet(), CommonFunction::VoidDelegate::Bind<&WndAbilityDetail::OnClickClose>(*this));
+    CommonFunction::SetCloseClick(view->CloseBtn.TryGet(), view->objCloseBg.TryGet(),
+                                  CommonFunction::VoidDelegate::Bind<&WndAbilityDetail::OnClickClose>(*this));
 }
 
 void WndAbilityDetail::OnClickClose(engine::GameObject* /*go*/) { Close(); }

@@ -10,8 +10,8 @@ namespace game {
 
 void WndPassiveDetail::OnBound() {
     if (WndPassiveDetailMono* view = mono.TryGet())
-        CommonFunction::SetButtonClick(
-            view->CloseBtn.TryGet(),
+        CommonFunction::SetCloseClick(
+            view->CloseBtn.TryGet(), view->objCloseBg.TryGet(),
             CommonFunction::VoidDelegate::Bind<&WndPassiveDetail::OnClickClose>(*this));
 }
 

@@ -12,6 +12,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -40,10 +41,10 @@ void WndRewardInfoMono::BindNode(std::string_view name, engine::GameObject& obje
         return;
     }
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "txtTip", txtTip) || Keep(name, object, "goBtn", goBtn) ||
-        Keep(name, object, "btnAdRecv", btnAdRecv) || Keep(name, object, "txtAdRecv", txtAdRecv) ||
-        Keep(name, object, "btnRecv", btnRecv) || Keep(name, object, "txtRecv", txtRecv) ||
-        Keep(name, object, "goSpace", goSpace);
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "txtTip", txtTip) ||
+        Keep(name, object, "goBtn", goBtn) || Keep(name, object, "btnAdRecv", btnAdRecv) ||
+        Keep(name, object, "txtAdRecv", txtAdRecv) || Keep(name, object, "btnRecv", btnRecv) ||
+        Keep(name, object, "txtRecv", txtRecv) || Keep(name, object, "goSpace", goSpace);
 }
 
 void WndRewardInfo::OnInit(WndRewardInfoMono* _T2) {
@@ -51,7 +52,8 @@ void WndRewardInfo::OnInit(WndRewardInfoMono* _T2) {
     lstReward.clear();
     used_ = 0;
     if (!mono) return;
-    SetButtonClick(Get(mono->btnClose), VoidDelegate::Bind<&WndRewardInfo::OnClickClose>(*this));
+    SetCloseClick(Get(mono->btnClose), Get(mono->objCloseBg),
+                  VoidDelegate::Bind<&WndRewardInfo::OnClickClose>(*this));
     SetButtonClick(Get(mono->btnAdRecv), VoidDelegate::Bind<&WndRewardInfo::OnClickAdRecv>(*this));
     SetButtonClick(Get(mono->btnRecv), VoidDelegate::Bind<&WndRewardInfo::OnClickRecv>(*this));
 }

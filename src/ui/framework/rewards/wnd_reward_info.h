@@ -25,6 +25,8 @@ public:
 
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtTip;
     /// The first cell, also the template of further cells.
     engine::Ref<WndItemRewardMono> wndItemReward;

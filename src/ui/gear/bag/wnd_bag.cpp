@@ -20,6 +20,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -99,7 +100,7 @@ void WndBagItem::OnClick(engine::GameObject* /*go*/) { OpenDetail(); }
 void WndBagMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "title", title) || Keep(name, object, "closeBtn", closeBtn) ||
-        Keep(name, object, "combineBtn", combineBtn) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "combineBtn", combineBtn) ||
         Keep(name, object, "tagButton_Equip", tagButton_Equip) ||
         Keep(name, object, "tagButton_Equip_txt", tagButton_Equip_txt) ||
         Keep(name, object, "tagButton_Relic", tagButton_Relic) ||
@@ -127,7 +128,8 @@ void WndBag::Bind() {
     WndBagMono* view = mono.TryGet();
     if (!view) return;
     SetObjActive(view->bagItem, false);
-    SetButtonClick(view->closeBtn.TryGet(), VoidDelegate::Bind<&WndBag::OnClickClose>(*this));
+    SetCloseClick(view->closeBtn.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndBag::OnClickClose>(*this));
     SetButtonClick(view->combineBtn.TryGet(), VoidDelegate::Bind<&WndBag::OnClickCombine>(*this));
     if (engine::UiImage* tag = view->tagButton_Equip.TryGet())
         SetButtonClick(&tag->GameObject(), VoidDelegate::Bind<&WndBag::OnClickEquipTag>(*this));

@@ -60,6 +60,8 @@ public:
 
     engine::Ref<engine::Label> title;
     engine::Ref<engine::GameObject> closeBtn;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::GameObject> combineBtn;
     /// The merge button's label.
     engine::Ref<engine::Label> combineBtnTxt;

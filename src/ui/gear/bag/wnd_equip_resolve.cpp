@@ -17,17 +17,19 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 
 void WndEquipResolveMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
-    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "txtTitle", txtTitle) ||
-        Keep(name, object, "txtDesc", txtDesc) || Keep(name, object, "itemQuality", itemQuality) ||
-        Keep(name, object, "itemIcon", itemIcon) || Keep(name, object, "itemType", itemType) ||
-        Keep(name, object, "txtLv", txtLv) || Keep(name, object, "imgMaterial", imgMaterial) ||
-        Keep(name, object, "txtMaterial", txtMaterial) || Keep(name, object, "btnResolve", btnResolve) ||
-        Keep(name, object, "txtResolve", txtResolve) || Keep(name, object, "btnAdResolve", btnAdResolve) ||
+    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "objCloseBg", objCloseBg) ||
+        Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "txtDesc", txtDesc) ||
+        Keep(name, object, "itemQuality", itemQuality) || Keep(name, object, "itemIcon", itemIcon) ||
+        Keep(name, object, "itemType", itemType) || Keep(name, object, "txtLv", txtLv) ||
+        Keep(name, object, "imgMaterial", imgMaterial) || Keep(name, object, "txtMaterial", txtMaterial) ||
+        Keep(name, object, "btnResolve", btnResolve) || Keep(name, object, "txtResolve", txtResolve) ||
+        Keep(name, object, "btnAdResolve", btnAdResolve) ||
         Keep(name, object, "txtAdResolve", txtAdResolve) || Keep(name, object, "imgGold", imgGold) ||
         Keep(name, object, "txtGold", txtGold);
 }
@@ -45,7 +47,8 @@ void WndEquipResolve::OnInit(WndEquipResolveMono* view) {
 void WndEquipResolve::Bind() {
     WndEquipResolveMono* view = mono.TryGet();
     if (!view) return;
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndEquipResolve::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndEquipResolve::OnClickClose>(*this));
     SetButtonClick(view->btnResolve.TryGet(), VoidDelegate::Bind<&WndEquipResolve::OnClickResolve>(*this));
     SetButtonClick(view->btnAdResolve.TryGet(),
                    VoidDelegate::Bind<&WndEquipResolve::OnClickAdResolve>(*this));

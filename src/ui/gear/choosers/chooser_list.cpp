@@ -57,12 +57,12 @@ void ChooserList::BindNode(std::string_view name, engine::GameObject& object) {
         return;
     }
     Keep(name, object, "LoopListView", LoopListView) || Keep(name, object, "noneText", noneText) ||
-        Keep(name, object, "closeBtn", closeBtn);
+        Keep(name, object, "closeBtn", closeBtn) || Keep(name, object, "objCloseBg", objCloseBg);
 }
 
 void ChooserList::Show(EventTriggerListener::VoidDelegate close) {
     GameObject().SetActive(true);
-    CommonFunction::SetButtonClick(closeBtn.TryGet(), std::move(close));
+    CommonFunction::SetCloseClick(closeBtn.TryGet(), objCloseBg.TryGet(), close);
 }
 
 void ChooserList::Hide() { GameObject().SetActive(false); }

@@ -59,6 +59,8 @@ public:
     /// Shown exactly while the list is empty.
     engine::Ref<engine::GameObject> noneText;
     engine::Ref<engine::GameObject> closeBtn;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     /// The row that every row is a copy of; kept hidden.
     engine::Ref<engine::GameObject> rowTemplate;
 

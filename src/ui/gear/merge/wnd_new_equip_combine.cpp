@@ -39,8 +39,8 @@ void WndNewEquipCombineMono::BindNode(std::string_view name, engine::GameObject&
         }
         return;
     }
-    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "txtTitle", txtTitle) ||
-        Keep(name, object, "btnCombine", btnCombine) ||
+    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "objCloseBg", objCloseBg) ||
+        Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnCombine", btnCombine) ||
         Keep(name, object, "btnCombine_diamond_root", btnCombine_diamond_root) ||
         Keep(name, object, "txtCombine", txtCombine) ||
         Keep(name, object, "txtCombine_DiamondCost", txtCombine_DiamondCost) ||
@@ -72,8 +72,8 @@ void WndNewEquipCombine::Bind() {
     for (const engine::Ref<WndNewEquipItemMono>& slot : view->combineItems)
         combineItems.push_back(std::make_unique<WndNewEquipItem>(slot.TryGet(), EquipType::Weapon));
     SetObjActive(view->wndItem.TryGet(), false);
-    CommonFunction::SetButtonClick(view->btnClose.TryGet(),
-                                   VoidDelegate::Bind<&WndNewEquipCombine::OnClickClose>(*this));
+    CommonFunction::SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                                  VoidDelegate::Bind<&WndNewEquipCombine::OnClickClose>(*this));
     CommonFunction::SetButtonClick(view->btnCombine.TryGet(),
                                    VoidDelegate::Bind<&WndNewEquipCombine::OnClickCombine>(*this));
     if (engine::RecyclingGrid* grid = view->LoopScrollView.TryGet())

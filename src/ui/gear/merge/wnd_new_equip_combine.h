@@ -30,6 +30,8 @@ public:
     WndNewEquipCombineMono() { isScaleOpen = true; }
 
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtTitle;
     /// The merge slots, in view order: the children of the node "combineItems".
     std::vector<engine::Ref<WndNewEquipItemMono>> combineItems;

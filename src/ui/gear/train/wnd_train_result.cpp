@@ -39,7 +39,8 @@ engine::GameObject* ObjectOf(const engine::Ref<T>& part) {
 void WndTrainResultMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "txtClose", txtClose) || Keep(name, object, "imgQuality_Old", imgQuality_Old) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "txtClose", txtClose) ||
+        Keep(name, object, "imgQuality_Old", imgQuality_Old) ||
         Keep(name, object, "imgIcon_Old", imgIcon_Old) ||
         Keep(name, object, "imgQuality_New", imgQuality_New) ||
         Keep(name, object, "imgIcon_New", imgIcon_New) || Keep(name, object, "txtAttr", txtAttr) ||
@@ -61,8 +62,8 @@ void WndTrainResult::Bind() {
     fx1 = {};
     fx2 = {};
     if (WndTrainResultMono* view = mono.TryGet())
-        CommonFunction::SetButtonClick(
-            view->btnClose.TryGet(),
+        CommonFunction::SetCloseClick(
+            view->btnClose.TryGet(), view->objCloseBg.TryGet(),
             CommonFunction::VoidDelegate::Bind<&WndTrainResult::OnClickClose>(*this));
 }
 

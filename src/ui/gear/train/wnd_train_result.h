@@ -23,6 +23,8 @@ public:
 
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtClose;
     engine::Ref<engine::UiImage> imgQuality_Old;
     engine::Ref<engine::UiImage> imgIcon_Old;

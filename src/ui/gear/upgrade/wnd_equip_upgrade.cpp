@@ -22,6 +22,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -46,11 +47,11 @@ void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "feedBtnTxt", feedBtnTxt) || Keep(name, object, "icon_Img", icon_Img) ||
         Keep(name, object, "quality_Img", quality_Img) ||
         Keep(name, object, "upgrade_Mat_Img", upgrade_Mat_Img) || Keep(name, object, "closeBtn", closeBtn) ||
-        Keep(name, object, "equipBtn", equipBtn) || Keep(name, object, "changeBtn", changeBtn) ||
-        Keep(name, object, "upgradeBtn", upgradeBtn) || Keep(name, object, "splitBtn", splitBtn) ||
-        Keep(name, object, "fastPutBtn", fastPutBtn) || Keep(name, object, "fastPutMatBtn", fastPutMatBtn) ||
-        Keep(name, object, "improveBtn", improveBtn) || Keep(name, object, "matAddBtn", matAddBtn) ||
-        Keep(name, object, "matReduseBtn", matReduseBtn) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "equipBtn", equipBtn) ||
+        Keep(name, object, "changeBtn", changeBtn) || Keep(name, object, "upgradeBtn", upgradeBtn) ||
+        Keep(name, object, "splitBtn", splitBtn) || Keep(name, object, "fastPutBtn", fastPutBtn) ||
+        Keep(name, object, "fastPutMatBtn", fastPutMatBtn) || Keep(name, object, "improveBtn", improveBtn) ||
+        Keep(name, object, "matAddBtn", matAddBtn) || Keep(name, object, "matReduseBtn", matReduseBtn) ||
         Keep(name, object, "reddotReplace", reddotReplace) || Keep(name, object, "slider_Mat", slider_Mat);
 }
 
@@ -80,7 +81,8 @@ int WndEquipUpgrade::MaterialExp() const {
 }
 
 void WndEquipUpgrade::BindButtons() {
-    SetButtonClick(closeBtn.TryGet(), VoidDelegate::Bind<&WndEquipUpgrade::OnClose>(*this));
+    SetCloseClick(closeBtn.TryGet(), objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndEquipUpgrade::OnClose>(*this));
     SetButtonClick(upgradeBtn.TryGet(), VoidDelegate::Bind<&WndEquipUpgrade::OnNewUpgrade>(*this));
     if (isBag) {
         SetButtonClick(splitBtn.TryGet(), VoidDelegate::From([this](engine::GameObject*) {

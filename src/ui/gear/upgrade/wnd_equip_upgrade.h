@@ -56,6 +56,8 @@ public:
         partPropertyTitle, partPropertyDes, changeBtnTxt, upgradeBtnTxt, fastPutBtnTxt, upgradeTitleTxt,
         improveBtnTxt, splitBtnText, slider_Mat_Text, upgrade_MatCount_Text, feedBtnTxt;
     engine::Ref<engine::UiImage> icon_Img, quality_Img, upgrade_Mat_Img;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::GameObject> closeBtn, equipBtn, changeBtn, upgradeBtn, splitBtn, fastPutBtn,
         fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace;
     engine::Ref<engine::Slider> slider_Mat;

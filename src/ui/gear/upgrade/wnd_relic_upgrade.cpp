@@ -20,6 +20,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -51,9 +52,10 @@ void WndRelicUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "upgradeTitleTxt", upgradeTitleTxt) ||
         Keep(name, object, "upgrade_MatCount_Text", upgrade_MatCount_Text) ||
         Keep(name, object, "feedBtnTxt", feedBtnTxt) || Keep(name, object, "closeBtn", closeBtn) ||
-        Keep(name, object, "upgradeBtn", upgradeBtn) || Keep(name, object, "changeBtn", changeBtn) ||
-        Keep(name, object, "splitBtn", splitBtn) || Keep(name, object, "fastPutBtn", fastPutBtn) ||
-        Keep(name, object, "equipBtn", equipBtn) || Keep(name, object, "reddotReplace", reddotReplace);
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "upgradeBtn", upgradeBtn) ||
+        Keep(name, object, "changeBtn", changeBtn) || Keep(name, object, "splitBtn", splitBtn) ||
+        Keep(name, object, "fastPutBtn", fastPutBtn) || Keep(name, object, "equipBtn", equipBtn) ||
+        Keep(name, object, "reddotReplace", reddotReplace);
 }
 
 engine::Delegate<void()> WndRelicUpgrade::ClickMethod(std::string_view method) {
@@ -82,7 +84,8 @@ void WndRelicUpgrade::OnOpen(const RelicPtr& relic, bool bag, bool hasEquiped) {
     GameObject().SetActive(true);
     PrepareSlots();
     SetObjActive(splitBtn, !hasEquiped);
-    SetButtonClick(closeBtn.TryGet(), VoidDelegate::Bind<&WndRelicUpgrade::OnClose>(*this));
+    SetCloseClick(closeBtn.TryGet(), objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndRelicUpgrade::OnClose>(*this));
     SetButtonClick(upgradeBtn.TryGet(), VoidDelegate::Bind<&WndRelicUpgrade::NewUpgrade>(*this));
     SetButtonClick(changeBtn.TryGet(), VoidDelegate::Bind<&WndRelicUpgrade::OnChange>(*this));
     SetButtonClick(splitBtn.TryGet(), VoidDelegate::From([this](engine::GameObject*) {

@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::Label> titleTxt, nameTxt, mainPropertyDes, partPropertyDes, relicGroupTitleText,
         relicGroupDesText, upgradeBtnTxt, changeBtnTxt, splitBtn_Text, fastPutBtnTxt, equipedBtnTxt,
         upgradeTitleTxt, upgrade_MatCount_Text, feedBtnTxt;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::GameObject> closeBtn, upgradeBtn, changeBtn, splitBtn, fastPutBtn, equipBtn,
         reddotReplace;
 

@@ -35,7 +35,8 @@ void FlyFrom(engine::GameObject* button) {
 void WndAddEnergyMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "goClose", goClose) ||
-        Keep(name, object, "btnDiamond", btnDiamond) || Keep(name, object, "txtDiamondGet", txtDiamondGet) ||
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "btnDiamond", btnDiamond) ||
+        Keep(name, object, "txtDiamondGet", txtDiamondGet) ||
         Keep(name, object, "txtDiamondCast", txtDiamondCast) ||
         Keep(name, object, "goDiamondCount", goDiamondCount) ||
         Keep(name, object, "txtDiamondCount", txtDiamondCount) || Keep(name, object, "goVideo", goVideo) ||
@@ -59,8 +60,10 @@ void WndAddEnergy::Bind() {
     WndAddEnergyMono* view = mono.TryGet();
     if (!view) return;
     using CommonFunction::SetButtonClick;
+    using CommonFunction::SetCloseClick;
     using CommonFunction::VoidDelegate;
-    SetButtonClick(view->goClose.TryGet(), VoidDelegate::Bind<&WndAddEnergy::OnClickClose>(*this));
+    SetCloseClick(view->goClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndAddEnergy::OnClickClose>(*this));
     SetButtonClick(view->btnDiamond.TryGet(), VoidDelegate::Bind<&WndAddEnergy::OnClickDiamond>(*this));
     SetButtonClick(view->btnVideo.TryGet(), VoidDelegate::Bind<&WndAddEnergy::OnClickVideo>(*this));
     SetText(view->txtVideoGet, "X" + std::to_string(ByVideo));

@@ -22,6 +22,8 @@ public:
 
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::GameObject> goClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::GameObject> btnDiamond;
     engine::Ref<engine::Label> txtDiamondGet;
     engine::Ref<engine::Label> txtDiamondCast;

@@ -19,9 +19,9 @@ constexpr int kShortToast = 1010;
 
 void WndCurrencyExchangeMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
-    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "txtTitle", txtTitle) ||
-        Keep(name, object, "txtDesc", txtDesc) || Keep(name, object, "btnExchange", btnExchange) ||
-        Keep(name, object, "txtCost", txtCost);
+    Keep(name, object, "btnClose", btnClose) || Keep(name, object, "objCloseBg", objCloseBg) ||
+        Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "txtDesc", txtDesc) ||
+        Keep(name, object, "btnExchange", btnExchange) || Keep(name, object, "txtCost", txtCost);
 }
 
 void WndCurrencyExchange::OnInit(engine::GameObject* _wnd) {
@@ -39,8 +39,10 @@ void WndCurrencyExchange::Bind() {
     WndCurrencyExchangeMono* view = mono.TryGet();
     if (!view) return;
     using CommonFunction::SetButtonClick;
+    using CommonFunction::SetCloseClick;
     using CommonFunction::VoidDelegate;
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndCurrencyExchange::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndCurrencyExchange::OnClickClose>(*this));
     SetButtonClick(view->btnExchange.TryGet(),
                    VoidDelegate::Bind<&WndCurrencyExchange::ExchangeOnClick>(*this));
 }

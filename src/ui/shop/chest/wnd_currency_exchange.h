@@ -20,6 +20,8 @@ public:
     }
 
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::Label> txtDesc;
     engine::Ref<engine::GameObject> btnExchange;

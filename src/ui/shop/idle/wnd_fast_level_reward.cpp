@@ -28,6 +28,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -91,8 +92,7 @@ void WndFastLevelReward::Bind() {
     if (!view) return;
     const VoidDelegate close =
         VoidDelegate::From([](engine::GameObject*) { WndFastLevelReward::Instance().OnClose(); });
-    SetButtonClick(view->btnClose.TryGet(), close);
-    SetButtonClick(view->objCloseBg.TryGet(), close);
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(), close);
     SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndFastLevelReward::GetReward>(*this));
     SetButtonClick(view->btnRecv_Multiple.TryGet(),
                    VoidDelegate::Bind<&WndFastLevelReward::GetRewardMultiple>(*this));

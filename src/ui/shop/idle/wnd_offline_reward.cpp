@@ -25,6 +25,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 namespace Save = GameDataManager;
@@ -77,8 +78,7 @@ void WndOfflineReward::Bind() {
                        VoidDelegate::Bind<&WndOfflineReward::AdsRecvOnClick>(*this));
         const VoidDelegate close =
             VoidDelegate::From([](engine::GameObject*) { WndOfflineReward::Instance().OnClose(); });
-        SetButtonClick(view->btnClose.TryGet(), close);
-        SetButtonClick(view->objCloseBg.TryGet(), close);
+        SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(), close);
     }
     MaxCount = 3;
     Count = Save::GetInt(CountKey(), 0);

@@ -14,6 +14,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 
@@ -26,8 +27,8 @@ MgrSeasonPass& Model() { return MgrSeasonPass::Instance(); }
 void WndSeasonPassUnlockMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
 #define KEEP(field) Keep(name, object, #field, field)
-    if (KEEP(txtMenuTitle) || KEEP(btnClose) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(txtUnlockTip) ||
-        KEEP(btnUnlock) || KEEP(imgCost) || KEEP(txtCost))
+    if (KEEP(txtMenuTitle) || KEEP(btnClose) || KEEP(objCloseBg) || KEEP(txtTitle) || KEEP(txtDesc) ||
+        KEEP(txtUnlockTip) || KEEP(btnUnlock) || KEEP(imgCost) || KEEP(txtCost))
         return;
 #undef KEEP
 }
@@ -45,7 +46,8 @@ void WndSeasonPassUnlock::OnInit(engine::GameObject* _wnd) {
 void WndSeasonPassUnlock::Bind() {
     WndSeasonPassUnlockMono* view = mono.TryGet();
     if (!view) return;
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndSeasonPassUnlock::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndSeasonPassUnlock::OnClickClose>(*this));
     SetButtonClick(view->btnUnlock.TryGet(), VoidDelegate::Bind<&WndSeasonPassUnlock::UnlockOnClick>(*this));
 }
 

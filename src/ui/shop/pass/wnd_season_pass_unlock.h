@@ -21,6 +21,8 @@ public:
 
     engine::Ref<engine::Label> txtMenuTitle;
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtTitle, txtDesc, txtUnlockTip;
     engine::Ref<engine::GameObject> btnUnlock;
     engine::Ref<engine::UiImage> imgCost;

@@ -21,6 +21,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 using shop_rules::FreeKind;
@@ -75,6 +76,7 @@ void WndMiniShop::FindParts() {
     using passive_parts::FindObject;
     const engine::Transform& root = Transform();
     Find(root, "closeButton", closeButton);
+    Find(root, "objCloseBg", objCloseBg);
     // Named apart from the chest views' titles.
     Find(root, "txtMiniTitle", txtTitle);
     const struct {
@@ -98,8 +100,8 @@ void WndMiniShop::FindParts() {
 
 void WndMiniShop::Start() {
     started_ = true;
-    SetButtonClick(closeButton.TryGet(),
-                   VoidDelegate::From([this](engine::GameObject*) { GameObject().SetActive(false); }));
+    SetCloseClick(closeButton.TryGet(), objCloseBg.TryGet(),
+                  VoidDelegate::From([this](engine::GameObject*) { GameObject().SetActive(false); }));
     Build();
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr int kTitleText = 2212;
 
     engine::Ref<engine::GameObject> closeButton;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<WndItemTreasureChestMono> chestDiamondMono;
     engine::Ref<WndItemTreasureChestMono> chestGoldMono;

@@ -19,6 +19,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -74,8 +75,8 @@ void WndAchievementDetail::Bind() {
     WndAchievementDetailMono* view = mono.TryGet();
     if (!view) return;
     using D = VoidDelegate;
-    SetButtonClick(view->btnClose.TryGet(), D::Bind<&WndAchievementDetail::OnClickClose>(*this));
-    SetButtonClick(view->objCloseBg.TryGet(), D::Bind<&WndAchievementDetail::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  D::Bind<&WndAchievementDetail::OnClickClose>(*this));
     SetButtonClick(view->multipleGetBtn.TryGet(), D::Bind<&WndAchievementDetail::OnClickVideo>(*this));
     SetButtonClick(view->lotteryRewardBtn.TryGet(), D::Bind<&WndAchievementDetail::OnClickStripClaim>(*this));
     SetButtonClick(view->normalGetBtn.TryGet(), D::Bind<&WndAchievementDetail::OnClickNormal>(*this));

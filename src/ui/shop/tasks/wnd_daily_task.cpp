@@ -21,6 +21,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -187,9 +188,9 @@ void WndItemDailyTaskMono::RecvToggle(bool on) {
 void WndDailyTaskMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
 #define KEEP(field) Keep(name, object, #field, field)
-    if (KEEP(btnClose) || KEEP(txtTitle) || KEEP(rectContent) || KEEP(txtTaskState) || KEEP(btnDayBonus) ||
-        KEEP(txtDayBonus) || KEEP(goDayBonusRecved) || KEEP(txtDayBonusRecved) || KEEP(txtStarTotal) ||
-        KEEP(imgStarFill))
+    if (KEEP(btnClose) || KEEP(objCloseBg) || KEEP(txtTitle) || KEEP(rectContent) || KEEP(txtTaskState) ||
+        KEEP(btnDayBonus) || KEEP(txtDayBonus) || KEEP(goDayBonusRecved) || KEEP(txtDayBonusRecved) ||
+        KEEP(txtStarTotal) || KEEP(imgStarFill))
         return;
 #undef KEEP
     for (size_t k = 0; k < task_rules::kChests; ++k) {
@@ -224,7 +225,8 @@ void WndDailyTask::Bind() {
         return;
     }
     TaskLinks::Current().dailyTaskWindow.Connect(*this);
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndDailyTask::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndDailyTask::OnClickClose>(*this));
     using D = VoidDelegate;
     const std::array<D, task_rules::kChests> handlers = {D::Bind<&WndDailyTask::Bonus_1_OnClick>(*this),
                                                          D::Bind<&WndDailyTask::Bonus_2_OnClick>(*this),

@@ -94,6 +94,8 @@ public:
     }
 
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtTitle;
     /// The list's content, holding the template row.
     engine::Ref<engine::GameObject> rectContent;

@@ -19,6 +19,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -61,10 +62,10 @@ void WndPassRewardMono::BindNode(std::string_view name, engine::GameObject& obje
     // The reward cell has a description of its own under the same name.
     if (name == "txtDesc" && txtDesc) return;
 #define KEEP(field) Keep(name, object, #field, field)
-    KEEP(btnClose) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(rectContent) || KEEP(wndItemMono) ||
-        KEEP(scrollView) || KEEP(txtReward) || KEEP(tranRewardGird) || KEEP(rewardMono) || KEEP(txtRecvTip) ||
-        KEEP(goRecv) || KEEP(btnRecv) || KEEP(txtRecv) || KEEP(btnAdRecv) || KEEP(txtAdRecv) ||
-        KEEP(goRecv_IAP) || KEEP(txtRecv_IAP);
+    KEEP(btnClose) || KEEP(objCloseBg) || KEEP(txtTitle) || KEEP(txtDesc) || KEEP(rectContent) ||
+        KEEP(wndItemMono) || KEEP(scrollView) || KEEP(txtReward) || KEEP(tranRewardGird) ||
+        KEEP(rewardMono) || KEEP(txtRecvTip) || KEEP(goRecv) || KEEP(btnRecv) || KEEP(txtRecv) ||
+        KEEP(btnAdRecv) || KEEP(txtAdRecv) || KEEP(goRecv_IAP) || KEEP(txtRecv_IAP);
 #undef KEEP
 }
 
@@ -87,7 +88,8 @@ void WndPassReward::Bind() {
     current = 0;
     WndPassRewardMono* view = mono.TryGet();
     if (!view) return;
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndPassReward::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndPassReward::OnClickClose>(*this));
     SetObjActive(view->goRecv_IAP, false);
     SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndPassReward::RecvOnClick>(*this));
     if (engine::GameObject* ad = view->btnAdRecv.TryGet())

@@ -22,6 +22,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -230,8 +231,8 @@ void WndDailyBonus::Bind() {
     SetButtonClick(view->btnRecv.TryGet(), VoidDelegate::Bind<&WndDailyBonus::RecvOnClick>(*this));
     SetButtonClick(view->btnAdsRecv.TryGet(),
                    VoidDelegate::Bind<&WndDailyBonus::AdsDoubleRecvOnClick>(*this));
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndDailyBonus::OnClickClose>(*this));
-    SetButtonClick(view->objCloseBg.TryGet(), VoidDelegate::Bind<&WndDailyBonus::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndDailyBonus::OnClickClose>(*this));
 }
 
 void WndDailyBonus::OnOpen() {

@@ -27,6 +27,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -88,14 +89,16 @@ void WndVIPItem::OnClick(engine::GameObject* /*go*/) {
 void WndVIPUpgrade::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "vipNum", vipNum) || Keep(name, object, "title", title) ||
-        Keep(name, object, "vipMainDes", vipMainDes) || Keep(name, object, "closeBtn", closeBtn);
+        Keep(name, object, "vipMainDes", vipMainDes) || Keep(name, object, "closeBtn", closeBtn) ||
+        Keep(name, object, "objCloseBg", objCloseBg);
 }
 
 void WndVIPUpgrade::Open(int level) {
     GameObject().SetActive(true);
     SetText(title.TryGet(), kTitleText);
     if (level <= 0) return;
-    SetButtonClick(closeBtn.TryGet(), VoidDelegate::Bind<&WndVIPUpgrade::OnClickClose>(*this));
+    SetCloseClick(closeBtn.TryGet(), objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndVIPUpgrade::OnClickClose>(*this));
     std::string lines;
     if (const VIPData* row = RefVIPList::Instance().Get(level))
         for (const std::string& line : CommonFunction::GetDifferentVipMainDes(*row)) lines += line;
@@ -119,7 +122,7 @@ void WndVIPMono::BindNode(std::string_view name, engine::GameObject& object) {
         Keep(name, object, "txtBonusTitle", txtBonusTitle) ||
         Keep(name, object, "txtDistanceTitle", txtDistanceTitle) || Keep(name, object, "btnLeft", btnLeft) ||
         Keep(name, object, "btnRight", btnRight) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "imgBonusFill", imgBonusFill))
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "imgBonusFill", imgBonusFill))
         return;
     static constexpr std::array<std::string_view, 3> kRows{"Login", "Task", "Ads"};
     for (size_t i = 0; i < kRows.size(); ++i) {
@@ -151,7 +154,8 @@ void WndVIP::Bind() {
     if (!view) return;
     SetButtonClick(view->btnRight.TryGet(), VoidDelegate::Bind<&WndVIP::OnClickRight>(*this));
     SetButtonClick(view->btnLeft.TryGet(), VoidDelegate::Bind<&WndVIP::OnClickLeft>(*this));
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndVIP::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndVIP::OnClickClose>(*this));
     for (size_t k = 0; k < WndVIPMono::kSlots; ++k) {
         if (engine::UiImage* icon = view->bonusIcon[k].TryGet())
             ClickEventListener::Get(icon->GameObject())

@@ -52,6 +52,8 @@ public:
     engine::Ref<engine::Label> title;
     engine::Ref<engine::Label> vipMainDes;
     engine::Ref<engine::GameObject> closeBtn;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
 
     /// Shows the popup for a level just reached with what it adds; hands out the level's grown
     /// daily counts on the way (the privilege lines do that as they are read).
@@ -84,6 +86,8 @@ public:
     engine::Ref<engine::GameObject> btnLeft;
     engine::Ref<engine::GameObject> btnRight;
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::UiImage> imgBonusFill;
     /// The three bonus slots: root, highlight while claimable, tick once claimed, icon (the
     /// slot's button) and level text.

@@ -22,6 +22,7 @@
 namespace game {
 
 using CommonFunction::SetButtonClick;
+using CommonFunction::SetCloseClick;
 using CommonFunction::SetObjActive;
 using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
@@ -39,9 +40,10 @@ const LevelData* ReachedLevel() {
 void WndVIPBankMono::BindNode(std::string_view name, engine::GameObject& object) {
     using view_binding::Keep;
     Keep(name, object, "txtTitle", txtTitle) || Keep(name, object, "btnClose", btnClose) ||
-        Keep(name, object, "txtDes", txtDes) || Keep(name, object, "txtChapter", txtChapter) ||
-        Keep(name, object, "txtNum", txtNum) || Keep(name, object, "btnGet", btnGet) ||
-        Keep(name, object, "txtGet", txtGet) || Keep(name, object, "txtVipNeed", txtVipNeed);
+        Keep(name, object, "objCloseBg", objCloseBg) || Keep(name, object, "txtDes", txtDes) ||
+        Keep(name, object, "txtChapter", txtChapter) || Keep(name, object, "txtNum", txtNum) ||
+        Keep(name, object, "btnGet", btnGet) || Keep(name, object, "txtGet", txtGet) ||
+        Keep(name, object, "txtVipNeed", txtVipNeed);
 }
 
 int WndVIPBank::CurrentChapter() {
@@ -62,7 +64,8 @@ void WndVIPBank::Bind() {
     WndVIPBankMono* view = mono.TryGet();
     if (!view) return;
     SetButtonClick(view->btnGet.TryGet(), VoidDelegate::Bind<&WndVIPBank::OnClickGet>(*this));
-    SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndVIPBank::OnClickClose>(*this));
+    SetCloseClick(view->btnClose.TryGet(), view->objCloseBg.TryGet(),
+                  VoidDelegate::Bind<&WndVIPBank::OnClickClose>(*this));
 }
 
 void WndVIPBank::OnOpen() {

@@ -21,6 +21,8 @@ public:
 
     engine::Ref<engine::Label> txtTitle;
     engine::Ref<engine::GameObject> btnClose;
+    /// The dim beside the panel: a tap on it is a press of the close.
+    engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::Label> txtDes;
     engine::Ref<engine::Label> txtChapter;
     engine::Ref<engine::Label> txtNum;

@@ -1,0 +1,168 @@
+// A tap on the dim beside a lobby popup's panel leaves the popup as its close button does: the
+// real game, real taps through the hit test, below the panel and at the screen's very edge.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/store/preference_store.h"
+#include "lab/game_play_host.h"
+#include "lab/options.h"
+#include "lab/play.h"
+#include "lab/play_runner.h"
+#include "lab/play_script.h"
+
+namespace lab {
+namespace {
+
+// A player past the tutorial's guides, with gear in the bag and money to spend.
+constexpr const char* kPrelude =
+    "wait 0.5\n"
+    "set-pref gameDataHandGuideLevel int 11\n"
+    "set-pref PrefKey_FirstEndlessGuideKey int 1\n"
+    "set-pref PrefKey_TalentFrist int 1\n"
+    "set-pref GameData_SystemLanguage text English\n"
+    "set-pref CurrentLevel int 6\n"
+    "set-pref GameData_PlayerCT int 500\n"
+    "set-pref GameData_PlayerGD text 5000\n"
+    "set-pref EquipUnLock text 1\n"
+    "set-pref GameDataPlayerEquipData text "
+    "{\"w1\":{\"Id\":\"w1\",\"EquipId\":\"10001\",\"EquipLvl\":1,\"EquipExp\":0,\"EquipImproveLvl\":1},"
+    "\"b1\":{\"Id\":\"b1\",\"EquipId\":\"10065\",\"EquipLvl\":1,\"EquipExp\":0,\"EquipImproveLvl\":1}}\n"
+    "set-pref GameDataPlayerEquips text {\"Weapon_1\":\"w1\"}\n"
+    "set-pref PrefKey_PlayerRelicBagData text "
+    "{\"r1\":{\"UniID\":\"r1\",\"RelicID\":1201,\"Level\":1,\"Exp\":0,\"FirstPropertyID\":201,"
+    "\"GroupId\":1,\"propertyEntities\":{}}}\n"
+    "set-pref PrefKey_PlayerRelicData text {}\n"
+    "restart\n"
+    "wait 1.5\n";
+
+constexpr const char* kTabs = "Canvas/Ui_Offline/ScrollPanel/Pager/rectBottom/tranItemGrid/";
+// The hero and gear page, whose panels and choosers lie over it.
+const std::string kPage = "Canvas/Ui_Offline/ScrollPanel/Pager/scrollRect/gridPanel/WndRelicPanel/";
+
+// The balances that a close must leave as they were.
+const std::vector<std::string> kBalances = {"GameData_PlayerCT", "GameData_PlayerGD", "Energy"};
+
+std::map<std::string, std::string> Balances(const engine::PreferenceStore& store) {
+    std::map<std::string, std::string> values;
+    for (const std::string& key : kBalances) {
+        const engine::StoreValue* value = store.Find(key);
+        if (!value) continue;
+        if (const int32_t* number = std::get_if<int32_t>(value))
+            values[key] = std::to_string(*number);
+        else if (const std::string* text = std::get_if<std::string>(value))
+            values[key] = *text;
+    }
+    return values;
+}
+
+struct PopupCase {
+    const char* name;
+    /// The steps that open the popup from the main page.
+    std::string open;
+    /// A node of the popup's panel: shown while it is open.
+    std::string probe;
+    /// The steps that bring the lobby back to its main page afterwards.
+    std::string after;
+    /// Whether the popup lies over a page of the pager, above the tab bar, rather than over
+    /// the whole screen: it is tapped above its panel then.
+    bool onPage = false;
+};
+
+// Runs the steps of `text` one by one; false with the failing line in `error`.
+bool RunSteps(PlayRunner& runner, const std::string& text, const char* name, std::string& error) {
+    PlayScript script;
+    if (!ParsePlayScript(text, name, script, error)) return false;
+    std::string reason;
+    for (const PlayStep& step : script.steps)
+        if (!runner.Step(step, reason)) {
+            error = fmt::format("{}:{}: {}: {}", name, step.line, step.source, reason);
+            return false;
+        }
+    return true;
+}
+
+struct DimTap {
+    const char* name;
+    int x, y;
+};
+
+// Opens the popup, taps beside its panel, and checks that it closed with the balances as they
+// were; once below the panel (above it for a page's popup) and once at the screen's left edge,
+// in logical pixels from the bottom left.
+void CheckPopup(const PopupCase& popup, int64_t date) {
+    const DimTap beside =
+        popup.onPage ? DimTap{"above the panel", 540, 1890} : DimTap{"below the panel", 540, 40};
+    const DimTap taps[] = {beside, {"at the left edge", 4, 960}};
+    PlaySession session;
+    std::string error;
+    std::ostringstream out, err;
+    ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
+    GamePlayHost host;
+    PlayRunner runner(host, session.environment, popup.name, out, {});
+    ASSERT_TRUE(runner.Begin(error)) << error;
+    ASSERT_TRUE(RunSteps(runner, kPrelude, "prelude", error)) << error;
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        ASSERT_TRUE(
+            RunSteps(runner, popup.open + fmt::format("expect visible {}\n", popup.probe), "open", error))
+            << error;
+        const auto before = Balances(*session.store);
+        ASSERT_TRUE(RunSteps(
+            runner,
+            fmt::format("drag {0} {1} {0} {1} 0\nwait 0.8\nexpect hidden {2}\n", tap.x, tap.y, popup.probe),
+            "tap", error))
+            << error;
+        EXPECT_EQ(Balances(*session.store), before) << "closing pays and spends nothing";
+        ASSERT_TRUE(RunSteps(runner, popup.after, "after", error)) << error;
+    }
+}
+
+TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
+    const std::string shop = fmt::format("tap {}goItem_shop\nwait 1.5\n", kTabs);
+    const std::string gear = fmt::format("tap {}goItem_equip\nwait 1.5\n", kTabs);
+    const std::string home = fmt::format("tap {}goItem_main\nwait 1.5\n", kTabs);
+    const std::string bag = gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n";
+    const std::vector<PopupCase> popups = {
+        {"settings", "tap WndNewMain.btnSetting\nwait 0.6\n", "WndNewSetting.objClose", ""},
+        {"VIP", "tap WndNewMain.btnVIP\nwait 1\n", "WndVIP.btnClose", ""},
+        {"safe box", "tap WndNewMain.btnVipBank\nwait 1\n", "WndVIPBank.btnClose", ""},
+        {"daily tasks", "tap WndNewMain.btnDailyTask\nwait 1\n", "WndDailyTask.btnClose", ""},
+        {"chapter-clear rewards", "tap WndNewMain.goPassReward\nwait 0.8\n", "WndPassReward.btnClose", ""},
+        {"energy", "tap WndNewMain.goEnergy\nwait 0.7\n", "WndAddEnergy.goClose", ""},
+        {"idle reward", "tap WndNewMain.btnOfflineReward\nwait 1.2\n", "WndOfflineReward.btnClose", ""},
+        {"quick sweep", "tap WndNewMain.btnFastLevelReward\nwait 1.2\n", "WndFastLevelReward.btnClose", ""},
+        {"trophy", "tap WndNewMain.btnAchievement\nwait 0.6\n", "WndAchievementDetail.btnClose", ""},
+        {"codex", "tap WndNewMain.BtnAbility\nwait 0.8\n", "WndAbility.CloseBtn", ""},
+        {"passive detail",
+         "tap WndNewMain.BtnAbility\nwait 0.8\n"
+         "tap Canvas/Ui_Offline/WndAbility/Panel/List/GridTrans/ItemTemplate/GridTrans/Template\nwait 0.6\n",
+         "Canvas/Ui_Offline/WndPassiveDetail/Panel/CloseBtn",
+         // Only the detail closes: the codex under it stays.
+         "expect visible WndAbility.CloseBtn\ntap WndAbility.CloseBtn\nwait 0.5\n"},
+        {"mini shop", shop + "tap WndAdShop.btnMiniShop\nwait 1\n", "WndAdShop.closeButton", home, true},
+        {"bag", gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n", "WndBag.closeBtn", home, true},
+        {"merge", bag + "tap WndBag.combineBtn\nwait 0.8\n", "WndNewEquipCombine.btnClose", home},
+        {"equipment upgrade", bag + "tap WndBag.quality_Img\nwait 0.6\n",
+         kPage + "WndEquipUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
+        {"relic upgrade",
+         bag + "tap WndBag.tagButton_Relic\nwait 0.4\ntap " + kPage +
+             "WndBag/Panel/LoopListView_Relic/relicContent/bagItem/quality_Img\nwait 0.6\n",
+         kPage + "WndRelicUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
+        {"gear chooser", gear + "tap WndRelicPanel.equipItem_SubWeapon_1\nwait 0.6\n",
+         kPage + "WndEquipChosenList/Panel/closeBtn", home, true},
+    };
+    int64_t date = 0;
+    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
+    for (const PopupCase& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        CheckPopup(popup, date);
+    }
+}
+
+}  // namespace
+}  // namespace lab
