@@ -87,6 +87,9 @@ bool AnyTalentRaised() {
     return std::any_of(talents.begin(), talents.end(), [](const TalentData::Info& t) { return t.Level > 1; });
 }
 
+/// An endless run was started by the endless page itself: every such start stamps its time.
+bool AnyEndlessPlayed() { return GameDataManager::EndlessTime.Get() != 0; }
+
 void DropSavedRun() {
     if (MgrNewMain* lobby = MgrNewMain::instance()) {
         lobby->ClearProgressData();
@@ -185,7 +188,9 @@ bool WndToutorial::GetUpgradeWpon() { return Step() == kUpgradeStep; }
 bool WndToutorial::GetNewRelic() { return Step() == kRelicStep; }
 
 bool WndToutorial::FirstEndlessBattle() {
-    return Step() == kChainDone && FirstEndlessGuide.Get() == 0 && Level() >= WndChallenge::UnlockLevel();
+    // Its texts announce the mode and offer the first run: after a run they would lie.
+    return Step() == kChainDone && FirstEndlessGuide.Get() == 0 && !AnyEndlessPlayed() &&
+           Level() >= WndChallenge::UnlockLevel();
 }
 
 bool WndToutorial::LearnTalent() {

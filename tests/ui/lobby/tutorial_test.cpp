@@ -126,6 +126,15 @@ TEST(LobbyTutorial, TheDueGuideFollowsTheStepTheFlagsAndTheLevels) {
         EXPECT_EQ(WndToutorial::DueGuide(), std::nullopt)
             << "the free first talent is not offered once a talent was bought";
     }
+    {
+        lobby_test::LobbyWorld world;
+        Progress(11, 40);
+        GDM::TalentFirst.Set(1);
+        ASSERT_EQ(WndToutorial::DueGuide(), Guide::FirstEndlessBattle);
+        GDM::EndlessTime.Set(1'800'000'000);
+        EXPECT_EQ(WndToutorial::DueGuide(), std::nullopt)
+            << "the first endless run is not offered once the endless page started one";
+    }
     lobby_test::LobbyWorld world;
     Progress(11, 40);
     WndToutorial::FirstEndlessGuide.Set(1);
