@@ -649,18 +649,35 @@ void WndToutorial::FastPutStep() {
 }
 
 void WndToutorial::UpgradeStep() {
+    // The upgrade that uses what the quick fill put in is the feed; the material upgrade next to
+    // it takes whetstones, which a new player may not hold.
     WndEquipUpgrade* upgrade = UpgradePanel();
-    if (!upgrade || !Shown(upgrade->upgradeBtn)) {
+    if (!upgrade || !Shown(upgrade->feedBtn)) {
         SkipToRelic();
         return;
     }
-    Lift lift;
-    lift.target = Of(upgrade->upgradeBtn);
-    Highlight(RowOf(Step::UpgradeButton), lift, [this] {
-        if (WndEquipUpgrade* panel = UpgradePanel()) panel->OnNewUpgrade(nullptr);
-        HandGuideLevel.Set(kRelicStep);
+    // Nothing was filled, or the piece is full: the button would do nothing.
+    if (!upgrade->FeedCanAct()) {
         CloseUpgradeStep();
+        return;
+    }
+    Lift lift;
+    lift.target = Of(upgrade->feedBtn);
+    Highlight(RowOf(Step::FeedButton), lift, [this] {
+        if (WndEquipUpgrade* panel = UpgradePanel()) panel->OnUpgrede(nullptr);
+        HandGuideLevel.Set(kRelicStep);
+        WaittingFeed();
     });
+}
+
+void WndToutorial::WaittingFeed() {
+    // Closing the panel while its bar runs would drop the feed: the close waits for the bar.
+    WndEquipUpgrade* upgrade = UpgradePanel();
+    if (upgrade && upgrade->IsUpgrading()) {
+        AfterMs(kListPollMs, [this] { WaittingFeed(); });
+        return;
+    }
+    CloseUpgradeStep();
 }
 
 void WndToutorial::CloseUpgradeStep() {

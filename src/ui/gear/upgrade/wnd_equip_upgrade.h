@@ -57,7 +57,7 @@ public:
         improveBtnTxt, splitBtnText, slider_Mat_Text, upgrade_MatCount_Text, feedBtnTxt;
     engine::Ref<engine::UiImage> icon_Img, quality_Img, upgrade_Mat_Img;
     engine::Ref<engine::GameObject> closeBtn, equipBtn, changeBtn, upgradeBtn, splitBtn, fastPutBtn,
-        fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace;
+        fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace, feedBtn;
     engine::Ref<engine::Slider> slider_Mat;
 
     /// Slot mode: the piece worn (or to be worn) in slot `indexName` of kind `type`; an empty
@@ -73,6 +73,9 @@ public:
     void OnMatSliderChange(float val);
     /// Starts the feed upgrade; nothing while one plays or while nothing is fed.
     void OnUpgrede(engine::GameObject* go);
+    /// A press on the feed button would start a feed upgrade: something is fed, the piece can
+    /// still take experience and no feed is playing.
+    bool FeedCanAct() const;
     void OnImprove(engine::GameObject* go);
     /// Whether the feed may still add experience; shows a toast when not.
     bool CanUpgrade();
