@@ -242,7 +242,6 @@ TEST(LobbyTutorial, TheGuidedUpgradeFeedsWhatTheQuickFillPutIn) {
     EXPECT_TRUE(upgrade.equipInfo->Level > levelBefore || upgrade.equipInfo->Exp > expBefore);
     WndRelicPanel::Instance().RefreshEquipData();
     EXPECT_LT(WndRelicPanel::Instance().equipInfos.size(), ownedBefore) << "the fed pieces were eaten";
-
 }
 
 TEST(LobbyTutorial, TheGuidedUpgradeIsSkippedWhenNothingIsFed) {
