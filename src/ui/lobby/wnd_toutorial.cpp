@@ -87,6 +87,9 @@ bool AnyTalentRaised() {
     return std::any_of(talents.begin(), talents.end(), [](const TalentData::Info& t) { return t.Level > 1; });
 }
 
+/// An endless run was started by the endless page itself: every such start stamps its time.
+bool AnyEndlessPlayed() { return GameDataManager::EndlessTime.Get() != 0; }
+
 void DropSavedRun() {
     if (MgrNewMain* lobby = MgrNewMain::instance()) {
         lobby->ClearProgressData();
@@ -185,7 +188,9 @@ bool WndToutorial::GetUpgradeWpon() { return Step() == kUpgradeStep; }
 bool WndToutorial::GetNewRelic() { return Step() == kRelicStep; }
 
 bool WndToutorial::FirstEndlessBattle() {
-    return Step() == kChainDone && FirstEndlessGuide.Get() == 0 && Level() >= WndChallenge::UnlockLevel();
+    // Its texts announce the mode and offer the first run: after a run they would lie.
+    return Step() == kChainDone && FirstEndlessGuide.Get() == 0 && !AnyEndlessPlayed() &&
+           Level() >= WndChallenge::UnlockLevel();
 }
 
 bool WndToutorial::LearnTalent() {
@@ -644,18 +649,35 @@ void WndToutorial::FastPutStep() {
 }
 
 void WndToutorial::UpgradeStep() {
+    // The upgrade that uses what the quick fill put in is the feed; the material upgrade next to
+    // it takes whetstones, which a new player may not hold.
     WndEquipUpgrade* upgrade = UpgradePanel();
-    if (!upgrade || !Shown(upgrade->upgradeBtn)) {
+    if (!upgrade || !Shown(upgrade->feedBtn)) {
         SkipToRelic();
         return;
     }
-    Lift lift;
-    lift.target = Of(upgrade->upgradeBtn);
-    Highlight(RowOf(Step::UpgradeButton), lift, [this] {
-        if (WndEquipUpgrade* panel = UpgradePanel()) panel->OnNewUpgrade(nullptr);
-        HandGuideLevel.Set(kRelicStep);
+    // Nothing was filled, or the piece is full: the button would do nothing.
+    if (!upgrade->FeedCanAct()) {
         CloseUpgradeStep();
+        return;
+    }
+    Lift lift;
+    lift.target = Of(upgrade->feedBtn);
+    Highlight(RowOf(Step::FeedButton), lift, [this] {
+        if (WndEquipUpgrade* panel = UpgradePanel()) panel->OnUpgrede(nullptr);
+        HandGuideLevel.Set(kRelicStep);
+        WaittingFeed();
     });
+}
+
+void WndToutorial::WaittingFeed() {
+    // Closing the panel while its bar runs would drop the feed: the close waits for the bar.
+    WndEquipUpgrade* upgrade = UpgradePanel();
+    if (upgrade && upgrade->IsUpgrading()) {
+        AfterMs(kListPollMs, [this] { WaittingFeed(); });
+        return;
+    }
+    CloseUpgradeStep();
 }
 
 void WndToutorial::CloseUpgradeStep() {

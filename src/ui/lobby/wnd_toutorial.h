@@ -142,6 +142,8 @@ public:
     void ClickReplaceWponBtn();
     void WaittingEquipList();
     void WaittingRelicList();
+    /// Waits for the feed upgrade's bar to end before the close step.
+    void WaittingFeed();
     // The guides' steps after their tabs, in the order the chain meets them.
     void ChestStep();
     void WeaponSlotStep(bool newEquip);

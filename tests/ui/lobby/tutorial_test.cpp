@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/widgets.h"
+#include "profile/common/common_inventory.h"
 #include "profile/items/talent_data.h"
 #include "profile/save/keys_gear.h"
 #include "profile/save/keys_progress.h"
@@ -18,6 +19,7 @@
 #include "ui/gear/choosers/wnd_relic_chosen_list.h"
 #include "ui/gear/gear_world.h"
 #include "ui/gear/train/wnd_train.h"
+#include "ui/gear/upgrade/feed_model.h"
 #include "ui/gear/upgrade/wnd_equip_upgrade.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_challenge.h"
@@ -126,6 +128,15 @@ TEST(LobbyTutorial, TheDueGuideFollowsTheStepTheFlagsAndTheLevels) {
         EXPECT_EQ(WndToutorial::DueGuide(), std::nullopt)
             << "the free first talent is not offered once a talent was bought";
     }
+    {
+        lobby_test::LobbyWorld world;
+        Progress(11, 40);
+        GDM::TalentFirst.Set(1);
+        ASSERT_EQ(WndToutorial::DueGuide(), Guide::FirstEndlessBattle);
+        GDM::EndlessTime.Set(1'800'000'000);
+        EXPECT_EQ(WndToutorial::DueGuide(), std::nullopt)
+            << "the first endless run is not offered once the endless page started one";
+    }
     lobby_test::LobbyWorld world;
     Progress(11, 40);
     WndToutorial::FirstEndlessGuide.Set(1);
@@ -188,15 +199,66 @@ TEST(LobbyTutorial, TheNewWeaponIsWornAndTheChainGoesOnThroughTheUpgradeToTheRel
 
     EXPECT_EQ(world.Copied(), "fastPutBtn");
     world.Press();
-    EXPECT_EQ(world.Copied(), "upgradeBtn");
-    EXPECT_TRUE(world.BoxShown());
-    world.Press();
-    EXPECT_EQ(HandGuideLevel.Get(), 10);
+    // Nothing else is owned to feed: the guide goes straight on to the close.
     EXPECT_EQ(world.Copied(), "closeBtn");
     world.Press();
+    EXPECT_EQ(HandGuideLevel.Get(), 10);
     EXPECT_FALSE(world.Upgrade().IsShown());
     EXPECT_EQ(world.Copied(), "relicItem_1");
     EXPECT_TRUE(tutorial.isOpen) << "the chain runs on without closing the layer";
+}
+
+TEST(LobbyTutorial, TheGuidedUpgradeFeedsWhatTheQuickFillPutIn) {
+    // A player who left the first fight holds no whetstone: the material upgrade is greyed,
+    // and the guide's upgrade is the feed of the pieces that the quick fill put in.
+    TutorialWorld world;
+    Progress(9, 1);
+    const EquipPtr worn = world.gear.GiveEquip(WndToutorial::FristWeaponId);
+    CommonFunction::UseEquip("SubWeapon_1", worn->Id);
+    world.gear.GiveEquip(WndToutorial::FristWeaponId);
+    world.gear.GiveEquip(WndToutorial::FristWeaponId);
+    WndRelicPanel::Instance().RefreshEquipData();
+    world.OpenLayer();
+    world.Tutorial().WeaponSlotStep(false);
+    world.Press();
+    WndEquipUpgrade& upgrade = world.Upgrade();
+    ASSERT_TRUE(upgrade.IsShown());
+    ASSERT_TRUE(upgrade.equipInfo);
+    ASSERT_EQ(upgrade.equipInfo->UniID, worn->UniID);
+    const int levelBefore = upgrade.equipInfo->Level;
+    const int expBefore = upgrade.equipInfo->Exp;
+    const size_t ownedBefore = WndRelicPanel::Instance().equipInfos.size();
+    ASSERT_EQ(world.Copied(), "fastPutBtn");
+    world.Press();
+    ASSERT_EQ(world.Copied(), "feedBtn") << "the hand points at a button that acts";
+    EXPECT_TRUE(upgrade.FeedCanAct());
+    EXPECT_EQ(world.layer->txtWndDes->Text(), "Now tap Feed!");
+    world.Press();
+    EXPECT_EQ(world.Copied(), "") << "no close while the bar runs";
+    world.Step(3.0f);
+    ASSERT_EQ(world.Copied(), "closeBtn");
+    EXPECT_EQ(HandGuideLevel.Get(), 10);
+    EXPECT_EQ(upgrade.equipInfo->UniID, worn->UniID);
+    EXPECT_TRUE(upgrade.equipInfo->Level > levelBefore || upgrade.equipInfo->Exp > expBefore);
+    WndRelicPanel::Instance().RefreshEquipData();
+    EXPECT_LT(WndRelicPanel::Instance().equipInfos.size(), ownedBefore) << "the fed pieces were eaten";
+}
+
+TEST(LobbyTutorial, TheGuidedUpgradeIsSkippedWhenNothingIsFed) {
+    TutorialWorld world;
+    Progress(9, 1);
+    const EquipPtr worn = world.gear.GiveEquip(WndToutorial::FristWeaponId);
+    CommonFunction::UseEquip("SubWeapon_1", worn->Id);
+    WndRelicPanel::Instance().RefreshEquipData();
+    world.OpenLayer();
+    world.Tutorial().WeaponSlotStep(false);
+    world.Press();
+    ASSERT_TRUE(world.Upgrade().IsShown());
+    ASSERT_FALSE(feed::AnyFilled(world.Upgrade().Slots()));
+    world.Tutorial().UpgradeStep();
+    EXPECT_FALSE(world.Upgrade().FeedCanAct());
+    EXPECT_EQ(world.Copied(), "closeBtn") << "no hand on a feed button with nothing to feed";
+    EXPECT_EQ(HandGuideLevel.Get(), 9);
 }
 
 TEST(LobbyTutorial, AHiddenUpgradeButtonSkipsToTheRelic) {

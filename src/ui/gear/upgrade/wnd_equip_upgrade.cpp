@@ -52,7 +52,8 @@ void WndEquipUpgrade::BindNode(std::string_view name, engine::GameObject& object
         Keep(name, object, "splitBtn", splitBtn) || Keep(name, object, "fastPutBtn", fastPutBtn) ||
         Keep(name, object, "fastPutMatBtn", fastPutMatBtn) || Keep(name, object, "improveBtn", improveBtn) ||
         Keep(name, object, "matAddBtn", matAddBtn) || Keep(name, object, "matReduseBtn", matReduseBtn) ||
-        Keep(name, object, "reddotReplace", reddotReplace) || Keep(name, object, "slider_Mat", slider_Mat);
+        Keep(name, object, "reddotReplace", reddotReplace) || Keep(name, object, "feedBtn", feedBtn) ||
+        Keep(name, object, "slider_Mat", slider_Mat);
 }
 
 engine::Delegate<void()> WndEquipUpgrade::ClickMethod(std::string_view method) {
@@ -294,6 +295,12 @@ void WndEquipUpgrade::OnUpgrede(engine::GameObject* /*go*/) {
         return;
     }
     StartFeed(Target(), MaterialExp() + feed::SlotsValue(Slots()));
+}
+
+bool WndEquipUpgrade::FeedCanAct() const {
+    if (!equipInfo || IsUpgrading()) return false;
+    const int materials = std::min(chosenMatCount, CommonFunction::GetPlayerItemCount(feed::kMaterialId));
+    return (feed::AnyFilled(Slots()) || materials > 0) && feed::CanGrow(Target());
 }
 
 void WndEquipUpgrade::SaveFeed(int add) {

@@ -59,7 +59,7 @@ public:
     /// The dim beside the panel: a tap on it is a press of the close.
     engine::Ref<engine::GameObject> objCloseBg;
     engine::Ref<engine::GameObject> closeBtn, equipBtn, changeBtn, upgradeBtn, splitBtn, fastPutBtn,
-        fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace;
+        fastPutMatBtn, improveBtn, matAddBtn, matReduseBtn, reddotReplace, feedBtn;
     engine::Ref<engine::Slider> slider_Mat;
 
     /// Slot mode: the piece worn (or to be worn) in slot `indexName` of kind `type`; an empty
@@ -75,6 +75,9 @@ public:
     void OnMatSliderChange(float val);
     /// Starts the feed upgrade; nothing while one plays or while nothing is fed.
     void OnUpgrede(engine::GameObject* go);
+    /// A press on the feed button would start a feed upgrade: something is fed, the piece can
+    /// still take experience and no feed is playing.
+    bool FeedCanAct() const;
     void OnImprove(engine::GameObject* go);
     /// Whether the feed may still add experience; shows a toast when not.
     bool CanUpgrade();
