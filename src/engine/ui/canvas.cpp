@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text/text_engine.h"
 
 namespace engine {
@@ -264,7 +265,15 @@ void UiSystem::DrawOrder(std::vector<Canvas*>& out) const {
     });
 }
 
-void UiSystem::RaycastAll(Vec2 point, std::vector<UiHit>& hits) const {
+void UiSystem::RaycastAll(Vec2 point, std::vector<UiHit>& hits) const { Hits(point, false, hits); }
+
+GameObject* UiSystem::WheelTarget(Vec2 point) const {
+    std::vector<UiHit> hits;
+    Hits(point, true, hits);
+    return hits.empty() ? nullptr : hits.front().object;
+}
+
+void UiSystem::Hits(Vec2 point, bool scrollViews, std::vector<UiHit>& hits) const {
     hits.clear();
     std::vector<Canvas*> order;
     DrawOrder(order);
@@ -275,6 +284,10 @@ void UiSystem::RaycastAll(Vec2 point, std::vector<UiHit>& hits) const {
         canvasHits.clear();
         auto visit = [&](const GameObject& object, const Walk& walk) {
             if (!walk.blocks || !walk.clip.Contains(point)) return;
+            // Ahead of the object's own graphics, which are drawn over it once the list reverses.
+            if (const ScrollRect* scroll = scrollViews ? object.GetComponent<ScrollRect>() : nullptr;
+                scroll && scroll->TakesWheel() && scroll->ViewContains(point))
+                canvasHits.push_back({nullptr, &scroll->GameObject(), canvas.DrawSortOrder()});
             for (const auto& component : object.Components()) {
                 auto* graphic = ComponentAs<Graphic>(component.get());
                 if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;

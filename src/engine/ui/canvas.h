@@ -114,6 +114,10 @@ public:
     void RebuildNow();
     /// Every graphic under `point` (canvas pixels) that takes hits, topmost first.
     void RaycastAll(Vec2 point, std::vector<UiHit>& hits) const;
+    /// What the wheel at `point` is over: the topmost hit as for a press, where the view of a
+    /// list that the wheel moves (`ScrollRect::TakesWheel`) counts as hit all over, drawn where
+    /// the list is. Null when nothing is under the point.
+    GameObject* WheelTarget(Vec2 point) const;
     /// Canvases that draw themselves, in drawing order.
     void DrawOrder(std::vector<Canvas*>& out) const;
 
@@ -124,6 +128,7 @@ private:
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
     void Layout();
+    void Hits(Vec2 point, bool scrollViews, std::vector<UiHit>& hits) const;
 
     std::vector<Canvas*> canvases_;
 };

@@ -4,8 +4,23 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/input.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine {
+
+namespace {
+
+// Whether every wheel handler of the object is a list that the wheel does not move.
+bool OnlyStillLists(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled() || !dynamic_cast<ScrollHandler*>(component.get())) continue;
+        const auto* list = dynamic_cast<const ScrollRect*>(component.get());
+        if (!list || list->TakesWheel()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void ReportHandlerFailure(const GameObject& object, const char* what) {
     log::Error("{}: pointer handler: {}", object.Transform().Path(), what);
@@ -150,10 +165,17 @@ void EventSystem::Up(const PointerEvent& event, PointerEventData& data) {
 }
 
 void EventSystem::Scroll(const PointerEvent& event) {
+    UiSystem* ui = World::Current().Find<UiSystem>();
+    if (!ui) return;
     PointerEventData data;
     data.position = event.position;
     data.scrollDelta = event.delta;
-    GameObject* target = FindHandler<ScrollHandler>(Raycast(event.position));
+    GameObject* target = FindHandler<ScrollHandler>(ui->WheelTarget(event.position));
+    // A list too short to move leaves the wheel to what holds it (a pager of pages).
+    while (target && OnlyStillLists(*target)) {
+        Transform* parent = target->Transform().Parent();
+        target = FindHandler<ScrollHandler>(parent ? &parent->GameObject() : nullptr);
+    }
     ExecuteOn<ScrollHandler>(target, [&](ScrollHandler& h) { h.OnScroll(data); });
 }
 

@@ -10,7 +10,8 @@
 /// - Past the threshold, the nearest drag handler gets begin-drag, then one drag event per
 ///   step with that step's whole movement, and end-drag on release.
 /// - Enter and exit go to the objects under the pointer as it moves, ancestors included.
-/// - The wheel scrolls what lies under the primary pointer; "return" submits the selected.
+/// - The wheel scrolls what lies under the primary pointer: a list that it moves takes it all
+///   over its view, gaps and ends included; "return" submits the selected.
 #include <exception>
 #include <unordered_map>
 #include <vector>

@@ -158,6 +158,20 @@ void ScrollRect::OnScroll(PointerEventData& data) {
     SetContentPosition(position);
 }
 
+bool ScrollRect::TakesWheel() const {
+    if (!IsActiveAndEnabled() || ScrollSensitivity == 0) return false;
+    const RectTransform* view = ViewRect();
+    if (!view || !Content) return false;
+    const Rect v = view->Rect();
+    const Rect c = ContentBounds(ContentPosition());
+    return (Horizontal && c.width > v.width) || (Vertical && c.height > v.height);
+}
+
+bool ScrollRect::ViewContains(Vec2 point) const {
+    const RectTransform* view = ViewRect();
+    return view && view->Contains(point);
+}
+
 void ScrollRect::LateUpdate() {
     if (!Content || dragging_) return;
     const float dt = World::Current().Time().unscaledDeltaTime;

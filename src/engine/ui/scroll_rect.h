@@ -60,6 +60,12 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
+    /// Whether a wheel moves this list: it is enabled, the wheel moves it at all, and its
+    /// content is longer than its view along an axis that scrolls. Such a list takes the wheel
+    /// wherever the pointer is over its view, gaps and ends included.
+    bool TakesWheel() const;
+    /// Whether a canvas-pixel point lies in the view.
+    bool ViewContains(Vec2 point) const;
 
     void Fields(FieldVisitor& v) override;
 

@@ -1,9 +1,11 @@
 #include "ui/framework/mgr_new_ui.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
@@ -15,7 +17,12 @@ namespace game {
 
 namespace {
 using F = WndBindForm;
+
+int DrawSortOrderOf(const BackButton& mark) {
+    const auto* canvas = mark.GameObject().GetComponentInParent<engine::Canvas>();
+    return canvas ? canvas->DrawSortOrder() : 0;
 }
+}  // namespace
 
 const std::array<LobbyWndRow, 39> kLobbyWnds = {{
     {"WndNewMain", "wndNewMainMono", F::Object, true},
@@ -159,6 +166,13 @@ bool MgrNewUI::PressBack() {
             root->GetComponentsInChildren(found);
             marks.insert(marks.end(), found.begin(), found.end());
         }
+    // A panel over part of its window can leave the window's own close uncovered, so more than
+    // one mark may be reachable: the one drawn last is on top. Canvases draw in their sort
+    // order, and each one in the order of its tree.
+    std::reverse(marks.begin(), marks.end());
+    std::stable_sort(marks.begin(), marks.end(), [](const BackButton* a, const BackButton* b) {
+        return DrawSortOrderOf(*a) > DrawSortOrderOf(*b);
+    });
     for (BackButton* mark : marks) {
         if (!mark->IsActiveAndEnabled()) continue;
         const auto* rect = mark->GameObject().GetComponent<engine::RectTransform>();

@@ -89,7 +89,8 @@ public:
     /// Escape on the desktop: presses the close or back button (`BackButton`) of the window on
     /// top, in either scene. That is the marked button, shown and enabled, that a tap on its
     /// middle would reach: a window drawn over it, or the dim of a pop-up, hides the marks of
-    /// the windows below. False, with nothing pressed, when the top window marks none.
+    /// the windows below. Of two reachable marks (a panel over part of its window), the one
+    /// drawn on top. False, with nothing pressed, when the top window marks none.
     bool PressBack();
 
 private:

@@ -176,3 +176,57 @@ TEST_F(Scrolling, AStripRendersEachItemAsItComesIntoView) {
     // 600 px of view at a pitch of 160: items 0..3 in view, one spare.
     EXPECT_EQ(rendered, (std::vector<int>{0, 1, 2, 3, 4}));
 }
+
+namespace {
+
+// What holds a list and also hears the wheel, as a pager of pages does.
+class WheelCounter final : public Component, public ScrollHandler {
+public:
+    int notches = 0;
+    void OnScroll(PointerEventData&) override { ++notches; }
+};
+
+}  // namespace
+
+// A list in a strip that takes the wheel where no list is: the strip's own graphic is the only
+// thing that a press would hit in the list's gaps.
+TEST_F(Scrolling, AListThatScrollsKeepsEveryNotchOverItsViewAndAStillOneLeavesItToTheStrip) {
+    RectTransform& strip = ui.Panel("Strip", {0, 0}, {1080, 1920});
+    auto& counter = strip.GameObject().AddComponent<WheelCounter>();
+    const struct {
+        const char* name;
+        Vec2 contentSize;
+        bool onCell;  // else from the view's middle
+        Vec2 offset;
+        int notches;
+        int heardByStrip;
+    } cases[] = {
+        {"over a gap below the cell", {600, 2000}, false, {}, 1, 0},
+        {"on past the end of the list", {600, 2000}, false, {0, 300}, 40, 0},
+        {"beside the list", {600, 2000}, false, {450, 0}, 1, 1},
+        {"on the cell of a list too short to move", {600, 500}, true, {}, 2, 2},
+        {"over a gap of a list too short to move", {600, 500}, false, {}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollRect& scroll = Make(c.contentSize);
+        view->Transform().SetParent(&strip.Transform(), false);
+        // The view itself takes no hits: only its one cell, at the top of the content.
+        view->GameObject().GetComponent<UiImage>()->SetRaycastTarget(false);
+        RectTransform& cell =
+            ui.Panel("Cell", {0, c.contentSize.y / 2 - 50}, {600, 100}, &content->Transform());
+        counter.notches = 0;
+        ui.Step();
+        const Rect from = c.onCell ? cell.WorldRect() : view->WorldRect();
+        ui.Input().PushPointerMove(1, Vec2{from.x + from.width / 2, from.y + from.height / 2} + c.offset);
+        for (int i = 0; i < c.notches; ++i) {
+            ui.Input().PushWheel({0, -1});
+            ui.Step();
+        }
+        EXPECT_EQ(counter.notches, c.heardByStrip);
+        EXPECT_EQ(scroll.ContentPosition().y > 0, c.heardByStrip == 0)
+            << "the list moves when it keeps the notch";
+        Destroy(view->GameObject(), 0);
+        ui.Step();
+    }
+}

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "config/level/ref_level_list.h"
 #include "config/passive/ref_combine_passive_list.h"
 #include "config/passive/ref_passive_list.h"
+#include "config/text/system_language.h"
 #include "engine/platform/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text/text_engine.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/support/arena.h"
 #include "foundation/core/value_parse_tool.h"
@@ -170,6 +173,43 @@ TEST(Pause, TwoRowsOfLearnedPassivesLeaveTheCombinationsInViewAboveTheButtons) {
     EXPECT_GE(last.y, view.y - 1.0f);
     EXPECT_LE(last.y + last.height, view.y + view.height + 1.0f);
     f.Pause().Continue();
+}
+
+// Every combination of every chapter, in each language: a name keeps to its own cell, so two
+// names side by side never touch, and shows whole in its box.
+TEST(Pause, EachCellsNameShowsWholeWithinItsCellInEveryLanguage) {
+    PausedFight f;
+    game::GameDataManager::CurrentLevel.Set(game::RefLevelList::Instance().LastLevel());
+    for (const char* id : {"100004", "100005", "100007", "100008"}) f.ui->LearnDic[id] = 2;
+    f.ui->GameObject().AddComponent<engine::Canvas>();
+    engine::TextEngine& text = engine::TextEngine::Current();
+    auto rectOf = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        game::SystemLanguage.Set(language);
+        f.Pause().OnOpen();
+        engine::UiSystem::Current().RebuildNow();
+        int shown = 0;
+        for (engine::GameObject* grid :
+             {f.View().PassiveGrid.TryGet(), f.View().CombinePassiveGrid.TryGet()}) {
+            for (engine::Transform* child : grid->Transform().Children()) {
+                const auto* cell = child->GameObject().GetComponent<WndAbilitySubItem_Fight>();
+                if (!cell || !child->GameObject().ActiveSelf()) continue;
+                const engine::Label& name = *cell->SkillName;
+                const std::string where = std::string(language) + ": " + name.Text();
+                const engine::Rect own = rectOf(child->GameObject());
+                const engine::Rect box = rectOf(name.GameObject());
+                EXPECT_GE(box.x, own.x - 0.5f) << where;
+                EXPECT_LE(box.x + box.width, own.x + own.width + 0.5f) << where;
+                EXPECT_TRUE(text.CanFit(name.Text(), name.Style(), {box.width, box.height})) << where;
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 8) << language;
+        f.Pause().Continue();
+    }
+    game::SystemLanguage.Set("English");
 }
 
 TEST(Pause, EscapeContinuesOrCancelsTheQuestionAndDoesNothingInPlay) {

@@ -14,6 +14,7 @@
 #include "engine/ui/text/text_engine.h"
 #include "lobby_world.h"
 #include "profile/launch/level_choice.h"
+#include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/passives/wnd_ability_sub_item.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/wnd_select_level.h"
@@ -353,6 +354,21 @@ TEST_F(SelectLevel, TheDropPanelListsEachRewardOnceInIdOrder) {
     EXPECT_TRUE(Shown(view->goInfo));
     Tap(view->btnInfoClose.TryGet());
     EXPECT_FALSE(Shown(view->goInfo));
+}
+
+TEST_F(SelectLevel, EscapeClosesTheDropsAloneAndThenTheWindow) {
+    WndSelectLevel& window = WndSelectLevel::Instance();
+    window.OnOpen();
+    window.OnDrop(1);
+    world.game.World().Step();
+    ASSERT_TRUE(Shown(view->goInfo));
+    // The window's own close stays uncovered beside the drops: still, the drops are on top.
+    EXPECT_TRUE(MgrNewUI::Instance().PressBack());
+    EXPECT_FALSE(Shown(view->goInfo));
+    EXPECT_TRUE(window.isOpen);
+    world.game.World().Step();
+    EXPECT_TRUE(MgrNewUI::Instance().PressBack());
+    EXPECT_FALSE(window.isOpen);
 }
 
 // The shipped chapter 1's drops as laid out: under the title, each name inside the well and off
