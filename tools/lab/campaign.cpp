@@ -241,7 +241,7 @@ constexpr double kResultSeconds = 10;
 const std::vector<std::string> kGuidePresses = [] {
     std::vector<std::string> presses;
     for (const char* name : {"btnUpgrade", "goItem_Talent", "ChallengeItem0/Btn_Fight", "goItem_endless",
-                             "equipBtn", "relicItem_1", "closeBtn", "upgradeBtn", "fastPutBtn", "changeBtn",
+                             "equipBtn", "relicItem_1", "closeBtn", "feedBtn", "fastPutBtn", "changeBtn",
                              "equipItem_SubWeapon_1", "goItem_equip", "chestFree", "goItem_shop"})
         presses.push_back(fmt::format("Canvas/Ui_Offline/WndToutorial/{}", name));
     return presses;
