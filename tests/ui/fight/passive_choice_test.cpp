@@ -18,7 +18,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text/text_engine.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_endless.h"
@@ -231,11 +230,8 @@ TEST(PassiveChoice, EveryCardTitleKeepsAMarginInsideItsCard) {
         game::UIPassiveItem& card = *f.Panel().ItemArr.front();
         engine::Label* title = card.NameTxt.TryGet();
         ASSERT_NE(title, nullptr);
-        title->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
-        engine::TextEngine& text = engine::TextEngine::Current();
-        const float screenScale = text.RasterScale();
-        for (const float scale : {400.0f / 1080.0f, 1.0f}) {
-            text.SetRasterScale(scale);
+        title->SetFont(game::test_windows::DisplayFont(language));
+        game::test_windows::AtEachWindowScale([&](const float scale) {
             for (const PassiveData& row : RefPassiveList::Instance().Rows()) {
                 title->SetText(RefPassiveList::Instance().GetName(row));
                 engine::UiSystem::Current().RebuildNow();
@@ -250,8 +246,7 @@ TEST(PassiveChoice, EveryCardTitleKeepsAMarginInsideItsCard) {
                 EXPECT_EQ(title->Layout().lineCount, 1);
                 EXPECT_GE(title->Layout().fontSize, engine::kSmallestLabelSize);
             }
-        }
-        text.SetRasterScale(screenScale);
+        });
     }
 }
 

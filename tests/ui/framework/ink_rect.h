@@ -2,9 +2,12 @@
 /// Where a laid-out label's letters are drawn, outline and shadow included, for tests that
 /// check that a text keeps clear of its card's edge or of a button beside it.
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_engine.h"
 
 namespace game::test_windows {
 
@@ -43,6 +46,27 @@ inline float Clearance(const engine::Rect& a, const engine::Rect& b) {
 inline float Inset(const engine::Rect& inner, const engine::Rect& outer) {
     return std::min({inner.x - outer.x, inner.y - outer.y, outer.x + outer.width - (inner.x + inner.width),
                      outer.y + outer.height - (inner.y + inner.height)});
+}
+
+/// The text raster scales of a phone window 400 pixels wide and of the full 1080-wide screen.
+inline constexpr std::array<float, 2> kWindowRasterScales{400.0f / 1080.0f, 1.0f};
+
+/// Runs `check(scale)` with the text engine rastering at each window's scale, and puts the
+/// engine's own scale back afterwards (also when a check returns early).
+template <class Check>
+void AtEachWindowScale(Check&& check) {
+    engine::TextEngine& text = engine::TextEngine::Current();
+    const float own = text.RasterScale();
+    for (const float scale : kWindowRasterScales) {
+        text.SetRasterScale(scale);
+        check(scale);
+    }
+    text.SetRasterScale(own);
+}
+
+/// The display font that a label takes in a language: traditional Chinese has its own variant.
+inline const char* DisplayFont(std::string_view language) {
+    return language == "Chinese2" ? "Display.zhTW" : "Display";
 }
 
 }  // namespace game::test_windows

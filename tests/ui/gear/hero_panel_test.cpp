@@ -13,7 +13,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text/text_engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "foundation/timers/timer.h"
@@ -407,14 +406,11 @@ TEST_F(HeroPanel, TheImproveButtonKeepsClearOfTheUpgradeButton) {
     const auto rectOf = [](const engine::Ref<engine::GameObject>& object) {
         return object->GetComponent<engine::RectTransform>()->WorldRect();
     };
-    engine::TextEngine& text = engine::TextEngine::Current();
-    const float screenScale = text.RasterScale();
-    for (const float scale : {400.0f / 1080.0f, 1.0f}) {
-        text.SetRasterScale(scale);
+    test_windows::AtEachWindowScale([&](const float scale) {
         for (const char* language : {"English", "Chinese", "Chinese2"}) {
             SCOPED_TRACE(std::string(language) + " at a raster scale of " + std::to_string(scale));
             SystemLanguage.Set(language);
-            caption->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+            caption->SetFont(test_windows::DisplayFont(language));
             caption->SetText(
                 RefLanguageList::Instance().GetNewLanguage(kImproveLimitText, kFirstImproveLevel));
             engine::UiSystem::Current().RebuildNow();
@@ -424,8 +420,7 @@ TEST_F(HeroPanel, TheImproveButtonKeepsClearOfTheUpgradeButton) {
             EXPECT_GE(test_windows::Inset(test_windows::InkRect(*caption), improve), 0.0f)
                 << caption->Text() << " leaves its button";
         }
-    }
-    text.SetRasterScale(screenScale);
+    });
     SystemLanguage.Set("English");
 }
 

@@ -8,7 +8,6 @@
 #include "config/text/ref_language_list.h"
 #include "config/text/system_language.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text/text_engine.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
 #include "profile/common/common_time.h"
@@ -219,14 +218,10 @@ TEST_F(SlotChoosers, EveryRowsTextsKeepClearOfItsButton) {
     for (const EquipData& data : RefEquipList::Instance().Rows())
         if (data.IsWeapon()) weapons.push_back(data.Id);
     ASSERT_FALSE(weapons.empty());
-    engine::TextEngine& text = engine::TextEngine::Current();
-    const float screenScale = text.RasterScale();
-    for (const float scale : {400.0f / 1080.0f, 1.0f}) {
-        text.SetRasterScale(scale);
+    test_windows::AtEachWindowScale([&](const float scale) {
         for (const char* language : {"English", "Chinese", "Chinese2"}) {
             SystemLanguage.Set(language);
-            for (engine::Label* label : texts)
-                label->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+            for (engine::Label* label : texts) label->SetFont(test_windows::DisplayFont(language));
             for (const int id : weapons) {
                 SCOPED_TRACE(std::string(language) + ", weapon " + std::to_string(id) + ", raster scale " +
                              std::to_string(scale));
@@ -243,8 +238,7 @@ TEST_F(SlotChoosers, EveryRowsTextsKeepClearOfItsButton) {
                     << row.mainPropertyDes->Text();
             }
         }
-    }
-    text.SetRasterScale(screenScale);
+    });
     SystemLanguage.Set("English");
 }
 

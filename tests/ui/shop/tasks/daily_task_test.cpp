@@ -13,7 +13,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text/text_engine.h"
 #include "engine/ui/widgets.h"
 #include "profile/links/task_links.h"
 #include "profile/save/game_data_manager.h"
@@ -325,14 +324,11 @@ TEST_F(DailyTaskWindow, TheToggleAndItsCaptionKeepClearOfBothButtons) {
     ASSERT_NE(caption, nullptr);
     engine::Label* label = caption->GameObject().GetComponent<engine::Label>();
     ASSERT_NE(label, nullptr);
-    engine::TextEngine& text = engine::TextEngine::Current();
-    const float screenScale = text.RasterScale();
-    for (const float scale : {400.0f / 1080.0f, 1.0f}) {
-        text.SetRasterScale(scale);
+    test_windows::AtEachWindowScale([&](const float scale) {
         for (const char* language : {"English", "Chinese", "Chinese2"}) {
             SCOPED_TRACE(std::string(language) + " at a raster scale of " + std::to_string(scale));
             SystemLanguage.Set(language);
-            label->SetFont(std::string_view(language) == "Chinese2" ? "Display.zhTW" : "Display");
+            label->SetFont(test_windows::DisplayFont(language));
             label->SetText(RefLanguageList::Instance().GetNewLanguage(kToggleCaption));
             engine::UiSystem::Current().RebuildNow();
             const engine::Rect toggle = rectOf("toggleTriple");
@@ -345,8 +341,7 @@ TEST_F(DailyTaskWindow, TheToggleAndItsCaptionKeepClearOfBothButtons) {
                     << label->Text() << " under " << button;
             }
         }
-    }
-    text.SetRasterScale(screenScale);
+    });
     SystemLanguage.Set("English");
 }
 
