@@ -98,6 +98,16 @@ protected:
         Window().RefreshTaskUI();
     }
     static int Stars() { return Save::DailyTaskBonus_StarNum.Get(); }
+    /// The window's layout built again on a canvas of its own, so that its rectangles are laid
+    /// out: its first task row, or null.
+    engine::Transform* LaidOutFirstRow() {
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        auto* laidOut = BuildView<WndDailyTaskMono>("UI/Layouts/Lobby/WndDailyTask", &canvas->Transform());
+        return laidOut ? laidOut->Transform().Find("Panel/List/rectContent/itemTask_0") : nullptr;
+    }
+    engine::Ref<engine::GameObject> canvas;
     static int Diamonds(size_t i) { return std::stoi(Model().Data.at(i).Data()->Rewards); }
     static bool Clickable(const engine::Ref<engine::GameObject>& chest) {
         auto* image = chest->GetComponent<engine::UiImage>();
@@ -271,12 +281,7 @@ TEST_F(DailyTaskWindow, ARowOpensWithThePlainAmountsAndTheToggleShowsTheTripled)
 // The rewards line and the toggle beside it share a row's lower edge: laid out on a canvas with
 // the tripled (longest) amounts, each text fits its cell and no cell runs under the toggle's box.
 TEST_F(DailyTaskWindow, TheRewardsLineStaysClearOfTheToggle) {
-    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
-    auto* laidOut = BuildView<WndDailyTaskMono>("UI/Layouts/Lobby/WndDailyTask", &canvas->Transform());
-    ASSERT_NE(laidOut, nullptr);
-    engine::Transform* row = laidOut->Transform().Find("Panel/List/rectContent/itemTask_0");
+    engine::Transform* row = LaidOutFirstRow();
     ASSERT_NE(row, nullptr);
     const auto label = [&](std::string_view path) {
         engine::Transform* node = row->Find(path);
@@ -308,12 +313,7 @@ TEST_F(DailyTaskWindow, TheRewardsLineStaysClearOfTheToggle) {
 // and in every language: its caption fits inside the toggle, and neither the toggle nor the
 // caption's letters run under a button.
 TEST_F(DailyTaskWindow, TheToggleAndItsCaptionKeepClearOfBothButtons) {
-    engine::Ref<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
-    auto* laidOut = BuildView<WndDailyTaskMono>("UI/Layouts/Lobby/WndDailyTask", &canvas->Transform());
-    ASSERT_NE(laidOut, nullptr);
-    engine::Transform* row = laidOut->Transform().Find("Panel/List/rectContent/itemTask_0");
+    engine::Transform* row = LaidOutFirstRow();
     ASSERT_NE(row, nullptr);
     const auto rectOf = [&](std::string_view path) {
         const engine::Transform* node = row->Find(path);
