@@ -207,7 +207,8 @@ BENCHMARK(BM_LevelChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The fight's panels that show only at a reward, each opened for the first time over the run's
 // first level by its own open call: a frame is the opening and the frame that first shows it.
-// Each panel's frame is a counter of its own; the label names the slowest.
+// Each panel's frame is a counter of its own; the label names the slowest. The choice comes
+// last: a player's first choice opens its guide over it, which nothing here closes.
 struct FirstShow {
     const char* name;
     void (*open)(game::UIFightBase& ui);
@@ -225,10 +226,10 @@ constexpr FirstShow kFirstShows[] = {
      [](game::UIFightBase& ui) { ui.LotteryPanelNine->GameObject().SetActive(false); }},
     {"lottery_wheel", [](game::UIFightBase& ui) { ui.LotteryPanel->OnOpen(false); },
      [](game::UIFightBase& ui) { ui.LotteryPanel->GameObject().SetActive(false); }},
-    {"passive_choice", [](game::UIFightBase& ui) { ui.SkillPanel2->OnOpen(false); },
-     [](game::UIFightBase& ui) { ui.SkillPanel2->GameObject().SetActive(false); }},
     {"shop_offer", [](game::UIFightBase& ui) { ui.WndEvent->OnOpen(ShopEventId()); },
      [](game::UIFightBase& ui) { ui.WndEvent->Close(); }},
+    {"passive_choice", [](game::UIFightBase& ui) { ui.SkillPanel2->OnOpen(false); },
+     [](game::UIFightBase& ui) { ui.SkillPanel2->GameObject().SetActive(false); }},
 };
 
 void BM_FightPanelFirstShow(benchmark::State& state) {
