@@ -10,15 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "config/event/ref_game_event_list.h"
 #include "engine/core/clock.h"
 #include "engine/scene/time.h"
 #include "engine/store/preference_store.h"
+#include "fight/mode/game_mode_manager.h"
 #include "frame_timer.h"
 #include "game_save.h"
 #include "lab/game_play_host.h"
 #include "lab/play_runner.h"
 #include "lab/play_script.h"
 #include "lab/temporary_folder.h"
+#include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/events/wnd_event.h"
+#include "ui/fight/lottery/wnd_lottery.h"
+#include "ui/fight/lottery/wnd_lottery_nine.h"
+#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/base_wnd.h"
 #include "ui/framework/mgr_new_ui.h"
 
@@ -148,6 +155,29 @@ void BM_LobbyWindowOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyWindowOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Plays from the press of the lobby's battle button to the first frame of the run's first
+/// level, timing each frame into `times` when given; false with the reason in `error`.
+bool ChangeIntoRun(PlayedGame& game, bench::FrameTimes* times, std::string& error) {
+    bool tapped = false;
+    auto start = Clock::now();
+    if (!game.runner->TapIfReachable(kBattleButton, tapped, error) || !tapped) {
+        if (error.empty()) error = "the battle button cannot be pressed";
+        return false;
+    }
+    game.drawing.Draw(game.host.World());
+    if (times) times->Add(SecondsSince(start));
+    for (int i = 0; i < kChangeStepsAtMost && !game.runner->IsShown(kFightStage); ++i) {
+        start = Clock::now();
+        if (!game.Frame(error)) return false;
+        if (times) times->Add(SecondsSince(start));
+    }
+    if (!game.runner->IsShown(kFightStage)) {
+        error = "the run's first level did not show";
+        return false;
+    }
+    return true;
+}
+
 // From the press of the lobby's battle button to the first frame of the run's first level.
 // The counters give the slowest frame of the change, the work of all its frames, and how many.
 void BM_LevelChange(benchmark::State& state) {
@@ -165,24 +195,8 @@ void BM_LevelChange(benchmark::State& state) {
         }
     bench::FrameTimes times;
     for (auto _ : state) {
-        bool tapped = false;
-        auto start = Clock::now();
-        if (!game.runner->TapIfReachable(kBattleButton, tapped, error) || !tapped) {
-            state.SkipWithError(error.empty() ? "the battle button cannot be pressed" : error.c_str());
-            return;
-        }
-        game.drawing.Draw(game.host.World());
-        times.Add(SecondsSince(start));
-        for (int i = 0; i < kChangeStepsAtMost && !game.runner->IsShown(kFightStage); ++i) {
-            start = Clock::now();
-            if (!game.Frame(error)) {
-                state.SkipWithError(error.c_str());
-                return;
-            }
-            times.Add(SecondsSince(start));
-        }
-        if (!game.runner->IsShown(kFightStage)) {
-            state.SkipWithError("the run's first level did not show");
+        if (!ChangeIntoRun(game, &times, error)) {
+            state.SkipWithError(error.c_str());
             return;
         }
         game.drawing.SavePicture(game.host.World(), "level");
@@ -190,5 +204,78 @@ void BM_LevelChange(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_LevelChange)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The fight's panels that show only at a reward, each opened for the first time over the run's
+// first level by its own open call: a frame is the opening and the frame that first shows it.
+// Each panel's frame is a counter of its own; the label names the slowest. The choice comes
+// last: a player's first choice opens its guide over it, which nothing here closes.
+struct FirstShow {
+    const char* name;
+    void (*open)(game::UIFightBase& ui);
+    void (*close)(game::UIFightBase& ui);
+};
+
+int ShopEventId() {
+    for (const game::GameEventData& row : game::RefGameEventList::Instance().Rows())
+        if (row.Type == game::GameEventData::kShopType) return row.ID;
+    return 0;
+}
+
+constexpr FirstShow kFirstShows[] = {
+    {"lottery_nine", [](game::UIFightBase& ui) { ui.LotteryPanelNine->OnOpen(); },
+     [](game::UIFightBase& ui) { ui.LotteryPanelNine->GameObject().SetActive(false); }},
+    {"lottery_wheel", [](game::UIFightBase& ui) { ui.LotteryPanel->OnOpen(false); },
+     [](game::UIFightBase& ui) { ui.LotteryPanel->GameObject().SetActive(false); }},
+    {"shop_offer", [](game::UIFightBase& ui) { ui.WndEvent->OnOpen(ShopEventId()); },
+     [](game::UIFightBase& ui) { ui.WndEvent->Close(); }},
+    {"passive_choice", [](game::UIFightBase& ui) { ui.SkillPanel2->OnOpen(false); },
+     [](game::UIFightBase& ui) { ui.SkillPanel2->GameObject().SetActive(false); }},
+};
+
+void BM_FightPanelFirstShow(benchmark::State& state) {
+    PlayedGame game;
+    std::string error;
+    bool ready = game.Open(error) && game.Frame(error);
+    for (int i = 0; ready && i < kSettleSteps; ++i) ready = game.Frame(error);
+    ready = ready && ChangeIntoRun(game, nullptr, error);
+    for (int i = 0; ready && i < kSettleSteps; ++i) ready = game.Frame(error);
+    if (!ready) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game::GameModeManager* modes = game::GameModeManager::Instance();
+    game::UIFightBase* ui = modes ? modes->uiFightBase.TryGet() : nullptr;
+    if (!ui) {
+        state.SkipWithError("the run has no fight interface");
+        return;
+    }
+    bench::FrameTimes times;
+    std::string slowest;
+    double slowestSeconds = 0;
+    for (auto _ : state) {
+        for (const FirstShow& show : kFirstShows) {
+            const auto start = Clock::now();
+            show.open(*ui);
+            if (!game.Frame(error)) {
+                state.SkipWithError((std::string(show.name) + ": " + error).c_str());
+                return;
+            }
+            const double seconds = SecondsSince(start);
+            times.Add(seconds);
+            state.counters[std::string(show.name) + "_ms"] = seconds * 1e3;
+            game.drawing.SavePicture(game.host.World(), show.name);
+            if (seconds > slowestSeconds) {
+                slowestSeconds = seconds;
+                slowest = show.name;
+            }
+            for (int i = 0; i < kWindowFrames; ++i) game.Frame(error);
+            show.close(*ui);
+            for (int i = 0; i < kWindowFrames; ++i) game.Frame(error);
+        }
+    }
+    times.Report(state);
+    state.SetLabel("slowest " + slowest);
+}
+BENCHMARK(BM_FightPanelFirstShow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

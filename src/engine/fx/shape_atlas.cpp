@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 
 namespace engine {
 namespace {
@@ -196,7 +197,20 @@ Image DrawShapeAtlas() {
     return image;
 }
 
-ShapeAtlas::ShapeAtlas() : texture_(DrawShapeAtlas()) {
+namespace {
+
+/// The atlas image of the process. It depends on nothing but the code above, so one drawing
+/// serves every world (a restarted game, every test) and there is no state to reset.
+const std::shared_future<Image>& ProcessAtlasImage() {
+    static const std::shared_future<Image> image = std::async(std::launch::async, &DrawShapeAtlas).share();
+    return image;
+}
+
+}  // namespace
+
+void PrepareShapeAtlas() { ProcessAtlasImage(); }
+
+ShapeAtlas::ShapeAtlas() : texture_(Image(ProcessAtlasImage().get())) {
     constexpr float side = ShapeAtlas::kCellPixels * ShapeAtlas::kCellsPerRow;
     constexpr float inset = 0.5f / side;
     for (int i = 0; i < int(FxCell::Count); ++i) {

@@ -4,7 +4,8 @@
 /// Because particles, trails, beams and decals all take their shapes from this atlas, the
 /// renderer draws every effect of a frame in one batch. Cells are square and premultiplied;
 /// all are white (so a particle's colour tints them) except the star, which is white on gold.
-/// The atlas is a per-world service, made on first use.
+/// The atlas is a per-world service, made on first use; its pixels are drawn once per process,
+/// on a worker thread from `PrepareShapeAtlas` on, so that a fight's first cast does not draw them.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -69,5 +70,8 @@ private:
 
 /// Draws the atlas image: cells row by row in the order of `FxCell`.
 Image DrawShapeAtlas();
+/// Starts drawing the atlas image for the process on a worker thread, if it has not started:
+/// called behind a loading screen, before a fight's first effect needs it. Main thread only.
+void PrepareShapeAtlas();
 
 }  // namespace engine

@@ -23,18 +23,22 @@ namespace {
 /// The hero is parked this far up once it has gone through.
 constexpr float kParkHeight = 99999.0f;
 
-SkillPanel2* LevelUpChoice() {
+UIFightBase* FightInterface() {
     GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* ui = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+    return manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
+}
+
+SkillPanel2* LevelUpChoice() {
+    UIFightBase* ui = FightInterface();
     return ui ? ui->SkillPanel2.TryGet() : nullptr;
 }
 
 bool ChoiceShowing() {
-    SkillPanel2* choice = LevelUpChoice();
-    if (!choice) return false;
-    if (choice->IsOpen()) return true;
-    GameModeManager* manager = GameModeManager::Instance();
-    ConfirmPanelManager* confirm = manager->uiFightBase->ConfirmManager.TryGet();
+    UIFightBase* ui = FightInterface();
+    if (!ui) return false;
+    // A choice not built yet has never opened: asking must not build it.
+    if (SkillPanel2* choice = ui->SkillPanel2.IfBuilt(); choice && choice->IsOpen()) return true;
+    ConfirmPanelManager* confirm = ui->ConfirmManager.TryGet();
     return confirm && confirm->Busy();
 }
 

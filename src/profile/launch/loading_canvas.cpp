@@ -3,6 +3,7 @@
 #include "config/text/ref_language_list.h"
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/fx/shape_atlas.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -70,6 +71,8 @@ bool LoadingCanvas::Build() {
 
 void LoadingCanvas::OnOpen() {
     if (Panel) Panel->SetActive(true);
+    // The fight's first cast samples the effects' atlas: drawn meanwhile, beside the loading.
+    engine::PrepareShapeAtlas();
     if (!text) return;
     // The overlay is kept across scenes, out of every scene canvas's collector: it takes the
     // font of the saved language each time it opens.

@@ -64,7 +64,7 @@ constexpr int kGuideGetAllText = 2353;
 constexpr int kGuideGetDoubleText = 2354;
 
 /// Builds the panel `View` from its layout under `parent` and keeps it in `Field`.
-template <class View, engine::Ref<View> UIFightBase::*Field>
+template <class View, auto Field>
 void BuildPanel(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
     ui.*Field = BuildView<View>(std::string(UIFightBase::kLayoutFolder) + std::string(name), parent);
 }
@@ -89,12 +89,36 @@ void BuildElementGuide(UIFightBase& ui, std::string_view name, engine::Transform
     ui.GuideElementRelationPanel = panel;
 }
 
-/// The prize wheel with its reward popup over it, built from the popup's own layout.
+/// The prize wheel with its reward popup over it, built from the popup's own layout; the popup
+/// waits for a spin.
 void BuildLottery(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
     BuildPanel<WndLottery, &UIFightBase::LotteryPanel>(ui, name, parent);
-    if (!ui.LotteryPanel) return;
-    ui.LotteryPanel->RewardPanel = BuildView<WndLotteryReward>(
-        std::string(UIFightBase::kLayoutFolder) + "WndLotteryReward", &ui.LotteryPanel->Transform());
+    WndLottery* wheel = ui.LotteryPanel.IfBuilt();
+    if (!wheel) return;
+    wheel->RewardPanel = BuildView<WndLotteryReward>(
+        std::string(UIFightBase::kLayoutFolder) + "WndLotteryReward", &wheel->Transform());
+    if (wheel->RewardPanel) wheel->RewardPanel->GameObject().SetActive(false);
+}
+
+/// Names the empty place that a late panel keeps among the others until it is built.
+constexpr std::string_view kLateSlotName = "LatePanelSlot";
+
+/// A panel that shows only at a reward, built on the first ask for `Field` by `Build`: until
+/// then an empty, hidden slot keeps its place among the panels (later ones draw over it), and
+/// the panel takes that place when built, hidden as `Init` leaves the others.
+template <auto Field, void (*Build)(UIFightBase&, std::string_view, engine::Transform*)>
+void DeferPanel(UIFightBase& ui, std::string_view name, engine::Transform* parent) {
+    engine::Ref<engine::GameObject> slot = engine::GameObject::Create(std::string(kLateSlotName), parent);
+    slot->SetActive(false);
+    (ui.*Field).Defer([&ui, name, parent, slot] {
+        Build(ui, name, parent);
+        auto* panel = (ui.*Field).IfBuilt();
+        if (slot) {
+            if (panel) panel->Transform().SetSiblingIndex(slot->Transform().SiblingIndex());
+            engine::Destroy(*slot);
+        }
+        if (panel) panel->GameObject().SetActive(false);
+    });
 }
 
 /// One fight panel: its layout's name under `UI/Layouts/Fight/` and where it is kept.
@@ -111,7 +135,8 @@ constexpr PanelRow kPanels[] = {
     {"WndGuide", &BuildPanel<game::WndGuide, &UIFightBase::WndGuide>},
     {"SkillPanel", &BuildPanel<game::SkillPanel, &UIFightBase::SkillPanel>},
     {"NineSkillsPanel", &BuildPanel<game::NineSkillsPanel, &UIFightBase::NineSkillsPanel>},
-    {"SkillPanel2", &BuildPanel<game::SkillPanel2, &UIFightBase::SkillPanel2>},
+    {"SkillPanel2",
+     &DeferPanel<&UIFightBase::SkillPanel2, &BuildPanel<game::SkillPanel2, &UIFightBase::SkillPanel2>>},
     {"SkillConfirmPanel", &BuildPanel<game::SkillConfirmPanel, &UIFightBase::SkillConfirmPanel>},
     {"CombineConfirmPanel", &BuildPanel<CombineConfirmPanel, &UIFightBase::CombinePanel>},
     {"RevivePanel", &BuildPanel<RevivePanel, &UIFightBase::RevivePanel>},
@@ -119,9 +144,10 @@ constexpr PanelRow kPanels[] = {
     {"LevelUpPanel", &BuildPanel<game::LevelUpPanel, &UIFightBase::LevelUpPanel>},
     {"WndFightPauseMono", &BuildPanel<WndFightPauseMono, &UIFightBase::pauseMono>},
     {"EndlessResultPanel", &BuildPanel<EndlessResultPanel, &UIFightBase::EndlessResultPanel>},
-    {"WndLotteryNine", &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>},
-    {"WndLottery", &BuildLottery},
-    {"WndEvent", &BuildPanel<game::WndEvent, &UIFightBase::WndEvent>},
+    {"WndLotteryNine", &DeferPanel<&UIFightBase::LotteryPanelNine,
+                                   &BuildPanel<WndLotteryNine, &UIFightBase::LotteryPanelNine>>},
+    {"WndLottery", &DeferPanel<&UIFightBase::LotteryPanel, &BuildLottery>},
+    {"WndEvent", &DeferPanel<&UIFightBase::WndEvent, &BuildPanel<game::WndEvent, &UIFightBase::WndEvent>>},
     {"GuideGeneralPanel", &BuildGuidePanel<&UIFightBase::GuideGeneralPanel, kGuideChoiceText>},
     {"GuideGeneralPanel2", &BuildGuidePanel<&UIFightBase::GuideGeneralPanel2, kGuideCombineText>},
     {"GuideRebornPanel",
@@ -193,16 +219,10 @@ void UIFightBase::Init() {
         LevelUpPanel->resultPanel = ResultPanel;
         LevelUpPanel->GameObject().SetActive(false);
     }
-    // The card flip waits for the lottery pickup after a boss.
-    if (LotteryPanelNine) LotteryPanelNine->GameObject().SetActive(false);
-    // No flow opens the prize wheel.
-    if (LotteryPanel) LotteryPanel->GameObject().SetActive(false);
-    if (LotteryPanel && LotteryPanel->RewardPanel) LotteryPanel->RewardPanel->GameObject().SetActive(false);
-    // The event window waits for the hero to reach an event marker.
-    if (WndEvent) WndEvent->GameObject().SetActive(false);
+    // The card flip (after a boss), the prize wheel (which no flow opens), the event window (at
+    // an event marker) and the level-up choice are built hidden when first asked for.
 
-    // The choice and its confirmations wait for a level-up.
-    if (SkillPanel2) SkillPanel2->GameObject().SetActive(false);
+    // The choice's confirmations wait for a level-up.
     if (SkillPanel) {
         SkillPanel->GameObject().SetActive(false);
         // The endless choice takes its confirmation from the older panel's reference.

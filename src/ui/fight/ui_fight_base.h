@@ -18,6 +18,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "ui/fight/late_panel.h"
 #include "ui/framework/common/common_reward.h"
 #include "ui/framework/components/panel_components.h"
 
@@ -84,13 +85,15 @@ public:
     engine::OrderedMap<std::string, int> LearnDic;
 
     engine::Ref<game::SkillPanel> SkillPanel;
-    engine::Ref<game::SkillPanel2> SkillPanel2;
+    /// The level-up choice, built when first asked for (at its first level-up).
+    LatePanel<game::SkillPanel2> SkillPanel2;
     /// The nine-offer choice; built with the others, though no flow opens it.
     engine::Ref<game::NineSkillsPanel> NineSkillsPanel;
     engine::Ref<game::SkillConfirmPanel> SkillConfirmPanel;
     engine::Ref<CombineConfirmPanel> CombinePanel;
-    engine::Ref<WndLottery> LotteryPanel;
-    engine::Ref<WndLotteryNine> LotteryPanelNine;
+    /// The reward games, built when first asked for (at their first reward).
+    LatePanel<WndLottery> LotteryPanel;
+    LatePanel<WndLotteryNine> LotteryPanelNine;
     engine::Ref<WndGameConsoleMono> consoleMono;
     engine::Ref<WndFightPauseMono> pauseMono;
     engine::Ref<game::RevivePanel> RevivePanel;
@@ -101,7 +104,8 @@ public:
     engine::Ref<game::LevelUpPanel> LevelUpPanel;
     engine::Ref<WndPurchase> PurchasePanel;
     engine::Ref<WneNewHintMono> TipPanel;
-    engine::Ref<game::WndEvent> WndEvent;
+    /// The adventure event window, built when the first event opens.
+    LatePanel<game::WndEvent> WndEvent;
     engine::Ref<game::WndAbilityDetailMono> WndAbilityDetailMono;
     engine::Ref<game::WndPassiveDetailMono> WndPassiveDetailMono;
     engine::Ref<engine::GameObject> TestBtn;

@@ -231,7 +231,8 @@ void WndPurchase::OnClose(engine::GameObject* /*obj*/) {
     GameObject().SetActive(false);
     GameModeManager* modes = GameModeManager::Instance();
     UIFightBase* ui = modes ? modes->uiFightBase.TryGet() : nullptr;
-    if (ui && ui->WndEvent) ui->WndEvent->Refresh();
+    // An event window not built yet shows no event to refresh.
+    if (game::WndEvent* events = ui ? ui->WndEvent.IfBuilt() : nullptr) events->Refresh();
 }
 
 void WndPurchase::SetCurrencyCT() {
