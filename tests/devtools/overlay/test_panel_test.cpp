@@ -60,7 +60,7 @@ TEST_F(SkillTest, TheTestButtonOpensTheLevelUpChoiceInItsTestForm) {
     UIFightBase& ui = test::BuildFightUi(arena);
     arena.Step(0.1f);
     view_fixture::Tap(panel->TestBtn.TryGet());
-    ASSERT_TRUE(ui.SkillPanel2);
+    ASSERT_TRUE(ui.SkillPanel2.TryGet());
     EXPECT_TRUE(ui.SkillPanel2->GameObject().ActiveSelf());
     EXPECT_TRUE(ui.SkillPanel2->isTest);
 }
