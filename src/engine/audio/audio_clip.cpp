@@ -238,8 +238,8 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
       frames_(int64_t(samples.size()) / channels),
       samples_(std::move(samples)) {}
 
-AudioClip::AudioClip(std::string name, int channels, int sampleRate, int64_t frames, std::vector<int16_t> start,
-                     std::filesystem::path file)
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, int64_t frames,
+                     std::vector<int16_t> start, std::filesystem::path file)
     : name_(std::move(name)),
       id_(NextClipId()),
       channels_(channels),

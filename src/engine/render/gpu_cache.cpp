@@ -59,8 +59,8 @@ void Upload(unsigned& array, unsigned& vertexBuffer, unsigned& indexBuffer,
 void UploadRegions(const std::vector<Texture::Region>& regions) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     for (const Texture::Region& region : regions)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.pixels.width, region.pixels.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, region.pixels.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.pixels.width, region.pixels.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, region.pixels.pixels.data());
 }
 
 void Free(GpuMesh& mesh) {
