@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/assets/resources.h"
@@ -29,6 +30,10 @@ constexpr float kMaxPitch = 8;
 // each of them, so that a burst of any size stays within a few dB of a single copy.
 constexpr double kStackSeconds = 0.05;
 constexpr float kStackGain = 0.35f;
+// A streamed clip plays from a queue of this many buffers of this length, refilled once a
+// step: two seconds ahead, so that a long frame (a level's loading) does not starve it.
+constexpr int kStreamBuffers = 4;
+constexpr double kStreamBufferSeconds = 0.5;
 
 // Engine axes (x right, y up, z forward) to the mixer's (z towards the listener).
 void ToMixer(Vec3 v, ALfloat out[3]) {
@@ -167,6 +172,11 @@ struct Audio::Voice {
     double startTime = 0;  // the world's unscaled seconds at the start
     // Below 1 for a copy of a clip that started together with other copies of it.
     float stack = 1;
+    // A streamed clip's reader and the buffers queued on the source, and the frames of the
+    // buffers already played and taken off the queue.
+    std::unique_ptr<AudioStream> stream;
+    std::array<ALuint, kStreamBuffers> queue{};
+    int64_t playedFrames = 0;
 
     bool Held() const { return ownerPaused || pausedByAll; }
 };
@@ -177,6 +187,7 @@ Audio::~Audio() {
     if (device_) {
         device_->Bind();
         for (auto& voice : voices_) {
+            if (voice.id != kNoVoice) Release(voice);
             if (voice.source) alDeleteSources(1, &voice.source);
         }
     }
@@ -256,8 +267,13 @@ std::vector<float> Audio::RenderLoopback(int frames) {
     static auto render =
         reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     std::vector<float> out(size_t(frames) * 2);
-    device_->Bind();
-    render(device_->device, out.data(), frames);
+    // In pieces shorter than a stream's buffer, the streams fed between them, as each step would.
+    const int piece = int(kStreamBufferSeconds * kLoopbackSampleRate) / 2;
+    for (int at = 0; at < frames; at += piece) {
+        FeedStreams();
+        device_->Bind();
+        render(device_->device, out.data() + size_t(at) * 2, std::min(piece, frames - at));
+    }
     return out;
 }
 
@@ -336,7 +352,14 @@ Audio::VoiceId Audio::StartVoice(VoiceKind kind, const AudioClip& clip, float vo
     }
     slot->pausedByAll = allPaused_;
     if (kind == VoiceKind::Music) slot->pausedByAll = allPaused_ || musicPaused_;
-    if (device_) {
+    if (device_ && clip.Streamed()) {
+        device_->Bind();
+        alSourcei(source, AL_BUFFER, 0);
+        alSourcei(source, AL_LOOPING, AL_FALSE);
+        slot->stream = std::make_unique<AudioStream>(clip);
+        alGenBuffers(kStreamBuffers, slot->queue.data());
+        for (ALuint buffer : slot->queue) Queue(*slot, buffer);
+    } else if (device_) {
         device_->Bind();
         alSourcei(source, AL_BUFFER, ALint(device_->BufferOf(clip)));
         alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -351,7 +374,10 @@ void Audio::Release(Voice& voice) {
         device_->Bind();
         alSourceStop(voice.source);
         alSourcei(voice.source, AL_BUFFER, 0);
+        if (voice.stream) alDeleteBuffers(kStreamBuffers, voice.queue.data());
     }
+    voice.stream.reset();
+    voice.queue = {};
     if (voice.id == music_) music_ = kNoVoice;
     voice.id = kNoVoice;
     voice.clip = nullptr;
@@ -380,6 +406,7 @@ bool Audio::VoicePlaying(VoiceId id) {
     Voice* voice = Find(id);
     if (!voice) return false;
     if (!device_) return true;  // silent voices end in Step
+    if (voice->stream) Feed(*voice);
     ALint state = AL_STOPPED;
     device_->Bind();
     alGetSourcei(voice->source, AL_SOURCE_STATE, &state);
@@ -396,8 +423,50 @@ float Audio::VoiceTime(VoiceId id) {
     if (!device_) return float(voice->silentTime);
     ALfloat seconds = 0;
     device_->Bind();
+    if (voice->stream) {
+        // The offset counts from the first buffer still queued.
+        ALint frame = 0;
+        alGetSourcei(voice->source, AL_SAMPLE_OFFSET, &frame);
+        const int64_t frames = std::max<int64_t>(voice->clip->Frames(), 1);
+        return float(double((voice->playedFrames + frame) % frames) / voice->clip->SampleRate());
+    }
     alGetSourcef(voice->source, AL_SEC_OFFSET, &seconds);
     return seconds;
+}
+
+bool Audio::Queue(Voice& voice, ALuint buffer) {
+    const AudioClip& clip = *voice.clip;
+    std::vector<int16_t> samples(size_t(kStreamBufferSeconds * clip.SampleRate()) * size_t(clip.Channels()));
+    const int64_t frames = voice.stream->Read(samples, voice.loop);
+    if (frames <= 0) return false;
+    alBufferData(buffer, clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 ALsizei(frames * clip.Channels() * ALsizei(sizeof(int16_t))), clip.SampleRate());
+    alSourceQueueBuffers(voice.source, 1, &buffer);
+    return true;
+}
+
+void Audio::Feed(Voice& voice) {
+    device_->Bind();
+    ALint processed = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        ALint bytes = 0;
+        alGetBufferi(buffer, AL_SIZE, &bytes);
+        voice.playedFrames += bytes / (voice.clip->Channels() * ALint(sizeof(int16_t)));
+        Queue(voice, buffer);
+    }
+    // A queue that ran dry (the game held up for longer than it lasts) plays on where it was.
+    ALint state = AL_STOPPED, queued = 0;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0 && !voice.Held()) alSourcePlay(voice.source);
+}
+
+void Audio::FeedStreams() {
+    for (auto& voice : voices_)
+        if (voice.id != kNoVoice && voice.stream) Feed(voice);
 }
 
 void Audio::StopOwnedBy(const AudioSource& owner) {

@@ -21,7 +21,8 @@
 ///   `kReferenceDistance` on; a source's spatial blend draws it from the listener (0, plain
 ///   2D) to its true place (1).
 /// - Volumes: a sound's own (up to `kMaxVolume`), times the sound or music volume, times master.
-/// - Music loops; a new track crossfades with the old. `PauseAll` pauses every voice, music
+/// - Music loops; a new track crossfades with the old. A streamed clip (a tune) is read from its
+///   file as it plays, a few seconds ahead, refilled each step. `PauseAll` pauses every voice, music
 ///   included; `ResumeAll` resumes what it paused.
 /// - Voices are updated once a step, in the end-of-frame phase, in real time: fades go on at
 ///   time scale 0.
@@ -136,6 +137,11 @@ private:
 
     void EnsureOpen();
     VoiceId StartVoice(VoiceKind kind, const AudioClip& clip, float volume, bool loop, AudioSource* owner);
+    /// A streamed voice: fills a buffer with its next frames and queues it; false at its end.
+    bool Queue(Voice& voice, unsigned buffer);
+    /// Refills the buffers that a streamed voice has played.
+    void Feed(Voice& voice);
+    void FeedStreams();
     Voice* Find(VoiceId id);
     void StopVoice(VoiceId id);
     void SetVoicePaused(VoiceId id, bool paused);

@@ -140,6 +140,43 @@ std::unique_ptr<AudioClip> ReadRecipe(const ResourceFile& file) {
     return clip;
 }
 
+// The frames [from, from + count) of an open file as floats; fewer at its end.
+std::vector<float> ReadFloats(SNDFILE* sound, int channels, sf_count_t from, sf_count_t count) {
+    std::vector<float> out(size_t(std::max<sf_count_t>(count, 0)) * size_t(channels));
+    if (out.empty() || sf_seek(sound, from, SEEK_SET) < 0) return {};
+    const sf_count_t read = sf_readf_float(sound, out.data(), count);
+    out.resize(size_t(std::max<sf_count_t>(read, 0)) * size_t(channels));
+    return out;
+}
+
+// A rendering that rings past its loop by less than the loop, and is at least as long as the
+// loop, streams: only the start, with the ring folded in, is decoded now.
+std::unique_ptr<AudioClip> StreamMusic(const std::string& name, const std::filesystem::path& rendered,
+                                       double seconds, std::string& error) {
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(rendered.c_str(), SFM_READ, &info);
+    if (!sound) {
+        error = std::string("not a sound file that can be read: ") + sf_strerror(nullptr);
+        return nullptr;
+    }
+    const int64_t loopFrames = std::llround(seconds * info.samplerate);
+    const int64_t ring = int64_t(info.frames) - loopFrames;
+    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || ring < 0 || ring >= loopFrames) {
+        sf_close(sound);
+        return nullptr;
+    }
+    std::vector<float> start = ReadFloats(sound, info.channels, 0, ring);
+    const std::vector<float> rings = ReadFloats(sound, info.channels, loopFrames, ring);
+    sf_close(sound);
+    if (start.size() != rings.size() || start.size() != size_t(ring) * size_t(info.channels)) {
+        error = "holds fewer samples than it says";
+        return nullptr;
+    }
+    for (size_t i = 0; i < start.size(); ++i) start[i] += rings[i];
+    return std::make_unique<AudioClip>(name, info.channels, info.samplerate, loopFrames, ToPcm16(start),
+                                       rendered);
+}
+
 // The rendering is "<path>.wav" beside the tune or, as the build makes it, in the built root.
 std::unique_ptr<AudioClip> ReadMusic(const ResourceFile& file, const Resources& resources) {
     double seconds = 0;
@@ -154,6 +191,11 @@ std::unique_ptr<AudioClip> ReadMusic(const ResourceFile& file, const Resources& 
     if (rendered.empty() || !in) {
         log::Error("{}: has not been rendered (no {} in {}); build the music target", file.name, wav,
                    resources.BuiltRoot().string());
+        return nullptr;
+    }
+    if (auto streamed = StreamMusic(OwnName(file.path), rendered, seconds, error)) return streamed;
+    if (!error.empty()) {
+        log::Error("{}: its rendering {}: {}", file.name, rendered.string(), error);
         return nullptr;
     }
     // Read whole: a tune's rendering is megabytes, too many to take a character at a time.
@@ -193,13 +235,79 @@ AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector
       id_(NextClipId()),
       channels_(channels),
       sampleRate_(sampleRate),
+      frames_(int64_t(samples.size()) / channels),
       samples_(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, int64_t frames,
+                     std::vector<int16_t> start, std::filesystem::path file)
+    : name_(std::move(name)),
+      id_(NextClipId()),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(frames),
+      samples_(std::move(start)),
+      file_(std::move(file)) {}
 
 std::unique_ptr<AudioClip> AudioClip::ReadResource(const ResourceFile& file, Resources& resources) {
     const std::string_view extension = ExtensionOf(file.name);
     if (extension == ".json") return ReadRecipe(file);
     if (extension == ".abc") return ReadMusic(file, resources);
     return ReadSoundFile(file);
+}
+
+struct AudioStream::File {
+    SNDFILE* sound = nullptr;
+    ~File() {
+        if (sound) sf_close(sound);
+    }
+};
+
+AudioStream::AudioStream(const AudioClip& clip) : clip_(clip) {}
+
+AudioStream::~AudioStream() = default;
+
+int64_t AudioStream::Read(std::span<int16_t> out, bool loop) {
+    const int channels = clip_.Channels();
+    const int64_t wanted = int64_t(out.size()) / channels;
+    const int64_t frames = clip_.Frames();
+    const int64_t held = int64_t(clip_.Samples().size()) / channels;
+    int64_t done = 0;
+    while (done < wanted) {
+        if (at_ >= frames) {
+            if (!loop || frames == 0) break;
+            at_ = 0;
+        }
+        int16_t* to = out.data() + done * channels;
+        int64_t count = std::min(wanted - done, (at_ < held ? held : frames) - at_);
+        if (at_ < held) {
+            std::copy_n(clip_.Samples().begin() + at_ * channels, count * channels, to);
+        } else {
+            count = ReadFile(to, count);
+            if (count <= 0) break;
+        }
+        at_ += count;
+        done += count;
+    }
+    return done;
+}
+
+int64_t AudioStream::ReadFile(int16_t* out, int64_t frames) {
+    if (failed_ || !clip_.Streamed()) return 0;
+    if (!file_) {
+        file_ = std::make_unique<File>();
+        SF_INFO info{};
+        file_->sound = sf_open(clip_.StreamFile().c_str(), SFM_READ, &info);
+    }
+    std::vector<float> floats;
+    if (file_->sound) floats = ReadFloats(file_->sound, clip_.Channels(), at_, frames);
+    if (floats.empty()) {
+        failed_ = true;
+        log::Error("audio: {} can no longer be read at frame {}", clip_.StreamFile().string(), at_);
+        return 0;
+    }
+    const std::vector<int16_t> pcm = ToPcm16(floats);
+    std::copy(pcm.begin(), pcm.end(), out);
+    return int64_t(pcm.size()) / clip_.Channels();
 }
 
 std::vector<int16_t> ToPcm16(std::span<const float> samples) {

@@ -46,8 +46,11 @@ std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsP
     if (!place)
         return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
                                         pixelsPerReference);
-    if (place->page == int(pages_.size()))
+    if (place->page == int(pages_.size())) {
         pages_.push_back(std::make_shared<Texture>(Image(kPagePixels, kPagePixels)));
+        // Sprites are only drawn: once uploaded, the renderer holds the page alone.
+        pages_.back()->keepPixels = false;
+    }
     const std::shared_ptr<Texture>& page = pages_[size_t(place->page)];
     page->CopyPixels(WithGutter(image, kGutterPixels), place->x, place->y);
     const Rect rect{float(place->x + kGutterPixels), float(place->y + kGutterPixels), whole.width,

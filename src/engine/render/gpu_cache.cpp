@@ -55,6 +55,14 @@ void Upload(unsigned& array, unsigned& vertexBuffer, unsigned& indexBuffer,
     glBindVertexArray(0);
 }
 
+// Into the bound texture.
+void UploadRegions(const std::vector<Texture::Region>& regions) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (const Texture::Region& region : regions)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.pixels.width, region.pixels.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, region.pixels.pixels.data());
+}
+
 void Free(GpuMesh& mesh) {
     const GLuint arrays[] = {mesh.bodyArray, mesh.hullArray};
     const GLuint buffers[] = {mesh.bodyVertices, mesh.bodyIndices, mesh.hullVertices, mesh.hullIndices};
@@ -78,6 +86,7 @@ GpuCache::GpuCache() {
 }
 
 GpuCache::~GpuCache() {
+    Texture::ReturnPixels(*this);
     glDeleteTextures(1, &white_.name);
     for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.name);
     for (auto& [id, mesh] : meshes_) Free(mesh);
@@ -93,18 +102,24 @@ const GpuTexture& GpuCache::Use(const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.version != texture->Version()) {
         const bool resized = gpu.width != texture->Width() || gpu.height != texture->Height();
-        gpu.width = texture->Width();
-        gpu.height = texture->Height();
         gpu.version = texture->Version();
-        const Image& pixels = texture->Pixels();
-        const bool hasPixels =
-            !texture->IsRenderTarget() && pixels.width == gpu.width && pixels.height == gpu.height;
-        // A render target keeps what was drawn into it unless its size changed.
-        if (hasPixels || resized || !texture->IsRenderTarget()) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.width, gpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         hasPixels ? pixels.pixels.data() : nullptr);
+        if (texture->Keeper() == this && !resized) {
+            UploadRegions(texture->TakeRegions());
             ++uploads_;
+        } else {
+            gpu.width = texture->Width();
+            gpu.height = texture->Height();
+            const Image& pixels = texture->Pixels();
+            const bool hasPixels =
+                !texture->IsRenderTarget() && pixels.width == gpu.width && pixels.height == gpu.height;
+            // A render target keeps what was drawn into it unless its size changed.
+            if (hasPixels || resized || !texture->IsRenderTarget()) {
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.width, gpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             hasPixels ? pixels.pixels.data() : nullptr);
+                ++uploads_;
+            }
+            if (hasPixels && !texture->keepPixels) texture->DropPixels(*this);
         }
         gpu.filter = texture->filter;
         gpu.wrap = texture->wrap;
@@ -127,6 +142,27 @@ const GpuMesh& GpuCache::Use(const Mesh& mesh) {
     gpu.version = mesh.Version();
     ++uploads_;
     return gpu;
+}
+
+Image GpuCache::ReadBack(const Texture& texture) {
+    Image image(texture.Width(), texture.Height());
+    const auto it = textures_.find(texture.Id());
+    if (it == textures_.end() || image.Empty()) return image;
+    // Through a framebuffer of its own: OpenGL ES reads pixels only from one.
+    GLint drawn = 0, read = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, it->second.name, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // Texture rows go up from the first uploaded, which is the image's top row.
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glDeleteFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));
+    return image;
 }
 
 std::vector<uint64_t> GpuCache::FreeReleased() {

@@ -1,6 +1,11 @@
 #pragma once
 /// The GPU copies of textures and meshes, keyed by their ids and renewed when their versions
 /// move on; copies of textures and meshes that ended are freed once a frame.
+///
+/// A texture that keeps no pixels (`Texture::keepPixels` false) is uploaded whole once and
+/// its CPU pixels dropped; what is copied into it later is uploaded by region. The cache is
+/// then its keeper: it reads its pixels back when asked, and for all it holds as it ends, so it
+/// must end while its context is current.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +33,7 @@ struct GpuMesh {
     uint64_t version = 0;
 };
 
-class GpuCache {
+class GpuCache final : public TextureKeeper {
 public:
     GpuCache();
     ~GpuCache();
@@ -45,8 +50,11 @@ public:
 
     size_t TextureCount() const { return textures_.size(); }
     size_t MeshCount() const { return meshes_.size(); }
-    /// How many uploads have been made, for tests of re-uploading.
+    /// How many uploads have been made, for tests of re-uploading; an upload of regions
+    /// counts once.
     int Uploads() const { return uploads_; }
+
+    Image ReadBack(const Texture& texture) override;
 
 private:
     std::unordered_map<uint64_t, GpuTexture> textures_;

@@ -13,6 +13,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/world.h"
+#include "loopback.h"
 #include "support/log_guard.h"
 
 using namespace engine;
@@ -38,6 +39,14 @@ void WriteWav(const std::filesystem::path& path, int rate, const std::vector<int
     out.write("data", 4);
     u32(bytes);
     out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(bytes));
+}
+
+// Every frame of a clip, as a voice reads it.
+std::vector<int16_t> AllSamples(const AudioClip& clip) {
+    std::vector<int16_t> out(size_t(clip.Frames()) * size_t(clip.Channels()));
+    AudioStream stream(clip);
+    EXPECT_EQ(stream.Read(out, false), clip.Frames()) << clip.Name();
+    return out;
 }
 
 class MusicTest : public ::testing::Test {
@@ -79,9 +88,68 @@ TEST_F(MusicTest, WhatRingsPastTheLoopIsFoldedIntoItsStart) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name(), "Tune");
     EXPECT_EQ(clip->Frames(), 4 * kRate);
-    EXPECT_NEAR(clip->Samples()[0], 1500, 2);  // the ring, added to the start
-    EXPECT_NEAR(clip->Samples()[2 * kRate - 1], 1500, 2);
-    EXPECT_NEAR(clip->Samples()[2 * kRate], 1000, 2);  // past the ring: as rendered
+    EXPECT_TRUE(clip->Streamed());
+    EXPECT_EQ(clip->Samples().size(), size_t(2 * kRate)) << "only the start is held";
+    const std::vector<int16_t> samples = AllSamples(*clip);
+    EXPECT_NEAR(samples[0], 1500, 2);  // the ring, added to the start
+    EXPECT_NEAR(samples[2 * kRate - 1], 1500, 2);
+    EXPECT_NEAR(samples[2 * kRate], 1000, 2);  // past the ring: as rendered
+    EXPECT_NEAR(samples[4 * kRate - 1], 1000, 2);
+
+    // A reader that loops comes round to the folded start.
+    AudioStream stream(*clip);
+    std::vector<int16_t> round(size_t(5 * kRate));
+    EXPECT_EQ(stream.Read(round, true), 5 * kRate);
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), round.begin()));
+    EXPECT_NEAR(round[4 * kRate], 1500, 2);
+    EXPECT_EQ(stream.Position(), kRate);
+}
+
+// A streamed tune is heard as the same tune decoded whole would be: past its two seconds of
+// buffers, across its loop's seam and into its folded start again.
+TEST_F(MusicTest, AStreamedTuneSoundsAsTheWholeTuneAndLoops) {
+    WriteTune("Tune", kOneBar);
+    constexpr int kRate = Audio::kLoopbackSampleRate;
+    std::vector<int16_t> rendered(5 * kRate);  // 4 s loop, 1 s ring; louder as it goes
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        const float t = float(i) / kRate;
+        rendered[i] = int16_t(std::lrint(3000 * (1 + t) * std::sin(2 * 3.14159265f * 441 * t)));
+    }
+    WriteWav(folder / "rendered/Audio/Tune.wav", kRate, rendered);
+    const AudioClip* clip = Resources::Current().Load<AudioClip>("Audio/Tune");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->Streamed());
+    const AudioClip whole("Whole", 1, kRate, AllSamples(*clip));
+
+    test::Loopback streamed, decoded;
+    ASSERT_TRUE(streamed.opened && decoded.opened);
+    streamed.audio.AddClip(*clip);
+    decoded.audio.AddClip(whole);
+    streamed.audio.PlayMusic("Tune");
+    decoded.audio.PlayMusic("Whole");
+    for (int piece = 0; piece < 3; ++piece) {
+        const auto heard = streamed.Render(3).left, expected = decoded.Render(3).left;
+        ASSERT_EQ(heard.size(), expected.size());
+        float worst = 0;
+        for (size_t i = 0; i < heard.size(); ++i) worst = std::max(worst, std::abs(heard[i] - expected[i]));
+        EXPECT_LT(worst, 1e-4f) << "seconds " << 3 * piece << " to " << 3 * (piece + 1);
+        EXPECT_GT(test::Rms(heard), 0.05f);
+        streamed.world.Step();
+        decoded.world.Step();
+    }
+}
+
+TEST_F(MusicTest, ARenderingShorterThanItsLoopIsPaddedWithSilence) {
+    WriteTune("Short", kOneBar);
+    constexpr int kRate = 100;
+    WriteWav(folder / "rendered/Audio/Short.wav", kRate, std::vector<int16_t>(3 * kRate, 1000));
+    const AudioClip* clip = Resources::Current().Load<AudioClip>("Audio/Short");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->Streamed());
+    EXPECT_EQ(clip->Frames(), 4 * kRate);
+    const std::vector<int16_t> samples = AllSamples(*clip);
+    EXPECT_NEAR(samples[3 * kRate - 1], 1000, 2);
+    EXPECT_EQ(samples[3 * kRate], 0);
 }
 
 TEST_F(MusicTest, ATuneThatCannotBeTimedOrWasNotRenderedIsReported) {
@@ -115,7 +183,8 @@ TEST(ShippedMusicTest, LoopsSeamlesslyAtTheirDeclaredLength) {
         EXPECT_EQ(clip->Channels(), 2);
         EXPECT_NEAR(clip->Length(), track.seconds, 0.001f) << track.name;
         EXPECT_GE(clip->Length(), 60.0f) << track.name;
-        const auto samples = clip->Samples();
+        EXPECT_TRUE(clip->Streamed()) << track.name;
+        const std::vector<int16_t> samples = AllSamples(*clip);
         int peak = 0;
         double step = 0;  // mean change from one frame to the next
         for (size_t i = 0; i < samples.size(); ++i) {

@@ -56,6 +56,52 @@ TEST_F(Interface, ImagesMultiplyTheTextureAndGreyTurnsThemToLuminance) {
     EXPECT_NEAR(Under(image, 700, 100).g, 0.5f, 0.03f) << "no texture is white";
 }
 
+// A page that nothing reads on the CPU is held by the renderer alone once drawn; what is copied
+// in later is drawn too, and its pixels come back whole whenever asked for, and when the
+// renderer that holds them ends.
+TEST_F(Interface, APageKeptOnlyByTheRendererStillDrawsAndGivesItsPixelsBack) {
+    Image pixels(2, 1);
+    const uint8_t red[] = {255, 0, 0, 255}, blue[] = {0, 0, 255, 255}, green[] = {0, 255, 0, 255};
+    std::copy(red, red + 4, pixels.At(0, 0));
+    std::copy(blue, blue + 4, pixels.At(1, 0));
+    Texture texture(pixels);
+    texture.filter = TextureFilter::Nearest;
+    texture.keepPixels = false;
+    canvas.list.SetState(&texture, UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect({0, 0, 400, 200}, {0, 0, 1, 1}, kOpaqueWhite);
+    DrawTenth();
+    ASSERT_NE(texture.Keeper(), nullptr) << "dropped once uploaded";
+
+    Image dot(1, 1);
+    std::copy(green, green + 4, dot.At(0, 0));
+    texture.CopyPixels(dot, 1, 0);
+    const Image image = DrawTenth();
+    EXPECT_GT(Under(image, 100, 100).r, 0.95f);
+    EXPECT_GT(Under(image, 300, 100).g, 0.95f) << "the copied region is uploaded";
+    EXPECT_NE(texture.Keeper(), nullptr);
+
+    auto expectWhole = [&](const char* when) {
+        const Image& back = texture.Pixels();
+        ASSERT_EQ(back.width, 2) << when;
+        EXPECT_TRUE(std::equal(red, red + 4, back.At(0, 0))) << when;
+        EXPECT_TRUE(std::equal(green, green + 4, back.At(1, 0))) << when;
+    };
+    expectWhole("read back");
+    EXPECT_EQ(texture.Keeper(), nullptr) << "on the CPU again until the next upload";
+
+    // Another renderer draws it from the pixels read back, and gives them back as it ends.
+    texture.CopyPixels(dot, 1, 0);
+    std::string error;
+    std::unique_ptr<Renderer> other = Renderer::Create({}, error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_GT(Under(other->DrawToImage(*world, 108, 192), 300, 100).g, 0.95f);
+    EXPECT_NE(texture.Keeper(), nullptr);
+    other.reset();
+    EXPECT_EQ(texture.Keeper(), nullptr);
+    expectWhole("after its renderer ended");
+    EXPECT_GT(Under(DrawTenth(), 300, 100).g, 0.95f) << "drawn by the first renderer again";
+}
+
 TEST_F(Interface, TextMixesFillOverOutlineByTheirCoverage) {
     // Glyph page texels: red is the fill's coverage, green the outline's.
     const struct {

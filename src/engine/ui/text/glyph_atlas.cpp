@@ -39,10 +39,11 @@ struct Face {
     int currentPixels = 0;
 };
 
+// The texture holds what was handed to it; glyphs drawn since wait as blocks of their own, so
+// that only they are copied (and, once the renderer holds the page, uploaded).
 struct Page {
-    Image staging;
     std::unique_ptr<Texture> texture;
-    bool dirty = false;
+    std::vector<Texture::Region> drawn;
 };
 
 uint64_t GlyphKey(int face, uint32_t glyph, int bucket, int embolden, int outline) {
@@ -104,13 +105,15 @@ struct GlyphAtlas::Impl {
 
     Page& NewPage() {
         auto page = std::make_unique<Page>();
-        page->staging = Image(pageSize, pageSize);
+        Image pixels(pageSize, pageSize);
         for (int y = 0; y < kSolidBlockSize; ++y)
             for (int x = 0; x < kSolidBlockSize; ++x) {
-                uint8_t* p = page->staging.At(x, y);
+                uint8_t* p = pixels.At(x, y);
                 p[0] = p[1] = p[3] = 255;
             }
-        page->texture = std::make_unique<Texture>(page->staging);
+        page->texture = std::make_unique<Texture>(std::move(pixels));
+        // Only the renderer reads the pages once they are drawn.
+        page->texture->keepPixels = false;
         pages.push_back(std::move(page));
         return *pages.back();
     }
@@ -258,12 +261,14 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
     // Only a huge outline makes a glyph outgrow a page; it is left undrawn.
     if (!placed) return image;
     Page& page = *placed;
+    // The packer gives each glyph its own block, so the block starts clear as the page is there.
+    Texture::Region block{x, y, Image(width, height)};
     auto blit = [&](const Coverage& coverage, int channel) {
-        const int offsetX = x + kGlyphPadding + coverage.left - left;
-        const int offsetY = y + kGlyphPadding + top - coverage.top;
+        const int offsetX = kGlyphPadding + coverage.left - left;
+        const int offsetY = kGlyphPadding + top - coverage.top;
         for (int row = 0; row < coverage.rows; ++row)
             for (int column = 0; column < coverage.width; ++column) {
-                uint8_t* p = page.staging.At(offsetX + column, offsetY + row);
+                uint8_t* p = block.pixels.At(offsetX + column, offsetY + row);
                 const uint8_t value = coverage.pixels[size_t(row) * coverage.width + column];
                 p[channel] = std::max(p[channel], value);
                 p[3] = std::max(p[3], value);
@@ -275,7 +280,7 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
         blit(stroke, 1);
         blit(fill, 1);
     }
-    page.dirty = true;
+    page.drawn.push_back(std::move(block));
 
     const float size = static_cast<float>(impl_->pageSize);
     image.left = static_cast<float>(left - kGlyphPadding);
@@ -289,9 +294,9 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
 
 void GlyphAtlas::Flush() {
     for (auto& page : impl_->pages) {
-        if (!page->dirty) continue;
-        page->texture->SetPixels(page->staging);
-        page->dirty = false;
+        for (const Texture::Region& block : page->drawn)
+            page->texture->CopyPixels(block.pixels, block.x, block.y);
+        page->drawn.clear();
     }
 }
 
