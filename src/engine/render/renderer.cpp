@@ -204,6 +204,11 @@ bool GlRenderer::Initialise(std::string& error) {
     };
     for (const auto& p : programs)
         if (!p.program.Build(p.vertex, p.fragment, p.defines, error)) return false;
+    // A software rasteriser misses the budget with multisampling at any window size worth
+    // having: starting with it on would make the first frames of every scene slow ones.
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (settings_.adaptiveMsaa && rendererName && IsSoftwareRasteriser(rendererName))
+        governor_ = MsaaGovernor({}, false);
     cache_ = std::make_unique<GpuCache>();
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &streamArray_);
