@@ -456,7 +456,7 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     // whether the next frame may multisample.
     if (settings_.adaptiveMsaa) glFinish();
     stats_.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (settings_.adaptiveMsaa) governor_.Update(stats_.cpuSeconds);
+    if (settings_.adaptiveMsaa && !warmingUp_) governor_.Update(stats_.cpuSeconds);
     // Scenery of cameras that are gone.
     for (auto it = scenery_.begin(); it != scenery_.end();) {
         if (frame_ - it->second.usedFrame > 1) {
@@ -466,6 +466,13 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             ++it;
         }
     }
+}
+
+void GlRenderer::WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
+    governor_.Reset();
+    warmingUp_ = true;
+    DrawFrame(world, targetWidth, targetHeight, viewport);
+    warmingUp_ = false;
 }
 
 Image GlRenderer::DrawToImage(World& world, int width, int height, const Rect& viewport) {
