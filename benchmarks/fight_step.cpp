@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ struct CrowdedFight {
     std::vector<engine::Ref<game::PlayerCtrl>> monsters;
 
     /// The stage with `count` monsters round the hero; false with the reason in `error`.
-    bool Open(int count, std::string& error) {
+    /// `levelPlaced` runs once the level and the hero are in place, before the monsters come.
+    bool Open(int count, std::string& error, const std::function<void(engine::World&)>& levelPlaced = {}) {
         store = bench::OpenSave(folder, error);
         if (!store) return false;
         game::PlayerPrefs::Attach(*store);
@@ -74,6 +76,7 @@ struct CrowdedFight {
         // A rise of the maximum heals by the difference.
         stage.hero->ppData->playerMaxHealth = kToughHealth;
         stage.hero->RPC_SetMaxHealth();
+        if (levelPlaced) levelPlaced(world);
 
         std::vector<game::MonsterData> rows;
         for (int id : kMonsterRows) {
@@ -131,7 +134,8 @@ void BM_FightStep(benchmark::State& state) {
 BENCHMARK(BM_FightStep)->Arg(60)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 // The same fight with 60 monsters, stepped and drawn at 540 x 960 from its first frame on: the
-// rings' first casts, the first icons and the driver's first shaders all fall in measured frames.
+// rings' first casts and the effect pool's preload fall in measured frames; the level's first
+// drawing behind the loading panel is timed apart.
 void BM_FightFrame(benchmark::State& state) {
     bench::FrameDrawing drawing;
     std::string error;
@@ -139,11 +143,18 @@ void BM_FightFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    // The level's first frame drawn unseen, as the game's frame loop draws it behind the loading
+    // panel once the mission manager has placed the level and the hero (the monsters come
+    // later); timed apart.
+    double warmUpSeconds = 0;
     CrowdedFight fight;
-    if (!fight.Open(kFrameMonsters, error)) {
+    if (!fight.Open(kFrameMonsters, error,
+                    [&](engine::World& world) { warmUpSeconds = drawing.WarmUp(world); })) {
         state.SkipWithError(error.c_str());
         return;
     }
+    constexpr double kMs = 1e3;
+    state.counters["warm_up_ms"] = warmUpSeconds * kMs;
     bench::FrameTimes times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -152,6 +163,7 @@ void BM_FightFrame(benchmark::State& state) {
         times.Add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     times.Report(state);
+    state.counters["multisampled_frames"] = drawing.MultisampledFrames();
     bench::ReportResidentMemory(state);
     drawing.SavePicture(fight.world, "fight");
     fight.Count(state);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,13 +40,29 @@ bool FrameDrawing::Start(std::string& error) {
     return renderer_ != nullptr;
 }
 
-void FrameDrawing::Draw(engine::World& world) {
+namespace {
+
+engine::Rect PrepareViewport(engine::World& world) {
     const engine::Rect viewport = engine::LetterboxViewport({kFrameWidth, kFrameHeight});
     // Glyphs at the window's pixels per logical pixel, as the window sets them.
     if (engine::TextEngine* text = world.Find<engine::TextEngine>())
         text->SetRasterScale(viewport.height / float(engine::kScreenHeight));
-    renderer_->DrawFrame(world, kFrameWidth, kFrameHeight, viewport);
+    return viewport;
+}
+
+}  // namespace
+
+void FrameDrawing::Draw(engine::World& world) {
+    renderer_->DrawFrame(world, kFrameWidth, kFrameHeight, PrepareViewport(world));
     context_->Finish();
+    if (renderer_->LastFrame().msaaOn) ++multisampled_;
+}
+
+double FrameDrawing::WarmUp(engine::World& world) {
+    const auto start = std::chrono::steady_clock::now();
+    renderer_->WarmUp(world, kFrameWidth, kFrameHeight, PrepareViewport(world));
+    context_->Finish();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void FrameDrawing::SavePicture(engine::World& world, const std::string& name) {

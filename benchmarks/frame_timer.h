@@ -31,6 +31,11 @@ public:
     bool Start(std::string& error);
     /// One frame of the world, waited for until the driver has drawn it.
     void Draw(engine::World& world);
+    /// The unseen drawing that the game's frame loop does before a new scene's first frame
+    /// (`Renderer::WarmUp`), waited for; returns its seconds.
+    double WarmUp(engine::World& world);
+    /// How many of the frames drawn so far were multisampled.
+    int MultisampledFrames() const { return multisampled_; }
     /// When WS_FRAME_PICTURES names a folder, writes the world's frame there as `name`.png,
     /// to look at what was measured.
     void SavePicture(engine::World& world, const std::string& name);
@@ -40,6 +45,7 @@ public:
 private:
     std::unique_ptr<engine::GlContext> context_;
     std::unique_ptr<engine::Renderer> renderer_;
+    int multisampled_ = 0;
 };
 
 /// The process's resident memory now and at its highest, in MiB, the GL driver's included.

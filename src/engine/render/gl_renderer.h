@@ -134,6 +134,7 @@ public:
     bool Initialise(std::string& error);
 
     void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) override;
+    void WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) override;
     using Renderer::DrawToImage;
     Image DrawToImage(World& world, int width, int height, const Rect& viewport) override;
     const FrameStats& LastFrame() const override { return stats_; }
@@ -186,6 +187,8 @@ private:
     FrameStats stats_;
     MsaaGovernor governor_;
     int lastSamples_ = 0;
+    // Set while `WarmUp` draws: its time is not a frame's.
+    bool warmingUp_ = false;
     std::unique_ptr<GpuCache> cache_;
     GlProgram toon_, hull_, shadow_, xray_, blob_, fx_, ui_, blit_, grade_;
 

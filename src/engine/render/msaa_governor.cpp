@@ -18,9 +18,17 @@ bool MsaaGovernor::Update(double frameSeconds) {
 }
 
 void MsaaGovernor::Reset() {
-    on_ = true;
+    on_ = startOn_;
     sum_ = 0;
     frames_ = 0;
+}
+
+bool IsSoftwareRasteriser(std::string_view rendererName) {
+    // Mesa's rasterisers and the one that browsers and emulators ship.
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader"};
+    for (std::string_view name : kSoftware)
+        if (rendererName.find(name) != std::string_view::npos) return true;
+    return false;
 }
 
 }  // namespace engine

@@ -204,6 +204,11 @@ bool GlRenderer::Initialise(std::string& error) {
     };
     for (const auto& p : programs)
         if (!p.program.Build(p.vertex, p.fragment, p.defines, error)) return false;
+    // A software rasteriser misses the budget with multisampling at any window size worth
+    // having: starting with it on would make the first frames of every scene slow ones.
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (settings_.adaptiveMsaa && rendererName && IsSoftwareRasteriser(rendererName))
+        governor_ = MsaaGovernor({}, false);
     cache_ = std::make_unique<GpuCache>();
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &streamArray_);
@@ -451,7 +456,7 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     // whether the next frame may multisample.
     if (settings_.adaptiveMsaa) glFinish();
     stats_.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (settings_.adaptiveMsaa) governor_.Update(stats_.cpuSeconds);
+    if (settings_.adaptiveMsaa && !warmingUp_) governor_.Update(stats_.cpuSeconds);
     // Scenery of cameras that are gone.
     for (auto it = scenery_.begin(); it != scenery_.end();) {
         if (frame_ - it->second.usedFrame > 1) {
@@ -461,6 +466,13 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             ++it;
         }
     }
+}
+
+void GlRenderer::WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
+    governor_.Reset();
+    warmingUp_ = true;
+    DrawFrame(world, targetWidth, targetHeight, viewport);
+    warmingUp_ = false;
 }
 
 Image GlRenderer::DrawToImage(World& world, int width, int height, const Rect& viewport) {

@@ -49,6 +49,13 @@ public:
     /// Draws the world into the current framebuffer (0: the window) of `targetWidth` x
     /// `targetHeight` pixels, the logical screen filling `viewport` (origin bottom left).
     virtual void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
+    /// Draws the world as `DrawFrame` would, into the current framebuffer, for a frame that is
+    /// drawn over before it shows: the driver compiles the programs and states that the world's
+    /// drawing needs, textures and meshes upload, pending icons and the still scenery's cache
+    /// are drawn. The next `DrawFrame` of the same size then does only a frame's usual work.
+    /// Multisampling starts again from its first state, as for a new scene, and the warm-up's
+    /// time does not count towards turning it off.
+    virtual void WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
     /// Draws the world as `DrawFrame` does into an offscreen target of `width` x `height`
     /// and reads it back.
     virtual Image DrawToImage(World& world, int width, int height, const Rect& viewport) = 0;

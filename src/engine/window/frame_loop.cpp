@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "engine/window/draw_warm_up.h"
 #include "engine/window/screen_sleep.h"
 #include "engine/window/window.h"
 
@@ -31,6 +32,11 @@ bool FrameLoop::Turn() {
     }
     // A turn without a step would draw the same picture again.
     if (owed > 0 && drawer_ && window_.Visible()) {
+        if (world_.Get<DrawWarmUp>().Take()) {
+            drawer_->WarmUp(world_);
+            // The last frame shown stayed on screen meanwhile, as a loading pause.
+            clock_.Reset(world_.Clock().MonotonicSeconds());
+        }
         drawer_->DrawFrame(world_);
         ++frames_;
     }

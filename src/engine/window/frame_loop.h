@@ -8,6 +8,8 @@
 ///   that waits for its refresh in the swap needs no sleep at all.
 /// - Nothing is drawn while the window is minimised or hidden; steps go on.
 /// - The screen saver follows the world's `ScreenSleep`.
+/// - A frame that the world asks to warm up (`DrawWarmUp`) is drawn once unseen first; the time
+///   that takes owes no steps.
 /// - The loop ends when the world is asked to quit (closing the window asks).
 ///
 /// Real time is the world's monotonic clock, so a test can drive the loop at its own pace.
@@ -23,6 +25,9 @@ class FrameDrawer {
 public:
     virtual ~FrameDrawer() = default;
     virtual void DrawFrame(World& world) = 0;
+    /// Draws the frame that `DrawFrame` would, without showing it (see `Renderer::WarmUp`);
+    /// nothing for a drawer that has nothing to prepare.
+    virtual void WarmUp(World& /*world*/) {}
 };
 
 class FrameLoop {

@@ -30,16 +30,27 @@ float WindowRenderer::PixelScale() const {
     return LetterboxViewport({width, height}).height / float(kScreenHeight);
 }
 
-void WindowRenderer::DrawFrame(World& world) {
-    int width = 0, height = 0;
+Rect WindowRenderer::Prepare(World& world, int& width, int& height) {
     context_->DrawableSize(width, height);
     // The mapping follows resizes as events arrive; the drawable is what the driver has now.
     const Rect viewport = LetterboxViewport({width, height});
     // Glyphs are drawn at the window's pixels per logical pixel, to stay sharp at any size.
     if (TextEngine* text = world.Find<TextEngine>())
         text->SetRasterScale(viewport.height / float(kScreenHeight));
+    return viewport;
+}
+
+void WindowRenderer::DrawFrame(World& world) {
+    int width = 0, height = 0;
+    const Rect viewport = Prepare(world, width, height);
     renderer_->DrawFrame(world, width, height, viewport);
     context_->Swap();
+}
+
+void WindowRenderer::WarmUp(World& world) {
+    int width = 0, height = 0;
+    const Rect viewport = Prepare(world, width, height);
+    renderer_->WarmUp(world, width, height, viewport);
 }
 
 }  // namespace engine

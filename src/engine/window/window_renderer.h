@@ -30,9 +30,13 @@ public:
     bool Vsync() const { return vsync_; }
 
     void DrawFrame(World& world) override;
+    /// Draws the frame into the back buffer and leaves it unshown: the next frame draws over it.
+    void WarmUp(World& world) override;
 
 private:
     WindowRenderer() = default;
+    /// The drawable's size and the world's viewport in it; sets the glyphs' raster scale.
+    Rect Prepare(World& world, int& width, int& height);
 
     // Ends in reverse: the renderer, its context, then the window they draw into.
     std::unique_ptr<engine::Window> window_;

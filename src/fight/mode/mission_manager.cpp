@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/window/draw_warm_up.h"
 #include "fight/camera/game_camera.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
@@ -148,7 +149,9 @@ void MissionManager::Init(int levelId, int level) {
         FightBus<FightMsg::ResetState>::Send(hero->Notify());
         hero->IsGround = false;
     }
-    // The launcher's loading panel has covered the way from the lobby until now.
+    // The launcher's loading panel has covered the way from the lobby until now. The level's
+    // first frame is drawn once unseen before the panel's lifting shows.
+    engine::World::Current().Get<engine::DrawWarmUp>().Request();
     if (LoadingCanvas* loading = LoadingCanvas::Instance()) loading->OnClose();
     if (dynamic_cast<GameModeSolo*>(RunningMode()) && level > 0) BackupData();
 }

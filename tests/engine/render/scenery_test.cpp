@@ -41,6 +41,17 @@ protected:
     Model actor;
 };
 
+TEST_F(Scenery, AWarmUpLeavesTheFirstShownFrameOnlyItsUsualWork) {
+    renderer->WarmUp(*world, 180, 320, {0, 0, 180, 320});
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "the warm-up drew the cache";
+    EXPECT_GT(renderer->LastFrame().uploads, 0) << "and uploaded the meshes";
+    const Image shown = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0);
+    EXPECT_EQ(renderer->LastFrame().uploads, 0);
+    renderer->Settings().cacheScenery = false;
+    EXPECT_LT(MeanDifference(shown, Frame()), 1.5) << "the frame shows what one drawn live does";
+}
+
 TEST_F(Scenery, StillMeshesAreDrawnOnceAndScrolledWithinTheMargin) {
     const Image first = Frame();
     EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);

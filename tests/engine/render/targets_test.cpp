@@ -161,6 +161,36 @@ TEST(MsaaGovernor, DropsWhenLateAndComesBackWhenQuick) {
     }
 }
 
+TEST(MsaaGovernor, StartedOffItKeepsTheSameRuleAndResetsToOff) {
+    MsaaGovernorLimits limits;
+    limits.lateFrames = 4;
+    limits.quickFrames = 8;
+    MsaaGovernor governor(limits, false);
+    EXPECT_FALSE(governor.On());
+    for (int i = 0; i < 16; ++i) governor.Update(0.008);
+    EXPECT_FALSE(governor.On()) << "not quick enough to double";
+    for (int i = 0; i < 8; ++i) governor.Update(0.004);
+    EXPECT_TRUE(governor.On()) << "quick for long enough";
+    governor.Reset();
+    EXPECT_FALSE(governor.On()) << "a reset goes back to the first state";
+}
+
+TEST(MsaaGovernor, TellsSoftwareRasterisersByTheirRendererName) {
+    const struct {
+        const char* name;
+        bool software;
+    } drivers[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"", false},
+    };
+    for (const auto& driver : drivers)
+        EXPECT_EQ(IsSoftwareRasteriser(driver.name), driver.software) << driver.name;
+}
+
 TEST_F(RenderTest, AdaptiveMultisamplingReportsItsState) {
     renderer->Settings().adaptiveMsaa = true;
     AddCamera({0, 0, -10}, {0, 0, 0}, 2.0f, Color::Black());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/window/draw_warm_up.h"
 #include "engine/window/frame_loop.h"
 #include "engine/window/screen_sleep.h"
 #include "x_display.h"
@@ -59,7 +61,16 @@ protected:
 class CountingDrawer final : public FrameDrawer {
 public:
     int frames = 0;
+    int warmUps = 0;
+    // The frames drawn when the last warm-up came, and how long a warm-up takes.
+    int framesAtWarmUp = -1;
+    double warmUpSeconds = 0;
     void DrawFrame(World&) override { ++frames; }
+    void WarmUp(World&) override {
+        ++warmUps;
+        framesAtWarmUp = frames;
+        std::this_thread::sleep_for(std::chrono::duration<double>(warmUpSeconds));
+    }
 };
 
 constexpr const char* kTitle = "Window under test";
@@ -257,6 +268,24 @@ TEST_F(RealWindow, RunsAtSixtyStepsASecondWithoutSpinning) {
     }
     EXPECT_LE(drawer_.frames - frames, stepped);
     EXPECT_GT(drawer_.frames - frames, stepped / 2);
+}
+
+TEST_F(RealWindow, AWarmUpIsDrawnOnceBeforeItsFrameAndOwesNoSteps) {
+    drawer_.warmUpSeconds = 0.2;
+    world_->Get<DrawWarmUp>().Request();
+    const int frames = drawer_.frames;
+    while (drawer_.frames == frames && loop_->Turn()) {
+    }
+    EXPECT_EQ(drawer_.warmUps, 1);
+    EXPECT_EQ(drawer_.framesAtWarmUp, frames) << "before the frame that it prepares";
+    const int steps = loop_->StepsRun();
+    const int shown = drawer_.frames;
+    while (drawer_.frames == shown && loop_->Turn()) {
+    }
+    EXPECT_LT(loop_->StepsRun() - steps, StepClock::kMostStepsInARow)
+        << "its time is not caught up in a burst";
+    TurnFor(0.1);
+    EXPECT_EQ(drawer_.warmUps, 1) << "one request, one warm-up";
 }
 
 TEST_F(RealWindow, ClosingTheWindowQuits) {
