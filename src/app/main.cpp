@@ -23,6 +23,7 @@
 #include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_path.h"
+#include "engine/ui/text/text_engine.h"
 #include "engine/window/frame_loop.h"
 #include "engine/window/letterbox.h"
 #include "engine/window/window_renderer.h"
@@ -140,8 +141,10 @@ int main(int argc, char** argv) {
     engine::PrepareWorld(world);
     game::ConnectGame();
     if (options.dev) game::dev::InstallDevTools(world);
-    // Interface art is drawn as sharp as the window shows it.
+    // Interface art and text are drawn as sharp as the window shows them, from the first layout
+    // on: the first scene's first frame follows its start, not a frame that would set the scale.
     world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
+    world.Get<engine::TextEngine>().SetRasterScale(screen->PixelScale());
     world.Scenes().SetBuildList(game::GameScenes());
     world.Scenes().LoadScene(game::kFirstScene);
 

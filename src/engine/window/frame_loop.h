@@ -6,6 +6,10 @@
 /// - A frame is drawn only after a step, so the game draws at most 60 frames a second, and
 ///   between frames the loop sleeps until the next step is due (or an event comes); a display
 ///   that waits for its refresh in the swap needs no sleep at all.
+/// - A turn whose last step loaded a scene draws no frame: the scene's objects are awake but
+///   start only in the next step, so the frame would show a scene not yet set up. The steps
+///   that the load's time owes follow at once, the start among them, and then the scene's
+///   first frame.
 /// - Nothing is drawn while the window is minimised or hidden; steps go on.
 /// - The screen saver follows the world's `ScreenSleep`.
 /// - A frame that the world asks to warm up (`DrawWarmUp`) is drawn once unseen first; the time
@@ -13,12 +17,15 @@
 /// - The loop ends when the world is asked to quit (closing the window asks).
 ///
 /// Real time is the world's monotonic clock, so a test can drive the loop at its own pace.
+#include "engine/core/delegate.h"
 #include "engine/window/step_clock.h"
 
 namespace engine {
 
+class Scene;
 class Window;
 class World;
+enum class LoadSceneMode;
 
 /// What the loop draws a frame with: the window's renderer in the game, a recorder in tests.
 class FrameDrawer {
@@ -34,6 +41,9 @@ class FrameLoop {
 public:
     /// `drawer` may be null: the loop then only steps.
     FrameLoop(Window& window, World& world, FrameDrawer* drawer);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     /// Turns until the world is asked to quit.
     void Run();
@@ -55,6 +65,9 @@ private:
     int steps_ = 0;
     int frames_ = 0;
     int slips_ = 0;
+    // Scenes loaded so far, counted by the listener on the world's scene loads.
+    int loads_ = 0;
+    Delegate<void(Scene&, LoadSceneMode)> countLoad_;
     // What the window was last told, so that it is told only on a change.
     bool toldScreenSleep_ = false;
     bool screenSleepAllowed_ = false;

@@ -18,6 +18,7 @@
 #include "engine/platform/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/window/draw_warm_up.h"
 #include "engine/window/frame_loop.h"
@@ -56,6 +57,15 @@ protected:
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
     void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
     void OnApplicationQuit() override { quit = true; }
+};
+
+// Calls back in its start.
+class StartProbe final : public Component {
+public:
+    std::function<void()> started;
+
+protected:
+    void Start() override { started(); }
 };
 
 class CountingDrawer final : public FrameDrawer {
@@ -286,6 +296,34 @@ TEST_F(RealWindow, AWarmUpIsDrawnOnceBeforeItsFrameAndOwesNoSteps) {
         << "its time is not caught up in a burst";
     TurnFor(0.1);
     EXPECT_EQ(drawer_.warmUps, 1) << "one request, one warm-up";
+}
+
+TEST_F(RealWindow, ASceneIsFirstDrawnAfterItsStart) {
+    constexpr auto kLoadTime = std::chrono::milliseconds(200);
+    int framesAtStart = -1;
+    world_->Scenes().SetBuildList({"Slow"});
+    world_->Scenes().SetBuilder([&](Scene&) {
+        GameObject::Create("Loaded")->AddComponent<StartProbe>().started = [&] {
+            framesAtStart = drawer_.frames;
+        };
+        // A slow load, as the game's first scene is: its time is owed in steps.
+        std::this_thread::sleep_for(kLoadTime);
+        return true;
+    });
+    bool loaded = false;
+    world_->Scenes().sceneLoaded.Add(
+        Delegate<void(Scene&, LoadSceneMode)>::From([&](Scene&, LoadSceneMode) { loaded = true; }));
+    world_->Scenes().LoadScene("Slow", LoadSceneMode::Additive);
+    const int frames = drawer_.frames;
+    while (!loaded) ASSERT_TRUE(loop_->Turn());
+    EXPECT_EQ(drawer_.frames, frames) << "no frame of a scene that has not started";
+    EXPECT_EQ(framesAtStart, -1);
+
+    const int steps = loop_->StepsRun();
+    ASSERT_TRUE(loop_->Turn());
+    EXPECT_EQ(loop_->StepsRun(), steps + StepClock::kMostStepsInARow) << "the load's time is caught up";
+    EXPECT_EQ(framesAtStart, frames);
+    EXPECT_EQ(drawer_.frames, frames + 1) << "the scene's first frame follows its start";
 }
 
 TEST_F(RealWindow, ClosingTheWindowQuits) {
