@@ -1,0 +1,212 @@
+#include "engine/gfx/sprite_bake.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kIndexHeader = "whirlsteel sprites 1";
+constexpr char kPageMagic[4] = {'W', 'S', 'P', 'G'};
+// Wider or taller than any texture that the renderer makes.
+constexpr uint32_t kLargestPagePixels = 16384;
+
+struct PageHeader {
+    char magic[4];
+    uint32_t width;
+    uint32_t height;
+};
+
+std::string_view FolderOfPath(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string BakedIndexFile(std::string_view spriteFolder) {
+    return "Baked/" + std::string(spriteFolder) + ".sprites";
+}
+
+std::string BakedPageFile(std::string_view spriteFolder, int page) {
+    return "Baked/" + std::string(spriteFolder) + "." + std::to_string(page) + ".page";
+}
+
+uint64_t BakeHash(std::string_view text) {
+    constexpr uint64_t kOffset = 14695981039346656037ull;
+    constexpr uint64_t kPrime = 1099511628211ull;
+    uint64_t hash = kOffset;
+    for (const char c : text) {
+        hash ^= uint8_t(c);
+        hash *= kPrime;
+    }
+    return hash;
+}
+
+bool WriteBakedFolder(const BakedFolder& folder, const std::filesystem::path& file, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "cannot write the file";
+        return false;
+    }
+    char line[512];
+    out << kIndexHeader << '\n';
+    std::snprintf(line, sizeof line, "scale %.9g\n", folder.scale);
+    out << line;
+    for (const std::string& page : folder.pages) out << "page " << page << '\n';
+    for (const BakedSprite& sprite : folder.sprites) {
+        const Rect& r = sprite.pixelRect;
+        const Vec4& b = sprite.border;
+        std::snprintf(line, sizeof line, "sprite %016" PRIx64 " %d %.9g %.9g %.9g %.9g %.9g %.9g %.9g %.9g ",
+                      sprite.hash, sprite.page, r.x, r.y, r.width, r.height, b.x, b.y, b.z, b.w);
+        out << line << sprite.path << '\n';
+    }
+    if (!out.flush()) {
+        error = "cannot write the file";
+        return false;
+    }
+    return true;
+}
+
+bool ReadBakedFolder(const std::filesystem::path& file, BakedFolder& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line) || line != kIndexHeader) {
+        error = "not an index of baked sprites";
+        return false;
+    }
+    out = {};
+    int number = 1;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        bool read = false;
+        if (kind == "scale") {
+            read = bool(fields >> out.scale);
+        } else if (kind == "page") {
+            std::string page;
+            read = bool(fields >> page);
+            out.pages.push_back(std::move(page));
+        } else if (kind == "sprite") {
+            BakedSprite sprite;
+            Rect& r = sprite.pixelRect;
+            Vec4& b = sprite.border;
+            read = bool(fields >> std::hex >> sprite.hash >> std::dec >> sprite.page >> r.x >> r.y >> r.width >>
+                        r.height >> b.x >> b.y >> b.z >> b.w >> sprite.path) &&
+                   sprite.page >= 0 && sprite.page < int(out.pages.size());
+            out.sprites.push_back(std::move(sprite));
+        }
+        if (!read) {
+            error = "line " + std::to_string(number) + " is malformed";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WritePage(const Image& image, const std::filesystem::path& file, std::string& error) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    PageHeader header{};
+    std::memcpy(header.magic, kPageMagic, sizeof kPageMagic);
+    header.width = uint32_t(image.width);
+    header.height = uint32_t(image.height);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(image.pixels.data()), std::streamsize(image.pixels.size()));
+    if (!out.flush()) {
+        error = "cannot write the file";
+        return false;
+    }
+    return true;
+}
+
+bool ReadPage(const std::filesystem::path& file, Image& out, std::string& error) {
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    PageHeader header{};
+    const bool headed = std::fread(&header, sizeof header, 1, in) == 1 &&
+                        std::memcmp(header.magic, kPageMagic, sizeof kPageMagic) == 0 && header.width > 0 &&
+                        header.height > 0 && header.width <= kLargestPagePixels &&
+                        header.height <= kLargestPagePixels;
+    if (headed) out = Image(int(header.width), int(header.height));
+    // One read of the whole page; a byte more would be a longer file than its header says.
+    const bool whole = headed && std::fread(out.pixels.data(), 1, out.pixels.size(), in) == out.pixels.size() &&
+                       std::fgetc(in) == EOF;
+    std::fclose(in);
+    if (!whole) {
+        error = headed ? "the pixels are cut short or run long" : "not a page of baked sprites";
+        return false;
+    }
+    return true;
+}
+
+BakedSprites::BakedSprites() = default;
+BakedSprites::~BakedSprites() = default;
+
+BakedSprites::Folder* BakedSprites::FolderOf(Resources& resources, std::string_view spriteFolder) {
+    const std::filesystem::path file = resources.Locate(BakedIndexFile(spriteFolder));
+    if (file.empty()) return nullptr;
+    auto found = folders_.find(file);
+    if (found != folders_.end()) return found->second.get();
+    auto folder = std::make_unique<Folder>();
+    std::string error;
+    if (!ReadBakedFolder(file, folder->index, error)) {
+        log::Error("{}: {}", file.string(), error);
+        folder.reset();
+    } else {
+        for (size_t i = 0; i < folder->index.sprites.size(); ++i) folder->byPath.emplace(folder->index.sprites[i].path, i);
+        folder->pages.resize(folder->index.pages.size());
+    }
+    return folders_.emplace(file, std::move(folder)).first->second.get();
+}
+
+std::shared_ptr<Texture> BakedSprites::PageOf(Resources& resources, Folder& folder, int page) {
+    std::shared_ptr<Texture>& texture = folder.pages[size_t(page)];
+    if (texture) return texture;
+    const std::string& name = folder.index.pages[size_t(page)];
+    const std::filesystem::path file = resources.Locate(name);
+    Image image;
+    std::string error;
+    if (file.empty()) {
+        log::Error("{}: the baked page is missing", name);
+        return nullptr;
+    }
+    if (!ReadPage(file, image, error)) {
+        log::Error("{}: {}", file.string(), error);
+        return nullptr;
+    }
+    texture = std::make_shared<Texture>(std::move(image));
+    return texture;
+}
+
+std::unique_ptr<Sprite> BakedSprites::Find(Resources& resources, const ResourceFile& file, float scale) {
+    Folder* folder = FolderOf(resources, FolderOfPath(file.path));
+    if (!folder || folder->index.scale != scale) return nullptr;
+    const auto found = folder->byPath.find(file.path);
+    if (found == folder->byPath.end()) return nullptr;
+    const BakedSprite& baked = folder->index.sprites[found->second];
+    if (baked.hash != BakeHash(file.text)) return nullptr;
+    std::shared_ptr<Texture> page = PageOf(resources, *folder, baked.page);
+    if (!page) return nullptr;
+    const Rect& r = baked.pixelRect;
+    if (r.x < 0 || r.y < 0 || r.x + r.width > float(page->Width()) || r.y + r.height > float(page->Height())) {
+        log::Error("{}: {} lies outside its baked page", BakedIndexFile(FolderOfPath(file.path)), file.path);
+        return nullptr;
+    }
+    return std::make_unique<Sprite>(std::move(page), baked.pixelRect, baked.border, scale);
+}
+
+}  // namespace engine
