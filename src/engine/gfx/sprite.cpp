@@ -55,7 +55,7 @@ std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources
     SpriteAtlas& atlas = resources.Shared<SpriteAtlas>();
     const float scale = svg ? atlas.RasterScale() : 1.0f;
     if (svg) {
-        if (auto baked = resources.Shared<BakedSprites>().Find(resources, file, scale)) return baked;
+        if (auto baked = resources.Shared<BakedSprites>().Find(resources, file, scale, atlas)) return baked;
     }
     Image image;
     std::string error;

@@ -1,5 +1,10 @@
 #include "engine/gfx/sprite_bake.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +15,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/texture.h"
+#include "engine/gfx/sprite_atlas.h"
 
 namespace engine {
 namespace {
@@ -130,27 +135,51 @@ bool WritePage(const Image& image, const std::filesystem::path& file, std::strin
     return true;
 }
 
-bool ReadPage(const std::filesystem::path& file, Image& out, std::string& error) {
-    std::FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
+std::unique_ptr<BakedPage> BakedPage::Open(const std::filesystem::path& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot open the file";
-        return false;
+        return nullptr;
     }
+    struct stat status {};
+    const bool sized = ::fstat(fd, &status) == 0 && size_t(status.st_size) >= sizeof(PageHeader);
+    void* map = sized ? ::mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (map == MAP_FAILED) {
+        error = "not a page of baked sprites";
+        return nullptr;
+    }
+    std::unique_ptr<BakedPage> page(new BakedPage());
+    page->map_ = map;
+    page->mapSize_ = size_t(status.st_size);
     PageHeader header{};
-    const bool headed = std::fread(&header, sizeof header, 1, in) == 1 &&
-                        std::memcmp(header.magic, kPageMagic, sizeof kPageMagic) == 0 && header.width > 0 &&
-                        header.height > 0 && header.width <= kLargestPagePixels &&
-                        header.height <= kLargestPagePixels;
-    if (headed) out = Image(int(header.width), int(header.height));
-    // One read of the whole page; a byte more would be a longer file than its header says.
-    const bool whole = headed && std::fread(out.pixels.data(), 1, out.pixels.size(), in) == out.pixels.size() &&
-                       std::fgetc(in) == EOF;
-    std::fclose(in);
-    if (!whole) {
-        error = headed ? "the pixels are cut short or run long" : "not a page of baked sprites";
-        return false;
+    std::memcpy(&header, map, sizeof header);
+    if (std::memcmp(header.magic, kPageMagic, sizeof kPageMagic) != 0 || header.width == 0 || header.height == 0 ||
+        header.width > kLargestPagePixels || header.height > kLargestPagePixels) {
+        error = "not a page of baked sprites";
+        return nullptr;
     }
-    return true;
+    if (page->mapSize_ != sizeof header + size_t(header.width) * header.height * 4) {
+        error = "the pixels are cut short or run long";
+        return nullptr;
+    }
+    page->pixels_ = static_cast<const uint8_t*>(map) + sizeof header;
+    page->width_ = int(header.width);
+    page->height_ = int(header.height);
+    return page;
+}
+
+BakedPage::~BakedPage() {
+    if (map_) ::munmap(map_, mapSize_);
+}
+
+Image BakedPage::Copy(int x, int y, int width, int height) const {
+    Image out(width, height);
+    for (int row = 0; row < height; ++row) {
+        const uint8_t* from = pixels_ + (size_t(y + row) * size_t(width_) + size_t(x)) * 4;
+        std::memcpy(out.At(0, row), from, size_t(width) * 4);
+    }
+    return out;
 }
 
 BakedSprites::BakedSprites() = default;
@@ -173,40 +202,45 @@ BakedSprites::Folder* BakedSprites::FolderOf(Resources& resources, std::string_v
     return folders_.emplace(file, std::move(folder)).first->second.get();
 }
 
-std::shared_ptr<Texture> BakedSprites::PageOf(Resources& resources, Folder& folder, int page) {
-    std::shared_ptr<Texture>& texture = folder.pages[size_t(page)];
-    if (texture) return texture;
+const BakedPage* BakedSprites::PageOf(Resources& resources, Folder& folder, int page) {
+    std::unique_ptr<BakedPage>& mapped = folder.pages[size_t(page)];
+    if (mapped) return mapped.get();
     const std::string& name = folder.index.pages[size_t(page)];
     const std::filesystem::path file = resources.Locate(name);
-    Image image;
-    std::string error;
     if (file.empty()) {
         log::Error("{}: the baked page is missing", name);
         return nullptr;
     }
-    if (!ReadPage(file, image, error)) {
-        log::Error("{}: {}", file.string(), error);
-        return nullptr;
-    }
-    texture = std::make_shared<Texture>(std::move(image));
-    return texture;
+    std::string error;
+    mapped = BakedPage::Open(file, error);
+    if (!mapped) log::Error("{}: {}", file.string(), error);
+    return mapped.get();
 }
 
-std::unique_ptr<Sprite> BakedSprites::Find(Resources& resources, const ResourceFile& file, float scale) {
+std::unique_ptr<Sprite> BakedSprites::Find(Resources& resources, const ResourceFile& file, float scale,
+                                           SpriteAtlas& atlas) {
     Folder* folder = FolderOf(resources, FolderOfPath(file.path));
     if (!folder || folder->index.scale != scale) return nullptr;
     const auto found = folder->byPath.find(file.path);
     if (found == folder->byPath.end()) return nullptr;
     const BakedSprite& baked = folder->index.sprites[found->second];
     if (baked.hash != BakeHash(file.text)) return nullptr;
-    std::shared_ptr<Texture> page = PageOf(resources, *folder, baked.page);
+    const BakedPage* page = PageOf(resources, *folder, baked.page);
     if (!page) return nullptr;
+
+    // A packed sprite comes with its gutter; a very large one keeps a texture of its own.
     const Rect& r = baked.pixelRect;
-    if (r.x < 0 || r.y < 0 || r.x + r.width > float(page->Width()) || r.y + r.height > float(page->Height())) {
+    const bool large = r.width > SpriteAtlas::kLargestPackedPixels || r.height > SpriteAtlas::kLargestPackedPixels;
+    const int gutter = large ? 0 : SpriteAtlas::kGutterPixels;
+    const int x = int(r.x) - gutter, y = int(r.y) - gutter;
+    const int width = int(r.width) + 2 * gutter, height = int(r.height) + 2 * gutter;
+    if (r.width < 1 || r.height < 1 || x < 0 || y < 0 || x + width > page->Width() || y + height > page->Height()) {
         log::Error("{}: {} lies outside its baked page", BakedIndexFile(FolderOfPath(file.path)), file.path);
         return nullptr;
     }
-    return std::make_unique<Sprite>(std::move(page), baked.pixelRect, baked.border, scale);
+    Image pixels = page->Copy(x, y, width, height);
+    if (large) return atlas.Add(std::move(pixels), baked.border, scale);
+    return atlas.AddWithGutter(pixels, baked.border, scale);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/assets/resources.h"
@@ -29,12 +30,6 @@ Image PixelsOf(const Sprite& sprite) {
     return out;
 }
 
-bool OnAtlasPage(Resources& resources, const Sprite& sprite) {
-    for (const auto& page : resources.Shared<SpriteAtlas>().Pages())
-        if (page == sprite.SharedTexture()) return true;
-    return false;
-}
-
 void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
@@ -49,51 +44,55 @@ constexpr const char* kSquare =
 // Every baked sprite of the content, byte for byte, slice borders and size included.
 TEST(SpriteBake, EveryBakedSpriteHoldsWhatDrawingItAtRunTimeGives) {
     Resources resources;
-    const std::filesystem::path baked = resources.BuiltRoot() / "Baked";
-    ASSERT_TRUE(std::filesystem::is_regular_file(resources.Locate(BakedIndexFile("Sprite/UI"))))
-        << "the build bakes data/Sprite/UI";
+    ASSERT_FALSE(resources.Locate(BakedIndexFile("Sprite/UI")).empty()) << "the build bakes data/Sprite/UI";
+    auto& bake = resources.Shared<BakedSprites>();
+    auto& atlas = resources.Shared<SpriteAtlas>();
     int compared = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(baked)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources.BuiltRoot() / "Baked")) {
         if (entry.path().extension() != ".sprites") continue;
         BakedFolder folder;
         std::string error;
         ASSERT_TRUE(ReadBakedFolder(entry.path(), folder, error)) << entry.path() << ": " << error;
         for (const BakedSprite& sprite : folder.sprites) {
             SCOPED_TRACE(sprite.path);
-            const Sprite* loaded = resources.Load<Sprite>(sprite.path);
-            ASSERT_NE(loaded, nullptr);
-            EXPECT_FALSE(OnAtlasPage(resources, *loaded)) << "read from its baked page";
             ResourceFile file;
             ASSERT_TRUE(resources.ReadFile(sprite.path, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
+            const std::unique_ptr<Sprite> baked = bake.Find(resources, file, folder.scale, atlas);
+            ASSERT_NE(baked, nullptr);
             Image drawn;
             Vec4 border;
             ASSERT_TRUE(DecodeSprite(file.text, folder.scale, drawn, border, error)) << error;
-            const Image pixels = PixelsOf(*loaded);
+            const Image pixels = PixelsOf(*baked);
             ASSERT_EQ(pixels.width, drawn.width);
             ASSERT_EQ(pixels.height, drawn.height);
             EXPECT_TRUE(pixels.pixels == drawn.pixels);
-            EXPECT_EQ(loaded->Border(), border);
-            EXPECT_EQ(loaded->PixelsPerReference(), folder.scale);
+            EXPECT_EQ(baked->Border(), border);
+            EXPECT_EQ(baked->PixelsPerReference(), folder.scale);
             ++compared;
         }
     }
     EXPECT_GT(compared, 200) << "the content's sprites are baked";
 }
 
-// What the bake cannot answer for is drawn as it loads, onto the atlas's pages.
+// The game's loads take their sprites from the bake, and what the bake cannot answer for is
+// drawn as it loads.
 TEST(SpriteBake, SpritesTheBakeCannotAnswerForAreDrawnAsTheyLoad) {
+    constexpr const char* kBaked = "Sprite/UI/Button_Buy";
     Resources resources;
-    const Sprite* baked = resources.Load<Sprite>("Sprite/UI/Button_Buy");
+    ResourceFile file;
+    ASSERT_TRUE(resources.ReadFile(kBaked, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
+    ASSERT_NE(resources.Shared<BakedSprites>().Find(resources, file, 1, resources.Shared<SpriteAtlas>()), nullptr);
+    EXPECT_EQ(resources.Shared<BakedSprites>().Find(resources, file, 2, resources.Shared<SpriteAtlas>()), nullptr)
+        << "another raster scale than the bake's";
+    const Sprite* baked = resources.Load<Sprite>(kBaked);
     ASSERT_NE(baked, nullptr);
-    ASSERT_FALSE(OnAtlasPage(resources, *baked));
 
-    // A larger raster scale than the bake's.
     Resources dense;
     dense.Shared<SpriteAtlas>().SetRasterScale(2);
-    const Sprite* sharp = dense.Load<Sprite>("Sprite/UI/Button_Buy");
+    const Sprite* sharp = dense.Load<Sprite>(kBaked);
     ASSERT_NE(sharp, nullptr);
-    EXPECT_TRUE(OnAtlasPage(dense, *sharp));
     EXPECT_EQ(sharp->PixelRect().width, baked->PixelRect().width * 2);
+    EXPECT_EQ(sharp->Size(), baked->Size());
 
     // A content folder whose file of a baked path differs from the baked one, and one that
     // the bake lacks.
@@ -102,11 +101,12 @@ TEST(SpriteBake, SpritesTheBakeCannotAnswerForAreDrawnAsTheyLoad) {
     WriteText(folder.Path() / "Sprite/UI/Unbaked.svg", kSquare);
     Resources fixture;
     fixture.SetRoot(folder.Path());
-    for (const char* path : {"Sprite/UI/Button_Buy", "Sprite/UI/Unbaked"}) {
+    for (const char* path : {kBaked, "Sprite/UI/Unbaked"}) {
         SCOPED_TRACE(path);
+        ASSERT_TRUE(fixture.ReadFile(path, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
+        EXPECT_EQ(fixture.Shared<BakedSprites>().Find(fixture, file, 1, fixture.Shared<SpriteAtlas>()), nullptr);
         const Sprite* drawn = fixture.Load<Sprite>(path);
         ASSERT_NE(drawn, nullptr);
-        EXPECT_TRUE(OnAtlasPage(fixture, *drawn));
         EXPECT_EQ(drawn->Size(), Vec2(8, 6));
         EXPECT_EQ(drawn->Border(), Vec4(1, 2, 3, 1));
     }
@@ -124,22 +124,25 @@ TEST(SpriteBake, ABrokenBakeIsNamedAndItsSpritesAreDrawn) {
     index.pages = {BakedPageFile("Art", 0)};
     index.sprites = {{"Art/Square", BakeHash(kSquare), 0, {2, 2, 8, 6}, {1, 2, 3, 1}}};
     std::string error;
-    std::filesystem::create_directories(folder.Path() / "built/Baked");
+    const std::filesystem::path pageFile = folder.Path() / "built" / BakedPageFile("Art", 0);
+    std::filesystem::create_directories(pageFile.parent_path());
     ASSERT_TRUE(WriteBakedFolder(index, folder.Path() / "built" / BakedIndexFile("Art"), error)) << error;
-    Image cut(12, 4);
-    ASSERT_TRUE(WritePage(cut, folder.Path() / "built" / BakedPageFile("Art", 0), error)) << error;
+    // Wide enough for the sprite, but a row short of its lower gutter.
+    ASSERT_TRUE(WritePage(Image(12, 9), pageFile, error)) << error;
+    {
+        test::ExpectError expected("Square lies outside its baked page");
+        const Sprite* drawn = resources.Load<Sprite>("Art/Square");
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->Size(), Vec2(8, 6));
+        EXPECT_EQ(expected.Count(), 1);
+    }
 
-    test::ExpectError expected("Square lies outside its baked page");
-    const Sprite* drawn = resources.Load<Sprite>("Art/Square");
-    ASSERT_NE(drawn, nullptr);
-    EXPECT_TRUE(OnAtlasPage(resources, *drawn));
-    EXPECT_EQ(expected.Count(), 1);
-
-    // A page file cut short.
-    std::filesystem::resize_file(folder.Path() / "built" / BakedPageFile("Art", 0), 20);
-    Image page;
-    EXPECT_FALSE(ReadPage(folder.Path() / "built" / BakedPageFile("Art", 0), page, error));
+    std::filesystem::resize_file(pageFile, 20);
+    EXPECT_EQ(BakedPage::Open(pageFile, error), nullptr);
     EXPECT_EQ(error, "the pixels are cut short or run long");
+    WriteText(pageFile, "not a page at all");
+    EXPECT_EQ(BakedPage::Open(pageFile, error), nullptr);
+    EXPECT_EQ(error, "not a page of baked sprites");
 }
 
 TEST(SpriteBake, TheIndexReadsBackAsWritten) {
