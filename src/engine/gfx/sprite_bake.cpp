@@ -179,6 +179,12 @@ Image BakedPage::Copy(int x, int y, int width, int height) const {
         const uint8_t* from = pixels_ + (size_t(y + row) * size_t(width_) + size_t(x)) * 4;
         std::memcpy(out.At(0, row), from, size_t(width) * 4);
     }
+    // The rows read leave the process's resident memory: the game keeps only its copy in the
+    // atlas, and the file's cache gives them back at once should another sprite need them.
+    static const auto kMemoryPage = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<uintptr_t>(pixels_ + size_t(y) * size_t(width_) * 4) & ~(kMemoryPage - 1);
+    const auto last = reinterpret_cast<uintptr_t>(pixels_ + size_t(y + height) * size_t(width_) * 4);
+    ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
     return out;
 }
 

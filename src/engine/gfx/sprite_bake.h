@@ -71,7 +71,8 @@ bool WriteBakedFolder(const BakedFolder& folder, const std::filesystem::path& fi
 bool ReadBakedFolder(const std::filesystem::path& file, BakedFolder& out, std::string& error);
 bool WritePage(const Image& image, const std::filesystem::path& file, std::string& error);
 
-/// A page file mapped read-only: its pixels come from the file as they are touched.
+/// A page file mapped read-only: its pixels come from the file as they are touched, and leave
+/// the process's memory again once copied.
 class BakedPage {
 public:
     /// The mapped page; null with the reason when the file is not a whole page.
