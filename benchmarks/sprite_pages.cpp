@@ -26,7 +26,8 @@ std::vector<engine::ResourceFile> PageSprites(engine::Resources& resources, floa
     engine::BakedFolder folder;
     std::string error;
     std::vector<engine::ResourceFile> files;
-    if (!engine::ReadBakedFolder(resources.Locate(engine::BakedIndexFile(kFolder)), folder, error)) return files;
+    if (!engine::ReadBakedFolder(resources.Locate(engine::BakedIndexFile(kFolder)), folder, error))
+        return files;
     scale = folder.scale;
     for (const engine::BakedSprite& baked : folder.sprites) {
         if (baked.page != 0) continue;
@@ -60,7 +61,8 @@ void BM_SpritePageRead(benchmark::State& state) {
     std::vector<char> bytes(std::filesystem::file_size(file));
     for (auto _ : state) {
         std::FILE* in = std::fopen(file.c_str(), "rb");
-        if (!in || std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) state.SkipWithError("cannot read");
+        if (!in || std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size())
+            state.SkipWithError("cannot read");
         if (in) std::fclose(in);
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -99,7 +101,8 @@ void BM_SpritePageDrawn(benchmark::State& state) {
         for (const engine::ResourceFile& file : files) {
             engine::Image image;
             engine::Vec4 border;
-            if (!engine::DecodeSprite(file.text, scale, image, border, error)) state.SkipWithError(error.c_str());
+            if (!engine::DecodeSprite(file.text, scale, image, border, error))
+                state.SkipWithError(error.c_str());
             benchmark::DoNotOptimize(atlas.Add(std::move(image), border, scale));
         }
     }

@@ -61,14 +61,16 @@ int main(int argc, char** argv) {
     for (const std::string& name : names) {
         const std::string path = folder + "/" + std::filesystem::path(name).stem().string();
         engine::ResourceFile file;
-        if (!resources.ReadFile(path, engine::Sprite::kResourceKind, engine::Sprite::kResourceExtensions, file)) {
+        if (!resources.ReadFile(path, engine::Sprite::kResourceKind, engine::Sprite::kResourceExtensions,
+                                file)) {
             return Fail(path + ": cannot read it");
         }
         if (!engine::IsSvgSprite(file.text)) continue;
         engine::Image image;
         engine::Vec4 border;
         std::string error;
-        if (!engine::DecodeSprite(file.text, scale, image, border, error)) return Fail(file.name + ": " + error);
+        if (!engine::DecodeSprite(file.text, scale, image, border, error))
+            return Fail(file.name + ": " + error);
         const std::unique_ptr<engine::Sprite> sprite = atlas.Add(std::move(image), border, scale);
         auto page = std::find(pages.begin(), pages.end(), sprite->SharedTexture());
         if (page == pages.end()) {
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
         }
         const auto pageIndex = size_t(page - pages.begin());
         const engine::Rect rect = sprite->PixelRect();
-        usedHeights[pageIndex] = std::max(usedHeights[pageIndex], int(rect.y + rect.height) + engine::SpriteAtlas::kGutterPixels);
+        usedHeights[pageIndex] =
+            std::max(usedHeights[pageIndex], int(rect.y + rect.height) + engine::SpriteAtlas::kGutterPixels);
         index.sprites.push_back({path, engine::BakeHash(file.text), int(pageIndex), rect, border});
     }
 

@@ -40,13 +40,16 @@ void SpriteAtlas::SetRasterScale(float pixelsPerReference) {
 std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsPerReference) {
     const bool large = image.width > kLargestPackedPixels || image.height > kLargestPackedPixels;
     if (!large && !image.Empty()) {
-        if (auto sprite = AddWithGutter(WithGutter(image, kGutterPixels), border, pixelsPerReference)) return sprite;
+        if (auto sprite = AddWithGutter(WithGutter(image, kGutterPixels), border, pixelsPerReference))
+            return sprite;
     }
     const Rect whole{0, 0, float(image.width), float(image.height)};
-    return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border, pixelsPerReference);
+    return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
+                                    pixelsPerReference);
 }
 
-std::unique_ptr<Sprite> SpriteAtlas::AddWithGutter(const Image& guttered, Vec4 border, float pixelsPerReference) {
+std::unique_ptr<Sprite> SpriteAtlas::AddWithGutter(const Image& guttered, Vec4 border,
+                                                   float pixelsPerReference) {
     const auto place = packer_.Add(guttered.width, guttered.height);
     if (!place) return nullptr;
     if (place->page == int(pages_.size()))

@@ -107,8 +107,8 @@ bool ReadBakedFolder(const std::filesystem::path& file, BakedFolder& out, std::s
             BakedSprite sprite;
             Rect& r = sprite.pixelRect;
             Vec4& b = sprite.border;
-            read = bool(fields >> std::hex >> sprite.hash >> std::dec >> sprite.page >> r.x >> r.y >> r.width >>
-                        r.height >> b.x >> b.y >> b.z >> b.w >> sprite.path) &&
+            read = bool(fields >> std::hex >> sprite.hash >> std::dec >> sprite.page >> r.x >> r.y >>
+                        r.width >> r.height >> b.x >> b.y >> b.z >> b.w >> sprite.path) &&
                    sprite.page >= 0 && sprite.page < int(out.pages.size());
             out.sprites.push_back(std::move(sprite));
         }
@@ -154,8 +154,8 @@ std::unique_ptr<BakedPage> BakedPage::Open(const std::filesystem::path& file, st
     page->mapSize_ = size_t(status.st_size);
     PageHeader header{};
     std::memcpy(&header, map, sizeof header);
-    if (std::memcmp(header.magic, kPageMagic, sizeof kPageMagic) != 0 || header.width == 0 || header.height == 0 ||
-        header.width > kLargestPagePixels || header.height > kLargestPagePixels) {
+    if (std::memcmp(header.magic, kPageMagic, sizeof kPageMagic) != 0 || header.width == 0 ||
+        header.height == 0 || header.width > kLargestPagePixels || header.height > kLargestPagePixels) {
         error = "not a page of baked sprites";
         return nullptr;
     }
@@ -182,7 +182,8 @@ Image BakedPage::Copy(int x, int y, int width, int height) const {
     // The rows read leave the process's resident memory: the game keeps only its copy in the
     // atlas, and the file's cache gives them back at once should another sprite need them.
     static const auto kMemoryPage = uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<uintptr_t>(pixels_ + size_t(y) * size_t(width_) * 4) & ~(kMemoryPage - 1);
+    const auto first =
+        reinterpret_cast<uintptr_t>(pixels_ + size_t(y) * size_t(width_) * 4) & ~(kMemoryPage - 1);
     const auto last = reinterpret_cast<uintptr_t>(pixels_ + size_t(y + height) * size_t(width_) * 4);
     ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
     return out;
@@ -202,7 +203,8 @@ BakedSprites::Folder* BakedSprites::FolderOf(Resources& resources, std::string_v
         log::Error("{}: {}", file.string(), error);
         folder.reset();
     } else {
-        for (size_t i = 0; i < folder->index.sprites.size(); ++i) folder->byPath.emplace(folder->index.sprites[i].path, i);
+        for (size_t i = 0; i < folder->index.sprites.size(); ++i)
+            folder->byPath.emplace(folder->index.sprites[i].path, i);
         folder->pages.resize(folder->index.pages.size());
     }
     return folders_.emplace(file, std::move(folder)).first->second.get();
@@ -236,11 +238,13 @@ std::unique_ptr<Sprite> BakedSprites::Find(Resources& resources, const ResourceF
 
     // A packed sprite comes with its gutter; a very large one keeps a texture of its own.
     const Rect& r = baked.pixelRect;
-    const bool large = r.width > SpriteAtlas::kLargestPackedPixels || r.height > SpriteAtlas::kLargestPackedPixels;
+    const bool large =
+        r.width > SpriteAtlas::kLargestPackedPixels || r.height > SpriteAtlas::kLargestPackedPixels;
     const int gutter = large ? 0 : SpriteAtlas::kGutterPixels;
     const int x = int(r.x) - gutter, y = int(r.y) - gutter;
     const int width = int(r.width) + 2 * gutter, height = int(r.height) + 2 * gutter;
-    if (r.width < 1 || r.height < 1 || x < 0 || y < 0 || x + width > page->Width() || y + height > page->Height()) {
+    if (r.width < 1 || r.height < 1 || x < 0 || y < 0 || x + width > page->Width() ||
+        y + height > page->Height()) {
         log::Error("{}: {} lies outside its baked page", BakedIndexFile(FolderOfPath(file.path)), file.path);
         return nullptr;
     }

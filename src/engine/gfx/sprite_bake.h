@@ -105,7 +105,8 @@ public:
     /// The sprite of an SVG file at `scale`, copied from its folder's bake into `atlas`; null
     /// when it must be drawn (no bake, not in it, another scale, another text). A bake that
     /// cannot be read is logged as an error.
-    std::unique_ptr<Sprite> Find(Resources& resources, const ResourceFile& file, float scale, SpriteAtlas& atlas);
+    std::unique_ptr<Sprite> Find(Resources& resources, const ResourceFile& file, float scale,
+                                 SpriteAtlas& atlas);
 
 private:
     struct Folder {

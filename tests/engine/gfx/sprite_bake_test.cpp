@@ -56,7 +56,8 @@ TEST(SpriteBake, EveryBakedSpriteHoldsWhatDrawingItAtRunTimeGives) {
         for (const BakedSprite& sprite : folder.sprites) {
             SCOPED_TRACE(sprite.path);
             ResourceFile file;
-            ASSERT_TRUE(resources.ReadFile(sprite.path, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
+            ASSERT_TRUE(
+                resources.ReadFile(sprite.path, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
             const std::unique_ptr<Sprite> baked = bake.Find(resources, file, folder.scale, atlas);
             ASSERT_NE(baked, nullptr);
             Image drawn;
@@ -81,8 +82,10 @@ TEST(SpriteBake, SpritesTheBakeCannotAnswerForAreDrawnAsTheyLoad) {
     Resources resources;
     ResourceFile file;
     ASSERT_TRUE(resources.ReadFile(kBaked, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
-    ASSERT_NE(resources.Shared<BakedSprites>().Find(resources, file, 1, resources.Shared<SpriteAtlas>()), nullptr);
-    EXPECT_EQ(resources.Shared<BakedSprites>().Find(resources, file, 2, resources.Shared<SpriteAtlas>()), nullptr)
+    ASSERT_NE(resources.Shared<BakedSprites>().Find(resources, file, 1, resources.Shared<SpriteAtlas>()),
+              nullptr);
+    EXPECT_EQ(resources.Shared<BakedSprites>().Find(resources, file, 2, resources.Shared<SpriteAtlas>()),
+              nullptr)
         << "another raster scale than the bake's";
     const Sprite* baked = resources.Load<Sprite>(kBaked);
     ASSERT_NE(baked, nullptr);
@@ -104,7 +107,8 @@ TEST(SpriteBake, SpritesTheBakeCannotAnswerForAreDrawnAsTheyLoad) {
     for (const char* path : {kBaked, "Sprite/UI/Unbaked"}) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(fixture.ReadFile(path, Sprite::kResourceKind, Sprite::kResourceExtensions, file));
-        EXPECT_EQ(fixture.Shared<BakedSprites>().Find(fixture, file, 1, fixture.Shared<SpriteAtlas>()), nullptr);
+        EXPECT_EQ(fixture.Shared<BakedSprites>().Find(fixture, file, 1, fixture.Shared<SpriteAtlas>()),
+                  nullptr);
         const Sprite* drawn = fixture.Load<Sprite>(path);
         ASSERT_NE(drawn, nullptr);
         EXPECT_EQ(drawn->Size(), Vec2(8, 6));
