@@ -2,7 +2,8 @@
 #
 #   bin/whirlsteel                                  the program
 #   share/whirlsteel/data/                          the content folder
-#   share/whirlsteel/built/                         what the build made of it (music, maps, tables)
+#   share/whirlsteel/built/                         what the build made of it (music, maps, tables,
+#                                                   baked sprites)
 #   share/applications/whirlsteel.desktop           the desktop entry
 #   share/icons/hicolor/<N>x<N>/apps/whirlsteel.png the icon, drawn from its SVG at build time
 #   share/icons/hicolor/scalable/apps/whirlsteel.svg

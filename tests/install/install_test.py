@@ -61,6 +61,9 @@ def check_layout(prefix):
     share = prefix / "share"
     for folder in ("whirlsteel/data/Scenes", "whirlsteel/data/RefData", "whirlsteel/built/RefData"):
         check((share / folder).is_dir(), f"{share / folder}: missing")
+    # The interface's art, baked by the build, so that the game draws none of it at start.
+    baked = share / "whirlsteel/built/Baked/Sprite/UI.sprites"
+    check(baked.is_file() and (share / "whirlsteel/built/Baked/Sprite/UI.0.page").is_file(), f"{baked}: missing")
 
     desktop = share / "applications" / "whirlsteel.desktop"
     check(desktop.is_file(), f"{desktop}: missing")

@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sprite_atlas.h"
+#include "engine/gfx/sprite_bake.h"
 
 namespace engine {
 namespace {
@@ -41,14 +42,25 @@ Vec4 Sprite::Uv() const {
             (pixelRect_.y + pixelRect_.height) / h};
 }
 
+bool IsSvgSprite(const std::string& text) { return text.find("<svg") != std::string::npos; }
+
+bool DecodeSprite(const std::string& text, float scale, Image& image, Vec4& border, std::string& error) {
+    const bool svg = IsSvgSprite(text);
+    border = {};
+    return (!svg || ReadSlice(text, border, error)) && DecodeImage(text, svg ? scale : 1.0f, image, error);
+}
+
 std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources& resources) {
-    const bool svg = file.text.find("<svg") != std::string::npos;
+    const bool svg = IsSvgSprite(file.text);
     SpriteAtlas& atlas = resources.Shared<SpriteAtlas>();
     const float scale = svg ? atlas.RasterScale() : 1.0f;
+    if (svg) {
+        if (auto baked = resources.Shared<BakedSprites>().Find(resources, file, scale, atlas)) return baked;
+    }
     Image image;
     std::string error;
     Vec4 border;
-    if ((svg && !ReadSlice(file.text, border, error)) || !DecodeImage(file.text, scale, image, error)) {
+    if (!DecodeSprite(file.text, scale, image, border, error)) {
         log::Error("{}: {}", file.name, error);
         return nullptr;
     }

@@ -9,10 +9,14 @@
 /// Loaded sprites are packed into shared pages (`SpriteAtlas`): the texture is a page and the
 /// sprite is the area `PixelRect()` of it, so code that draws one must use `Uv()`.
 ///
+/// SVG sprites are baked into pages at build time (`sprite_bake.h`); one that the bake lacks,
+/// or asked for at another raster scale, is drawn as it loads.
+///
 /// Nine-slice borders are given on the SVG's root element, in reference pixels, in the order
 /// left, bottom, right, top: `<svg data-slice="40 52 40 40" ...>`.
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -52,5 +56,11 @@ private:
     Vec2 size_;
     float pixelsPerReference_ = 1;
 };
+
+/// True when a sprite's file is SVG text rather than a bitmap.
+bool IsSvgSprite(const std::string& text);
+/// Draws a sprite's file as `Sprite::ReadResource` does when nothing is baked: an SVG at
+/// `scale` with its slice borders, a bitmap at its own size. False with the reason on failure.
+bool DecodeSprite(const std::string& text, float scale, Image& image, Vec4& border, std::string& error);
 
 }  // namespace engine

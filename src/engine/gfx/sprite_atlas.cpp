@@ -38,23 +38,29 @@ void SpriteAtlas::SetRasterScale(float pixelsPerReference) {
 }
 
 std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsPerReference) {
-    const Rect whole{0, 0, float(image.width), float(image.height)};
     const bool large = image.width > kLargestPackedPixels || image.height > kLargestPackedPixels;
-    const auto place = large || image.Empty()
-                           ? std::nullopt
-                           : packer_.Add(image.width + 2 * kGutterPixels, image.height + 2 * kGutterPixels);
-    if (!place)
-        return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
-                                        pixelsPerReference);
+    if (!large && !image.Empty()) {
+        if (auto sprite = AddWithGutter(WithGutter(image, kGutterPixels), border, pixelsPerReference))
+            return sprite;
+    }
+    const Rect whole{0, 0, float(image.width), float(image.height)};
+    return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
+                                    pixelsPerReference);
+}
+
+std::unique_ptr<Sprite> SpriteAtlas::AddWithGutter(const Image& guttered, Vec4 border,
+                                                   float pixelsPerReference) {
+    const auto place = packer_.Add(guttered.width, guttered.height);
+    if (!place) return nullptr;
     if (place->page == int(pages_.size())) {
         pages_.push_back(std::make_shared<Texture>(Image(kPagePixels, kPagePixels)));
         // Sprites are only drawn: once uploaded, the renderer holds the page alone.
         pages_.back()->keepPixels = false;
     }
     const std::shared_ptr<Texture>& page = pages_[size_t(place->page)];
-    page->CopyPixels(WithGutter(image, kGutterPixels), place->x, place->y);
-    const Rect rect{float(place->x + kGutterPixels), float(place->y + kGutterPixels), whole.width,
-                    whole.height};
+    page->CopyPixels(guttered, place->x, place->y);
+    const Rect rect{float(place->x + kGutterPixels), float(place->y + kGutterPixels),
+                    float(guttered.width - 2 * kGutterPixels), float(guttered.height - 2 * kGutterPixels)};
     return std::make_unique<Sprite>(page, rect, border, pixelsPerReference);
 }
 

@@ -36,6 +36,9 @@ public:
     /// The sprite of `image` (premultiplied), placed on a page, or on its own texture when it
     /// is very large. `border` and `pixelsPerReference` are as `Sprite` has them.
     std::unique_ptr<Sprite> Add(Image image, Vec4 border, float pixelsPerReference);
+    /// As `Add`, for a picture that comes with its gutter already made (`kGutterPixels` of its
+    /// edge pixels round it, as the build bakes them); null when no page can hold it.
+    std::unique_ptr<Sprite> AddWithGutter(const Image& guttered, Vec4 border, float pixelsPerReference);
 
     const std::vector<std::shared_ptr<Texture>>& Pages() const { return pages_; }
 
