@@ -2,6 +2,9 @@
 # to a folder needs no edit here. A folder without sources yet is a header-only
 # (interface) library.
 
+set(WS_COMMON_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+                      <string_view> <unordered_map> <utility> <vector> <fmt/format.h>)
+
 function(ws_library name folder)
     cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
@@ -10,6 +13,9 @@ function(ws_library name folder)
         target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_compile_options(${name} PRIVATE ${WS_WARNINGS})
         target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+        # The standard headers that most files include, and fmt, are compiled once per library:
+        # they are a good part of each file's compile time.
+        target_precompile_headers(${name} PRIVATE ${WS_COMMON_HEADERS})
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
