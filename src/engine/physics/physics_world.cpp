@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,26 @@ bool ValidMesh(const CollisionMesh& mesh) {
 // ---------------------------------------------------------------------------------------------
 // Native state
 
+// Lists its body among the moved ones when the body's transform changes.
+class PoseWatch final : public TransformWatch {
+public:
+    PoseWatch(PhysicsBody& body, std::vector<PhysicsBody*>& moved) : body_(body), moved_(moved) {}
+    bool moved = false;
+
+private:
+    void PoseChanged() override {
+        if (moved) return;
+        moved = true;
+        moved_.push_back(&body_);
+    }
+    PhysicsBody& body_;
+    std::vector<PhysicsBody*>& moved_;
+};
+
 struct PhysicsBody::Native {
+    Native(PhysicsBody& body, std::vector<PhysicsBody*>& moved) : watch(body, moved) {}
+
+    PoseWatch watch;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
     // A mesh keeps its triangle view and unscaled tree; `shape` is then the scaled wrapper.
@@ -101,6 +121,9 @@ struct PhysicsWorld::Native {
     std::unique_ptr<btBoxShape> probeBox = MakeBox();
     ResizableCapsule probeCapsule{1};
     std::vector<PhysicsBody*> scratch;
+    // The bodies that are not triggers, in no order: a push out of solid bodies walks these
+    // alone, and a crowd of trigger volumes round it costs it nothing.
+    std::vector<PhysicsBody*> solids;
 };
 
 class ContactDispatcher final : public btCollisionDispatcher {
@@ -173,7 +196,7 @@ void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
 // Bodies
 
 PhysicsBody::PhysicsBody(PhysicsWorld& world, uint32_t serial, const engine::Shape& shape, BodyLinks links)
-    : world_(&world), serial_(serial), links_(links), native_(std::make_unique<Native>()) {
+    : world_(&world), serial_(serial), links_(links), native_(std::make_unique<Native>(*this, world.moved_)) {
     native_->object.setUserPointer(this);
     SetShape(shape);
 }
@@ -280,7 +303,17 @@ void PhysicsBody::SetLayer(int layer) {
     layer_ = layer;
 }
 
-void PhysicsBody::SetTrigger(bool trigger) { trigger_ = trigger; }
+void PhysicsBody::SetTrigger(bool trigger) {
+    if (trigger == trigger_) return;
+    trigger_ = trigger;
+    if (removed_) return;
+    std::vector<PhysicsBody*>& solids = world_->native_->solids;
+    if (trigger) {
+        std::erase(solids, this);
+    } else {
+        solids.push_back(this);
+    }
+}
 
 void PhysicsBody::SetEnabled(bool enabled) {
     if (enabled == enabled_ || removed_) return;
@@ -318,8 +351,12 @@ PhysicsBody& PhysicsWorld::CreateBody(const Shape& shape, BodyLinks links) {
     PhysicsBody& body = *slots_[static_cast<size_t>(slot)];
     body.slot_ = slot;
     if (links.gameObject) body.layer_ = links.gameObject->Layer();
-    if (links.transform) body.seenVersion_ = links.transform->Version();
+    if (links.transform) {
+        body.seenVersion_ = links.transform->Version();
+        body.native_->watch.Watch(links.transform);
+    }
     ++liveBodies_;
+    if (!body.trigger_) native_->solids.push_back(&body);
     if (!body.inWorld_) Insert(body);
     return body;
 }
@@ -328,6 +365,9 @@ void PhysicsWorld::DestroyBody(PhysicsBody& body) {
     if (body.removed_ || body.world_ != this) return;
     if (body.inWorld_) Withdraw(body);
     ForgetPairs(body);
+    body.native_->watch.Watch(nullptr);
+    if (body.native_->watch.moved) std::erase(moved_, &body);
+    if (!body.trigger_) std::erase(native_->solids, &body);
     body.removed_ = true;
     --liveBodies_;
     // The memory stays until the next contact step: collected contacts and hits may still
@@ -394,9 +434,20 @@ bool PhysicsWorld::Usable(const PhysicsBody* body, uint32_t serial) const {
 }
 
 void PhysicsWorld::SyncBodies() {
-    for (const auto& slot : slots_) {
-        if (slot) slot->Sync();
+    // A pose changes only through its transform, which tells the body's watch; layers are read
+    // from the objects, so a layer set anywhere has every body read its own again.
+    if (GameObject::LayerChanges() != seenLayerChanges_) {
+        seenLayerChanges_ = GameObject::LayerChanges();
+        for (const auto& slot : slots_) {
+            if (slot) slot->Sync();
+        }
     }
+    // By index: a pose sync moves no transform, but nothing here relies on that.
+    for (size_t i = 0; i < moved_.size(); ++i) {
+        moved_[i]->native_->watch.moved = false;
+        moved_[i]->Sync();
+    }
+    moved_.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -769,12 +820,44 @@ constexpr float kPushOutSlop = 1e-3f;
 }  // namespace
 
 Vec3 PhysicsWorld::GroundPushOut(Vec3 center, float radius, uint32_t layerMask, bool* buried) {
+    // The solid bodies of the mask that the sphere touches, by serial, as `OverlapBodies` finds
+    // them less the triggers. Only solid bodies are walked: a crowd of trigger volumes round the
+    // sphere costs nothing.
+    std::vector<PhysicsBody*>& out = pushHits_;
+    Native& n = *native_;
+    auto overlapSolids = [&] {
+        out.clear();
+        if (slots_.empty()) return;
+        SyncBodies();
+        const PlacedShape placed =
+            PlaceShape(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()});
+        n.probeSphere.setUnscaledRadius(placed.radius);
+        n.probe.setCollisionShape(&n.probeSphere);
+        n.probe.setWorldTransform(ToBt(placed.center, placed.rotation));
+        n.probe.setUserPointer(nullptr);
+        btVector3 low, high;
+        n.probeSphere.getAabb(n.probe.getWorldTransform(), low, high);
+        OverlapCollector collector;
+        collector.probe = &n.probe;
+        collector.mask = layerMask;
+        collector.out = &out;
+        // The pairs that an overlap test over the broad phase would test, less those with triggers:
+        // a body's box in the broad phase holds its volume, and a touch needs the boxes to meet.
+        for (PhysicsBody* body : n.solids) {
+            btBroadphaseProxy* proxy = body->native_->object.getBroadphaseHandle();
+            if (!body->inWorld_ || !proxy ||
+                !TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax))
+                continue;
+            if (collector.needsCollision(proxy))
+                n.world->contactPairTest(&n.probe, &body->native_->object, collector);
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const PhysicsBody* x, const PhysicsBody* y) { return x->Serial() < y->Serial(); });
+    };
     const Vec3 start = center;
     if (buried) *buried = false;
     for (int pass = 0; pass < kPushOutPasses; ++pass) {
-        pushHits_.clear();
-        OverlapBodies(Shape::Sphere(Vec3::Zero(), radius), {center, Quat::Identity(), Vec3::One()}, layerMask,
-                      pushHits_);
+        overlapSolids();
         bool moved = false;
         for (const PhysicsBody* body : pushHits_) {
             if (body->IsTrigger()) continue;

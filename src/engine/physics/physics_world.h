@@ -198,7 +198,8 @@ public:
     bool SweepCapsule(Vec3 bottom, Vec3 top, float radius, Vec3 motion, const SweepFilter& filter,
                       RaycastHit& hit);
 
-    /// Brings every watched pose and layer up to date.
+    /// Brings every watched pose and layer up to date: the poses of the bodies whose transforms
+    /// changed since, and, after a layer was set anywhere, every body's layer.
     void SyncBodies();
 
     struct PairFound {
@@ -239,6 +240,9 @@ private:
     std::vector<PairFound> found_;
     std::vector<RaycastHit> sweepHits_;
     std::vector<PhysicsBody*> pushHits_;
+    // Bodies whose transforms changed since the last `SyncBodies`, each once.
+    std::vector<PhysicsBody*> moved_;
+    uint64_t seenLayerChanges_ = ~uint64_t{0};
     uint32_t nextSerial_ = 1;
     int liveBodies_ = 0;
     int dispatchDepth_ = 0;

@@ -137,6 +137,7 @@ std::shared_ptr<GameObject> SceneRunner::CopyTree(const GameObject& original, Cl
     std::shared_ptr<GameObject> copy = NewObject(original.Name());
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
+    ++GameObject::layerChanges_;
     copy->activeSelf_ = original.activeSelf_;
     const Transform& from = *original.transform_;
     Transform& to = *copy->transform_;

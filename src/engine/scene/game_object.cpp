@@ -115,6 +115,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    ++layerChanges_;
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -123,6 +124,7 @@ void GameObject::SetLayerRecursively(int layer) {
         return;
     }
     layer_ = layer;
+    ++layerChanges_;
     for (engine::Transform* child : transform_->Children()) child->GameObject().SetLayerRecursively(layer);
 }
 

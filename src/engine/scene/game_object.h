@@ -1,5 +1,6 @@
 #pragma once
 /// An object in a scene: a name, a layer, a tag, an active flag, a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     int Layer() const { return layer_; }
     void SetLayer(int layer);
     void SetLayerRecursively(int layer);
+    /// Grows with every layer set on any object in the process; a cache of layers (physics) reads
+    /// them all again only when it has moved. Never resets, so worlds need not share anything else.
+    static uint64_t LayerChanges() { return layerChanges_; }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -111,6 +115,7 @@ private:
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     // Kept up to date by every change of an active flag, parent or scene.
     bool activeInHierarchy_ = false;

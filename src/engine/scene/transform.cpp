@@ -19,10 +19,30 @@ bool Same(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w
 
 }  // namespace
 
+void TransformWatch::Watch(const Transform* transform) {
+    if (transform == watched_) return;
+    if (watched_) {
+        TransformWatch** link = &watched_->watches_;
+        while (*link != this) link = &(*link)->next_;
+        *link = next_;
+        next_ = nullptr;
+    }
+    watched_ = transform;
+    if (transform) {
+        next_ = transform->watches_;
+        transform->watches_ = this;
+    }
+}
+
+Transform::~Transform() {
+    while (watches_) watches_->Watch(nullptr);
+}
+
 void Transform::MarkDirty() {
     ++version_;
     worldDirty_ = true;
     inverseDirty_ = true;
+    for (TransformWatch* watch = watches_; watch; watch = watch->next_) watch->PoseChanged();
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -14,8 +14,36 @@
 
 namespace engine {
 
+class Transform;
+
+/// Hears of each change to one transform's world pose, its own or an ancestor's, as it happens:
+/// a cache of positions (a grid of fighters) keeps up with moves without reading every pose.
+/// A watch lets go of its transform when it ends, and a transform that ends first lets go of it.
+class TransformWatch {
+public:
+    TransformWatch() = default;
+    TransformWatch(const TransformWatch&) = delete;
+    TransformWatch& operator=(const TransformWatch&) = delete;
+    virtual ~TransformWatch() { Watch(nullptr); }
+
+    /// Watches `transform` instead of the one before; null watches nothing.
+    void Watch(const Transform* transform);
+    const Transform* Watched() const { return watched_; }
+
+protected:
+    /// Called inside the change, before anything reads the new pose; it must not move transforms.
+    virtual void PoseChanged() = 0;
+
+private:
+    friend class Transform;
+    const Transform* watched_ = nullptr;
+    TransformWatch* next_ = nullptr;
+};
+
 class Transform final : public Component {
 public:
+    ~Transform() override;
+
     Vec3 Position() const;
     void SetPosition(Vec3 world);
     Quat Rotation() const;
@@ -78,6 +106,7 @@ public:
 private:
     friend class GameObject;
     friend class SceneRunner;
+    friend class TransformWatch;
     void MarkDirty();
     void UpdateWorld() const;
 
@@ -96,6 +125,8 @@ private:
     mutable Mat4 worldToLocal_;
     mutable bool inverseDirty_ = true;
     uint32_t version_ = 0;
+    // The watches of this transform, chained through their `next_`.
+    mutable TransformWatch* watches_ = nullptr;
 };
 
 // Templates of the object tree that need all three of its classes.

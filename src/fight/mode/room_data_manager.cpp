@@ -47,6 +47,10 @@ float GroundDistance(engine::Vec3 a, engine::Vec3 b) {
 
 bool Living(const CharacterBaseCtrl* ctrl) { return ctrl && !ctrl->HasDead; }
 
+// A record of `_list` itself, or as the grid hands it.
+const PlayerPrivateDataPtr& Deref(const PlayerPrivateDataPtr& record) { return record; }
+const PlayerPrivateDataPtr& Deref(const PlayerPrivateDataPtr* record) { return *record; }
+
 std::vector<std::string> SplitIds(const std::string& text) {
     std::vector<std::string> ids;
     for (std::string_view part : engine::Split(text, '|')) ids.emplace_back(part);
@@ -113,7 +117,9 @@ void RoomDataManager::RemoveGamePlayer(CharacterBaseCtrl& gamePlayer) {
 void RoomDataManager::List(const PlayerPrivateDataPtr& record) {
     if (std::find(_list.begin(), _list.end(), record) != _list.end()) return;
     _list.push_back(record);
-    if (record) _listByOwner[record->PlayerID].push_back(record.get());
+    if (!record) return;
+    _listByOwner[record->PlayerID].push_back(record.get());
+    _grid.Add(record);
 }
 
 void RoomDataManager::Unlist(const PlayerPrivateDataPtr& record) {
@@ -121,6 +127,7 @@ void RoomDataManager::Unlist(const PlayerPrivateDataPtr& record) {
     if (it == _list.end()) return;
     _list.erase(it);
     if (!record) return;
+    _grid.Remove(*record);
     auto unlistFrom = [&](auto owner) {
         auto& records = owner->second;
         auto found = std::find(records.begin(), records.end(), record.get());
@@ -182,6 +189,26 @@ std::vector<PlayerPrivateDataPtr> RoomDataManager::GetPlayersBySkillTarget(int t
                                                                            const std::string& selfId,
                                                                            SkillTargetEnum targetType,
                                                                            bool ignoreRepeat) const {
+    return SelectBySkillTarget(_list, teamId, selfId, targetType, ignoreRepeat);
+}
+
+std::vector<PlayerPrivateDataPtr> RoomDataManager::GetPlayersBySkillTarget(int teamId,
+                                                                           const std::string& selfId,
+                                                                           SkillTargetEnum targetType,
+                                                                           bool ignoreRepeat,
+                                                                           engine::Vec3 centre, float range) {
+    if (targetType == SkillTargetEnum::Self || !_grid.Narrows(centre, range))
+        return GetPlayersBySkillTarget(teamId, selfId, targetType, ignoreRepeat);
+    // Enemies are of every other side; team-mates, with or without the caster, of its own.
+    _grid.Near(centre, range, teamId, targetType != SkillTargetEnum::Enemy, _nearScratch);
+    return SelectBySkillTarget(_nearScratch, teamId, selfId, targetType, ignoreRepeat);
+}
+
+template <class Records>
+std::vector<PlayerPrivateDataPtr> RoomDataManager::SelectBySkillTarget(const Records& records, int teamId,
+                                                                       const std::string& selfId,
+                                                                       SkillTargetEnum targetType,
+                                                                       bool ignoreRepeat) const {
     CharacterBaseCtrl* caster = GetGamePlayer(selfId);
     const SkillComponentBase* skills = caster ? caster->SkillComponent() : nullptr;
     auto struck = [&](const PlayerPrivateData& record) {
@@ -190,7 +217,8 @@ std::vector<PlayerPrivateDataPtr> RoomDataManager::GetPlayersBySkillTarget(int t
     std::vector<PlayerPrivateDataPtr> found;
     switch (targetType) {
         case SkillTargetEnum::Enemy:
-            for (const PlayerPrivateDataPtr& record : _list) {
+            for (const auto& listed : records) {
+                const PlayerPrivateDataPtr& record = Deref(listed);
                 if (record && record->TeamID != teamId && !struck(*record)) found.push_back(record);
             }
             break;
@@ -198,14 +226,16 @@ std::vector<PlayerPrivateDataPtr> RoomDataManager::GetPlayersBySkillTarget(int t
             if (caster) found.push_back(caster->ppData);
             break;
         case SkillTargetEnum::Teammate:
-            for (const PlayerPrivateDataPtr& record : _list) {
+            for (const auto& listed : records) {
+                const PlayerPrivateDataPtr& record = Deref(listed);
                 if (record && record->TeamID == teamId && record->PlayerID != selfId && !struck(*record)) {
                     found.push_back(record);
                 }
             }
             break;
         case SkillTargetEnum::SeldAndTeammate:
-            for (const PlayerPrivateDataPtr& record : _list) {
+            for (const auto& listed : records) {
+                const PlayerPrivateDataPtr& record = Deref(listed);
                 if (record && record->TeamID == teamId) found.push_back(record);
             }
             break;

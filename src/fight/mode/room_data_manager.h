@@ -21,6 +21,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/fighter/player_private_data.h"
+#include "fight/mode/fighter_grid.h"
 #include "fight/skill/skill_target.h"
 
 namespace engine {
@@ -60,12 +61,19 @@ public:
     PlayerPrivateData* GetPlayerDataByPlayerId(const std::string& playerId, bool useInitDic) const;
     engine::Transform* GetPlayerTransform(const std::string& playerID) const;
 
-    /// Records by side relative to `teamId`; `All` finds nobody; `Drop` fighters never count.
+    /// Records by side relative to `teamId`, in `_list`'s order; `All` finds nobody; `Drop` fighters
+    /// never count.
     /// Without `ignoreRepeat`, enemies and team-mates that the caster's current attack has
     /// already taken (`SkillTargetDic`) are left out.
     std::vector<PlayerPrivateDataPtr> GetPlayersBySkillTarget(int teamId, const std::string& selfId,
                                                               SkillTargetEnum targetType,
                                                               bool ignoreRepeat) const;
+    /// The same, narrowed to the records that may stand within `range` of `centre` on the ground
+    /// plane (through the grid of fighters; every one that does, in the same order): callers test
+    /// the distance themselves.
+    std::vector<PlayerPrivateDataPtr> GetPlayersBySkillTarget(int teamId, const std::string& selfId,
+                                                              SkillTargetEnum targetType, bool ignoreRepeat,
+                                                              engine::Vec3 centre, float range);
     std::vector<PlayerPrivateDataPtr> GetEnemiesByTeamID(int teamId) const;
     /// The live per-side list (side -1: a new list); it grows while callers walk it.
     std::vector<engine::Ref<PlayerCtrl>>& GetTeamPlayerCtrl(int teamId);
@@ -114,6 +122,13 @@ private:
     void List(const PlayerPrivateDataPtr& record);
     /// Takes `record` out of both.
     void Unlist(const PlayerPrivateDataPtr& record);
+    /// `GetPlayersBySkillTarget` over `records`, a part of `_list` in its order (records or
+    /// pointers to them).
+    template <class Records>
+    std::vector<PlayerPrivateDataPtr> SelectBySkillTarget(const Records& records, int teamId,
+                                                          const std::string& selfId,
+                                                          SkillTargetEnum targetType,
+                                                          bool ignoreRepeat) const;
 
     std::map<std::string, PlayerPrivateDataPtr> allPlayer_Dic;
     std::map<int, std::vector<engine::Ref<PlayerCtrl>>> OneTeamPlayer_Dic;
@@ -123,6 +138,9 @@ private:
     // is found by its id without walking every fighter. A miss walks `_list`, for ids changed
     // after listing.
     std::unordered_map<std::string, std::vector<const PlayerPrivateData*>> _listByOwner;
+    // `_list`'s records by where their fighters stand, for searches within a range.
+    FighterGrid _grid;
+    std::vector<const PlayerPrivateDataPtr*> _nearScratch;
     bool onDeath = false;
     bool showDeathMsg = false;
     // The list handed out for side -1 and for a side never registered.

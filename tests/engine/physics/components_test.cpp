@@ -326,6 +326,38 @@ TEST_F(ColliderComponents, VolumesFollowTheirTransform) {
     (void)hero;
 }
 
+// Queries within one step, as fighters make them one after another: each sees the moves and
+// layers set since the one before, of the body's own object or a parent's.
+TEST_F(ColliderComponents, QueriesSeeEveryMoveAndLayerSetSinceTheLastQuery) {
+    GameObject& holder = *GameObject::Create("Holder");
+    GameObject& post = Wall({0, 0, 0}, Vec3::One());
+    post.Transform().SetParent(&holder.Transform(), false);
+    post.SetLayer(12);
+    Wall({40, 0, 0}, Vec3::One()).SetLayer(12);
+    PhysicsWorld& physics = PhysicsWorld::Of(world);
+    const auto postAt = [&](Vec3 at, uint32_t mask) {
+        for (Collider* found : physics.OverlapSphere(at, 0.5f, mask))
+            if (&found->GameObject() == &post) return true;
+        return false;
+    };
+    ASSERT_TRUE(postAt({0, 0, 0}, LayerBit(12)));
+
+    post.Transform().SetPosition({5, 0, 0});
+    EXPECT_FALSE(postAt({0, 0, 0}, LayerBit(12))) << "moved itself";
+    EXPECT_TRUE(postAt({5, 0, 0}, LayerBit(12)));
+
+    holder.Transform().SetPosition({0, 0, 7});
+    EXPECT_TRUE(postAt({5, 0, 7}, LayerBit(12))) << "moved by its parent";
+
+    post.SetLayer(13);
+    EXPECT_FALSE(postAt({5, 0, 7}, LayerBit(12))) << "its layer set";
+    EXPECT_TRUE(postAt({5, 0, 7}, LayerBit(13)));
+
+    holder.SetLayerRecursively(12);
+    holder.Transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(postAt({5, 0, 0}, LayerBit(12))) << "its layer set with its parent's, and moved";
+}
+
 TEST_F(ColliderComponents, EveryVolumeKindTakesItsSizeFromItsFieldsAndScale) {
     // Each volume sits 3 units beside the hero on a parent scaled by 2, so that only the scaled
     // size (a half size or radius of 2 or more) reaches it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "physics_fixture.h"
 
 namespace {
@@ -192,6 +194,36 @@ TEST_F(Queries, GroundPushOutTakesASphereOutOfSolidWallsByTheShortestWay) {
         ExpectNear(world.GroundPushOut(c.center, 1, LayerBit(16), &buried), c.push, 1e-3f, c.name);
         EXPECT_EQ(buried, c.buried) << c.name;
     }
+}
+
+// The push out reads only the solid bodies, which it keeps apart from the triggers: a body that
+// turns into a trigger, back into a solid one, is switched off, moved or removed is pushed out of
+// exactly when an overlap test would find it solid.
+TEST_F(Queries, GroundPushOutFollowsBodiesTurningSolidOrTriggerSwitchedOffMovedOrRemoved) {
+    auto& wall = Add("wall", engine::Shape::Box({}, {2, 3, 20}), {10, 1.5f, 0}, false, 16);
+    const Vec3 into{8.5f, 1, 0};
+    const Vec3 out{-0.5f, 0, 0};
+    // A crowd of triggers on the wall's layer round the sphere changes nothing.
+    for (int i = 0; i < 30; ++i)
+        Add("crowd" + std::to_string(i), test::Fighter(), {8.0f + 0.1f * static_cast<float>(i % 5), 0, 0},
+            true, 16);
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), out, 1e-3f, "solid");
+
+    wall.SetTrigger(true);
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), {}, 1e-3f, "turned trigger");
+    wall.SetTrigger(false);
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), out, 1e-3f, "solid again");
+
+    wall.SetEnabled(false);
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), {}, 1e-3f, "switched off");
+    wall.SetEnabled(true);
+    MoveTo(wall, {10, 1.5f, 30});
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), {}, 1e-3f, "moved away");
+    MoveTo(wall, {10, 1.5f, 0});
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), out, 1e-3f, "moved back");
+
+    world.DestroyBody(wall);
+    ExpectNear(world.GroundPushOut(into, 1, LayerBit(16)), {}, 1e-3f, "removed");
 }
 
 TEST_F(Queries, QueriesSkipEndedOwners) {

@@ -194,6 +194,40 @@ TEST_F(TransformTest, VersionBumpsOnChangesHereOrAboveOnly) {
     EXPECT_EQ(parent->Transform().Version(), parentVersion) << "a child's change leaves the parent alone";
 }
 
+TEST_F(TransformTest, WatchesHearOfEachChangeHereOrAboveUntilEitherEnds) {
+    struct Counter final : engine::TransformWatch {
+        int heard = 0;
+        void PoseChanged() override { ++heard; }
+    };
+    auto parent = GameObject::Create("p");
+    auto child = GameObject::Create("c", &parent->Transform());
+    auto& c = child->Transform();
+    Counter first, second;
+    first.Watch(&c);
+    second.Watch(&c);
+    c.SetLocalPosition(c.LocalPosition());
+    EXPECT_EQ(first.heard, 0) << "writing the same value is no change";
+    c.SetLocalPosition({1, 0, 0});
+    parent->Transform().SetRotation(Quat::Euler(0, 30, 0));
+    EXPECT_EQ(first.heard, 2);
+    EXPECT_EQ(second.heard, 2) << "two watches of one transform both hear";
+
+    {
+        Counter brief;
+        brief.Watch(&c);
+    }
+    first.Watch(&parent->Transform());
+    c.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(first.heard, 2) << "moved to the parent, it no longer hears the child";
+    EXPECT_EQ(second.heard, 3) << "an ended watch left the others in place";
+
+    engine::Destroy(*child);
+    world.Step();
+    EXPECT_EQ(second.Watched(), nullptr) << "the transform's end lets its watches go";
+    parent->Transform().SetPosition({0, 0, 5});
+    EXPECT_EQ(first.heard, 3);
+}
+
 TEST_F(TransformTest, ComponentsInChildrenAndParents) {
     struct Marker : engine::Component {};
     auto root = GameObject::Create("root");

@@ -33,14 +33,15 @@ constexpr float kFxMinHeight = 0.6f;
 constexpr float kFxGroundDrop = -0.4f;
 constexpr float kFxBodyDrop = -0.2f;
 
-/// The living fighters of the sides, in registry order.
+/// The living fighters of the sides, in registry order, of those that may stand within `range` of
+/// `centre`: every one that does, and perhaps others, which the search's own distance test drops.
 std::vector<CharacterBaseCtrl*> Candidates(const CharacterBaseCtrl& atker, SkillTargetEnum targetType,
-                                           bool ignoreRepeat) {
+                                           bool ignoreRepeat, engine::Vec3 centre, float range) {
     std::vector<CharacterBaseCtrl*> out;
-    const RoomDataManager* room = RoomDataManager::instance();
+    RoomDataManager* room = RoomDataManager::instance();
     if (!room) return out;
-    for (const auto& record :
-         room->GetPlayersBySkillTarget(atker.SideID(), atker.OwnerID(), targetType, ignoreRepeat)) {
+    for (const auto& record : room->GetPlayersBySkillTarget(atker.SideID(), atker.OwnerID(), targetType,
+                                                            ignoreRepeat, centre, range)) {
         CharacterBaseCtrl* fighter = record ? record->BaseCtrl.TryGet() : nullptr;
         if (fighter && !fighter->HasDead) out.push_back(fighter);
     }
@@ -152,7 +153,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MinDis(CharacterBaseCtrl& atker, S
     const engine::Vec3 at = PositionOf(atker);
     const float limit = minDis * minDis;
     return Best(
-        Candidates(atker, targetType, ignoreRepeat),
+        Candidates(atker, targetType, ignoreRepeat, at, minDis),
         [&](const CharacterBaseCtrl& f) {
             return !Invisible(f) && OnScreen(f) && XZSqrMagnitude(at, PositionOf(f)) < limit &&
                    !(checkCollider && BehindWall(atker, f));
@@ -167,7 +168,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MaxDis(CharacterBaseCtrl& atker, S
     const float limit = maxDis * maxDis;
     // The farthest is the smallest negated distance; starting at 0 leaves out distance 0.
     return Best(
-        Candidates(atker, targetType, ignoreRepeat),
+        Candidates(atker, targetType, ignoreRepeat, at, maxDis),
         [&](const CharacterBaseCtrl& f) {
             return !Invisible(f) && OnScreen(f) && XZSqrMagnitude(at, PositionOf(f)) <= limit &&
                    !(checkCollider && BehindWall(atker, f));
@@ -179,7 +180,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MinHp(CharacterBaseCtrl& atker, en
                                                     SkillTargetEnum targetType, bool ignoreRepeat,
                                                     float range) {
     return Best(
-        Candidates(atker, targetType, ignoreRepeat), OnScreenWithin(pos, range),
+        Candidates(atker, targetType, ignoreRepeat, pos, range), OnScreenWithin(pos, range),
         [](const CharacterBaseCtrl& f) { return static_cast<float>(f.health); },
         static_cast<float>(kMinHpStart));
 }
@@ -188,7 +189,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MaxHp(CharacterBaseCtrl& atker, en
                                                     SkillTargetEnum targetType, bool ignoreRepeat,
                                                     float range) {
     return Best(
-        Candidates(atker, targetType, ignoreRepeat), OnScreenWithin(pos, range),
+        Candidates(atker, targetType, ignoreRepeat, pos, range), OnScreenWithin(pos, range),
         [](const CharacterBaseCtrl& f) { return -static_cast<float>(f.health); }, 0.0f);
 }
 
@@ -197,7 +198,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_MinHpPercent(CharacterBaseCtrl& at
                                                            float range, bool removeMaxHealth) {
     const float limit = range * range;
     return Best(
-        Candidates(atker, targetType, ignoreRepeat),
+        Candidates(atker, targetType, ignoreRepeat, pos, range),
         [&](const CharacterBaseCtrl& f) {
             return OnScreen(f) && !(removeMaxHealth && SkillTools::HealthShare(f) == 1.0f) &&
                    XZSqrMagnitude(pos, PositionOf(f)) <= limit;
@@ -211,7 +212,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_Random(CharacterBaseCtrl& atker, e
                                                      const std::vector<CharacterBaseCtrl*>* removePlayers) {
     const float limit = range * range;
     std::vector<CharacterBaseCtrl*> eligible;
-    for (CharacterBaseCtrl* f : Candidates(atker, targetType, ignoreRepeat)) {
+    for (CharacterBaseCtrl* f : Candidates(atker, targetType, ignoreRepeat, pos, range)) {
         if (Listed(removePlayers, f)) continue;
         if (OnScreen(*f) && XZSqrMagnitude(pos, PositionOf(*f)) <= limit) eligible.push_back(f);
     }
@@ -224,7 +225,7 @@ CharacterBaseCtrl* SkillTools::GetSkillTarget_RemoveSomedies(
     const std::vector<CharacterBaseCtrl*>& removePlayers, float dis) {
     const float limit = dis * dis;
     return Best(
-        Candidates(atker, targetType, true),
+        Candidates(atker, targetType, true, atkPos, dis),
         [&](const CharacterBaseCtrl& f) {
             return !Listed(&removePlayers, &f) && !Invisible(f) && OnScreen(f) &&
                    XZSqrMagnitude(atkPos, PositionOf(f)) < limit;
@@ -238,7 +239,7 @@ std::vector<CharacterBaseCtrl*> SkillTools::GetSkillTargets(CharacterBaseCtrl& a
                                                             bool checkScreen) {
     const float limit = range * range;
     std::vector<CharacterBaseCtrl*> out;
-    for (CharacterBaseCtrl* f : Candidates(atker, targetType, true)) {
+    for (CharacterBaseCtrl* f : Candidates(atker, targetType, true, pos, range)) {
         if (checkScreen && !OnScreen(*f)) continue;
         if (XZSqrMagnitude(pos, PositionOf(*f)) <= limit) out.push_back(f);
     }

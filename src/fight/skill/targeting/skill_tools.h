@@ -4,7 +4,8 @@
 /// landing point of a blink.
 ///
 /// Every search takes its candidates from the fighter registry (`GetPlayersBySkillTarget`
-/// with the attacker's side and id; without `ignoreRepeat` the fighters the attacker's other
+/// with the attacker's side and id, narrowed by the registry's grid to those that may stand
+/// within the search's range; without `ignoreRepeat` the fighters the attacker's other
 /// casts have claimed are left out), keeps the living ones, visits them in registry order and
 /// lets a later one replace the best only when strictly better, so the first of equals wins.
 /// Distances are on the ground plane. "On screen" means that the main camera sees the
