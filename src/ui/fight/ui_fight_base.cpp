@@ -45,6 +45,7 @@
 #include "ui/framework/dialogs/wnd_new_hint.h"
 #include "ui/framework/passives/wnd_ability_detail.h"
 #include "ui/framework/passives/wnd_passive_detail.h"
+#include "ui/framework/text_components.h"
 #include "ui/framework/view_builder.h"
 
 namespace game {
@@ -118,6 +119,8 @@ void DeferPanel(UIFightBase& ui, std::string_view name, engine::Transform* paren
             engine::Destroy(*slot);
         }
         if (panel) panel->GameObject().SetActive(false);
+        // The fight's start gave the labels then built the language's font; these come later.
+        if (MgrUIText* text = MgrUIText::Instance()) text->RefreshFont();
     });
 }
 

@@ -18,16 +18,21 @@
 #include "foundation/pool/game_pool.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "support/log_guard.h"
+#include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/events/wnd_event.h"
 #include "ui/fight/fight_ui_root.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/role_state.h"
 #include "ui/fight/hud/skill_detail_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/hud/wnd_game_console_mono.h"
+#include "ui/fight/lottery/wnd_lottery.h"
+#include "ui/fight/lottery/wnd_lottery_nine.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_reward.h"
 #include "ui/framework/components/panel_components.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
+#include "ui/framework/text_components.h"
 
 namespace {
 
@@ -256,6 +261,35 @@ TEST(FightInterface, WarningSpeaksTheSavedLanguage) {
         hud.ShowWarning(true, "");
         EXPECT_TRUE(hud.mono->goWarning->ActiveSelf());
         EXPECT_EQ(hud.mono->txtWarning->Text(), text);
+    }
+}
+
+TEST(FightInterface, PanelsBuiltAtTheirFirstAskTakeTheFontOfTheSavedLanguage) {
+    test::Arena arena;
+    game::SystemLanguage.Set("Chinese2");
+    engine::Ref<engine::GameObject> fonts = engine::GameObject::Create("MgrUIText");
+    game::MgrUIText& switcher = fonts->AddComponent<game::MgrUIText>();
+    ASSERT_EQ(game::MgrUIText::Instance(), &switcher);
+    UIFightBase& ui = test::BuildFightUi(arena);
+    // The fight's start hands its canvas's collector to the switcher, as the mode manager does.
+    switcher.Init(&ui.GameObject().AddComponent<game::UITextCollecter>());
+    const std::pair<const char*, engine::GameObject*> panels[] = {
+        {"card flip", &ui.LotteryPanelNine->GameObject()},
+        {"prize wheel", &ui.LotteryPanel->GameObject()},
+        {"event window", &ui.WndEvent->GameObject()},
+        {"level-up choice", &ui.SkillPanel2->GameObject()},
+    };
+    for (const auto& [name, panel] : panels) {
+        SCOPED_TRACE(name);
+        std::vector<engine::Label*> labels;
+        panel->GetComponentsInChildren(labels, /*includeInactive=*/true);
+        int rich = 0;
+        for (const engine::Label* label : labels) {
+            if (!label->Style().richText) continue;
+            ++rich;
+            EXPECT_EQ(label->Style().font, switcher.fontzhTW) << label->GameObject().Name();
+        }
+        EXPECT_GT(rich, 0);
     }
 }
 
