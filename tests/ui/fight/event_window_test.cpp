@@ -438,7 +438,8 @@ TEST(EventWindowLayout, EveryGoodsDescriptionFitsBetweenItsNameAndItsButton) {
         shop->goConfirm->SetActive(true);
         std::vector<const EquipData*> goods;
         for (const EquipData& row : RefEquipList::Instance().Rows())
-            if (row.TypeString == "Weapon" || row.TypeString == "Material" || row.TypeString == "HeroFragment")
+            if (row.TypeString == "Weapon" || row.TypeString == "Material" ||
+                row.TypeString == "HeroFragment")
                 goods.push_back(&row);
         ASSERT_GE(goods.size(), 10u);
         std::vector<Event2Item*> cards{shop->Btn[0].TryGet(), shop->itemConfirm.TryGet()};

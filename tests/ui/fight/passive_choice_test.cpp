@@ -277,7 +277,8 @@ TEST(PassiveChoice, ACombinationsDescriptionsStayBetweenTheirNamesAndTheSheet) {
             for (const PassiveData& row : RefPassiveList::Instance().Rows()) {
                 f.Combine().OnOpen(row, row);
                 engine::UiSystem::Current().RebuildNow();
-                const engine::Rect sheetRect = sheet->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+                const engine::Rect sheetRect =
+                    sheet->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
                 for (const char* n : {"1", "2"}) {
                     const engine::Label& name = *label(std::string("Panel/Slot") + n + "/NameTxt" + n);
                     const engine::Label& desc = *label(std::string("Panel/Slot") + n + "/DescTxt" + n);
