@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a one-character map from simplified to traditional Chinese over the CJK characters
 that the given fonts draw: one line "<simplified>\t<traditional>" for each character that the
-converter changes into another character that the fonts also draw.
+converter changes into another character that the fonts also draw, or that PICKS below sends
+to another form.
 
     make_char_map.py --opencc opencc --fc-query fc-query --config s2tw.json --out zhTW.txt FONT...
 """
@@ -14,6 +15,13 @@ import tempfile
 # The unified ideographs, extension A and the compatibility block: what the fonts of the game
 # cover of Chinese.
 CJK_RANGES = [(0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xF900, 0xFAFF)]
+
+# Simplified characters with several traditional forms, where the converter's one-character
+# pick is not the sense that the game's texts use: 遠征 (not 徵, to summon), 簽到 (not 籤, a lot
+# drawn), 防禦, 餵給, 鬆手, 搖桿, 捨棄, 捲起, 日誌. A text whose character needs two forms is
+# worded so that one form serves.
+PICKS = {"征": "征", "签": "簽", "御": "禦", "喂": "餵", "松": "鬆",
+         "杆": "桿", "舍": "捨", "卷": "捲", "志": "誌"}
 
 
 def covered(fc_query, font):
@@ -57,6 +65,7 @@ def main():
 
     lines = []
     for simplified, traditional in zip(chars, converted):
+        traditional = PICKS.get(simplified, traditional)
         if len(traditional) == 1 and traditional != simplified and ord(traditional) in drawn:
             lines.append(f"{simplified}\t{traditional}")
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)

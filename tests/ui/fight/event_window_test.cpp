@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "config/event/ref_game_event_list.h"
+#include "config/gear/ref_equip_list.h"
 #include "config/passive/ref_passive_list.h"
 #include "config/text/ref_language_list.h"
+#include "config/text/system_language.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
@@ -30,6 +33,7 @@
 #include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/ui_fight_base.h"
+#include "ui/framework/ink_rect.h"
 
 namespace game {
 namespace {
@@ -419,6 +423,53 @@ TEST(EventWindowLayout, TheShopBindsItsGoodsAndPopupsAndItsCloseButtonsWork) {
     EXPECT_FALSE(shop->goExchange->ActiveSelf());
     LaidOutWindow::Press(shop->BtnClose.TryGet());
     EXPECT_FALSE(f.window->IsOpen());
+}
+
+// Every good that the merchant can offer, on each of its cards and on the confirmation, in every
+// language and at the window sizes of a phone and of the full screen: its description lies
+// between its name and its price button, touching neither.
+TEST(EventWindowLayout, EveryGoodsDescriptionFitsBetweenItsNameAndItsButton) {
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        LaidOutWindow f;
+        SystemLanguage.Set(language);
+        ASSERT_TRUE(f.window && f.window->OnOpen(LaidOutWindow::kMerchant));
+        auto* shop = dynamic_cast<Event2*>(f.window->EventPanels[1].TryGet());
+        ASSERT_TRUE(shop);
+        shop->goConfirm->SetActive(true);
+        std::vector<const EquipData*> goods;
+        for (const EquipData& row : RefEquipList::Instance().Rows())
+            if (row.TypeString == "Weapon" || row.TypeString == "Material" ||
+                row.TypeString == "HeroFragment")
+                goods.push_back(&row);
+        ASSERT_GE(goods.size(), 10u);
+        std::vector<Event2Item*> cards{shop->Btn[0].TryGet(), shop->itemConfirm.TryGet()};
+        for (Event2Item* card : cards) {
+            ASSERT_TRUE(card && card->txtName && card->txtDesc && card->goBtn);
+            card->txtName->SetFont(test_windows::DisplayFont(language));
+            card->txtDesc->SetFont(test_windows::DisplayFont(language));
+        }
+        test_windows::AtEachWindowScale([&](const float scale) {
+            for (const EquipData* row : goods) {
+                const std::string list =
+                    row->TypeString == "Weapon" ? std::string("Equip|100") : row->TypeString + "|100|5";
+                GameEvent::EventAction action(list);
+                action.Value[0] = row->Id;
+                for (Event2Item* card : cards) {
+                    card->SetData(action, {});
+                    engine::UiSystem::Current().RebuildNow();
+                    SCOPED_TRACE(std::string(language) + ", " + card->GameObject().Name() + ", " +
+                                 row->Desc_Local() + ", raster scale " + std::to_string(scale));
+                    const engine::Rect desc = test_windows::InkRect(*card->txtDesc);
+                    const engine::Rect button =
+                        card->goBtn->GetComponent<engine::RectTransform>()->WorldRect();
+                    EXPECT_GT(desc.height, 0.0f);
+                    EXPECT_GE(test_windows::Clearance(desc, test_windows::InkRect(*card->txtName)), 0.0f);
+                    EXPECT_GE(test_windows::Clearance(desc, button), 0.0f);
+                    EXPECT_GE(card->txtDesc->Layout().fontSize, engine::kSmallestLabelSize);
+                }
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -250,6 +250,52 @@ TEST(PassiveChoice, EveryCardTitleKeepsAMarginInsideItsCard) {
     }
 }
 
+// Both halves of a combination, for every passive in every language and at the window sizes of
+// a phone and of the full screen: the description starts under its name and ends above the
+// combined passive's sheet.
+TEST(PassiveChoice, ACombinationsDescriptionsStayBetweenTheirNamesAndTheSheet) {
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        Choice f(false, language);
+        f.Panel().OnOpen(false);
+        f.Manager().OnOpen(f.Panel(), {&f.Passive("100014")}, false);
+        ASSERT_TRUE(f.Combine().IsOpen());
+        engine::Transform& panel = f.Combine().Transform();
+        const auto label = [&](const std::string& path) {
+            engine::Transform* node = panel.Find(path);
+            return node ? node->GameObject().GetComponent<engine::Label>() : nullptr;
+        };
+        engine::Transform* sheet = panel.Find("Panel/Sheet");
+        ASSERT_NE(sheet, nullptr);
+        for (const char* n : {"1", "2"}) {
+            engine::Label* name = label(std::string("Panel/Slot") + n + "/NameTxt" + n);
+            engine::Label* desc = label(std::string("Panel/Slot") + n + "/DescTxt" + n);
+            ASSERT_TRUE(name && desc);
+            name->SetFont(game::test_windows::DisplayFont(language));
+            desc->SetFont(game::test_windows::DisplayFont(language));
+        }
+        game::test_windows::AtEachWindowScale([&](const float scale) {
+            for (const PassiveData& row : RefPassiveList::Instance().Rows()) {
+                f.Combine().OnOpen(row, row);
+                engine::UiSystem::Current().RebuildNow();
+                const engine::Rect sheetRect =
+                    sheet->GameObject().GetComponent<engine::RectTransform>()->WorldRect();
+                for (const char* n : {"1", "2"}) {
+                    const engine::Label& name = *label(std::string("Panel/Slot") + n + "/NameTxt" + n);
+                    const engine::Label& desc = *label(std::string("Panel/Slot") + n + "/DescTxt" + n);
+                    SCOPED_TRACE(std::string(language) + ", " + desc.Text() + ", raster scale " +
+                                 std::to_string(scale));
+                    const engine::Rect nameInk = game::test_windows::InkRect(name);
+                    const engine::Rect descInk = game::test_windows::InkRect(desc);
+                    // Read downwards: the description's top lies below the name's bottom.
+                    EXPECT_LE(descInk.y + descInk.height, nameInk.y);
+                    EXPECT_GE(game::test_windows::Clearance(descInk, sheetRect), 0.0f);
+                    EXPECT_GE(desc.Layout().fontSize, engine::kSmallestLabelSize);
+                }
+            }
+        });
+    }
+}
+
 // One title stands over the confirmation of every pick, a passive the hero holds or a new one,
 // and over the combination offer: it must not call a held passive new.
 TEST(PassiveChoice, TheConfirmationsTitleFitsAHeldPassiveAsWellAsANewOne) {

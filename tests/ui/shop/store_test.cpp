@@ -9,7 +9,9 @@
 #include "config/vip/ref_vip_list.h"
 #include "engine/core/clock.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/markup.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
@@ -20,6 +22,7 @@
 #include "services/ads/ads_manager.h"
 #include "ui/framework/dialogs/wnd_new_confirmation.h"
 #include "ui/framework/dialogs/wnd_new_hint.h"
+#include "ui/framework/ink_rect.h"
 #include "ui/framework/view_builder.h"
 #include "ui/lobby/lobby_world.h"
 #include "ui/lobby/wnd_new_main.h"
@@ -359,6 +362,39 @@ TEST_F(ShopPage, TheGloryChestOpensFreeThenTwoVideosCutItsWait) {
     Shop().RefreshChestState();
     EXPECT_FALSE(view->chestEpic->btnAd->ActiveSelf());
     EXPECT_EQ(redDot, "1");
+}
+
+// The glory chest's video label, free or cutting the wait, in every language and at the window
+// sizes of a phone and of the full screen: inside its own button, clear of "Open" beside it.
+TEST_F(ShopPage, TheGloryChestsVideoLabelKeepsInsideItsButton) {
+    auto& epic = *view->chestEpic;
+    ASSERT_TRUE(epic.txtAd && epic.btnAd && epic.btnOpen);
+    const auto box = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    for (const char* language : {"English", "Chinese", "Chinese2"}) {
+        SystemLanguage.Set(language);
+        Messenger::Broadcast(MessengerEvent::RefreshLocalText);
+        epic.txtAd->SetFont(test_windows::DisplayFont(language));
+        for (const int free : {1, 0}) {
+            // Opened free just now, the wait is a day; else the chest is free.
+            Save::EpicChestCount.Set(free);
+            Save::EpicChestTime.Set(free ? 0 : kWednesday);
+            Shop().RefreshChestState();
+            ASSERT_EQ(epic.txtAd->Text(), free ? RefLanguageList::Instance().GetNewLanguage(1005)
+                                               : RefLanguageList::Instance().GetNewLanguage(2253, 12));
+            test_windows::AtEachWindowScale([&](const float scale) {
+                engine::UiSystem::Current().RebuildNow();
+                SCOPED_TRACE(std::string(language) + ", " + epic.txtAd->Text() + ", raster scale " +
+                             std::to_string(scale));
+                const engine::Rect ink = test_windows::InkRect(*epic.txtAd);
+                EXPECT_GT(ink.width, 0.0f);
+                EXPECT_GE(test_windows::Inset(ink, box(*epic.btnAd)), 0.0f);
+                EXPECT_GE(test_windows::Clearance(ink, box(*epic.btnOpen)), 0.0f);
+                EXPECT_GE(epic.txtAd->Layout().fontSize, engine::kSmallestLabelSize);
+            });
+        }
+    }
 }
 
 TEST_F(ShopPage, APackAsksThenSpendsDiamondsForGold) {
