@@ -153,6 +153,8 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
          bag + "tap WndBag.tagButton_Relic\nwait 0.4\ntap " + kPage +
              "WndBag/Panel/LoopListView_Relic/relicContent/bagItem/quality_Img\nwait 0.6\n",
          kPage + "WndRelicUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
+        {"hero stats", gear + "tap WndRelicPanel.propertyButton\nwait 0.6\n",
+         kPage + "propertyGo/Window/propertyCloseButton", home, true},
         {"gear chooser", gear + "tap WndRelicPanel.equipItem_SubWeapon_1\nwait 0.6\n",
          kPage + "WndEquipChosenList/Panel/closeBtn", home, true},
     };
