@@ -144,6 +144,14 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
          "Canvas/Ui_Offline/WndPassiveDetail/Panel/CloseBtn",
          // Only the detail closes: the codex under it stays.
          "expect visible WndAbility.CloseBtn\ntap WndAbility.CloseBtn\nwait 0.5\n"},
+        {"chapter drops",
+         "tap WndNewMain.goLevelSelect\nwait 1\n"
+         "tap "
+         "Canvas/Ui_Offline/WndSelectLevel/Panel/gridViewCharpter/rectContent/charpterMono/Picture/btnDrop\n"
+         "wait 0.6\n",
+         "WndSelectLevel.btnInfoClose",
+         // Only the drops close: the chapters under them stay.
+         "expect visible WndSelectLevel.btnClose\ntap WndSelectLevel.btnClose\nwait 0.5\n"},
         {"mini shop", shop + "tap WndAdShop.btnMiniShop\nwait 1\n", "WndAdShop.closeButton", home, true},
         {"bag", gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n", "WndBag.closeBtn", home, true},
         {"merge", bag + "tap WndBag.combineBtn\nwait 0.8\n", "WndNewEquipCombine.btnClose", home},
@@ -153,6 +161,8 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
          bag + "tap WndBag.tagButton_Relic\nwait 0.4\ntap " + kPage +
              "WndBag/Panel/LoopListView_Relic/relicContent/bagItem/quality_Img\nwait 0.6\n",
          kPage + "WndRelicUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
+        {"hero stats", gear + "tap WndRelicPanel.propertyButton\nwait 0.6\n",
+         kPage + "propertyGo/Window/propertyCloseButton", home, true},
         {"gear chooser", gear + "tap WndRelicPanel.equipItem_SubWeapon_1\nwait 0.6\n",
          kPage + "WndEquipChosenList/Panel/closeBtn", home, true},
     };

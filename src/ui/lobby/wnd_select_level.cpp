@@ -70,7 +70,7 @@ void WndSelectLevelMono::BindNode(std::string_view name, engine::GameObject& obj
     Keep(name, object, "goBGMask", goBGMask) || Keep(name, object, "gridViewCharpter", gridViewCharpter) ||
         Keep(name, object, "rectContent", rectContent) || Keep(name, object, "charpterMono", charpterMono) ||
         Keep(name, object, "goInfo", goInfo) || Keep(name, object, "infoTitleTxt", infoTitleTxt) ||
-        Keep(name, object, "btnInfoClose", btnInfoClose) ||
+        Keep(name, object, "btnInfoClose", btnInfoClose) || Keep(name, object, "goInfoBg", goInfoBg) ||
         Keep(name, object, "gridViewDrop", gridViewDrop) || Keep(name, object, "wndItemMono", wndItemMono) ||
         Keep(name, object, "goEndlessInfo", goEndlessInfo) ||
         Keep(name, object, "endlessInfoTitleTxt", endlessInfoTitleTxt) ||
@@ -106,7 +106,8 @@ void WndSelectLevel::Bind() {
     SetObjActive(view->wndItemMono.TryGet(), false);
     SetButtonClick(view->goBGMask.TryGet(), VoidDelegate::Bind<&WndSelectLevel::OnClickBg>(*this));
     SetButtonClick(view->btnClose.TryGet(), VoidDelegate::Bind<&WndSelectLevel::OnClickBg>(*this));
-    SetButtonClick(view->btnInfoClose.TryGet(), VoidDelegate::Bind<&WndSelectLevel::OnClickInfoClose>(*this));
+    CommonFunction::SetCloseClick(view->btnInfoClose.TryGet(), view->goInfoBg.TryGet(),
+                                  VoidDelegate::Bind<&WndSelectLevel::OnClickInfoClose>(*this));
     SetButtonClick(view->btnEndlessInfoClose.TryGet(),
                    VoidDelegate::Bind<&WndSelectLevel::OnClickEndlessInfoClose>(*this));
     if (engine::RecyclingGrid* grid = view->gridViewCharpter.TryGet())

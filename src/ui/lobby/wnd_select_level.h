@@ -70,6 +70,8 @@ public:
     engine::Ref<engine::GameObject> goInfo;
     engine::Ref<engine::Label> infoTitleTxt;
     engine::Ref<engine::GameObject> btnInfoClose;
+    /// The drops' own dim: a tap on it closes the drops and leaves the chapters open.
+    engine::Ref<engine::GameObject> goInfoBg;
     engine::Ref<engine::RecyclingGrid> gridViewDrop;
     /// The reward cell template.
     engine::Ref<engine::GameObject> wndItemMono;

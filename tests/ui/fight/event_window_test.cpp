@@ -34,6 +34,7 @@
 #include "ui/fight/hud/wnd_game_console.h"
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/ink_rect.h"
+#include "ui/framework/mgr_new_ui.h"
 
 namespace game {
 namespace {
@@ -470,6 +471,40 @@ TEST(EventWindowLayout, EveryGoodsDescriptionFitsBetweenItsNameAndItsButton) {
             }
         });
     }
+}
+
+// Escape on the desktop presses the close of whatever lies on top: the exchange over the
+// confirmation over the shop, one at a time; a panel whose choices must be answered has none.
+TEST(EventWindowLayout, EscapeClosesTheTopPopupOfTheShopThenTheWindow) {
+    LaidOutWindow f;
+    ASSERT_TRUE(f.window);
+    f.ui->GameObject().AddComponent<engine::Canvas>();
+    MgrNewUI& windows = MgrNewUI::Instance();
+    const auto step = [&f] { f.arena.Step(0.1f); };
+
+    ASSERT_TRUE(f.window->OnOpen(LaidOutWindow::kSpring));
+    step();
+    EXPECT_FALSE(windows.PressBack()) << "the spring's choices have no close";
+    EXPECT_TRUE(f.window->IsOpen());
+    f.window->Close();
+
+    auto* shop = dynamic_cast<Event2*>(f.window->EventPanels[1].TryGet());
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(f.window->OnOpen(LaidOutWindow::kMerchant));
+    LaidOutWindow::Press(shop->Btn[1]->goBtn.TryGet());
+    shop->ShowExchangeUI(3);
+    step();
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(shop->goExchange->ActiveSelf());
+    EXPECT_TRUE(shop->goConfirm->ActiveSelf()) << "only the top popup closes";
+    step();
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(shop->goConfirm->ActiveSelf());
+    EXPECT_TRUE(f.window->IsOpen());
+    step();
+    EXPECT_TRUE(windows.PressBack());
+    EXPECT_FALSE(f.window->IsOpen());
+    EXPECT_EQ(engine::World::Current().Time().timeScale, 1.0f);
 }
 
 }  // namespace

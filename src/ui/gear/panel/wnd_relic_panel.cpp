@@ -168,6 +168,7 @@ void WndRelicPanelMono::BindNode(std::string_view name, engine::GameObject& obje
         Keep(name, object, "lockMask", lockMask) || Keep(name, object, "propertyButton", propertyButton) ||
         Keep(name, object, "propertyCloseButton", propertyCloseButton) ||
         Keep(name, object, "propertyGo", propertyGo) ||
+        Keep(name, object, "propertyCloseBg", propertyCloseBg) ||
         Keep(name, object, "propertyTitleTxt", propertyTitleTxt) ||
         Keep(name, object, "propertyTxt", propertyTxt) ||
         Keep(name, object, "propertyRelicGroupTitleTxt", propertyRelicGroupTitleTxt) ||
@@ -273,8 +274,8 @@ void WndRelicPanel::OnOpen() {
         SetButtonClick(view->Btn_Improve.TryGet(),
                        VoidDelegate::Bind<&WndRelicPanel::RoleImproveClick>(*this));
         SetButtonClick(view->Btn_Bag.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClickBag>(*this));
-        SetButtonClick(view->propertyCloseButton.TryGet(),
-                       VoidDelegate::Bind<&WndRelicPanel::CloseProperty>(*this));
+        CommonFunction::SetCloseClick(view->propertyCloseButton.TryGet(), view->propertyCloseBg.TryGet(),
+                                      VoidDelegate::Bind<&WndRelicPanel::CloseProperty>(*this));
         SetButtonClick(view->propertyButton.TryGet(),
                        VoidDelegate::Bind<&WndRelicPanel::OpenProperty>(*this));
         SetButtonClick(view->Btn_Unlock.TryGet(), VoidDelegate::Bind<&WndRelicPanel::ClickUnlock>(*this));

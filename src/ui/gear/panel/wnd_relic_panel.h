@@ -107,6 +107,8 @@ public:
     engine::Ref<engine::GameObject> propertyButton;
     engine::Ref<engine::GameObject> propertyCloseButton;
     engine::Ref<engine::GameObject> propertyGo;
+    /// The dim around the sheet: a tap on it closes the sheet as its close button does.
+    engine::Ref<engine::GameObject> propertyCloseBg;
     engine::Ref<engine::Label> propertyTitleTxt;
     engine::Ref<engine::Label> propertyTxt;
     engine::Ref<engine::Label> propertyRelicGroupTitleTxt;
