@@ -1,5 +1,6 @@
 #include "engine/gfx/sprite.h"
 
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <utility>
@@ -23,6 +24,23 @@ bool ReadSlice(const std::string& svg, Vec4& border, std::string& error) {
         return false;
     }
     border = {v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+// Whether the centre of `image` inside `border` (left, bottom, right, top, in reference pixels
+// at `scale` image pixels each) is fully opaque, with the ring of pixels round it that
+// filtering blends into its edges. A side without a border blends with whatever lies beside
+// the picture, so only a picture sliced on all four sides can have one.
+bool OpaqueCentreOf(const Image& image, Vec4 border, float scale) {
+    const int x0 = int(std::ceil(border.x * scale)) - 1,
+              x1 = image.width - int(std::ceil(border.z * scale)) + 1;
+    const int y0 = int(std::ceil(border.w * scale)) - 1,
+              y1 = image.height - int(std::ceil(border.y * scale)) + 1;
+    if (x0 < 0 || y0 < 0 || x1 > image.width || y1 > image.height || x1 <= x0 || y1 <= y0) return false;
+    constexpr uint8_t kOpaque = 255;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (image.At(x, y)[3] != kOpaque) return false;
     return true;
 }
 
@@ -52,7 +70,10 @@ std::unique_ptr<Sprite> Sprite::ReadResource(const ResourceFile& file, Resources
         log::Error("{}: {}", file.name, error);
         return nullptr;
     }
-    return atlas.Add(std::move(image), border, scale);
+    const bool opaque = OpaqueCentreOf(image, border, scale);
+    std::unique_ptr<Sprite> sprite = atlas.Add(std::move(image), border, scale);
+    if (sprite) sprite->SetOpaqueCentre(opaque);
+    return sprite;
 }
 
 }  // namespace engine
