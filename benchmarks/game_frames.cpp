@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "config/event/ref_game_event_list.h"
+#include "config/level/ref_level_list.h"
 #include "engine/core/clock.h"
 #include "engine/scene/time.h"
 #include "engine/store/preference_store.h"
@@ -28,6 +29,7 @@
 #include "ui/fight/ui_fight_base.h"
 #include "ui/framework/base_wnd.h"
 #include "ui/framework/mgr_new_ui.h"
+#include "ui/framework/ui_cache.h"
 
 namespace {
 
@@ -115,14 +117,31 @@ void BM_LobbyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrame)->Iterations(kLobbySteps)->Unit(benchmark::kMillisecond);
 
+// Loads every chapter's picture, so that an opening measured afterwards holds no rasterising
+// of the chapter selection's largest sprites.
+void LoadChapterPictures() {
+    game::RefLevelList& levels = game::RefLevelList::Instance();
+    for (int chapter = 1; chapter <= levels.GetChapterCount(); ++chapter)
+        if (const game::LevelData* last = levels.Get(chapter, levels.GetLevelCount(chapter)))
+            game::MgrSprite::Instance().GetSprite(last->ChapterIconName());
+}
+
 // Each window of the lobby's table opened over the lobby: the opening and the frame that
-// first shows it. The slowest window is named in the label.
+// first shows it, each window a counter of its own; the slowest window is named in the label.
+// With the argument 1, the chapters' pictures are loaded (and drawn once) before.
 void BM_LobbyWindowOpen(benchmark::State& state) {
     PlayedGame game;
     std::string error;
     if (!game.Open(error) || !game.Frame(error)) {
         state.SkipWithError(error.c_str());
         return;
+    }
+    if (state.range(0) != 0) {
+        LoadChapterPictures();
+        if (!game.Frame(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
     bench::FrameTimes times;
     std::string slowest;
@@ -140,6 +159,7 @@ void BM_LobbyWindowOpen(benchmark::State& state) {
             }
             const double seconds = SecondsSince(start);
             times.Add(seconds);
+            state.counters[std::string(row.window) + "_ms"] = seconds * 1e3;
             game.drawing.SavePicture(game.host.World(), std::string(row.window));
             if (seconds > slowestSeconds) {
                 slowestSeconds = seconds;
@@ -153,7 +173,7 @@ void BM_LobbyWindowOpen(benchmark::State& state) {
     times.Report(state);
     state.SetLabel("slowest " + slowest);
 }
-BENCHMARK(BM_LobbyWindowOpen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyWindowOpen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Plays from the press of the lobby's battle button to the first frame of the run's first
 /// level, timing each frame into `times` when given; false with the reason in `error`.

@@ -1,5 +1,7 @@
 #include "engine/gfx/draw_list.h"
 
+#include <cmath>
+
 namespace engine {
 
 bool CanJoin(const UiDrawCommand& command, const UiDrawCommand& next) {
@@ -25,6 +27,7 @@ void DrawList::Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    covers.clear();
     shading_ = UiShading::Image;
 }
 
@@ -105,6 +108,61 @@ void DrawList::Append(const DrawList& other) {
             continue;
         }
         commands.push_back(command);
+    }
+    for (UiCover cover : other.covers) {
+        cover.fromIndex += indexBase;
+        covers.push_back(cover);
+    }
+}
+
+void DrawList::AddCover(const Rect& rect, uint32_t fromIndex) {
+    // Every triangle drawn before a cover is tested against it each frame, and a small one hides
+    // too few pixels to pay for that: a button hides no more than the bit of backdrop under it.
+    constexpr float kLeastCoverArea = 360.0f * 360.0f;
+    if (rect.width > 0 && rect.height > 0 && rect.width * rect.height >= kLeastCoverArea)
+        covers.push_back({rect, fromIndex});
+}
+
+bool DrawList::TriangleHidden(uint32_t first, const Rect& clip) const {
+    const uint32_t end = first + 3;
+    const Vec2 a = vertices[indices[first]].position, b = vertices[indices[first + 1]].position,
+               c = vertices[indices[first + 2]].position;
+    // Only what falls inside the clip is drawn.
+    const float x0 = std::fmax(std::fmin(a.x, std::fmin(b.x, c.x)), clip.x);
+    const float y0 = std::fmax(std::fmin(a.y, std::fmin(b.y, c.y)), clip.y);
+    const float x1 = std::fmin(std::fmax(a.x, std::fmax(b.x, c.x)), clip.x + clip.width);
+    const float y1 = std::fmin(std::fmax(a.y, std::fmax(b.y, c.y)), clip.y + clip.height);
+    if (x1 <= x0 || y1 <= y0) return false;
+    for (auto cover = covers.rbegin(); cover != covers.rend() && cover->fromIndex >= end; ++cover) {
+        const Rect& r = cover->rect;
+        if (x0 >= r.x && y0 >= r.y && x1 <= r.x + r.width && y1 <= r.y + r.height) return true;
+    }
+    return false;
+}
+
+void DrawList::VisibleParts(std::vector<uint32_t>& visibleIndices,
+                            std::vector<UiDrawCommand>& visibleCommands) const {
+    visibleIndices.clear();
+    visibleCommands.clear();
+    if (covers.empty()) {
+        visibleIndices = indices;
+        visibleCommands = commands;
+        return;
+    }
+    visibleIndices.reserve(indices.size());
+    visibleCommands.reserve(commands.size());
+    for (UiDrawCommand command : commands) {
+        const uint32_t first = command.firstIndex, end = first + command.indexCount;
+        command.firstIndex = uint32_t(visibleIndices.size());
+        for (uint32_t i = first; i + 2 < end; i += 3) {
+            if (TriangleHidden(i, command.clip)) continue;
+            visibleIndices.push_back(indices[i]);
+            visibleIndices.push_back(indices[i + 1]);
+            visibleIndices.push_back(indices[i + 2]);
+        }
+        command.indexCount = uint32_t(visibleIndices.size()) - command.firstIndex;
+        // Left in, an emptied call would keep its neighbours from joining.
+        if (command.indexCount > 0) visibleCommands.push_back(command);
     }
 }
 

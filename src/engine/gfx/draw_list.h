@@ -58,11 +58,20 @@ bool CanJoin(const UiDrawCommand& command, const UiDrawCommand& next);
 /// Adds `next` (whose indices follow) to `command`'s call.
 void Join(UiDrawCommand& command, const UiDrawCommand& next);
 
+/// A rectangle that the list paints opaque from its index `fromIndex` on: whatever was drawn
+/// inside it before that index is hidden.
+struct UiCover {
+    Rect rect;
+    uint32_t fromIndex = 0;
+};
+
 class DrawList {
 public:
     std::vector<UiVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UiDrawCommand> commands;
+    /// In order of `fromIndex`.
+    std::vector<UiCover> covers;
 
     void Clear();
     /// Sets how the quads that follow draw: from `texture`, shaded as `shading`. They go into
@@ -78,9 +87,19 @@ public:
     /// Appends another list, its commands after this one's (its first joining this one's last
     /// when it can).
     void Append(const DrawList& other);
+    /// Notes that what the list paints from index `fromIndex` on covers `rect` opaquely; a
+    /// cover smaller than a panel is not kept.
+    void AddCover(const Rect& rect, uint32_t fromIndex);
+    /// This list's indices and commands without the triangles that lie, within their clip,
+    /// under a cover painted after them: drawing those would change no pixel. A command left
+    /// without triangles is left out.
+    void VisibleParts(std::vector<uint32_t>& visibleIndices,
+                      std::vector<UiDrawCommand>& visibleCommands) const;
 
 private:
     UiDrawCommand& Current();
+    /// Whether the triangle at index `first`, cut to `clip`, lies under a later cover.
+    bool TriangleHidden(uint32_t first, const Rect& clip) const;
     void Stamp(size_t firstVertex);
 
     UiShading shading_ = UiShading::Image;

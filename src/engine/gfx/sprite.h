@@ -44,6 +44,10 @@ public:
     bool Sliced() const { return border_.x > 0 || border_.y > 0 || border_.z > 0 || border_.w > 0; }
     /// Texture pixels per reference pixel.
     float PixelsPerReference() const { return pixelsPerReference_; }
+    /// Every pixel inside the slice borders (the whole picture when not sliced) is opaque: a
+    /// sliced image of it hides what was drawn under its centre.
+    bool OpaqueCentre() const { return opaqueCentre_; }
+    void SetOpaqueCentre(bool opaque) { opaqueCentre_ = opaque; }
 
     static constexpr std::string_view kResourceKind = "sprite";
     static constexpr std::array<std::string_view, 2> kResourceExtensions = {".svg", ".png"};
@@ -55,6 +59,7 @@ private:
     Vec4 border_;
     Vec2 size_;
     float pixelsPerReference_ = 1;
+    bool opaqueCentre_ = false;
 };
 
 /// True when a sprite's file is SVG text rather than a bitmap.

@@ -24,6 +24,26 @@ Image WithGutter(const Image& image, int gutter) {
     return out;
 }
 
+// Whether the centre of `image` inside `border` (left, bottom, right, top, in reference pixels
+// at `scale` image pixels each), within `inset` pixels of gutter round the picture, is fully
+// opaque, with the ring of pixels round it that filtering blends into its edges. A side without
+// a border blends with whatever lies beside the picture, so only a picture sliced on all four
+// sides can have one.
+bool OpaqueCentreOf(const Image& image, Vec4 border, float scale, int inset) {
+    const int x0 = inset + int(std::ceil(border.x * scale)) - 1,
+              x1 = image.width - inset - int(std::ceil(border.z * scale)) + 1;
+    const int y0 = inset + int(std::ceil(border.w * scale)) - 1,
+              y1 = image.height - inset - int(std::ceil(border.y * scale)) + 1;
+    if (x0 < inset || y0 < inset || x1 > image.width - inset || y1 > image.height - inset || x1 <= x0 ||
+        y1 <= y0)
+        return false;
+    constexpr uint8_t kOpaque = 255;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (image.At(x, y)[3] != kOpaque) return false;
+    return true;
+}
+
 }  // namespace
 
 SpriteAtlas::SpriteAtlas() : packer_(kPagePixels, kPagePixels) {}
@@ -44,8 +64,11 @@ std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsP
             return sprite;
     }
     const Rect whole{0, 0, float(image.width), float(image.height)};
-    return std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
-                                    pixelsPerReference);
+    const bool opaque = OpaqueCentreOf(image, border, pixelsPerReference, 0);
+    auto sprite = std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
+                                           pixelsPerReference);
+    sprite->SetOpaqueCentre(opaque);
+    return sprite;
 }
 
 std::unique_ptr<Sprite> SpriteAtlas::AddWithGutter(const Image& guttered, Vec4 border,
@@ -61,7 +84,9 @@ std::unique_ptr<Sprite> SpriteAtlas::AddWithGutter(const Image& guttered, Vec4 b
     page->CopyPixels(guttered, place->x, place->y);
     const Rect rect{float(place->x + kGutterPixels), float(place->y + kGutterPixels),
                     float(guttered.width - 2 * kGutterPixels), float(guttered.height - 2 * kGutterPixels)};
-    return std::make_unique<Sprite>(page, rect, border, pixelsPerReference);
+    auto sprite = std::make_unique<Sprite>(page, rect, border, pixelsPerReference);
+    sprite->SetOpaqueCentre(OpaqueCentreOf(guttered, border, pixelsPerReference, kGutterPixels));
+    return sprite;
 }
 
 }  // namespace engine

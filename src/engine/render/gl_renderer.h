@@ -216,6 +216,9 @@ private:
     std::vector<FxBatch> fxBatches_;
     std::vector<const FxDrawable*> effectScratch_;
     DrawList uiScratch_;
+    /// What of the interface's list is drawn this frame (`DrawList::VisibleParts`).
+    std::vector<uint32_t> uiIndices_;
+    std::vector<UiDrawCommand> uiCommands_;
 };
 
 }  // namespace engine

@@ -29,6 +29,8 @@ void GlRenderer::DrawInterface(World& world, const Rect& viewport) {
 
 void GlRenderer::DrawUiList(const DrawList& list, const Rect& viewport) {
     if (list.indices.empty() || list.commands.empty()) return;
+    // What opaque panels drawn later hide costs the driver its pixels and changes none.
+    list.VisibleParts(uiIndices_, uiCommands_);
     glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
     SetDrawState(false, false, true);
     glDisable(GL_CULL_FACE);
@@ -42,8 +44,8 @@ void GlRenderer::DrawUiList(const DrawList& list, const Rect& viewport) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIndices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(uint32_t)),
-                 list.indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(uiIndices_.size() * sizeof(uint32_t)), uiIndices_.data(),
+                 GL_STREAM_DRAW);
     const auto stride = GLsizei(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
@@ -73,12 +75,13 @@ void GlRenderer::DrawUiList(const DrawList& list, const Rect& viewport) {
         bound[unit] = texture;
         anyBound[unit] = true;
     };
-    for (size_t i = 0; i < list.commands.size();) {
-        UiDrawCommand command = list.commands[i++];
+    const std::vector<UiDrawCommand>& commands = uiCommands_;
+    for (size_t i = 0; i < commands.size();) {
+        UiDrawCommand command = commands[i++];
         // Neighbours that can share the call, with following indices, draw as one.
-        while (i < list.commands.size() && CanJoin(command, list.commands[i]) &&
-               list.commands[i].firstIndex == command.firstIndex + command.indexCount)
-            Join(command, list.commands[i++]);
+        while (i < commands.size() && CanJoin(command, commands[i]) &&
+               commands[i].firstIndex == command.firstIndex + command.indexCount)
+            Join(command, commands[i++]);
         if (command.indexCount == 0) continue;
         // The clip rectangle in the target's pixels, inside the viewport.
         const float x0 = std::max(viewport.x + command.clip.x * sx, viewport.x);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/assets/resources.h"
 #include "engine/gfx/image.h"
@@ -26,6 +27,21 @@ void AddLocalQuad(UiPaint& paint, float x0, float y0, float x1, float y1, float 
     const Mat4& m = paint.toCanvas;
     paint.list.AddQuad(Corner(m, x0, y0, u0, v1, color), Corner(m, x1, y0, u1, v1, color),
                        Corner(m, x1, y1, u1, v0, color), Corner(m, x0, y1, u0, v0, color));
+}
+
+// The lines between a sliced rectangle's nine parts, left to right and bottom to top. Borders
+// wider than the rectangle shrink together, so the corners never overlap.
+void SliceLines(const Rect& r, Vec4 b, float xs[4], float ys[4]) {
+    const float sx = b.x + b.z > r.width && b.x + b.z > 0 ? r.width / (b.x + b.z) : 1.0f;
+    const float sy = b.y + b.w > r.height && b.y + b.w > 0 ? r.height / (b.y + b.w) : 1.0f;
+    xs[0] = r.x;
+    xs[1] = r.x + b.x * sx;
+    xs[2] = r.x + r.width - b.z * sx;
+    xs[3] = r.x + r.width;
+    ys[0] = r.y;
+    ys[1] = r.y + b.y * sy;
+    ys[2] = r.y + r.height - b.w * sy;
+    ys[3] = r.y + r.height;
 }
 
 Rect FitAspect(const Rect& rect, Vec2 size) {
@@ -184,9 +200,11 @@ void UiImage::Populate(UiPaint& paint, const engine::Rect& rect) const {
                         color);
             break;
         case ImageType::Sliced:
-            if (sprite_ && sprite_->Sliced())
+            if (sprite_ && sprite_->Sliced()) {
+                const auto from = uint32_t(paint.list.indices.size());
                 PaintSliced(paint, rect, color);
-            else
+                AddCentreCover(paint, rect, color, from);
+            } else
                 PaintSimple(paint, rect, uv, color);
             break;
         case ImageType::Tiled:
@@ -205,12 +223,9 @@ void UiImage::PaintSimple(UiPaint& paint, const engine::Rect& r, Vec4 uv, uint32
 void UiImage::PaintSliced(UiPaint& paint, const engine::Rect& r, uint32_t color) const {
     const Vec4 uv = sprite_->Uv();
     const Vec2 size = sprite_->Size();
-    Vec4 b = sprite_->Border();  // left, bottom, right, top
-    // Borders wider than the rectangle shrink together, so the corners never overlap.
-    const float sx = b.x + b.z > r.width && b.x + b.z > 0 ? r.width / (b.x + b.z) : 1.0f;
-    const float sy = b.y + b.w > r.height && b.y + b.w > 0 ? r.height / (b.y + b.w) : 1.0f;
-    const float xs[4] = {r.x, r.x + b.x * sx, r.x + r.width - b.z * sx, r.x + r.width};
-    const float ys[4] = {r.y, r.y + b.y * sy, r.y + r.height - b.w * sy, r.y + r.height};
+    const Vec4 b = sprite_->Border();  // left, bottom, right, top
+    float xs[4], ys[4];
+    SliceLines(r, b, xs, ys);
     const float du = uv.z - uv.x, dv = uv.w - uv.y;
     const float us[4] = {uv.x, uv.x + du * b.x / size.x, uv.z - du * b.z / size.x, uv.z};
     // v runs down the texture: the bottom row of the picture has the largest v.
@@ -219,6 +234,26 @@ void UiImage::PaintSliced(UiPaint& paint, const engine::Rect& r, uint32_t color)
         for (int col = 0; col < 3; ++col)
             AddLocalQuad(paint, xs[col], ys[row], xs[col + 1], ys[row + 1], us[col], vs[row + 1], us[col + 1],
                          vs[row], color);
+}
+
+void UiImage::AddCentreCover(UiPaint& paint, const engine::Rect& r, uint32_t color, uint32_t from) const {
+    // Only a fully opaque centre, drawn as it is, replaces what lies under it.
+    uint8_t bytes[4];
+    std::memcpy(bytes, &color, sizeof bytes);
+    constexpr uint8_t kOpaque = 255;
+    if (!sprite_->OpaqueCentre() || Grey() || bytes[3] != kOpaque) return;
+    const Mat4& m = paint.toCanvas;
+    // Turned or mirrored, the centre is no upright rectangle on the canvas.
+    if (m.At(0, 1) != 0 || m.At(1, 0) != 0 || m.At(0, 0) <= 0 || m.At(1, 1) <= 0) return;
+    float xs[4], ys[4];
+    SliceLines(r, sprite_->Border(), xs, ys);
+    const Vec3 lo = m.MultiplyPoint({xs[1], ys[1], 0}), hi = m.MultiplyPoint({xs[2], ys[2], 0});
+    // Clear of the centre's edge pixels, which the rasteriser may give to the borders.
+    constexpr float kInsetPixels = 2;
+    const engine::Rect centre{lo.x + kInsetPixels, lo.y + kInsetPixels, hi.x - lo.x - 2 * kInsetPixels,
+                              hi.y - lo.y - 2 * kInsetPixels};
+    if (centre.width <= 0 || centre.height <= 0) return;
+    paint.list.AddCover(IntersectClip(centre, paint.clip), from);
 }
 
 void UiImage::PaintTiled(UiPaint& paint, const engine::Rect& r, uint32_t color) const {

@@ -116,6 +116,8 @@ protected:
 private:
     void PaintSimple(UiPaint& paint, const engine::Rect& rect, Vec4 uv, uint32_t color) const;
     void PaintSliced(UiPaint& paint, const engine::Rect& rect, uint32_t color) const;
+    /// Notes the centre of a sliced picture as hiding what was drawn under it, when it does.
+    void AddCentreCover(UiPaint& paint, const engine::Rect& rect, uint32_t color, uint32_t from) const;
     void PaintTiled(UiPaint& paint, const engine::Rect& rect, uint32_t color) const;
     void PaintFilled(UiPaint& paint, const engine::Rect& rect, uint32_t color) const;
 

@@ -131,3 +131,20 @@ TEST(ThemeArt, VectorArtIsDrawnAtTheAtlasRasterScaleAndKeepsItsSize) {
     dense.Shared<SpriteAtlas>().SetRasterScale(0.5f);
     EXPECT_FLOAT_EQ(dense.Shared<SpriteAtlas>().RasterScale(), 1.0f);
 }
+
+TEST(ThemeArt, OnlyPicturesSlicedAllRoundWithASolidMiddleHideWhatTheyCover) {
+    Resources resources;
+    const struct {
+        const char* name;
+        bool opaque;
+    } cases[] = {
+        {"Panel", true},          {"Panel_Cream", true}, {"Panel_Dark", true},
+        {"Glow_Soft", false},      // not sliced: its edges blend with its neighbours on the page
+        {"Bar_Fill_Gold", false},  // sliced across only
+    };
+    for (const auto& c : cases) {
+        const Sprite* sprite = resources.Load<Sprite>(std::string("Sprite/UI/") + c.name);
+        ASSERT_NE(sprite, nullptr) << c.name;
+        EXPECT_EQ(sprite->OpaqueCentre(), c.opaque) << c.name;
+    }
+}

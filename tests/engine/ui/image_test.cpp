@@ -218,3 +218,45 @@ TEST(UiImage, APackedSpriteDrawsAsItWouldFromATextureOfItsOwn) {
         EXPECT_LE(worst, 1) << c.name;
     }
 }
+
+TEST(UiImage, AnOpaqueSlicedCentreHidesWhatLiesWhollyUnderItAndChangesNoPixel) {
+    Sprite framed(std::make_shared<Texture>(Framed(100, 50)), Rect{0, 0, 100, 50}, {20, 10, 30, 15}, 1.0f);
+    framed.SetOpaqueCentre(true);
+    const struct {
+        const char* name;
+        Color tint;
+        float turnDegrees;
+        bool grey;
+        bool hides;
+    } cases[] = {
+        {"opaque", Color::White(), 0, false, true},
+        {"see-through", {1, 1, 1, 0.9f}, 0, false, false},
+        {"turned", Color::White(), 10, false, false},
+        {"grey", Color::White(), 0, true, false},
+    };
+    for (const auto& c : cases) {
+        test::UiWorld ui;
+        // Under the panel (600 x 400 round the centre): one wholly inside its middle, one across
+        // its top edge; over it, one drawn after it.
+        ui.Panel("Inside", {0, 0}, {100, 80}).GameObject().GetComponent<UiImage>()->SetColor({1, 0, 0, 1});
+        ui.Panel("Across", {0, 200}, {100, 80}).GameObject().GetComponent<UiImage>()->SetColor({0, 1, 0, 1});
+        RectTransform& panel = ui.Panel("Panel", {0, 0}, {600, 400});
+        UiImage& image = *panel.GameObject().GetComponent<UiImage>();
+        image.SetSprite(&framed);
+        image.SetType(ImageType::Sliced);
+        image.SetColor(c.tint);
+        image.SetGrey(c.grey);
+        panel.Transform().SetLocalRotation(Quat::Euler({0, 0, c.turnDegrees}));
+        ui.Panel("Over", {0, 0}, {100, 80}).GameObject().GetComponent<UiImage>()->SetColor({0, 0, 1, 1});
+        ui.Step();
+
+        const DrawList& list = ui.canvas->DrawUi();
+        DrawList visible = list;
+        list.VisibleParts(visible.indices, visible.commands);
+        EXPECT_EQ(list.indices.size() - visible.indices.size(), c.hides ? 6u : 0u) << c.name;
+        engine::Image all(540, 960), shown(540, 960);
+        test::RasterizeDrawList(list, all);
+        test::RasterizeDrawList(visible, shown);
+        EXPECT_EQ(all.pixels, shown.pixels) << c.name;
+    }
+}
