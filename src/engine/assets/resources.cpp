@@ -26,9 +26,17 @@ const char* const kDefaultBuiltRoot = "";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool ReadWholeFile(const std::filesystem::path& location, std::string& out) {
-    std::ifstream in(location, std::ios::binary);
+    std::ifstream in(location, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In one read of the size that the file has now, not a character at a time; whatever it has
+    // grown by since follows.
+    const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
+    in.seekg(0);
+    out.resize(size_t(size));
+    in.read(out.data(), size);
+    out.resize(size_t(in.gcount()));
+    if (in.eof()) in.clear(in.rdstate() & ~(std::ios::eofbit | std::ios::failbit));
+    out.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return false;
     if (out.starts_with(kByteOrderMark)) out.erase(0, kByteOrderMark.size());
     return true;

@@ -139,27 +139,91 @@ struct Hit {
     Vec3 normal;
 };
 
-std::optional<Hit> Cast(const Geometry& target, Vec3 origin, Vec3 direction) {
+// A target's triangles in runs of consecutive ones, each run with a sphere round it, so that a
+// cast tests only the triangles of the runs that its ray passes near. The spheres are wider than
+// the hit test's own tolerance by far, and the runs keep the triangles' order, so a cast finds
+// the same triangle as a test of every one would.
+struct CastTarget {
+    struct Run {
+        Vec3 centre;
+        double radius = 0;
+        size_t first = 0;  // index of the run's first triangle's first corner
+        size_t end = 0;
+    };
+    const Geometry* geometry = nullptr;
+    std::vector<Run> runs;
+};
+
+constexpr size_t kCastRunTriangles = 4;
+// Beyond the farthest corner: the hit test lets a ray pass 1e-5 of an edge outside a triangle.
+constexpr double kCastRunSlack = 1e-3;
+constexpr double kCastRunSlackUnits = 1e-4;
+
+CastTarget PrepareCast(const Geometry& target) {
+    CastTarget out;
+    out.geometry = &target;
+    const size_t corners = target.indices.size() / 3 * 3;
+    for (size_t first = 0; first < corners; first += 3 * kCastRunTriangles) {
+        CastTarget::Run run;
+        run.first = first;
+        run.end = std::min(corners, first + 3 * kCastRunTriangles);
+        Vec3 low = target.positions[target.indices[first]], high = low;
+        for (size_t i = first; i < run.end; ++i) {
+            const Vec3 p = target.positions[target.indices[i]];
+            low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+        }
+        run.centre = (low + high) * 0.5f;
+        double farthest = 0;
+        for (size_t i = run.first; i < run.end; ++i) {
+            const Vec3 d = target.positions[target.indices[i]] - run.centre;
+            farthest =
+                std::max(farthest, std::sqrt(double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z));
+        }
+        run.radius = farthest * (1 + kCastRunSlack) + kCastRunSlackUnits;
+        out.runs.push_back(run);
+    }
+    return out;
+}
+
+// Whether the ray from `origin` along `direction` (ahead only) passes within the run's sphere.
+bool Passes(const CastTarget::Run& run, Vec3 origin, Vec3 direction) {
+    const double mx = double(run.centre.x) - origin.x, my = double(run.centre.y) - origin.y,
+                 mz = double(run.centre.z) - origin.z;
+    const double dd = double(direction.x) * direction.x + double(direction.y) * direction.y +
+                      double(direction.z) * direction.z;
+    if (dd <= 0) return true;
+    const double along = (mx * direction.x + my * direction.y + mz * direction.z) / std::sqrt(dd);
+    if (along < -run.radius) return false;
+    const double away = mx * mx + my * my + mz * mz - along * along;
+    return away <= run.radius * run.radius;
+}
+
+std::optional<Hit> Cast(const CastTarget& cast, Vec3 origin, Vec3 direction) {
+    const Geometry& target = *cast.geometry;
     float best = 1e30f;
     std::optional<Hit> hit;
-    for (size_t i = 0; i + 2 < target.indices.size(); i += 3) {
-        const uint32_t ia = target.indices[i], ib = target.indices[i + 1], ic = target.indices[i + 2];
-        const Vec3 a = target.positions[ia], b = target.positions[ib], c = target.positions[ic];
-        const Vec3 e1 = b - a, e2 = c - a;
-        const Vec3 p = Cross(direction, e2);
-        const float det = Dot(e1, p);
-        if (std::fabs(det) < 1e-12f) continue;
-        const Vec3 s = origin - a;
-        const float u = Dot(s, p) / det;
-        if (u < -1e-5f || u > 1 + 1e-5f) continue;
-        const Vec3 q = Cross(s, e1);
-        const float v = Dot(direction, q) / det;
-        if (v < -1e-5f || u + v > 1 + 1e-5f) continue;
-        const float t = Dot(e2, q) / det;
-        if (t <= 0 || t >= best) continue;
-        best = t;
-        const Vec3 n = target.normals[ia] * (1 - u - v) + target.normals[ib] * u + target.normals[ic] * v;
-        hit = Hit{origin + direction * t, n.Normalized()};
+    for (const CastTarget::Run& run : cast.runs) {
+        if (!Passes(run, origin, direction)) continue;
+        for (size_t i = run.first; i < run.end; i += 3) {
+            const uint32_t ia = target.indices[i], ib = target.indices[i + 1], ic = target.indices[i + 2];
+            const Vec3 a = target.positions[ia], b = target.positions[ib], c = target.positions[ic];
+            const Vec3 e1 = b - a, e2 = c - a;
+            const Vec3 p = Cross(direction, e2);
+            const float det = Dot(e1, p);
+            if (std::fabs(det) < 1e-12f) continue;
+            const Vec3 s = origin - a;
+            const float u = Dot(s, p) / det;
+            if (u < -1e-5f || u > 1 + 1e-5f) continue;
+            const Vec3 q = Cross(s, e1);
+            const float v = Dot(direction, q) / det;
+            if (v < -1e-5f || u + v > 1 + 1e-5f) continue;
+            const float t = Dot(e2, q) / det;
+            if (t <= 0 || t >= best) continue;
+            best = t;
+            const Vec3 n = target.normals[ia] * (1 - u - v) + target.normals[ib] * u + target.normals[ic] * v;
+            hit = Hit{origin + direction * t, n.Normalized()};
+        }
     }
     return hit;
 }
@@ -196,7 +260,7 @@ struct SpotFrame {
 // A flat polygon (in spot units) laid on the target: triangulated (convex ones as a fan from
 // their middle, others by ear clipping and refined), then every vertex cast back onto the
 // target's surface and lifted a little.
-Geometry Wrap(const std::vector<Vec2>& polygon, bool convex, const SpotFrame& frame, const Geometry& target,
+Geometry Wrap(const std::vector<Vec2>& polygon, bool convex, const SpotFrame& frame, const CastTarget& target,
               float lift) {
     Geometry g;
     if (polygon.size() < 3) return g;
@@ -264,7 +328,8 @@ void BuildSpot(const ModelPart& part, const SolidRecord& target, float detail, s
     SpotFrame frame;
     frame.centre = target.part->position;
     const Vec3 direction = (turn * local).Normalized();
-    const std::optional<Hit> hit = Cast(target.geometry, frame.centre, direction);
+    const CastTarget cast = PrepareCast(target.geometry);
+    const std::optional<Hit> hit = Cast(cast, frame.centre, direction);
     if (!hit) return;
     frame.surface = hit->point;
     Vec3 right = Cross(Vec3::Up(), hit->normal);
@@ -289,8 +354,8 @@ void BuildSpot(const ModelPart& part, const SolidRecord& target, float detail, s
     auto add = [&](const std::vector<Vec2>& polygon, int layer, Color top, Color bottom, float glow,
                    bool convex = true) {
         Piece piece;
-        piece.geometry = Wrap(polygon, convex, frame, target.geometry,
-                              kSpotLift + kSpotLayerLift * static_cast<float>(layer));
+        piece.geometry =
+            Wrap(polygon, convex, frame, cast, kSpotLift + kSpotLayerLift * static_cast<float>(layer));
         piece.bone = target.bone;
         piece.top = top;
         piece.bottom = bottom;
