@@ -11,7 +11,8 @@ namespace engine {
 
 FrameLoop::FrameLoop(Window& window, World& world, FrameDrawer* drawer)
     : window_(window), world_(world), drawer_(drawer) {
-    clock_.Reset(world_.Clock().MonotonicSeconds());
+    // The first step is due at once: the world was ready before the loop took it over.
+    clock_.Reset(world_.Clock().MonotonicSeconds() - StepClock::kStepSeconds);
     countLoad_ = Delegate<void(Scene&, LoadSceneMode)>::From([this](Scene&, LoadSceneMode) { ++loads_; });
     world_.Scenes().sceneLoaded.Add(countLoad_);
 }

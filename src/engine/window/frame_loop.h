@@ -1,8 +1,8 @@
 #pragma once
 /// The desktop frame loop: events, steps of exactly 1/60 s from real time, then a frame.
 ///
-/// - A slow display skips frames, not steps; after four steps in a row game time slips
-///   (`StepClock`).
+/// - The first step is due as the loop starts. A slow display skips frames, not steps; after
+///   four steps in a row game time slips (`StepClock`).
 /// - A frame is drawn only after a step, so the game draws at most 60 frames a second, and
 ///   between frames the loop sleeps until the next step is due (or an event comes); a display
 ///   that waits for its refresh in the swap needs no sleep at all.

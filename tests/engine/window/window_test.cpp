@@ -326,6 +326,16 @@ TEST_F(RealWindow, ASceneIsFirstDrawnAfterItsStart) {
     EXPECT_EQ(drawer_.frames, frames + 1) << "the scene's first frame follows its start";
 }
 
+TEST_F(RealWindow, ALoopTakesOverWithAStepAndItsFrameAtOnce) {
+    // The game hands the loop a world whose first scene has started: its first frame does not
+    // wait for a step's time to pass.
+    FrameLoop takingOver(*window_, *world_, &drawer_);
+    const int frames = drawer_.frames;
+    ASSERT_TRUE(takingOver.Turn());
+    EXPECT_EQ(takingOver.StepsRun(), 1);
+    EXPECT_EQ(drawer_.frames, frames + 1);
+}
+
 TEST_F(RealWindow, ClosingTheWindowQuits) {
     unsigned long id = std::stoul(windowId_);
     ASSERT_TRUE(display_->RequestClose(id));
