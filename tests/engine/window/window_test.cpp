@@ -367,10 +367,13 @@ TEST_F(RealWindow, AWindowTallerThanTheScreenOpensInsideIt) {
     options.title = "Too tall";
     options.size = PixelSize{screenHeight * 9 / 8, screenHeight * 2};
     options.opengl = false;
+    std::optional<PixelSize> told;
+    options.beforeCreate = [&told](PixelSize size) { told = size; };
     std::string error;
     const std::unique_ptr<Window> tall = Window::Open(options, error);
     ASSERT_TRUE(tall) << error;
     const PixelSize opened = tall->Mapping().Window();
+    EXPECT_EQ(told, opened) << "what runs before the window is made is told the size it opens at";
     EXPECT_LT(opened.height, screenHeight);
     EXPECT_LT(opened.width, screenWidth);
     EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, 9.0 / 16.0, 0.005);
