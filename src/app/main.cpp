@@ -88,18 +88,20 @@ void SetRasterScale(engine::World& world, float pixelsPerLogical) {
     world.Get<engine::TextEngine>().SetRasterScale(pixelsPerLogical);
 }
 
-// What the game runs in: the save and the world, its first scene started.
+// What the game runs in: the save and the world, its first scene loaded.
 struct Game {
     std::shared_ptr<engine::SystemClock> clock;
     std::unique_ptr<engine::PreferenceStore> store;
     // Ends before the save that it commits to.
     std::unique_ptr<engine::World> world;
+    // When the step that loaded the first scene began, in the clock's monotonic seconds.
+    double loadBegan = 0;
     // The line to print when the game cannot start.
     std::string error;
 };
 
-// Opens the save, builds the world on its content and loads and starts the first scene, laid
-// out at `pixelsPerLogical`. Needs no window.
+// Opens the save, builds the world on its content and runs the step that loads the first
+// scene, laid out at `pixelsPerLogical`. Needs no window.
 Game MakeGame(const Options& options, float pixelsPerLogical) {
     Game game;
     game.clock = std::make_shared<engine::SystemClock>();
@@ -132,9 +134,9 @@ Game MakeGame(const Options& options, float pixelsPerLogical) {
     SetRasterScale(world, pixelsPerLogical);
     world.Scenes().SetBuildList(game::GameScenes());
     world.Scenes().LoadScene(game::kFirstScene);
-    // The step that loads the scene wakes its objects and the next starts them, as the frame
-    // loop would run them at once: its first frame then shows the scene set up.
-    world.Step();
+    // The step that loads the scene wakes its objects; the frame loop runs the steps that its
+    // time owes, the start among them, before the scene's first frame.
+    game.loadBegan = game.clock->MonotonicSeconds();
     world.Step();
     return game;
 }
@@ -199,7 +201,7 @@ int main(int argc, char** argv) {
         game.world->Scenes().LoadScene(game::kFirstScene);
     }
 
-    engine::FrameLoop loop(screen->Window(), *game.world, screen.get());
+    engine::FrameLoop loop(screen->Window(), *game.world, screen.get(), game.loadBegan);
     loop.Run();
     return 0;
 }

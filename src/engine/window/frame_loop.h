@@ -1,8 +1,8 @@
 #pragma once
 /// The desktop frame loop: events, steps of exactly 1/60 s from real time, then a frame.
 ///
-/// - The first step is due as the loop starts. A slow display skips frames, not steps; after
-///   four steps in a row game time slips (`StepClock`).
+/// - A slow display skips frames, not steps; after four steps in a row game time slips
+///   (`StepClock`).
 /// - A frame is drawn only after a step, so the game draws at most 60 frames a second, and
 ///   between frames the loop sleeps until the next step is due (or an event comes); a display
 ///   that waits for its refresh in the swap needs no sleep at all.
@@ -17,6 +17,8 @@
 /// - The loop ends when the world is asked to quit (closing the window asks).
 ///
 /// Real time is the world's monotonic clock, so a test can drive the loop at its own pace.
+#include <optional>
+
 #include "engine/core/delegate.h"
 #include "engine/window/step_clock.h"
 
@@ -39,8 +41,11 @@ public:
 
 class FrameLoop {
 public:
-    /// `drawer` may be null: the loop then only steps.
-    FrameLoop(Window& window, World& world, FrameDrawer* drawer);
+    /// `drawer` may be null: the loop then only steps. For a world that has stepped before the
+    /// loop takes it over, `lastStepBegan` is when its last step began (on the world's monotonic
+    /// clock): the loop owes the time since, as if it had run that step itself, so that after a
+    /// step that loaded a scene the steps its time owes follow at once.
+    FrameLoop(Window& window, World& world, FrameDrawer* drawer, std::optional<double> lastStepBegan = {});
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;

@@ -326,13 +326,15 @@ TEST_F(RealWindow, ASceneIsFirstDrawnAfterItsStart) {
     EXPECT_EQ(drawer_.frames, frames + 1) << "the scene's first frame follows its start";
 }
 
-TEST_F(RealWindow, ALoopTakesOverWithAStepAndItsFrameAtOnce) {
-    // The game hands the loop a world whose first scene has started: its first frame does not
-    // wait for a step's time to pass.
-    FrameLoop takingOver(*window_, *world_, &drawer_);
+TEST_F(RealWindow, ALoopTakingOverAWorldOwesTheTimeSinceItsLastStep) {
+    // The game hands the loop a world whose first scene loaded while the window opened: the
+    // steps that the load's time owes run at once, then the scene's first frame.
+    constexpr double kLoadSeconds = 0.2;
+    const double loadBegan = world_->Clock().MonotonicSeconds() - kLoadSeconds;
+    FrameLoop takingOver(*window_, *world_, &drawer_, loadBegan);
     const int frames = drawer_.frames;
     ASSERT_TRUE(takingOver.Turn());
-    EXPECT_EQ(takingOver.StepsRun(), 1);
+    EXPECT_EQ(takingOver.StepsRun(), StepClock::kMostStepsInARow);
     EXPECT_EQ(drawer_.frames, frames + 1);
 }
 
