@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "app/setup/game_setup.h"
 #include "devtools/dev_tools.h"
@@ -79,6 +81,66 @@ void Tell(const engine::StoreNotice& notice) {
     engine::log::Warning("{}", notice.message);
 }
 
+// Interface art and text are drawn as sharp as the window shows them, from the first layout
+// on: the first scene's first frame follows its start, not a frame that would set the scale.
+void SetRasterScale(engine::World& world, float pixelsPerLogical) {
+    world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(pixelsPerLogical);
+    world.Get<engine::TextEngine>().SetRasterScale(pixelsPerLogical);
+}
+
+// What the game runs in: the save and the world, its first scene loaded.
+struct Game {
+    std::shared_ptr<engine::SystemClock> clock;
+    std::unique_ptr<engine::PreferenceStore> store;
+    // Ends before the save that it commits to.
+    std::unique_ptr<engine::World> world;
+    // When the step that loaded the first scene began, in the clock's monotonic seconds.
+    double loadBegan = 0;
+    // The line to print when the game cannot start.
+    std::string error;
+};
+
+// Opens the save, builds the world on its content and runs the step that loads the first
+// scene, laid out at `pixelsPerLogical`. Needs no window.
+Game MakeGame(const Options& options, float pixelsPerLogical) {
+    Game game;
+    game.clock = std::make_shared<engine::SystemClock>();
+    engine::StoreOpenResult opened =
+        engine::PreferenceStore::Open({.path = options.savePath, .clock = game.clock});
+    if (!opened.store) {
+        game.error = opened.notice.message;
+        return game;
+    }
+    Tell(opened.notice);
+    game.store = std::move(opened.store);
+    engine::PreferenceStore& store = *game.store;
+    store.NoticeRaised.Add(engine::Delegate<void(const engine::StoreNotice&)>(&Tell));
+
+    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+    game.world = std::make_unique<engine::World>(engine::WorldOptions{.clock = game.clock, .seed = seed});
+    engine::World& world = *game.world;
+    if (!FindContent(world.Get<engine::Resources>())) {
+        game.error = fmt::format("whirlsteel: the game's content is missing (no folder {})",
+                                 world.Get<engine::Resources>().Root().string());
+        return game;
+    }
+    world.AddToPhase(engine::StepPhase::Commit,
+                     engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
+    game::PlayerPrefs::Attach(store);
+    game::RegisterGameComponents();
+    engine::PrepareWorld(world);
+    game::ConnectGame();
+    if (options.dev) game::dev::InstallDevTools(world);
+    SetRasterScale(world, pixelsPerLogical);
+    world.Scenes().SetBuildList(game::GameScenes());
+    world.Scenes().LoadScene(game::kFirstScene);
+    // The step that loads the scene wakes its objects; the frame loop runs the steps that its
+    // time owes, the start among them, before the scene's first frame.
+    game.loadBegan = game.clock->MonotonicSeconds();
+    world.Step();
+    return game;
+}
+
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-exception-escape): one that escapes is a bug; terminate keeps its stack
@@ -106,49 +168,40 @@ int main(int argc, char** argv) {
     if (options.savePath.empty()) options.savePath = engine::DefaultSavePath();
     OpenLogBeside(options.savePath);
 
+    // The window's opening is mostly the GL driver's own loading, which the game does not need:
+    // once the window's size is settled, a worker makes the game (the save, the world, the first
+    // scene's load) while this thread, which draws, opens the window. Each touches only its own
+    // until the join; the frame loop then runs the game on this thread.
+    std::unique_ptr<engine::WindowRenderer> screen;
+    Game game;
+    std::thread making;
+    float laidOutScale = 0;
     engine::WindowOptions windowOptions;
     windowOptions.title = kTitle;
     if (!options.window.empty()) windowOptions.size = engine::ParseWindowSize(options.window);
+    windowOptions.beforeCreate = [&](engine::PixelSize size) {
+        laidOutScale = engine::LetterboxScale(size);
+        making = std::thread([&game, &options, laidOutScale] { game = MakeGame(options, laidOutScale); });
+    };
     std::string error;
-    std::unique_ptr<engine::WindowRenderer> screen = engine::WindowRenderer::Open(windowOptions, {}, error);
+    screen = engine::WindowRenderer::Open(windowOptions, {}, error);
+    if (making.joinable()) making.join();
     if (!screen) {
         std::fprintf(stderr, "whirlsteel: %s\n", error.c_str());
         return 1;
     }
-
-    auto clock = std::make_shared<engine::SystemClock>();
-    engine::StoreOpenResult opened =
-        engine::PreferenceStore::Open({.path = options.savePath, .clock = clock});
-    if (!opened.store) {
-        std::fprintf(stderr, "%s\n", opened.notice.message.c_str());
+    if (!game.error.empty()) {
+        std::fprintf(stderr, "%s\n", game.error.c_str());
         return 1;
     }
-    Tell(opened.notice);
-    engine::PreferenceStore& store = *opened.store;
-    store.NoticeRaised.Add(engine::Delegate<void(const engine::StoreNotice&)>(&Tell));
-
-    const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
-    engine::World world({.clock = clock, .seed = seed});
-    if (!FindContent(world.Get<engine::Resources>())) {
-        std::fprintf(stderr, "whirlsteel: the game's content is missing (no folder %s)\n",
-                     world.Get<engine::Resources>().Root().string().c_str());
-        return 1;
+    // A high-density screen has more pixels than its window has units: the first scene is
+    // loaded again at the scale it is shown at.
+    if (screen->PixelScale() != laidOutScale) {
+        SetRasterScale(*game.world, screen->PixelScale());
+        game.world->Scenes().LoadScene(game::kFirstScene);
     }
-    world.AddToPhase(engine::StepPhase::Commit,
-                     engine::Delegate<void()>::Owned(store, [&store] { store.Commit(); }));
-    game::PlayerPrefs::Attach(store);
-    game::RegisterGameComponents();
-    engine::PrepareWorld(world);
-    game::ConnectGame();
-    if (options.dev) game::dev::InstallDevTools(world);
-    // Interface art and text are drawn as sharp as the window shows them, from the first layout
-    // on: the first scene's first frame follows its start, not a frame that would set the scale.
-    world.Get<engine::Resources>().Shared<engine::SpriteAtlas>().SetRasterScale(screen->PixelScale());
-    world.Get<engine::TextEngine>().SetRasterScale(screen->PixelScale());
-    world.Scenes().SetBuildList(game::GameScenes());
-    world.Scenes().LoadScene(game::kFirstScene);
 
-    engine::FrameLoop loop(screen->Window(), world, screen.get());
+    engine::FrameLoop loop(screen->Window(), *game.world, screen.get(), game.loadBegan);
     loop.Run();
     return 0;
 }

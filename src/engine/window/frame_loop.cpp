@@ -9,9 +9,9 @@
 
 namespace engine {
 
-FrameLoop::FrameLoop(Window& window, World& world, FrameDrawer* drawer)
+FrameLoop::FrameLoop(Window& window, World& world, FrameDrawer* drawer, std::optional<double> lastStepBegan)
     : window_(window), world_(world), drawer_(drawer) {
-    clock_.Reset(world_.Clock().MonotonicSeconds());
+    clock_.Reset(lastStepBegan ? *lastStepBegan : world_.Clock().MonotonicSeconds());
     countLoad_ = Delegate<void(Scene&, LoadSceneMode)>::From([this](Scene&, LoadSceneMode) { ++loads_; });
     world_.Scenes().sceneLoaded.Add(countLoad_);
 }

@@ -17,6 +17,8 @@
 /// - The loop ends when the world is asked to quit (closing the window asks).
 ///
 /// Real time is the world's monotonic clock, so a test can drive the loop at its own pace.
+#include <optional>
+
 #include "engine/core/delegate.h"
 #include "engine/window/step_clock.h"
 
@@ -39,8 +41,11 @@ public:
 
 class FrameLoop {
 public:
-    /// `drawer` may be null: the loop then only steps.
-    FrameLoop(Window& window, World& world, FrameDrawer* drawer);
+    /// `drawer` may be null: the loop then only steps. For a world that has stepped before the
+    /// loop takes it over, `lastStepBegan` is when its last step began (on the world's monotonic
+    /// clock): the loop owes the time since, as if it had run that step itself, so that after a
+    /// step that loaded a scene the steps its time owes follow at once.
+    FrameLoop(Window& window, World& world, FrameDrawer* drawer, std::optional<double> lastStepBegan = {});
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;

@@ -78,6 +78,8 @@ Rect LetterboxViewport(PixelSize drawable) {
             static_cast<float>(fitted.height)};
 }
 
+float LetterboxScale(PixelSize drawable) { return LetterboxViewport(drawable).height / float(kScreenHeight); }
+
 ScreenMapping::ScreenMapping(PixelSize window, PixelSize drawable)
     : window_(window), drawable_(drawable), viewport_(LetterboxViewport(drawable)) {}
 

@@ -34,6 +34,9 @@ PixelSize FitAskedWindow(PixelSize asked, PixelSize usable);
 /// The letterboxed viewport of a drawable area, in whole pixels, origin bottom left.
 Rect LetterboxViewport(PixelSize drawable);
 
+/// Drawable pixels per logical pixel in that viewport.
+float LetterboxScale(PixelSize drawable);
+
 /// Maps window points onto the logical screen for one window and drawable size.
 class ScreenMapping {
 public:

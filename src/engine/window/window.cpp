@@ -77,7 +77,6 @@ bool StartVideo(std::string& error) {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (!StartVideo(error)) return nullptr;
-    if (options.beforeCreate) options.beforeCreate();
 
     const PixelSize usable = DesktopUsableSize();
     const PixelSize size = options.size ? FitAskedWindow(*options.size, usable) : FitPortraitWindow(usable);
@@ -86,6 +85,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
                      options.size->width, options.size->height, usable.width, usable.height, size.width,
                      size.height);
     }
+    if (options.beforeCreate) options.beforeCreate(size);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.opengl) flags |= SDL_WINDOW_OPENGL;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -39,9 +39,10 @@ struct WindowOptions {
     std::optional<PixelSize> size;
     /// Made for an OpenGL context.
     bool opengl = true;
-    /// Runs once the video system has started, just before the window is made: where an
-    /// OpenGL context's attributes are set.
-    std::function<void()> beforeCreate;
+    /// Runs once the video system has started and the window's size is settled, just before
+    /// the window is made: where an OpenGL context's attributes are set. `size` is in window
+    /// units, which are the drawable's pixels but on high-density screens.
+    std::function<void(PixelSize size)> beforeCreate;
 };
 
 class Window {

@@ -1,6 +1,7 @@
 #include "engine/window/window_renderer.h"
 
-#include "engine/platform/screen.h"
+#include <utility>
+
 #include "engine/render/gl_context.h"
 #include "engine/ui/text/text_engine.h"
 
@@ -9,7 +10,10 @@ namespace engine {
 std::unique_ptr<WindowRenderer> WindowRenderer::Open(WindowOptions options, RenderSettings settings,
                                                      std::string& error) {
     options.opengl = true;
-    options.beforeCreate = [] { GlContext::SetWindowAttributes(); };
+    options.beforeCreate = [then = std::move(options.beforeCreate)](PixelSize size) {
+        GlContext::SetWindowAttributes();
+        if (then) then(size);
+    };
     std::unique_ptr<WindowRenderer> made(new WindowRenderer());
     made->window_ = Window::Open(options, error);
     if (!made->window_) return nullptr;
@@ -27,7 +31,7 @@ WindowRenderer::~WindowRenderer() = default;
 float WindowRenderer::PixelScale() const {
     int width = 0, height = 0;
     context_->DrawableSize(width, height);
-    return LetterboxViewport({width, height}).height / float(kScreenHeight);
+    return LetterboxScale({width, height});
 }
 
 Rect WindowRenderer::Prepare(World& world, int& width, int& height) {
@@ -35,8 +39,7 @@ Rect WindowRenderer::Prepare(World& world, int& width, int& height) {
     // The mapping follows resizes as events arrive; the drawable is what the driver has now.
     const Rect viewport = LetterboxViewport({width, height});
     // Glyphs are drawn at the window's pixels per logical pixel, to stay sharp at any size.
-    if (TextEngine* text = world.Find<TextEngine>())
-        text->SetRasterScale(viewport.height / float(kScreenHeight));
+    if (TextEngine* text = world.Find<TextEngine>()) text->SetRasterScale(LetterboxScale({width, height}));
     return viewport;
 }
 

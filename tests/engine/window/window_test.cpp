@@ -326,6 +326,18 @@ TEST_F(RealWindow, ASceneIsFirstDrawnAfterItsStart) {
     EXPECT_EQ(drawer_.frames, frames + 1) << "the scene's first frame follows its start";
 }
 
+TEST_F(RealWindow, ALoopTakingOverAWorldOwesTheTimeSinceItsLastStep) {
+    // The game hands the loop a world whose first scene loaded while the window opened: the
+    // steps that the load's time owes run at once, then the scene's first frame.
+    constexpr double kLoadSeconds = 0.2;
+    const double loadBegan = world_->Clock().MonotonicSeconds() - kLoadSeconds;
+    FrameLoop takingOver(*window_, *world_, &drawer_, loadBegan);
+    const int frames = drawer_.frames;
+    ASSERT_TRUE(takingOver.Turn());
+    EXPECT_EQ(takingOver.StepsRun(), StepClock::kMostStepsInARow);
+    EXPECT_EQ(drawer_.frames, frames + 1);
+}
+
 TEST_F(RealWindow, ClosingTheWindowQuits) {
     unsigned long id = std::stoul(windowId_);
     ASSERT_TRUE(display_->RequestClose(id));
@@ -357,10 +369,13 @@ TEST_F(RealWindow, AWindowTallerThanTheScreenOpensInsideIt) {
     options.title = "Too tall";
     options.size = PixelSize{screenHeight * 9 / 8, screenHeight * 2};
     options.opengl = false;
+    std::optional<PixelSize> told;
+    options.beforeCreate = [&told](PixelSize size) { told = size; };
     std::string error;
     const std::unique_ptr<Window> tall = Window::Open(options, error);
     ASSERT_TRUE(tall) << error;
     const PixelSize opened = tall->Mapping().Window();
+    EXPECT_EQ(told, opened) << "what runs before the window is made is told the size it opens at";
     EXPECT_LT(opened.height, screenHeight);
     EXPECT_LT(opened.width, screenWidth);
     EXPECT_NEAR(static_cast<double>(opened.width) / opened.height, 9.0 / 16.0, 0.005);
