@@ -146,6 +146,9 @@ private:
     /// Grades what a camera drew into its target, through a copy beside it.
     void GradeTarget(const RenderTarget& target, const ColorGrade& grade);
     void DrawIcons(World& world);
+    /// Uploads every page of the sprite atlas, also those that nothing on screen draws from
+    /// yet: a scene's first sprites of a page (a monster's health bar) then cost no upload.
+    void UploadSpritePages(World& world);
     void ClearPass(const PassTarget& target, const Camera& camera);
 
     // World (world_pass.cpp)

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/assets/resources.h"
 #include "engine/core/log.h"
+#include "engine/gfx/sprite_atlas.h"
+#include "engine/gfx/texture.h"
 #include "engine/platform/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl_renderer.h"
@@ -471,8 +474,16 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
 void GlRenderer::WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
     governor_.Reset();
     warmingUp_ = true;
+    UploadSpritePages(world);
     DrawFrame(world, targetWidth, targetHeight, viewport);
     warmingUp_ = false;
+}
+
+void GlRenderer::UploadSpritePages(World& world) {
+    Resources* resources = world.Find<Resources>();
+    if (!resources) return;
+    for (const std::shared_ptr<Texture>& page : resources->Shared<SpriteAtlas>().Pages())
+        cache_->Use(page.get());
 }
 
 Image GlRenderer::DrawToImage(World& world, int width, int height, const Rect& viewport) {

@@ -51,7 +51,8 @@ public:
     virtual void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
     /// Draws the world as `DrawFrame` would, into the current framebuffer, for a frame that is
     /// drawn over before it shows: the driver compiles the programs and states that the world's
-    /// drawing needs, textures and meshes upload, pending icons and the still scenery's cache
+    /// drawing needs, textures and meshes upload (every page of the sprite atlas with them, also
+    /// those that nothing shown draws from yet), pending icons and the still scenery's cache
     /// are drawn. The next `DrawFrame` of the same size then does only a frame's usual work.
     /// Multisampling starts again from its first state, as for a new scene, and the warm-up's
     /// time does not count towards turning it off.

@@ -346,7 +346,9 @@ void GlRenderer::DrawShadows(const std::vector<MeshItem>& items, const ViewSetup
 }
 
 void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, FxPart part) {
-    if (registry.Effects().empty()) return;
+    // A warm-up draws the effects' states even with no effect yet, so that the first cast does
+    // not wait for the driver to compile them.
+    if (registry.Effects().empty() && !warmingUp_) return;
     const FxView view{setup.rotation * Vec3::Right(), setup.rotation * Vec3::Up(),
                       setup.rotation * Vec3::Forward(), setup.position};
     // Later orders draw over earlier ones; neighbours sharing a texture share a batch, which
@@ -377,6 +379,21 @@ void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registr
                 effect->DrawFxThrough(fxBatches_[used - 1], view);
                 break;
         }
+    }
+    const bool drewNone = std::all_of(fxBatches_.begin(), fxBatches_.begin() + std::ptrdiff_t(used),
+                                      [](const FxBatch& batch) { return batch.indices.empty(); });
+    if (warmingUp_ && drewNone) {
+        if (used == 0) {
+            if (fxBatches_.empty()) fxBatches_.emplace_back();
+            fxBatches_[0].Clear();
+            // Plain white samples as the shape atlas does: both are square pages of RGBA8,
+            // filtered linearly and clamped.
+            fxBatches_[0].texture = nullptr;
+            used = 1;
+        }
+        // A quad of no area and no colour: it covers no pixel, and would add nothing.
+        const FxVertex blank{view.cameraPosition + view.cameraForward, {0, 0}, 0};
+        fxBatches_[0].AddQuad(blank, blank, blank, blank);
     }
     SetDrawState(true, false, true);
     const bool through = part == FxPart::Through;

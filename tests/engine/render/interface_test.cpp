@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 
+#include "engine/assets/resources.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/sprite_atlas.h"
 #include "engine/render/dev_overlay.h"
 #include "engine/render/render_fixture.h"
 
@@ -100,6 +103,22 @@ TEST_F(Interface, APageKeptOnlyByTheRendererStillDrawsAndGivesItsPixelsBack) {
     EXPECT_EQ(texture.Keeper(), nullptr);
     expectWhole("after its renderer ended");
     EXPECT_GT(Under(DrawTenth(), 300, 100).g, 0.95f) << "drawn by the first renderer again";
+}
+
+// The first frame that shows a sprite of a page that nothing drew from before (a monster's first
+// health bar) uploads nothing when a warm-up went before it: the warm-up uploads every page.
+TEST_F(Interface, AWarmUpUploadsEveryPageOfTheSpriteAtlas) {
+    Image red(4, 4);
+    red.Fill(Color::Rgb(0xFF0000));
+    const std::unique_ptr<Sprite> sprite = world->Get<Resources>().Shared<SpriteAtlas>().Add(red, {}, 1);
+    ASSERT_TRUE(sprite);
+    renderer->WarmUp(*world, 108, 192, {0, 0, 108, 192});
+
+    canvas.list.SetState(&sprite->SourceTexture(), UiShading::Image, false, kWholeScreen);
+    canvas.list.AddRect({0, 0, 400, 200}, sprite->Uv(), kOpaqueWhite);
+    const Image image = DrawTenth();
+    EXPECT_EQ(renderer->LastFrame().uploads, 0);
+    EXPECT_GT(Under(image, 100, 100).r, 0.95f) << "drawn from the page that the warm-up uploaded";
 }
 
 TEST_F(Interface, TextMixesFillOverOutlineByTheirCoverage) {
