@@ -42,6 +42,8 @@ struct RenderTarget {
     bool borrowedColor = false;
     // Whatever is drawn into it is depth tested; a target that is only copied into has none.
     bool depth = true;
+    // The depth and the multisampled buffers are gone until the next `Ensure`.
+    bool drawingReleased = false;
 
     /// (Re)makes the buffers when the size, the samples, the colour texture, the multisampled
     /// colour's format (0: eight bits a channel with alpha) or the depth differ. A multisampled
@@ -52,7 +54,14 @@ struct RenderTarget {
     unsigned DrawBuffer() const { return samples > 1 ? sampledFramebuffer : framebuffer; }
     /// Copies the multisampled pixels of this rectangle into the plain framebuffer.
     void Resolve(int x, int y, int w, int h) const;
+    /// Frees what only drawing into it uses (the depth, the multisampled buffers) and keeps the
+    /// resolved colour, for a target that is drawn seldom and read every frame; the next
+    /// `Ensure` makes them again.
+    void ReleaseDrawing();
     void Release();
+
+private:
+    void MakeDrawingBuffers();
 };
 
 /// Where a camera's pass draws.

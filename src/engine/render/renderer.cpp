@@ -104,8 +104,10 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
     const bool borrowed = colorTexture != 0;
     if (colorFormat == 0) colorFormat = GL_RGBA8;
     if (framebuffer && w == width && h == height && sampleCount == samples && borrowed == borrowedColor &&
-        (!borrowed || colorTexture == color) && colorFormat == sampledFormat && withDepth == depth)
+        (!borrowed || colorTexture == color) && colorFormat == sampledFormat && withDepth == depth) {
+        if (drawingReleased) MakeDrawingBuffers();
         return;
+    }
     Release();
     width = w;
     height = h;
@@ -127,11 +129,17 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    MakeDrawingBuffers();
+}
+
+void RenderTarget::MakeDrawingBuffers() {
+    drawingReleased = false;
     if (samples <= 1) {
         if (!depth) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGenRenderbuffers(1, &depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
         return;
     }
@@ -139,12 +147,12 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
     glGenRenderbuffers(1, &sampledColor);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sampledFormat, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sampledFormat, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
     if (!depth) return;
     glGenRenderbuffers(1, &sampledDepthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledDepthStencil);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               sampledDepthStencil);
 }
@@ -155,6 +163,26 @@ void RenderTarget::Resolve(int x, int y, int w, int h) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::ReleaseDrawing() {
+    if (!framebuffer || drawingReleased) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const GLuint restored = GLuint(bound) == sampledFramebuffer ? framebuffer : GLuint(bound);
+    // A deleted renderbuffer stays attached, and its storage held, in a framebuffer that is
+    // not bound: detach it first.
+    if (depthStencil) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    if (sampledFramebuffer) glDeleteFramebuffers(1, &sampledFramebuffer);
+    const GLuint buffers[] = {depthStencil, sampledColor, sampledDepthStencil};
+    for (GLuint buffer : buffers)
+        if (buffer) glDeleteRenderbuffers(1, &buffer);
+    depthStencil = sampledFramebuffer = sampledColor = sampledDepthStencil = 0;
+    drawingReleased = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, restored);
 }
 
 void RenderTarget::Release() {
@@ -365,6 +393,8 @@ void GlRenderer::DrawIcons(World& world) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pageTarget.framebuffer);
         glBlitFramebuffer(0, 0, kSlot, kSlot, x, y, x + kSlot, y + kSlot, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    // Pictures come seldom, a few at a time: the slot is made again for the next.
+    iconTarget_.Release();
 }
 
 void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
