@@ -154,7 +154,8 @@ private:
     void DrawCameraTargets(World& world, const std::vector<Camera*>& cameras);
     /// Grades what a camera drew into its target, through a copy beside it.
     void GradeTarget(const RenderTarget& target, const ColorGrade& grade);
-    void DrawIcons(World& world);
+    /// Draws the pictures waiting in the icon atlas; false when there were none.
+    bool DrawIcons(World& world);
     void ClearPass(const PassTarget& target, const Camera& camera);
 
     // World (world_pass.cpp)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/freed_memory.h"
 #include "engine/core/log.h"
 #include "engine/platform/camera.h"
 #include "engine/platform/screen.h"
@@ -354,9 +355,9 @@ void GlRenderer::GradeTarget(const RenderTarget& target, const ColorGrade& grade
     Count(6);
 }
 
-void GlRenderer::DrawIcons(World& world) {
+bool GlRenderer::DrawIcons(World& world) {
     IconAtlas* atlas = world.Find<IconAtlas>();
-    if (!atlas || atlas->PendingCount() == 0) return;
+    if (!atlas || atlas->PendingCount() == 0) return false;
     const int samples = settings_.msaaSamples > 1 ? settings_.msaaSamples : 0;
     constexpr int kSlot = IconAtlas::kSlotPixels;
     iconTarget_.Ensure(kSlot, kSlot, samples);
@@ -395,6 +396,7 @@ void GlRenderer::DrawIcons(World& world) {
     }
     // Pictures come seldom, a few at a time: the slot is made again for the next.
     iconTarget_.Release();
+    return true;
 }
 
 void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
@@ -402,6 +404,7 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     stats_ = {};
     ++frame_;
     const int uploadsBefore = cache_->Uploads();
+    const size_t heldBefore = cache_->TextureCount() + cache_->MeshCount();
     for (uint64_t id : cache_->FreeReleased()) {
         auto it = textureTargets_.find(id);
         if (it == textureTargets_.end()) continue;
@@ -412,7 +415,10 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
     glDisable(GL_DITHER);
 
-    DrawIcons(world);
+    // Whether this frame frees large blocks: pixels dropped after their upload, copies and
+    // buffers released.
+    bool freed = cache_->TextureCount() + cache_->MeshCount() < heldBefore;
+    freed = DrawIcons(world) || freed;
     const std::vector<Camera*> cameras = Camera::AllEnabled(world);
     DrawCameraTargets(world, cameras);
 
@@ -452,9 +458,10 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
-    } else {
+    } else if (screenTarget_.framebuffer) {
         // The window's multisampled buffers, four samples a pixel, are not kept while off.
         screenTarget_.Release();
+        freed = true;
     }
     const DrawRegistry* registry = world.Find<DrawRegistry>();
     for (const Camera* camera : cameras) {
@@ -492,10 +499,14 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
         if (frame_ - it->second.usedFrame > 1) {
             it->second.target.Release();
             it = scenery_.erase(it);
+            freed = true;
         } else {
             ++it;
         }
     }
+    // Blocks of megabytes freed amid the heap stay resident until the allocator is told.
+    constexpr size_t kKeptFreeBytes = size_t(4) << 20;
+    if (freed || stats_.uploads > 0 || stats_.sceneryRedraws > 0) ReturnFreedMemory(kKeptFreeBytes);
 }
 
 void GlRenderer::WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
