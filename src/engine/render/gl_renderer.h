@@ -210,6 +210,8 @@ private:
     /// By camera and carrier.
     std::map<std::pair<const Camera*, const Transform*>, SceneryCache> scenery_;
     int frame_ = 0;
+    // A frame freed large blocks: the allocator is told at the next quiet frame.
+    bool returnFreed_ = false;
 
     // Per frame, kept for their capacity.
     std::vector<Mat4> bones_;

@@ -394,8 +394,6 @@ bool GlRenderer::DrawIcons(World& world) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pageTarget.framebuffer);
         glBlitFramebuffer(0, 0, kSlot, kSlot, x, y, x + kSlot, y + kSlot, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    // Pictures come seldom, a few at a time: the slot is made again for the next.
-    iconTarget_.Release();
     return true;
 }
 
@@ -494,6 +492,13 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     if (settings_.adaptiveMsaa) glFinish();
     stats_.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (settings_.adaptiveMsaa && !warmingUp_) governor_.Update(stats_.cpuSeconds);
+    // What only drawing used goes once the frame is drawn: freed amid it, the driver would
+    // first wait for the draws that use it. Pictures come seldom, a few at a time, and a
+    // scenery cache is only copied from until its next redraw.
+    if (iconTarget_.framebuffer) {
+        iconTarget_.Release();
+        freed = true;
+    }
     // Scenery of cameras that are gone.
     for (auto it = scenery_.begin(); it != scenery_.end();) {
         if (frame_ - it->second.usedFrame > 1) {
@@ -501,12 +506,21 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             it = scenery_.erase(it);
             freed = true;
         } else {
+            if (!it->second.target.drawingReleased) freed = true;
+            it->second.target.ReleaseDrawing();
             ++it;
         }
     }
-    // Blocks of megabytes freed amid the heap stay resident until the allocator is told.
+    // Blocks of megabytes freed amid the heap stay resident until the allocator is told. Telling
+    // it walks the heap, so it waits for a frame that uploads and redraws nothing: not a
+    // loading frame, which is slow already.
     constexpr size_t kKeptFreeBytes = size_t(4) << 20;
-    if (freed || stats_.uploads > 0 || stats_.sceneryRedraws > 0) ReturnFreedMemory(kKeptFreeBytes);
+    const bool quiet = stats_.uploads == 0 && stats_.sceneryRedraws == 0;
+    if (freed || !quiet) returnFreed_ = true;
+    if (returnFreed_ && quiet && !freed) {
+        ReturnFreedMemory(kKeptFreeBytes);
+        returnFreed_ = false;
+    }
 }
 
 void GlRenderer::WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) {

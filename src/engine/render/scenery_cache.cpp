@@ -175,8 +175,6 @@ void GlRenderer::RedrawScenery(SceneryCache& cache, const ViewSetup& setup,
     // After the meshes, with the depth test: a prop's shadow is hidden where props stand.
     DrawShadows(still, wide, pass);
     cache.target.Resolve(0, 0, width, height);
-    // Until the next redraw the cache is only copied from.
-    cache.target.ReleaseDrawing();
 
     cache.valid = true;
     cache.orthographicSize = setup.orthographicSize;
