@@ -211,6 +211,8 @@ const std::shared_future<Image>& ProcessAtlasImage() {
 void PrepareShapeAtlas() { ProcessAtlasImage(); }
 
 ShapeAtlas::ShapeAtlas() : texture_(Image(ProcessAtlasImage().get())) {
+    // The process keeps the drawing for the next world; the renderer holds this copy alone.
+    texture_.keepPixels = false;
     constexpr float side = ShapeAtlas::kCellPixels * ShapeAtlas::kCellsPerRow;
     constexpr float inset = 0.5f / side;
     for (int i = 0; i < int(FxCell::Count); ++i) {

@@ -65,8 +65,10 @@ std::unique_ptr<Sprite> SpriteAtlas::Add(Image image, Vec4 border, float pixelsP
     }
     const Rect whole{0, 0, float(image.width), float(image.height)};
     const bool opaque = OpaqueCentreOf(image, border, pixelsPerReference, 0);
-    auto sprite = std::make_unique<Sprite>(std::make_shared<Texture>(std::move(image)), whole, border,
-                                           pixelsPerReference);
+    auto texture = std::make_shared<Texture>(std::move(image));
+    // Drawn only, as the pages are.
+    texture->keepPixels = false;
+    auto sprite = std::make_unique<Sprite>(std::move(texture), whole, border, pixelsPerReference);
     sprite->SetOpaqueCentre(opaque);
     return sprite;
 }

@@ -23,7 +23,9 @@ class Texture;
 
 class SpriteAtlas {
 public:
-    static constexpr int kPagePixels = 2048;
+    /// The driver holds each page whole however little of it is filled, and sprites come in
+    /// the order that windows load them, so rows rarely fill: small pages waste least.
+    static constexpr int kPagePixels = 1024;
     /// Edge pixels repeated on each side of a sprite.
     static constexpr int kGutterPixels = 2;
     /// A picture wider or taller than this keeps a texture of its own; four of the largest

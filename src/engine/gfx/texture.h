@@ -6,10 +6,11 @@
 /// plain CPU objects, so everything above the renderer runs, and is tested, without a GPU.
 ///
 /// A texture whose pixels nothing reads on the CPU after upload (`keepPixels` false: atlas
-/// and glyph pages) is held once: the renderer drops the CPU pixels once it has uploaded them
-/// and becomes their keeper. Pixels copied in later wait as regions, which the keeper uploads
-/// alone. Whoever still asks for `Pixels()` gets them read back from the keeper, and a keeper
-/// that ends (its context goes) reads back all it holds first, so a texture never loses them.
+/// and glyph pages, sprites' own textures) is held once: the renderer drops the CPU pixels
+/// once it has uploaded them and becomes their keeper. Pixels copied in later wait as regions,
+/// which the keeper uploads alone. Whoever still asks for `Pixels()` gets them read back from
+/// the keeper, and a keeper that ends (its context goes) reads back all it holds first, so a
+/// texture never loses them.
 #include <cstdint>
 #include <vector>
 

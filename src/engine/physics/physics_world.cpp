@@ -105,11 +105,26 @@ struct PhysicsBody::Native {
 
 class ContactDispatcher;
 
+namespace {
+
+// The collision library's own pools hold 4096 contact manifolds and as many pair algorithms,
+// about 4 MiB made and written through as the world is made; a fight's pairs of solid bodies
+// number in the hundreds, and a pair past a pool is allocated on its own, the same otherwise.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    constexpr int kPooledPairs = 1024;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
+}
+
+}  // namespace
+
 struct PhysicsWorld::Native {
     explicit Native(PhysicsWorld& owner);
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     std::unique_ptr<ContactDispatcher> dispatcher;
     btDbvtBroadphase broadphase;
     std::unique_ptr<btCollisionWorld> world;

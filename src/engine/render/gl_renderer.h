@@ -42,6 +42,8 @@ struct RenderTarget {
     bool borrowedColor = false;
     // Whatever is drawn into it is depth tested; a target that is only copied into has none.
     bool depth = true;
+    // The depth and the multisampled buffers are gone until the next `Ensure`.
+    bool drawingReleased = false;
 
     /// (Re)makes the buffers when the size, the samples, the colour texture, the multisampled
     /// colour's format (0: eight bits a channel with alpha) or the depth differ. A multisampled
@@ -52,7 +54,14 @@ struct RenderTarget {
     unsigned DrawBuffer() const { return samples > 1 ? sampledFramebuffer : framebuffer; }
     /// Copies the multisampled pixels of this rectangle into the plain framebuffer.
     void Resolve(int x, int y, int w, int h) const;
+    /// Frees what only drawing into it uses (the depth, the multisampled buffers) and keeps the
+    /// resolved colour, for a target that is drawn seldom and read every frame; the next
+    /// `Ensure` makes them again.
+    void ReleaseDrawing();
     void Release();
+
+private:
+    void MakeDrawingBuffers();
 };
 
 /// Where a camera's pass draws.
@@ -145,7 +154,8 @@ private:
     void DrawCameraTargets(World& world, const std::vector<Camera*>& cameras);
     /// Grades what a camera drew into its target, through a copy beside it.
     void GradeTarget(const RenderTarget& target, const ColorGrade& grade);
-    void DrawIcons(World& world);
+    /// Draws the pictures waiting in the icon atlas; false when there were none.
+    bool DrawIcons(World& world);
     /// Uploads every page of the sprite atlas, also those that nothing on screen draws from
     /// yet: a scene's first sprites of a page (a monster's health bar) then cost no upload.
     void UploadSpritePages(World& world);
@@ -203,6 +213,8 @@ private:
     /// By camera and carrier.
     std::map<std::pair<const Camera*, const Transform*>, SceneryCache> scenery_;
     int frame_ = 0;
+    // A frame freed large blocks: the allocator is told at the next quiet frame.
+    bool returnFreed_ = false;
 
     // Per frame, kept for their capacity.
     std::vector<Mat4> bones_;

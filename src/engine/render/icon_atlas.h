@@ -28,7 +28,9 @@ struct IconView {
 
 class IconAtlas final : public Service {
 public:
-    static constexpr int kPagePixels = 1536;
+    /// Sixteen slots a page: a scene shows a few pictures of models, and the driver holds each
+    /// page whole.
+    static constexpr int kPagePixels = 768;
     static constexpr int kSlotPixels = 192;
     static constexpr int kSlotsPerRow = kPagePixels / kSlotPixels;
 

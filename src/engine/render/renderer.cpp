@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/assets/resources.h"
+#include "engine/core/freed_memory.h"
 #include "engine/core/log.h"
 #include "engine/gfx/sprite_atlas.h"
 #include "engine/gfx/texture.h"
@@ -107,8 +108,10 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
     const bool borrowed = colorTexture != 0;
     if (colorFormat == 0) colorFormat = GL_RGBA8;
     if (framebuffer && w == width && h == height && sampleCount == samples && borrowed == borrowedColor &&
-        (!borrowed || colorTexture == color) && colorFormat == sampledFormat && withDepth == depth)
+        (!borrowed || colorTexture == color) && colorFormat == sampledFormat && withDepth == depth) {
+        if (drawingReleased) MakeDrawingBuffers();
         return;
+    }
     Release();
     width = w;
     height = h;
@@ -130,11 +133,17 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    MakeDrawingBuffers();
+}
+
+void RenderTarget::MakeDrawingBuffers() {
+    drawingReleased = false;
     if (samples <= 1) {
         if (!depth) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGenRenderbuffers(1, &depthStencil);
         glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
         return;
     }
@@ -142,12 +151,12 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
     glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer);
     glGenRenderbuffers(1, &sampledColor);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sampledFormat, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, sampledFormat, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sampledColor);
     if (!depth) return;
     glGenRenderbuffers(1, &sampledDepthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, sampledDepthStencil);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               sampledDepthStencil);
 }
@@ -158,6 +167,26 @@ void RenderTarget::Resolve(int x, int y, int w, int h) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(x, y, x + w, y + h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::ReleaseDrawing() {
+    if (!framebuffer || drawingReleased) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const GLuint restored = GLuint(bound) == sampledFramebuffer ? framebuffer : GLuint(bound);
+    // A deleted renderbuffer stays attached, and its storage held, in a framebuffer that is
+    // not bound: detach it first.
+    if (depthStencil) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
+    if (sampledFramebuffer) glDeleteFramebuffers(1, &sampledFramebuffer);
+    const GLuint buffers[] = {depthStencil, sampledColor, sampledDepthStencil};
+    for (GLuint buffer : buffers)
+        if (buffer) glDeleteRenderbuffers(1, &buffer);
+    depthStencil = sampledFramebuffer = sampledColor = sampledDepthStencil = 0;
+    drawingReleased = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, restored);
 }
 
 void RenderTarget::Release() {
@@ -329,9 +358,9 @@ void GlRenderer::GradeTarget(const RenderTarget& target, const ColorGrade& grade
     Count(6);
 }
 
-void GlRenderer::DrawIcons(World& world) {
+bool GlRenderer::DrawIcons(World& world) {
     IconAtlas* atlas = world.Find<IconAtlas>();
-    if (!atlas || atlas->PendingCount() == 0) return;
+    if (!atlas || atlas->PendingCount() == 0) return false;
     const int samples = settings_.msaaSamples > 1 ? settings_.msaaSamples : 0;
     constexpr int kSlot = IconAtlas::kSlotPixels;
     iconTarget_.Ensure(kSlot, kSlot, samples);
@@ -368,6 +397,7 @@ void GlRenderer::DrawIcons(World& world) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pageTarget.framebuffer);
         glBlitFramebuffer(0, 0, kSlot, kSlot, x, y, x + kSlot, y + kSlot, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
+    return true;
 }
 
 void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) {
@@ -375,6 +405,7 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     stats_ = {};
     ++frame_;
     const int uploadsBefore = cache_->Uploads();
+    const size_t heldBefore = cache_->TextureCount() + cache_->MeshCount();
     for (uint64_t id : cache_->FreeReleased()) {
         auto it = textureTargets_.find(id);
         if (it == textureTargets_.end()) continue;
@@ -385,7 +416,10 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
     glDisable(GL_DITHER);
 
-    DrawIcons(world);
+    // Whether this frame frees large blocks: pixels dropped after their upload, copies and
+    // buffers released.
+    bool freed = cache_->TextureCount() + cache_->MeshCount() < heldBefore;
+    freed = DrawIcons(world) || freed;
     const std::vector<Camera*> cameras = Camera::AllEnabled(world);
     DrawCameraTargets(world, cameras);
 
@@ -425,9 +459,10 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             glBindFramebuffer(GL_FRAMEBUFFER, worldBuffer);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         }
-    } else {
+    } else if (screenTarget_.framebuffer) {
         // The window's multisampled buffers, four samples a pixel, are not kept while off.
         screenTarget_.Release();
+        freed = true;
     }
     const DrawRegistry* registry = world.Find<DrawRegistry>();
     for (const Camera* camera : cameras) {
@@ -460,14 +495,34 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     if (settings_.adaptiveMsaa) glFinish();
     stats_.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (settings_.adaptiveMsaa && !warmingUp_) governor_.Update(stats_.cpuSeconds);
+    // What only drawing used goes once the frame is drawn: freed amid it, the driver would
+    // first wait for the draws that use it. Pictures come seldom, a few at a time, and a
+    // scenery cache is only copied from until its next redraw.
+    if (iconTarget_.framebuffer) {
+        iconTarget_.Release();
+        freed = true;
+    }
     // Scenery of cameras that are gone.
     for (auto it = scenery_.begin(); it != scenery_.end();) {
         if (frame_ - it->second.usedFrame > 1) {
             it->second.target.Release();
             it = scenery_.erase(it);
+            freed = true;
         } else {
+            if (!it->second.target.drawingReleased) freed = true;
+            it->second.target.ReleaseDrawing();
             ++it;
         }
+    }
+    // Blocks of megabytes freed amid the heap stay resident until the allocator is told. Telling
+    // it walks the heap, so it waits for a frame that uploads and redraws nothing: not a
+    // loading frame, which is slow already.
+    constexpr size_t kKeptFreeBytes = size_t(4) << 20;
+    const bool quiet = stats_.uploads == 0 && stats_.sceneryRedraws == 0;
+    if (freed || !quiet) returnFreed_ = true;
+    if (returnFreed_ && quiet && !freed) {
+        ReturnFreedMemory(kKeptFreeBytes);
+        returnFreed_ = false;
     }
 }
 

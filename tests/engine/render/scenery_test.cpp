@@ -90,6 +90,32 @@ TEST_F(Scenery, ChangingAStillMeshDrawsTheCacheAgain) {
     EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "zoomed";
 }
 
+TEST_F(Scenery, ACacheDrawnAgainHidesWhatStandsBehindAsItsFirstDrawingDid) {
+    // A still post and a still bar through it, each standing out of the other towards the
+    // camera somewhere: only the depth test draws them right, in whatever order they are drawn.
+    Mesh postMesh = MakeBox({0.3f, 1.0f, 0.15f}, Color::Rgb(0xE0A030), {0, 1.0f, 0});
+    Mesh barMesh = MakeBox({0.9f, 0.15f, 0.3f}, Color::Rgb(0x3060E0), {0, 1.0f, 0});
+    Model pieces[2];
+    pieces[0].mesh = &postMesh;
+    pieces[1].mesh = &barMesh;
+    for (Model& piece : pieces) {
+        piece.pose = Mat4::TRS({0.6f, 0, -1.0f}, Quat::Identity(), Vec3::One());
+        piece.still = true;
+        world->Get<DrawRegistry>().Add(piece);
+    }
+    const Image first = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1);
+    tiles[3].pose = Mat4::TRS({10, 0, 10}, Quat::Identity(), Vec3::One());
+    Frame();
+    tiles[3].pose = Mat4::TRS({0.75f, 0, -3.75f}, Quat::Identity(), Vec3::One());
+    const Image again = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "drawn a third time";
+    Keep(again, "scenery_drawn_again");
+    EXPECT_EQ(MeanDifference(first, again), 0.0);
+    renderer->Settings().cacheScenery = false;
+    EXPECT_LT(MeanDifference(again, Frame()), 1.5) << "as drawing it live shows it";
+}
+
 // A row of still posts carried about as one piece, beside the fixed tiles.
 class CarriedScenery : public Scenery {
 protected:

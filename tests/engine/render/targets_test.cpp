@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/gfx/sprite.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/icon_atlas.h"
 #include "engine/render/msaa_governor.h"
 #include "engine/render/render_fixture.h"
@@ -136,6 +137,55 @@ TEST_F(RenderTest, IconsAreDrawnIntoTheirAtlasSlotOnTheNextFrame) {
             inked += c.r > 0.15f && c.r < 0.4f && c.b > 0.1f && c.g < 0.2f;
         }
     EXPECT_GT(inked, 40) << "icons are outlined too";
+}
+
+TEST_F(RenderTest, IconsAskedForAfterTheFirstAreDrawnIntoTheirSlotsToo) {
+    IconAtlas& atlas = world->Get<IconAtlas>();
+    Mesh box = MakeBox({0.5f, 0.8f, 0.3f}, kPink);
+    Model model;
+    model.mesh = &box;
+    Canvas canvas;
+    world->Get<DrawRegistry>().Add(canvas);
+    ShowSprite(canvas, *atlas.Icon("early", model));
+    const Image early = Draw(180, 320);
+    // A later frame asks for one more, once the first pictures are long drawn.
+    Draw(180, 320);
+    canvas.list = {};
+    ShowSprite(canvas, *atlas.Icon("late", model));
+    const Image late = Draw(180, 320);
+    EXPECT_EQ(atlas.PendingCount(), 0u);
+    EXPECT_GT(At(late, 90, 160).r, 0.7f) << "the late picture is drawn";
+    EXPECT_LT(MeanDifference(early, late), 0.01) << "as the early one was";
+}
+
+// A target drawn into seldom and read every frame keeps its colour alone in between.
+TEST_F(RenderTest, ATargetLetsGoOfItsDrawingBuffersAndMakesThemAgainWhenDrawnInto) {
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        RenderTarget target;
+        target.Ensure(64, 32, samples);
+        const unsigned color = target.color;
+        EXPECT_NE(samples > 1 ? target.sampledDepthStencil : target.depthStencil, 0u);
+        target.ReleaseDrawing();
+        EXPECT_EQ(target.depthStencil, 0u);
+        EXPECT_EQ(target.sampledFramebuffer, 0u);
+        EXPECT_EQ(target.sampledColor, 0u);
+        EXPECT_EQ(target.sampledDepthStencil, 0u);
+        EXPECT_EQ(target.color, color) << "the colour stays";
+        EXPECT_EQ(target.DrawBuffer(), samples > 1 ? 0u : target.framebuffer);
+
+        target.Ensure(64, 32, samples);
+        EXPECT_EQ(target.color, color) << "and is not made again";
+        EXPECT_NE(samples > 1 ? target.sampledDepthStencil : target.depthStencil, 0u);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.DrawBuffer());
+        EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), GLenum(GL_FRAMEBUFFER_COMPLETE));
+        GLint depthBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+        EXPECT_GT(depthBits, 0) << "drawn into with a depth again";
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        target.Release();
+    }
 }
 
 TEST(MsaaGovernor, DropsWhenLateAndComesBackWhenQuick) {
