@@ -105,6 +105,34 @@ struct PhysicsBody::Native {
 
 class ContactDispatcher;
 
+// Keeps out of the broad phase's pairs those that no contact step can report: neither body a
+// trigger, neither wanting contacts, or both of one owner. Crowds of trigger volumes that hear
+// nothing of each other then cost the contact step nothing. What a pair's answer reads changes
+// only through `SetTrigger` and the step's reading of `WantsContacts`, which pair the body again
+// when its answer turns to yes (`PhysicsWorld::Repair`); layers and liveness, which change
+// freely, are left to the contact step.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        // The library's own group test, which this filter replaces.
+        if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+            !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
+            return false;
+        return PhysicsWorld::PairCanReport(*BodyOf(proxy0), *BodyOf(proxy1));
+    }
+};
+
+// Adds the pairs of one proxy with every leaf of a tree that its box meets, as the broad phase
+// does for a proxy that moved.
+struct PairRepair final : btDbvt::ICollide {
+    btDbvtProxy* self = nullptr;
+    btOverlappingPairCache* cache = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+        auto* other = static_cast<btDbvtProxy*>(leaf->data);
+        if (other != self) cache->addOverlappingPair(self, other);
+    }
+};
+
 struct PhysicsWorld::Native {
     explicit Native(PhysicsWorld& owner);
 
@@ -112,6 +140,7 @@ struct PhysicsWorld::Native {
     btDefaultCollisionConfiguration configuration;
     std::unique_ptr<ContactDispatcher> dispatcher;
     btDbvtBroadphase broadphase;
+    PairFilter pairFilter;
     std::unique_ptr<btCollisionWorld> world;
     btManifoldArray manifolds;
 
@@ -143,6 +172,7 @@ public:
 
 PhysicsWorld::Native::Native(PhysicsWorld& owner_) : owner(owner_) {
     dispatcher = std::make_unique<ContactDispatcher>(&configuration, *this);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     world = std::make_unique<btCollisionWorld>(dispatcher.get(), &broadphase, &configuration);
     // Poses change only through the bodies, which update their boxes themselves.
     world->setForceUpdateAllAabbs(false);
@@ -310,6 +340,7 @@ void PhysicsBody::SetTrigger(bool trigger) {
     std::vector<PhysicsBody*>& solids = world_->native_->solids;
     if (trigger) {
         std::erase(solids, this);
+        world_->Repair(*this);
     } else {
         solids.push_back(this);
     }
@@ -419,13 +450,27 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return MaskHasLayer(ignore_[a], b);
 }
 
-bool PhysicsWorld::PairWanted(const PhysicsBody& a, const PhysicsBody& b) const {
+bool PhysicsWorld::PairCanReport(const PhysicsBody& a, const PhysicsBody& b) {
     if (!a.trigger_ && !b.trigger_) return false;
     if (!a.wantsContacts_ && !b.wantsContacts_) return false;
+    return !a.links_.owner || a.links_.owner != b.links_.owner;
+}
+
+bool PhysicsWorld::PairWanted(const PhysicsBody& a, const PhysicsBody& b) const {
+    if (!PairCanReport(a, b)) return false;
     if (MaskHasLayer(ignore_[a.layer_], b.layer_)) return false;
-    if (a.links_.owner && (a.links_.owner == b.links_.owner || !a.links_.owner->IsLive())) return false;
+    if (a.links_.owner && !a.links_.owner->IsLive()) return false;
     if (b.links_.owner && !b.links_.owner->IsLive()) return false;
     return true;
+}
+
+void PhysicsWorld::Repair(PhysicsBody& body) {
+    if (!body.inWorld_) return;
+    PairRepair repair;
+    repair.self = static_cast<btDbvtProxy*>(body.native_->object.getBroadphaseHandle());
+    repair.cache = native_->broadphase.getOverlappingPairCache();
+    if (!repair.self) return;
+    for (btDbvt& tree : native_->broadphase.m_sets) tree.collideTV(tree.m_root, repair.self->leaf->volume, repair);
 }
 
 bool PhysicsWorld::Usable(const PhysicsBody* body, uint32_t serial) const {
@@ -463,7 +508,11 @@ void PhysicsWorld::CollectContacts() {
     FreeRemoved();
     SyncBodies();
     for (const auto& slot : slots_) {
-        if (slot) slot->wantsContacts_ = !slot->links_.owner || slot->links_.owner->WantsContacts();
+        if (!slot) continue;
+        const bool wants = !slot->links_.owner || slot->links_.owner->WantsContacts();
+        if (wants == slot->wantsContacts_) continue;
+        slot->wantsContacts_ = wants;
+        if (wants) Repair(*slot);
     }
 
     found_.clear();

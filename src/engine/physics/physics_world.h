@@ -210,6 +210,7 @@ public:
 private:
     friend class PhysicsBody;
     friend class ContactDispatcher;
+    friend class PairFilter;
     struct Native;
     struct PairState {
         uint64_t key;
@@ -220,7 +221,13 @@ private:
     void Insert(PhysicsBody& body);
     void Withdraw(PhysicsBody& body);
     void ForgetPairs(const PhysicsBody& body);
+    /// Whether a contact step could ever report the pair, by what changes only through
+    /// `SetTrigger` and the step's reading of `WantsContacts`; the broad phase keeps no others.
+    static bool PairCanReport(const PhysicsBody& a, const PhysicsBody& b);
     bool PairWanted(const PhysicsBody& a, const PhysicsBody& b) const;
+    /// Pairs the body again with what its box meets, after `PairCanReport` may have turned to
+    /// yes for pairs that the broad phase left out.
+    void Repair(PhysicsBody& body);
     bool Usable(const PhysicsBody* body, uint32_t serial) const;
     float RayLength(Vec3 origin, float maxDistance) const;
     void CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, bool all,

@@ -44,6 +44,39 @@ TEST_F(Contacts, OnlyPairsWithATriggerReport) {
     EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Exit, "b", "a"}), events.end());
 }
 
+TEST_F(Contacts, APairThatCouldNotReportEntersWhenItCanWithoutAMove) {
+    // The pair is first made to overlap while it cannot report (no trigger, or nobody hears),
+    // so that it is not among the broad phase's pairs; then it can, with nothing moving.
+    const struct {
+        const char* name;
+        bool trigger;
+        bool wants;
+        void (*makeReportable)(engine::PhysicsBody& a, test::NamedOwner& owner);
+    } cases[] = {
+        {"one side starts to hear", true, false,
+         [](engine::PhysicsBody&, test::NamedOwner& owner) { owner.wants = true; }},
+        {"one side turns trigger", false, true,
+         [](engine::PhysicsBody& a, test::NamedOwner&) { a.SetTrigger(true); }},
+    };
+    for (const auto& c : cases) {
+        auto& a = Add(std::string("a ") + c.name, test::Ball(), {0, 0, 0}, c.trigger);
+        auto& b = Add(std::string("b ") + c.name, test::Ball(), {20, 0, 0}, c.trigger);
+        OwnerOf(a).wants = OwnerOf(b).wants = c.wants;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Step().empty()) << c.name;
+        MoveTo(b, {0.5f, 0, 0});
+        EXPECT_TRUE(Step().empty()) << c.name;
+        c.makeReportable(a, OwnerOf(a));
+        EXPECT_EQ(Step(), (std::vector<Recorded>{{Enter, OwnerOf(a).name, OwnerOf(b).name},
+                                                 {Enter, OwnerOf(b).name, OwnerOf(a).name}}))
+            << c.name;
+        EXPECT_EQ(Step(), (std::vector<Recorded>{{Stay, OwnerOf(a).name, OwnerOf(b).name},
+                                                 {Stay, OwnerOf(b).name, OwnerOf(a).name}}))
+            << c.name;
+        world.DestroyBody(a);
+        world.DestroyBody(b);
+    }
+}
+
 TEST_F(Contacts, SwitchingOnInsideGivesEnterAndSwitchingOffGivesNothing) {
     Add("hero", test::Fighter(), {0, 0, 0});
     auto& volume = Add("fire", test::UnitBox(), {0, 1, 0}, true);
