@@ -470,7 +470,8 @@ void PhysicsWorld::Repair(PhysicsBody& body) {
     repair.self = static_cast<btDbvtProxy*>(body.native_->object.getBroadphaseHandle());
     repair.cache = native_->broadphase.getOverlappingPairCache();
     if (!repair.self) return;
-    for (btDbvt& tree : native_->broadphase.m_sets) tree.collideTV(tree.m_root, repair.self->leaf->volume, repair);
+    for (btDbvt& tree : native_->broadphase.m_sets)
+        tree.collideTV(tree.m_root, repair.self->leaf->volume, repair);
 }
 
 bool PhysicsWorld::Usable(const PhysicsBody* body, uint32_t serial) const {

@@ -104,7 +104,8 @@ TEST_F(Contacts, ACrowdThatMovesAndChangesHearsWhatItsGeometryGives) {
         const float z = place(random);
         const float radius = size(random);
         const bool trigger = chance(random) < 7;
-        balls.push_back({&Add("ball" + std::to_string(i), test::Ball(radius), {x, 0, z}, trigger), {x, 0, z}, radius});
+        balls.push_back(
+            {&Add("ball" + std::to_string(i), test::Ball(radius), {x, 0, z}, trigger), {x, 0, z}, radius});
         OwnerOf(*balls.back().body).wants = chance(random) < 3;
     }
     // The pairs the rules report now, as indices in creation order.
@@ -116,7 +117,8 @@ TEST_F(Contacts, ACrowdThatMovesAndChangesHearsWhatItsGeometryGives) {
                 const bool trigger = a.body->IsTrigger() || b.body->IsTrigger();
                 const bool heard = OwnerOf(*a.body).wants || OwnerOf(*b.body).wants;
                 const float reach = a.radius + b.radius;
-                if (trigger && heard && (a.at - b.at).SqrMagnitude() <= reach * reach) pairs.push_back({i, j});
+                if (trigger && heard && (a.at - b.at).SqrMagnitude() <= reach * reach)
+                    pairs.push_back({i, j});
             }
         }
         return pairs;
