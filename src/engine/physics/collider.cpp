@@ -100,6 +100,8 @@ void Collider::DeliverContact(ContactKind kind, PhysicsBody& self, PhysicsBody& 
     // Index, not iterator: a handler may add components to this object.
     const auto& components = GameObject().Components();
     for (size_t i = 0; i < components.size(); ++i) {
+        // A type that keeps the three handlers as they are does nothing with the contact.
+        if (!components[i]->HandlesContacts()) continue;
         // Keep the component while it runs: a handler may remove it.
         const std::shared_ptr<Component> component = components[i];
         if (!component->IsAlive() || !component->Enabled()) continue;

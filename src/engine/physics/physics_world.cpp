@@ -101,6 +101,10 @@ struct PhysicsBody::Native {
     ShapeType builtType = ShapeType::Box;
     CapsuleAxis builtAxis = CapsuleAxis::Y;
     const CollisionMesh* builtMesh = nullptr;
+    // The body's leaf among the still bodies, while its box has not changed since the contact
+    // step in which it entered the world.
+    btDbvtNode* stillLeaf = nullptr;
+    uint64_t enteredStep = 0;
 };
 
 class ContactDispatcher;
@@ -120,6 +124,34 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 
 }  // namespace
 
+// Keeps out of the broad phase's pairs those that no contact step can report: neither body a
+// trigger, neither wanting contacts, or both of one owner. Crowds of trigger volumes that hear
+// nothing of each other then cost the contact step nothing. What a pair's answer reads changes
+// only through `SetTrigger` and the step's reading of `WantsContacts`, which pair the body again
+// when its answer turns to yes (`PhysicsWorld::Repair`); layers and liveness, which change
+// freely, are left to the contact step.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+        // The library's own group test, which this filter replaces.
+        if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+            !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
+            return false;
+        return PhysicsWorld::PairCanReport(*BodyOf(proxy0), *BodyOf(proxy1));
+    }
+};
+
+// Adds the pairs of one proxy with every leaf of a tree that its box meets, as the broad phase
+// does for a proxy that moved.
+struct PairRepair final : btDbvt::ICollide {
+    btDbvtProxy* self = nullptr;
+    btOverlappingPairCache* cache = nullptr;
+    void Process(const btDbvtNode* leaf) override {
+        auto* other = static_cast<btDbvtProxy*>(leaf->data);
+        if (other != self) cache->addOverlappingPair(self, other);
+    }
+};
+
 struct PhysicsWorld::Native {
     explicit Native(PhysicsWorld& owner);
 
@@ -127,6 +159,7 @@ struct PhysicsWorld::Native {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     std::unique_ptr<ContactDispatcher> dispatcher;
     btDbvtBroadphase broadphase;
+    PairFilter pairFilter;
     std::unique_ptr<btCollisionWorld> world;
     btManifoldArray manifolds;
 
@@ -139,6 +172,15 @@ struct PhysicsWorld::Native {
     // The bodies that are not triggers, in no order: a push out of solid bodies walks these
     // alone, and a crowd of trigger volumes round it costs it nothing.
     std::vector<PhysicsBody*> solids;
+    // The bodies whose boxes have not changed since the contact step in which they entered the
+    // world (where they were placed), with those boxes, and by layer the number of bodies in the
+    // world that have moved. A ray whose layers hold only still bodies walks these alone: a
+    // crowd round it costs it nothing.
+    btDbvt still;
+    int movers[kLayerCount] = {};
+    uint64_t contactSteps = 0;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
+    std::vector<btCollisionObject*> rayCandidates;
 };
 
 class ContactDispatcher final : public btCollisionDispatcher {
@@ -158,6 +200,7 @@ public:
 
 PhysicsWorld::Native::Native(PhysicsWorld& owner_) : owner(owner_) {
     dispatcher = std::make_unique<ContactDispatcher>(&configuration, *this);
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     world = std::make_unique<btCollisionWorld>(dispatcher.get(), &broadphase, &configuration);
     // Poses change only through the bodies, which update their boxes themselves.
     world->setForceUpdateAllAabbs(false);
@@ -292,7 +335,10 @@ void PhysicsBody::Place() {
         }
     }
     n.object.setWorldTransform(ToBt(placed_.center, placed_.rotation));
-    if (inWorld_) world_->native_->world->updateSingleAabb(&n.object);
+    if (inWorld_) {
+        world_->native_->world->updateSingleAabb(&n.object);
+        world_->Moved(*this);
+    }
 }
 
 void PhysicsBody::Sync() {
@@ -315,6 +361,10 @@ void PhysicsBody::SetLayer(int layer) {
         log::Error("physics: layer {} is outside 0..31", layer);
         return;
     }
+    if (inWorld_ && !native_->stillLeaf) {
+        --world_->native_->movers[layer_];
+        ++world_->native_->movers[layer];
+    }
     layer_ = layer;
 }
 
@@ -325,6 +375,7 @@ void PhysicsBody::SetTrigger(bool trigger) {
     std::vector<PhysicsBody*>& solids = world_->native_->solids;
     if (trigger) {
         std::erase(solids, this);
+        world_->Repair(*this);
     } else {
         solids.push_back(this);
     }
@@ -400,15 +451,45 @@ void PhysicsWorld::FreeRemoved() {
 
 void PhysicsWorld::Insert(PhysicsBody& body) {
     if (body.inWorld_ || body.removed_ || !body.enabled_) return;
-    native_->world->addCollisionObject(&body.native_->object, btBroadphaseProxy::DefaultFilter,
+    btCollisionObject& object = body.native_->object;
+    native_->world->addCollisionObject(&object, btBroadphaseProxy::DefaultFilter,
                                        btBroadphaseProxy::AllFilter);
     body.inWorld_ = true;
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        body.native_->stillLeaf =
+            native_->still.insert(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax), &object);
+        body.native_->enteredStep = native_->contactSteps;
+    } else {
+        ++native_->movers[body.layer_];
+    }
 }
 
 void PhysicsWorld::Withdraw(PhysicsBody& body) {
     if (!body.inWorld_) return;
     native_->world->removeCollisionObject(&body.native_->object);
     body.inWorld_ = false;
+    if (body.native_->stillLeaf) {
+        native_->still.remove(body.native_->stillLeaf);
+        body.native_->stillLeaf = nullptr;
+    } else {
+        --native_->movers[body.layer_];
+    }
+}
+
+void PhysicsWorld::Moved(PhysicsBody& body) {
+    PhysicsBody::Native& b = *body.native_;
+    if (!b.stillLeaf) return;
+    const btBroadphaseProxy* proxy = b.object.getBroadphaseHandle();
+    btDbvtVolume box = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    if (!NotEqual(box, b.stillLeaf->volume)) return;
+    // Placed in the step it entered: still where it stays from now on.
+    if (b.enteredStep == native_->contactSteps) {
+        native_->still.update(b.stillLeaf, box);
+        return;
+    }
+    native_->still.remove(b.stillLeaf);
+    b.stillLeaf = nullptr;
+    ++native_->movers[body.layer_];
 }
 
 void PhysicsWorld::ForgetPairs(const PhysicsBody& body) {
@@ -434,13 +515,28 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return MaskHasLayer(ignore_[a], b);
 }
 
-bool PhysicsWorld::PairWanted(const PhysicsBody& a, const PhysicsBody& b) const {
+bool PhysicsWorld::PairCanReport(const PhysicsBody& a, const PhysicsBody& b) {
     if (!a.trigger_ && !b.trigger_) return false;
     if (!a.wantsContacts_ && !b.wantsContacts_) return false;
+    return !a.links_.owner || a.links_.owner != b.links_.owner;
+}
+
+bool PhysicsWorld::PairWanted(const PhysicsBody& a, const PhysicsBody& b) const {
+    if (!PairCanReport(a, b)) return false;
     if (MaskHasLayer(ignore_[a.layer_], b.layer_)) return false;
-    if (a.links_.owner && (a.links_.owner == b.links_.owner || !a.links_.owner->IsLive())) return false;
+    if (a.links_.owner && !a.links_.owner->IsLive()) return false;
     if (b.links_.owner && !b.links_.owner->IsLive()) return false;
     return true;
+}
+
+void PhysicsWorld::Repair(PhysicsBody& body) {
+    if (!body.inWorld_) return;
+    PairRepair repair;
+    repair.self = static_cast<btDbvtProxy*>(body.native_->object.getBroadphaseHandle());
+    repair.cache = native_->broadphase.getOverlappingPairCache();
+    if (!repair.self) return;
+    for (btDbvt& tree : native_->broadphase.m_sets)
+        tree.collideTV(tree.m_root, repair.self->leaf->volume, repair);
 }
 
 bool PhysicsWorld::Usable(const PhysicsBody* body, uint32_t serial) const {
@@ -477,8 +573,13 @@ void PhysicsWorld::CollectContacts() {
     if (dispatchDepth_ > 0) return;
     FreeRemoved();
     SyncBodies();
+    ++native_->contactSteps;
     for (const auto& slot : slots_) {
-        if (slot) slot->wantsContacts_ = !slot->links_.owner || slot->links_.owner->WantsContacts();
+        if (!slot) continue;
+        const bool wants = !slot->links_.owner || slot->links_.owner->WantsContacts();
+        if (wants == slot->wantsContacts_) continue;
+        slot->wantsContacts_ = wants;
+        if (wants) Repair(*slot);
     }
 
     found_.clear();
@@ -666,6 +767,72 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     }
 };
 
+// Whether the broad phase's ray walk meets `a` before `b`, when it meets both: the dynamic tree
+// is walked before the fixed one, each depth first, the second child first.
+bool WalkedBefore(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto* proxyA = static_cast<const btDbvtProxy*>(a->getBroadphaseHandle());
+    const auto* proxyB = static_cast<const btDbvtProxy*>(b->getBroadphaseHandle());
+    const bool fixedA = proxyA->stage == btDbvtBroadphase::STAGECOUNT;
+    const bool fixedB = proxyB->stage == btDbvtBroadphase::STAGECOUNT;
+    if (fixedA != fixedB) return fixedB;
+    auto depth = [](const btDbvtNode* node) {
+        int d = 0;
+        for (; node->parent; node = node->parent) ++d;
+        return d;
+    };
+    const btDbvtNode* x = proxyA->leaf;
+    const btDbvtNode* y = proxyB->leaf;
+    int dx = depth(x), dy = depth(y);
+    // Both are lifted to the children of their lowest common ancestor.
+    for (; dx > dy; --dx) x = x->parent;
+    for (; dy > dx; --dy) y = y->parent;
+    if (x == y) return false;
+    while (x->parent != y->parent) {
+        x = x->parent;
+        y = y->parent;
+    }
+    return x->parent->childs[1] == x;
+}
+
+// The broad phase's ray walk over the tree of the still bodies alone: their boxes, which those of
+// the broad phase hold, tested the same way, and the bodies met then taken in the order in which
+// that walk meets them, so that the hits and their order are the same.
+void RayAmongStill(const btDbvt& still, btAlignedObjectArray<const btDbvtNode*>& stack,
+                   std::vector<btCollisionObject*>& candidates, const btVector3& from, const btVector3& to,
+                   btCollisionWorld::RayResultCallback& collector) {
+    struct Gather final : btDbvt::ICollide {
+        std::vector<btCollisionObject*>* out = nullptr;
+        void Process(const btDbvtNode* leaf) override {
+            out->push_back(static_cast<btCollisionObject*>(leaf->data));
+        }
+    };
+    btVector3 direction = to - from;
+    direction.normalize();
+    btVector3 inverse;
+    unsigned int signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+        signs[i] = inverse[i] < 0;
+    }
+    candidates.clear();
+    Gather gather;
+    gather.out = &candidates;
+    still.rayTestInternal(still.m_root, from, to, inverse, signs, direction.dot(to - from),
+                          btVector3(0, 0, 0), btVector3(0, 0, 0), stack, gather);
+    std::sort(candidates.begin(), candidates.end(), WalkedBefore);
+    btTransform fromTransform, toTransform;
+    fromTransform.setIdentity();
+    fromTransform.setOrigin(from);
+    toTransform.setIdentity();
+    toTransform.setOrigin(to);
+    for (btCollisionObject* object : candidates) {
+        if (collector.m_closestHitFraction == btScalar(0)) break;
+        if (collector.needsCollision(object->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), collector);
+    }
+}
+
 // Nearest first; for many hits on one body (triangles of a mesh) only the nearest stays.
 void SortHits(std::vector<RaycastHit>& hits) {
     std::stable_sort(hits.begin(), hits.end(),
@@ -707,8 +874,22 @@ void PhysicsWorld::CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint3
     collector.mask = layerMask;
     collector.all = all;
     collector.out = &out;
-    native_->world->rayTest(ToBt(origin), ToBt(origin + dir * collector.length), collector);
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + dir * collector.length);
+    if (OnlyStill(layerMask)) {
+        Native& n = *native_;
+        RayAmongStill(n.still, n.rayStack, n.rayCandidates, from, to, collector);
+    } else {
+        native_->world->rayTest(from, to, collector);
+    }
     if (all) SortHits(out);
+}
+
+bool PhysicsWorld::OnlyStill(uint32_t layerMask) const {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (native_->movers[layer] > 0 && MaskHasLayer(layerMask, layer)) return false;
+    }
+    return true;
 }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance,

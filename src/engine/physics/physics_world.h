@@ -210,6 +210,7 @@ public:
 private:
     friend class PhysicsBody;
     friend class ContactDispatcher;
+    friend class PairFilter;
     struct Native;
     struct PairState {
         uint64_t key;
@@ -220,9 +221,21 @@ private:
     void Insert(PhysicsBody& body);
     void Withdraw(PhysicsBody& body);
     void ForgetPairs(const PhysicsBody& body);
+    /// Whether a contact step could ever report the pair, by what changes only through
+    /// `SetTrigger` and the step's reading of `WantsContacts`; the broad phase keeps no others.
+    static bool PairCanReport(const PhysicsBody& a, const PhysicsBody& b);
     bool PairWanted(const PhysicsBody& a, const PhysicsBody& b) const;
+    /// Pairs the body again with what its box meets, after `PairCanReport` may have turned to
+    /// yes for pairs that the broad phase left out.
+    void Repair(PhysicsBody& body);
     bool Usable(const PhysicsBody* body, uint32_t serial) const;
     float RayLength(Vec3 origin, float maxDistance) const;
+    /// Whether every body in the world on the mask's layers is still: its box in the broad phase
+    /// unchanged since the contact step in which it entered the world.
+    bool OnlyStill(uint32_t layerMask) const;
+    /// After the body's box in the broad phase was brought up to date: a box changed after the
+    /// step in which its body entered the world makes the body one that moves, for good.
+    void Moved(PhysicsBody& body);
     void CastRay(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, bool all,
                  std::vector<RaycastHit>& out);
     void CastSphere(Vec3 origin, float radius, Vec3 direction, float maxDistance, uint32_t layerMask,

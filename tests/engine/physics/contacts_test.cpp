@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "physics_fixture.h"
 #include "support/log_guard.h"
 
@@ -42,6 +48,123 @@ TEST_F(Contacts, OnlyPairsWithATriggerReport) {
     const auto events = Step();
     EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Enter, "a", "wall"}), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), Recorded{Exit, "b", "a"}), events.end());
+}
+
+TEST_F(Contacts, APairThatCouldNotReportEntersWhenItCanWithoutAMove) {
+    // The pair is first made to overlap while it cannot report (no trigger, or nobody hears),
+    // so that it is not among the broad phase's pairs; then it can, with nothing moving.
+    const struct {
+        const char* name;
+        bool trigger;
+        bool wants;
+        void (*makeReportable)(engine::PhysicsBody& a, test::NamedOwner& owner);
+    } cases[] = {
+        {"one side starts to hear", true, false,
+         [](engine::PhysicsBody&, test::NamedOwner& owner) { owner.wants = true; }},
+        {"one side turns trigger", false, true,
+         [](engine::PhysicsBody& a, test::NamedOwner&) { a.SetTrigger(true); }},
+    };
+    for (const auto& c : cases) {
+        auto& a = Add(std::string("a ") + c.name, test::Ball(), {0, 0, 0}, c.trigger);
+        auto& b = Add(std::string("b ") + c.name, test::Ball(), {20, 0, 0}, c.trigger);
+        OwnerOf(a).wants = OwnerOf(b).wants = c.wants;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(Step().empty()) << c.name;
+        MoveTo(b, {0.5f, 0, 0});
+        EXPECT_TRUE(Step().empty()) << c.name;
+        c.makeReportable(a, OwnerOf(a));
+        EXPECT_EQ(Step(), (std::vector<Recorded>{{Enter, OwnerOf(a).name, OwnerOf(b).name},
+                                                 {Enter, OwnerOf(b).name, OwnerOf(a).name}}))
+            << c.name;
+        EXPECT_EQ(Step(), (std::vector<Recorded>{{Stay, OwnerOf(a).name, OwnerOf(b).name},
+                                                 {Stay, OwnerOf(b).name, OwnerOf(a).name}}))
+            << c.name;
+        world.DestroyBody(a);
+        world.DestroyBody(b);
+    }
+}
+
+// A crowd of balls that move, teleport, turn trigger or solid and start or stop hearing, step
+// after step, told exactly what the geometry and the rules give: every pair with a trigger and
+// a side that hears, whose balls touch, in the order of the bodies' creation.
+TEST_F(Contacts, ACrowdThatMovesAndChangesHearsWhatItsGeometryGives) {
+    constexpr int kBodies = 40;
+    constexpr int kSteps = 60;
+    constexpr float kField = 6.0f;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-kField, kField), nudge(-0.4f, 0.4f), size(0.3f, 0.8f);
+    std::uniform_int_distribution<int> pick(0, kBodies - 1), chance(0, 9);
+    struct Ball {
+        engine::PhysicsBody* body;
+        Vec3 at;
+        float radius;
+    };
+    std::vector<Ball> balls;
+    for (int i = 0; i < kBodies; ++i) {
+        const float x = place(random);
+        const float z = place(random);
+        const float radius = size(random);
+        const bool trigger = chance(random) < 7;
+        balls.push_back(
+            {&Add("ball" + std::to_string(i), test::Ball(radius), {x, 0, z}, trigger), {x, 0, z}, radius});
+        OwnerOf(*balls.back().body).wants = chance(random) < 3;
+    }
+    // The pairs the rules report now, as indices in creation order.
+    auto touching = [&] {
+        std::vector<std::pair<int, int>> pairs;
+        for (int i = 0; i < kBodies; ++i) {
+            for (int j = i + 1; j < kBodies; ++j) {
+                const Ball &a = balls[size_t(i)], &b = balls[size_t(j)];
+                const bool trigger = a.body->IsTrigger() || b.body->IsTrigger();
+                const bool heard = OwnerOf(*a.body).wants || OwnerOf(*b.body).wants;
+                const float reach = a.radius + b.radius;
+                if (trigger && heard && (a.at - b.at).SqrMagnitude() <= reach * reach)
+                    pairs.push_back({i, j});
+            }
+        }
+        return pairs;
+    };
+    std::vector<std::pair<int, int>> before;
+    for (int step = 0; step < kSteps; ++step) {
+        for (int change = 0; change < 12; ++change) {
+            Ball& ball = balls[size_t(pick(random))];
+            const int what = chance(random);
+            if (what < 6) {
+                const float dx = nudge(random);
+                const float dz = nudge(random);
+                ball.at = ball.at + Vec3{dx, 0, dz};
+            } else if (what < 7) {
+                const float x = place(random);
+                const float z = place(random);
+                ball.at = {x, 0, z};
+            } else if (what < 8) {
+                ball.body->SetTrigger(!ball.body->IsTrigger());
+            } else {
+                OwnerOf(*ball.body).wants = !OwnerOf(*ball.body).wants;
+            }
+            MoveTo(*ball.body, ball.at);
+        }
+        const std::vector<std::pair<int, int>> now = touching();
+        std::vector<Recorded> expected;
+        auto both = [&](ContactKind kind, std::pair<int, int> p) {
+            const std::string a = OwnerOf(*balls[size_t(p.first)].body).name;
+            const std::string b = OwnerOf(*balls[size_t(p.second)].body).name;
+            expected.push_back({kind, a, b});
+            expected.push_back({kind, b, a});
+        };
+        size_t i = 0, j = 0;
+        while (i < before.size() || j < now.size()) {
+            if (j == now.size() || (i < before.size() && before[i] < now[j])) {
+                both(Exit, before[i++]);
+            } else if (i == before.size() || now[j] < before[i]) {
+                both(Enter, now[j++]);
+            } else {
+                both(Stay, now[j++]);
+                ++i;
+            }
+        }
+        ASSERT_EQ(Step(), expected) << "step " << step;
+        before = now;
+    }
 }
 
 TEST_F(Contacts, SwitchingOnInsideGivesEnterAndSwitchingOffGivesNothing) {

@@ -31,9 +31,11 @@ struct NamedOwner final : engine::BodyOwner {
     PhysicsFixture* fixture = nullptr;
     std::string name;
     bool live = true;
+    bool wants = true;
     std::function<void(engine::ContactKind, engine::PhysicsBody& other)> onContact;
 
     bool IsLive() const override { return live; }
+    bool WantsContacts() const override { return wants; }
     void SyncPose(engine::PhysicsBody&) override {}
     void DeliverContact(engine::ContactKind kind, engine::PhysicsBody& self,
                         engine::PhysicsBody& other) override;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "physics_fixture.h"
@@ -231,6 +234,87 @@ TEST_F(Queries, QueriesSkipEndedOwners) {
     OwnerOf(wall).live = false;
     EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}));
     EXPECT_TRUE(world.SphereCastAll({0, 0, 0}, 10, {1, 0, 0}, 1).empty());
+}
+
+// Walls placed once (boxes, some of them stacked in one place so that rays meet several at the
+// same distance, a ball and a mesh floor) with a crowd of trigger capsules walking among them.
+// Rays whose layers hold only walls that never moved hit, in the same order, what the same rays
+// hit when a layer of the mask holds a body that moves far away from them all.
+TEST_F(Queries, RaysAmongWallsHitTheSameWithACrowdMovingAmongThem) {
+    constexpr int kWall = 16, kLowWall = 10, kCrowd = 12, kFar = 3;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-12.0f, 12.0f);
+    for (int i = 0; i < 24; ++i) {
+        const Vec3 at{spread(random), 0.5f, spread(random)};
+        const int copies = i % 4 == 0 ? 3 : 1;
+        for (int c = 0; c < copies; ++c) {
+            Add("wall" + std::to_string(i) + "." + std::to_string(c), engine::Shape::Box({}, {1, 1, 3}), at,
+                false, i % 3 == 0 ? kLowWall : kWall);
+        }
+    }
+    Add("pillar", test::Ball(1.5f), {0, 0.5f, 0}, false, kWall);
+    auto floor = std::make_shared<engine::CollisionMesh>();
+    floor->vertices = {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}};
+    floor->indices = {0, 1, 2, 0, 2, 3};
+    Add("floor", engine::Shape::Mesh(floor), {0, 0, 0}, false, kWall);
+    std::vector<engine::PhysicsBody*> crowd;
+    for (int i = 0; i < 60; ++i) {
+        crowd.push_back(&Add("monster" + std::to_string(i), test::Fighter(),
+                             {spread(random), 0, spread(random)}, true, kCrowd));
+    }
+    auto& far = Add("far", test::UnitBox(), {500, 0, 500}, false, kFar);
+
+    const uint32_t walls = LayerBit(kWall) | LayerBit(kLowWall);
+    auto expectSame = [&](uint32_t mask, const std::string& when) {
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 from{spread(random), 0.5f + 0.1f * static_cast<float>(i % 5), spread(random)};
+            const float yaw = 0.157f * static_cast<float>(i);
+            const Vec3 direction{std::cos(yaw), i % 7 == 0 ? -0.3f : 0.0f, std::sin(yaw)};
+            const std::string ray = when + ", ray " + std::to_string(i);
+            engine::RaycastHit near, nearAll;
+            const bool hit = world.Raycast(from, direction, near, 30.0f, mask);
+            const bool hitAll = world.Raycast(from, direction, nearAll, 30.0f, mask | LayerBit(kFar));
+            ASSERT_EQ(hit, hitAll) << ray;
+            if (hit) {
+                EXPECT_EQ(NameOf(near.body), NameOf(nearAll.body)) << ray;
+                EXPECT_EQ(near.distance, nearAll.distance) << ray;
+                EXPECT_EQ(near.normal, nearAll.normal) << ray;
+                EXPECT_EQ(near.point, nearAll.point) << ray;
+            }
+            EXPECT_EQ(Names(world.RaycastAll(from, direction, 30.0f, mask)),
+                      Names(world.RaycastAll(from, direction, 30.0f, mask | LayerBit(kFar))))
+                << ray;
+        }
+    };
+    for (int step = 0; step < 6; ++step) {
+        Step();
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            MoveTo(*crowd[i], {spread(random), 0, spread(random)});
+        }
+        MoveTo(far, {500, static_cast<float>(step), 500});
+        expectSame(walls, "walls, step " + std::to_string(step));
+        expectSame(LayerBit(kWall), "high walls, step " + std::to_string(step));
+    }
+
+    // The crowd's layer in the mask: its capsules are hit before the walls behind them.
+    MoveTo(*crowd[0], {0, 0, 5});
+    EXPECT_EQ(NameOf(world.RaycastAll({0, 1, 8}, {0, 0, -1}, 4.0f, walls | LayerBit(kCrowd)).front().body),
+              "monster0");
+    EXPECT_TRUE(world.RaycastAll({0, 1, 8}, {0, 0, -1}, 2.4f, walls).empty());
+    // A monster that takes a wall's layer and a wall that is moved are hit where they stand.
+    crowd[0]->SetLayer(kWall);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 1, 8}, {0, 0, -1}, hit, 4.0f, walls));
+    EXPECT_EQ(NameOf(hit.body), "monster0");
+    crowd[0]->SetLayer(kCrowd);
+    Step();
+    auto& moved = Add("moved", test::UnitBox(), {40, 0.5f, 45}, false, kWall);
+    EXPECT_FALSE(world.Raycast({40, 0.5f, 38}, {0, 0, 1}, 4.0f, walls));
+    Step();
+    MoveTo(moved, {40, 0.5f, 41});
+    ASSERT_TRUE(world.Raycast({40, 0.5f, 38}, {0, 0, 1}, hit, 4.0f, walls));
+    EXPECT_EQ(NameOf(hit.body), "moved");
+    EXPECT_FLOAT_EQ(hit.distance, 2.5f);
 }
 
 }  // namespace
