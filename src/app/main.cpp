@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -175,16 +176,22 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::WindowRenderer> screen;
     Game game;
     std::thread making;
+    std::atomic<bool> made{false};
     float laidOutScale = 0;
     engine::WindowOptions windowOptions;
     windowOptions.title = kTitle;
     if (!options.window.empty()) windowOptions.size = engine::ParseWindowSize(options.window);
     windowOptions.beforeCreate = [&](engine::PixelSize size) {
         laidOutScale = engine::LetterboxScale(size);
-        making = std::thread([&game, &options, laidOutScale] { game = MakeGame(options, laidOutScale); });
+        making = std::thread([&game, &made, &options, laidOutScale] {
+            game = MakeGame(options, laidOutScale);
+            made = true;
+        });
     };
     std::string error;
     screen = engine::WindowRenderer::Open(windowOptions, {}, error);
+    // While the game is still being made, the driver builds what the first frame will ask of it.
+    if (screen && making.joinable()) screen->Renderer().PrepareDriver([&made] { return made.load(); });
     if (making.joinable()) making.join();
     if (!screen) {
         std::fprintf(stderr, "whirlsteel: %s\n", error.c_str());

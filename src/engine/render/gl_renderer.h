@@ -144,6 +144,7 @@ public:
 
     void DrawFrame(World& world, int targetWidth, int targetHeight, const Rect& viewport) override;
     void WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) override;
+    void PrepareDriver(const std::function<bool()>& enough) override;
     using Renderer::DrawToImage;
     Image DrawToImage(World& world, int width, int height, const Rect& viewport) override;
     const FrameStats& LastFrame() const override { return stats_; }

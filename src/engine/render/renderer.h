@@ -6,6 +6,7 @@
 /// logical screen (see `Screen`) into `viewport`, a rectangle of the target in its pixels,
 /// which the window letterboxes; everything outside it is cleared to the letterbox colour.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,11 @@ public:
     /// Multisampling starts again from its first state, as for a new scene, and the warm-up's
     /// time does not count towards turning it off.
     virtual void WarmUp(World& world, int targetWidth, int targetHeight, const Rect& viewport) = 0;
+    /// Has the driver build, with no world, what the first frame's draws need of it: each
+    /// program in each state that a frame uses draws once, with no area, into targets of the
+    /// formats a frame draws into (the current framebuffer among them), with stand-in textures
+    /// sampled as the real ones are. No pixel changes. Stops between draws once `enough` says so.
+    virtual void PrepareDriver(const std::function<bool()>& enough) = 0;
     /// Draws the world as `DrawFrame` does into an offscreen target of `width` x `height`
     /// and reads it back.
     virtual Image DrawToImage(World& world, int width, int height, const Rect& viewport) = 0;

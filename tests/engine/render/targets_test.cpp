@@ -276,5 +276,32 @@ TEST(GlContextDeathTest, NoDisplayIsOneClearLine) {
         ::testing::ExitedWithCode(1), "\\[(No display for|OpenGL ES 3 is not available)[^]\n]+\\]");
 }
 
+TEST_F(RenderTest, PreparingTheDriverChangesNoPixelAndNoLaterFrame) {
+    AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
+    Mesh ball = MakeBall(0.6f, Color::Rgb(0x3050E0));
+    Model model;
+    model.mesh = &ball;
+    world->Get<DrawRegistry>().Add(model);
+    renderer->Settings().msaaSamples = 4;
+    constexpr int kSize = 16;
+    const Image before = Draw(kSize, kSize);
+    auto readWindow = [] {
+        std::vector<uint8_t> pixels(size_t(kSize) * kSize * 4);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
+    const std::vector<uint8_t> shown = readWindow();
+
+    int asked = 0;
+    renderer->PrepareDriver([&asked] { return ++asked > 1000; });
+    EXPECT_GT(asked, 1) << "it asks between its draws";
+    ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(readWindow(), shown) << "its draws cover no pixel of the window";
+    const Image after = Draw(kSize, kSize);
+    EXPECT_EQ(after.pixels, before.pixels);
+}
+
 }  // namespace
 }  // namespace engine::test_render
