@@ -20,8 +20,10 @@
 #include "engine/assets/resources.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/user_folder.h"
 #include "engine/gfx/sprite_atlas.h"
 #include "engine/platform/app_version.h"
+#include "engine/render/icon_atlas.h"
 #include "engine/scene/world.h"
 #include "engine/setup/engine_setup.h"
 #include "engine/store/preference_store.h"
@@ -201,6 +203,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", game.error.c_str());
         return 1;
     }
+    // Pictures of models drawn at an earlier start, by this driver and this version, are read
+    // back instead of drawn again.
+    game.world->Get<engine::IconAtlas>().UseCache(
+        std::filesystem::path(engine::UserCacheFolder()) / "icons",
+        fmt::format("{}\n{}", engine::ApplicationVersion(), engine::GlDriverName()));
     // A high-density screen has more pixels than its window has units: the first scene is
     // loaded again at the scale it is shown at.
     if (screen->PixelScale() != laidOutScale) {

@@ -26,4 +26,10 @@ std::string UserDataFolder() {
     return base + "/" + kFolderName;
 }
 
+std::string UserCacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string base = (cache && cache[0] == '/') ? std::string(cache) : HomeFolder() + "/.cache";
+    return base + "/" + kFolderName;
+}
+
 }  // namespace engine

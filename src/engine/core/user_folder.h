@@ -6,5 +6,8 @@
 namespace engine {
 
 std::string UserDataFolder();
+/// Where the game keeps what it can make again: `$XDG_CACHE_HOME/whirlsteel`, or
+/// `~/.cache/whirlsteel` when that is unset or not absolute.
+std::string UserCacheFolder();
 
 }  // namespace engine

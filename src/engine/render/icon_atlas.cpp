@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> IconAtlas::Icon(const std::string& key, const MeshDrawab
     pending.view = view;
     pending.page = pages_.back();
     pending.slot = slot;
-    pending_.push_back(std::move(pending));
+    if (!LookUp(pending)) pending_.push_back(std::move(pending));
 
     auto sprite = std::make_shared<Sprite>(pages_.back(), slot, Vec4{}, 1.0f);
     icons_.emplace(key, sprite);
@@ -35,5 +35,34 @@ std::shared_ptr<Sprite> IconAtlas::Find(const std::string& key) const {
 }
 
 std::vector<IconAtlas::Pending> IconAtlas::TakePending() { return std::exchange(pending_, {}); }
+
+void IconAtlas::UseCache(std::filesystem::path folder, std::string identity) {
+    cache_.emplace(std::move(folder), std::move(identity));
+    std::vector<Pending> waiting = TakePending();
+    for (Pending& picture : waiting)
+        if (!LookUp(picture)) pending_.push_back(std::move(picture));
+}
+
+bool IconAtlas::LookUp(Pending& picture) {
+    if (!cache_) return false;
+    picture.cacheKey = cache_->KeyOf(picture.mesh, picture.bones, picture.boneCount, picture.material,
+                                     picture.view, kSlotPixels);
+    std::optional<Image> pixels = cache_->Read(picture.cacheKey, kSlotPixels);
+    if (!pixels) return false;
+    kept_.push_back({picture.page, picture.slot, std::move(*pixels)});
+    return true;
+}
+
+std::vector<IconAtlas::Kept> IconAtlas::TakeKept() { return std::exchange(kept_, {}); }
+
+void IconAtlas::Drawn(const Pending& picture) {
+    if (cache_ && picture.cacheKey != 0) unkept_.push_back({picture.cacheKey, picture.page, picture.slot});
+}
+
+std::vector<IconAtlas::Unkept> IconAtlas::TakeUnkept() { return std::exchange(unkept_, {}); }
+
+void IconAtlas::Keep(uint64_t cacheKey, const Image& pixels) const {
+    if (cache_) cache_->Write(cacheKey, pixels);
+}
 
 }  // namespace engine

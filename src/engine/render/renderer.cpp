@@ -360,15 +360,37 @@ void GlRenderer::GradeTarget(const RenderTarget& target, const ColorGrade& grade
 
 bool GlRenderer::DrawIcons(World& world) {
     IconAtlas* atlas = world.Find<IconAtlas>();
-    if (!atlas || atlas->PendingCount() == 0) return false;
-    const int samples = settings_.msaaSamples > 1 ? settings_.msaaSamples : 0;
+    if (!atlas || !atlas->HasWork()) return false;
     constexpr int kSlot = IconAtlas::kSlotPixels;
+    // The page only takes copies of the slot.
+    auto pageTarget = [&](const std::shared_ptr<Texture>& texture) -> RenderTarget& {
+        const GpuTexture& page = cache_->Use(texture.get());
+        RenderTarget& target = textureTargets_[texture->Id()];
+        target.Ensure(page.width, page.height, 0, page.name, 0, false);
+        return target;
+    };
+    // Pictures drawn at an earlier frame are read back now, when the driver has long finished
+    // them, and kept on disk for the next start. The slot's rows are read and written as the
+    // page holds them.
+    for (const IconAtlas::Unkept& icon : atlas->TakeUnkept()) {
+        Image pixels(kSlot, kSlot);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, pageTarget(icon.page).framebuffer);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(int(icon.slot.x), int(icon.slot.y), kSlot, kSlot, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.pixels.data());
+        atlas->Keep(icon.cacheKey, pixels);
+    }
+    for (const IconAtlas::Kept& icon : atlas->TakeKept()) {
+        glBindTexture(GL_TEXTURE_2D, cache_->Use(icon.page.get()).name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, int(icon.slot.x), int(icon.slot.y), kSlot, kSlot, GL_RGBA,
+                        GL_UNSIGNED_BYTE, icon.pixels.pixels.data());
+    }
+    if (atlas->PendingCount() == 0) return true;
+    const int samples = settings_.msaaSamples > 1 ? settings_.msaaSamples : 0;
     iconTarget_.Ensure(kSlot, kSlot, samples);
     for (IconAtlas::Pending& icon : atlas->TakePending()) {
-        const GpuTexture& page = cache_->Use(icon.page.get());
-        RenderTarget& pageTarget = textureTargets_[icon.page->Id()];
-        // The page only takes copies of the slot.
-        pageTarget.Ensure(page.width, page.height, 0, page.name, 0, false);
+        RenderTarget& target = pageTarget(icon.page);
 
         bones_.clear();
         for (int i = 0; i < std::max(icon.boneCount, 1); ++i)
@@ -394,8 +416,9 @@ bool GlRenderer::DrawIcons(World& world) {
         // first.
         const int x = int(icon.slot.x), y = int(icon.slot.y);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, iconTarget_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pageTarget.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
         glBlitFramebuffer(0, 0, kSlot, kSlot, x, y, x + kSlot, y + kSlot, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        atlas->Drawn(icon);
     }
     return true;
 }
