@@ -19,7 +19,7 @@
 #include "engine/scene/world.h"
 #include "engine/store/preference_store.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "foundation/core/prefs.h"
 #include "frame_timer.h"

@@ -14,7 +14,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/mode/monster_scaling_source.h"
 #include "fight/model/model_entity.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fight/skill/records/rune_skill_data.h"
+#include "fight/records/rune_skill_data.h"
 
 namespace game {
 namespace {

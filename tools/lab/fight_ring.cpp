@@ -3,12 +3,12 @@
 #include <string>
 
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/orbit/flying_orbits.h"
 #include "fight/skill/orbit/play_around.h"
 #include "fight/skill/orbit/shaped_orbits.h"
 #include "fight/skill/orbit/volley_orbits.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"

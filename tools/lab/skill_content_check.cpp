@@ -19,7 +19,7 @@
 #include "engine/store/preference_store.h"
 #include "fight.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/model/animator_listener.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/cast_content.h"

@@ -7,7 +7,7 @@
 #include "content/passives/hero_passives.h"
 #include "engine/core/log.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "profile/tasks/mgr_season_pass.h"
 
 namespace game::content {

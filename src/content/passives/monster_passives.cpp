@@ -13,10 +13,9 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/player_private_data.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/orb/heal_self_on_kill.h"
-#include "fight/skill/trigger/trigger_conditions.h"
 #include "fight/skill/triggers/aim_triggers.h"
 #include "fight/skill/triggers/area_triggers.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
@@ -26,6 +25,7 @@
 #include "fight/skill/triggers/kill_triggers.h"
 #include "fight/skill/triggers/presentation_triggers.h"
 #include "fight/skill/triggers/summon_triggers.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "foundation/core/value_parse_tool.h"
 
 namespace game::content {

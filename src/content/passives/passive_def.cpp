@@ -6,7 +6,7 @@
 
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/config/skill_config_tools.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 
 namespace game::content {
 

@@ -17,7 +17,7 @@
 
 #include "content/skills/skill_def.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game::content {
 

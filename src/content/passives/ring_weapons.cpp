@@ -8,7 +8,7 @@
 #include "content/skills/skill_def.h"
 #include "engine/core/log.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/finish/skill_perf_base.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/main/skill_main.h"
-#include "fight/skill/skill_target.h"
 #include "fight/skill/triggers/presentation_triggers.h"
 #include "foundation/core/layer_manager.h"
 

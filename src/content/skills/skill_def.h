@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "fight/messages/fight_msg.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_effect.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/cast_builder.h"
-#include "fight/skill/records/rune_skill_data.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/skill_target.h"
 #include "fight/skill/triggers/collider_triggers.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"

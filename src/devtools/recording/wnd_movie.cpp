@@ -16,12 +16,12 @@
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_widgets.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission_movie.h"
-#include "fight/mode/room_data_manager.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer.h"
 

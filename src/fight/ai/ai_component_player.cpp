@@ -4,9 +4,9 @@
 
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/entity/skill_entity.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "foundation/core/value_parse_tool.h"
 
 namespace game {

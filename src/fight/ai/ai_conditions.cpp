@@ -6,7 +6,7 @@
 #include "fight/ai/ai_component.h"
 #include "fight/controls/player_move_component.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/main/skill_main.h"

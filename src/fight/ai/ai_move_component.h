@@ -5,7 +5,7 @@
 /// screen, puts it back once and at last removes it.
 #include "engine/core/math.h"
 #include "engine/nav/nav_mesh.h"
-#include "fight/controls/move_component.h"
+#include "fight/fighter/move_component.h"
 
 namespace game {
 

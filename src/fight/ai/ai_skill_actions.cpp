@@ -5,11 +5,11 @@
 
 #include "engine/scene/transform.h"
 #include "fight/ai/ai_tools.h"
-#include "fight/controls/move_component.h"
+#include "fight/fighter/move_component.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "profile/common/common_format.h"
 
 namespace game {

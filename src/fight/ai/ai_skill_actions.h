@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "fight/ai/ai_action_base.h"
-#include "fight/skill/records/rune_skill_data.h"
+#include "fight/records/rune_skill_data.h"
 #include "foundation/timers/timer_system.h"
 
 namespace game {

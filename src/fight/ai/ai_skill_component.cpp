@@ -5,10 +5,10 @@
 #include "engine/scene/transform.h"
 #include "fight/ai/ai_component_player.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/entity/skill_entity.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/graphic.h"
 #include "fight/ai/ai_tools.h"
-#include "fight/controls/move_component.h"
+#include "fight/fighter/move_component.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "foundation/core/debug_game.h"
 
 namespace game {

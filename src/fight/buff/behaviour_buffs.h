@@ -13,7 +13,7 @@
 /// cleared, when the attacker has left the fight; heal formulas that read the attacker give 0.
 #include "engine/anim/curve.h"
 #include "engine/core/math.h"
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 
 namespace game {
 

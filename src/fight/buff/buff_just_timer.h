@@ -6,7 +6,7 @@
 /// A jump switches off collisions between all fighters (layer `LAYER_PLAYER_MONSTER` with
 /// itself) until it ends; the fight's end switches them on again whatever buff was running
 /// (`SwitchOnFighterCollisions`), and so does a jump buff that is dropped unfinished.
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 
 namespace game {
 

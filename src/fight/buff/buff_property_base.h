@@ -8,7 +8,7 @@
 /// named classes only pick their row.
 #include <optional>
 
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 #include "fight/stats/buffer_addition.h"
 
 namespace game {

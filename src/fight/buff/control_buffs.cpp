@@ -11,10 +11,10 @@
 #include "fight/ai/ai_tools.h"
 #include "fight/ai/pathfinder_ctrl.h"
 #include "fight/buff/behaviour_buffs.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/pool/game_pool.h"
 

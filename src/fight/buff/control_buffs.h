@@ -12,7 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/physics_types.h"
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_tools.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/fight_tools.h"
 #include "foundation/pool/game_pool.h"
 
 namespace game {

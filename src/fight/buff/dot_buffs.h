@@ -9,7 +9,7 @@
 /// when it died, if it has (the buff holds it by `engine::Held`); a buff made without a
 /// registered attacker gets 0 from such a formula.
 #include "engine/core/ref.h"
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 
 namespace game {
 

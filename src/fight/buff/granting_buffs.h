@@ -8,8 +8,8 @@
 /// do not exist, and all of them on a fighter of another skill component, are skipped.
 #include <string>
 
-#include "fight/buff/buff_base.h"
 #include "fight/buff/buff_property_base.h"
+#include "fight/fighter/buff_base.h"
 
 namespace game {
 

@@ -2,14 +2,14 @@
 #include <initializer_list>
 
 #include "fight/buff/behaviour_buffs.h"
-#include "fight/buff/buff_base.h"
 #include "fight/buff/buff_just_timer.h"
-#include "fight/buff/buff_manager.h"
 #include "fight/buff/control_buffs.h"
 #include "fight/buff/dot_buffs.h"
 #include "fight/buff/granting_buffs.h"
 #include "fight/buff/property_buffs.h"
 #include "fight/buff/stat_buffs.h"
+#include "fight/fighter/buff_base.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
 
 namespace game {

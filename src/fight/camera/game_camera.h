@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
-#include "fight/skill/records/rune_skill_data.h"
+#include "fight/records/rune_skill_data.h"
 
 namespace engine {
 class Camera;

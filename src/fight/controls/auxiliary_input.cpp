@@ -17,12 +17,12 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
+#include "fight/model/screen_anchor.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
-#include "ui/fight/hp/screen_anchor.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 /// The hero's movement: hears the movement stick, announces stick start and stop on the
 /// hero's bus (the orbiting weapons and several passives react to them), and turns and moves
 /// the hero along the stick, relative to the main camera's yaw.
-#include "fight/controls/move_component.h"
+#include "fight/fighter/move_component.h"
 
 namespace game {
 

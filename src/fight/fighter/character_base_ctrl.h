@@ -21,7 +21,7 @@
 #include "fight/fighter/player_private_data.h"
 #include "fight/fighter/player_state.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
 #include "foundation/events/callback.h"
 

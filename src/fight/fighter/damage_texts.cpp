@@ -13,9 +13,9 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
+#include "fight/model/screen_anchor.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
-#include "ui/fight/hp/screen_anchor.h"
 #include "ui/framework/text_components.h"
 
 namespace game::FightFloatingTexts {

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/hp_item_base.h"
-#include "ui/fight/hp/screen_anchor.h"
+#include "fight/model/screen_anchor.h"
 #include "ui/framework/common/common_element.h"
 #include "ui/framework/ui_cache.h"
 

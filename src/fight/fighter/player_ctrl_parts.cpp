@@ -5,11 +5,11 @@
 #include "fight/ai/ai_component_player.h"
 #include "fight/ai/ai_move_component.h"
 #include "fight/ai/ai_skill_component.h"
-#include "fight/controls/move_component.h"
+#include "fight/fighter/move_component.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/hero/equip_component.h"
 #include "fight/skill/component/skill_component_normal.h"
-#include "fight/skill/targeting/skill_tools.h"
 
 namespace game {
 

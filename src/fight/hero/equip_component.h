@@ -13,8 +13,8 @@
 
 #include "fight/fighter/i_component.h"
 #include "fight/hero/equip_effect_trigger.h"
+#include "fight/records/skill_effect.h"
 #include "fight/skill/component/skill_component_normal.h"
-#include "fight/skill/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 /// damage, to heal, to poison or stun the target, or a stacking bonus per kill.
 #include "config/gear/ref_equip_effect_list.h"
 #include "config/gear/ref_equip_list.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/core/singleton.h"
 #include "foundation/pool/game_pool.h"

@@ -1,4 +1,4 @@
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 
 #include <algorithm>
 #include <exception>

@@ -2,7 +2,7 @@
 
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/skill/finish/next_skill_perfs.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 
 namespace game {
 

@@ -29,12 +29,12 @@
 #include <utility>
 #include <vector>
 
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/cast_content.h"
 #include "fight/skill/finish/skill_perf_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 
 namespace game {
 

@@ -9,12 +9,12 @@
 #include "content/skills/boss_attack_fixture.h"
 #include "content/skills/expected_record.h"
 #include "content/skills/sub_skill_lists.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/finish/skill_perf_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
 
 namespace game {

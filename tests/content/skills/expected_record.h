@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_effect.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/config/skill_config_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/skill_target.h"
 #include "ui/framework/common/common_element.h"
 
 namespace test {

@@ -13,9 +13,9 @@
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/config/skill_config_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 
 namespace game {

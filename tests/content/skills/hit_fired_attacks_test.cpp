@@ -19,9 +19,9 @@
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/records/rune_skill_data.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/skill_target.h"
 
 namespace game {
 namespace {

@@ -13,14 +13,14 @@
 #include "content/skills/trigger_numbers.h"
 #include "engine/scene/object.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/config/skill_config_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/skill/triggers/body_motion_triggers.h"
 #include "fight/skill/triggers/hit_triggers.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 #include "fight/buff/buff_just_timer.h"
 #include "fight/buff/property_buffs.h"
 #include "fight/buff/stat_buffs.h"
-#include "fight/skill/fight_tools.h"
+#include "fight/fighter/fight_tools.h"
 #include "support/log_guard.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "fight/buff/buff_base.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_base.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/support/arena.h"
 #include "support/log_guard.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "buff_support.h"
-#include "fight/skill/fight_tools.h"
+#include "fight/fighter/fight_tools.h"
 #include "support/log_guard.h"
 
 namespace game {

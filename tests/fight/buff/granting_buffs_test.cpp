@@ -9,6 +9,7 @@
 #include "fight/ai/ai_component_player.h"
 #include "fight/buff/granting_buffs.h"
 #include "fight/hero/equip_component.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/component/skill_component_normal.h"
 #include "fight/skill/config/skill_config_base.h"
@@ -16,8 +17,7 @@
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/main/skill_main.h"
-#include "fight/skill/records/rune_skill_data.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "profile/save/keys_gear.h"
 #include "support/log_guard.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_setup.h"
 #include "fight/controls/krpd_joy_stick.h"
 #include "fight/controls/player_button_event_reg.h"
-#include "fight/fight_components.h"
+#include "fight/setup/fight_components.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 

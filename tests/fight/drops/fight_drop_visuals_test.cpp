@@ -1,6 +1,6 @@
 // The in-fight drop visuals: landing points, the grade glows, and a drop whose hero or icon is
 // gone before the sequence ends.
-#include "fight/drops/fight_drop_visuals.h"
+#include "fight/fighter/fight_drop_visuals.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/model/model_renderer.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
 #include "fight/support/arena.h"
 #include "profile/save/keys_progress.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/damage_links.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
 #include "profile/save/keys_progress.h"

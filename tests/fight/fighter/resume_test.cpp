@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fight/fighter/player_ctrl.h"
+#include "fight/records/skill_effect.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/config/skill_config_tools.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "fight/support/arena.h"
 #include "profile/snapshot/game_progress_data.h"
 

@@ -8,8 +8,8 @@
 
 #include "engine/scene/transform.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
-#include "fight/skill/targeting/skill_tools.h"
+#include "fight/fighter/roster/room_data_manager.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/support/arena.h"
 
 namespace game {

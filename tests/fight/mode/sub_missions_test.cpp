@@ -10,7 +10,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/level_fixture.h"
@@ -20,7 +20,7 @@
 #include "fight/mode/missions/clock_missions.h"
 #include "fight/mode/missions/gold_mission.h"
 #include "fight/mode/missions/reach_pos_mission.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "foundation/pool/game_pool.h"
 
 namespace game {

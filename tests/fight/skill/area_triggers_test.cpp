@@ -8,9 +8,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"

@@ -19,9 +19,9 @@
 #include "fight/model/model_entity.h"
 #include "fight/skill/cast_builder.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/skill/trigger_test_support.h"
 #include "fight/skill/triggers/hit_triggers.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
 

@@ -10,7 +10,7 @@
 #include "fight/skill/finish/skill_perf_base.h"
 #include "fight/skill/finish/skill_perfs.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "fight/support/arena.h"
 #include "foundation/fx/fx_duration.h"
 #include "foundation/pool/game_pool.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/door.h"
 #include "fight/skill/cast_builder.h"

@@ -6,7 +6,7 @@
 
 #include "config/monster/ref_monster_list.h"
 #include "engine/scene/world.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
@@ -20,7 +20,7 @@
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/orbit/play_around.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "fight/support/arena.h"
 #include "support/log_guard.h"
 

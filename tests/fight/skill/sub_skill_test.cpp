@@ -9,11 +9,11 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/finish/next_skill_perfs.h"
 #include "fight/skill/finish/skill_perf_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "foundation/pool/pool_world.h"
 #include "foundation/timers/timer_system.h"
 

@@ -1,4 +1,4 @@
-#include "fight/skill/targeting/skill_tools.h"
+#include "fight/fighter/roster/skill_tools.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "support/log_guard.h"
 
 namespace game::SkillTrigger {

@@ -9,7 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "support/log_guard.h"
 
 namespace game {

@@ -39,10 +39,10 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
-#include "fight/mode/room_data_manager.h"
 #include "support/game_world.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/finish/next_skill_perfs.h"
 #include "fight/skill/finish/skill_perfs.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/triggers/aim_triggers.h"
 #include "fight/skill/triggers/area_triggers.h"

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "fight/records/skill_target.h"
 #include "fight/skill/cast_builder.h"
-#include "fight/skill/skill_target.h"
 
 namespace game {
 class CharacterBaseCtrl;

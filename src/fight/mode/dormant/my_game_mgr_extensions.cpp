@@ -3,8 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/mode/dormant/my_game_manager.h"
-#include "fight/mode/room_data_manager.h"
 #include "ui/framework/common/common_widgets.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "fight/mode/fight_mode_state.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/game_mode_solo.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/common/common_format.h"

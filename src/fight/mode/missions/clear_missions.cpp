@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/scene/world.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/guide_missions.h"
-#include "fight/mode/room_data_manager.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 
 namespace game {
 

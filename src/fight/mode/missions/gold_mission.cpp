@@ -12,9 +12,9 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "foundation/core/layer_manager.h"
 
 namespace game {

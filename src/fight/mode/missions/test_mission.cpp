@@ -4,7 +4,7 @@
 #include "engine/scene/transform.h"
 #include "fight/ai/ai_component.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "fight/camera/game_camera.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/skill/fight_tools.h"
+#include "fight/fighter/fight_tools.h"
 #include "fight/skill/sub_skill.h"
 #include "foundation/core/layer_manager.h"
 

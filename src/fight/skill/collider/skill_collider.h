@@ -17,7 +17,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/skill_target.h"
+#include "fight/records/skill_target.h"
 
 namespace engine {
 class BoxCollider;

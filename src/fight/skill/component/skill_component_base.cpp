@@ -6,11 +6,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_effect.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/main/skill_main.h"
-#include "fight/skill/records/rune_skill_data.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/core/math.h"
 #include "fight/fighter/i_component.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/skill_target.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/sub_skill.h"
 
 namespace game {

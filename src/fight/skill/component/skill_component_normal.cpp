@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/transform.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/entity/skill_entity.h"
 #include "fight/skill/main/skill_main.h"
-#include "fight/skill/records/rune_skill_data.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "fight/skill/config/skill_config_base.h"
 
 #include "engine/core/log.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 

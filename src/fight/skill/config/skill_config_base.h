@@ -18,9 +18,9 @@
 #include <string>
 
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/records/rune_skill_data.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game {
 class CharacterBaseCtrl;

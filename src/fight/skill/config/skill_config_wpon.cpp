@@ -2,11 +2,11 @@
 
 #include "config/level/global_params.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/hero/equip_component.h"
-#include "fight/mode/room_data_manager.h"
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 #include "profile/lobby/mgr_new_main.h"
 
 namespace game::SkillTrigger {

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/main/skill_main.h"
-#include "fight/skill/records/rune_skill_data.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "fight/messages/fight_msg.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/skill_target.h"
 #include "foundation/events/callback.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "foundation/pool/game_pool.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/skill/targeting/skill_tools.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "foundation/core/random_tool.h"
 
 namespace game {

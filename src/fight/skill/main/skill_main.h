@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/skill/skill_target.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/sub_skill.h"
 #include "foundation/events/callback.h"
 

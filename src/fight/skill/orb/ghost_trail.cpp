@@ -7,7 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "foundation/pool/game_pool.h"
 

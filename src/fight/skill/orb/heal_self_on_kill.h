@@ -6,7 +6,7 @@
 /// sub-skill.
 #include <vector>
 
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace game {
 

@@ -6,13 +6,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/component/skill_component_base.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "fight/skill/registry/parse_skill_txt.h"
-#include "fight/skill/skill_target.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "foundation/core/random_tool.h"
 
 namespace game::SkillTrigger {

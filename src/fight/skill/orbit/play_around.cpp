@@ -11,13 +11,13 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/fly/fly_action_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "fight/stats/buffer_addition.h"
 
 namespace game::SkillTrigger {

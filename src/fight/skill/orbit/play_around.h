@@ -24,9 +24,9 @@
 
 #include "engine/core/math.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/records/skill_effect.h"
 #include "fight/skill/main/around_trigger.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace engine {
 class GameObject;

@@ -11,10 +11,10 @@
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/skill/fly/fly_actions.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/targeting/skill_tools.h"
 
 namespace game::SkillTrigger {
 

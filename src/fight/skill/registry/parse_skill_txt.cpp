@@ -3,10 +3,10 @@
 #include <typeinfo>
 
 #include "engine/core/log.h"
+#include "fight/records/rune_skill_data.h"
 #include "fight/skill/config/skill_config_base.h"
 #include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/main/skill_main.h"
-#include "fight/skill/records/rune_skill_data.h"
 #include "ui/framework/base_wnd_singleton.h"
 
 namespace game::SkillTrigger {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/trigger_condition.h"
 #include "foundation/core/singleton.h"
 
 namespace game {

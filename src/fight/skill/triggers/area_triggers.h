@@ -16,8 +16,8 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/records/skill_effect.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace engine {
 class Collider;

@@ -8,9 +8,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
 #include "fight/skill/triggers/aim_triggers.h"
 #include "fight/skill/triggers/dash_triggers.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace engine {
 class Collider;

@@ -9,11 +9,11 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/roster/room_data_manager.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/room_data_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "fight/skill/triggers/effect_triggers.h"
 #include "foundation/timers/timer_system.h"
 

@@ -22,9 +22,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/records/skill_effect.h"
 #include "fight/skill/cast_content.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace engine {
 class GameObject;

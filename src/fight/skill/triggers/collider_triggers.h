@@ -15,10 +15,10 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_target.h"
 #include "fight/skill/collider/skill_collider.h"
-#include "fight/skill/records/rune_skill_data.h"
-#include "fight/skill/skill_target.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace engine {
 class Collider;

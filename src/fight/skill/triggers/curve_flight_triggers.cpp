@@ -10,9 +10,9 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/skill/sub_skill.h"
-#include "fight/skill/targeting/skill_tools.h"
 #include "fight/skill/triggers/effect_triggers.h"
 
 namespace game::SkillTrigger {

@@ -12,7 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace engine {
 class GameObject;

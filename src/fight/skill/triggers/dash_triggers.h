@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace game {
 class CharacterBaseCtrl;

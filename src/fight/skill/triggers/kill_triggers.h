@@ -7,7 +7,7 @@
 ///   side's list is read once at the start: fighters that the deaths spawn (split children) are
 ///   left alone, and each one listed is struck once.
 /// - `SkillTrigger_KillSelf`: the caster dies, as its own killer.
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 namespace game {
 

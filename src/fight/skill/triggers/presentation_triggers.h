@@ -17,7 +17,7 @@
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/skill/cast_content.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
 
 namespace engine {

@@ -18,7 +18,7 @@
 #include "fight/skill/fly/fly_action_base.h"
 #include "fight/skill/fly/fly_actions.h"
 #include "fight/skill/fly/fly_param.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "foundation/events/callback.h"
 
 namespace engine {

@@ -15,7 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/skill/cast_content.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "fight/stats/buffer_addition.h"
 
 namespace game {

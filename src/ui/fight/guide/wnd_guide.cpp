@@ -15,8 +15,8 @@
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/model/screen_anchor.h"
 #include "ui/fight/guide/guide_button.h"
-#include "ui/fight/hp/screen_anchor.h"
 #include "ui/fight/hud/stand_clear_of_hero.h"
 
 namespace game {

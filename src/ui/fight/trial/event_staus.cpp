@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
-#include "ui/fight/hp/screen_anchor.h"
+#include "fight/model/screen_anchor.h"
 
 namespace game {
 

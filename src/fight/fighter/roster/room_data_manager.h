@@ -21,8 +21,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/fighter/player_private_data.h"
-#include "fight/mode/fighter_grid.h"
-#include "fight/skill/skill_target.h"
+#include "fight/fighter/roster/fighter_grid.h"
+#include "fight/records/skill_target.h"
 
 namespace engine {
 class Transform;

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game {
 class CharacterBaseCtrl;

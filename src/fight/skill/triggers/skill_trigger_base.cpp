@@ -1,10 +1,10 @@
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/skill/sub_skill.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/singleton.h"

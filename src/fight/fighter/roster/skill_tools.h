@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "fight/skill/records/rune_skill_data.h"
-#include "fight/skill/skill_target.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/skill_target.h"
 
 namespace engine {
 class GameObject;

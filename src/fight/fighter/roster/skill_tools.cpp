@@ -1,4 +1,4 @@
-#include "fight/skill/targeting/skill_tools.h"
+#include "fight/fighter/roster/skill_tools.h"
 
 #include <cmath>
 #include <limits>
@@ -12,7 +12,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/random_tool.h"
 #include "ui/framework/common/common_geometry.h"

@@ -1,7 +1,7 @@
 // The wall-safe placement of summons and split children.
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world.h"
-#include "fight/skill/targeting/skill_tools.h"
+#include "fight/fighter/roster/skill_tools.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "ui/fight/hp/screen_anchor.h"
+#include "fight/model/screen_anchor.h"
 
 #include "engine/platform/camera.h"
 

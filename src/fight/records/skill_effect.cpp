@@ -1,4 +1,4 @@
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 
 #include <fmt/format.h>
 

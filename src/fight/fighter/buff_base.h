@@ -12,7 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "fight/fighter/player_state.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 /// (and only while it is still listed); the frame tick also reaches buffs added during it.
 #include <vector>
 
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 
 namespace game {
 

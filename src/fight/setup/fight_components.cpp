@@ -1,4 +1,4 @@
-#include "fight/fight_components.h"
+#include "fight/setup/fight_components.h"
 
 #include <mutex>
 
@@ -9,6 +9,7 @@
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "fight/mode/door.h"
 #include "fight/mode/events/adventure_model.h"
 #include "fight/mode/events/lottery_model.h"
@@ -25,14 +26,13 @@
 #include "fight/mode/missions/test_mission.h"
 #include "fight/mode/props/chest_logic.h"
 #include "fight/mode/props/map_props.h"
-#include "fight/mode/room_data_manager.h"
 #include "fight/mode/spawn_point_config.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/orb/ghost_trail.h"
-#include "fight/skill/trigger/skill_trigger_base.h"
+#include "fight/skill/triggers/skill_trigger_base.h"
 #include "ui/fight/fight_panel_components.h"
 #include "ui/fight/hud/drop_root.h"
 #include "ui/fight/hud/skill_detail_panel.h"

@@ -1,4 +1,4 @@
-#include "fight/mode/fighter_grid.h"
+#include "fight/fighter/roster/fighter_grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 #include "ui/framework/common/common_element.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "fight/drops/fight_drop_visuals.h"
+#include "fight/fighter/fight_drop_visuals.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,7 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/damage_links.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"

@@ -1,11 +1,11 @@
-#include "fight/buff/buff_base.h"
+#include "fight/fighter/buff_base.h"
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/buff/buff_manager.h"
+#include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
+#include "fight/fighter/roster/room_data_manager.h"
 #include "foundation/fx/fx_duration.h"
 #include "foundation/pool/game_pool.h"
 

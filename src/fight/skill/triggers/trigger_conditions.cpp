@@ -1,4 +1,4 @@
-#include "fight/skill/trigger/trigger_conditions.h"
+#include "fight/skill/triggers/trigger_conditions.h"
 
 #include <cmath>
 #include <exception>
@@ -7,8 +7,8 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/room_data_manager.h"
-#include "fight/skill/targeting/skill_tools.h"
+#include "fight/fighter/roster/room_data_manager.h"
+#include "fight/fighter/roster/skill_tools.h"
 #include "foundation/core/value_parse_tool.h"
 
 namespace game::SkillTrigger {

@@ -1,4 +1,4 @@
-#include "fight/skill/records/rune_skill_data.h"
+#include "fight/records/rune_skill_data.h"
 
 #include "engine/core/text.h"
 #include "foundation/core/value_parse_tool.h"

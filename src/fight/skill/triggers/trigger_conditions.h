@@ -13,8 +13,8 @@
 
 #include "engine/core/ref.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/skill/skill_effect.h"
-#include "fight/skill/trigger/trigger_condition.h"
+#include "fight/records/skill_effect.h"
+#include "fight/skill/triggers/trigger_condition.h"
 
 namespace game {
 class CharacterBaseCtrl;

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/core/ref.h"
-#include "fight/skill/skill_effect.h"
+#include "fight/records/skill_effect.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "fight/skill/fight_tools.h"
+#include "fight/fighter/fight_tools.h"
 
 #include <algorithm>
 
