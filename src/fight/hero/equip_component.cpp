@@ -85,6 +85,162 @@ BufferAdditionPtr ItemBuffer(const EquipInfo& item) {
 
 int CurrentRoleId() { return GameDataManager::PlayerCurrentRole.Get(); }
 
+std::string PartAt(const std::vector<std::string>& parts, size_t i) {
+    return i < parts.size() ? parts[i] : std::string();
+}
+
+/// What the talents add to the hero: crits to its record, blade speed and gold to its stat sum.
+struct TalentGain {
+    float critical = 0;
+    float criticalDmg = 0;
+    BufferAdditionPtr buffer;
+};
+
+TalentGain TalentGains(TalentData& talents) {
+    TalentGain gain;
+    gain.critical = talents.GetValueFloat(TalentEffectType::Critical) * 0.01f;
+    gain.criticalDmg = talents.GetValueFloat(TalentEffectType::CriticalDmg) * 0.01f;
+    gain.buffer = std::make_shared<BufferAddition>();
+    gain.buffer->KnifeSpeed_1 = static_cast<float>(talents.GetValue(TalentEffectType::Speed)) * 0.01f;
+    gain.buffer->GoldPer = static_cast<float>(talents.GetValue(TalentEffectType::Gold)) * 0.01f;
+    return gain;
+}
+
+/// The talent that raises a slot's item: weapons, bracelets, and the jewellery (every other slot,
+/// the armour too).
+TalentEffectType SlotTalent(const std::string& key, bool weapon) {
+    if (weapon) return TalentEffectType::WeaponAttrPer;
+    return StartsWith(key, "Bracelet") ? TalentEffectType::ArmorAttrPer : TalentEffectType::JewelryAttrPer;
+}
+
+/// What a worn item adds to the hero's record.
+struct ItemGain {
+    int hp = 0;
+    int defense = 0;
+    float critical = 0;
+    float criticalDmg = 0;
+};
+
+/// The item's health and defence raised by `talentPercent` and rounded down; its crits as they are.
+ItemGain ScaledGain(const EquipInfo& item, int talentPercent) {
+    const float f = 1 + static_cast<float>(talentPercent) * 0.01f;
+    ItemGain gain;
+    gain.hp = static_cast<int>(std::floor(f * static_cast<float>(item.Hp())));
+    gain.defense = static_cast<int>(std::floor(f * static_cast<float>(item.Defense())));
+    gain.critical = item.Critical();
+    gain.criticalDmg = item.CriticalDmg();
+    return gain;
+}
+
+/// The hero's passives that its saved improve level has unlocked; none without a hero row.
+std::vector<std::string> UnlockedRolePassives(int roleId) {
+    const RoleData* role = RefRoleList::Instance().Get(roleId);
+    if (!role) return {};
+    const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID(std::to_string(roleId));
+    const int improve = msg ? msg->ImproveLevel : 0;
+    const std::vector<std::string> passives = Parts(role->PassiveSkill_IDs);
+    const std::vector<int> unlocks = ValueParseTool::ToInts(role->PassiveSkill_UnlockImprove, '|');
+    std::vector<std::string> unlocked;
+    for (size_t i = 0; i < passives.size() && i < unlocks.size(); ++i)
+        if (improve >= unlocks[i]) unlocked.push_back(passives[i]);
+    return unlocked;
+}
+
+/// The worn relics that the bag holds, in the worn map's order.
+std::vector<std::unique_ptr<RelicInfo>> ReadWornRelics() {
+    std::vector<std::unique_ptr<RelicInfo>> relics;
+    const JsonPtr worn = ReadObject(GameDataManager::PlayerRelicData);
+    const JsonPtr owned = ReadObject(GameDataManager::PlayerRelicBagData);
+    if (!worn) return relics;
+    for (const std::string& type : worn->GetKeys()) {
+        JsonPtr uid = worn->Get(type);
+        if (!uid || uid->IsNull() || !owned) continue;
+        JsonPtr json = owned->Get(uid->GetString());
+        if (!json || json->IsNull()) continue;
+        if (std::unique_ptr<RelicInfo> relic = RelicInfo::Create(json)) relics.push_back(std::move(relic));
+    }
+    return relics;
+}
+
+/// One passive per relic set worn, in the order the sets were first met: the second from four
+/// pieces on, the first from two or three, none for a single piece.
+std::vector<std::string> RelicSetPassives(const std::vector<std::unique_ptr<RelicInfo>>& relics) {
+    std::vector<std::pair<int, int>> pieces;
+    for (const auto& relic : relics) {
+        if (relic->GroupId < 1) continue;
+        auto it =
+            std::find_if(pieces.begin(), pieces.end(), [&](auto& g) { return g.first == relic->GroupId; });
+        if (it == pieces.end())
+            pieces.emplace_back(relic->GroupId, 1);
+        else
+            ++it->second;
+    }
+    std::vector<std::string> passives;
+    for (const auto& [group, count] : pieces) {
+        const RelicGroupData* row = RefRelicGroupList::Instance().Get(group);
+        if (!row) continue;
+        if (count >= 4)
+            passives.push_back(std::to_string(row->PassiveId2));
+        else if (count >= 2)
+            passives.push_back(std::to_string(row->PassiveId1));
+    }
+    return passives;
+}
+
+/// The relics' properties summed per id, each relic's sub-properties before its main one, in the
+/// order the ids were first met.
+std::vector<PropertyEntity> SumRelicProperties(const std::vector<std::unique_ptr<RelicInfo>>& relics) {
+    std::vector<PropertyEntity> sums;
+    auto add = [&sums](const PropertyEntity& property) {
+        for (PropertyEntity& sum : sums)
+            if (sum.ID == property.ID) {
+                if (std::optional<PropertyEntity> added = sum + property) sum = *added;
+                return;
+            }
+        sums.push_back(property);
+    };
+    for (const auto& relic : relics) {
+        for (const PropertyEntity& property : relic->propertyEntities) add(property);
+        add(relic->mainPropertyEntity());
+    }
+    return sums;
+}
+
+/// The stat field of a relic property: a percentage, or a fixed amount.
+struct RelicStat {
+    int id;
+    float BufferAddition::*share;
+    int BufferAddition::*fixed;
+};
+
+constexpr RelicStat kRelicStats[] = {
+    {101, &BufferAddition::AddAttackPer, nullptr}, {102, nullptr, &BufferAddition::AddAttackFixed},
+    {201, &BufferAddition::PlayerHpPer, nullptr},  {202, nullptr, &BufferAddition::PlayerHpFixed},
+    {301, &BufferAddition::DefencePer, nullptr},   {302, nullptr, &BufferAddition::DefenceFixed},
+    {401, &BufferAddition::CriticalPer, nullptr},  {501, &BufferAddition::CriticalDmgPer, nullptr},
+    {601, &BufferAddition::Ele_FirePer, nullptr},  {701, &BufferAddition::Ele_ThunderPer, nullptr},
+    {801, &BufferAddition::Ele_WaterPer, nullptr}, {901, &BufferAddition::Ele_IcePer, nullptr},
+};
+
+/// The stat record of the summed relic properties; ids without a field add nothing.
+BufferAdditionPtr RelicBuffer(const std::vector<PropertyEntity>& sums) {
+    auto buffer = std::make_shared<BufferAddition>();
+    for (const PropertyEntity& sum : sums) {
+        const auto stat = std::find_if(std::begin(kRelicStats), std::end(kRelicStats),
+                                       [&](const RelicStat& row) { return row.id == sum.ID; });
+        if (stat == std::end(kRelicStats)) continue;
+        try {
+            if (stat->share)
+                buffer.get()->*stat->share = ValueParseTool::ToFloat(sum.Value) * 0.01f;
+            else
+                buffer.get()->*stat->fixed = ValueParseTool::ToInt(sum.Value);
+        } catch (const std::exception&) {
+            // A sum that is no number adds nothing.
+        }
+    }
+    return buffer;
+}
+
 }  // namespace
 
 EquipComponent::EquipComponent() = default;
@@ -118,6 +274,14 @@ std::string* EquipComponent::FxNameOf(const std::string& key) {
     return nullptr;
 }
 
+int* EquipComponent::AddBladeOf(const std::string& key) {
+    if (key == "Weapon_1") return &Wpon1AddBlade;
+    if (key == SubWeaponKey()) return &Wpon2AddBlade;
+    if (key == "Weapon_2") return &Wpon3AddBlade;
+    if (key == "SubWeapon_2") return &Wpon4AddBlade;
+    return nullptr;
+}
+
 void EquipComponent::InitPlayerData() {
     if (!_ctrl) return;
     PlayerPrivateData& pp = *_ctrl->ppData;
@@ -126,154 +290,44 @@ void EquipComponent::InitPlayerData() {
     _equipSkill = {};
     _passiveData = {};
 
-    // Talents.
-    TalentData& talents = TalentData::Instance();
-    pp.Critical += talents.GetValueFloat(TalentEffectType::Critical) * 0.01f;
-    pp.CriticalDmg += talents.GetValueFloat(TalentEffectType::CriticalDmg) * 0.01f;
-    auto talentBuffer = std::make_shared<BufferAddition>();
-    talentBuffer->KnifeSpeed_1 = static_cast<float>(talents.GetValue(TalentEffectType::Speed)) * 0.01f;
-    talentBuffer->GoldPer = static_cast<float>(talents.GetValue(TalentEffectType::Gold)) * 0.01f;
-    _ctrl->TotalAddition().AddProperty(talentBuffer);
+    const TalentGain talents = TalentGains(TalentData::Instance());
+    pp.Critical += talents.critical;
+    pp.CriticalDmg += talents.criticalDmg;
+    _ctrl->TotalAddition().AddProperty(talents.buffer);
 
-    // Worn equipment, in stored order.
     if (worn) {
-        for (const std::string& key : worn->GetKeys()) {
-            std::unique_ptr<EquipInfo> item = WornItem(worn, owned, key);
-            if (!item) continue;
-            WponSkillData& skills = GetWponSkillData(key);
-            const std::vector<std::string> parts = Parts(item->Data->SkillId);
-            auto part = [&](size_t i) { return i < parts.size() ? parts[i] : std::string(); };
-            const bool weapon =
-                key == "Weapon_1" || key == SubWeaponKey() || key == "Weapon_2" || key == "SubWeapon_2";
-            if (weapon) {
-                *FxNameOf(key) = item->Data->ModeName;
-                if (key == "Weapon_1") Wpon1AddBlade = 0;
-                if (key == SubWeaponKey()) Wpon2AddBlade = 0;
-                if (key == "Weapon_2") Wpon3AddBlade = 0;
-                if (key == "SubWeapon_2") Wpon4AddBlade = 0;
-                // The first inner slot takes the inner orbit's passive; every other slot the outer one.
-                skills.KnifeSkill = key == SubWeaponKey() ? part(1) : part(0);
-                if (parts.size() >= 3) skills.ActiveSkill = parts[2];
-            }
-            const TalentEffectType talent = weapon                        ? TalentEffectType::WeaponAttrPer
-                                            : StartsWith(key, "Bracelet") ? TalentEffectType::ArmorAttrPer
-                                                                          : TalentEffectType::JewelryAttrPer;
-            const float f = 1 + static_cast<float>(talents.GetValue(talent)) * 0.01f;
-            pp.playerMaxHealth += static_cast<int>(std::floor(f * static_cast<float>(item->Hp())));
-            pp.Defense += static_cast<int>(std::floor(f * static_cast<float>(item->Defense())));
-            pp.Critical += item->Critical();
-            pp.CriticalDmg += item->CriticalDmg();
-            AddSlotBuffer(key, *item);
-        }
+        for (const std::string& key : worn->GetKeys())
+            if (std::unique_ptr<EquipInfo> item = WornItem(worn, owned, key)) WearItem(key, *item);
     }
 
-    // The hero's unlocked passives.
-    if (const RoleData* role = RefRoleList::Instance().Get(pp.RoleId)) {
-        const std::optional<RoleMsg> msg = CommonFunction::GetRoleMsgFromID(std::to_string(pp.RoleId));
-        const int improve = msg ? msg->ImproveLevel : 0;
-        const std::vector<std::string> passives = Parts(role->PassiveSkill_IDs);
-        const std::vector<int> unlocks = ValueParseTool::ToInts(role->PassiveSkill_UnlockImprove, '|');
-        for (size_t i = 0; i < passives.size() && i < unlocks.size(); ++i)
-            if (improve >= unlocks[i]) _equipSkill.push_back(passives[i]);
-    }
+    for (std::string& id : UnlockedRolePassives(pp.RoleId)) _equipSkill.push_back(std::move(id));
 
-    // Relics.
-    std::vector<std::unique_ptr<RelicInfo>> relics;
-    const JsonPtr wornRelics = ReadObject(GameDataManager::PlayerRelicData);
-    const JsonPtr ownedRelics = ReadObject(GameDataManager::PlayerRelicBagData);
-    if (wornRelics) {
-        std::vector<std::pair<int, int>> groups;
-        for (const std::string& type : wornRelics->GetKeys()) {
-            JsonPtr uid = wornRelics->Get(type);
-            if (!uid || uid->IsNull() || !ownedRelics) continue;
-            JsonPtr json = ownedRelics->Get(uid->GetString());
-            if (!json || json->IsNull()) continue;
-            std::unique_ptr<RelicInfo> relic = RelicInfo::Create(json);
-            if (!relic) continue;
-            if (relic->GroupId >= 1) {
-                auto it = std::find_if(groups.begin(), groups.end(),
-                                       [&](auto& g) { return g.first == relic->GroupId; });
-                if (it == groups.end())
-                    groups.emplace_back(relic->GroupId, 1);
-                else
-                    ++it->second;
-            }
-            relics.push_back(std::move(relic));
-        }
-        for (const auto& [group, count] : groups) {
-            const RelicGroupData* row = RefRelicGroupList::Instance().Get(group);
-            if (!row) continue;
-            if (count >= 4)
-                _equipSkill.push_back(std::to_string(row->PassiveId2));
-            else if (count >= 2)
-                _equipSkill.push_back(std::to_string(row->PassiveId1));
-        }
-    }
+    const std::vector<std::unique_ptr<RelicInfo>> relics = ReadWornRelics();
+    for (std::string& id : RelicSetPassives(relics)) _equipSkill.push_back(std::move(id));
     engine::log::Debug("初始化监测到圣遗物个数：{}", relics.size());
+    _ctrl->TotalAddition().AddProperty(RelicBuffer(SumRelicProperties(relics)));
+}
 
-    std::vector<PropertyEntity> sums;
-    auto addProperty = [&sums](const PropertyEntity& property) {
-        for (PropertyEntity& sum : sums)
-            if (sum.ID == property.ID) {
-                if (std::optional<PropertyEntity> added = sum + property) sum = *added;
-                return;
-            }
-        sums.push_back(property);
-    };
-    for (const auto& relic : relics) {
-        for (const PropertyEntity& property : relic->propertyEntities) addProperty(property);
-        addProperty(relic->mainPropertyEntity());
-    }
-    auto relicBuffer = std::make_shared<BufferAddition>();
-    for (const PropertyEntity& sum : sums) {
-        auto real = [&] { return ValueParseTool::ToFloat(sum.Value) * 0.01f; };
-        auto whole = [&] { return ValueParseTool::ToInt(sum.Value); };
-        try {
-            switch (sum.ID) {
-                case 101:
-                    relicBuffer->AddAttackPer = real();
-                    break;
-                case 102:
-                    relicBuffer->AddAttackFixed = whole();
-                    break;
-                case 201:
-                    relicBuffer->PlayerHpPer = real();
-                    break;
-                case 202:
-                    relicBuffer->PlayerHpFixed = whole();
-                    break;
-                case 301:
-                    relicBuffer->DefencePer = real();
-                    break;
-                case 302:
-                    relicBuffer->DefenceFixed = whole();
-                    break;
-                case 401:
-                    relicBuffer->CriticalPer = real();
-                    break;
-                case 501:
-                    relicBuffer->CriticalDmgPer = real();
-                    break;
-                case 601:
-                    relicBuffer->Ele_FirePer = real();
-                    break;
-                case 701:
-                    relicBuffer->Ele_ThunderPer = real();
-                    break;
-                case 801:
-                    relicBuffer->Ele_WaterPer = real();
-                    break;
-                case 901:
-                    relicBuffer->Ele_IcePer = real();
-                    break;
-                default:
-                    break;
-            }
-        } catch (const std::exception&) {
-            // A sum that is no number adds nothing.
-        }
-    }
-    _ctrl->TotalAddition().AddProperty(relicBuffer);
+void EquipComponent::WearItem(const std::string& key, const EquipInfo& item) {
+    WponSkillData& skills = GetWponSkillData(key);
+    const bool weapon = FxNameOf(key) != nullptr;
+    if (weapon) FillWeaponSlot(key, *item.Data, skills);
+    const ItemGain gain = ScaledGain(item, TalentData::Instance().GetValue(SlotTalent(key, weapon)));
+    PlayerPrivateData& pp = *_ctrl->ppData;
+    pp.playerMaxHealth += gain.hp;
+    pp.Defense += gain.defense;
+    pp.Critical += gain.critical;
+    pp.CriticalDmg += gain.criticalDmg;
+    AddSlotBuffer(key, item);
+}
+
+void EquipComponent::FillWeaponSlot(const std::string& key, const EquipData& row, WponSkillData& skills) {
+    const std::vector<std::string> parts = Parts(row.SkillId);
+    *FxNameOf(key) = row.ModeName;
+    *AddBladeOf(key) = 0;
+    // The first inner slot takes the inner orbit's passive; every other slot the outer one.
+    skills.KnifeSkill = PartAt(parts, key == SubWeaponKey() ? 1 : 0);
+    if (parts.size() >= 3) skills.ActiveSkill = parts[2];
 }
 
 bool EquipComponent::IsEquipSkill(const std::string& skillId) const {

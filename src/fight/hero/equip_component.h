@@ -108,9 +108,16 @@ private:
         std::string activeSkill;
     };
 
+    /// Puts one worn item on: its slot's skills, its stats raised by the slot's talent, and its
+    /// record added to the stat sum.
+    void WearItem(const std::string& key, const EquipInfo& item);
+    /// A weapon slot's blade effect, extra blades and skills from the worn row.
+    void FillWeaponSlot(const std::string& key, const EquipData& row, WponSkillData& skills);
     void AddSlotBuffer(const std::string& key, const EquipInfo& item);
     void AddLentValues(const EquipData& data, LentEquip& record);
+    /// The blade effect and the extra blades of a weapon slot; null for any other slot.
     std::string* FxNameOf(const std::string& key);
+    int* AddBladeOf(const std::string& key);
     void TakeRoleOff(const RoleInfo& info, bool allPassives);
     void PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel);
     /// Hides the model the hero shows and loads `modelName` in its place.

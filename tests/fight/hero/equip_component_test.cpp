@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/gear/ref_equip_list.h"
+#include "config/gear/ref_relic_group_list.h"
 #include "config/role/ref_role_list.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -15,12 +16,19 @@
 #include "fight/support/arena.h"
 #include "profile/common/common_inventory.h"
 #include "profile/items/equip_info.h"
+#include "profile/items/relic_info.h"
 #include "profile/items/role_info.h"
 #include "profile/save/keys_gear.h"
 #include "support/log_guard.h"
 
 namespace game {
 namespace {
+
+/// The worn-relic map (relic type to uid) and the relic bag.
+struct Relics {
+    std::string worn = "{}";
+    std::string owned = "{}";
+};
 
 /// A hero wearing two outer weapons and an armour, and (optionally) the hero's improve level.
 struct Wearing {
@@ -40,9 +48,11 @@ struct Wearing {
                                           R"( "u3": {"Id": "u3", "EquipId": "20001", "EquipLvl": 8}})";
 
     explicit Wearing(const char* worn = R"({"Weapon_1": "u1", "Weapon_2": "u2", "SubWeapon_1": "u3"})",
-                     const char* owned = kOwned) {
+                     const char* owned = kOwned, const Relics& relics = {}) {
         GameDataManager::PlayerEquips.Set(worn);
         GameDataManager::PlayerEquipData.Set(owned);
+        GameDataManager::PlayerRelicData.Set(relics.worn);
+        GameDataManager::PlayerRelicBagData.Set(relics.owned);
         hero = &arena.SpawnHero({0, 0, 0});
         equip = hero->WponComponent();
     }
@@ -145,6 +155,52 @@ TEST(EquipComponent, TheFirstWornSlotOfAKnifeSkillDecidesItsRing) {
         }
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(worn.equip->GetWponSkill("200022"), c.ring);
+    }
+}
+
+TEST(EquipComponent, WornRelicsGrantTheirSetPassiveAndSumTheirMainProperties) {
+    // One relic of the first set per type; types 1 and 2 carry health, 3 and 4 defence.
+    std::vector<std::string> records;
+    for (int type = 1; type <= 4; ++type)
+        records.push_back(
+            R"({"UniID": "r)" + std::to_string(type) + R"(", "RelicID": )" + std::to_string(1000 + type) +
+            R"(, "Level": 1, "Exp": 0, "FirstPropertyID": 0, "GroupId": 1, "propertyEntities": {}})");
+    Wearing none("{}");
+    const Wearing::Stats bare = none.Now();
+    const RelicGroupData* set = RefRelicGroupList::Instance().Get(1);
+    ASSERT_NE(set, nullptr);
+    const std::string two = std::to_string(set->PassiveId1);
+    const std::string four = std::to_string(set->PassiveId2);
+    const test::AllowError noSetPassives[2] = {test::AllowError{two}, test::AllowError{four}};
+    const struct {
+        int pieces;
+        std::string setPassive;
+    } cases[] = {{1, ""}, {2, two}, {3, two}, {4, four}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pieces) + " pieces");
+        Relics relics{"{", "{"};
+        float hpPer = 0, defencePer = 0;
+        for (int i = 0; i < c.pieces; ++i) {
+            const std::string sep = i == 0 ? "" : ",";
+            relics.worn += sep + "\"" + std::to_string(i + 1) + "\": \"r" + std::to_string(i + 1) + "\"";
+            relics.owned += sep + "\"r" + std::to_string(i + 1) + "\": " + records[i];
+            const std::unique_ptr<RelicInfo> relic = RelicInfo::Create(JsonUtilityPlus::ToObject(records[i]));
+            ASSERT_NE(relic, nullptr);
+            const float share = std::stof(relic->mainPropertyEntity().Value) * 0.01f;
+            (i < 2 ? hpPer : defencePer) += share;
+        }
+        relics.worn += "}";
+        relics.owned += "}";
+        ASSERT_GT(hpPer, 0.0f) << "the first relic carries health";
+        Wearing worn("{}", Wearing::kOwned, relics);
+        ASSERT_NE(worn.equip, nullptr);
+        // The set passive comes after the hero's own, and only one of the two.
+        std::vector<std::string> expected = none.equip->EquipSkill();
+        if (!c.setPassive.empty()) expected.push_back(c.setPassive);
+        EXPECT_EQ(worn.equip->EquipSkill(), expected);
+        EXPECT_NEAR(worn.Now().hpPer - bare.hpPer, hpPer, 1e-5f);
+        EXPECT_NEAR(worn.hero->TotalAddition().Add().DefencePer - none.hero->TotalAddition().Add().DefencePer,
+                    defencePer, 1e-5f);
     }
 }
 

@@ -81,7 +81,8 @@ TEST(EventActionGrammar, EveryKindResolvesItsAmountAgainstTheRun) {
         {"AddBlade2|-1", 100, 50, ActionType::AddBlade2, -1, 1, -1},
         {"Null|7|3", 100, 50, ActionType::Null, 7, -1, 3},
         {"Skill|100014", 100, 50, ActionType::Skill, 100014, -1, -1},
-        {"Atk", 100, 50, ActionType::Atk, 0, -1, -1},  // value and extra may be left out
+        {"Atk", 100, 50, ActionType::Atk, 0, -1, -1},          // value and extra may be left out
+        {"Weapon|6", 100, 50, ActionType::Weapon, 0, -1, -1},  // no weapon that good: nothing is set
     };
     for (const auto& c : cases) {
         EventFight f(c.health, c.gold);

@@ -61,6 +61,139 @@ const EquipData* RandomEquip(std::string_view type, int minQuality, int maxQuali
 /// The price of a good: the row's `Price`, or `v` per cent of it when `v` is at least 1.
 int GoodPrice(const EquipData& row, int v) { return v < 1 ? row.Price : Percent(v, row.Price); }
 
+/// What an entry's value resolves to: the amount or record id, and the format slots that it
+/// sets; a slot left empty keeps what it held.
+struct Resolved {
+    int value = 0;
+    std::optional<engine::FormatArg> desc;
+    std::optional<engine::FormatArg> choice;
+};
+
+/// A value that sets neither slot.
+Resolved Plain(int value) { return {value, std::nullopt, std::nullopt}; }
+/// A value whose result text shows `desc`.
+Resolved Described(int value, engine::FormatArg desc) { return {value, std::move(desc), std::nullopt}; }
+/// A record whose coloured name goes into both slots.
+Resolved Named(int id, const std::string& name) { return {id, name, name}; }
+
+/// A loan: a random weapon of quality `v` to the best, or a random hero but the table's first.
+/// None when there is nothing to draw.
+std::optional<Resolved> ResolveLoan(ActionType kind, int v) {
+    if (kind == ActionType::Weapon) {
+        const EquipData* row = RandomEquip("Weapon", v, kMaxQuality);
+        if (!row) return std::nullopt;
+        return Named(row->Id, ColoredName(row->Name_Local(), row->Quality));
+    }
+    const auto& heroes = RefRoleList::Instance().Rows();
+    if (heroes.size() < 2) return std::nullopt;
+    const RoleData& row = heroes[static_cast<size_t>(Draw(1, static_cast<int>(heroes.size())))];
+    return Named(row.Id, ColoredName(row.Name_Local(), kHeroQuality));
+}
+
+/// A good of the shop, priced at `v` per cent: a weapon (count 1, the price on the button), or a
+/// material or hero fragment (its unit price, which the extra field turns into a count). None
+/// when the table has no row to draw.
+std::optional<Resolved> ResolveGood(ActionType kind, int v) {
+    if (kind == ActionType::Equip) {
+        const EquipData* row = RandomEquip("Weapon", 0, 4);
+        if (!row) return std::nullopt;
+        return Resolved{row->Id, 1, GoodPrice(*row, v)};
+    }
+    const bool material = kind == ActionType::Material;
+    const EquipData* row = RandomEquip(material ? "Material" : "HeroFragment", 0, material ? 5 : 10);
+    if (!row) return std::nullopt;
+    return Described(row->Id, GoodPrice(*row, v));
+}
+
+/// `v` per cent of the hero's health, maximum health or attack, or a defence percentage of at
+/// least 1; the result text shows its size.
+Resolved ResolveHeroShare(ActionType kind, int v) {
+    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
+    switch (kind) {
+        case ActionType::Hp: {
+            const int health = hero ? hero->Health() : 0;
+            int amount = Percent(v, health);
+            // A loss never kills: at least 1 health stays.
+            if (amount < 0) amount = std::max(amount, 1 - health);
+            return Described(amount, std::abs(amount));
+        }
+        case ActionType::HpMax: {
+            const int amount = Percent(v, hero ? hero->ppData->playerMaxHealth : 0);
+            return Described(amount, std::abs(amount));
+        }
+        case ActionType::Atk: {
+            const int amount = Percent(v, hero ? hero->ppData->Attack : 0);
+            return Described(amount, std::abs(amount));
+        }
+        default: {
+            const int percent = std::max(v, 1);
+            return Described(percent, percent);
+        }
+    }
+}
+
+/// A share of the run gold: `v` per cent (never 0), or a share drawn from 1 to `v` per cent (at
+/// least 1); the result text shows its size.
+Resolved ResolveGold(ActionType kind, int v) {
+    if (kind == ActionType::Gold) {
+        const int amount = Percent(v, RunGold());
+        const int gold = amount == 0 ? 1 : amount;
+        return Described(gold, std::abs(gold));
+    }
+    const int p = Draw(1, v + 1);
+    const int gold = std::max(Percent(p, RunGold()), 1);
+    return Described(gold, gold);
+}
+
+/// The passive to learn or to forget: `v`, or for 0 one drawn as a level-up offer draws it, or
+/// one of the run's book. 0 when there is none.
+Resolved ResolvePassive(ActionType kind, int v) {
+    if (v != 0) return Plain(v);
+    if (kind == ActionType::Skill) {
+        const FightPassiveMaps* book = PassiveLinks::Current().fight.Get();
+        const PassiveKindCounts none;
+        const std::vector<PassiveData*> offer =
+            RefPassiveList::Instance().GetRandomPassives(book ? book->customDic() : none, 1, 0);
+        return Plain(offer.empty() ? 0 : ValueParseTool::ToInt(offer.front()->Id));
+    }
+    UIFightBase* ui = FightUi();
+    if (!ui || ui->LearnDic.Size() == 0) return Plain(0);
+    std::vector<std::string> ids;
+    for (const auto& [id, copies] : ui->LearnDic) ids.push_back(id);
+    return Plain(ValueParseTool::ToInt(ids[static_cast<size_t>(Draw(0, static_cast<int>(ids.size())))]));
+}
+
+/// The value of an entry of kind `kind` whose second field is `v`, worked out against the run.
+/// None when no row could be drawn: the entry keeps its value and slots.
+std::optional<Resolved> Resolve(ActionType kind, int v) {
+    switch (kind) {
+        case ActionType::Null:
+            return Plain(v);
+        case ActionType::Weapon:
+        case ActionType::Armor:
+            return ResolveLoan(kind, v);
+        case ActionType::Equip:
+        case ActionType::Material:
+        case ActionType::HeroFragment:
+            return ResolveGood(kind, v);
+        case ActionType::Hp:
+        case ActionType::HpMax:
+        case ActionType::Defense:
+        case ActionType::Atk:
+            return ResolveHeroShare(kind, v);
+        case ActionType::Gold:
+        case ActionType::RandomGold:
+            return ResolveGold(kind, v);
+        case ActionType::Skill:
+        case ActionType::RemoveSkill:
+            return ResolvePassive(kind, v);
+        case ActionType::AddBlade1:
+        case ActionType::AddBlade2:
+            return Described(v, std::abs(v));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ActionType> ParseActionType(std::string_view text) {
@@ -115,107 +248,11 @@ EventAction::EventAction(std::string_view list) {
 }
 
 void EventAction::ResolveValue(size_t i, int v) {
-    PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    const int health = hero ? hero->Health() : 0;
-    switch (Action[i]) {
-        case ActionType::Null:
-            Value[i] = v;
-            break;
-        case ActionType::Weapon:
-            if (const EquipData* row = RandomEquip("Weapon", v, kMaxQuality)) {
-                Value[i] = row->Id;
-                DescFormat[i] = ChoiceFormat[i] = ColoredName(row->Name_Local(), row->Quality);
-            }
-            break;
-        case ActionType::Armor: {
-            auto& heroes = RefRoleList::Instance().Rows();
-            if (heroes.size() < 2) break;
-            const RoleData& row = heroes[static_cast<size_t>(Draw(1, static_cast<int>(heroes.size())))];
-            Value[i] = row.Id;
-            DescFormat[i] = ChoiceFormat[i] = ColoredName(row.Name_Local(), kHeroQuality);
-            break;
-        }
-        case ActionType::Hp: {
-            int amount = Percent(v, health);
-            // A loss never kills: at least 1 health stays.
-            if (amount < 0) amount = std::max(amount, 1 - health);
-            Value[i] = amount;
-            DescFormat[i] = std::abs(amount);
-            break;
-        }
-        case ActionType::HpMax:
-            Value[i] = Percent(v, hero ? hero->ppData->playerMaxHealth : 0);
-            DescFormat[i] = std::abs(Value[i]);
-            break;
-        case ActionType::Defense:
-            Value[i] = std::max(v, 1);
-            DescFormat[i] = Value[i];
-            break;
-        case ActionType::Gold: {
-            const int amount = Percent(v, RunGold());
-            Value[i] = amount == 0 ? 1 : amount;
-            DescFormat[i] = std::abs(Value[i]);
-            break;
-        }
-        case ActionType::RandomGold: {
-            const int p = Draw(1, v + 1);
-            Value[i] = std::max(Percent(p, RunGold()), 1);
-            DescFormat[i] = Value[i];
-            break;
-        }
-        case ActionType::Skill:
-            if (v == 0) {
-                const FightPassiveMaps* book = PassiveLinks::Current().fight.Get();
-                const PassiveKindCounts none;
-                const std::vector<PassiveData*> offer =
-                    RefPassiveList::Instance().GetRandomPassives(book ? book->customDic() : none, 1, 0);
-                Value[i] = offer.empty() ? 0 : ValueParseTool::ToInt(offer.front()->Id);
-            } else {
-                Value[i] = v;
-            }
-            break;
-        case ActionType::RemoveSkill:
-            if (v == 0) {
-                UIFightBase* ui = FightUi();
-                if (!ui || ui->LearnDic.Size() == 0) {
-                    Value[i] = 0;
-                    break;
-                }
-                std::vector<std::string> ids;
-                for (const auto& [id, copies] : ui->LearnDic) ids.push_back(id);
-                Value[i] =
-                    ValueParseTool::ToInt(ids[static_cast<size_t>(Draw(0, static_cast<int>(ids.size())))]);
-            } else {
-                Value[i] = v;
-            }
-            break;
-        case ActionType::Equip:
-            if (const EquipData* row = RandomEquip("Weapon", 0, 4)) {
-                Value[i] = row->Id;
-                DescFormat[i] = 1;
-                ChoiceFormat[i] = GoodPrice(*row, v);
-            }
-            break;
-        case ActionType::Material:
-        case ActionType::HeroFragment: {
-            const bool material = Action[i] == ActionType::Material;
-            if (const EquipData* row =
-                    RandomEquip(material ? "Material" : "HeroFragment", 0, material ? 5 : 10)) {
-                Value[i] = row->Id;
-                DescFormat[i] = GoodPrice(*row, v);
-            }
-            break;
-        }
-        case ActionType::Atk:
-            Value[i] = Percent(v, hero ? hero->ppData->Attack : 0);
-            DescFormat[i] = std::abs(Value[i]);
-            break;
-        case ActionType::AddBlade1:
-        case ActionType::AddBlade2:
-            Value[i] = v;
-            DescFormat[i] = std::abs(v);
-            break;
-    }
+    const std::optional<Resolved> resolved = Resolve(Action[i], v);
+    if (!resolved) return;
+    Value[i] = resolved->value;
+    if (resolved->desc) DescFormat[i] = *resolved->desc;
+    if (resolved->choice) ChoiceFormat[i] = *resolved->choice;
 }
 
 void EventAction::ResolveExtra(size_t i, int x) {
