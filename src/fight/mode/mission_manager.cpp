@@ -93,6 +93,51 @@ void ParseDrop(const std::string& cell, int level, float& rate, int& max) {
     }
 }
 
+/// The level's rows of the mission table in id order, without the missing and the skipped ones.
+std::vector<const MissionConfigData*> LevelRows(const LevelData& level) {
+    std::vector<const MissionConfigData*> rows;
+    const int first = FirstRowId(level);
+    for (int id = first; id < first + kRowsPerLevel; ++id) {
+        const MissionConfigData* mission = RefMissionConfigList::Instance().Get(id);
+        if (mission && mission->MissonType != static_cast<int>(MissionKind::None)) rows.push_back(mission);
+    }
+    return rows;
+}
+
+/// The adventure of an event row: its only id, or one of several drawn uniformly. 0 without
+/// ids, for the step to draw one itself. A single id draws nothing, which the seeded runs rely on.
+int PickEvent(const std::vector<int>& ids) {
+    if (ids.empty()) return 0;
+    if (ids.size() == 1) return ids[0];
+    const int index = engine::World::Current().Random().Range(0, static_cast<int>(ids.size()));
+    return ids[static_cast<size_t>(index)];
+}
+
+/// Adds a step of kind `T` that pays `goldPerStep`, set before the step initialises.
+template <class T>
+T& AddPayingStep(engine::GameObject& object, int goldPerStep) {
+    auto& step = object.AddComponent<T>();
+    step.MaxGold = goldPerStep;
+    return step;
+}
+
+/// A step made from the table carries experience when it has a health budget, and always
+/// when it is a boss or an adventure.
+bool IsPaying(const SubMission& step) {
+    return step.BakeupTotalHp() != 0 || dynamic_cast<const SubMission_Boss*>(&step) ||
+           dynamic_cast<const SubMission_Adventure*>(&step);
+}
+
+/// With three steps or more, the one before the closing step warns as it starts; with
+/// two, the first does not.
+void MarkWarningStep(const std::vector<engine::Ref<SubMission>>& steps) {
+    if (steps.size() >= 3) {
+        steps[steps.size() - 2]->ShowWarnning = true;
+    } else if (steps.size() == 2) {
+        steps[0]->ShowWarnning = false;
+    }
+}
+
 /// The running run bar, 0 .. 1, as the snapshot reads it; 0 without a fight console.
 float RunBarValue() {
     const RunSnapshotSource* fight = SnapshotLinks::Current().fight.Get();
@@ -212,103 +257,98 @@ std::vector<SubMission*> MissionManager::KeepSceneSteps(int goldPerStep) {
 }
 
 std::vector<SubMission*> MissionManager::BuildFromTable(int goldPerStep) {
-    if (StartPoint) StartPoint->SetPosition(ParseVector(_level.CamStartPos, '|'));
-    if (RoleStartTrans) RoleStartTrans->SetPosition(ParseVector(_level.RoleStartPos, '|'));
-    for (const engine::Ref<SubMission>& step : Missions)
-        if (step) engine::Destroy(step->GameObject());
+    PlaceStartPoints();
+    DropSceneSteps();
 
     std::vector<engine::Ref<SubMission>> steps;
     std::vector<SubMission*> paying;
-    int made = 0;
-    const int first = FirstRowId(_level);
-    for (int id = first; id < first + kRowsPerLevel; ++id) {
-        const MissionConfigData* mission = RefMissionConfigList::Instance().Get(id);
-        if (!mission || mission->MissonType == static_cast<int>(MissionKind::None)) continue;
-        engine::Ref<engine::GameObject> object =
-            engine::GameObject::Create("Mission" + std::to_string(++made), &Transform());
-        const float range = static_cast<float>(mission->MaxRange);
-        SubMission* step = nullptr;
-        try {
-            switch (static_cast<MissionKind>(mission->MissonType)) {
-                case MissionKind::ClearAll: {
-                    auto& kind = object->AddComponent<SubMission_ClearAllMonster>();
-                    kind.MaxGold = goldPerStep;
-                    kind.Init(mission->MonsterIds, range, mission->SpawnTime);
-                    step = &kind;
-                    break;
-                }
-                case MissionKind::ReachPosition: {
-                    auto& kind = object->AddComponent<SubMission_ReachPos>();
-                    kind.MaxGold = goldPerStep;
-                    kind.Init(ParseVector(mission->MissionParam, '|'), mission->MonsterIds, range,
-                              mission->SpawnTime);
-                    step = &kind;
-                    break;
-                }
-                case MissionKind::SurviveTime: {
-                    auto& kind = object->AddComponent<SubMission_Clock>();
-                    kind.MaxGold = goldPerStep;
-                    kind.Init(static_cast<float>(ValueParseTool::ToInt(mission->MissionParam)),
-                              mission->MonsterIds, range, mission->SpawnTime, false);
-                    step = &kind;
-                    break;
-                }
-                case MissionKind::TakeDownHealth: {
-                    auto& kind = object->AddComponent<SubMission_ClearFixedMonster>();
-                    kind.MaxGold = goldPerStep;
-                    kind.Init(ValueParseTool::ToInt(mission->MissionParam), mission->MonsterIds, range,
-                              mission->SpawnTime);
-                    step = &kind;
-                    break;
-                }
-                case MissionKind::Boss: {
-                    const std::vector<std::string> parts = ValueParseTool::ToStrs(mission->MissionParam, '|');
-                    auto& kind = object->AddComponent<SubMission_Boss>();
-                    kind.MaxGold = goldPerStep;
-                    kind.Init(parts.empty() ? 0 : ValueParseTool::ToInt(parts[0]),
-                              parts.size() > 1 ? ParseVector(parts[1], ':') : engine::Vec3{},
-                              mission->MonsterIds, range, mission->SpawnTime);
-                    step = &kind;
-                    break;
-                }
-                case MissionKind::Event: {
-                    const std::vector<int> ids = ValueParseTool::ToInts(mission->MissionParam, '|');
-                    const int pick = ids.empty() ? 0
-                                     : ids.size() == 1
-                                         ? ids[0]
-                                         : ids[static_cast<size_t>(engine::World::Current().Random().Range(
-                                               0, static_cast<int>(ids.size())))];
-                    auto& kind = object->AddComponent<SubMission_Adventure>();
-                    kind.Init(_level.Chapter, pick);
-                    step = &kind;
-                    break;
-                }
-                default:
-                    break;
-            }
-        } catch (const std::exception& e) {
-            engine::log::Error("任务{}参数无法解析: {}", id, e.what());
-        }
+    const std::vector<const MissionConfigData*> rows = LevelRows(_level);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        // Every row counts in the names, also one whose step could not be made.
+        SubMission* step = MakeStep(*rows[i], static_cast<int>(i) + 1, goldPerStep);
         if (!step) continue;
         steps.emplace_back(step);
-        if (step->BakeupTotalHp() != 0 || dynamic_cast<SubMission_Boss*>(step) ||
-            dynamic_cast<SubMission_Adventure*>(step))
-            paying.push_back(step);
+        if (IsPaying(*step)) paying.push_back(step);
     }
+    AddClosingStep(steps);
 
-    engine::Ref<engine::GameObject> closing =
-        engine::GameObject::Create("Mission" + std::to_string(steps.size() + 1), &Transform());
+    Missions = std::move(steps);
+    MarkWarningStep(Missions);
+    return paying;
+}
+
+void MissionManager::PlaceStartPoints() {
+    if (StartPoint) StartPoint->SetPosition(ParseVector(_level.CamStartPos, '|'));
+    if (RoleStartTrans) RoleStartTrans->SetPosition(ParseVector(_level.RoleStartPos, '|'));
+}
+
+void MissionManager::DropSceneSteps() {
+    for (const engine::Ref<SubMission>& step : Missions)
+        if (step) engine::Destroy(step->GameObject());
+}
+
+engine::Ref<engine::GameObject> MissionManager::MakeStepObject(int number) {
+    return engine::GameObject::Create("Mission" + std::to_string(number), &Transform());
+}
+
+SubMission* MissionManager::MakeStep(const MissionConfigData& mission, int number, int goldPerStep) {
+    // The object stays even when the row's kind builds nothing or its cell does not parse.
+    engine::Ref<engine::GameObject> object = MakeStepObject(number);
+    const float range = static_cast<float>(mission.MaxRange);
+    try {
+        switch (static_cast<MissionKind>(mission.MissonType)) {
+            case MissionKind::ClearAll: {
+                auto& kind = AddPayingStep<SubMission_ClearAllMonster>(*object, goldPerStep);
+                kind.Init(mission.MonsterIds, range, mission.SpawnTime);
+                return &kind;
+            }
+            case MissionKind::ReachPosition: {
+                auto& kind = AddPayingStep<SubMission_ReachPos>(*object, goldPerStep);
+                kind.Init(ParseVector(mission.MissionParam, '|'), mission.MonsterIds, range,
+                          mission.SpawnTime);
+                return &kind;
+            }
+            case MissionKind::SurviveTime: {
+                auto& kind = AddPayingStep<SubMission_Clock>(*object, goldPerStep);
+                kind.Init(static_cast<float>(ValueParseTool::ToInt(mission.MissionParam)), mission.MonsterIds,
+                          range, mission.SpawnTime, false);
+                return &kind;
+            }
+            case MissionKind::TakeDownHealth: {
+                auto& kind = AddPayingStep<SubMission_ClearFixedMonster>(*object, goldPerStep);
+                kind.Init(ValueParseTool::ToInt(mission.MissionParam), mission.MonsterIds, range,
+                          mission.SpawnTime);
+                return &kind;
+            }
+            case MissionKind::Boss: {
+                const std::vector<std::string> parts = ValueParseTool::ToStrs(mission.MissionParam, '|');
+                auto& kind = AddPayingStep<SubMission_Boss>(*object, goldPerStep);
+                kind.Init(parts.empty() ? 0 : ValueParseTool::ToInt(parts[0]),
+                          parts.size() > 1 ? ParseVector(parts[1], ':') : engine::Vec3{}, mission.MonsterIds,
+                          range, mission.SpawnTime);
+                return &kind;
+            }
+            case MissionKind::Event: {
+                const int pick = PickEvent(ValueParseTool::ToInts(mission.MissionParam, '|'));
+                // An adventure pays no gold of its own.
+                auto& kind = object->AddComponent<SubMission_Adventure>();
+                kind.Init(_level.Chapter, pick);
+                return &kind;
+            }
+            default:
+                return nullptr;
+        }
+    } catch (const std::exception& e) {
+        engine::log::Error("任务{}参数无法解析: {}", mission.Id, e.what());
+    }
+    return nullptr;
+}
+
+void MissionManager::AddClosingStep(std::vector<engine::Ref<SubMission>>& steps) {
+    engine::Ref<engine::GameObject> closing = MakeStepObject(static_cast<int>(steps.size()) + 1);
     auto& clearAll = closing->AddComponent<SubMission_ClearAllMonster>();
     clearAll.Init("", 0, "");
     steps.emplace_back(&clearAll);
-
-    Missions = std::move(steps);
-    if (Missions.size() >= 3) {
-        Missions[Missions.size() - 2]->ShowWarnning = true;
-    } else if (Missions.size() == 2) {
-        Missions[0]->ShowWarnning = false;
-    }
-    return paying;
 }
 
 void MissionManager::SplitExperience(const std::vector<SubMission*>& steps) const {

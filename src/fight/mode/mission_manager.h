@@ -32,6 +32,7 @@ namespace game {
 
 class Door;
 class SubMission;
+struct MissionConfigData;
 
 class MissionManager : public engine::Component, public FightDropRolls {
 public:
@@ -125,6 +126,17 @@ private:
     void InitMissions();
     /// Makes the steps of the table rows; returns the steps that carry experience.
     std::vector<SubMission*> BuildFromTable(int goldPerStep);
+    /// Places the camera's start and the hero's landing point where the level's row says.
+    void PlaceStartPoints();
+    /// Destroys the steps laid out in the scene.
+    void DropSceneSteps();
+    /// The object of the level's step `number`: "Mission<number>" under the manager.
+    engine::Ref<engine::GameObject> MakeStepObject(int number);
+    /// Makes the step of one table row on a new object numbered `number`. Null, with the object
+    /// left behind, when the row's kind builds nothing or a cell does not parse (logged).
+    SubMission* MakeStep(const MissionConfigData& mission, int number, int goldPerStep);
+    /// Appends the closing clear-all step, which has no wave.
+    void AddClosingStep(std::vector<engine::Ref<SubMission>>& steps);
     /// Keeps the steps of the scene; returns the steps that carry experience.
     std::vector<SubMission*> KeepSceneSteps(int goldPerStep);
     void SplitExperience(const std::vector<SubMission*>& steps) const;

@@ -18,6 +18,7 @@
 #include "foundation/core/prefs.h"
 #include "foundation/events/messenger.h"
 #include "foundation/events/messenger_event.h"
+#include "foundation/events/mgr_broad_cast.h"
 #include "foundation/fx/ui_model_renderer.h"
 #include "foundation/timers/timer.h"
 #include "profile/common/common_time.h"
@@ -34,6 +35,7 @@
 #include "ui/framework/mgr_new_ui.h"
 #include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
+#include "ui/lobby/dormant/offers/shop_offers.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_new_setting.h"
 #include "ui/shop/idle/wnd_offline_reward.h"
@@ -517,5 +519,21 @@ void WndNewMain::OnClickOfflineReward(engine::GameObject* /*go*/) { OpenWnd("Wnd
 void WndNewMain::OnClickFastLevelReward(engine::GameObject* /*go*/) { OpenWnd("WndFastLevelReward"); }
 void WndNewMain::OnClickVipBank(engine::GameObject* /*go*/) { OpenWnd("WndVIPBank"); }
 void WndNewMain::OnClickAchievement(engine::GameObject* /*go*/) { OpenWnd("WndAchievementDetail"); }
+
+// --- Older offers -----------------------------------------------------------------------------
+
+// No button of the page is bound to these.
+void WndNewMain::OnClickBattle2(engine::GameObject* /*go*/) {
+    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1);
+    const int records = GameDataManager::PlayerRecordsCount.Get();
+    if (records <= 0) {
+        WndNewTicket::Instance().OnOpen();
+        return;
+    }
+    GameDataManager::PlayerRecordsCount.Set(records - 1);
+    MgrBroadCast::SendBroadCast(BroadCastType::UIRefreshBattleRecords);
+}
+
+void WndNewMain::OnClickSpeed(engine::GameObject* /*go*/) { WndNewSpeedUp::Instance().OnOpen(); }
 
 }  // namespace game

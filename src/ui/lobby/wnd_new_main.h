@@ -132,7 +132,7 @@ public:
     void OnShowAds(bool /*show*/) {}
 
     // Handlers of the older windows (src/ui/lobby/dormant/); no button of the page is bound to
-    // them. Each is defined beside the window that it opens.
+    // them. The leaderboard's and the currency's are defined beside the window that each opens.
     void OnClickBattle2(engine::GameObject* go);
     void OnClickSpeed(engine::GameObject* go);
     void OnClickLeaderboard(engine::GameObject* go);

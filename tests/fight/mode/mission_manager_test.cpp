@@ -6,13 +6,16 @@
 #include <string>
 
 #include "config/level/ref_level_list.h"
+#include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/scene/world.h"
 #include "fight/mode/door.h"
 #include "fight/mode/events/lottery_model.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/level_fixture.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/adventure_mission.h"
 #include "fight/mode/missions/clear_missions.h"
 #include "fight/mode/missions/clock_missions.h"
 #include "fight/mode/missions/sub_mission.h"
@@ -67,6 +70,41 @@ TEST(MissionManager, TableRowsBuildNamedStepsWithTheWarningBeforeTheClosingStep)
     EXPECT_FLOAT_EQ(steps[4]->ExpPercent, 0.0f);
     EXPECT_EQ(level.Mission().CurSubMission(), steps[0].TryGet());
     EXPECT_EQ(steps[0]->State(), MissionState::None) << "the first step waits for the start sequence";
+}
+
+// Each row numbers an object before its step is made, so a row of a kind that builds nothing leaves
+// an empty "Mission<n>" and a gap in the steps' names. An adventure row draws its event only from
+// several ids: a single id leaves the seeded draws of the run where they were.
+TEST(MissionManager, RowsNumberTheirObjectsAndAnAdventureDrawsOnlyAmongSeveralIds) {
+    const struct {
+        const char* name;
+        const char* ids;
+        int draws;
+    } cases[] = {
+        {"one id", "7", 0},
+        {"two ids", "7|8", 1},
+    };
+    for (const auto& c : cases) {
+        test::LevelFixture level;
+        test::LevelFixture::AddLevel(kLevel, test::LevelFixture::kLevelNumber);
+        const int first = test::LevelFixture::FirstMission(test::LevelFixture::kLevelNumber);
+        test::LevelFixture::AddMission(first, 5, "", "", "");
+        test::LevelFixture::AddMission(first + 1, 8, c.ids, "", "");
+        engine::Random& random = engine::World::Current().Random();
+        engine::Random expected;
+        expected.SetState(random.GetState());
+        for (int i = 0; i < c.draws; ++i) expected.Range(0, 2);
+        level.Mission().Init(kLevel, test::LevelFixture::kLevelNumber);
+
+        EXPECT_EQ(random.GetState(), expected.GetState()) << c.name;
+        const auto& steps = level.Mission().Missions;
+        ASSERT_EQ(steps.size(), 2u) << c.name;
+        EXPECT_EQ(steps[0]->GameObject().Name(), "Mission2") << c.name;
+        EXPECT_TRUE(dynamic_cast<SubMission_Adventure*>(steps[0].TryGet())) << c.name;
+        const engine::Transform* empty = level.Mission().Transform().Find("Mission1");
+        ASSERT_NE(empty, nullptr) << c.name;
+        EXPECT_EQ(empty->GameObject().GetComponent<SubMission>(), nullptr) << c.name;
+    }
 }
 
 TEST(MissionManager, ALevelRunsItsStepsInOrderAndEndsAfterTheLast) {
