@@ -36,6 +36,8 @@
 #include "ui/framework/text_components.h"
 #include "ui/framework/ui_cache.h"
 #include "ui/lobby/dormant/offers/shop_offers.h"
+#include "ui/lobby/dormant/purchase/wnd_new_purchase.h"
+#include "ui/lobby/dormant/rank/wnd_new_rank.h"
 #include "ui/lobby/scroll_panel.h"
 #include "ui/lobby/wnd_new_setting.h"
 #include "ui/shop/idle/wnd_offline_reward.h"
@@ -524,7 +526,7 @@ void WndNewMain::OnClickAchievement(engine::GameObject* /*go*/) { OpenWnd("WndAc
 
 // No button of the page is bound to these.
 void WndNewMain::OnClickBattle2(engine::GameObject* /*go*/) {
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1);
+    PlayClickSound();
     const int records = GameDataManager::PlayerRecordsCount.Get();
     if (records <= 0) {
         WndNewTicket::Instance().OnOpen();
@@ -535,5 +537,15 @@ void WndNewMain::OnClickBattle2(engine::GameObject* /*go*/) {
 }
 
 void WndNewMain::OnClickSpeed(engine::GameObject* /*go*/) { WndNewSpeedUp::Instance().OnOpen(); }
+
+void WndNewMain::OnClickLeaderboard(engine::GameObject* /*go*/) {
+    PlayClickSound();
+    WndNewRank::Instance().OnOpen();
+}
+
+void WndNewMain::OnClickAddCurrencyCT(engine::GameObject* /*go*/) {
+    PlayClickSound();
+    WndNewPurchase::Instance().OnOpen();
+}
 
 }  // namespace game

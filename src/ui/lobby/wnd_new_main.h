@@ -131,8 +131,7 @@ public:
     /// The launcher's call before every run; nothing to do.
     void OnShowAds(bool /*show*/) {}
 
-    // Handlers of the older windows (src/ui/lobby/dormant/); no button of the page is bound to
-    // them. The leaderboard's and the currency's are defined beside the window that each opens.
+    // Handlers of the older windows (src/ui/lobby/dormant/); no button of the page is bound to them.
     void OnClickBattle2(engine::GameObject* go);
     void OnClickSpeed(engine::GameObject* go);
     void OnClickLeaderboard(engine::GameObject* go);

@@ -12,7 +12,6 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/passives/passive_parts.h"
 #include "ui/lobby/dormant/purchase/purchase_rules.h"
-#include "ui/lobby/wnd_new_main.h"
 
 namespace game {
 
@@ -25,13 +24,9 @@ namespace Save = GameDataManager;
 
 namespace {
 
-void PlayClick() {
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1);
-}
-
 // The buy buttons make no purchase: they only look their gift up again.
 void OnGiftBuy(const std::string& itemId) {
-    PlayClick();
+    PlayClickSound();
     (void)RefGiftList::Instance().GetRefNewGiftByItemId(itemId);
 }
 
@@ -84,7 +79,7 @@ WndNewPurchaseGiftItemMono2& WndNewPurchaseGiftItemMono2::AttachTo(engine::GameO
 // --- Shop cell -----------------------------------------------------------------------------------
 
 WndNewPurchaseItem::WndNewPurchaseItem(WndNewPurchaseItemMono* view) : BaseSubWndItem(view) {
-    SetButtonClick(baseWnd.TryGet(), VoidDelegate::From([](engine::GameObject*) { PlayClick(); }));
+    SetButtonClick(baseWnd.TryGet(), VoidDelegate::From([](engine::GameObject*) { PlayClickSound(); }));
 }
 
 void WndNewPurchaseItem::SetData() {
@@ -298,14 +293,8 @@ void WndNewPurchase::OnData() {
 }
 
 void WndNewPurchase::OnClickClose(engine::GameObject* /*go*/) {
-    PlayClick();
+    PlayClickSound();
     OnClose();
-}
-
-// The main page's add-diamond handler; no button of the page calls it.
-void WndNewMain::OnClickAddCurrencyCT(engine::GameObject* /*go*/) {
-    PlayClick();
-    WndNewPurchase::Instance().OnOpen();
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "ui/framework/dialogs/view_binding.h"
 #include "ui/framework/passives/passive_parts.h"
 #include "ui/lobby/dormant/rank/rank_rules.h"
-#include "ui/lobby/wnd_new_main.h"
 
 namespace game {
 
@@ -21,10 +20,6 @@ using CommonFunction::SetText;
 using CommonFunction::VoidDelegate;
 
 namespace {
-
-void PlayClick() {
-    if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot(MgrMusic::Sound_Click, 1);
-}
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::Label>& label) {
     return label ? &label->GameObject() : nullptr;
@@ -222,17 +217,11 @@ void WndNewRank::Select(std::string_view tab) {
 }
 
 void WndNewRank::OnClickClose(engine::GameObject* /*go*/) {
-    PlayClick();
+    PlayClickSound();
     OnClose();
 }
 
 void WndNewRank::OnClickToggle1(engine::GameObject* /*go*/) { Select(rank_rules::kTabScore); }
 void WndNewRank::OnClickToggle2(engine::GameObject* /*go*/) { Select(rank_rules::kTabRecord); }
-
-// The main page's leaderboard handler; no button of the page calls it.
-void WndNewMain::OnClickLeaderboard(engine::GameObject* /*go*/) {
-    PlayClick();
-    WndNewRank::Instance().OnOpen();
-}
 
 }  // namespace game
