@@ -25,6 +25,7 @@
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/dormant/wnd_combo.h"
 #include "ui/fight/events/wnd_event.h"
 #include "ui/fight/guide/guide_panel.h"
 #include "ui/fight/guide/wnd_guide.h"
@@ -191,6 +192,7 @@ UIFightBase::~UIFightBase() = default;
 
 void UIFightBase::Awake() {
     FightLinks::Current().hud.Connect(*this);
+    FightPanels::Current().ui.Connect(*this);
     PassiveLinks::Current().fight.Connect(*_book);
     PassiveLinks::Current().registry.Connect(*_registry);
     PassiveLinks::Current().localFighter.Connect(*_heroStats);
@@ -201,6 +203,7 @@ void UIFightBase::Awake() {
 
 void UIFightBase::OnDestroy() {
     if (FightLinks::Current().hud.Get() == this) FightLinks::Current().hud.Disconnect();
+    if (FightPanels::Current().ui.Get() == this) FightPanels::Current().ui.Disconnect();
     if (PassiveLinks::Current().fight.Get() == _book.get()) PassiveLinks::Current().fight.Disconnect();
     if (PassiveLinks::Current().registry.Get() == _registry.get())
         PassiveLinks::Current().registry.Disconnect();
@@ -377,5 +380,30 @@ void UIFightBase::HideFightButtons() {
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance())
         buttons->GameObject().SetActive(false);
 }
+
+// The head-up display is a window of the world, there with or without its view.
+FightConsole* UIFightBase::Console() { return &WndGameConsole::Instance(); }
+
+FightChapterResult* UIFightBase::ChapterResult() { return ResultPanel.TryGet(); }
+
+FightEndlessResult* UIFightBase::EndlessResult() { return EndlessResultPanel.TryGet(); }
+
+FightReviveOffer* UIFightBase::ReviveOffer() { return RevivePanel.TryGet(); }
+
+FightLevelUpChoice* UIFightBase::LevelUpChoice() { return SkillPanel2.TryGet(); }
+
+FightLevelUpChoice* UIFightBase::BuiltLevelUpChoice() { return SkillPanel2.IfBuilt(); }
+
+FightChoiceConfirm* UIFightBase::ChoiceConfirm() { return ConfirmManager.TryGet(); }
+
+FightGuide* UIFightBase::Guide() { return WndGuide.TryGet(); }
+
+FightEventWindow* UIFightBase::EventWindow() { return WndEvent.TryGet(); }
+
+FightLotteryNine* UIFightBase::LotteryNine() { return LotteryPanelNine.TryGet(); }
+
+FightTrialStatus* UIFightBase::TrialStatus() { return EventStaus.TryGet(); }
+
+FightComboWindow* UIFightBase::Combo() { return &WndCombo::Instance(); }
 
 }  // namespace game

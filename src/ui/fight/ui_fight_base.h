@@ -1,7 +1,9 @@
 #pragma once
 /// The root of the fight scene's interface. The mode manager holds it (`uiFightBase`) and calls
 /// `Init` once when the fight starts; every other part of the fight reaches a panel through it
-/// (`GameModeManager::Instance()->uiFightBase->ResultPanel`). Any reference may be empty.
+/// (`GameModeManager::Instance()->uiFightBase->ResultPanel`). Any reference may be empty. While it
+/// lives it is the battle flow's fight interface (`FightPanels::ui`), which answers for the
+/// panels that it holds at each ask.
 ///
 /// It also owns the run's passive book: `LearnDic` (passive id to copies taken in this run) and
 /// `CustomDic` (passive type to the number of book entries, which caps the offers of that type).
@@ -18,6 +20,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/fight/late_panel.h"
 #include "ui/framework/common/common_reward.h"
 #include "ui/framework/components/panel_components.h"
@@ -56,7 +59,7 @@ class GuidePanel;
 class GuidePanel_FightElement;
 class RunSnapshotView;
 
-class UIFightBase : public engine::Component, public FightHud {
+class UIFightBase : public engine::Component, public FightHud, public FightInterface {
 public:
     /// The folder of the fight panels' layouts.
     static constexpr const char* kLayoutFolder = "UI/Layouts/Fight/";
@@ -68,16 +71,16 @@ public:
 
     /// Builds the panels from their layouts and binds them for a new fight; called once by
     /// the mode manager.
-    void Init();
+    void Init() override;
     /// The developer button `TestBtn`: one copy of the passive "100029" on the hero, outside
     /// the book.
     void OnClickTest(engine::GameObject* clicked = nullptr);
 
     /// Records `addCount` copies of `dt` in the book and applies combinations. The caller gives
     /// `dt` itself to the hero; combined passives are given here.
-    void AddDic(const PassiveData& dt, int addCount);
+    void AddDic(const PassiveData& dt, int addCount) override;
     /// Takes a passive out of the book and off the hero.
-    void RemoveLearnSkill(const std::string& skillId);
+    void RemoveLearnSkill(const std::string& skillId) override;
 
     /// Passive type to the number of book entries.
     const std::map<int, int>& CustomDic() const { return _customDic; }
@@ -129,6 +132,20 @@ public:
     void ResumeRun(int level, float expPercent, int gold) override;
     void AddPassiveToBook(const PassiveData& passive, int count) override;
     void HideFightButtons() override;
+
+    // FightInterface: the panels as the fields hold them now
+    FightConsole* Console() override;
+    FightChapterResult* ChapterResult() override;
+    FightEndlessResult* EndlessResult() override;
+    FightReviveOffer* ReviveOffer() override;
+    FightLevelUpChoice* LevelUpChoice() override;
+    FightLevelUpChoice* BuiltLevelUpChoice() override;
+    FightChoiceConfirm* ChoiceConfirm() override;
+    FightGuide* Guide() override;
+    FightEventWindow* EventWindow() override;
+    FightLotteryNine* LotteryNine() override;
+    FightTrialStatus* TrialStatus() override;
+    FightComboWindow* Combo() override;
 
 protected:
     void Awake() override;

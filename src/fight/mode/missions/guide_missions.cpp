@@ -18,6 +18,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -27,9 +28,6 @@
 #include "profile/common/common_inventory.h"
 #include "profile/save/game_data_manager.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/guide/wnd_guide.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -69,10 +67,9 @@ void SubMission_GuideBase::Fields(engine::FieldVisitor& v) {
                                                                                         EndDelayTime);
 }
 
-WndGuide* SubMission_GuideBase::Guide() {
-    GameModeManager* manager = GameModeManager::Instance();
-    if (!manager || !manager->uiFightBase) return nullptr;
-    return manager->uiFightBase->WndGuide.TryGet();
+FightGuide* SubMission_GuideBase::Guide() {
+    FightInterface* ui = FightPanels::Ui();
+    return ui ? ui->Guide() : nullptr;
 }
 
 std::string SubMission_GuideBase::TipText(int languageId) {
@@ -81,12 +78,12 @@ std::string SubMission_GuideBase::TipText(int languageId) {
 
 void SubMission_GuideBase::SubMissionStart() {
     SubMission::SubMissionStart();
-    if (WndGuide* guide = Guide()) guide->SetTips(TipText(LanguageId));
+    if (FightGuide* guide = Guide()) guide->SetTips(TipText(LanguageId));
 }
 
 void SubMission_GuideBase::OnDestroy() {
     SubMission::OnDestroy();
-    if (WndGuide* guide = Guide()) {
+    if (FightGuide* guide = Guide()) {
         guide->SetTips("");
         guide->ActiveHand(false);
     }
@@ -94,7 +91,7 @@ void SubMission_GuideBase::OnDestroy() {
 
 void SubMission_GuideBase::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
-    if (WndGuide* guide = Guide()) guide->SetTips(TipText(EndLanguageId));
+    if (FightGuide* guide = Guide()) guide->SetTips(TipText(EndLanguageId));
     _missionState = MissionState::End;
     if (EndDelayTime <= 0) {
         FinishStep();
@@ -109,7 +106,8 @@ void SubMission_GuideBase::SubMissionEnd() {
 }
 
 void SubMission_GuideBase::FinishStep() {
-    if (IsLastMap) WndGameConsole::Instance().SetAbsSlider(StartExpPercent + ExpPercent, 0);
+    FightInterface* ui = IsLastMap ? FightPanels::Ui() : nullptr;
+    if (FightConsole* hud = ui ? ui->Console() : nullptr) hud->SetAbsSlider(StartExpPercent + ExpPercent, 0);
     if (MissionManager* mission = Mission()) mission->NextSubStep();
     GameDataManager::HandGuideLevel.Set(GuideStep);
 }
@@ -137,7 +135,7 @@ void SubMission_GuideMove::SubMissionStart() {
         at.y = hero->Transform().Position().y;
         Destination->SetPosition(at);
     }
-    if (WndGuide* guide = Guide()) guide->GotoPos(DestinationPos());
+    if (FightGuide* guide = Guide()) guide->GotoPos(DestinationPos());
     if (hero) RemoveHeroPassives(*hero);
 }
 
@@ -167,7 +165,7 @@ void SubMission_GuideMove::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
     SubMission_GuideBase::SubMissionEnd();
     ReturnToPool(_fx);
-    if (WndGuide* guide = Guide()) guide->ActiveHand(false);
+    if (FightGuide* guide = Guide()) guide->ActiveHand(false);
 }
 
 // --- Move and kill ---------------------------------------------------------------------------

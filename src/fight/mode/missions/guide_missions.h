@@ -17,8 +17,8 @@ class GameObject;
 
 namespace game {
 
+class FightGuide;
 class PlayerCtrl;
-class WndGuide;
 
 class SubMission_GuideBase : public SubMission {
 public:
@@ -42,7 +42,7 @@ protected:
     /// The last map's bar top-up, the mission manager's next step, then the tutorial step.
     void FinishStep();
     /// The fight's guide overlay, or null.
-    static WndGuide* Guide();
+    static FightGuide* Guide();
     /// The tip text of a language id; none for 0.
     static std::string TipText(int languageId);
 };

@@ -11,6 +11,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "fight/mode/fight_panels.h"
 #include "foundation/events/callback.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class SkillPanelBase;
 class SkillConfirmPanel;
 class CombineConfirmPanel;
 
-class ConfirmPanelManager : public engine::Component {
+class ConfirmPanelManager : public engine::Component, public FightChoiceConfirm {
 public:
     void Init(SkillConfirmPanel* panel1, CombineConfirmPanel* panel2);
 
@@ -46,7 +47,7 @@ public:
 
     const std::string& DoubleChosenID() const { return doubleChosenID; }
     const std::string& CombineCandidate() const { return _choseCombinePassiveId; }
-    bool Busy() const { return !dts.empty() || static_cast<bool>(closeCallBack); }
+    bool Busy() const override { return !dts.empty() || static_cast<bool>(closeCallBack); }
 
 private:
     void Begin(SkillPanelBase* owner, std::vector<PassiveData*> batch);

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/fight/choice/skill_panel_base.h"
 
 namespace game {
 
-class SkillPanel2 : public SkillPanelBase {
+class SkillPanel2 : public SkillPanelBase, public FightLevelUpChoice {
 public:
     static constexpr int kTitleText = 2077;
     static constexpr int kDescText = 2078;
@@ -25,7 +26,8 @@ public:
     void ShowItem(bool isShow) override;
 
     /// The start panel of a chapter's first level.
-    void OpenOnStart();
+    void OpenOnStart() override;
+    bool IsOpen() const override { return SkillPanelBase::IsOpen(); }
     /// Takes all three offers after a rewarded video.
     void AllGetBtnClick(engine::GameObject* go);
 

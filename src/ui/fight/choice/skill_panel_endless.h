@@ -5,13 +5,13 @@
 
 namespace game {
 
-class SkillPanel_Endless : public SkillPanel2 {
+class SkillPanel_Endless : public SkillPanel2, public FightEndlessChoice {
 public:
     /// Builds the panel from the chapter choice's layout under `parent`.
     static SkillPanel_Endless* Create(engine::Transform* parent);
 
     /// `chapter`: the number of choices owed.
-    void OnOpen(int chapter);
+    void OnOpen(int chapter) override;
     using SkillPanel2::OnOpen;
     std::vector<PassiveData*> GetPassives(int n) override;
     void ShowItem(bool isShow) override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "fight/mode/fight_panels.h"
 #include "foundation/timers/timer_system.h"
 #include "ui/framework/base_mono.h"
 #include "ui/framework/base_sub_wnd_item.h"
@@ -60,7 +61,7 @@ protected:
     void BindNode(std::string_view name, engine::GameObject& object) override;
 };
 
-class WndCombo : public BaseWndSingleton<WndCombo, WndComboMono> {
+class WndCombo : public BaseWndSingleton<WndCombo, WndComboMono>, public FightComboWindow {
 public:
     /// The banner's time on screen, ms.
     static constexpr int kShowMilliseconds = 2000;

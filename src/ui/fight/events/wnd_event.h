@@ -15,6 +15,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/mode/events/event_action.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/framework/base_mono.h"
 
 namespace engine {
@@ -48,13 +49,13 @@ protected:
     engine::Ref<WndEvent> _wndEvent;
 };
 
-class WndEvent : public BaseMono {
+class WndEvent : public BaseMono, public FightEventWindow {
 public:
     WndEvent() { isALLWnd = false; }
 
     /// Opens event `eventId` and stops game time; false (nothing shown, time untouched) when
     /// the event has no record.
-    bool OnOpen(int eventId);
+    bool OnOpen(int eventId) override;
     /// Resumes the fight: `MissionStart`, time scale 1, the window hidden.
     void Close();
     /// Refreshes the shown panel (the fight's diamond purchase calls it when it closes).

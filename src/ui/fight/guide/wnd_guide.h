@@ -8,6 +8,7 @@
 #include "engine/core/delegate.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/framework/base_mono.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class UiImage;
 
 namespace game {
 
-class WndGuide : public BaseMono {
+class WndGuide : public BaseMono, public FightGuide {
 public:
     static constexpr int kTitleText = 2083;
     static constexpr float kGlideSeconds = 1.5f;
@@ -31,10 +32,10 @@ public:
 
     /// An empty text hides the box. A shown box first plays its label's closing animation,
     /// then shows the new text; a hidden box shows it at once.
-    void SetTips(const std::string& tips);
+    void SetTips(const std::string& tips) override;
     /// Shows the hand and starts its glide from the hero to the screen point of `Pos3d`.
-    void GotoPos(engine::Vec3 Pos3d);
-    void ActiveHand(bool active);
+    void GotoPos(engine::Vec3 Pos3d) override;
+    void ActiveHand(bool active) override;
     /// Lifts a copy of `button` above the fight with the bouncing hand under it; a tap on the
     /// copy stops the bounce, hides the hand, runs `clickAction` once and removes the copy. A
     /// non-zero `languageId` also sets the tips.

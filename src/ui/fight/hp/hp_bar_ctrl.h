@@ -6,6 +6,7 @@
 /// after each blow, so a heavy hit reads as a chunk falling away.
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/framework/common/common_element.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class UiImage;
 
 namespace game {
 
-class HpBarCtrl : public engine::Component {
+class HpBarCtrl : public engine::Component, public FightBossBar {
 public:
     /// Seconds the trail waits after a blow before it drains.
     static constexpr float kTrailHoldSeconds = 0.35f;
@@ -24,13 +25,13 @@ public:
     /// The badge's caption.
     static constexpr int kTitleText = 2410;
 
-    void Init(int bossid, int maxHp, Element element);
+    void Init(int bossid, int maxHp, Element element) override;
     /// Takes `hpdamage` off the shared health; the health stays within 0 and the maximum.
-    void SetValue(int hpdamage);
+    void SetValue(int hpdamage) override;
     /// Destroys the bar.
-    void Clear();
+    void Clear() override;
 
-    int CurHp() const { return nowCombineHp; }
+    int CurHp() const override { return nowCombineHp; }
     int BossID() const { return bossid; }
     /// The shown share of the fill and of the trail, 0..1.
     float FillShare() const;

@@ -14,6 +14,7 @@
 #include "config/level/ref_level_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/core/ref.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/framework/base_mono.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ namespace game {
 
 class WndLotteryNineItem;
 
-class WndLotteryNine : public BaseMono {
+class WndLotteryNine : public BaseMono, public FightLotteryNine {
 public:
     static constexpr int kTitleText = 2273;
     static constexpr int kFinalRewardText = 2274;
@@ -45,7 +46,7 @@ public:
     WndLotteryNine() { isALLWnd = false; }
 
     /// Opens the game; the lottery pickup in front of the exit door calls it.
-    void OnOpen();
+    void OnOpen() override;
     /// False (with the warning) when no pick is left; else true while a card is face down.
     bool CanClick();
     /// Draws the next card's reward and spends a pick; none when every card is turned.

@@ -13,6 +13,7 @@
 #include "config/endless/ref_endless_config_list.h"
 #include "config/reward/ref_reward_list.h"
 #include "engine/core/ref.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/framework/base_mono.h"
 
@@ -24,7 +25,7 @@ class Transform;
 
 namespace game {
 
-class EndlessResultPanel : public BaseMono {
+class EndlessResultPanel : public BaseMono, public FightEndlessResult {
 public:
     /// Language ids of the panel's texts.
     static constexpr int kClickText = 1014;
@@ -42,9 +43,9 @@ public:
     EndlessResultPanel() { isALLWnd = false; }
 
     /// Gold earned in the run (a resumed snapshot's gold, each cleared level's endless gold).
-    void AddGold(int gold);
+    void AddGold(int gold) override;
     /// Opens the result for `row` (none when the hero fell in the first level); once a run.
-    void OnOpen(const EndlessConfigData* row);
+    void OnOpen(const EndlessConfigData* row) override;
     /// The weekday's saved best level; 1 for a day without a record.
     int GetRecordLvl() const;
     void OnShow();

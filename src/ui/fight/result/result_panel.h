@@ -19,7 +19,7 @@
 #include "config/vip/ref_vip_list.h"
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
-#include "fight/fighter/damage_links.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/fight/result/result_reward_grid.h"
 #include "ui/framework/base_mono.h"
 
@@ -33,7 +33,7 @@ namespace game {
 
 struct PassiveData;
 
-class ResultPanel : public BaseMono, public FightResultDrops {
+class ResultPanel : public BaseMono, public FightChapterResult {
 public:
     /// Language ids of the panel's texts.
     static constexpr int kChapterText = 2030;
@@ -54,18 +54,18 @@ public:
     ResultPanel() { isALLWnd = false; }
 
     /// The run's gold: chapter gold, boss gold, a resumed snapshot's gold.
-    void AddGold(int gold);
+    void AddGold(int gold) override;
     /// A cleared level's experience, or a boss step's rewards, or a resumed snapshot's totals.
-    void AddExpAndReward(int exp, const std::vector<int>& rewards);
+    void AddExpAndReward(int exp, const std::vector<int>& rewards) override;
     /// An equipment or relic drop, by its reward id.
     void AddEquipDrop(int dropid) override;
     /// A material drop ("<id>_1") or a resumed snapshot's materials ("<id>_<count>|...").
     void AddMats(const std::string& mats) override;
     /// The level the run is in; written by the chapter mode at each level entry.
-    void SetCurrentData(int levelId);
+    void SetCurrentData(int levelId) override;
 
     /// Pays, saves and shows the result; once a run.
-    void OnOpen();
+    void OnOpen() override;
     /// Time scale 1 and shows the panel.
     void OnShow();
     void OnHide();

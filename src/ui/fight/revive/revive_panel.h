@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "fight/mode/fight_panels.h"
 #include "ui/framework/base_mono.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ namespace game {
 
 class HudText;
 
-class RevivePanel : public BaseMono {
+class RevivePanel : public BaseMono, public FightReviveOffer {
 public:
     static constexpr int kTitleText = 2034;
     static constexpr int kDescText = 2035;
@@ -34,7 +35,7 @@ public:
     RevivePanel() { isALLWnd = false; }
 
     /// Starts the offer (mode state `MissionPause`).
-    void OnOpen();
+    void OnOpen() override;
     /// Declines: hides the panel and opens the mode's end screen.
     void OnClose();
     /// Revive for a rewarded video.

@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "fight/fighter/damage_links.h"
+#include "fight/mode/fight_panels.h"
 #include "profile/items/role_info.h"
 #include "ui/framework/base_mono.h"
 
@@ -25,7 +26,7 @@ namespace game {
 
 class CharacterBaseCtrl;
 
-class EventStaus : public BaseMono, public FightTrialBar {
+class EventStaus : public BaseMono, public FightTrialBar, public FightTrialStatus {
 public:
     /// The status's height over the hero's effect point, in units.
     static constexpr float kHeightOverHero = 3.5f;
@@ -33,11 +34,11 @@ public:
     EventStaus() { isALLWnd = false; }
 
     /// Starts an item loan of `count` levels.
-    void Init(const EquipData& equip, int count);
+    void Init(const EquipData& equip, int count) override;
     /// Starts a hero loan of `count` levels.
-    void Init(const RoleInfo& info, int count);
+    void Init(const RoleInfo& info, int count) override;
     /// A level of the run was completed.
-    void UpdateOnLevelCompelted();
+    void UpdateOnLevelCompelted() override;
     /// The hero revived: shows the status again while levels remain.
     void CheckOnReborn() override;
     /// Shows or hides the status.
