@@ -226,6 +226,12 @@ const std::vector<std::string> kPopupCloses = {
     "WndPassReward.btnClose",
     "WndFastLevelReward.btnClose",
     "WndVIP.btnClose",
+    // The gear errands leave a chooser open where a slot they press is empty; like the panels
+    // it covers the tab strip. The chooser first: it lies over the upgrade panels.
+    "Canvas/Ui_Offline/WndRelicChosenList/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndEquipChosenList/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndRelicUpgradeResult/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndRelicUpgrade/Panel/closeBtn",
     "Canvas/Ui_Offline/WndEquipUpgrade/Panel/closeBtn",
 };
 
