@@ -1,19 +1,24 @@
 // A tap on the dim beside a lobby popup's panel leaves the popup as its close button does: the
 // real game, real taps through the hit test, below the panel and at the screen's very edge.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform/screen.h"
 #include "engine/store/preference_store.h"
 #include "lab/game_play_host.h"
 #include "lab/options.h"
 #include "lab/play.h"
 #include "lab/play_runner.h"
 #include "lab/play_script.h"
+#include "lab/ui_probe.h"
 
 namespace lab {
 namespace {
@@ -41,8 +46,8 @@ constexpr const char* kPrelude =
     "wait 1.5\n";
 
 constexpr const char* kTabs = "Canvas/Ui_Offline/ScrollPanel/Pager/rectBottom/tranItemGrid/";
-// The hero and gear page, whose panels and choosers lie over it.
-const std::string kPage = "Canvas/Ui_Offline/ScrollPanel/Pager/scrollRect/gridPanel/WndRelicPanel/";
+// The lobby's root view: the hero page's bag, panels and choosers lie on it, over the tab strip.
+const std::string kRoot = "Canvas/Ui_Offline/";
 
 // The balances that a close must leave as they were.
 const std::vector<std::string> kBalances = {"GameData_PlayerCT", "GameData_PlayerGD", "Energy"};
@@ -73,6 +78,29 @@ struct PopupCase {
     bool onPage = false;
 };
 
+// The popups of the hero and gear page, opened from the main page; each covers the tab strip.
+std::vector<PopupCase> GearPopups() {
+    const std::string gear = fmt::format("tap {}goItem_equip\nwait 1.5\n", kTabs);
+    const std::string home = fmt::format("tap {}goItem_main\nwait 1.5\n", kTabs);
+    const std::string openBag = gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n";
+    const std::string closeBag = "tap WndBag.closeBtn\nwait 0.5\n" + home;
+    return {
+        {"bag", openBag, "WndBag.closeBtn", home},
+        {"equipment upgrade", openBag + "tap WndBag.quality_Img\nwait 0.6\n",
+         kRoot + "WndEquipUpgrade/Panel/closeBtn", closeBag},
+        {"relic upgrade",
+         openBag + "tap WndBag.tagButton_Relic\nwait 0.4\ntap " + kRoot +
+             "WndBag/Panel/LoopListView_Relic/relicContent/bagItem/quality_Img\nwait 0.6\n",
+         kRoot + "WndRelicUpgrade/Panel/closeBtn", closeBag},
+        {"hero stats", gear + "tap WndRelicPanel.propertyButton\nwait 0.6\n",
+         kRoot + "propertyGo/Window/propertyCloseButton", home},
+        {"gear chooser", gear + "tap WndRelicPanel.equipItem_SubWeapon_1\nwait 0.6\n",
+         kRoot + "WndEquipChosenList/Panel/closeBtn", home},
+        {"relic chooser", gear + "tap WndRelicPanel.relicItem_1\nwait 0.6\n",
+         kRoot + "WndRelicChosenList/Panel/closeBtn", home},
+    };
+}
+
 // Runs the steps of `text` one by one; false with the failing line in `error`.
 bool RunSteps(PlayRunner& runner, const std::string& text, const char* name, std::string& error) {
     PlayScript script;
@@ -86,6 +114,20 @@ bool RunSteps(PlayRunner& runner, const std::string& text, const char* name, std
     return true;
 }
 
+/// The real game from a new save, through the prelude.
+struct Lobby {
+    PlaySession session;
+    GamePlayHost host;
+    std::ostringstream out, err;
+    std::unique_ptr<PlayRunner> runner;
+
+    bool Start(const char* name, int64_t date, std::string& error) {
+        if (!OpenPlaySession("", 3, date, "", session, error, err)) return false;
+        runner = std::make_unique<PlayRunner>(host, session.environment, name, out, ScreenshotFunction{});
+        return runner->Begin(error) && RunSteps(*runner, kPrelude, "prelude", error);
+    }
+};
+
 struct DimTap {
     const char* name;
     int x, y;
@@ -98,26 +140,23 @@ void CheckPopup(const PopupCase& popup, int64_t date) {
     const DimTap beside =
         popup.onPage ? DimTap{"above the panel", 540, 1890} : DimTap{"below the panel", 540, 40};
     const DimTap taps[] = {beside, {"at the left edge", 4, 960}};
-    PlaySession session;
     std::string error;
-    std::ostringstream out, err;
-    ASSERT_TRUE(OpenPlaySession("", 3, date, "", session, error, err)) << error;
-    GamePlayHost host;
-    PlayRunner runner(host, session.environment, popup.name, out, {});
-    ASSERT_TRUE(runner.Begin(error)) << error;
-    ASSERT_TRUE(RunSteps(runner, kPrelude, "prelude", error)) << error;
+    Lobby lobby;
+    ASSERT_TRUE(lobby.Start(popup.name, date, error)) << error;
+    PlayRunner& runner = *lobby.runner;
+    engine::PreferenceStore& store = *lobby.session.store;
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.name);
         ASSERT_TRUE(
             RunSteps(runner, popup.open + fmt::format("expect visible {}\n", popup.probe), "open", error))
             << error;
-        const auto before = Balances(*session.store);
+        const auto before = Balances(store);
         ASSERT_TRUE(RunSteps(
             runner,
             fmt::format("drag {0} {1} {0} {1} 0\nwait 0.8\nexpect hidden {2}\n", tap.x, tap.y, popup.probe),
             "tap", error))
             << error;
-        EXPECT_EQ(Balances(*session.store), before) << "closing pays and spends nothing";
+        EXPECT_EQ(Balances(store), before) << "closing pays and spends nothing";
         ASSERT_TRUE(RunSteps(runner, popup.after, "after", error)) << error;
     }
 }
@@ -127,7 +166,7 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
     const std::string gear = fmt::format("tap {}goItem_equip\nwait 1.5\n", kTabs);
     const std::string home = fmt::format("tap {}goItem_main\nwait 1.5\n", kTabs);
     const std::string bag = gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n";
-    const std::vector<PopupCase> popups = {
+    std::vector<PopupCase> popups = {
         {"settings", "tap WndNewMain.btnSetting\nwait 0.6\n", "WndNewSetting.objClose", ""},
         {"VIP", "tap WndNewMain.btnVIP\nwait 1\n", "WndVIP.btnClose", ""},
         {"safe box", "tap WndNewMain.btnVipBank\nwait 1\n", "WndVIPBank.btnClose", ""},
@@ -153,24 +192,53 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
          // Only the drops close: the chapters under them stay.
          "expect visible WndSelectLevel.btnClose\ntap WndSelectLevel.btnClose\nwait 0.5\n"},
         {"mini shop", shop + "tap WndAdShop.btnMiniShop\nwait 1\n", "WndAdShop.closeButton", home, true},
-        {"bag", gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n", "WndBag.closeBtn", home, true},
         {"merge", bag + "tap WndBag.combineBtn\nwait 0.8\n", "WndNewEquipCombine.btnClose", home},
-        {"equipment upgrade", bag + "tap WndBag.quality_Img\nwait 0.6\n",
-         kPage + "WndEquipUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
-        {"relic upgrade",
-         bag + "tap WndBag.tagButton_Relic\nwait 0.4\ntap " + kPage +
-             "WndBag/Panel/LoopListView_Relic/relicContent/bagItem/quality_Img\nwait 0.6\n",
-         kPage + "WndRelicUpgrade/Panel/closeBtn", "tap WndBag.closeBtn\nwait 0.5\n" + home, true},
-        {"hero stats", gear + "tap WndRelicPanel.propertyButton\nwait 0.6\n",
-         kPage + "propertyGo/Window/propertyCloseButton", home, true},
-        {"gear chooser", gear + "tap WndRelicPanel.equipItem_SubWeapon_1\nwait 0.6\n",
-         kPage + "WndEquipChosenList/Panel/closeBtn", home, true},
     };
+    for (PopupCase gearPopup : GearPopups()) popups.push_back(std::move(gearPopup));
     int64_t date = 0;
     ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
     for (const PopupCase& popup : popups) {
         SCOPED_TRACE(popup.name);
         CheckPopup(popup, date);
+    }
+}
+
+// A popup of the hero page covers the tab strip as the lobby's other windows do: no tab can be
+// reached under it, and a tap where a tab is falls on the popup's dim, which closes the popup
+// and leaves the pager on the hero page.
+TEST(PopupDims, AHeroPagePopupTakesATapOnTheTabStrip) {
+    const std::string otherTab = fmt::format("{}goItem_main", kTabs);
+    int64_t date = 0;
+    ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
+    for (const PopupCase& popup : GearPopups()) {
+        SCOPED_TRACE(popup.name);
+        std::string error;
+        Lobby lobby;
+        ASSERT_TRUE(lobby.Start(popup.name, date, error)) << error;
+        PlayRunner& runner = *lobby.runner;
+        ASSERT_TRUE(
+            RunSteps(runner, popup.open + fmt::format("expect visible {}\n", popup.probe), "open", error))
+            << error;
+        std::string why;
+        EXPECT_FALSE(runner.CanTap(otherTab, why));
+        EXPECT_THAT(why, testing::StartsWith(kRoot)) << "a popup on the root view lies over the tab";
+        EXPECT_THAT(why, testing::Not(testing::HasSubstr("ScrollPanel"))) << why;
+        const engine::GameObject* tab = lobby.host.Find(otherTab);
+        ASSERT_NE(tab, nullptr);
+        const std::optional<engine::Vec2> centre = ScreenCentre(*tab);
+        ASSERT_TRUE(centre);
+        ASSERT_TRUE(RunSteps(runner,
+                             fmt::format("drag {0} {1} {0} {1} 0\nwait 1.5\nexpect hidden {2}\n", centre->x,
+                                         centre->y, popup.probe),
+                             "tap", error))
+            << error;
+        // The pager stays on the hero page: its bag button lies on the screen, not beside it.
+        const engine::GameObject* bagButton = lobby.host.Find("WndRelicPanel.Btn_Bag");
+        ASSERT_NE(bagButton, nullptr);
+        const std::optional<engine::Vec2> button = ScreenCentre(*bagButton);
+        ASSERT_TRUE(button);
+        EXPECT_GT(button->x, 0.0f);
+        EXPECT_LT(button->x, float(engine::kScreenWidth));
     }
 }
 

@@ -92,6 +92,7 @@ std::string Tab(std::string_view name) {
 std::string OnPage(std::string_view path) {
     return fmt::format("Canvas/Ui_Offline/ScrollPanel/Pager/scrollRect/gridPanel/{}", path);
 }
+std::string OverPager(std::string_view path) { return fmt::format("Canvas/Ui_Offline/{}", path); }
 
 // Rows of a list that the bot walks by name; more than any list holds.
 constexpr int kTaskRows = 8;
@@ -182,7 +183,7 @@ std::vector<Errand> LobbyErrands() {
                         {"WndRelicPanel.Btn_Improve", 3}}});
     for (const char* slot :
          {"equipItem_Weapon_1", "equipItem_SubWeapon_1", "equipItem_Weapon_2", "equipItem_SubWeapon_2"}) {
-        const std::string panel = OnPage("WndRelicPanel/WndEquipUpgrade/Panel/");
+        const std::string panel = OverPager("WndEquipUpgrade/Panel/");
         // Materials first, then the quick fill feeds the spare pieces; its bar runs a while.
         errands.push_back({"gear",
                            true,
@@ -194,14 +195,14 @@ std::vector<Errand> LobbyErrands() {
                             {panel + "closeBtn"}}});
     }
     for (int slot = 1; slot <= kRelicSlots; ++slot) {
-        const std::string panel = OnPage("WndRelicPanel/WndRelicUpgrade/Panel/");
+        const std::string panel = OverPager("WndRelicUpgrade/Panel/");
         errands.push_back({"relic",
                            true,
                            {{Tab("goItem_equip"), 1, true},
                             {fmt::format("WndRelicPanel.relicItem_{}", slot), 1, true},
                             {panel + "Feed/fastPutBtn"},
                             {panel + "Feed/feedBtn", 1, false, kFeedSeconds},
-                            {OnPage("WndRelicPanel/WndRelicUpgradeResult/Panel/closeBtn")},
+                            {OverPager("WndRelicUpgradeResult/Panel/closeBtn")},
                             {panel + "closeBtn"}}});
     }
     return errands;
@@ -225,7 +226,13 @@ const std::vector<std::string> kPopupCloses = {
     "WndPassReward.btnClose",
     "WndFastLevelReward.btnClose",
     "WndVIP.btnClose",
-    "Canvas/Ui_Offline/ScrollPanel/Pager/scrollRect/gridPanel/WndRelicPanel/WndEquipUpgrade/Panel/closeBtn",
+    // The gear errands leave a chooser open where a slot they press is empty; like the panels
+    // it covers the tab strip. The chooser first: it lies over the upgrade panels.
+    "Canvas/Ui_Offline/WndRelicChosenList/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndEquipChosenList/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndRelicUpgradeResult/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndRelicUpgrade/Panel/closeBtn",
+    "Canvas/Ui_Offline/WndEquipUpgrade/Panel/closeBtn",
 };
 
 // Windows that a press opens over the page and that close by one press once their rewards have

@@ -53,16 +53,15 @@ BaseMono* BuildPage(std::string_view layout, engine::Transform& parent, std::str
     return BuildLobbyView<View>(layout, parent, viewField, root);
 }
 
-/// The hero panel's page also hosts the bag and, over it, the gear sub-panels that the bag's
-/// cells open.
+/// The hero panel's page opens the bag and, over it, the gear sub-panels that the bag's cells
+/// open. They are popups of the root view like the lobby's other windows, so that they cover the
+/// pager's tab strip as well as the page.
 BaseMono* BuildRelicPanel(std::string_view layout, engine::Transform& parent, std::string_view viewField,
                           WndNewMono& root) {
     WndRelicPanelMono* view = BuildLobbyView<WndRelicPanelMono>(layout, parent, viewField, root);
     if (!view) return view;
-    if (auto* bag =
-            BuildLobbyView<WndBagMono>("UI/Layouts/Lobby/WndBag", view->Transform(), "wndBagMono", root))
-        bag->GameObject().SetActive(false);
-    view->HostSubPanels();
+    BuildLobbyPopup<WndBagMono>("UI/Layouts/Lobby/WndBag", "wndBagMono", root);
+    view->HostSubPanels(root.Transform());
     return view;
 }
 

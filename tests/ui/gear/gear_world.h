@@ -38,7 +38,7 @@ public:
     WndRelicPanelMono* OpenRelicPanel(engine::Transform* parent = nullptr) {
         auto* view = BuildView<WndRelicPanelMono>("UI/Layouts/Lobby/WndRelicPanel", parent);
         if (!view) return nullptr;
-        view->HostSubPanels();
+        view->HostSubPanels(view->Transform());
         WndRelicPanel::Instance().OnInit(&view->GameObject());
         WndRelicPanel::Instance().OnOpen();
         return view;

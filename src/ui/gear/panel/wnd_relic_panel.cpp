@@ -198,22 +198,29 @@ engine::Ref<T> Host(std::string_view layout, engine::Transform& parent) {
 }
 }  // namespace
 
-void WndRelicPanelMono::HostSubPanels() {
-    engine::Transform& root = Transform();
-    // In drawing order: the choosers open over the upgrade panels, the result over all.
-    equipUpgrade = Host<WndEquipUpgrade>("UI/Layouts/Lobby/Gear/WndEquipUpgrade", root);
-    relicUpgrade = Host<WndRelicUpgrade>("UI/Layouts/Lobby/Gear/WndRelicUpgrade", root);
-    chosenEquipList = Host<WndEquipChosenList>("UI/Layouts/Lobby/Gear/WndEquipChosenList", root);
-    chosenList = Host<WndRelicChosenList>("UI/Layouts/Lobby/Gear/WndRelicChosenList", root);
+void WndRelicPanelMono::HostSubPanels(engine::Transform& popupParent) {
+    // In drawing order: the view's own popups, the upgrade panels, the choosers that open over
+    // them, the result over all.
+    for (const engine::Ref<engine::GameObject>* popup : {&passskillDesRoot, &propertyGo}) {
+        if (engine::GameObject* object = popup->TryGet()) object->Transform().SetParent(&popupParent, false);
+    }
+    equipUpgrade = Host<WndEquipUpgrade>("UI/Layouts/Lobby/Gear/WndEquipUpgrade", popupParent);
+    relicUpgrade = Host<WndRelicUpgrade>("UI/Layouts/Lobby/Gear/WndRelicUpgrade", popupParent);
+    chosenEquipList = Host<WndEquipChosenList>("UI/Layouts/Lobby/Gear/WndEquipChosenList", popupParent);
+    chosenList = Host<WndRelicChosenList>("UI/Layouts/Lobby/Gear/WndRelicChosenList", popupParent);
     chosenAllList_Upgrade =
-        Host<WndAllChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndAllChosenList_Upgrade", root);
+        Host<WndAllChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndAllChosenList_Upgrade", popupParent);
     chosenEquipList_Upgrade =
-        Host<WndEquipChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndEquipChosenList_Upgrade", root);
+        Host<WndEquipChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndEquipChosenList_Upgrade", popupParent);
     chosenList_Upgrade =
-        Host<WndRelicChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndRelicChosenList_Upgrade", root);
-    relicUpgradeResult = Host<WndRelicUpgradeResult>("UI/Layouts/Lobby/Gear/WndRelicUpgradeResult", root);
+        Host<WndRelicChosenList_Upgrade>("UI/Layouts/Lobby/Gear/WndRelicChosenList_Upgrade", popupParent);
+    relicUpgradeResult =
+        Host<WndRelicUpgradeResult>("UI/Layouts/Lobby/Gear/WndRelicUpgradeResult", popupParent);
     // The blocker of the upgrade animations lies over everything.
-    if (engine::GameObject* mask = lockMask.TryGet()) mask->Transform().SetAsLastSibling();
+    if (engine::GameObject* mask = lockMask.TryGet()) {
+        mask->Transform().SetParent(&popupParent, false);
+        mask->Transform().SetAsLastSibling();
+    }
 }
 
 void WndRelicPanelMono::OpenAsMdiWnd() {

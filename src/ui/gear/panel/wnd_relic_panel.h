@@ -147,8 +147,11 @@ public:
     engine::Ref<WndEquipChosenList_Upgrade> chosenEquipList_Upgrade;
     engine::Ref<WndAllChosenList_Upgrade> chosenAllList_Upgrade;
 
-    /// Builds the hosted sub-panels under the view, hidden.
-    void HostSubPanels();
+    /// Builds the hosted sub-panels, hidden, under `popupParent`, and moves the view's own
+    /// popups (the passive popup, the hero's stats, the input lock) there beside them. In the
+    /// lobby that is the root view, where popups draw and take taps above the pager's tab
+    /// strip; a page lies under the strip.
+    void HostSubPanels(engine::Transform& popupParent);
 
     /// The pager shows the page: the base show, then the panel's opening.
     void OpenAsMdiWnd() override;
