@@ -231,6 +231,23 @@ protected:
     float _suckBloodCd = 5.0f;
     float _nextSuckBloodTime = 0.0f;
     float _oldAnimatorSpeed = 0.0f;
+
+private:
+    // The steps of `OnDamage`, in the order that it runs them. Each works out what the hit
+    // does before doing it; a step that can end this fighter or the attacker returns whether
+    // the hit goes on.
+    struct DamageHit;
+    struct SkillBonus;
+    struct ElementReaction;
+    DamageHit ReadHit(const std::string& shoterID, const SkillEffectList* skillEffectList, int skillId);
+    void OpenHit(const DamageHit& hit, int damage);
+    bool RollWeaponProcs(DamageHit& hit, engine::Transform* fxTransform, int& damage, float& multiplier);
+    SkillBonus SkillMultiplier(const DamageHit& hit, float multiplier) const;
+    ElementReaction ReadElementReaction(const DamageHit& hit, int damage) const;
+    bool ApplyElementReaction(const DamageHit& hit, const ElementReaction& reaction, bool showCritical);
+    bool ApplyDamage(const DamageHit& hit, int damage, float thrust);
+    bool LandHit(const DamageHit& hit, int damage, float thrust);
+    void ApplyHitEffects(const DamageHit& hit);
 };
 
 /// Where texts and effects over a fighter hang: its model's HP-bar point, or the fighter's own

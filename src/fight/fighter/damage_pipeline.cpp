@@ -129,6 +129,82 @@ SkillEffectPtr NewEntry(const std::string& skillId, SkillEffectType type, float 
     return entry;
 }
 
+/// Whether a hero weapon hit kills at once: never a boss, only under the attacker's
+/// `FastKill`, and then one time in a thousand. Draws only when the first two hold.
+bool RollFastKill(const CharacterBaseCtrl& target, const CharacterBaseCtrl& attacker) {
+    return target.characterType != CharacterType::Boss &&
+           attacker.playerStateNum().IsOn(PlayerState::FastKill) && RandomTool::Range(1, 1001) <= 1;
+}
+
+void PlaceFastKillEffect(CharacterBaseCtrl& target) {
+    GamePool* pool = GamePool::instance();
+    if (!pool) return;
+    if (auto fx = pool->GetGO("109040", true, PoolType::Effect)) {
+        fx->Transform().SetPosition(HpBarPoint(target).Position() + engine::Vec3{0.0f, 1.0f, 0.0f});
+    }
+}
+
+/// The damage factor of a hero weapon hit's procs, and the season-pass id of the one that
+/// fired (null when none did).
+struct DamageProc {
+    float multiplier = 1.0f;
+    const char* passiveId = nullptr;
+};
+
+/// The `OtherAddDamage2` proc (10 % a stack), else the `OtherAddDamage1` one (20 % a stack):
+/// the second draw is made only when the first proc fails.
+DamageProc RollDamageProc(CharacterBaseCtrl& attacker) {
+    BuffManager& buffs = attacker.buffManager();
+    const int r = Roll100();
+    if (r <= 10 * buffs.GetBuffSuperposition(SkillEffectType::OtherAddDamage2)) return {3.0f, "100042"};
+    const int r2 = Roll100();
+    if (r2 <= 20 * buffs.GetBuffSuperposition(SkillEffectType::OtherAddDamage1)) return {1.5f, "100041"};
+    return {};
+}
+
+/// The hero's equipment effects on its hit, by the ring of the hitting skill: they may raise
+/// the multiplier and add effect entries.
+void ApplyEquipmentOnHit(CharacterBaseCtrl& hero, const std::string& idText, float& multiplier,
+                         SkillEffectList& effects) {
+    EquipComponent* equip = hero.WponComponent();
+    if (!equip) return;
+    equip->SpecialEffectOnDamage(equip->GetWponSkill(idText), multiplier, effects);
+}
+
+/// The raw damage times the multiplier, then less the target's damage reduction; each step
+/// rounds up.
+int ScaledDamage(int damage, float multiplier, float reduction) {
+    int scaled = static_cast<int>(std::ceil(multiplier * static_cast<float>(damage)));
+    if (reduction > 0.0f)
+        scaled = static_cast<int>(std::ceil((1.0f - reduction) * static_cast<float>(scaled)));
+    return scaled;
+}
+
+/// The part of a hit that reaches the hero: all of it in a level without defence, half of it
+/// once the hero's defence reaches the level's.
+int HeroDefence(int damage, int defence, int levelDefence) {
+    float t = levelDefence < 1 ? 0.0f : 1.0f - static_cast<float>(defence) / static_cast<float>(levelDefence);
+    t = std::clamp(t, 0.0f, 1.0f);
+    return Round(static_cast<double>(std::lerp(0.5f, 1.0f, t)) * damage);
+}
+
+/// The fight's effect entry for a reaction buff.
+SkillEffectPtr ReactionEntry(const ElementBuffEffect& buff) {
+    auto entry = std::make_shared<SkillEffect>();
+    entry->skillId = buff.skillId;
+    entry->effectType = static_cast<SkillEffectType>(buff.effectType);
+    entry->effectValue = buff.effectValue;
+    entry->damageType = static_cast<DamageType>(buff.damageType);
+    entry->effectTime = buff.effectTime;
+    entry->effectInterval = buff.effectInterval;
+    entry->shoterID = buff.shoterID;
+    entry->buffTarget = static_cast<SkillEffect::BuffTargetType>(buff.buffTarget);
+    entry->buffProbability = static_cast<float>(buff.buffProbability);
+    entry->SuperpositionMax = buff.SuperpositionMax;
+    entry->FxName = buff.FxName;
+    return entry;
+}
+
 }  // namespace
 
 void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEffectList* skillEffectList,
@@ -141,199 +217,260 @@ void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEf
     CharacterBaseCtrl::OnDamage(damage, shoterID, skillEffectList, skillId, fxTransform, thrust);
 }
 
+/// What `OnDamage` reads of a hit before anything of it is applied.
+struct CharacterBaseCtrl::DamageHit {
+    engine::Ref<CharacterBaseCtrl> self;
+    const std::string& shoterID;
+    /// Null when the registry holds no fighter of the shooter's id.
+    CharacterBaseCtrl* attacker = nullptr;
+    engine::Ref<CharacterBaseCtrl> attackerRef;
+    int skillId = 0;
+    std::string idText;
+    /// This fighter is the hero.
+    bool isHero = false;
+    bool attackerIsHero = false;
+    bool weaponHit = false;
+    /// The hero's element bonus when it is the attacker, 0 otherwise.
+    float elementBonus = 0.0f;
+    // The hit's own list, which the procs and the equipment may lengthen. A list that came
+    // empty is still the hit's list: blades whose hits carry no entries of their own take the
+    // fire, ice and poison procs all the same. Only a hit without a list takes none.
+    bool hasEffects = false;
+    SkillEffectList effects;
+
+    /// Neither this fighter nor the attacker has been destroyed by what the hit set off.
+    bool BothStand() const { return self && attackerRef; }
+};
+
+/// The multiplier after the skill bonuses and the critical roll.
+struct CharacterBaseCtrl::SkillBonus {
+    float multiplier = 1.0f;
+    /// The hit was critical and shows its number: at most one hit in ten does.
+    bool showCritical = false;
+};
+
+/// What a hero weapon hit's element does to a monster, worked out before any of it shows.
+struct CharacterBaseCtrl::ElementReaction {
+    Element hitElement = Element::None;
+    /// The damage after the shield break and the reaction or the bonus for no reaction.
+    int damage = 0;
+    /// A reaction fired; the fields below are its look and what it leaves on this fighter.
+    bool reacted = false;
+    /// The real time that starts the reaction's 5 s.
+    double now = 0.0;
+    ElementCombo combo = ElementCombo::Null;
+    engine::Color txtColor;
+    engine::Color outLineColor;
+    int txtId = 0;
+    bool showReaction = false;
+    /// The reaction's buff, when it gives one that this fighter takes.
+    std::string buffId;
+    SkillEffectPtr buff;
+};
+
 void CharacterBaseCtrl::OnDamage(int damage, const std::string& shoterID,
                                  const SkillEffectList* skillEffectList, int skillId,
                                  engine::Transform* fxTransform, float thrust) {
     if (health < 1) return;
-    RoomDataManager* room = RoomDataManager::instance();
-    CharacterBaseCtrl* attacker = room ? room->GetPlayerCtrl(shoterID) : nullptr;
-    engine::Ref<CharacterBaseCtrl> attackerRef(attacker);
-    engine::Ref<CharacterBaseCtrl> self(this);
-    CharacterBaseCtrl* hero = Hero();
-    const bool isHero = this == hero;
-    if (damage > 0 && isHero) _buffManager->RemoveBuffByType(SkillEffectType::KillEnemyAddAtk);
-
-    // The hit's own list, which the procs and the equipment may lengthen. A list that came
-    // empty is still the hit's list: blades whose hits carry no entries of their own take the
-    // fire, ice and poison procs all the same. Only a hit without a list takes none.
-    const bool hasEffects = skillEffectList != nullptr;
-    SkillEffectList effects = hasEffects ? *skillEffectList : SkillEffectList{};
-    const std::string idText = std::to_string(skillId);
-    const bool attackerIsHero = attacker && attacker == hero;
-    const bool weaponHit = IsHeroWeaponHit(attacker, idText);
+    DamageHit hit = ReadHit(shoterID, skillEffectList, skillId);
+    OpenHit(hit, damage);
 
     float multiplier = 1.0f;
-    bool showCritical = false;
-    bool showReaction = false;
-    float elementBonus = 0.0f;
-    if (attackerIsHero) {
-        elementBonus = static_cast<PlayerCtrl*>(attacker)->ElementDmgAdd();
-        if (FightNotify* bus = ModeBus()) FightBus<ModeMsg::EnergyAdd>::Send(*bus, Transform().Position(), 1);
+    if (hit.weaponHit && !RollWeaponProcs(hit, fxTransform, damage, multiplier)) return;
+    if (skillId != 0 && hit.attackerIsHero)
+        ApplyEquipmentOnHit(*hit.attacker, hit.idText, multiplier, hit.effects);
+    const SkillBonus bonus = SkillMultiplier(hit, multiplier);
+    damage = ScaledDamage(damage, bonus.multiplier, _totalAddition.Add().DamageReductionValue);
+
+    if (!hit.isHero && hit.weaponHit) {
+        const ElementReaction reaction = ReadElementReaction(hit, damage);
+        damage = reaction.damage;
+        if (!ApplyElementReaction(hit, reaction, bonus.showCritical)) return;
     }
+    if (hit.isHero) damage = HeroDefence(damage, Defense(), LevelDefence());
 
-    if (weaponHit) {
-        if (characterType != CharacterType::Boss && attacker->playerStateNum().IsOn(PlayerState::FastKill) &&
-            RandomTool::Range(1, 1001) <= 1) {
-            damage = MaxHealth;
-            if (GamePool* pool = GamePool::instance()) {
-                if (auto fx = pool->GetGO("109040", true, PoolType::Effect)) {
-                    fx->Transform().SetPosition(HpBarPoint(*this).Position() +
-                                                engine::Vec3{0.0f, 1.0f, 0.0f});
-                }
-            }
-            MgrSeasonPass::Broadcast(TaskType::SkillTrigger, "100013", 1);
-        }
-        const int r = Roll100();
-        if (r <= 10 * attacker->buffManager().GetBuffSuperposition(SkillEffectType::OtherAddDamage2)) {
-            multiplier = 3.0f;
-            MgrSeasonPass::Broadcast(TaskType::SkillTrigger, "100042", 1);
-        } else {
-            const int r2 = Roll100();
-            if (r2 <= 20 * attacker->buffManager().GetBuffSuperposition(SkillEffectType::OtherAddDamage1)) {
-                multiplier = 1.5f;
-                MgrSeasonPass::Broadcast(TaskType::SkillTrigger, "100041", 1);
-            }
-        }
-        SpecialAtk(*attacker, hasEffects ? &effects : nullptr, fxTransform, idText);
-        if (!self || !attackerRef) return;
+    if (!ApplyDamage(hit, damage, thrust)) return;
+    ApplyHitEffects(hit);
+}
+
+CharacterBaseCtrl::DamageHit CharacterBaseCtrl::ReadHit(const std::string& shoterID,
+                                                        const SkillEffectList* skillEffectList, int skillId) {
+    RoomDataManager* room = RoomDataManager::instance();
+    CharacterBaseCtrl* attacker = room ? room->GetPlayerCtrl(shoterID) : nullptr;
+    CharacterBaseCtrl* hero = Hero();
+    const bool attackerIsHero = attacker && attacker == hero;
+    std::string idText = std::to_string(skillId);
+    const bool weaponHit = IsHeroWeaponHit(attacker, idText);
+    return DamageHit{
+        .self = this,
+        .shoterID = shoterID,
+        .attacker = attacker,
+        .attackerRef = attacker,
+        .skillId = skillId,
+        .idText = std::move(idText),
+        .isHero = this == hero,
+        .attackerIsHero = attackerIsHero,
+        .weaponHit = weaponHit,
+        .elementBonus = attackerIsHero ? static_cast<PlayerCtrl*>(attacker)->ElementDmgAdd() : 0.0f,
+        .hasEffects = skillEffectList != nullptr,
+        .effects = skillEffectList ? *skillEffectList : SkillEffectList{},
+    };
+}
+
+void CharacterBaseCtrl::OpenHit(const DamageHit& hit, int damage) {
+    // The kill-streak attack bonus ends when the hero is hurt.
+    if (damage > 0 && hit.isHero) _buffManager->RemoveBuffByType(SkillEffectType::KillEnemyAddAtk);
+    if (!hit.attackerIsHero) return;
+    if (FightNotify* bus = ModeBus()) FightBus<ModeMsg::EnergyAdd>::Send(*bus, Transform().Position(), 1);
+}
+
+bool CharacterBaseCtrl::RollWeaponProcs(DamageHit& hit, engine::Transform* fxTransform, int& damage,
+                                        float& multiplier) {
+    CharacterBaseCtrl& attacker = *hit.attacker;
+    if (RollFastKill(*this, attacker)) {
+        damage = MaxHealth;
+        PlaceFastKillEffect(*this);
+        MgrSeasonPass::Broadcast(TaskType::SkillTrigger, "100013", 1);
     }
+    const DamageProc proc = RollDamageProc(attacker);
+    multiplier = proc.multiplier;
+    if (proc.passiveId) MgrSeasonPass::Broadcast(TaskType::SkillTrigger, proc.passiveId, 1);
+    SpecialAtk(attacker, hit.hasEffects ? &hit.effects : nullptr, fxTransform, hit.idText);
+    return hit.BothStand();
+}
 
-    if (skillId != 0 && attackerIsHero) {
-        if (EquipComponent* equip = attacker->WponComponent()) {
-            equip->SpecialEffectOnDamage(equip->GetWponSkill(idText), multiplier, effects);
-        }
+CharacterBaseCtrl::SkillBonus CharacterBaseCtrl::SkillMultiplier(const DamageHit& hit,
+                                                                 float multiplier) const {
+    SkillBonus bonus{multiplier, false};
+    // Only active skills (every eight-digit id) and the hero's weapons take these.
+    if (hit.skillId <= 9999999 && !hit.weaponHit) return bonus;
+    bonus.multiplier += _totalAddition.Add().BeDamageInCreaseValue;
+    if (!hit.attacker) return bonus;
+
+    const CharacterBaseCtrl& attacker = *hit.attacker;
+    const float e = CommonFunction::GetElementAddPer(SkillElement(hit.idText), ElementStats(attacker));
+    bonus.multiplier += e == 0.0f ? 0.0f : hit.elementBonus + e;
+    const BufferAddition& theirs = attacker.TotalAddition().Add();
+    if (HasDebuff() && theirs.DamageByDebuff > 0.0f) bonus.multiplier += theirs.DamageByDebuff;
+    if (attacker.playerStateNum().IsOn(PlayerState::SkillDamageAdditionByHealth) && MaxHealth > 0) {
+        bonus.multiplier += static_cast<float>(static_cast<double>(MaxHealth - health) / MaxHealth * 100.0 *
+                                               theirs.DamageByHealth);
     }
+    if (theirs.SkillDamagePer > 0.0f) bonus.multiplier += theirs.SkillDamagePer;
 
-    if (skillId > 9999999 || weaponHit) {
-        const BufferAddition& mine = _totalAddition.Add();
-        multiplier += mine.BeDamageInCreaseValue;
-        if (attacker) {
-            const float e = CommonFunction::GetElementAddPer(SkillElement(idText), ElementStats(*attacker));
-            multiplier += e == 0.0f ? 0.0f : elementBonus + e;
-            const BufferAddition& theirs = attacker->TotalAddition().Add();
-            if (HasDebuff() && theirs.DamageByDebuff > 0.0f) multiplier += theirs.DamageByDebuff;
-            if (attacker->playerStateNum().IsOn(PlayerState::SkillDamageAdditionByHealth) && MaxHealth > 0) {
-                multiplier += static_cast<float>(static_cast<double>(MaxHealth - health) / MaxHealth * 100.0 *
-                                                 theirs.DamageByHealth);
-            }
-            if (theirs.SkillDamagePer > 0.0f) multiplier += theirs.SkillDamagePer;
-
-            const float b = theirs.AddCriticalWhenFreeze > 0.0f && _playerStateNum.IsOn(PlayerState::Freeze)
-                                ? theirs.AddCriticalWhenFreeze
-                                : 0.0f;
-            const float r = RandomTool::Range(0.0f, 1.0f);
-            if (r <= b + attacker->Critical()) {
-                multiplier += attacker->CriticalDmg();
-                if (r <= std::clamp(b + attacker->Critical(), 0.0f, 0.1f)) showCritical = true;
-            }
-        }
+    const float b = theirs.AddCriticalWhenFreeze > 0.0f && _playerStateNum.IsOn(PlayerState::Freeze)
+                        ? theirs.AddCriticalWhenFreeze
+                        : 0.0f;
+    const float r = RandomTool::Range(0.0f, 1.0f);
+    if (r <= b + attacker.Critical()) {
+        bonus.multiplier += attacker.CriticalDmg();
+        bonus.showCritical = r <= std::clamp(b + attacker.Critical(), 0.0f, 0.1f);
     }
+    return bonus;
+}
 
-    damage = static_cast<int>(std::ceil(multiplier * static_cast<float>(damage)));
-    const float reduction = _totalAddition.Add().DamageReductionValue;
-    if (reduction > 0.0f)
-        damage = static_cast<int>(std::ceil((1.0f - reduction) * static_cast<float>(damage)));
-
-    if (!isHero && weaponHit) {
-        const Element hitElement = WeaponElement(*attacker, idText);
-        const Element targetElement =
-            monsterData ? static_cast<Element>(monsterData->Attribute) : Element::None;
-        if (BlessHealth >= 1 && CommonFunction::ShieldBrokeAdd(hitElement, targetElement)) {
-            damage = Round(static_cast<double>(damage) * 3.0);
-        }
-        const double now = engine::World::Current().Time().realtimeSinceStartup;
-        if (now - lastTimeShowText > 5.0) {
-            engine::Color txtColor;
-            engine::Color outLineColor;
-            int txtId = 0;
-            ElementCombo combo = ElementCombo::Null;
-            if (CommonFunction::HasElementEffect(hitElement, targetElement, txtColor, outLineColor, txtId,
-                                                 combo)) {
-                lastTimeShowText = static_cast<float>(now);
-                damage = CommonFunction::GetElementDmg(ElementStats(*attacker), damage, combo, showReaction);
-                ElementBuffEffect buff;
-                if (CommonFunction::GetElementBuff(ElementStats(*attacker), combo, attacker->OwnerID(),
-                                                   buff)) {
-                    if (buff.effectType == ElementBuffEffect::SkillEffectType::Freeze &&
-                        _playerStateNum.IsOn(PlayerState::ImmuneLimitMoveBuffWithOutChicken)) {
-                        txtId = 2272;
-                    } else {
-                        auto entry = std::make_shared<SkillEffect>();
-                        entry->skillId = buff.skillId;
-                        entry->effectType = static_cast<SkillEffectType>(buff.effectType);
-                        entry->effectValue = buff.effectValue;
-                        entry->damageType = static_cast<DamageType>(buff.damageType);
-                        entry->effectTime = buff.effectTime;
-                        entry->effectInterval = buff.effectInterval;
-                        entry->shoterID = buff.shoterID;
-                        entry->buffTarget = static_cast<SkillEffect::BuffTargetType>(buff.buffTarget);
-                        entry->buffProbability = static_cast<float>(buff.buffProbability);
-                        entry->SuperpositionMax = buff.SuperpositionMax;
-                        entry->FxName = buff.FxName;
-                        RPC_BuffAdd(buff.skillId, entry);
-                    }
-                }
-                if (combo == ElementCombo::Electric) {
-                    FightBus<FightMsg::UseSkillNoCondition>::Send(attacker->Notify(), "20000013",
-                                                                  ProcTarget(*this), 1);
-                }
-                FightFloatingTexts::ShowReaction(*this, txtId, txtColor, outLineColor);
-                if (!self || !attackerRef) return;
-            } else if (attacker->TotalAddition().Add().AddDmgWhenNoneEle > 0.0f) {
-                damage = Round((1.0 + attacker->TotalAddition().Add().AddDmgWhenNoneEle) * damage);
-            }
-        }
-        if (showCritical || showReaction) {
-            FightFloatingTexts::ShowNumber(*this, damage, CommonFunction::GetElementColor(hitElement));
-        }
+CharacterBaseCtrl::ElementReaction CharacterBaseCtrl::ReadElementReaction(const DamageHit& hit,
+                                                                          int damage) const {
+    const CharacterBaseCtrl& attacker = *hit.attacker;
+    ElementReaction reaction;
+    reaction.hitElement = WeaponElement(attacker, hit.idText);
+    reaction.damage = damage;
+    const Element targetElement = monsterData ? static_cast<Element>(monsterData->Attribute) : Element::None;
+    if (BlessHealth >= 1 && CommonFunction::ShieldBrokeAdd(reaction.hitElement, targetElement)) {
+        reaction.damage = Round(static_cast<double>(reaction.damage) * 3.0);
     }
+    // A target reacts at most once in 5 s; inside that time it takes no bonus for no
+    // reaction either.
+    reaction.now = engine::World::Current().Time().realtimeSinceStartup;
+    const bool mayReact = reaction.now - lastTimeShowText > 5.0;
+    if (!mayReact) return reaction;
 
-    if (isHero) {
-        const int levelDefence = LevelDefence();
-        float t =
-            levelDefence < 1 ? 0.0f : 1.0f - static_cast<float>(Defense()) / static_cast<float>(levelDefence);
-        t = std::clamp(t, 0.0f, 1.0f);
-        damage = Round(static_cast<double>(std::lerp(0.5f, 1.0f, t)) * damage);
+    reaction.reacted =
+        CommonFunction::HasElementEffect(reaction.hitElement, targetElement, reaction.txtColor,
+                                         reaction.outLineColor, reaction.txtId, reaction.combo);
+    if (!reaction.reacted) {
+        const float noElementBonus = attacker.TotalAddition().Add().AddDmgWhenNoneEle;
+        if (noElementBonus > 0.0f) reaction.damage = Round((1.0 + noElementBonus) * reaction.damage);
+        return reaction;
     }
+    reaction.damage = CommonFunction::GetElementDmg(ElementStats(attacker), reaction.damage, reaction.combo,
+                                                    reaction.showReaction);
+    ElementBuffEffect buff;
+    if (!CommonFunction::GetElementBuff(ElementStats(attacker), reaction.combo, attacker.OwnerID(), buff)) {
+        return reaction;
+    }
+    if (buff.effectType == ElementBuffEffect::SkillEffectType::Freeze &&
+        _playerStateNum.IsOn(PlayerState::ImmuneLimitMoveBuffWithOutChicken)) {
+        reaction.txtId = 2272;
+    } else {
+        reaction.buffId = buff.skillId;
+        reaction.buff = ReactionEntry(buff);
+    }
+    return reaction;
+}
 
+bool CharacterBaseCtrl::ApplyElementReaction(const DamageHit& hit, const ElementReaction& reaction,
+                                             bool showCritical) {
+    if (reaction.reacted) {
+        lastTimeShowText = static_cast<float>(reaction.now);
+        if (reaction.buff) RPC_BuffAdd(reaction.buffId, reaction.buff);
+        if (reaction.combo == ElementCombo::Electric) {
+            FightBus<FightMsg::UseSkillNoCondition>::Send(hit.attacker->Notify(), "20000013",
+                                                          ProcTarget(*this), 1);
+        }
+        FightFloatingTexts::ShowReaction(*this, reaction.txtId, reaction.txtColor, reaction.outLineColor);
+        if (!hit.BothStand()) return false;
+    }
+    if (showCritical || reaction.showReaction) {
+        FightFloatingTexts::ShowNumber(*this, reaction.damage,
+                                       CommonFunction::GetElementColor(reaction.hitElement));
+    }
+    return true;
+}
+
+bool CharacterBaseCtrl::ApplyDamage(const DamageHit& hit, int damage, float thrust) {
     if (health - damage < health) FightBus<FightMsg::BeAttackState>::Send(_notify, AIFightState::BeAttack);
-    if (!self) return;
-
+    if (!hit.self) return false;
+    // A shield swallows the whole hit, with its effect entries; what it cannot hold is lost.
     if (BlessHealth >= 1) {
         BlessHealth = ClampHealth(BlessHealth - damage, 0, MaxBlessHealth);
-        return;
+        return false;
     }
-    if (damage >= 1) {
-        const float reflect = _totalAddition.Add().ReflectDamage;
-        if (reflect > 0.0f && skillId >= 1 && attackerRef) {
-            attacker->OnDamage(static_cast<int>(reflect * static_cast<float>(damage)), OwnerID(), nullptr, 0,
-                               &Transform(), 0.0f);
-            if (!self) return;
-        }
-        if (!_playerStateNum.IsOn(PlayerState::Invincible)) {
-            if (attackerRef && attackerIsHero && weaponHit) {
-                const float suck = attacker->TotalAddition().Add().SuckBlood;
-                if (suck > 0.0f) attacker->RPC_SuckBlood(suck, attacker->MaxHealth);
-            }
-            if (!self) return;
-            IE_ReceiveDamage(damage, shoterID, idText, thrust);
-            if (!self) return;
-            RPC_HitBulletEffectShow();
-            if (!self) return;
-        }
-    }
-    if (health < 1) return;
+    if (damage >= 1 && !LandHit(hit, damage, thrust)) return false;
+    return health >= 1;
+}
 
-    if (!hasEffects) return;
-    for (const SkillEffectPtr& entry : effects) {
-        if (!self) return;
+bool CharacterBaseCtrl::LandHit(const DamageHit& hit, int damage, float thrust) {
+    const float reflect = _totalAddition.Add().ReflectDamage;
+    // A reflected hit carries no skill, so it is never reflected again.
+    if (reflect > 0.0f && hit.skillId >= 1 && hit.attackerRef) {
+        hit.attacker->OnDamage(static_cast<int>(reflect * static_cast<float>(damage)), OwnerID(), nullptr, 0,
+                               &Transform(), 0.0f);
+        if (!hit.self) return false;
+    }
+    if (_playerStateNum.IsOn(PlayerState::Invincible)) return true;
+    if (hit.attackerRef && hit.attackerIsHero && hit.weaponHit) {
+        const float suck = hit.attacker->TotalAddition().Add().SuckBlood;
+        if (suck > 0.0f) hit.attacker->RPC_SuckBlood(suck, hit.attacker->MaxHealth);
+    }
+    if (!hit.self) return false;
+    IE_ReceiveDamage(damage, hit.shoterID, hit.idText, thrust);
+    if (!hit.self) return false;
+    RPC_HitBulletEffectShow();
+    return static_cast<bool>(hit.self);
+}
+
+void CharacterBaseCtrl::ApplyHitEffects(const DamageHit& hit) {
+    if (!hit.hasEffects) return;
+    for (const SkillEffectPtr& entry : hit.effects) {
+        if (!hit.self) return;
         if (!entry) continue;
         if (entry->buffTarget == SkillEffect::BuffTargetType::Atker) {
-            CharacterBaseCtrl* atker = attackerRef.TryGet();
-            if (atker)
-                atker->RPC_BuffAdd(idText + entry->skillId + "_" + TypeNumber(entry->effectType), entry);
+            if (CharacterBaseCtrl* attacker = hit.attackerRef.TryGet())
+                attacker->RPC_BuffAdd(hit.idText + entry->skillId + "_" + TypeNumber(entry->effectType),
+                                      entry);
         } else if (entry->buffTarget == SkillEffect::BuffTargetType::Beattacker) {
-            if (BuffManager::CanAttackSelf(entry->effectType, attackerRef.TryGet(), this)) {
+            if (BuffManager::CanAttackSelf(entry->effectType, hit.attackerRef.TryGet(), this)) {
                 RPC_BuffAdd(entry->skillId + "_" + TypeNumber(entry->effectType), entry);
             }
         }
