@@ -261,7 +261,7 @@ void CharacterBaseCtrl::LoadModel(const std::string& modelName) {
     entity.Init(characterType == CharacterType::Boss || characterType == CharacterType::DivisionBoss);
     AnimatorListener& listener = model->GetOrAddComponent<AnimatorListener>();
     _modelListener = &listener;
-    listener.Init(*this, entity.Animator.TryGet());
+    listener.Init(*this, Notify(), entity.Animator.TryGet());
     listener.BindEmitter();
 }
 
