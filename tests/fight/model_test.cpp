@@ -162,6 +162,19 @@ TEST_F(ModelWorld, AnAnimationEventOfTheModelReachesTheFighterBus) {
     EXPECT_EQ(heard, "Summon");
 }
 
+TEST_F(ModelWorld, AModelThatOutlivesItsFighterRelaysNothing) {
+    // A model handed back to the pool stays alive after its fighter is gone.
+    engine::Ref<AnimatorListener> relay = listener;
+    engine::Ref<PlayerCtrl> wearer = fighter;
+    model->Transform().SetParent(nullptr, false);
+    engine::Destroy(fighter->GameObject());
+    game.World().Step();
+    ASSERT_FALSE(wearer);
+    ASSERT_TRUE(relay);
+    EXPECT_NO_THROW(
+        relay->OnAnimationEvent({.time = 0.3f, .functionName = "StartAttack", .stringParameter = ""}));
+}
+
 // The looks, on a shipped model with extra renderers.
 TEST(ModelLooks, OneLookGoesToEveryRendererAndTheHurtFlashesLastByKind) {
     test::Arena arena;

@@ -7,7 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
-#include "fight/skill/registry/parse_skill_txt.h"
+#include "fight/records/rune_skill_table.h"
 #include "foundation/timers/timer_system.h"
 
 namespace game {
@@ -99,8 +99,7 @@ void GameCamera::ShakeCamera(float power, float time) {
 }
 
 void GameCamera::AtkShake(const std::string& skillId, SkillShakeType type) {
-    const std::shared_ptr<RuneSkillData> data =
-        SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(skillId);
+    const std::shared_ptr<RuneSkillData> data = RuneSkillTable::Instance().Find(skillId);
     AtkShake(data.get(), type);
 }
 

@@ -258,10 +258,10 @@ void CharacterBaseCtrl::LoadModel(const std::string& modelName) {
 
     ModelEntity& entity = model->GetOrAddComponent<ModelEntity>();
     _modelEntity = &entity;
-    entity.Init(*this);
+    entity.Init(characterType == CharacterType::Boss || characterType == CharacterType::DivisionBoss);
     AnimatorListener& listener = model->GetOrAddComponent<AnimatorListener>();
     _modelListener = &listener;
-    listener.Init(*this, entity.Animator.TryGet());
+    listener.Init(*this, Notify(), entity.Animator.TryGet());
     listener.BindEmitter();
 }
 

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "engine/scene/transform.h"
-#include "fight/fighter/character_base_ctrl.h"
 #include "fight/model/model_entity.h"
 #include "foundation/pool/game_pool.h"
 
@@ -46,13 +45,14 @@ void RegisterFightStateBehaviours() {
 
 // --- AnimatorListener -------------------------------------------------------------------
 
-void AnimatorListener::Init(CharacterBaseCtrl& ctrl, engine::Animator* anim) {
-    _ctrl = &ctrl;
+void AnimatorListener::Init(engine::Component& fighter, FightNotify& bus, engine::Animator* anim) {
+    _ctrl = &fighter;
+    _bus = &bus;
     animator = anim;
 }
 
-void AnimatorListener::Init(CharacterBaseCtrl& ctrl, ModelEntity* model) {
-    Init(ctrl, model ? model->Animator.TryGet() : nullptr);
+void AnimatorListener::Init(engine::Component& fighter, FightNotify& bus, ModelEntity* model) {
+    Init(fighter, bus, model ? model->Animator.TryGet() : nullptr);
 }
 
 void AnimatorListener::OnEnable() { BindEmitter(); }
@@ -104,9 +104,7 @@ void AnimatorListener::OnAnimationEvent(const engine::AnimationEvent& event) {
 }
 
 void AnimatorListener::OnEventEmitter(const std::string& func) {
-    if (CharacterBaseCtrl* fighter = _ctrl.TryGet()) {
-        FightBus<AnimationEvent::UseSkill>::Send(fighter->Notify(), func);
-    }
+    if (_ctrl) FightBus<AnimationEvent::UseSkill>::Send(*_bus, func);
 }
 
 void AnimatorListener::OnStateChangeFromMsg(const std::vector<std::any>& args) {

@@ -25,7 +25,6 @@
 
 namespace game {
 
-class CharacterBaseCtrl;
 class ModelEntity;
 
 /// When an emitter speaks.
@@ -91,8 +90,9 @@ public:
     /// The function name of animation events that carry their relayed text as parameter.
     static constexpr const char* Func_OnEventEmitter = "OnEventEmitter";
 
-    void Init(CharacterBaseCtrl& ctrl, engine::Animator* animator);
-    void Init(CharacterBaseCtrl& ctrl, ModelEntity* model);
+    /// `fighter` wears the model and owns `bus`; once it ends, nothing is relayed.
+    void Init(engine::Component& fighter, FightNotify& bus, engine::Animator* animator);
+    void Init(engine::Component& fighter, FightNotify& bus, ModelEntity* model);
     /// Points every emitter of the animator at `OnStateChange` and gives it its state's event.
     void BindEmitter();
     /// Adds an animation event to the clip named `action.Clip`, when it exists.
@@ -113,7 +113,6 @@ public:
 
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 
-    CharacterBaseCtrl* ctrl() const { return _ctrl.TryGet(); }
     const std::map<std::string, engine::Ref<engine::GameObject>>& FxHeld() const { return dicFx; }
 
     /// The events of the model's emitters, by state (set on the asset).
@@ -126,7 +125,9 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Ref<CharacterBaseCtrl> _ctrl;
+    engine::Ref<engine::Component> _ctrl;
+    // The bus of `_ctrl`, followed only while `_ctrl` lives.
+    FightNotify* _bus = nullptr;
     engine::Ref<engine::Animator> animator;
     std::vector<AnimatorStateEmitter*> emitters;
     std::map<int, engine::Ref<engine::Transform>> dicTrans;

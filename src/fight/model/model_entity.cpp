@@ -5,7 +5,6 @@
 #include "engine/model/model_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/fighter/character_base_ctrl.h"
 #include "fight/model/hud_text.h"
 
 namespace game {
@@ -17,11 +16,11 @@ void ModelEntity::Fields(engine::FieldVisitor& v) {
     v("Renderer", Renderer)("Hand", Hand);
 }
 
-void ModelEntity::Init(CharacterBaseCtrl& ctrl) {
+void ModelEntity::Init(bool boss) {
     if (!Animator) Animator = GameObject().GetComponentInChildren<engine::Animator>(true);
     SetAnimatorSpeed(1.0f);
     InitBindTrans();
-    InitMaterial(ctrl);
+    InitMaterial(boss);
 }
 
 float ModelEntity::AnimatorSpeed() const { return Animator ? Animator->Speed() : 0.0f; }
@@ -191,7 +190,7 @@ void ModelEntity::TakeRenderers() {
     Mat_Hurt = hurt;
 }
 
-void ModelEntity::InitMaterial(CharacterBaseCtrl& ctrl) {
+void ModelEntity::InitMaterial(bool boss) {
     if (Renderer.empty()) TakeRenderers();
     // Looks carry no textures here, so a row's `TextureName` has nothing to replace.
     if (!NormalMaterial.empty()) {
@@ -199,8 +198,6 @@ void ModelEntity::InitMaterial(CharacterBaseCtrl& ctrl) {
         SetRendererMaterial(Mat_Normal);
     }
     if (FreezeMaterial) Mat_Freeze = *FreezeMaterial;
-    const bool boss =
-        ctrl.characterType == CharacterType::Boss || ctrl.characterType == CharacterType::DivisionBoss;
     if (!boss && Mat_Hurt) Mat_copyHurt = *Mat_Hurt;
     if (HudText* text = GameObject().GetComponentInChildren<HudText>(true)) _hudText = text;
 }

@@ -27,7 +27,6 @@ enum class AnimatorParameterType;
 
 namespace game {
 
-class CharacterBaseCtrl;
 class HudText;
 
 /// A renderer's look; the engine's materials are parameters of one shader.
@@ -49,8 +48,9 @@ public:
     /// Float: the ground speed that a striding walk keeps pace with, in the model's own units.
     static constexpr const char* AnimParamName_WalkSpeed = "WalkSpeed";
 
-    /// Animator speed 1, then the bind points, then the looks.
-    void Init(CharacterBaseCtrl& ctrl);
+    /// Animator speed 1, then the bind points, then the looks. `boss`: the wearer is a boss or
+    /// a boss's division, for which the model takes no copy of the hurt look.
+    void Init(bool boss);
 
     float AnimatorSpeed() const;
     /// Ignored without an animator.
@@ -130,7 +130,7 @@ public:
 
 private:
     void InitBindTrans();
-    void InitMaterial(CharacterBaseCtrl& ctrl);
+    void InitMaterial(bool boss);
     void TakeRenderers();
     engine::Routine HurtFlash(bool isRole);
 

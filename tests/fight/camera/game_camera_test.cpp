@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/camera/game_camera.h"
+#include "fight/records/rune_skill_table.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 
@@ -133,6 +134,19 @@ TEST(GameCamera, ADelayedShakeStartsAfterItsDelay) {
     fight.Run(0.2f);
     EXPECT_EQ(fight.Shake(), engine::Vec3::Zero());
     fight.Run(0.1f);
+    EXPECT_NE(fight.Shake(), engine::Vec3::Zero());
+}
+
+TEST(GameCamera, ASkillIdShakesWithTheRecordOfTheRuneTable) {
+    FightCamera fight;
+    auto data = std::make_shared<RuneSkillData>();
+    data->HitShake = {SkillShakeType::Hit, 0, 0.3f, 0.5f};
+    RuneSkillTable::Instance().Records["20000099"] = data;
+    fight.camera->AtkShake("20000098", SkillShakeType::Hit);
+    fight.Run(0.05f);
+    EXPECT_EQ(fight.Shake(), engine::Vec3::Zero()) << "an id without a record";
+    fight.camera->AtkShake("20000099", SkillShakeType::Hit);
+    fight.Run(0.05f);
     EXPECT_NE(fight.Shake(), engine::Vec3::Zero());
 }
 

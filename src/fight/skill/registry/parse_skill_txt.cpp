@@ -71,8 +71,7 @@ std::shared_ptr<SkillMain> ParseSkillTxt::GetWponSkillMain(const std::string& ow
 }
 
 std::shared_ptr<RuneSkillData> ParseSkillTxt::GetRuneSkillData(const std::string& skillId) const {
-    const auto it = RuneSkillDic.find(skillId);
-    return it == RuneSkillDic.end() ? nullptr : it->second;
+    return RuneSkillTable::Instance().Find(skillId);
 }
 
 std::shared_ptr<RuneSkillData> ParseSkillTxt::AddRuneSkillData(const std::string& skillId) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fight/messages/fight_msg.h"
+#include "fight/records/rune_skill_table.h"
 #include "fight/skill/triggers/trigger_condition.h"
 #include "foundation/core/singleton.h"
 
@@ -77,6 +78,7 @@ public:
     /// The orbit of the weapon slot `key`; null unless `skillId` is an orbit-weapon skill.
     std::shared_ptr<SkillMain> GetWponSkillMain(const std::string& ownerId, const std::string& skillId,
                                                 const std::string& key) const;
+    /// The data record of `skillId` from the rune table; null for an unknown id.
     std::shared_ptr<RuneSkillData> GetRuneSkillData(const std::string& skillId) const;
     /// A second look-up: null for an empty or unknown id, else the data record.
     std::shared_ptr<RuneSkillData> AddRuneSkillData(const std::string& skillId) const;
@@ -88,8 +90,9 @@ public:
     bool IsInit() const { return _isInit; }
 
     SkillTrigger::PassiveSkillConfig PassiveSkillConfig;
-    /// Written by the configurations as they register.
-    std::map<std::string, std::shared_ptr<RuneSkillData>> RuneSkillDic;
+    /// Written by the configurations as they register. The map is the rune table's, so that
+    /// the layers below the skills read the records without the registry.
+    std::map<std::string, std::shared_ptr<RuneSkillData>>& RuneSkillDic = RuneSkillTable::Instance().Records;
     std::map<std::string, std::shared_ptr<SkillConfigBase_Abs>> SkillConfigDic;
     std::map<std::string, SkillTxt> SkillDic;
     std::map<std::string, std::string> ConfigDic;
