@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "fight/ai/ai_conditions.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/game_mode_manager.h"
+#include "fight/fighter/fight_run_link.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ bool AIBase::CanInterruptOtherAI(const AIBase& ai) const {
 
 AIComponent::~AIComponent() = default;
 
-bool AIComponent::ModeIsRunning() { return GameModeManager::InMissionStart(); }
+bool AIComponent::ModeIsRunning() { return FightRunLink::InMissionStart(); }
 
 void AIComponent::BindCtrl(CharacterBaseCtrl& ctrl) {
     _ctrl = &ctrl;

@@ -13,9 +13,8 @@
 #include "fight/ai/ai_path_component.h"
 #include "fight/ai/ai_tools.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/move_component.h"
-#include "fight/mode/game_mode_manager.h"
-#include "fight/mode/mission_manager.h"
 #include "fight/model/model_entity.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
@@ -229,17 +228,6 @@ void AIActionFollow::Action() {
 
 namespace {
 
-/// Where the running level's patrol points stand, in their order; none without a level.
-std::vector<engine::Vec3> MissionFixedPoints() {
-    std::vector<engine::Vec3> points;
-    const GameModeManager* manager = GameModeManager::Instance();
-    const MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr;
-    if (!mission) return points;
-    for (const engine::Ref<engine::Transform>& point : mission->FixedPoints)
-        if (point) points.push_back(point->Position());
-    return points;
-}
-
 float FlatSqr(engine::Vec3 a, engine::Vec3 b) {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
@@ -249,14 +237,14 @@ float FlatSqr(engine::Vec3 a, engine::Vec3 b) {
 }  // namespace
 
 void AIActionFixedPath::Advance() {
-    const std::vector<engine::Vec3> points = MissionFixedPoints();
+    const std::vector<engine::Vec3> points = FightRunLink::FixedPoints();
     if (points.empty()) return;
     _index = (_index + 1) % static_cast<int>(points.size());
     _target = points[static_cast<size_t>(_index)];
 }
 
 void AIActionFixedPath::Action() {
-    const std::vector<engine::Vec3> points = MissionFixedPoints();
+    const std::vector<engine::Vec3> points = FightRunLink::FixedPoints();
     if (points.empty()) return;
     if (!_hasTarget) {
         _target = points[0];
@@ -280,7 +268,7 @@ void AIActionFixedPath::Action() {
 }
 
 void AIActionFixedPath::SearchClosedPoint() {
-    const std::vector<engine::Vec3> points = MissionFixedPoints();
+    const std::vector<engine::Vec3> points = FightRunLink::FixedPoints();
     if (points.empty()) return;
     size_t best = 0;
     for (size_t i = 1; i < points.size(); ++i) {

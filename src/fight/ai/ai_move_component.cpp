@@ -1,5 +1,4 @@
 #include "fight/ai/ai_move_component.h"
-#include "fight/mode/fight_mode_state.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -10,9 +9,7 @@
 #include "fight/ai/ai_component.h"
 #include "fight/ai/ai_tools.h"
 #include "fight/fighter/character_base_ctrl.h"
-#include "fight/mode/game_mode_manager.h"
-#include "fight/mode/mission_manager.h"
-#include "fight/mode/missions/sub_mission.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/model/model_entity.h"
 
 namespace game {
@@ -20,13 +17,6 @@ namespace game {
 using namespace ai_tools;
 
 namespace {
-
-/// The running step of the current level, when there is one.
-SubMission* RunningStep() {
-    const GameModeManager* manager = GameModeManager::Instance();
-    const MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr;
-    return mission ? mission->CurSubMission() : nullptr;
-}
 
 /// A step that brings the fighter nearer its point by less than this share of its length went
 /// nowhere: the walls pushed the body back off its way.
@@ -76,7 +66,7 @@ void AIMoveComponent::GotoDestionation(engine::Vec3 pos) {
 
 void AIMoveComponent::OnUpdate() {
     CheckScreenTimeOut();
-    if (_ctrl->HasDead || CurrentModeState() == ModeState::End) return;
+    if (_ctrl->HasDead || FightRunLink::State() == ModeState::End) return;
     if (const AIComponent* ai = _ctrl->AiComponent(); ai && ai->Pause()) return;
     const engine::Vec3 pos = _ctrl->SelfTrans().Position();
     if (HasNavMesh() || !_hasNextPoint) {
@@ -191,9 +181,8 @@ float AIMoveComponent::Steer(engine::Vec3 dir) {
 void AIMoveComponent::CheckScreenTimeOut() {
     _checkInterval -= Delta();
     if (_checkInterval > 0.0f) return;
-    SubMission* step = RunningStep();
     // A gold rush holds the watch: its monsters stream past the screen's edges by design.
-    if (step && step->IsGoldMission) return;
+    if (FightRunLink::InGoldRushStep()) return;
     _checkInterval = 1.0f;
     if (IsOnScreen(_ctrl->SelfTrans().Position())) {
         _timeOutClock = 0.0f;
@@ -213,7 +202,7 @@ void AIMoveComponent::CheckScreenTimeOut() {
         // that still stays out of sight is removed at the next limit.
         _resetPos = true;
         // A step without any spawn point answers the zero vector, which is no place to go.
-        const engine::Vec3 point = step ? step->GetSpawnPoint() : engine::Vec3{};
+        const engine::Vec3 point = FightRunLink::TakeStepSpawnPoint();
         if (point != engine::Vec3{}) _ctrl->SelfTrans().SetPosition(point);
         return;
     }

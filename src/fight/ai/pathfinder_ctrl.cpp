@@ -8,9 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/ai/ai_path_component.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/roster/room_data_manager.h"
-#include "fight/mode/fight_mode_state.h"
-#include "fight/mode/game_mode_manager.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "profile/save/game_data_manager.h"
@@ -83,10 +82,9 @@ void PathfinderCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster)
     if (!deadFx.empty()) ppData->DeadFx = deadFx;
 
     // 6, 7. Loaded with its material queue at 2500; the mode's counter still advances twice.
-    GameModeBase* mode = RunningMode();
-    if (mode) mode->GetRenderQ();
+    FightRunLink::AdvanceRenderQueue();
     LoadModel(model);
-    if (mode) mode->GetRenderQ();
+    FightRunLink::AdvanceRenderQueue();
 
     // 8. Stats.
     ppData->BaseCtrl = this;

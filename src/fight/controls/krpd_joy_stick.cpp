@@ -8,7 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "fight/camera/game_camera.h"
-#include "fight/mode/fight_mode_state.h"
+#include "fight/fighter/fight_run_link.h"
 #include "foundation/decor/screen_place.h"
 
 namespace game {
@@ -110,7 +110,7 @@ void KRPD_JoyStick::OnPointerDown(engine::PointerEventData& data) {
         if (bgRectTrans) PlaceOnScreen(bgRectTrans->Transform(), data.position);
         if (thumbTransform) PlaceOnScreen(thumbTransform->Transform(), data.position);
     }
-    if (CurrentModeState() == ModeState::Start && onTouchStart) onTouchStart(data.position);
+    if (FightRunLink::State() == ModeState::Start && onTouchStart) onTouchStart(data.position);
 }
 
 void KRPD_JoyStick::OnBeginDrag(engine::PointerEventData& /*data*/) {

@@ -13,14 +13,14 @@
 #include "engine/ui/layout_file.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
-#include "fight/ai/legacy_ai_components.h"
 #include "fight/controls/krpd_joy_stick.h"
 #include "fight/controls/player_move_component.h"
+#include "fight/controls/skill_js_component.h"
 #include "fight/fighter/buff_manager.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/skill_tools.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/records/rune_skill_data.h"
 #include "fight/records/skill_target.h"
 #include "fight/skill/entity/skill_entity.h"
@@ -143,10 +143,9 @@ void PlayerButtonEventReg::FitScreen() {
 }
 
 void PlayerButtonEventReg::OnDestroy() {
-    if (GameModeManager* manager = GameModeManager::Instance())
-        if (GameModeBase* mode = manager->GameMode())
-            FightBus<ModeMsg::EnergyAdd>::Release(
-                mode->Notify(), Callback<engine::Vec3, int>::Bind<&PlayerButtonEventReg::MonsterDie>(*this));
+    if (FightNotify* bus = FightRunLink::Bus())
+        FightBus<ModeMsg::EnergyAdd>::Release(
+            *bus, Callback<engine::Vec3, int>::Bind<&PlayerButtonEventReg::MonsterDie>(*this));
 }
 
 bool PlayerButtonEventReg::superSkillReady() const {

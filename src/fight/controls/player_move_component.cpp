@@ -7,8 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/fight_mode_state.h"
 #include "fight/model/model_entity.h"
 #include "foundation/core/random_tool.h"
 #include "profile/save/keys_progress.h"
@@ -26,7 +26,7 @@ float MainCameraYaw() {
 
 /// Alive and in the running part of a level.
 bool Steerable(const CharacterBaseCtrl& ctrl) {
-    return CurrentModeState() == ModeState::MissionStart && !ctrl.HasDead;
+    return FightRunLink::State() == ModeState::MissionStart && !ctrl.HasDead;
 }
 
 PassiveItemParam StickParam(CharacterBaseCtrl& ctrl) {
@@ -70,7 +70,7 @@ void PlayerMoveComponent::JoyStickMoveEnd(bool /*empty*/) {
 }
 
 void PlayerMoveComponent::JoyStickControlMove(engine::Vec2 direction) {
-    if (!_ctrl || !_ctrl->CanMove() || CurrentModeState() != ModeState::MissionStart) return;
+    if (!_ctrl || !_ctrl->CanMove() || FightRunLink::State() != ModeState::MissionStart) return;
     CharacterBaseCtrl& ctrl = *_ctrl;
     if (ModelEntity* model = ctrl.modelEntity()) model->PlayMove(1);
     const bool zero = direction.SqrMagnitude() < kZeroSqr;

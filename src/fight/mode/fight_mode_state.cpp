@@ -1,5 +1,6 @@
 #include "fight/mode/fight_mode_state.h"
 
+#include "fight/fighter/fight_run_link.h"
 #include "fight/mode/game_mode_manager.h"
 
 namespace game {
@@ -9,14 +10,8 @@ GameModeBase* RunningMode() {
     return manager ? manager->GameMode() : nullptr;
 }
 
-ModeState CurrentModeState() {
-    GameModeBase* mode = RunningMode();
-    return mode ? mode->ModeState1() : ModeState::None;
-}
+ModeState CurrentModeState() { return FightRunLink::State(); }
 
-FightNotify* ModeBus() {
-    GameModeBase* mode = RunningMode();
-    return mode ? &mode->Notify() : nullptr;
-}
+FightNotify* ModeBus() { return FightRunLink::Bus(); }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-/// The running game mode as the fighters, their AI, the controls and the fight's panels reach
-/// it: the mode itself, its state and its bus.
+/// The running game mode as the fight's parts that need the mode itself reach it. Its state and
+/// its bus are the running fight's (`FightRunLink`), which is what the parts below the mode use.
 #include "fight/messages/fight_msg.h"
 
 namespace game {

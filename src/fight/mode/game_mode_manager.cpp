@@ -2,10 +2,14 @@
 
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "fight/buff/buff_just_timer.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
+#include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/sub_mission.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/triggers/skill_trigger_base.h"
 #include "foundation/audio/mgr_music.h"
@@ -27,11 +31,7 @@ constexpr const char* kCombatMusic = "200_Music_Combat";
 
 GameModeManager* GameModeManager::Instance() { return ComponentInstance<GameModeManager>::Get(); }
 
-bool GameModeManager::InMissionStart() {
-    const GameModeManager* manager = Instance();
-    const GameModeBase* mode = manager ? manager->GameMode() : nullptr;
-    return mode && mode->ModeState1() == ModeState::MissionStart;
-}
+bool GameModeManager::InMissionStart() { return FightRunLink::InMissionStart(); }
 
 void GameModeManager::SetGameMode(std::unique_ptr<GameModeBase> mode) { _gameMode = std::move(mode); }
 
@@ -44,7 +44,10 @@ void GameModeManager::Fields(engine::FieldVisitor& visitor) {
 
 void GameModeManager::Start() {
     if (!GameObject().Transform().Parent()) GameObject().DontDestroyOnLoad();
-    if (ComponentInstance<GameModeManager>::RegisterFirst(*this)) LaunchLinks::Current().fight.Connect(*this);
+    if (ComponentInstance<GameModeManager>::RegisterFirst(*this)) {
+        LaunchLinks::Current().fight.Connect(*this);
+        FightRunLink::Current().run.Connect(*this);
+    }
     if (!TimerSystem::Find()) {
         engine::Ref<engine::GameObject> holder = engine::GameObject::Create("TimerSystem");
         holder->AddComponent<TimerSystem>();
@@ -101,6 +104,51 @@ void GameModeManager::ChangeCanvasMode(bool toCamera) {
         buttons->GameObject().SetActive(!toCamera);
 }
 
+ModeState GameModeManager::RunningModeState() const {
+    return _gameMode ? _gameMode->ModeState1() : ModeState::None;
+}
+
+FightNotify* GameModeManager::RunningModeBus() const { return _gameMode ? &_gameMode->Notify() : nullptr; }
+
+void GameModeManager::AdvanceRenderQueue() {
+    if (_gameMode) _gameMode->GetRenderQ();
+}
+
+std::vector<engine::Vec3> GameModeManager::FixedPointPositions() const {
+    std::vector<engine::Vec3> points;
+    const MissionManager* mission = CurMission.TryGet();
+    if (!mission) return points;
+    for (const engine::Ref<engine::Transform>& point : mission->FixedPoints)
+        if (point) points.push_back(point->Position());
+    return points;
+}
+
+namespace {
+
+SubMission* CurrentStep(const engine::Ref<MissionManager>& level) {
+    const MissionManager* mission = level.TryGet();
+    return mission ? mission->CurSubMission() : nullptr;
+}
+
+}  // namespace
+
+bool GameModeManager::InGoldRushStep() const {
+    const SubMission* step = CurrentStep(CurMission);
+    return step && step->IsGoldMission;
+}
+
+engine::Vec3 GameModeManager::TakeStepSpawnPoint() {
+    SubMission* step = CurrentStep(CurMission);
+    return step ? step->GetSpawnPoint() : engine::Vec3{};
+}
+
+std::optional<engine::Rect> GameModeManager::CanvasRect() const {
+    const engine::GameObject* canvas = Canvas2D.TryGet();
+    if (const auto* rect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr)
+        return rect->WorldRect();
+    return std::nullopt;
+}
+
 void GameModeManager::OnDestroy() {
     if (auto* triggers = SkillTrigger::SkillTriggerManager::Instance()) triggers->RemoveAll();
     if (_gameMode) _gameMode->Clear();
@@ -110,6 +158,8 @@ void GameModeManager::OnDestroy() {
     if (GamePool* pool = GamePool::instance()) pool->RecycleRunningFxs();
     // A jump that lasted to the fight's end left the fighters passing through each other.
     BuffJustTimer::SwitchOnFighterCollisions();
+    FightRunLink& links = FightRunLink::Current();
+    if (links.run.Get() == this) links.run.Disconnect();
 }
 
 }  // namespace game

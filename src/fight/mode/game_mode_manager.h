@@ -3,7 +3,8 @@
 /// sure the timer service exists, initialises the fight interface, starts the combat music,
 /// adds the skill trigger manager, fills the skill registry and builds the mode of the saved
 /// run type; every frame it ticks the mode. The rest of the fight reaches the mode, the
-/// current level's mission manager and the fight interface through it.
+/// current level's mission manager and the fight interface through it; the parts of the fight
+/// below the mode reach the running fight through `FightRunLink`, which it fills.
 ///
 /// Its destruction ends the run's triggers, clears the mode, cancels the mode's timers and
 /// returns every running pooled effect. The launcher reaches it as the running fight: leaving
@@ -12,6 +13,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/mode/game_mode_base.h"
 #include "profile/launch/launch_links.h"
 
@@ -26,7 +28,7 @@ class MissionManager;
 class UIFightBase;
 class UITextCollecter;
 
-class GameModeManager : public engine::Component, public LaunchFight {
+class GameModeManager : public engine::Component, public LaunchFight, public FightRun {
 public:
     /// The running manager, or null.
     static GameModeManager* Instance();
@@ -45,6 +47,14 @@ public:
     /// hero's button panel; without, the reverse. The 2D canvas draws the same either way: the
     /// screen is one fixed rectangle to the game. No flow of the game calls it.
     void ChangeCanvasMode(bool toCamera);
+
+    ModeState RunningModeState() const override;
+    FightNotify* RunningModeBus() const override;
+    void AdvanceRenderQueue() override;
+    std::vector<engine::Vec3> FixedPointPositions() const override;
+    bool InGoldRushStep() const override;
+    engine::Vec3 TakeStepSpawnPoint() override;
+    std::optional<engine::Rect> CanvasRect() const override;
 
     engine::Ref<engine::Transform> UIRoot;
     engine::Ref<MissionManager> CurMission;

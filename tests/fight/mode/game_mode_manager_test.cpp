@@ -1,4 +1,5 @@
-// Leaving a run and the canvas-mode switch: what the mode and its manager hide and show.
+// Leaving a run and the canvas-mode switch: what the mode and its manager hide and show; the
+// running fight that the manager answers for while it lives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,10 +7,13 @@
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/label.h"
 #include "fight/controls/player_button_event_reg.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
+#include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/boss_mission.h"
 #include "fight/support/arena.h"
 #include "profile/save/keys_profile.h"
@@ -65,6 +69,31 @@ TEST(CanvasMode, TheCameraModeShowsTheInterfaceCameraAndHidesTheBarsAndButtons) 
         EXPECT_EQ(manager.CanvasHP->ActiveSelf(), !toCamera);
         EXPECT_EQ(buttons->ActiveSelf(), !toCamera);
     }
+}
+
+TEST(RunningFight, TheManagerAnswersWhileItLivesAndNoModeRunsOnceItEnds) {
+    test::Arena arena;
+    GameModeBase& mode = arena.Mode();
+    engine::Ref<engine::GameObject> point = engine::GameObject::Create("FixedPoint");
+    point->Transform().SetPosition({3.0f, 0.0f, -2.0f});
+    arena.Mission().FixedPoints = {&point->Transform(), nullptr};
+
+    EXPECT_TRUE(FightRunLink::InMissionStart());
+    EXPECT_EQ(FightRunLink::Bus(), &mode.Notify());
+    EXPECT_EQ(FightRunLink::FixedPoints(), (std::vector<engine::Vec3>{{3.0f, 0.0f, -2.0f}}));
+    mode.SetModeState(ModeState::MissionPause);
+    EXPECT_EQ(FightRunLink::State(), ModeState::MissionPause);
+    EXPECT_FALSE(FightRunLink::InMissionStart());
+
+    engine::Destroy(arena.ModeManager().GameObject());
+    arena.Step(0.05f);
+    EXPECT_EQ(GameModeManager::Instance(), nullptr);
+    EXPECT_EQ(FightRunLink::State(), ModeState::None);
+    EXPECT_EQ(FightRunLink::Bus(), nullptr);
+    EXPECT_TRUE(FightRunLink::FixedPoints().empty());
+    EXPECT_FALSE(FightRunLink::InGoldRushStep());
+    EXPECT_EQ(FightRunLink::TakeStepSpawnPoint(), engine::Vec3{});
+    EXPECT_FALSE(FightRunLink::CanvasRect().has_value());
 }
 
 }  // namespace

@@ -7,11 +7,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
-#include "fight/mode/fight_mode_state.h"
-#include "fight/mode/game_mode_base.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/skill/config/skill_config_wpon.h"
 #include "fight/skill/main/around_trigger.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -73,9 +71,7 @@ void SkillMain::FastStopSkill() {
 namespace {
 
 bool ShowsBlades() {
-    GameModeBase* mode = RunningMode();
-    if (!mode) return false;
-    const ModeState state = mode->ModeState1();
+    const ModeState state = FightRunLink::State();
     return state == ModeState::MissionStart || state == ModeState::MissionPause;
 }
 
@@ -253,11 +249,11 @@ void SkillMain_Summon::SummonInit(CharacterBaseCtrl& summoner, const std::string
 void SkillMain_Summon::AddListener() {
     if (_listening) return;
     CharacterBaseCtrl* summoner = ctrl.Live();
-    GameModeBase* mode = RunningMode();
+    FightNotify* modeBus = FightRunLink::Bus();
     _onDeath = Callback<const std::string&>::From([this](const std::string& id) { SummonDeath(id); });
     _onSummon = Callback<const std::string&, const std::string&>::From(
         [this](const std::string& playerId, const std::string& monsterId) { DoSummon(playerId, monsterId); });
-    if (mode) FightBus<ModeMsg::PlayerDie>::Listen(mode->Notify(), _onDeath);
+    if (modeBus) FightBus<ModeMsg::PlayerDie>::Listen(*modeBus, _onDeath);
     if (summoner) FightBus<FightMsg::DoSummon>::Listen(summoner->Notify(), _onSummon);
     _summoner = engine::Ref<CharacterBaseCtrl>(summoner);
     _listening = true;
@@ -266,8 +262,8 @@ void SkillMain_Summon::AddListener() {
 void SkillMain_Summon::Clear() {
     if (!_listening) return;
     _listening = false;
-    if (GameModeBase* mode = RunningMode()) {
-        FightBus<ModeMsg::PlayerDie>::Release(mode->Notify(), _onDeath);
+    if (FightNotify* modeBus = FightRunLink::Bus()) {
+        FightBus<ModeMsg::PlayerDie>::Release(*modeBus, _onDeath);
     }
     if (CharacterBaseCtrl* summoner = _summoner.TryGet())
         FightBus<FightMsg::DoSummon>::Release(summoner->Notify(), _onSummon);

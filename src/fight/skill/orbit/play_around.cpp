@@ -11,9 +11,8 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/roster/skill_tools.h"
-#include "fight/mode/game_mode_base.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/skill/fly/fly_action_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"
@@ -213,7 +212,7 @@ void SkillTrigger_PlayAround::ResetPosition() {
 
 float SkillTrigger_PlayAround::GameTime() { return static_cast<float>(engine::World::Current().Time().time); }
 
-bool SkillTrigger_PlayAround::Acting() { return GameModeManager::InMissionStart(); }
+bool SkillTrigger_PlayAround::Acting() { return FightRunLink::InMissionStart(); }
 
 bool SkillTrigger_PlayAround::AdvanceRing() {
     if (!Acting()) return false;

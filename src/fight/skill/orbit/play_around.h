@@ -16,7 +16,7 @@
 ///
 /// The plain trigger moves its blade in every game-mode state and answers no message: the
 /// ring's fly and reset messages (129, 130) are for the flying kinds, which also stand still
-/// outside `MissionStart` (`GameModeManager::InMissionStart`).
+/// outside `MissionStart` (`FightRunLink::InMissionStart`).
 ///
 /// The caster is read through the sub-skill's held caster: once it has died the ring keeps
 /// its last place and the angle still turns.

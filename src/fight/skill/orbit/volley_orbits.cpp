@@ -9,10 +9,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_transform.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/roster/skill_tools.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/skill/fly/fly_actions.h"
 #include "fight/skill/sub_skill.h"
 
@@ -75,11 +74,7 @@ bool SkillTrigger_PlayAround_FlyBulletGroup_Screen::OutsideCanvas() const {
     if (!fx || !camera) return false;
     const Vec3 screen = camera->WorldToScreenPoint(fx->Transform().Position());
     const engine::Vec2 size = engine::World::Current().Get<engine::Screen>().Size();
-    engine::Rect area{0.0f, 0.0f, size.x, size.y};
-    const GameModeManager* modes = GameModeManager::Instance();
-    const engine::GameObject* canvas = modes ? modes->Canvas2D.TryGet() : nullptr;
-    if (const auto* rect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr)
-        area = rect->WorldRect();
+    const engine::Rect area = FightRunLink::CanvasRect().value_or(engine::Rect{0.0f, 0.0f, size.x, size.y});
     return !area.Contains({screen.x, screen.y});
 }
 

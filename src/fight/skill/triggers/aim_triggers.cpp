@@ -12,12 +12,11 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/fighter/roster/skill_tools.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/game_mode_base.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/model/model_entity.h"
 #include "fight/records/skill_target.h"
 #include "fight/skill/component/skill_component_base.h"
@@ -225,7 +224,7 @@ void SkillTrigger_CheckDistance::Action() {
 }
 
 bool SkillTrigger_CheckDistance::BodyCheckRuns(CharacterBaseCtrl& caster) {
-    if (!GameModeManager::InMissionStart()) return false;
+    if (!FightRunLink::InMissionStart()) return false;
     if (caster.buffManager().GetBuff(SkillEffectType::IgnoreCheckDis)) return false;
     const ModelEntity* model = caster.modelEntity();
     return (!model || model->IsActive()) && caster.IsGround;

@@ -5,11 +5,10 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/fighter/roster/skill_tools.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/game_mode_base.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
@@ -132,7 +131,7 @@ void SkillTrigger_LaserHitEnemy::Start() {
 }
 
 void SkillTrigger_LaserHitEnemy::Action() {
-    if (!GameModeManager::InMissionStart()) return;
+    if (!FightRunLink::InMissionStart()) return;
     CharacterBaseCtrl* caster = SubSkill().Ctrl().Live();
     if (!caster || caster->HasDead) return;
     const float now = Now();
