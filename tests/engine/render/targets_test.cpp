@@ -76,23 +76,43 @@ TEST_F(RenderTest, AGradedTargetShowsItsColoursGraded) {
     }
 }
 
-// The window's buffer may differ in format from the renderer's own; the multisampled world
-// must still reach it whole, the same as an offscreen picture of the frame.
-TEST_F(RenderTest, MultisampledWorldResolvesIntoTheWindowsOwnBuffer) {
-    AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
+// A blue ball before a pink background, drawn with four samples a pixel, into the offscreen
+// window or into a picture of its size.
+class SampledBall : public RenderTest {
+protected:
+    // The offscreen window is 16 x 16.
+    static constexpr int kSize = 16;
+
+    void SetUp() override {
+        RenderTest::SetUp();
+        AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
+        model.mesh = &ball;
+        world->Get<DrawRegistry>().Add(model);
+        renderer->Settings().msaaSamples = 4;
+    }
+    /// Draws a frame into the window.
+    void DrawWindow() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
+    }
+    /// The window's pixels as GL reads them: the bottom row first.
+    static std::vector<uint8_t> ReadWindow() {
+        std::vector<uint8_t> pixels(size_t(kSize) * kSize * 4);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
     Mesh ball = MakeBall(0.6f, Color::Rgb(0x3050E0));
     Model model;
-    model.mesh = &ball;
-    world->Get<DrawRegistry>().Add(model);
-    renderer->Settings().msaaSamples = 4;
-    // The offscreen window is 16 x 16.
-    constexpr int kSize = 16;
+};
+
+// The window's buffer may differ in format from the renderer's own; the multisampled world
+// must still reach it whole, the same as an offscreen picture of the frame.
+TEST_F(SampledBall, MultisampledWorldResolvesIntoTheWindowsOwnBuffer) {
     const Image expected = Draw(kSize, kSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
+    DrawWindow();
     EXPECT_TRUE(renderer->LastFrame().msaaOn);
-    std::vector<uint8_t> window(size_t(kSize) * kSize * 4);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    const std::vector<uint8_t> window = ReadWindow();
     ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     int differing = 0;
     for (int y = 0; y < kSize; ++y)
@@ -276,29 +296,16 @@ TEST(GlContextDeathTest, NoDisplayIsOneClearLine) {
         ::testing::ExitedWithCode(1), "\\[(No display for|OpenGL ES 3 is not available)[^]\n]+\\]");
 }
 
-TEST_F(RenderTest, PreparingTheDriverChangesNoPixelAndNoLaterFrame) {
-    AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
-    Mesh ball = MakeBall(0.6f, Color::Rgb(0x3050E0));
-    Model model;
-    model.mesh = &ball;
-    world->Get<DrawRegistry>().Add(model);
-    renderer->Settings().msaaSamples = 4;
-    constexpr int kSize = 16;
+TEST_F(SampledBall, PreparingTheDriverChangesNoPixelAndNoLaterFrame) {
     const Image before = Draw(kSize, kSize);
-    auto readWindow = [] {
-        std::vector<uint8_t> pixels(size_t(kSize) * kSize * 4);
-        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
-    const std::vector<uint8_t> shown = readWindow();
+    DrawWindow();
+    const std::vector<uint8_t> shown = ReadWindow();
 
     int asked = 0;
     renderer->PrepareDriver([&asked] { return ++asked > 1000; });
     EXPECT_GT(asked, 1) << "it asks between its draws";
     ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(readWindow(), shown) << "its draws cover no pixel of the window";
+    EXPECT_EQ(ReadWindow(), shown) << "its draws cover no pixel of the window";
     const Image after = Draw(kSize, kSize);
     EXPECT_EQ(after.pixels, before.pixels);
 }
