@@ -208,6 +208,30 @@ TEST_F(RenderTest, ATargetLetsGoOfItsDrawingBuffersAndMakesThemAgainWhenDrawnInt
     }
 }
 
+// Drawn into again within `kDrawingKeptFrames` frames, a target keeps its drawing buffers, so
+// that a burst of redraws makes them once; left alone one frame longer, it lets them go.
+TEST_F(RenderTest, ATargetKeepsItsDrawingBuffersThroughABurstOfRedrawsAndLetsThemGoWhenLeftAlone) {
+    constexpr int kKept = RenderTarget::kDrawingKeptFrames;
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        RenderTarget target;
+        const auto holdsDrawing = [&] {
+            return (samples > 1 ? target.sampledDepthStencil : target.depthStencil) != 0;
+        };
+        for (int redraw = 0; redraw < 3; ++redraw) {
+            target.Ensure(64, 32, samples);
+            for (int frame = 0; frame < kKept; ++frame) EXPECT_FALSE(target.EndFrame());
+            EXPECT_TRUE(holdsDrawing()) << "still held before redraw " << redraw + 1;
+        }
+        const unsigned color = target.color;
+        EXPECT_TRUE(target.EndFrame()) << "left alone one frame longer";
+        EXPECT_FALSE(holdsDrawing());
+        EXPECT_EQ(target.color, color) << "the colour stays";
+        EXPECT_FALSE(target.EndFrame()) << "they go once";
+        target.Release();
+    }
+}
+
 TEST(MsaaGovernor, DropsWhenLateAndComesBackWhenQuick) {
     MsaaGovernorLimits limits;
     limits.lateFrames = 4;
