@@ -174,7 +174,9 @@ void RenderTarget::ReleaseDrawing() {
     if (!framebuffer || drawingReleased) return;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    const GLuint restored = GLuint(bound) == sampledFramebuffer ? framebuffer : GLuint(bound);
+    // The window's framebuffer is 0, as is the name of a multisampled one that was never made.
+    const GLuint restored =
+        sampledFramebuffer && GLuint(bound) == sampledFramebuffer ? framebuffer : GLuint(bound);
     // A deleted renderbuffer stays attached, and its storage held, in a framebuffer that is
     // not bound: detach it first.
     if (depthStencil) {

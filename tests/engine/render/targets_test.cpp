@@ -208,6 +208,31 @@ TEST_F(RenderTest, ATargetLetsGoOfItsDrawingBuffersAndMakesThemAgainWhenDrawnInt
     }
 }
 
+// Letting its buffers go leaves bound what was bound, unless that was its own multisampled
+// framebuffer, which goes: then its plain one.
+TEST_F(RenderTest, ATargetLettingGoOfItsDrawingBuffersLeavesBoundWhatWasBound) {
+    const struct {
+        const char* name;
+        int samples;
+        bool ownSampledBound;
+    } cases[] = {
+        {"one sample, the window bound", 0, false},
+        {"four samples, the window bound", 4, false},
+        {"four samples, its own multisampled framebuffer bound", 4, true},
+    };
+    for (const auto& c : cases) {
+        RenderTarget target;
+        target.Ensure(64, 32, c.samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, c.ownSampledBound ? target.sampledFramebuffer : 0);
+        target.ReleaseDrawing();
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(GLuint(bound), c.ownSampledBound ? target.framebuffer : 0u) << c.name;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        target.Release();
+    }
+}
+
 // Drawn into again within `kDrawingKeptFrames` frames, a target keeps its drawing buffers, so
 // that a burst of redraws makes them once; left alone one frame longer, it lets them go.
 TEST_F(RenderTest, ATargetKeepsItsDrawingBuffersThroughABurstOfRedrawsAndLetsThemGoWhenLeftAlone) {
