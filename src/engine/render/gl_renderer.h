@@ -44,6 +44,12 @@ struct RenderTarget {
     bool depth = true;
     // The depth and the multisampled buffers are gone until the next `Ensure`.
     bool drawingReleased = false;
+    // Frames ended since the last `Ensure`.
+    int idleFrames = 0;
+
+    /// Frames that a target keeps its drawing buffers after it was last drawn into: a level
+    /// being placed or a batch of icons redraws on frames close together.
+    static constexpr int kDrawingKeptFrames = 60;
 
     /// (Re)makes the buffers when the size, the samples, the colour texture, the multisampled
     /// colour's format (0: eight bits a channel with alpha) or the depth differ. A multisampled
@@ -58,6 +64,10 @@ struct RenderTarget {
     /// resolved colour, for a target that is drawn seldom and read every frame; the next
     /// `Ensure` makes them again.
     void ReleaseDrawing();
+    /// Ends a frame of a target drawn seldom: once it has not been drawn into for
+    /// `kDrawingKeptFrames` frames, its drawing buffers go (`ReleaseDrawing`), so that a burst
+    /// of redraws makes them once. True when they went in this call.
+    bool EndFrame();
     void Release();
 
 private:

@@ -109,6 +109,7 @@ void RenderTarget::Ensure(int w, int h, int sampleCount, unsigned colorTexture, 
     if (colorFormat == 0) colorFormat = GL_RGBA8;
     if (framebuffer && w == width && h == height && sampleCount == samples && borrowed == borrowedColor &&
         (!borrowed || colorTexture == color) && colorFormat == sampledFormat && withDepth == depth) {
+        idleFrames = 0;
         if (drawingReleased) MakeDrawingBuffers();
         return;
     }
@@ -173,7 +174,9 @@ void RenderTarget::ReleaseDrawing() {
     if (!framebuffer || drawingReleased) return;
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    const GLuint restored = GLuint(bound) == sampledFramebuffer ? framebuffer : GLuint(bound);
+    // The window's framebuffer is 0, as is the name of a multisampled one that was never made.
+    const GLuint restored =
+        sampledFramebuffer && GLuint(bound) == sampledFramebuffer ? framebuffer : GLuint(bound);
     // A deleted renderbuffer stays attached, and its storage held, in a framebuffer that is
     // not bound: detach it first.
     if (depthStencil) {
@@ -187,6 +190,13 @@ void RenderTarget::ReleaseDrawing() {
     depthStencil = sampledFramebuffer = sampledColor = sampledDepthStencil = 0;
     drawingReleased = true;
     glBindFramebuffer(GL_FRAMEBUFFER, restored);
+}
+
+bool RenderTarget::EndFrame() {
+    if (!framebuffer || drawingReleased) return false;
+    if (++idleFrames <= kDrawingKeptFrames) return false;
+    ReleaseDrawing();
+    return true;
 }
 
 void RenderTarget::Release() {
@@ -518,13 +528,11 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
     if (settings_.adaptiveMsaa) glFinish();
     stats_.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (settings_.adaptiveMsaa && !warmingUp_) governor_.Update(stats_.cpuSeconds);
-    // What only drawing used goes once the frame is drawn: freed amid it, the driver would
-    // first wait for the draws that use it. Pictures come seldom, a few at a time, and a
-    // scenery cache is only copied from until its next redraw.
-    if (iconTarget_.framebuffer) {
-        iconTarget_.Release();
-        freed = true;
-    }
+    // What only drawing uses goes at a frame's end, once nothing has drawn into it for a while:
+    // freed amid a frame, the driver would first wait for the draws that use it, and made again
+    // at every redraw, a level being placed or a batch of icons would make it several times.
+    // Pictures come seldom, and a scenery cache is only copied from until its next redraw.
+    freed = iconTarget_.EndFrame() || freed;
     // Scenery of cameras that are gone.
     for (auto it = scenery_.begin(); it != scenery_.end();) {
         if (frame_ - it->second.usedFrame > 1) {
@@ -532,8 +540,7 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             it = scenery_.erase(it);
             freed = true;
         } else {
-            if (!it->second.target.drawingReleased) freed = true;
-            it->second.target.ReleaseDrawing();
+            freed = it->second.target.EndFrame() || freed;
             ++it;
         }
     }

@@ -1,5 +1,10 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/gl_renderer.h"
 #include "engine/render/render_fixture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -114,6 +119,33 @@ TEST_F(Scenery, ACacheDrawnAgainHidesWhatStandsBehindAsItsFirstDrawingDid) {
     EXPECT_EQ(MeanDifference(first, again), 0.0);
     renderer->Settings().cacheScenery = false;
     EXPECT_LT(MeanDifference(again, Frame()), 1.5) << "as drawing it live shows it";
+}
+
+// A cache that lets its drawing buffers go, once long enough not redrawn, leaves the window
+// bound: the frames after it are drawn there, not into the cache.
+TEST_F(Scenery, FramesAfterTheCacheLetsItsBuffersGoStillReachTheWindow) {
+    // The offscreen window's size. It is bound once, as the window's frame loop leaves it; the
+    // cache has a single sample, as where multisampling is off.
+    constexpr int kSize = 16;
+    renderer->Settings().msaaSamples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const auto drawWindow = [&] { renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize}); };
+    for (int i = 0; i < RenderTarget::kDrawingKeptFrames + 2; ++i) drawWindow();
+    actor.pose = Mat4::TRS({1.5f, 0, 0}, Quat::Identity(), Vec3::One());
+    drawWindow();
+    std::vector<uint8_t> window(size_t(kSize) * kSize * 4);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    const Image picture = Draw(kSize, kSize);
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0);
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            for (int c = 0; c < 3; ++c) {
+                // GL reads the bottom row first.
+                const int seen = window[(size_t(kSize - 1 - y) * kSize + size_t(x)) * 4 + size_t(c)];
+                if (std::abs(seen - int(picture.At(x, y)[c])) > 1) ++differing;
+            }
+    EXPECT_EQ(differing, 0) << "the window shows the moved actor over the cached floor";
 }
 
 // A row of still posts carried about as one piece, beside the fixed tiles.

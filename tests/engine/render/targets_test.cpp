@@ -76,23 +76,43 @@ TEST_F(RenderTest, AGradedTargetShowsItsColoursGraded) {
     }
 }
 
-// The window's buffer may differ in format from the renderer's own; the multisampled world
-// must still reach it whole, the same as an offscreen picture of the frame.
-TEST_F(RenderTest, MultisampledWorldResolvesIntoTheWindowsOwnBuffer) {
-    AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
+// A blue ball before a pink background, drawn with four samples a pixel, into the offscreen
+// window or into a picture of its size.
+class SampledBall : public RenderTest {
+protected:
+    // The offscreen window is 16 x 16.
+    static constexpr int kSize = 16;
+
+    void SetUp() override {
+        RenderTest::SetUp();
+        AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
+        model.mesh = &ball;
+        world->Get<DrawRegistry>().Add(model);
+        renderer->Settings().msaaSamples = 4;
+    }
+    /// Draws a frame into the window.
+    void DrawWindow() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
+    }
+    /// The window's pixels as GL reads them: the bottom row first.
+    static std::vector<uint8_t> ReadWindow() {
+        std::vector<uint8_t> pixels(size_t(kSize) * kSize * 4);
+        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
     Mesh ball = MakeBall(0.6f, Color::Rgb(0x3050E0));
     Model model;
-    model.mesh = &ball;
-    world->Get<DrawRegistry>().Add(model);
-    renderer->Settings().msaaSamples = 4;
-    // The offscreen window is 16 x 16.
-    constexpr int kSize = 16;
+};
+
+// The window's buffer may differ in format from the renderer's own; the multisampled world
+// must still reach it whole, the same as an offscreen picture of the frame.
+TEST_F(SampledBall, MultisampledWorldResolvesIntoTheWindowsOwnBuffer) {
     const Image expected = Draw(kSize, kSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
+    DrawWindow();
     EXPECT_TRUE(renderer->LastFrame().msaaOn);
-    std::vector<uint8_t> window(size_t(kSize) * kSize * 4);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+    const std::vector<uint8_t> window = ReadWindow();
     ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     int differing = 0;
     for (int y = 0; y < kSize; ++y)
@@ -188,6 +208,55 @@ TEST_F(RenderTest, ATargetLetsGoOfItsDrawingBuffersAndMakesThemAgainWhenDrawnInt
     }
 }
 
+// Letting its buffers go leaves bound what was bound, unless that was its own multisampled
+// framebuffer, which goes: then its plain one.
+TEST_F(RenderTest, ATargetLettingGoOfItsDrawingBuffersLeavesBoundWhatWasBound) {
+    const struct {
+        const char* name;
+        int samples;
+        bool ownSampledBound;
+    } cases[] = {
+        {"one sample, the window bound", 0, false},
+        {"four samples, the window bound", 4, false},
+        {"four samples, its own multisampled framebuffer bound", 4, true},
+    };
+    for (const auto& c : cases) {
+        RenderTarget target;
+        target.Ensure(64, 32, c.samples);
+        glBindFramebuffer(GL_FRAMEBUFFER, c.ownSampledBound ? target.sampledFramebuffer : 0);
+        target.ReleaseDrawing();
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(GLuint(bound), c.ownSampledBound ? target.framebuffer : 0u) << c.name;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        target.Release();
+    }
+}
+
+// Drawn into again within `kDrawingKeptFrames` frames, a target keeps its drawing buffers, so
+// that a burst of redraws makes them once; left alone one frame longer, it lets them go.
+TEST_F(RenderTest, ATargetKeepsItsDrawingBuffersThroughABurstOfRedrawsAndLetsThemGoWhenLeftAlone) {
+    constexpr int kKept = RenderTarget::kDrawingKeptFrames;
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        RenderTarget target;
+        const auto holdsDrawing = [&] {
+            return (samples > 1 ? target.sampledDepthStencil : target.depthStencil) != 0;
+        };
+        for (int redraw = 0; redraw < 3; ++redraw) {
+            target.Ensure(64, 32, samples);
+            for (int frame = 0; frame < kKept; ++frame) EXPECT_FALSE(target.EndFrame());
+            EXPECT_TRUE(holdsDrawing()) << "still held before redraw " << redraw + 1;
+        }
+        const unsigned color = target.color;
+        EXPECT_TRUE(target.EndFrame()) << "left alone one frame longer";
+        EXPECT_FALSE(holdsDrawing());
+        EXPECT_EQ(target.color, color) << "the colour stays";
+        EXPECT_FALSE(target.EndFrame()) << "they go once";
+        target.Release();
+    }
+}
+
 TEST(MsaaGovernor, DropsWhenLateAndComesBackWhenQuick) {
     MsaaGovernorLimits limits;
     limits.lateFrames = 4;
@@ -276,29 +345,16 @@ TEST(GlContextDeathTest, NoDisplayIsOneClearLine) {
         ::testing::ExitedWithCode(1), "\\[(No display for|OpenGL ES 3 is not available)[^]\n]+\\]");
 }
 
-TEST_F(RenderTest, PreparingTheDriverChangesNoPixelAndNoLaterFrame) {
-    AddCamera({0, 0, -10}, {0, 0, 0}, 1.0f, kPink);
-    Mesh ball = MakeBall(0.6f, Color::Rgb(0x3050E0));
-    Model model;
-    model.mesh = &ball;
-    world->Get<DrawRegistry>().Add(model);
-    renderer->Settings().msaaSamples = 4;
-    constexpr int kSize = 16;
+TEST_F(SampledBall, PreparingTheDriverChangesNoPixelAndNoLaterFrame) {
     const Image before = Draw(kSize, kSize);
-    auto readWindow = [] {
-        std::vector<uint8_t> pixels(size_t(kSize) * kSize * 4);
-        glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    renderer->DrawFrame(*world, kSize, kSize, {0, 0, kSize, kSize});
-    const std::vector<uint8_t> shown = readWindow();
+    DrawWindow();
+    const std::vector<uint8_t> shown = ReadWindow();
 
     int asked = 0;
     renderer->PrepareDriver([&asked] { return ++asked > 1000; });
     EXPECT_GT(asked, 1) << "it asks between its draws";
     ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    EXPECT_EQ(readWindow(), shown) << "its draws cover no pixel of the window";
+    EXPECT_EQ(ReadWindow(), shown) << "its draws cover no pixel of the window";
     const Image after = Draw(kSize, kSize);
     EXPECT_EQ(after.pixels, before.pixels);
 }
