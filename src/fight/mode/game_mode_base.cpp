@@ -92,7 +92,7 @@ int GameModeBase::GetRenderQ() {
 void GameModeBase::ExitGame() {
     engine::World::Current().SetTimeScale(1.0f);
     if (FightHud* hud = FightLinks::Hud()) hud->HideFightButtons();
-    if (HpBarCtrl* bar = SubMission_Boss::bossBar()) bar->GameObject().SetActive(false);
+    if (engine::GameObject* bar = SubMission_Boss::BossBarObject()) bar->SetActive(false);
     Drelm::Net::DrelmNetwork::LeaveRoom();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/mode/fight_curtain.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/endless_mission.h"
@@ -16,8 +17,6 @@
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
 #include "ui/fight/choice/skill_panel_endless.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/result/endless_result_panel.h"
 #include "ui/fight/ui_fight_base.h"
 
 namespace game {
@@ -52,9 +51,10 @@ void GameModeEndless::GameStart() {
         return;
     }
     endlessConfig = *config;
-    WndGameConsole& hud = WndGameConsole::Instance();
-    hud.SetEndlessLevelText(endlessConfig.Level);
-    hud.SetLevelElement(endlessConfig.DayOfWeek == kDayWithoutElement ? 0 : endlessConfig.DayOfWeek);
+    if (FightConsole* hud = FightPanels::Console()) {
+        hud->SetEndlessLevelText(endlessConfig.Level);
+        hud->SetLevelElement(endlessConfig.DayOfWeek == kDayWithoutElement ? 0 : endlessConfig.DayOfWeek);
+    }
     if (GameModeManager* manager = GameModeManager::Instance()) manager->StartRoutine(EnterLevel());
 }
 
@@ -111,10 +111,13 @@ void GameModeEndless::CreateSkillPanel() {
     SkillPanel->Transform().SetSiblingIndex(ui->SkillPanel2->Transform().SiblingIndex() + 1);
 }
 
+void GameModeEndless::OpenSkillChoice(int count) {
+    if (SkillPanel) SkillPanel->OnOpen(count);
+}
+
 void GameModeEndless::OpenEndScreen() {
-    GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* root = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
-    if (root && root->EndlessResultPanel) root->EndlessResultPanel->OnOpen(PreLevelRow());
+    FightInterface* ui = FightPanels::Ui();
+    if (FightEndlessResult* result = ui ? ui->EndlessResult() : nullptr) result->OnOpen(PreLevelRow());
 }
 
 }  // namespace game

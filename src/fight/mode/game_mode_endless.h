@@ -41,6 +41,8 @@ public:
 
     /// The endless passive choice made for this run.
     engine::Ref<SkillPanel_Endless> SkillPanel;
+    /// Opens the endless passive choice, when it was made, for `count` choices.
+    void OpenSkillChoice(int count);
 
     /// The current difficulty level, written by the endless step.
     int DiffultLevel = 0;

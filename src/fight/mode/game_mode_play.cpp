@@ -14,6 +14,7 @@
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/hero/role_strong_buff.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
@@ -30,8 +31,6 @@
 #include "profile/save/keys_profile.h"
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/revive/revive_panel.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -127,8 +126,8 @@ void GameModePlay::HeroDied() {
 
 void GameModePlay::ReviveDecision() {
     if (ReviveCount > 0) {
-        UIFightBase* ui = Ui();
-        if (ui && ui->RevivePanel) ui->RevivePanel->OnOpen();
+        FightInterface* ui = FightPanels::Ui();
+        if (FightReviveOffer* offer = ui ? ui->ReviveOffer() : nullptr) offer->OnOpen();
         --ReviveCount;
         return;
     }

@@ -20,6 +20,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/fight_curtain.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/boss_mission.h"
@@ -34,10 +35,6 @@
 #include "profile/save/game_data_manager.h"
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/result/result_panel.h"
-#include "ui/fight/trial/event_staus.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -48,9 +45,9 @@ constexpr int kTutorialDone = 5;
 /// The child of the boss chest that each entry into a further level hides.
 constexpr const char* kBossChestChild = "chest_1";
 
-ResultPanel* Result() {
-    UIFightBase* ui = GameModePlay::Ui();
-    return ui ? ui->ResultPanel.TryGet() : nullptr;
+FightChapterResult* Result() {
+    FightInterface* ui = FightPanels::Ui();
+    return ui ? ui->ChapterResult() : nullptr;
 }
 
 void LogMissingLevel(int id) { engine::log::Error("{}", engine::Format("关卡数据不存在,id:{0}", id)); }
@@ -175,12 +172,13 @@ void GameModeSolo::ResumeFromSnapshot(const GameProgressData& snapshot) {
     if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance())
         hero->ResumeOfflineData(snapshot, RoomType::BlateSolo);
     ReviveCount = snapshot.ReviveCount;
-    WndGameConsole& hud = WndGameConsole::Instance();
-    hud.SetAbsSlider(snapshot.FightExpPercent, snapshot.LevelId);
-    hud.SetLevel(snapshot.PlayerLevel);
-    hud.Setgold(snapshot.Gold);
+    if (FightConsole* hud = FightPanels::Console()) {
+        hud->SetAbsSlider(snapshot.FightExpPercent, snapshot.LevelId);
+        hud->SetLevel(snapshot.PlayerLevel);
+        hud->Setgold(snapshot.Gold);
+    }
     const std::vector<int> equips = Ints(snapshot.SoloRewardStrs);
-    if (ResultPanel* result = Result()) {
+    if (FightChapterResult* result = Result()) {
         result->AddGold(snapshot.Gold);
         result->AddExpAndReward(snapshot.GameExp, equips);
         if (!snapshot.Mats.empty()) result->AddMats(snapshot.Mats);
@@ -204,7 +202,7 @@ engine::Routine GameModeSolo::EnterLevel(int id) {
     }
     const LevelData level = *found;
     _loadlevel = level.Level;
-    if (ResultPanel* result = Result()) result->SetCurrentData(_loadLevelId);
+    if (FightChapterResult* result = Result()) result->SetCurrentData(_loadLevelId);
     FightCurtain::PlaceCamera();
 
     const bool fade = !(level.Level <= 1 && HandGuideLevel.Get() != kTutorialDone);
@@ -231,19 +229,20 @@ engine::Routine GameModeSolo::EnterLevel(int id) {
         co_await FightCurtain::FadeOut(0.5f);
     }
     FightCurtain::SetCanvasInput(true);
-    WndGameConsole::Instance().SetLevelText(_loadLevelId);
+    if (FightConsole* hud = FightPanels::Console()) hud->SetLevelText(_loadLevelId);
 }
 
 void GameModeSolo::MissionEnd() {
     _modeState = ModeState::MissionEnd;
     if (const LevelData* level = RefLevelList::Instance().Get(_loadLevelId)) {
         oldSceneName = level->ResName;
-        if (ResultPanel* result = Result()) result->AddExpAndReward(level->Exp, {});
+        if (FightChapterResult* result = Result()) result->AddExpAndReward(level->Exp, {});
     }
     ShowHeroOrbits(false);
     ++_loadLevelId;
     ++_loadlevel;
-    if (UIFightBase* ui = Ui(); ui && ui->EventStaus) ui->EventStaus->UpdateOnLevelCompelted();
+    FightInterface* ui = FightPanels::Ui();
+    if (FightTrialStatus* trial = ui ? ui->TrialStatus() : nullptr) trial->UpdateOnLevelCompelted();
 
     const LevelData* next = RefLevelList::Instance().Get(_curLevelDt.Chapter, _loadlevel);
     if (!next) {
@@ -279,7 +278,7 @@ void GameModeSolo::FastEnd() {
 }
 
 void GameModeSolo::ChapterResult() {
-    if (ResultPanel* result = Result()) result->OnOpen();
+    if (FightChapterResult* result = Result()) result->OnOpen();
     RefLevelList& levels = RefLevelList::Instance();
     if (PrefKey_CurrentLevel.Get() < levels.LastLevel()) {
         if (const LevelData* next = levels.Get(_curLevelDt.Chapter + 1, 1))
@@ -320,7 +319,7 @@ int GameModeSolo::KillGold(int gold, float goldPer, int goldBuffStacks) {
 }
 
 void GameModeSolo::addGold(engine::Vec3 pos, int gold) {
-    if (ResultPanel* result = Result()) result->AddGold(gold);
+    if (FightChapterResult* result = Result()) result->AddGold(gold);
     MissionManager* mission = Mission();
     if (SubMission* step = mission ? mission->CurSubMission() : nullptr) step->MonsterDie(pos, gold);
 }
@@ -337,7 +336,7 @@ std::string GameModeSolo::PlayName() const {
 }
 
 void GameModeSolo::OpenEndScreen() {
-    if (ResultPanel* result = Result()) result->OnOpen();
+    if (FightChapterResult* result = Result()) result->OnOpen();
 }
 
 }  // namespace game

@@ -30,15 +30,15 @@ TEST(LeavingTheRun, HidesTheBossBar) {
     scenes.SetBuildList({"Scene_Ui_New"});
     scenes.SetBuilder([](engine::Scene&) { return true; });
     SubMission_Boss::PrepareBossBar(1, 500, Element::None);
-    HpBarCtrl* bar = SubMission_Boss::bossBar();
+    engine::GameObject* bar = SubMission_Boss::BossBarObject();
     ASSERT_NE(bar, nullptr);
-    bar->GameObject().SetActive(true);
+    bar->SetActive(true);
     auto mode = std::make_unique<GameModeBasic>();
     GameModeBasic* running = mode.get();
     arena.ModeManager().SetGameMode(std::move(mode));
     running->ExitGame();
-    ASSERT_NE(SubMission_Boss::bossBar(), nullptr);
-    EXPECT_FALSE(SubMission_Boss::bossBar()->GameObject().ActiveSelf());
+    ASSERT_NE(SubMission_Boss::BossBarObject(), nullptr);
+    EXPECT_FALSE(SubMission_Boss::BossBarObject()->ActiveSelf());
 }
 
 TEST(BossBar, ItsTitleTakesTheFontOfTheSavedLanguage) {
@@ -47,7 +47,8 @@ TEST(BossBar, ItsTitleTakesTheFontOfTheSavedLanguage) {
     holder->AddComponent<MgrUIText>();
     GameDataManager::SystemLanguage.Set("Chinese2");
     SubMission_Boss::PrepareBossBar(1, 500, Element::None);
-    HpBarCtrl* bar = SubMission_Boss::bossBar();
+    engine::GameObject* object = SubMission_Boss::BossBarObject();
+    HpBarCtrl* bar = object ? object->GetComponent<HpBarCtrl>() : nullptr;
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(bar->txtTitle);
     EXPECT_EQ(bar->txtTitle->Style().font, "Display.zhTW");

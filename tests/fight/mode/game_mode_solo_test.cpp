@@ -18,6 +18,7 @@
 #include "fight/mode/props/map_props.h"
 #include "fight/stats/buffer_addition.h"
 #include "fight/support/arena.h"
+#include "fight/support/hud_interface.h"
 #include "profile/items/role_info.h"
 #include "profile/launch/level_choice.h"
 #include "profile/lobby/mgr_new_main.h"
@@ -214,6 +215,7 @@ class ChapterStart : public ::testing::TestWithParam<LevelChoiceCase> {};
 TEST_P(ChapterStart, ChoosesTheLevel) {
     const LevelChoiceCase& c = GetParam();
     test::Arena arena;
+    test::HudInterface hud;
     engine::SceneManager& scenes = arena.World().Scenes();
     std::vector<std::string> names;
     for (const game::LevelData& row : game::RefLevelList::Instance().Rows()) names.push_back(row.ResName);

@@ -377,7 +377,7 @@ TEST_F(SummonTriggers, TheBossRingSharesTheBarsHealthAndWithoutABarGivesRingChil
 
     // A bar with 900 of 1000 left: half of what it shows, whatever the caster's own health.
     SubMission_Boss::PrepareBossBar(kQuietMonster, 1000, Element::None);
-    HpBarCtrl* bar = SubMission_Boss::bossBar();
+    FightBossBar* bar = SubMission_Boss::bossBar();
     ASSERT_NE(bar, nullptr);
     bar->SetValue(100);
     ASSERT_EQ(bar->CurHp(), 900);

@@ -22,16 +22,13 @@
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/mode/fight_mode_state.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/records/skill_effect.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/timers/timer.h"
-#include "ui/fight/hp/hp_bar_ctrl.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/result/result_panel.h"
-#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_geometry.h"
 #include "ui/framework/text_components.h"
 
@@ -44,15 +41,19 @@ constexpr float kSafeDistance = 10.0f;
 
 BossBarSlot& Slot() { return engine::World::Current().Get<BossBarSlot>(); }
 
-ResultPanel* Result() {
-    GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* ui = manager ? manager->uiFightBase.TryGet() : nullptr;
-    return ui ? ui->ResultPanel.TryGet() : nullptr;
+FightChapterResult* Result() {
+    FightInterface* ui = FightPanels::Ui();
+    return ui ? ui->ChapterResult() : nullptr;
 }
 
 }  // namespace
 
-HpBarCtrl* SubMission_Boss::bossBar() { return Slot().bossBar.TryGet(); }
+FightBossBar* SubMission_Boss::bossBar() {
+    engine::GameObject* bar = BossBarObject();
+    return bar ? bar->GetComponent<FightBossBar>() : nullptr;
+}
+
+engine::GameObject* SubMission_Boss::BossBarObject() { return Slot().bossBar.TryGet(); }
 
 engine::Ref<engine::GameObject>& SubMission_Boss::Chest() { return Slot().Chest; }
 
@@ -90,7 +91,7 @@ void SubMission_Boss::SubMissionStart() {
 }
 
 void SubMission_Boss::ShowWarningUI(float warningTm, float moveTm) {
-    WndGameConsole::Instance().ShowWarning(true, "");
+    if (FightConsole* hud = FightPanels::Console()) hud->ShowWarning(true, "");
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound({}, "Effect_Combat_Warning", 1, SoundType::Sound2D, 1);
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(false);
@@ -101,8 +102,9 @@ void SubMission_Boss::ShowWarningUI(float warningTm, float moveTm) {
 
 void SubMission_Boss::SpawnBoss() {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    if (!hero || !WndGameConsole::Instance().mono) return;
-    WndGameConsole::Instance().ShowWarning(false, "");
+    FightConsole* hud = FightPanels::Console();
+    if (!hero || !hud || !hud->HasView()) return;
+    hud->ShowWarning(false, "");
     const MonsterData* row = RefMonsterList::Instance().Get(BossId);
     RoomDataManager* room = RoomDataManager::instance();
     if (!row || !room) {
@@ -147,7 +149,7 @@ float SubMission_Boss::BeginEntrance(PlayerCtrl& boss, int bossId) {
 void SubMission_Boss::EndEntrance(PlayerCtrl* boss) {
     if (!boss) return;
     if (AIComponent* ai = boss->AiComponent()) ai->SetPause(false);
-    if (HpBarCtrl* bar = bossBar()) bar->GameObject().SetActive(true);
+    if (engine::GameObject* bar = BossBarObject()) bar->SetActive(true);
 }
 
 std::optional<int> SubMission_Boss::PartsHealth(int bossId) {
@@ -170,18 +172,18 @@ void SubMission_Boss::PrepareBossBar(int bossId, int maxHp, Element element) {
                 // A canvas of its own, out of the fight canvas's collector: its title takes the
                 // language's font here, as the offline panel's labels do.
                 bar->GetOrAddComponent<UITextCollecter>().RefreshFont();
-                slot.bossBar = engine::Ref<HpBarCtrl>(bar->GetComponent<HpBarCtrl>());
+                if (bar->GetComponent<FightBossBar>()) slot.bossBar = bar;
             }
         }
     }
-    if (HpBarCtrl* bar = slot.bossBar.TryGet()) {
+    if (FightBossBar* bar = bossBar()) {
         bar->Init(bossId, maxHp, element);
-        bar->GameObject().SetActive(false);
+        BossBarObject()->SetActive(false);
     }
 }
 
 void SubMission_Boss::SetBossHp(int hp) {
-    if (HpBarCtrl* bar = bossBar()) bar->SetValue(hp);
+    if (FightBossBar* bar = bossBar()) bar->SetValue(hp);
 }
 
 engine::Vec3 SubMission_Boss::GetSpawnPoint() { return Transform().Position(); }
@@ -209,7 +211,7 @@ void SubMission_Boss::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
     const int levelId = Mission() ? Mission()->LevelDt().Id : 0;
     const std::vector<int> rewards = RefLevelList::Instance().GetRewardBoss(levelId);
-    ResultPanel* result = Result();
+    FightChapterResult* result = Result();
     if (result) result->AddExpAndReward(0, rewards);
     const engine::Vec3 from = BossPosition();
     for (int rewardId : rewards) {
@@ -223,7 +225,7 @@ void SubMission_Boss::SubMissionEnd() {
         }
     }
     if (result) result->AddGold(_addGold);
-    if (HpBarCtrl* bar = bossBar()) bar->Clear();
+    if (FightBossBar* bar = bossBar()) bar->Clear();
     if (FightNotify* bus = ModeBus(); bus && _listening)
         FightBus<FightMsg::BossHpChange>::Release(*bus,
                                                   Callback<int>::Bind<&SubMission_Boss::SetBossHp>(*this));

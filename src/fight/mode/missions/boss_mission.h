@@ -21,13 +21,13 @@ class GameObject;
 
 namespace game {
 
-class HpBarCtrl;
+class FightBossBar;
 
-/// The boss bar shared by every boss step while its object exists, and the boss chest (which
+/// The boss bar's object, shared by every boss step while it exists, and the boss chest (which
 /// nothing assigns).
 class BossBarSlot : public engine::Service {
 public:
-    engine::Ref<HpBarCtrl> bossBar;
+    engine::Ref<engine::GameObject> bossBar;
     engine::Ref<engine::GameObject> Chest;
 };
 
@@ -51,7 +51,9 @@ public:
     engine::Vec3 GetSpawnPoint() override;
 
     /// The shared boss bar, or null.
-    static HpBarCtrl* bossBar();
+    static FightBossBar* bossBar();
+    /// The shared boss bar's object, or null; it shows while the boss fights.
+    static engine::GameObject* BossBarObject();
     static engine::Ref<engine::GameObject>& Chest();
 
     // The boss's entrance, shared with the endless mode's boss wave.

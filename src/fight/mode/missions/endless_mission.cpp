@@ -7,6 +7,7 @@
 #include "config/level/global_params.h"
 #include "config/monster/ref_monster_list.h"
 #include "config/passive/ref_passive_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "config/text/ref_language_list.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -18,10 +19,12 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/messages/fight_msg.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/boss_mission.h"
+#include "fight/mode/skill_choose_data.h"
 #include "fight/records/skill_effect.h"
 #include "fight/skill/component/skill_component_base.h"
 #include "foundation/audio/mgr_music.h"
@@ -33,12 +36,6 @@
 #include "profile/save/keys_progress.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/choice/skill_panel_base.h"
-#include "ui/fight/choice/skill_panel_endless.h"
-#include "ui/fight/hp/hp_bar_ctrl.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/result/endless_result_panel.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -47,11 +44,9 @@ namespace {
 /// The boss rises facing −x.
 constexpr float kBossYaw = -90.0f;
 
-UIFightBase* Ui() { return GameModePlay::Ui(); }
-
-EndlessResultPanel* Result() {
-    UIFightBase* ui = Ui();
-    return ui ? ui->EndlessResultPanel.TryGet() : nullptr;
+FightEndlessResult* Result() {
+    FightInterface* ui = FightPanels::Ui();
+    return ui ? ui->EndlessResult() : nullptr;
 }
 
 /// The choices taken so far in the run, or none when nothing was recorded.
@@ -108,7 +103,7 @@ void SubMission_Endless::LeaveRun() {
 void SubMission_Endless::SubMissionStart() {
     const auto& snapshot = MgrNewMain::GameProgressData();
     if (snapshot) {
-        if (EndlessResultPanel* result = Result()) result->AddGold(snapshot->Gold);
+        if (FightEndlessResult* result = Result()) result->AddGold(snapshot->Gold);
         if (!TakeRow(snapshot->LevelId)) return;
         _diffcultLevel = ecData.Level;
         if (GameModeEndless* mode = Mode()) mode->DiffultLevel = _diffcultLevel;
@@ -121,7 +116,7 @@ void SubMission_Endless::SubMissionStart() {
         OfferChoices(ecData.Level);
         PayGold(_diffcultLevel * Params().EndlessRewardGold);
     }
-    WndGameConsole::Instance().SetEndlessLevelText(_diffcultLevel);
+    if (FightConsole* hud = FightPanels::Console()) hud->SetEndlessLevelText(_diffcultLevel);
 
     ShowWarnning = false;
     SubMission::SubMissionStart();
@@ -133,13 +128,12 @@ void SubMission_Endless::SubMissionStart() {
 
 void SubMission_Endless::OfferChoices(int count) {
     if (count <= 0) return;
-    GameModeEndless* mode = Mode();
-    if (mode && mode->SkillPanel) mode->SkillPanel->OnOpen(count);
+    if (GameModeEndless* mode = Mode()) mode->OpenSkillChoice(count);
 }
 
 void SubMission_Endless::PayGold(int gold) {
-    WndGameConsole::Instance().AddGold(RewardType::Gold, {}, gold, kGoldCoins);
-    if (EndlessResultPanel* result = Result()) result->AddGold(gold);
+    if (FightConsole* hud = FightPanels::Console()) hud->AddGold(RewardType::Gold, {}, gold, kGoldCoins);
+    if (FightEndlessResult* result = Result()) result->AddGold(gold);
 }
 
 void SubMission_Endless::SaveSnapshot() {
@@ -158,7 +152,7 @@ void SubMission_Endless::ApplyChosenPassives() {
     if (hero && hero->SkillComponent()) {
         for (const std::string& id : ids) hero->SkillComponent()->AddPassive(id);
     }
-    UIFightBase* ui = Ui();
+    FightInterface* ui = FightPanels::Ui();
     if (!ui) return;
     for (const std::string& id : ids) {
         if (const PassiveData* row = RefPassiveList::Instance().Get(id)) {
@@ -198,8 +192,8 @@ void SubMission_Endless::ConfigureWave() {
 }
 
 void SubMission_Endless::ShowWarningUI(float warningTm, float /*moveTm*/) {
-    WndGameConsole::Instance().ShowWarning(
-        true, RefLanguageList::Instance().GetNewLanguage(kWarningText, _diffcultLevel));
+    if (FightConsole* hud = FightPanels::Console())
+        hud->ShowWarning(true, RefLanguageList::Instance().GetNewLanguage(kWarningText, _diffcultLevel));
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound({}, "Effect_Combat_Warning", 1, SoundType::Sound2D, 1);
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(false);
@@ -254,7 +248,7 @@ void SubMission_Endless::LevelUp() {
     ++_diffcultLevel;
     PayGold(Params().EndlessRewardGold);
     if (GameModeEndless* mode = Mode()) mode->DiffultLevel = _diffcultLevel;
-    WndGameConsole::Instance().SetEndlessLevelText(_diffcultLevel);
+    if (FightConsole* hud = FightPanels::Console()) hud->SetEndlessLevelText(_diffcultLevel);
     if (_diffcultLevel > NewMaxLevel) {
         Win();
         return;
@@ -276,7 +270,7 @@ void SubMission_Endless::Win() {
                                 {"duration", int64_t{mode ? mode->PlaySeconds() : 0}}});
     }
     if (MgrMusic* music = MgrMusic::Instance()) music->SoundPlayShot("Effect_Combat_Result", 1.0f);
-    if (EndlessResultPanel* result = Result()) result->OnOpen(&ecData);
+    if (FightEndlessResult* result = Result()) result->OnOpen(&ecData);
     if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) hero->buffManager().RemoveAllBuff(false);
 }
 
@@ -336,7 +330,7 @@ void SubMission_Endless::SpawnBoss() {
 }
 
 void SubMission_Endless::OnBossHpChange(int hp) {
-    if (HpBarCtrl* bar = SubMission_Boss::bossBar()) bar->SetValue(hp);
+    if (FightBossBar* bar = SubMission_Boss::bossBar()) bar->SetValue(hp);
 }
 
 void SubMission_Endless::OnDestroy() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "config/monster/ref_monster_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
@@ -16,6 +17,7 @@
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/spawn_point_config.h"
@@ -24,7 +26,6 @@
 #include "foundation/core/random_tool.h"
 #include "foundation/core/value_parse_tool.h"
 #include "foundation/timers/timer.h"
-#include "ui/fight/hud/wnd_game_console.h"
 #include "ui/framework/common/common_geometry.h"
 
 namespace game {
@@ -128,14 +129,16 @@ void SubMission::ComputeBudget() {
 }
 
 void SubMission::ShowWarningUI(float warningTm, float /*moveTm*/) {
-    WndGameConsole::Instance().ShowWarning(true, "");
+    if (FightConsole* hud = FightPanels::Console()) hud->ShowWarning(true, "");
     if (MgrMusic* music = MgrMusic::Instance())
         music->PlaySound({}, "Effect_Combat_Warning", 1, SoundType::Sound2D, 1);
     if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(false);
     Timer::AddTimer(warningTm, "warning")->OnCompleted(Callback<>::Bind<&SubMission::HideWarning>(*this));
 }
 
-void SubMission::HideWarning() { WndGameConsole::Instance().ShowWarning(false, ""); }
+void SubMission::HideWarning() {
+    if (FightConsole* hud = FightPanels::Console()) hud->ShowWarning(false, "");
+}
 
 void SubMission::SubMissionStart() {
     _missionState = MissionState::Start;
@@ -245,17 +248,19 @@ void SubMission::PlayerDie(const std::string& playerId) {
     const RoomDataManager* room = RoomDataManager::instance();
     const CharacterBaseCtrl* dead = room ? room->GetPlayerCtrl(playerId) : nullptr;
     if (!dead || !IsWaveMonster(dead->ppData->MonsterId)) return;
-    WndGameConsole::Instance().SetSlider(dead->ppData->ExpPercent);
+    if (FightConsole* hud = FightPanels::Console()) hud->SetSlider(dead->ppData->ExpPercent);
 }
 
 void SubMission::MonsterDie(engine::Vec3 pos, int gold) {
-    WndGameConsole::Instance().AddGold(RewardType::Gold, pos, gold, 20);
+    if (FightConsole* hud = FightPanels::Console()) hud->AddGold(RewardType::Gold, pos, gold, 20);
 }
 
 void SubMission::SubMissionEnd() {
     if (_missionState == MissionState::End) return;
     _missionState = MissionState::End;
-    if (IsLastMap) WndGameConsole::Instance().SetAbsSlider(StartExpPercent + ExpPercent, 0);
+    if (IsLastMap) {
+        if (FightConsole* hud = FightPanels::Console()) hud->SetAbsSlider(StartExpPercent + ExpPercent, 0);
+    }
     if (MissionManager* mission = Mission()) mission->NextSubStep();
 }
 

@@ -642,7 +642,7 @@ engine::Ref<PlayerCtrl> SkillTrigger_Division360UseBossHp::CreateChild(const Mon
                                                                        engine::Vec3 euler) {
     // The share is of the boss bar's combined health (the boss fight's, or the endless wave's
     // boss). Without a bar, or with nothing left on it, a child rises as a plain ring child.
-    const HpBarCtrl* bar = SubMission_Boss::bossBar();
+    const FightBossBar* bar = SubMission_Boss::bossBar();
     const int hp = bar ? static_cast<int>(std::lround(_hpPercent * static_cast<float>(bar->CurHp()))) : 0;
     if (hp <= 0) return SkillTrigger_Division360::CreateChild(row, point, euler);
     engine::Ref<PlayerCtrl> child = Create(row, point, euler, hp, false);

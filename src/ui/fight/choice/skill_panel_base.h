@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "fight/mode/skill_choose_data.h"
 #include "ui/framework/base_mono.h"
 
 namespace engine {
@@ -24,13 +25,6 @@ struct PassiveData;
 class UIPassiveItem;
 class SkillConfirmPanel;
 class UIFightBase;
-
-/// A saved offer or the endless choice record: `Passives` holds passive ids joined by "|".
-struct SkillChooseData {
-    int Level = 0;
-    std::string Passives;
-    void Fields(engine::FieldVisitor& v) { v("Level", Level)("Passives", Passives); }
-};
 
 class SkillPanelBase : public BaseMono {
 public:

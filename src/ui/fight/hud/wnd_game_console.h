@@ -58,6 +58,7 @@ public:
     /// Gold earned in this run, as shown.
     int gold() const override { return _gold; }
     void Setgold(int value) override;
+    bool HasView() const override { return static_cast<bool>(mono); }
 
     /// A level-up is pending: the bar is full and the run level is below the level's cap.
     bool IsLevelUp = false;
