@@ -106,8 +106,8 @@ void SubMission_GuideBase::SubMissionEnd() {
 }
 
 void SubMission_GuideBase::FinishStep() {
-    FightInterface* ui = IsLastMap ? FightPanels::Ui() : nullptr;
-    if (FightConsole* hud = ui ? ui->Console() : nullptr) hud->SetAbsSlider(StartExpPercent + ExpPercent, 0);
+    if (FightConsole* hud = IsLastMap ? FightPanels::Console() : nullptr)
+        hud->SetAbsSlider(StartExpPercent + ExpPercent, 0);
     if (MissionManager* mission = Mission()) mission->NextSubStep();
     GameDataManager::HandGuideLevel.Set(GuideStep);
 }
