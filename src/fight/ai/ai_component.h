@@ -14,7 +14,7 @@
 #include "fight/ai/ai_action_base.h"
 #include "fight/ai/ai_conditions.h"
 #include "fight/ai/ai_types.h"
-#include "fight/fighter/i_component.h"
+#include "fight/fighter/fighter_parts.h"
 #include "fight/messages/fight_msg.h"
 #include "foundation/events/callback.h"
 
@@ -73,7 +73,7 @@ public:
     bool CanInterruptOtherAI(const AIBase& ai) const;
 };
 
-class AIComponent : public IComponent, public engine::Tracked {
+class AIComponent : public FighterAI, public engine::Tracked {
 public:
     AIComponent() = default;
     ~AIComponent() override;
@@ -98,7 +98,7 @@ public:
 
     AIBase* CurAI() const { return _curAI; }
     bool Pause() const { return _pause; }
-    void SetPause(bool pause) { _pause = pause; }
+    void SetPause(bool pause) override { _pause = pause; }
     CharacterBaseCtrl* Ctrl() const { return _ctrl; }
     const std::vector<std::unique_ptr<AIBase>>& AiList() const { return _aiList; }
     float ChooseAIInterval() const { return _chooseAIInterval; }

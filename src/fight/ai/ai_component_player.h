@@ -28,7 +28,7 @@ public:
     void OnUpdate() override;
 
     /// One automatic entry for the skill unless one exists.
-    void AddSkill(const SkillEntityBase& entity);
+    void AddSkill(const SkillEntityBase& entity) override;
     void AddSkill(const std::string& skillId);
     /// Some entry's action parameter is this skill id.
     bool Contain(const std::string& skillId) const;

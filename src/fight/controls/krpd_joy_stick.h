@@ -15,7 +15,9 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/pointer_events.h"
+#include "fight/fighter/fighter_parts.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +31,8 @@ class KRPD_JoyStick : public engine::Component,
                       public engine::PointerDownHandler,
                       public engine::PointerUpHandler,
                       public engine::BeginDragHandler,
-                      public engine::DragHandler {
+                      public engine::DragHandler,
+                      public HeroStick {
 public:
     bool HideBgWhenNotActive = true;
     bool UseVantryAxis = false;
@@ -85,6 +88,8 @@ public:
     void ResetMoveStick();
 
     engine::Vec2 KeyboardAxis() const { return _axis; }
+    const engine::RectTransform* Thumb() const override { return thumbTransform.TryGet(); }
+    void Show() override { GameObject().SetActive(true); }
     void Fields(engine::FieldVisitor& v) override;
 
 protected:

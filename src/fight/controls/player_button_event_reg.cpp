@@ -128,6 +128,7 @@ engine::Delegate<void()> PlayerButtonEventReg::ClickMethod(std::string_view meth
 
 void PlayerButtonEventReg::Awake() {
     Slot().controls = engine::Ref<PlayerButtonEventReg>(this);
+    engine::World::Current().Get<HeroControlsLink>().controls.Connect(*this);
     FitScreen();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "fight/fighter/fighter_parts.h"
 
 namespace engine {
 class CanvasGroup;
@@ -27,7 +28,7 @@ class KRPD_JoyStick;
 class PlayerCtrl;
 class SkillJsComponent;
 
-class PlayerButtonEventReg : public engine::Component {
+class PlayerButtonEventReg : public engine::Component, public HeroControls {
 public:
     static constexpr float superSkillEnergyMax = 200;
     static constexpr float attackTimeMax = 10.0f;
@@ -86,7 +87,7 @@ public:
     void RefreshSuperSkill();
     void SuperMax();
     void ClearCD();
-    void SetActive(bool value);
+    void SetActive(bool value) override;
     void SilenceAllSkill(bool isSilence, int ignoreSkillID);
     void SilenceAllRuneSkill(bool isSilence, const std::string& ignoreSkillID);
     /// Destroys the skill buttons; nothing calls it.

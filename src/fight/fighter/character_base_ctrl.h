@@ -18,6 +18,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "fight/fighter/fighter_parts.h"
 #include "fight/fighter/player_private_data.h"
 #include "fight/fighter/player_state.h"
 #include "fight/messages/fight_msg.h"
@@ -97,8 +98,13 @@ public:
 
     ModelEntity* modelEntity() const;
     AnimatorListener* modelListener() const;
-    AIComponent* AiComponent() const { return _aiComponent.get(); }
     MoveComponent* moveComponent() const { return _moveComponent.get(); }
+    // The parts of the folders above, through their interfaces; null while the fighter has none.
+    FighterAI* Ai() const { return _aiComponent.Interface(); }
+    FighterSkills* Skills() const { return _skillComponent.Interface(); }
+    FighterEquipment* Equipment() const { return _wponComponent.Interface(); }
+    // The same parts by their own classes, for the folders that know them.
+    AIComponent* AiComponent() const { return _aiComponent.get(); }
     SkillComponentBase* SkillComponent() const { return _skillComponent.get(); }
     EquipComponent* WponComponent() const { return _wponComponent.get(); }
     HpItemBase* Hp() const;
@@ -220,10 +226,10 @@ protected:
     PlayerStateCounters _playerStateNum;
     engine::Transform* _selfTrans = nullptr;
     AIFightState _fightState = AIFightState::Normal;
-    std::shared_ptr<AIComponent> _aiComponent;
+    FighterPart<std::shared_ptr<AIComponent>, FighterAI> _aiComponent;
     std::shared_ptr<MoveComponent> _moveComponent;
-    std::shared_ptr<SkillComponentBase> _skillComponent;
-    std::shared_ptr<EquipComponent> _wponComponent;
+    FighterPart<std::shared_ptr<SkillComponentBase>, FighterSkills> _skillComponent;
+    FighterPart<std::shared_ptr<EquipComponent>, FighterEquipment> _wponComponent;
     engine::Ref<ModelEntity> _modelEntity;
     engine::Ref<AnimatorListener> _modelListener;
     engine::Ref<engine::RoutineState> _hurtRoutine;

@@ -109,7 +109,9 @@ public:
     void SetTarget(CharacterBaseCtrl* target) { _target = target; }
     float ElementDmgAdd() const { return _elementDmgAdd; }
     void SetElementDmgAdd(float value) { _elementDmgAdd = value; }
-    KRPD_JoyStick* JoyStick() const { return JoyStick_T.TryGet(); }
+    KRPD_JoyStick* JoyStick() const { return JoyStick_T.get(); }
+    /// The hero's stick through its interface; null without one.
+    HeroStick* Stick() const { return JoyStick_T.Interface(); }
 
     // --- Fields ---------------------------------------------------------------------------
 
@@ -120,7 +122,7 @@ public:
     /// Downward speed of the hero, units per second.
     float Gravity = 50.0f;
     engine::Vec3 randomV3{};
-    engine::Ref<KRPD_JoyStick> JoyStick_T;
+    FighterPart<engine::Ref<KRPD_JoyStick>, HeroStick> JoyStick_T;
     Callback<> continueSkillBreakOffCallback;
     /// The body is hidden for a revive.
     bool onRebornHide = false;

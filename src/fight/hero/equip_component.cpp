@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_group_list.h"
@@ -266,7 +267,7 @@ void EquipComponent::AddSlotBuffer(const std::string& key, const EquipInfo& item
     _ctrl->TotalAddition().AddProperty(buffer);
 }
 
-std::string* EquipComponent::FxNameOf(const std::string& key) {
+const std::string* EquipComponent::FxNameOf(const std::string& key) const {
     if (key == "Weapon_1") return &Wpon1FxName;
     if (key == SubWeaponKey()) return &Wpon2FxName;
     if (key == "Weapon_2") return &Wpon3FxName;
@@ -274,12 +275,30 @@ std::string* EquipComponent::FxNameOf(const std::string& key) {
     return nullptr;
 }
 
-int* EquipComponent::AddBladeOf(const std::string& key) {
+std::string* EquipComponent::FxNameOf(const std::string& key) {
+    return const_cast<std::string*>(std::as_const(*this).FxNameOf(key));
+}
+
+const int* EquipComponent::AddBladeOf(const std::string& key) const {
     if (key == "Weapon_1") return &Wpon1AddBlade;
     if (key == SubWeaponKey()) return &Wpon2AddBlade;
     if (key == "Weapon_2") return &Wpon3AddBlade;
     if (key == "SubWeapon_2") return &Wpon4AddBlade;
     return nullptr;
+}
+
+int* EquipComponent::AddBladeOf(const std::string& key) {
+    return const_cast<int*>(std::as_const(*this).AddBladeOf(key));
+}
+
+int EquipComponent::AddedBlades(const std::string& slot) const {
+    const int* blades = AddBladeOf(slot);
+    return blades ? *blades : 0;
+}
+
+std::string EquipComponent::BladeFx(const std::string& slot) const {
+    const std::string* fx = FxNameOf(slot);
+    return fx ? *fx : std::string();
 }
 
 void EquipComponent::InitPlayerData() {

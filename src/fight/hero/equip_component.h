@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "fight/fighter/i_component.h"
+#include "fight/fighter/fighter_parts.h"
 #include "fight/hero/equip_effect_trigger.h"
 #include "fight/records/skill_effect.h"
 #include "fight/skill/component/skill_component_normal.h"
@@ -25,7 +25,7 @@ struct EquipData;
 struct RoleData;
 class RoleInfo;
 
-class EquipComponent : public IComponent {
+class EquipComponent : public FighterEquipment {
 public:
     using WponSkillData = game::WponSkillData;
     struct PassiveInfo {
@@ -60,14 +60,16 @@ public:
     void InitPlayerData();
     /// The slot's entry, added empty when missing.
     WponSkillData& GetWponSkillData(const std::string& key);
-    bool IsEquipSkill(const std::string& skillId) const;
-    bool IsWponSkill(const std::string& skillId) const;
+    bool IsEquipSkill(const std::string& skillId) const override;
+    bool IsWponSkill(const std::string& skillId) const override;
     bool IsWponSkill(const std::string& skillId, int& element) const;
     /// 0 for a skill of an outer ("Weapon") slot, 1 for an inner one, -1 for none.
-    int GetWponSkill(const std::string& skillId) const;
-    bool CheckEffectTriggerBySkillId(int type, const std::string& skillId) const;
-    void SpecialEffectOnDamage(int type, float& damageRate, SkillEffectList& effects);
-    void SpecialEffectOnDeath();
+    int GetWponSkill(const std::string& skillId) const override;
+    bool CheckEffectTriggerBySkillId(int type, const std::string& skillId) const override;
+    void SpecialEffectOnDamage(int type, float& damageRate, SkillEffectList& effects) override;
+    void SpecialEffectOnDeath() override;
+    int AddedBlades(const std::string& slot) const override;
+    std::string BladeFx(const std::string& slot) const override;
 
     void ChangeRole(const RoleData* data);
     /// `lent` is the lent hero as `ChangeRole` built it.
@@ -117,7 +119,9 @@ private:
     void AddLentValues(const EquipData& data, LentEquip& record);
     /// The blade effect and the extra blades of a weapon slot; null for any other slot.
     std::string* FxNameOf(const std::string& key);
+    const std::string* FxNameOf(const std::string& key) const;
     int* AddBladeOf(const std::string& key);
+    const int* AddBladeOf(const std::string& key) const;
     void TakeRoleOff(const RoleInfo& info, bool allPassives);
     void PutRoleOn(const RoleData& row, const RoleInfo* info, bool onlyUnlocked, int improveLevel);
     /// Hides the model the hero shows and loads `modelName` in its place.

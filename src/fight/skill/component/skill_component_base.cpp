@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/model/model_entity.h"
 #include "fight/records/rune_skill_data.h"
 #include "fight/records/skill_effect.h"
 #include "fight/skill/entity/skill_entity.h"
@@ -183,6 +184,15 @@ void SkillComponentBase::ReadyFire() {
         std::make_shared<SkillTarget>(engine::Vec3{0.0f, _ctrl->SelfTrans().EulerAngles().y, 0.0f},
                                       engine::Vec3{0.0f, 0.0f, 0.0f}, "0", SkillTargetEnum::Enemy, true);
     FightBus<FightMsg::UseChargeSkill>::Send(_ctrl->Notify(), target);
+}
+
+bool SkillComponentBase::IsEquipSkill(const std::string& skillId) const {
+    const FighterEquipment* equipment = _ctrl ? _ctrl->Equipment() : nullptr;
+    return equipment && equipment->IsEquipSkill(skillId);
+}
+
+void SkillComponentBase::ResetModelSkillNum() {
+    if (ModelEntity* model = _ctrl ? _ctrl->modelEntity() : nullptr) model->PlaySkill(0);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "fight/fighter/i_component.h"
+#include "fight/fighter/fighter_parts.h"
 #include "fight/messages/fight_msg.h"
 #include "fight/records/skill_target.h"
 #include "fight/skill/sub_skill.h"
@@ -24,7 +24,7 @@ class SkillEntity;
 class SkillEntity_Passive;
 struct PassiveItemParam;
 
-class SkillComponent_Abs : public IComponent {
+class SkillComponent_Abs : public FighterSkills {
 public:
     ~SkillComponent_Abs() override;
 
@@ -41,11 +41,11 @@ public:
     virtual void AddSkill(const std::string& skillId, bool needAI) = 0;
     virtual void RemoveSkill(const std::string& skillId) = 0;
     virtual SkillEntityBase* GetSkillItemBySkillId(const std::string& id, bool checkCd) = 0;
-    virtual void AddPassive(const std::string& subPassiveId) = 0;
-    virtual void RemovePassive(const std::string& subPassiveId) = 0;
+    void AddPassive(const std::string& subPassiveId) override = 0;
+    void RemovePassive(const std::string& subPassiveId) override = 0;
 
     /// Whether some passive entity's item has this event kind.
-    bool HasPassiveType(ConditionType type) const;
+    bool HasPassiveType(ConditionType type) const override;
 
     const std::vector<std::shared_ptr<SkillEntityBase>>& Skills() const { return _skills; }
     const std::vector<std::shared_ptr<SkillEntity>>& ActiveSkills() const { return _activeSkills; }
@@ -81,15 +81,18 @@ public:
     /// Fast-stops every running active sub-skill, then the main skill of every active entity.
     void StopActiveSkill();
     /// The owner died: shuts down every running sub-skill limited to its caster's life.
-    void Dead();
+    void Dead() override;
     /// The AI's cast entry.
     void TryUseSkill(const std::string& skillId, CharacterBaseCtrl* target, engine::Vec3 aimPos);
     void ReadyFire();
 
     /// The sub-skills of this fighter that are running, in start order.
-    std::vector<SubSkillPtr>& RunningList() { return _runningList; }
+    std::vector<SubSkillPtr>& RunningList() override { return _runningList; }
     /// Fighter ids already taken as targets by the current attack.
     std::map<std::string, std::string> SkillTargetDic;
+    bool HasTakenTarget(const std::string& fighterId) const override {
+        return SkillTargetDic.contains(fighterId);
+    }
 
     // The interface of `SkillComponent_Abs`, shared by every fighter.
     void OnUpdate() override;

@@ -223,6 +223,10 @@ void SkillComponent_Normal::AddSkill(const std::string& skillId, bool needAI) {
     if (needAI && !_activeSkills.empty()) HandToAutoFight(_activeSkills.back());
 }
 
+void SkillComponent_Normal::HandToAutoFight(const std::shared_ptr<SkillEntity>& entity) {
+    if (FighterAI* ai = _ctrl ? _ctrl->Ai() : nullptr) ai->AddSkill(*entity);
+}
+
 void SkillComponent_Normal::KeepRing(const SkillEntityBase& entity, const std::string* key) {
     auto ring = std::dynamic_pointer_cast<SkillMainAround>(entity.SkillMain());
     if (!ring) return;

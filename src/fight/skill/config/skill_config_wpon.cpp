@@ -3,7 +3,6 @@
 #include "config/level/global_params.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
-#include "fight/hero/equip_component.h"
 #include "fight/skill/main/skill_main.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/triggers/trigger_conditions.h"
@@ -22,9 +21,15 @@ const GlobalParams& GlobalValues() {
 
 // The hero's equipment, read at the moment of the call whatever fighter the cast is for;
 // without one there are no extra blades and no blade effects.
-const EquipComponent* Ring() {
+const FighterEquipment* Ring() {
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    return hero ? hero->WponComponent() : nullptr;
+    return hero ? hero->Equipment() : nullptr;
+}
+
+// The outer ring serves the slot of its key; any key but the second pair's is the first weapon.
+std::string OuterSlot(const std::string& key) {
+    if (key == SkillConfigWpon::Weapon_2 || key == SkillConfigWpon::SubWeapon_2) return key;
+    return SkillConfigWpon::Weapon_1;
 }
 
 }  // namespace
@@ -83,13 +88,13 @@ std::shared_ptr<PointerDt> SkillConfigWpon_In::GetPointer() {
 std::shared_ptr<BuffRuneData> SkillConfigWpon_In::GetBuff() { return std::make_shared<BuffRuneData>(); }
 
 int SkillConfigWpon_In::GetBladeCount(const std::string& /*key*/) {
-    const EquipComponent* ring = Ring();
-    return GlobalValues().InitBladeCount + (ring ? ring->Wpon2AddBlade : 0);
+    const FighterEquipment* ring = Ring();
+    return GlobalValues().InitBladeCount + (ring ? ring->AddedBlades(SubWeapon_1) : 0);
 }
 
 std::string SkillConfigWpon_In::GetWponFx(const std::string& /*key*/) {
-    const EquipComponent* ring = Ring();
-    return ring ? ring->Wpon2FxName : std::string();
+    const FighterEquipment* ring = Ring();
+    return ring ? ring->BladeFx(SubWeapon_1) : std::string();
 }
 
 float SkillConfigWpon_In::GetRadius(const std::string& /*key*/, float defDis) { return defDis; }
@@ -138,21 +143,13 @@ std::shared_ptr<BuffRuneData> SkillConfigWpon_Out::GetBuff() {
 }
 
 int SkillConfigWpon_Out::GetBladeCount(const std::string& key) {
-    const EquipComponent* ring = Ring();
-    int add = 0;
-    if (ring)
-        add = key == Weapon_2      ? ring->Wpon3AddBlade
-              : key == SubWeapon_2 ? ring->Wpon4AddBlade
-                                   : ring->Wpon1AddBlade;
-    return GlobalValues().InitBladeCount + add;
+    const FighterEquipment* ring = Ring();
+    return GlobalValues().InitBladeCount + (ring ? ring->AddedBlades(OuterSlot(key)) : 0);
 }
 
 std::string SkillConfigWpon_Out::GetWponFx(const std::string& key) {
-    const EquipComponent* ring = Ring();
-    if (!ring) return {};
-    if (key == Weapon_2) return ring->Wpon3FxName;
-    if (key == SubWeapon_2) return ring->Wpon4FxName;
-    return ring->Wpon1FxName;
+    const FighterEquipment* ring = Ring();
+    return ring ? ring->BladeFx(OuterSlot(key)) : std::string();
 }
 
 float SkillConfigWpon_Out::GetRadius(const std::string& key, float defDis) {

@@ -10,7 +10,6 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
-#include "fight/controls/krpd_joy_stick.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/sub_skill.h"
@@ -406,8 +405,8 @@ void SkillTrigger_PlayAround_DirFly::Calcute() {
 
 bool SkillTrigger_PlayAround_DirFly::AimAtThumb() {
     const auto* hero = dynamic_cast<const PlayerCtrl*>(Caster());
-    const KRPD_JoyStick* stick = hero ? hero->JoyStick() : nullptr;
-    const engine::RectTransform* thumb = stick ? stick->thumbTransform.TryGet() : nullptr;
+    const HeroStick* stick = hero ? hero->Stick() : nullptr;
+    const engine::RectTransform* thumb = stick ? stick->Thumb() : nullptr;
     const engine::Camera* camera = engine::Camera::Main();
     const engine::Transform* root = CasterRoot();
     engine::GameObject* fx = Fx();

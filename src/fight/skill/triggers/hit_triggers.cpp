@@ -14,7 +14,6 @@
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/fight_tools.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/hero/equip_component.h"
 #include "fight/mode/door.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -244,8 +243,8 @@ void SkillTrigger_Hit::PlayHitSound(engine::Vec3 pos) const {
     const SubSkillBase& subSkill = SubSkill();
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     const CharacterBaseCtrl* caster = subSkill.Ctrl().Live();
-    if (hero && caster == hero && hero->WponComponent() &&
-        hero->WponComponent()->IsWponSkill(subSkill.MainSkillId())) {
+    if (hero && caster == hero && hero->Equipment() &&
+        hero->Equipment()->IsWponSkill(subSkill.MainSkillId())) {
         music->PlaySound(pos, "Effect_Combat_Hit", 1, SoundType::Sound2D, 10);
     } else if (!_hitSound.empty()) {
         music->PlaySound(pos, _hitSound, 1, SoundType::Sound2D, 1);

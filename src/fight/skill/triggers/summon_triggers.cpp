@@ -12,8 +12,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/ai/ai_component.h"
-#include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
 #include "fight/fighter/hp_item_base.h"
@@ -116,7 +114,7 @@ void SpeedBurst(PlayerCtrl& monster, float speedPer, int ms, bool needTimeScale)
 
 /// Pauses the AI, hides the bar and makes the monster invincible while it rises.
 void BeginRise(PlayerCtrl& monster, float seconds) {
-    if (AIComponent* ai = monster.AiComponent()) ai->SetPause(true);
+    if (FighterAI* ai = monster.Ai()) ai->SetPause(true);
     // Only the bar: the registry's own bar switch also marks the fighter dead.
     if (HpItemBase* bar = monster.Hp()) bar->Active(false);
     const std::string id =
@@ -141,7 +139,7 @@ void BeginRise(PlayerCtrl& monster, float seconds) {
 void EndRise(const engine::Ref<PlayerCtrl>& held) {
     PlayerCtrl* monster = held.TryGet();
     if (!monster) return;
-    if (AIComponent* ai = monster->AiComponent()) ai->SetPause(false);
+    if (FighterAI* ai = monster->Ai()) ai->SetPause(false);
     if (HpItemBase* bar = monster->Hp()) bar->Active(true);
 }
 
@@ -332,7 +330,7 @@ void SkillTrigger_Summon4Boss::Start() {
     const std::shared_ptr<Timer> timer = Timer::AddTimer(t, "Summon4Boss");
     timer->OnCompleted(Callback<>::From([monster] {
         EndRise(monster);
-        if (PlayerButtonEventReg* buttons = PlayerButtonEventReg::instance()) buttons->SetActive(true);
+        if (HeroControls* buttons = HeroControlsLink::Current()) buttons->SetActive(true);
     }));
 }
 
@@ -601,7 +599,7 @@ void SkillTrigger_Division360::Start() {
             SplitEnd(s, Turned(static_cast<float>(i) * step), _spawnRadius, row->Radius, _spawnRadius);
         engine::Ref<PlayerCtrl> child = CreateChild(*row, s, {0.0f, step, 0.0f});
         if (!child) continue;
-        if (AIComponent* ai = child->AiComponent()) ai->SetPause(true);
+        if (FighterAI* ai = child->Ai()) ai->SetPause(true);
         _list.resize(i + 1);
         _list[i] = child.TryGet();
     }
@@ -618,7 +616,7 @@ void SkillTrigger_Division360::Action() {
     if (_time < kRingSlideTime) return;
     for (const auto& held : _list) {
         if (CharacterBaseCtrl* child = held.TryGet(); child && !child->HasDead) {
-            if (AIComponent* ai = child->AiComponent()) ai->SetPause(false);
+            if (FighterAI* ai = child->Ai()) ai->SetPause(false);
         }
     }
     End();
