@@ -46,7 +46,10 @@ constexpr const char* kPrelude =
     "wait 1.5\n";
 
 constexpr const char* kTabs = "Canvas/Ui_Offline/ScrollPanel/Pager/rectBottom/tranItemGrid/";
-// The lobby's root view: the hero page's bag, panels and choosers lie on it, over the tab strip.
+// The steps that bring the pager to a page by a tap on its tab.
+std::string ToPage(const char* tab) { return fmt::format("tap {}{}\nwait 1.5\n", kTabs, tab); }
+// The lobby's root view: the pages' popups (the hero page's bag, panels and choosers, the shop's
+// mini shop) lie on it, over the tab strip.
 const std::string kRoot = "Canvas/Ui_Offline/";
 
 // The balances that a close must leave as they were.
@@ -73,15 +76,12 @@ struct PopupCase {
     std::string probe;
     /// The steps that bring the lobby back to its main page afterwards.
     std::string after;
-    /// Whether the popup lies over a page of the pager, above the tab bar, rather than over
-    /// the whole screen: it is tapped above its panel then.
-    bool onPage = false;
 };
 
 // The popups of the hero and gear page, opened from the main page; each covers the tab strip.
 std::vector<PopupCase> GearPopups() {
-    const std::string gear = fmt::format("tap {}goItem_equip\nwait 1.5\n", kTabs);
-    const std::string home = fmt::format("tap {}goItem_main\nwait 1.5\n", kTabs);
+    const std::string gear = ToPage("goItem_equip");
+    const std::string home = ToPage("goItem_main");
     const std::string openBag = gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n";
     const std::string closeBag = "tap WndBag.closeBtn\nwait 0.5\n" + home;
     return {
@@ -99,6 +99,12 @@ std::vector<PopupCase> GearPopups() {
         {"relic chooser", gear + "tap WndRelicPanel.relicItem_1\nwait 0.6\n",
          kRoot + "WndRelicChosenList/Panel/closeBtn", home},
     };
+}
+
+// The mini shop, opened from the shop page; it covers the tab strip.
+PopupCase MiniShopPopup() {
+    return {"mini shop", ToPage("goItem_shop") + "tap WndAdShop.btnMiniShop\nwait 1\n",
+            kRoot + "MiniShop/Panel/closeButton", ToPage("goItem_main")};
 }
 
 // Runs the steps of `text` one by one; false with the failing line in `error`.
@@ -134,12 +140,10 @@ struct DimTap {
 };
 
 // Opens the popup, taps beside its panel, and checks that it closed with the balances as they
-// were; once below the panel (above it for a page's popup) and once at the screen's left edge,
-// in logical pixels from the bottom left.
+// were; once below the panel and once at the screen's left edge, in logical pixels from the
+// bottom left.
 void CheckPopup(const PopupCase& popup, int64_t date) {
-    const DimTap beside =
-        popup.onPage ? DimTap{"above the panel", 540, 1890} : DimTap{"below the panel", 540, 40};
-    const DimTap taps[] = {beside, {"at the left edge", 4, 960}};
+    const DimTap taps[] = {{"below the panel", 540, 40}, {"at the left edge", 4, 960}};
     std::string error;
     Lobby lobby;
     ASSERT_TRUE(lobby.Start(popup.name, date, error)) << error;
@@ -162,9 +166,8 @@ void CheckPopup(const PopupCase& popup, int64_t date) {
 }
 
 TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
-    const std::string shop = fmt::format("tap {}goItem_shop\nwait 1.5\n", kTabs);
-    const std::string gear = fmt::format("tap {}goItem_equip\nwait 1.5\n", kTabs);
-    const std::string home = fmt::format("tap {}goItem_main\nwait 1.5\n", kTabs);
+    const std::string gear = ToPage("goItem_equip");
+    const std::string home = ToPage("goItem_main");
     const std::string bag = gear + "tap WndRelicPanel.Btn_Bag\nwait 0.8\n";
     std::vector<PopupCase> popups = {
         {"settings", "tap WndNewMain.btnSetting\nwait 0.6\n", "WndNewSetting.objClose", ""},
@@ -191,7 +194,7 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
          "WndSelectLevel.btnInfoClose",
          // Only the drops close: the chapters under them stay.
          "expect visible WndSelectLevel.btnClose\ntap WndSelectLevel.btnClose\nwait 0.5\n"},
-        {"mini shop", shop + "tap WndAdShop.btnMiniShop\nwait 1\n", "WndAdShop.closeButton", home, true},
+        MiniShopPopup(),
         {"merge", bag + "tap WndBag.combineBtn\nwait 0.8\n", "WndNewEquipCombine.btnClose", home},
     };
     for (PopupCase gearPopup : GearPopups()) popups.push_back(std::move(gearPopup));
@@ -203,14 +206,22 @@ TEST(PopupDims, ATapBesideThePanelClosesThePopupAndPaysOrSpendsNothing) {
     }
 }
 
-// A popup of the hero page covers the tab strip as the lobby's other windows do: no tab can be
-// reached under it, and a tap where a tab is falls on the popup's dim, which closes the popup
-// and leaves the pager on the hero page.
-TEST(PopupDims, AHeroPagePopupTakesATapOnTheTabStrip) {
+// A popup of a page covers the tab strip as the lobby's other windows do: no tab can be reached
+// under it, and a tap where a tab is falls on the popup's dim, which closes the popup and leaves
+// the pager on the popup's page.
+TEST(PopupDims, APagePopupTakesATapOnTheTabStrip) {
+    struct PagePopup {
+        PopupCase popup;
+        /// A node of the popup's page: on the screen while the pager shows the page.
+        std::string onPage;
+    };
+    std::vector<PagePopup> popups = {{MiniShopPopup(), "WndAdShop.btnMiniShop"}};
+    for (PopupCase gearPopup : GearPopups())
+        popups.push_back({std::move(gearPopup), "WndRelicPanel.Btn_Bag"});
     const std::string otherTab = fmt::format("{}goItem_main", kTabs);
     int64_t date = 0;
     ASSERT_TRUE(ParseDate("2027-01-04T10:00", date));
-    for (const PopupCase& popup : GearPopups()) {
+    for (const auto& [popup, onPage] : popups) {
         SCOPED_TRACE(popup.name);
         std::string error;
         Lobby lobby;
@@ -232,10 +243,10 @@ TEST(PopupDims, AHeroPagePopupTakesATapOnTheTabStrip) {
                                          centre->y, popup.probe),
                              "tap", error))
             << error;
-        // The pager stays on the hero page: its bag button lies on the screen, not beside it.
-        const engine::GameObject* bagButton = lobby.host.Find("WndRelicPanel.Btn_Bag");
-        ASSERT_NE(bagButton, nullptr);
-        const std::optional<engine::Vec2> button = ScreenCentre(*bagButton);
+        // The pager stays on the popup's page: the page's node lies on the screen, not beside it.
+        const engine::GameObject* pageNode = lobby.host.Find(onPage);
+        ASSERT_NE(pageNode, nullptr);
+        const std::optional<engine::Vec2> button = ScreenCentre(*pageNode);
         ASSERT_TRUE(button);
         EXPECT_GT(button->x, 0.0f);
         EXPECT_LT(button->x, float(engine::kScreenWidth));

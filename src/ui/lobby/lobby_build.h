@@ -20,6 +20,13 @@ View* BuildLobbyView(std::string_view layout, engine::Transform& parent, std::st
     return view;
 }
 
+/// Moves a popup that a page's layout holds onto `popupParent`, above what is there already,
+/// keeping its layout; nothing when it is gone. In the lobby that is the root view, where a popup
+/// draws and takes taps above the pager's tab strip: a page lies under the strip.
+inline void MovePopupTo(engine::GameObject* popup, engine::Transform& popupParent) {
+    if (popup) popup->Transform().SetParent(&popupParent, false);
+}
+
 /// A popup above the pager, hidden until opened. Popups built later draw above earlier ones.
 template <class View>
 View* BuildLobbyPopup(std::string_view layout, std::string_view viewField, WndNewMono& root) {

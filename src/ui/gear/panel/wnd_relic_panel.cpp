@@ -34,6 +34,7 @@
 #include "ui/gear/panel/wnd_new_equip_item.h"
 #include "ui/gear/upgrade/wnd_equip_upgrade.h"
 #include "ui/gear/upgrade/wnd_relic_upgrade.h"
+#include "ui/lobby/lobby_build.h"
 #include "ui/lobby/wnd_new_main.h"
 
 namespace game {
@@ -201,9 +202,8 @@ engine::Ref<T> Host(std::string_view layout, engine::Transform& parent) {
 void WndRelicPanelMono::HostSubPanels(engine::Transform& popupParent) {
     // In drawing order: the view's own popups, the upgrade panels, the choosers that open over
     // them, the result over all.
-    for (const engine::Ref<engine::GameObject>* popup : {&passskillDesRoot, &propertyGo}) {
-        if (engine::GameObject* object = popup->TryGet()) object->Transform().SetParent(&popupParent, false);
-    }
+    MovePopupTo(passskillDesRoot.TryGet(), popupParent);
+    MovePopupTo(propertyGo.TryGet(), popupParent);
     equipUpgrade = Host<WndEquipUpgrade>("UI/Layouts/Lobby/Gear/WndEquipUpgrade", popupParent);
     relicUpgrade = Host<WndRelicUpgrade>("UI/Layouts/Lobby/Gear/WndRelicUpgrade", popupParent);
     chosenEquipList = Host<WndEquipChosenList>("UI/Layouts/Lobby/Gear/WndEquipChosenList", popupParent);
@@ -218,7 +218,7 @@ void WndRelicPanelMono::HostSubPanels(engine::Transform& popupParent) {
         Host<WndRelicUpgradeResult>("UI/Layouts/Lobby/Gear/WndRelicUpgradeResult", popupParent);
     // The blocker of the upgrade animations lies over everything.
     if (engine::GameObject* mask = lockMask.TryGet()) {
-        mask->Transform().SetParent(&popupParent, false);
+        MovePopupTo(mask, popupParent);
         mask->Transform().SetAsLastSibling();
     }
 }

@@ -30,13 +30,18 @@ BaseMono* BuildShopPage(std::string_view layout, engine::Transform& parent, std:
                         WndNewMono& root) {
     WndAdShopMono* view = BuildLobbyView<WndAdShopMono>(layout, parent, viewField, root);
     if (!view) return view;
-    // The daily shop section and the mini shop live inside the page.
+    // The daily shop section lives inside the page.
     if (engine::GameObject* place = view->dailyShopRoot.TryGet()) {
         if (auto* daily =
                 BuildView<WndItemDailyShop>("UI/Layouts/Lobby/Shop/WndItemDailyShop", &place->Transform()))
             view->dailyShop = engine::Ref<WndItemDailyShop>(daily);
     }
-    if (WndMiniShop* mini = view->MiniShop.TryGet()) mini->GameObject().SetActive(false);
+    // The mini shop is a popup of the root view like the lobby's other windows, so that it
+    // covers the pager's tab strip as well as the page; the page still holds and opens it.
+    if (WndMiniShop* mini = view->MiniShop.TryGet()) {
+        mini->GameObject().SetActive(false);
+        MovePopupTo(&mini->GameObject(), root.Transform());
+    }
     return view;
 }
 
