@@ -9,12 +9,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/widgets.h"
 #include "fight/controls/player_button_event_reg.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/core/prefs.h"
 #include "profile/launch/launch_manager.h"
 #include "profile/room/drelm_network.h"
-#include "ui/fight/dormant/wnd_combo.h"
 #include "ui/framework/common/common_text.h"
 #include "ui/framework/common/common_widgets.h"
 
@@ -97,7 +97,8 @@ void MyGameManager::BindToggles() {
 
 void MyGameManager::Start() {
     if (LaunchManager* launcher = LaunchManager::Instance()) launcher->gameRoomState = GameRoomState::InGame;
-    if (wndComboMono) WndCombo::Instance().OnInit(wndComboMono.TryGet());
+    FightInterface* ui = wndComboMono ? FightPanels::Ui() : nullptr;
+    if (FightComboWindow* combo = ui ? ui->Combo() : nullptr) combo->OnInit(wndComboMono.TryGet());
     CommonFunction::SetText(txtGuide_1, CommonFunction::GetNewGuideString(1));
     CommonFunction::SetText(txtGuide_2, CommonFunction::GetNewGuideString(2));
     CommonFunction::SetText(txtGuide_3, CommonFunction::GetNewGuideString(3));

@@ -2,11 +2,10 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/sub_mission.h"
-#include "ui/fight/events/wnd_event.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -39,8 +38,8 @@ void AdventureModel::Reach() {
     }
     // A marker without an event only ends its step.
     if (id <= 0) return;
-    UIFightBase* ui = manager ? manager->uiFightBase.TryGet() : nullptr;
-    if (WndEvent* window = ui ? ui->WndEvent.TryGet() : nullptr) window->OnOpen(id);
+    FightInterface* ui = FightPanels::Ui();
+    if (FightEventWindow* window = ui ? ui->EventWindow() : nullptr) window->OnOpen(id);
 }
 
 }  // namespace game

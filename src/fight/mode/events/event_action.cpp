@@ -17,7 +17,7 @@
 #include "fight/fighter/player_ctrl.h"
 #include "fight/hero/equip_component.h"
 #include "fight/mode/fight_mode_state.h"
-#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/records/skill_effect.h"
 #include "fight/stats/buffer_addition.h"
@@ -26,9 +26,6 @@
 #include "profile/common/common_inventory.h"
 #include "profile/items/role_info.h"
 #include "profile/save/game_data_manager.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/trial/event_staus.h"
-#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/common/common_quality.h"
 
 namespace game::GameEvent {
@@ -41,11 +38,17 @@ constexpr int kFirstHero = 1001;
 
 int Draw(int min, int max) { return engine::World::Current().Random().Range(min, max); }
 
-int RunGold() { return WndGameConsole::Instance().gold(); }
+/// The run's gold as the head-up display counts it; 0 without a fight interface.
+int RunGold() {
+    FightInterface* ui = FightPanels::Ui();
+    FightConsole* hud = ui ? ui->Console() : nullptr;
+    return hud ? hud->gold() : 0;
+}
 
-UIFightBase* FightUi() {
-    GameModeManager* manager = GameModeManager::Instance();
-    return manager ? manager->uiFightBase.TryGet() : nullptr;
+/// The status of a lent item or hero, or null.
+FightTrialStatus* TrialStatus() {
+    FightInterface* ui = FightPanels::Ui();
+    return ui ? ui->TrialStatus() : nullptr;
 }
 
 /// A random row of that kind and quality range; null when the table has none.
@@ -149,17 +152,16 @@ Resolved ResolveGold(ActionType kind, int v) {
 /// one of the run's book. 0 when there is none.
 Resolved ResolvePassive(ActionType kind, int v) {
     if (v != 0) return Plain(v);
+    const FightPassiveMaps* book = PassiveLinks::Current().fight.Get();
     if (kind == ActionType::Skill) {
-        const FightPassiveMaps* book = PassiveLinks::Current().fight.Get();
         const PassiveKindCounts none;
         const std::vector<PassiveData*> offer =
             RefPassiveList::Instance().GetRandomPassives(book ? book->customDic() : none, 1, 0);
         return Plain(offer.empty() ? 0 : ValueParseTool::ToInt(offer.front()->Id));
     }
-    UIFightBase* ui = FightUi();
-    if (!ui || ui->LearnDic.Size() == 0) return Plain(0);
+    if (!book || book->LearnDic().Size() == 0) return Plain(0);
     std::vector<std::string> ids;
-    for (const auto& [id, copies] : ui->LearnDic) ids.push_back(id);
+    for (const auto& [id, copies] : book->LearnDic()) ids.push_back(id);
     return Plain(ValueParseTool::ToInt(ids[static_cast<size_t>(Draw(0, static_cast<int>(ids.size())))]));
 }
 
@@ -308,7 +310,7 @@ void EventAction::Apply() const {
             LearnPassive();
             break;
         case ActionType::RemoveSkill:
-            if (UIFightBase* ui = FightUi()) ui->RemoveLearnSkill(std::to_string(Value[0]));
+            if (FightInterface* ui = FightPanels::Ui()) ui->RemoveLearnSkill(std::to_string(Value[0]));
             break;
         case ActionType::Material:
             CommonFunction::ProcessingPlayerItem(std::to_string(Value[0]), Count(), true, {}, true);
@@ -370,7 +372,7 @@ void EventAction::LendWeapon() const {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!row || !hero) return;
     if (EquipComponent* equip = hero->WponComponent()) equip->ChangeEquip(row);
-    if (UIFightBase* ui = FightUi(); ui && ui->EventStaus) ui->EventStaus->Init(*row, kTrialLevels);
+    if (FightTrialStatus* status = TrialStatus()) status->Init(*row, kTrialLevels);
 }
 
 void EventAction::LendHero() const {
@@ -385,7 +387,7 @@ void EventAction::LendHero() const {
     lent.ImproveLevel = 1;
     const RoleInfo info(*row, lent);
     if (EquipComponent* equip = hero->WponComponent()) equip->ChangeRole(row);
-    if (UIFightBase* ui = FightUi(); ui && ui->EventStaus) ui->EventStaus->Init(info, kTrialLevels);
+    if (FightTrialStatus* status = TrialStatus()) status->Init(info, kTrialLevels);
 }
 
 void EventAction::LearnPassive() const {
@@ -394,7 +396,7 @@ void EventAction::LearnPassive() const {
     PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
     if (!row || !hero) return;
     const int times = 1 + hero->ppData->GetEquipPassiveSkill(id);
-    UIFightBase* ui = FightUi();
+    FightInterface* ui = FightPanels::Ui();
     for (int t = 0; t < times; ++t) {
         hero->RPC_SetPassiveSkillIdList(id);
         if (ui) ui->AddDic(*row, 1);

@@ -4,9 +4,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "fight/mode/game_mode_manager.h"
-#include "ui/fight/lottery/wnd_lottery_nine.h"
-#include "ui/fight/ui_fight_base.h"
+#include "fight/mode/fight_panels.h"
 
 namespace game {
 
@@ -38,9 +36,8 @@ void LotteryModel::Update() {
 
 void LotteryModel::Reach() {
     Release();
-    GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* ui = manager ? manager->uiFightBase.TryGet() : nullptr;
-    if (WndLotteryNine* lottery = ui ? ui->LotteryPanelNine.TryGet() : nullptr) lottery->OnOpen();
+    FightInterface* ui = FightPanels::Ui();
+    if (FightLotteryNine* lottery = ui ? ui->LotteryNine() : nullptr) lottery->OnOpen();
 }
 
 }  // namespace game
