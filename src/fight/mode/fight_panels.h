@@ -53,6 +53,8 @@ public:
     /// Gold earned in this run, as shown.
     virtual int gold() const = 0;
     virtual void Setgold(int value) = 0;
+    /// A level-up waits for the exit door: the bar filled below the level's cap.
+    virtual bool LevelUpPending() const = 0;
 };
 
 /// The end screen of a chapter run, which collects what the run earns until it opens. It is
@@ -211,6 +213,11 @@ public:
     static FightPanels& Current() { return engine::World::Current().Get<FightPanels>(); }
     /// The connected interface, or null.
     static FightInterface* Ui() { return Current().ui.Get(); }
+    /// The connected interface's head-up display, or null.
+    static FightConsole* Console() {
+        FightInterface* ui = Ui();
+        return ui ? ui->Console() : nullptr;
+    }
 
     UpwardLink<FightInterface> ui;
 };

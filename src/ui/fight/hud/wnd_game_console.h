@@ -58,6 +58,7 @@ public:
     /// Gold earned in this run, as shown.
     int gold() const override { return _gold; }
     void Setgold(int value) override;
+    bool LevelUpPending() const override { return IsLevelUp; }
 
     /// A level-up is pending: the bar is full and the run level is below the level's cap.
     bool IsLevelUp = false;
