@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/support/arena.h"
+#include "fight/support/hud_interface.h"
 #include "support/log_guard.h"
 
 namespace game {
@@ -85,6 +86,8 @@ public:
 
 private:
     Arena arena_;
+    /// The battle flow reaches the head-up display through it.
+    HudInterface panels_;
     /// The level's landing effect is content still to come.
     AllowError landingFx_{"109018"};
     engine::Ref<game::SubMission> current_;
