@@ -6,15 +6,12 @@
 #include "engine/scene/transform.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "foundation/audio/mgr_music.h"
 #include "foundation/pool/game_pool.h"
 #include "profile/items/talent_data.h"
-#include "ui/fight/choice/confirm_panel_manager.h"
-#include "ui/fight/choice/skill_panel2.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -23,22 +20,17 @@ namespace {
 /// The hero is parked this far up once it has gone through.
 constexpr float kParkHeight = 99999.0f;
 
-UIFightBase* FightInterface() {
-    GameModeManager* manager = GameModeManager::Instance();
-    return manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
-}
-
-SkillPanel2* LevelUpChoice() {
-    UIFightBase* ui = FightInterface();
-    return ui ? ui->SkillPanel2.TryGet() : nullptr;
+bool LevelUpPending() {
+    FightConsole* hud = FightPanels::Console();
+    return hud && hud->LevelUpPending();
 }
 
 bool ChoiceShowing() {
-    UIFightBase* ui = FightInterface();
+    FightInterface* ui = FightPanels::Ui();
     if (!ui) return false;
     // A choice not built yet has never opened: asking must not build it.
-    if (SkillPanel2* choice = ui->SkillPanel2.IfBuilt(); choice && choice->IsOpen()) return true;
-    ConfirmPanelManager* confirm = ui->ConfirmManager.TryGet();
+    if (FightLevelUpChoice* choice = ui->BuiltLevelUpChoice(); choice && choice->IsOpen()) return true;
+    FightChoiceConfirm* confirm = ui->ChoiceConfirm();
     return confirm && confirm->Busy();
 }
 
@@ -59,7 +51,7 @@ void Door::OpenDoor() {
 engine::Routine Door::Opening() {
     engine::Collider* collider = GameObject().GetComponent<engine::Collider>();
     if (collider) collider->SetEnabled(false);
-    if (WndGameConsole::Instance().IsLevelUp) {
+    if (LevelUpPending()) {
         if (PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance()) {
             if (GamePool* pool = GamePool::instance()) {
                 if (engine::Ref<engine::GameObject> fx = pool->GetGO("109043", true, PoolType::Effect)) {
@@ -74,8 +66,9 @@ engine::Routine Door::Opening() {
     // A hero who fell meanwhile has the revive or the result on screen: a choice over it would
     // stop the clock that they run on, so the level-up waits for the next door.
     const PlayerCtrl* hero = PlayerCtrl::LocalPlayerInstance();
-    if (WndGameConsole::Instance().IsLevelUp && !(hero && hero->HasDead)) {
-        if (SkillPanel2* choice = LevelUpChoice()) choice->OnOpen(false);
+    if (LevelUpPending() && !(hero && hero->HasDead)) {
+        FightInterface* ui = FightPanels::Ui();
+        if (FightLevelUpChoice* choice = ui ? ui->LevelUpChoice() : nullptr) choice->OnOpen(false);
     }
     collider = GameObject().GetComponent<engine::Collider>();
     if (collider) collider->SetEnabled(true);

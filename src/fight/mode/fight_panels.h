@@ -55,6 +55,8 @@ public:
     virtual void Setgold(int value) = 0;
     /// The display is bound to its view.
     virtual bool HasView() const = 0;
+    /// A level-up waits for the exit door: the bar filled below the level's cap.
+    virtual bool LevelUpPending() const = 0;
 };
 
 /// The end screen of a chapter run, which collects what the run earns until it opens. It is

@@ -20,7 +20,6 @@
 #include "profile/save/keys_progress.h"
 #include "profile/save/saved_json.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/hp/hp_bar_ctrl.h"
 
 namespace game {
 

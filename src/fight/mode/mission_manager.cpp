@@ -23,7 +23,7 @@
 #include "fight/mode/door.h"
 #include "fight/mode/events/lottery_model.h"
 #include "fight/mode/fight_mode_state.h"
-#include "fight/mode/game_mode_manager.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/missions/adventure_mission.h"
 #include "fight/mode/missions/boss_mission.h"
@@ -42,9 +42,6 @@
 #include "profile/save/keys_progress.h"
 #include "profile/snapshot/game_progress_data.h"
 #include "profile/snapshot/run_snapshot_source.h"
-#include "ui/fight/choice/skill_panel2.h"
-#include "ui/fight/hud/wnd_game_console.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -396,10 +393,9 @@ void MissionManager::StartGame() {
             mode->SetModeState(ModeState::MissionStart);
         } else {
             // The start-of-chapter passive choice starts the fight itself when it closes.
-            GameModeManager* manager = GameModeManager::Instance();
-            UIFightBase* ui = manager && manager->uiFightBase ? manager->uiFightBase.TryGet() : nullptr;
-            if (ui && ui->SkillPanel2) {
-                ui->SkillPanel2->OpenOnStart();
+            FightInterface* ui = FightPanels::Ui();
+            if (FightLevelUpChoice* choice = ui ? ui->LevelUpChoice() : nullptr) {
+                choice->OpenOnStart();
             } else {
                 mode->SetModeState(ModeState::MissionStart);
             }
@@ -489,9 +485,10 @@ void MissionManager::ClearDropGo() {
     std::vector<DropInfo> drops = std::move(dropLost);
     dropLost.clear();
     GamePool* pool = GamePool::instance();
+    FightConsole* hud = FightPanels::Console();
     for (const DropInfo& drop : drops) {
         if (!drop.rewardGo) continue;
-        WndGameConsole::Instance().AddEquip(drop.rewardGo->Transform().Position(), drop.rewardid);
+        if (hud) hud->AddEquip(drop.rewardGo->Transform().Position(), drop.rewardid);
         if (pool) pool->RecycleGO(drop.rewardGo->Name(), &drop.rewardGo->Transform());
     }
 }

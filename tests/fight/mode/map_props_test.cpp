@@ -14,6 +14,7 @@
 #include "fight/mode/props/chest_logic.h"
 #include "fight/mode/props/map_props.h"
 #include "fight/support/arena.h"
+#include "fight/support/hud_interface.h"
 #include "profile/save/game_data_manager.h"
 #include "ui/fight/hud/wnd_game_console.h"
 
@@ -44,6 +45,8 @@ protected:
     }
 
     test::Arena arena;
+    /// The chest sends its rewards to the head-up display through it.
+    test::HudInterface hud;
     PlayerCtrl* hero = nullptr;
 };
 

@@ -7,14 +7,15 @@
 
 #include "config/gear/ref_equip_list.h"
 #include "config/gear/ref_relic_list.h"
+#include "config/reward/ref_reward_list.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "fight/camera/game_camera.h"
+#include "fight/mode/fight_panels.h"
 #include "foundation/pool/game_pool.h"
-#include "ui/fight/hud/wnd_game_console.h"
 
 namespace game {
 
@@ -136,15 +137,15 @@ void ChestLogic::SendBack() {
     _sentBack = true;
     if (Fx) Fx->SetActive(false);
     GamePool* pool = GamePool::instance();
-    WndGameConsole& hud = WndGameConsole::Instance();
+    FightConsole* hud = FightPanels::Console();
     // The display's own fly-in carries each reward from where its icon lies.
     for (ChestItem& item : _list) {
         item._back = true;
         if (!item.Trans) continue;
         item.BackPos = item.Trans->Position();
-        if (item.AddGold > 0) hud.AddGold(RewardType::Gold, item.BackPos, item.AddGold, kCoinSize);
-        if (item.RewardId > 0 && item.IsRelic) hud.AddRelic(item.BackPos, item.RewardId);
-        if (item.RewardId > 0 && !item.IsRelic) hud.AddEquip(item.BackPos, item.RewardId);
+        if (hud && item.AddGold > 0) hud->AddGold(RewardType::Gold, item.BackPos, item.AddGold, kCoinSize);
+        if (hud && item.RewardId > 0 && item.IsRelic) hud->AddRelic(item.BackPos, item.RewardId);
+        if (hud && item.RewardId > 0 && !item.IsRelic) hud->AddEquip(item.BackPos, item.RewardId);
         if (pool && item.Chest) pool->RecycleGO(item.Chest->Name(), item.Trans.TryGet());
     }
 }

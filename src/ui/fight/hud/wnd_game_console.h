@@ -59,6 +59,7 @@ public:
     int gold() const override { return _gold; }
     void Setgold(int value) override;
     bool HasView() const override { return static_cast<bool>(mono); }
+    bool LevelUpPending() const override { return IsLevelUp; }
 
     /// A level-up is pending: the bar is full and the run level is below the level's cap.
     bool IsLevelUp = false;
