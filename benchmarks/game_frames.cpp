@@ -13,8 +13,11 @@
 #include "config/event/ref_game_event_list.h"
 #include "config/level/ref_level_list.h"
 #include "engine/core/clock.h"
+#include "engine/core/delegate.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/store/preference_store.h"
+#include "engine/window/draw_warm_up.h"
 #include "fight/mode/game_mode_manager.h"
 #include "frame_timer.h"
 #include "game_save.h"
@@ -83,15 +86,38 @@ struct PlayedGame {
         if (!lab::ParsePlayScript(kReturningPlayer, "bench", script, error)) return false;
         for (const lab::PlayStep& step : script.steps)
             if (!runner->Step(step, error)) return false;
+        // Counted in the world that the script's restart left.
+        host.World().Scenes().sceneLoaded.Add(countLoad);
+        counting = true;
         return true;
     }
 
-    /// One step and its drawing; false when the step logged an error, with it in `error`.
+    ~PlayedGame() {
+        if (counting) host.World().Scenes().sceneLoaded.Remove(countLoad);
+    }
+
+    /// One step and its drawing, as the game's frame loop draws them: a step that put a scene
+    /// in place is not drawn, and a frame that the world asks to warm up is drawn once unseen
+    /// first, its seconds added to `warmUpSeconds`. False when the step logged an error, with
+    /// it in `error`.
     bool Frame(std::string& error) {
+        const int loadsBefore = loads;
         if (!runner->Wait(engine::kStepSeconds, error)) return false;
+        if (loads != loadsBefore) return true;
+        if (host.World().Get<engine::DrawWarmUp>().Take()) warmUpSeconds += drawing.WarmUp(host.World());
         drawing.Draw(host.World());
         return true;
     }
+
+    /// Seconds of unseen warm-up drawing so far.
+    double warmUpSeconds = 0;
+
+private:
+    int loads = 0;
+    bool counting = false;
+    engine::Delegate<void(engine::Scene&, engine::LoadSceneMode)> countLoad =
+        engine::Delegate<void(engine::Scene&, engine::LoadSceneMode)>::From(
+            [this](engine::Scene&, engine::LoadSceneMode) { ++loads; });
 };
 
 void BM_LobbyFrame(benchmark::State& state) {
@@ -176,7 +202,8 @@ void BM_LobbyWindowOpen(benchmark::State& state) {
 BENCHMARK(BM_LobbyWindowOpen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Plays from the press of the lobby's battle button to the first frame of the run's first
-/// level, timing each frame into `times` when given; false with the reason in `error`.
+/// level, timing each frame into `times` when given, the level's warm-up apart; false with
+/// the reason in `error`.
 bool ChangeIntoRun(PlayedGame& game, bench::FrameTimes* times, std::string& error) {
     bool tapped = false;
     auto start = Clock::now();
@@ -188,8 +215,10 @@ bool ChangeIntoRun(PlayedGame& game, bench::FrameTimes* times, std::string& erro
     if (times) times->Add(SecondsSince(start));
     for (int i = 0; i < kChangeStepsAtMost && !game.runner->IsShown(kFightStage); ++i) {
         start = Clock::now();
+        const double warmedUp = game.warmUpSeconds;
         if (!game.Frame(error)) return false;
-        if (times) times->Add(SecondsSince(start));
+        // The warm-up is drawn behind the loading panel, which stays on screen meanwhile.
+        if (times) times->Add(SecondsSince(start) - (game.warmUpSeconds - warmedUp));
     }
     if (!game.runner->IsShown(kFightStage)) {
         error = "the run's first level did not show";
@@ -199,7 +228,8 @@ bool ChangeIntoRun(PlayedGame& game, bench::FrameTimes* times, std::string& erro
 }
 
 // From the press of the lobby's battle button to the first frame of the run's first level.
-// The counters give the slowest frame of the change, the work of all its frames, and how many.
+// The counters give the slowest frame of the change, the work of all its frames, and how many;
+// the level's first frame drawn unseen behind the loading panel is timed apart (`warm_up_ms`).
 void BM_LevelChange(benchmark::State& state) {
     PlayedGame game;
     std::string error;
@@ -222,6 +252,7 @@ void BM_LevelChange(benchmark::State& state) {
         game.drawing.SavePicture(game.host.World(), "level");
     }
     times.Report(state);
+    state.counters["warm_up_ms"] = game.warmUpSeconds * 1e3;
 }
 BENCHMARK(BM_LevelChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 

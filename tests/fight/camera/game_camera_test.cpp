@@ -4,17 +4,33 @@
 
 #include "engine/platform/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
+#include "engine/window/draw_warm_up.h"
 #include "fight/camera/game_camera.h"
+#include "fight/mode/fight_curtain.h"
+#include "fight/mode/mission_manager.h"
 #include "fight/records/rune_skill_table.h"
+#include "fight/support/arena.h"
 #include "support/game_world.h"
 #include "support/log_guard.h"
 
 namespace game {
 namespace {
 
-/// The fight scene's camera as the fight scene sets it: orthographic, yaw 90, looking at the
-/// level's start point from 40 away and 69.3 up (pitch 60).
+/// The fight scene's camera on `object` as the fight scene sets it: orthographic, yaw 90,
+/// looking at its target from 40 away and 69.3 up (pitch 60).
+GameCamera& AddFightCamera(engine::GameObject& object) {
+    object.AddComponent<engine::Camera>();
+    object.Transform().SetEulerAngles({0, 90, 0});
+    GameCamera& camera = object.AddComponent<GameCamera>();
+    camera.distance = 40;
+    camera.height = 69.3f;
+    camera.OrthographicSize = 17.44f;
+    return camera;
+}
+
+/// The fight camera looking at the level's start point.
 struct FightCamera {
     test::GameWorld game;
     engine::Ref<engine::GameObject> start = engine::GameObject::Create("StartPoint");
@@ -24,12 +40,7 @@ struct FightCamera {
     GameCamera* camera = nullptr;
 
     explicit FightCamera(bool window = false) {
-        object->AddComponent<engine::Camera>();
-        object->Transform().SetEulerAngles({0, 90, 0});
-        camera = &object->AddComponent<GameCamera>();
-        camera->distance = 40;
-        camera->height = 69.3f;
-        camera->OrthographicSize = 17.44f;
+        camera = &AddFightCamera(*object);
         camera->IsWindowShow = window;
         camera->CamWall = engine::Ref<engine::Transform>(&bottom->Transform());
         camera->TopWall = engine::Ref<engine::Transform>(&top->Transform());
@@ -65,6 +76,37 @@ TEST(GameCamera, StaysOnTheStartPointWhileTheSceneRuns) {
     const engine::Vec3 before = fight.object->Transform().Position();
     fight.Run(1);
     EXPECT_EQ(fight.object->Transform().Position(), before);
+}
+
+// The mode's way into a level: the camera at the curtain's place, the scene's load waited for,
+// then the level placed by the mission manager.
+engine::Routine PlaceLevelAfterItsLoad(MissionManager& mission) {
+    FightCurtain::PlaceCamera();
+    co_await engine::WaitFrame{};
+    mission.Init(test::Arena::kLevelId, 1);
+}
+
+TEST(GameCamera, TheLevelsFirstDrawnFrameSeesItFromWhereTheCameraStays) {
+    test::Arena arena;
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("Main Camera");
+    GameCamera& camera = AddFightCamera(*object);
+    engine::Ref<engine::GameObject> start = engine::GameObject::Create("StartPoint");
+    arena.Mission().StartPoint = engine::Ref<engine::Transform>(&start->Transform());
+    arena.Step(0);
+
+    arena.ModeManager().StartRoutine(PlaceLevelAfterItsLoad(arena.Mission()));
+    engine::World& world = arena.World();
+    engine::DrawWarmUp& warmUp = world.Get<engine::DrawWarmUp>();
+    for (int i = 0; i < 10 && !warmUp.Requested(); ++i) world.Step();
+    ASSERT_TRUE(warmUp.Requested()) << "the level was placed";
+    // The frame after this step is the level's first drawn one, and its warm-up is drawn from
+    // the same place: the camera already follows the start point that the level placed.
+    ASSERT_EQ(camera.target.TryGet(), &start->Transform());
+    const engine::Vec3 drawnFrom = object->Transform().Position();
+    EXPECT_NEAR(drawnFrom.x, start->Transform().Position().x - 20.0f, 0.05f);
+    EXPECT_NEAR(drawnFrom.z, start->Transform().Position().z, 0.05f);
+    world.Step();
+    EXPECT_EQ(object->Transform().Position(), drawnFrom) << "no jump on the level's second frame";
 }
 
 TEST(GameCamera, WithoutATargetNeitherMovesNorShakes) {
