@@ -17,19 +17,17 @@
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/damage_texts.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "fight/fighter/fight_run_link.h"
+#include "fight/fighter/fighter_parts.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
-#include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/fight_mode_state.h"
-#include "fight/mode/game_mode_manager.h"
-#include "fight/mode/mission_manager.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
+#include "fight/records/rune_skill_data.h"
+#include "fight/records/rune_skill_table.h"
 #include "fight/records/skill_target.h"
-#include "fight/skill/component/skill_component_base.h"
-#include "fight/skill/registry/parse_skill_txt.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
@@ -45,9 +43,8 @@ using TaskType = MgrSeasonPass::TaskType;
 
 /// The current level's defence reference; 0 without a level.
 int LevelDefence() {
-    GameModeManager* manager = GameModeManager::Instance();
-    MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr;
-    return mission ? mission->LevelDt().Defence : 0;
+    const LevelData* level = FightRunLink::Level();
+    return level ? level->Defence : 0;
 }
 
 CharacterBaseCtrl* Hero() { return PlayerCtrl::LocalPlayerInstance(); }
@@ -55,7 +52,7 @@ CharacterBaseCtrl* Hero() { return PlayerCtrl::LocalPlayerInstance(); }
 /// Whether the hit of `idText` by `attacker` is one of the hero's weapon hits.
 bool IsHeroWeaponHit(const CharacterBaseCtrl* attacker, const std::string& idText) {
     if (!attacker || attacker != Hero()) return false;
-    EquipComponent* equip = attacker->WponComponent();
+    FighterEquipment* equip = attacker->Equipment();
     return equip && equip->IsWponSkill(idText);
 }
 
@@ -64,14 +61,13 @@ Element SkillElement(const std::string& idText);
 /// The element of a hero weapon hit: the weapon skill's data record's, `None` for a skill
 /// that is no weapon skill or has no record.
 Element WeaponElement(const CharacterBaseCtrl& hero, const std::string& idText) {
-    EquipComponent* equip = hero.WponComponent();
+    FighterEquipment* equip = hero.Equipment();
     if (!equip || !equip->IsWponSkill(idText)) return Element::None;
     return SkillElement(idText);
 }
 
 Element SkillElement(const std::string& idText) {
-    const std::shared_ptr<RuneSkillData> data =
-        SkillTrigger::ParseSkillTxt::Instance().GetRuneSkillData(idText);
+    const std::shared_ptr<RuneSkillData> data = RuneSkillTable::Instance().Find(idText);
     return data ? data->element : Element::None;
 }
 
@@ -166,7 +162,7 @@ DamageProc RollDamageProc(CharacterBaseCtrl& attacker) {
 /// the multiplier and add effect entries.
 void ApplyEquipmentOnHit(CharacterBaseCtrl& hero, const std::string& idText, float& multiplier,
                          SkillEffectList& effects) {
-    EquipComponent* equip = hero.WponComponent();
+    FighterEquipment* equip = hero.Equipment();
     if (!equip) return;
     equip->SpecialEffectOnDamage(equip->GetWponSkill(idText), multiplier, effects);
 }
@@ -209,7 +205,7 @@ SkillEffectPtr ReactionEntry(const ElementBuffEffect& buff) {
 
 void PlayerCtrl::OnDamage(int damage, const std::string& shoterID, const SkillEffectList* skillEffectList,
                           int skillId, engine::Transform* fxTransform, float thrust) {
-    if (CurrentModeState() != ModeState::MissionStart) return;
+    if (FightRunLink::State() != ModeState::MissionStart) return;
     if (damage > 0 && !_playerStateNum.IsOn(PlayerState::Invincible)) {
         if (HpItemBase* bar = Hp()) bar->PlayHitAnim();
     }
@@ -321,7 +317,8 @@ void CharacterBaseCtrl::OpenHit(const DamageHit& hit, int damage) {
     // The kill-streak attack bonus ends when the hero is hurt.
     if (damage > 0 && hit.isHero) _buffManager->RemoveBuffByType(SkillEffectType::KillEnemyAddAtk);
     if (!hit.attackerIsHero) return;
-    if (FightNotify* bus = ModeBus()) FightBus<ModeMsg::EnergyAdd>::Send(*bus, Transform().Position(), 1);
+    if (FightNotify* bus = FightRunLink::Bus())
+        FightBus<ModeMsg::EnergyAdd>::Send(*bus, Transform().Position(), 1);
 }
 
 bool CharacterBaseCtrl::RollWeaponProcs(DamageHit& hit, engine::Transform* fxTransform, int& damage,
@@ -480,7 +477,7 @@ void CharacterBaseCtrl::ApplyHitEffects(const DamageHit& hit) {
 void CharacterBaseCtrl::SpecialAtk(CharacterBaseCtrl& ctrl, SkillEffectList* buffList,
                                    engine::Transform* fxTransform, const std::string& skillId) {
     engine::Ref<CharacterBaseCtrl> attacker(&ctrl);
-    EquipComponent* equip = ctrl.WponComponent();
+    FighterEquipment* equip = ctrl.Equipment();
     if (Roll100() <= 30 && equip && equip->CheckEffectTriggerBySkillId(13, skillId)) {
         SkillTargetPtr target = ProcTarget(*this);
         target->SkillId = skillId;
@@ -547,7 +544,8 @@ void CharacterBaseCtrl::IE_ReceiveDamage(int damage, const std::string& shoterID
         health = ClampHealth(health - damage, 0, MaxHealth);
     }
     if (characterType == CharacterType::Boss || characterType == CharacterType::DivisionBoss) {
-        if (FightNotify* bus = ModeBus()) FightBus<FightMsg::BossHpChange>::Send(*bus, old - health);
+        if (FightNotify* bus = FightRunLink::Bus())
+            FightBus<FightMsg::BossHpChange>::Send(*bus, old - health);
         if (!self) return;
     }
     CharacterBaseCtrl* hero = Hero();
@@ -568,12 +566,12 @@ void CharacterBaseCtrl::IE_ReceiveDamage(int damage, const std::string& shoterID
             }
             MgrSeasonPass::Broadcast(TaskType::SkillToKill, skillId, 1);
         }
-        SkillComponentBase* skills = attacker ? attacker->SkillComponent() : nullptr;
+        FighterSkills* skills = attacker ? attacker->Skills() : nullptr;
         if (attacker && skills && skills->HasPassiveType(ConditionType::KillPlayer)) {
             FightBus<FightMsg::CheckPassive>::Send(attacker->Notify(), ConditionType::KillPlayer,
                                                    TargetParam(*this, true));
         }
-        skills = attacker ? attacker->SkillComponent() : nullptr;
+        skills = attacker ? attacker->Skills() : nullptr;
         if (self && attacker && skills && skills->HasPassiveType(ConditionType::KillPlayerBy100058) &&
             _buffManager->HaveBuff(SkillEffectType::PoisonDot_SSS)) {
             FightBus<FightMsg::CheckPassive>::Send(

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/level/ref_level_list.h"
 #include "config/monster/ref_monster_list.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -19,25 +20,19 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "fight/camera/game_camera.h"
-#include "fight/controls/krpd_joy_stick.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/damage_links.h"
 #include "fight/fighter/fight_drop_visuals.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "fight/fighter/fight_run_link.h"
+#include "fight/fighter/fighter_parts.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/fighter/roster/skill_tools.h"
-#include "fight/hero/equip_component.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/fight_mode_state.h"
-#include "fight/mode/game_mode_manager.h"
-#include "fight/mode/mission_manager.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/component/skill_component_base.h"
-#include "fight/skill/component/skill_component_normal.h"
-#include "fight/skill/main/skill_main.h"
 #include "foundation/core/random_tool.h"
 #include "foundation/fx/fx_duration.h"
 #include "foundation/pool/game_pool.h"
@@ -52,9 +47,8 @@ namespace game {
 namespace {
 
 int LevelChapter() {
-    GameModeManager* manager = GameModeManager::Instance();
-    MissionManager* mission = manager ? manager->CurMission.TryGet() : nullptr;
-    return mission ? mission->LevelDt().Chapter : 0;
+    const LevelData* level = FightRunLink::Level();
+    return level ? level->Chapter : 0;
 }
 
 void SetHeroHearts(int hp) {
@@ -124,18 +118,12 @@ void SendOwnPassive(CharacterBaseCtrl& ctrl, ConditionType type) {
 }
 
 bool HasPassive(const CharacterBaseCtrl& ctrl, ConditionType type) {
-    SkillComponentBase* skills = ctrl.SkillComponent();
+    FighterSkills* skills = ctrl.Skills();
     return skills && skills->HasPassiveType(type);
 }
 
-/// The effects of each of the hero's orbit rings that exists.
-void SetRingsActive(PlayerCtrl& hero, bool active) {
-    auto* skills = dynamic_cast<SkillComponent_Normal*>(hero.SkillComponent());
-    if (!skills) return;
-    for (SkillMainAround* ring : {skills->Around_Outside(), skills->Around_Inside(),
-                                  skills->Around_Outside2.get(), skills->Around_Inside2.get()}) {
-        if (ring) ring->ActiveFx(active);
-    }
+void SetRingsActive(const PlayerCtrl& hero, bool active) {
+    if (FighterSkills* skills = hero.Skills()) skills->SetRingsFxActive(active);
 }
 
 }  // namespace
@@ -157,7 +145,7 @@ void PlayerCtrl::OnDeath(const std::string& shoterID) {
         ShowDeathFx(*this);
         SaveAttachedFx(*this);
         if (PlayerCtrl* local = LocalPlayerInstance()) {
-            if (EquipComponent* equip = local->WponComponent()) equip->SpecialEffectOnDeath();
+            if (FighterEquipment* equip = local->Equipment()) equip->SpecialEffectOnDeath();
         }
         if (!self) return;
     } else if (model) {
@@ -199,12 +187,13 @@ void PlayerCtrl::OnDeath(const std::string& shoterID) {
     if (!self) return;
 
     if (static_cast<int>(characterType) >= 0) {
-        if (FightNotify* bus = ModeBus()) {
+        if (FightNotify* bus = FightRunLink::Bus()) {
             if (!hero && shoterID != "0") {
                 FightBus<ModeMsg::MonsterDie>::Send(*bus, Transform().Position(), ppData->PlayerScore);
             }
             if (!self) return;
-            if (FightNotify* again = ModeBus()) FightBus<ModeMsg::PlayerDie>::Send(*again, OwnerID());
+            if (FightNotify* again = FightRunLink::Bus())
+                FightBus<ModeMsg::PlayerDie>::Send(*again, OwnerID());
         }
         if (!self) return;
     }
@@ -214,7 +203,7 @@ void PlayerCtrl::OnDeath(const std::string& shoterID) {
     if (!self) return;
     FightBus<FightMsg::CancelPassive>::Send(_notify, ConditionType::RebornOnce, false);
     if (!self) return;
-    if (SkillComponentBase* skills = SkillComponent()) skills->Dead();
+    if (FighterSkills* skills = Skills()) skills->Dead();
     if (!self) return;
     if (RoomDataManager* room = RoomDataManager::instance()) room->RemoveGamePlayer(*this);
     if (HpUIRoot* bars = HpUIRoot::Instance()) bars->Delete(OwnerID());
@@ -320,7 +309,7 @@ void PlayerCtrl::RPC_ChangePos(engine::Vec3 pos, bool needResetScale) {
     _scale = 1.0f;
     Transform().SetLocalScale(engine::Vec3::One());
     if (CtrlController) CtrlController->SetEnabled(true);
-    if (KRPD_JoyStick* stick = JoyStick()) stick->GameObject().SetActive(true);
+    if (HeroStick* stick = Stick()) stick->Show();
     HasDead = false;
     isAttack = false;
     RPC_SetHealthUIActive(true);

@@ -14,6 +14,8 @@
 
 namespace game {
 
+struct LevelData;
+
 class FightRun {
 public:
     virtual ~FightRun() = default;
@@ -33,6 +35,8 @@ public:
     virtual engine::Vec3 TakeStepSpawnPoint() = 0;
     /// The 2D canvas's rectangle in the world, or none without the canvas or its rectangle.
     virtual std::optional<engine::Rect> CanvasRect() const = 0;
+    /// The current level's row, or null without a level.
+    virtual const LevelData* CurrentLevel() const = 0;
 };
 
 /// The running world's connection to the running fight, and what it answers without one.
@@ -74,6 +78,10 @@ public:
     static std::optional<engine::Rect> CanvasRect() {
         const FightRun* fight = Run();
         return fight ? fight->CanvasRect() : std::nullopt;
+    }
+    static const LevelData* Level() {
+        const FightRun* fight = Run();
+        return fight ? fight->CurrentLevel() : nullptr;
     }
 
     UpwardLink<FightRun> run;

@@ -38,6 +38,9 @@ public:
     virtual std::vector<std::shared_ptr<SubSkillBase>>& RunningList() = 0;
     /// Whether the current attack has already taken the fighter of this id.
     virtual bool HasTakenTarget(const std::string& fighterId) const = 0;
+    /// Turns the effects of each of the fighter's orbit rings on or off; only the hero's
+    /// caster has rings.
+    virtual void SetRingsFxActive(bool /*active*/) {}
 };
 
 /// A fighter's AI.

@@ -149,6 +149,11 @@ std::optional<engine::Rect> GameModeManager::CanvasRect() const {
     return std::nullopt;
 }
 
+const LevelData* GameModeManager::CurrentLevel() const {
+    const MissionManager* mission = CurMission.TryGet();
+    return mission ? &mission->LevelDt() : nullptr;
+}
+
 void GameModeManager::OnDestroy() {
     if (auto* triggers = SkillTrigger::SkillTriggerManager::Instance()) triggers->RemoveAll();
     if (_gameMode) _gameMode->Clear();

@@ -55,6 +55,7 @@ public:
     bool InGoldRushStep() const override;
     engine::Vec3 TakeStepSpawnPoint() override;
     std::optional<engine::Rect> CanvasRect() const override;
+    const LevelData* CurrentLevel() const override;
 
     engine::Ref<engine::Transform> UIRoot;
     engine::Ref<MissionManager> CurMission;

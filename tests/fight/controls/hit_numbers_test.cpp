@@ -12,10 +12,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "fight/controls/auxiliary_input.h"
 #include "fight/fighter/damage_texts.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
+#include "fight/model/ui_follow.h"
 #include "fight/support/arena.h"
 #include "foundation/pool/game_pool.h"
 

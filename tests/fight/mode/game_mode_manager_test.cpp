@@ -82,6 +82,7 @@ TEST(RunningFight, TheManagerAnswersWhileItLivesAndNoModeRunsOnceItEnds) {
     EXPECT_TRUE(FightRunLink::InMissionStart());
     EXPECT_EQ(FightRunLink::Bus(), &mode.Notify());
     EXPECT_EQ(FightRunLink::FixedPoints(), (std::vector<engine::Vec3>{{3.0f, 0.0f, -2.0f}}));
+    EXPECT_EQ(FightRunLink::Level(), &arena.Mission().LevelDt());
     mode.SetModeState(ModeState::MissionPause);
     EXPECT_EQ(FightRunLink::State(), ModeState::MissionPause);
     EXPECT_FALSE(FightRunLink::InMissionStart());
@@ -95,6 +96,7 @@ TEST(RunningFight, TheManagerAnswersWhileItLivesAndNoModeRunsOnceItEnds) {
     EXPECT_FALSE(FightRunLink::InGoldRushStep());
     EXPECT_EQ(FightRunLink::TakeStepSpawnPoint(), engine::Vec3{});
     EXPECT_FALSE(FightRunLink::CanvasRect().has_value());
+    EXPECT_EQ(FightRunLink::Level(), nullptr);
 }
 
 }  // namespace

@@ -184,6 +184,13 @@ void SkillComponent_Normal::Clear() {
     SkillComponent_Normal_Third::Clear();
 }
 
+void SkillComponent_Normal::SetRingsFxActive(bool active) {
+    for (SkillMainAround* ring :
+         {Around_Outside(), Around_Inside(), Around_Outside2.get(), Around_Inside2.get()}) {
+        if (ring) ring->ActiveFx(active);
+    }
+}
+
 void SkillComponent_Normal::UseSkill(const std::string& skillId, SkillTargetPtr skillTarget,
                                      int /*skillStep*/) {
     SkillEntityBase* entity = Ready(skillId);

@@ -97,6 +97,8 @@ public:
     void Around_Inside(std::shared_ptr<SkillMainAround> around) { _aroundInside = std::move(around); }
     std::shared_ptr<SkillMainAround> Around_Outside2;
     std::shared_ptr<SkillMainAround> Around_Inside2;
+    /// The outer ring, the inner one, then the second outer and inner, each that exists.
+    void SetRingsFxActive(bool active) override;
 
 private:
     // An entity that the hero's auto-fight AI may cast.
