@@ -1,3 +1,5 @@
+#include "fight/buff/skill_helper.h"
+
 #include <array>
 #include <initializer_list>
 

@@ -11,7 +11,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/player_private_data.h"
-#include "fight/model/ui_follow.h"
 
 namespace engine {
 class Camera;

@@ -1,8 +1,9 @@
 #pragma once
 /// The base of every buff: an effect entry at work on one fighter for a while. Made by the
-/// buff factory (`SkillHelper::CreateBuff`), added to the owner's `BuffManager`, ticked every
-/// frame on game time, and ended once by `Finish` (its end time, a removal, an early end);
-/// a buff whose id is already on the fighter re-stacks that one instead of being added.
+/// buff factory (`SkillHelper::CreateBuff`, reached through `FighterAssembly::MakeBuff`),
+/// added to the owner's `BuffManager`, ticked every frame on game time, and ended once by
+/// `Finish` (its end time, a removal, an early end); a buff whose id is already on the
+/// fighter re-stacks that one instead of being added.
 ///
 /// Buffs keep their entry by pointer (`Info()`), and their attacker by `engine::Held`: a
 /// poison whose caster has died still reads the caster's attack.
@@ -130,24 +131,6 @@ private:
     float _buffValue;
     std::string _fxName;
     int _superpositionMax;
-};
-
-/// The buff factory: the one place where an effect entry aimed at a fighter becomes a buff:
-/// the fighter's immunities, the movement effects that replace each other, and the buff class
-/// of each effect type.
-///
-/// The classes come from one table, `MakerTable` in `skill_helper.cpp`, from effect type to
-/// maker. Each buff family adds its rows there when it is built; until then a type of a family
-/// not built yet (shoves, sprints, heals, control) makes a
-/// `BuffJustTimer`, as a type without a row of its own always does.
-class SkillHelper {
-public:
-    /// The initialised buff of `buffId` for `c`, or null when the entry is refused or makes
-    /// no buff. It does not add the buff.
-    static BuffPtr CreateBuff(CharacterBaseCtrl& c, const std::string& buffId, const SkillEffectPtr& info);
-    /// A new, uninitialised buff of the class that `type` makes; null for a type that makes
-    /// none (`WarlockShove`).
-    static BuffPtr MakeBuff(SkillEffectType type);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "fight/ai/ai_component.h"
 #include "fight/fighter/buff_manager.h"
+#include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/net_sync_base.h"
@@ -303,7 +304,7 @@ void CharacterBaseCtrl::SetFightState(AIFightState state) {
 void CharacterBaseCtrl::RPC_BuffAdd(const std::string& buffId, const SkillEffectPtr& info) {
     if (!InitDown || HasDead || !info) return;
     if (BuffManager::IsDeBuff(info->effectType) && _playerStateNum.IsOn(PlayerState::Invincible)) return;
-    if (BuffPtr buff = SkillHelper::CreateBuff(*this, buffId, info)) _buffManager->AddBuff(buff);
+    if (BuffPtr buff = FighterAssembly::MakeBuff(*this, buffId, info)) _buffManager->AddBuff(buff);
 }
 
 void CharacterBaseCtrl::SkillEffectSelfCheck(const SkillEffectList& effects) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -133,6 +134,11 @@ public:
     virtual void LoadModel(const std::string& modelName);
     /// A table monster's or ghost's runtime components: skills, movement, then AI.
     virtual void InitAI(const std::string& actions, const std::vector<std::string>& skills);
+    // The runtime parts, set by their makers (`FighterAssembly`) before they initialise them.
+    void SetAIComponent(std::shared_ptr<AIComponent> ai) { _aiComponent = std::move(ai); }
+    void SetMoveComponent(std::shared_ptr<MoveComponent> move) { _moveComponent = std::move(move); }
+    void SetSkillComponent(std::shared_ptr<SkillComponentBase> s) { _skillComponent = std::move(s); }
+    void SetWponComponent(std::shared_ptr<EquipComponent> equip) { _wponComponent = std::move(equip); }
     /// Ticks the buffs; run from the controller's own frame step.
     virtual void OnFrame();
 

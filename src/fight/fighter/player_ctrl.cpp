@@ -21,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/roster/room_data_manager.h"
@@ -80,7 +81,7 @@ void PlayerCtrl::Init(PlayerPrivateDataPtr data, const MonsterData* monster) {
     if (IsHero()) {
         GameObject().GetOrAddComponent<engine::AudioListener>();
         engine::World::Current().Get<LocalPlayerSlot>().hero = this;
-        InitEquipment();
+        FighterAssembly::InitEquipment(*this);
         _elementDmgAdd = TalentData::Instance().GetValueFloat(TalentEffectType::ElementDmg) * 0.01f;
     }
 

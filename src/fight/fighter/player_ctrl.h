@@ -73,7 +73,9 @@ public:
 
     // --- The hero's parts -----------------------------------------------------------------
 
+    /// The hero's skill component and AI, made through the fighter's assembly.
     void InitPlayerAI();
+    /// The hero's stick movement and fight controls, made through the fighter's assembly.
     void BindJoyStick();
     /// Recomputes the maximum health from the stat sum (rounding down).
     void RefreshPPData();
@@ -148,8 +150,6 @@ protected:
     void RefreshTarget();
     /// The AI, movement and skill steps, in that order, each when present.
     void StepParts();
-    /// The hero's equipment component.
-    void InitEquipment();
     void ClearAI();
     /// The hit's show: the hero's shake and short invincibility, anyone else's hit animation.
     engine::Routine HurtShow();

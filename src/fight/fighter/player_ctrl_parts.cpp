@@ -1,49 +1,22 @@
-// The fighter's runtime parts: the AI, movement and skill components, made and stepped by
-// the fighter (the hero's stick and equipment are bound by their own files).
+// The fighter's runtime parts: made through the fighter's assembly, stepped and cleared here.
 
 #include "fight/ai/ai_component.h"
-#include "fight/ai/ai_component_player.h"
-#include "fight/ai/ai_move_component.h"
-#include "fight/ai/ai_skill_component.h"
+#include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/skill_tools.h"
-#include "fight/hero/equip_component.h"
+// For `SkillComponentBase`, which `StepParts` steps.
 #include "fight/skill/component/skill_component_normal.h"
 
 namespace game {
 
 void CharacterBaseCtrl::InitAI(const std::string& actions, const std::vector<std::string>& skills) {
-    auto skillComponent = std::make_shared<AISkillComponent>();
-    _skillComponent = skillComponent;
-    skillComponent->Init(*this, skills);
-    auto move = std::make_shared<AIMoveComponent>();
-    _moveComponent = move;
-    move->Init(*this);
-    auto ai = std::make_shared<AIComponent_Player>();
-    _aiComponent = ai;
-    ai->Init(*this, actions);
+    FighterAssembly::InitAI(*this, actions, skills);
 }
 
-void PlayerCtrl::InitPlayerAI() {
-    if (_skillComponent) {
-        _skillComponent->Clear();
-        _skillComponent.reset();
-    }
-    auto skills = std::make_shared<SkillComponent_Normal>();
-    _skillComponent = skills;
-    std::vector<std::string> equipSkills;
-    WponSkillDictionary slots;
-    if (_wponComponent) {
-        equipSkills = _wponComponent->EquipSkill();
-        slots = _wponComponent->WponSkillDic;
-    }
-    skills->Init(*this, equipSkills);
-    skills->InitWponSkill(*this, slots);
-    auto ai = std::make_shared<AIComponent_Player>();
-    _aiComponent = ai;
-    ai->Init(*this, "");
-}
+void PlayerCtrl::InitPlayerAI() { FighterAssembly::InitPlayerAI(*this); }
+
+void PlayerCtrl::BindJoyStick() { FighterAssembly::BindJoyStick(*this); }
 
 void PlayerCtrl::RefreshTarget() {
     _target = SkillTools::GetSkillTarget_MinDis(*this, SkillTargetEnum::Enemy, true, 100.0f, false);

@@ -3,13 +3,18 @@
 #include <mutex>
 
 #include "engine/scene/component_registry.h"
+#include "fight/buff/skill_helper.h"
 #include "fight/camera/game_camera.h"
 #include "fight/controls/auxiliary_input.h"
+#include "fight/controls/bind_joy_stick.h"
 #include "fight/controls/krpd_joy_stick.h"
 #include "fight/controls/player_button_event_reg.h"
+#include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
+#include "fight/hero/fighter_assembly.h"
+#include "fight/hero/player_equipment.h"
 #include "fight/mode/door.h"
 #include "fight/mode/events/adventure_model.h"
 #include "fight/mode/events/lottery_model.h"
@@ -30,6 +35,7 @@
 #include "fight/model/animator_listener.h"
 #include "fight/model/hud_text.h"
 #include "fight/model/model_entity.h"
+#include "fight/model/ui_follow.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/orb/ghost_trail.h"
 #include "fight/skill/triggers/skill_trigger_base.h"
@@ -42,11 +48,26 @@
 
 namespace game {
 
+namespace {
+
+// The makers of the fighters' parts from the layers above the fighters.
+void FillFighterAssembly() {
+    FighterAssembly& slots = FighterAssembly::Slots();
+    slots.makeBuff = &SkillHelper::CreateBuff;
+    slots.initAI = &InitAI;
+    slots.initPlayerAI = &InitPlayerAI;
+    slots.bindJoyStick = &BindJoyStick;
+    slots.initEquipment = &InitEquipment;
+}
+
+}  // namespace
+
 void RegisterFightComponents() {
     RegisterUiFrameworkComponents();
     RegisterFightPanelComponents();
     static std::once_flag once;
     std::call_once(once, [] {
+        FillFighterAssembly();
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
         engine::RegisterComponent<PlayerCtrl>("PlayerCtrl");
         engine::RegisterComponent<ModelEntity>("ModelEntity");

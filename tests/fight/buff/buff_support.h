@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "fight/buff/skill_helper.h"
 #include "fight/fighter/buff_base.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
