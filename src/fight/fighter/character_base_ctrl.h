@@ -135,10 +135,20 @@ public:
     /// A table monster's or ghost's runtime components: skills, movement, then AI.
     virtual void InitAI(const std::string& actions, const std::vector<std::string>& skills);
     // The runtime parts, set by their makers (`FighterAssembly`) before they initialise them.
-    void SetAIComponent(std::shared_ptr<AIComponent> ai) { _aiComponent = std::move(ai); }
+    // Templates, so that a part's interface is taken where the maker knows the part's class.
+    template <class Part>
+    void SetAIComponent(Part ai) {
+        _aiComponent = std::move(ai);
+    }
     void SetMoveComponent(std::shared_ptr<MoveComponent> move) { _moveComponent = std::move(move); }
-    void SetSkillComponent(std::shared_ptr<SkillComponentBase> s) { _skillComponent = std::move(s); }
-    void SetWponComponent(std::shared_ptr<EquipComponent> equip) { _wponComponent = std::move(equip); }
+    template <class Part>
+    void SetSkillComponent(Part skills) {
+        _skillComponent = std::move(skills);
+    }
+    template <class Part>
+    void SetWponComponent(Part equip) {
+        _wponComponent = std::move(equip);
+    }
     /// Ticks the buffs; run from the controller's own frame step.
     virtual void OnFrame();
 
