@@ -1,9 +1,10 @@
 #pragma once
 /// The running fight as the fighters, their AI, the controls and the skills ask about it: the
-/// running mode's state and bus, the current level's patrol points, the current step's spawn
-/// points and the 2D canvas. The fight scene's mode owner connects itself when it starts and
-/// lets go when it ends; while nothing is connected (no fight scene, in tests without one) no
-/// mode runs: the state is `None`, there is no bus, no level and no canvas.
+/// running mode's state and bus, the current level's patrol points and door, the current step's
+/// spawn points and endless growth, the boss bar and the 2D canvas. The fight scene's mode owner
+/// connects itself when it starts and lets go when it ends; while nothing is connected (no fight
+/// scene, in tests without one) no mode runs: the state is `None`, there is no bus, no level, no
+/// boss bar and no canvas.
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,18 @@ public:
     virtual std::optional<engine::Rect> CanvasRect() const = 0;
     /// The current level's row, or null without a level.
     virtual const LevelData* CurrentLevel() const = 0;
+    /// Where the current level's door stands; none without a level or a door.
+    virtual std::optional<engine::Vec3> DoorPosition() const = 0;
+    /// Whether the current step is an endless wave; false without a step.
+    virtual bool InEndlessStep() const = 0;
+    /// The health of a monster summoned in the current endless wave from `base`: the day's base
+    /// health added, grown with the wave's level; `base` itself without an endless wave.
+    virtual int EndlessSummonHp(int base) const = 0;
+    /// The attack of the current endless wave's monsters; 0 without an endless wave.
+    virtual int EndlessStepAttack() const = 0;
+    /// The health left on the boss bar (a boss step's, or an endless wave's boss); none without
+    /// the bar.
+    virtual std::optional<int> BossBarHp() const = 0;
 };
 
 /// The running world's connection to the running fight, and what it answers without one.
@@ -82,6 +95,26 @@ public:
     static const LevelData* Level() {
         const FightRun* fight = Run();
         return fight ? fight->CurrentLevel() : nullptr;
+    }
+    static std::optional<engine::Vec3> DoorPosition() {
+        const FightRun* fight = Run();
+        return fight ? fight->DoorPosition() : std::nullopt;
+    }
+    static bool InEndlessStep() {
+        const FightRun* fight = Run();
+        return fight && fight->InEndlessStep();
+    }
+    static int EndlessSummonHp(int base) {
+        const FightRun* fight = Run();
+        return fight ? fight->EndlessSummonHp(base) : base;
+    }
+    static int EndlessStepAttack() {
+        const FightRun* fight = Run();
+        return fight ? fight->EndlessStepAttack() : 0;
+    }
+    static std::optional<int> BossBarHp() {
+        const FightRun* fight = Run();
+        return fight ? fight->BossBarHp() : std::nullopt;
     }
 
     UpwardLink<FightRun> run;

@@ -15,6 +15,11 @@
 #include "fight/fighter/damage_links.h"
 #include "foundation/core/upward_link.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 struct EndlessConfigData;
@@ -103,7 +108,8 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
-/// The endless run's passive choice, which the endless mode builds and holds itself.
+/// The endless run's passive choice, which the fight interface builds for the endless mode and
+/// the endless mode holds.
 class FightEndlessChoice {
 public:
     virtual ~FightEndlessChoice() = default;
@@ -207,6 +213,11 @@ public:
     virtual FightLotteryNine* LotteryNine() = 0;
     virtual FightTrialStatus* TrialStatus() = 0;
     virtual FightComboWindow* Combo() = 0;
+    /// Builds the endless run's passive choice, hidden, under `parent` (under the interface
+    /// itself when null), just above the level-up choice when that stands under the same
+    /// parent. Returns the choice's object, which implements `FightEndlessChoice`, or null when
+    /// its layout failed.
+    virtual engine::GameObject* BuildEndlessChoice(engine::Transform* parent) = 0;
 };
 
 /// The running world's connection to the fight interface.

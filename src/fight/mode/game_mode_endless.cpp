@@ -16,8 +16,6 @@
 #include "profile/lobby/mgr_new_main.h"
 #include "profile/save/keys_progress.h"
 #include "services/report/event_report_manager.h"
-#include "ui/fight/choice/skill_panel_endless.h"
-#include "ui/fight/ui_fight_base.h"
 
 namespace game {
 
@@ -98,21 +96,16 @@ SubMission_Endless* GameModeEndless::Step() {
 }
 
 void GameModeEndless::CreateSkillPanel() {
-    // Under the mode manager's `UIRoot` (the fight's panels), just above the chapter choice, so
-    // that the confirmations opened from it come over it.
+    // Under the mode manager's `UIRoot` (the fight's panels) when it has one.
+    FightInterface* ui = FightPanels::Ui();
+    if (!ui) return;
     GameModeManager* manager = GameModeManager::Instance();
-    UIFightBase* ui = Ui();
-    engine::Transform* parent = manager && manager->UIRoot ? manager->UIRoot.TryGet()
-                                : ui                       ? &ui->Transform()
-                                                           : nullptr;
-    if (!parent) return;
-    SkillPanel = SkillPanel_Endless::Create(parent);
-    if (!SkillPanel || !ui || !ui->SkillPanel2 || ui->SkillPanel2->Transform().Parent() != parent) return;
-    SkillPanel->Transform().SetSiblingIndex(ui->SkillPanel2->Transform().SiblingIndex() + 1);
+    SkillPanel = ui->BuildEndlessChoice(manager ? manager->UIRoot.TryGet() : nullptr);
 }
 
 void GameModeEndless::OpenSkillChoice(int count) {
-    if (SkillPanel) SkillPanel->OnOpen(count);
+    engine::GameObject* panel = SkillPanel.TryGet();
+    if (auto* choice = panel ? panel->GetComponent<FightEndlessChoice>() : nullptr) choice->OnOpen(count);
 }
 
 void GameModeEndless::OpenEndScreen() {

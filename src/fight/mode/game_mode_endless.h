@@ -17,7 +17,6 @@
 
 namespace game {
 
-class SkillPanel_Endless;
 class SubMission_Endless;
 
 class GameModeEndless : public GameModePlay {
@@ -39,8 +38,8 @@ public:
     /// The endless step of the running level, or null before the court is entered.
     static SubMission_Endless* Step();
 
-    /// The endless passive choice made for this run.
-    engine::Ref<SkillPanel_Endless> SkillPanel;
+    /// The object of the endless passive choice made for this run (a `FightEndlessChoice`).
+    engine::Ref<engine::GameObject> SkillPanel;
     /// Opens the endless passive choice, when it was made, for `count` choices.
     void OpenSkillChoice(int count);
 

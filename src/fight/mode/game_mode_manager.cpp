@@ -6,9 +6,13 @@
 #include "engine/ui/rect_transform.h"
 #include "fight/buff/buff_just_timer.h"
 #include "fight/controls/player_button_event_reg.h"
+#include "fight/mode/door.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/game_mode_endless.h"
 #include "fight/mode/game_mode_solo.h"
 #include "fight/mode/mission_manager.h"
+#include "fight/mode/missions/boss_mission.h"
+#include "fight/mode/missions/endless_mission.h"
 #include "fight/mode/missions/sub_mission.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/triggers/skill_trigger_base.h"
@@ -130,6 +134,10 @@ SubMission* CurrentStep(const engine::Ref<MissionManager>& level) {
     return mission ? mission->CurSubMission() : nullptr;
 }
 
+const SubMission_Endless* EndlessStep(const engine::Ref<MissionManager>& level) {
+    return dynamic_cast<const SubMission_Endless*>(CurrentStep(level));
+}
+
 }  // namespace
 
 bool GameModeManager::InGoldRushStep() const {
@@ -152,6 +160,31 @@ std::optional<engine::Rect> GameModeManager::CanvasRect() const {
 const LevelData* GameModeManager::CurrentLevel() const {
     const MissionManager* mission = CurMission.TryGet();
     return mission ? &mission->LevelDt() : nullptr;
+}
+
+std::optional<engine::Vec3> GameModeManager::DoorPosition() const {
+    const MissionManager* mission = CurMission.TryGet();
+    const Door* door = mission ? mission->Door.TryGet() : nullptr;
+    if (!door) return std::nullopt;
+    return door->Transform().Position();
+}
+
+bool GameModeManager::InEndlessStep() const { return EndlessStep(CurMission) != nullptr; }
+
+int GameModeManager::EndlessSummonHp(int base) const {
+    const SubMission_Endless* wave = EndlessStep(CurMission);
+    return wave ? wave->ScaledHp(base + wave->EcData().BaseHp) : base;
+}
+
+int GameModeManager::EndlessStepAttack() const {
+    const SubMission_Endless* wave = EndlessStep(CurMission);
+    return wave ? wave->ScaledAttack() : 0;
+}
+
+std::optional<int> GameModeManager::BossBarHp() const {
+    const FightBossBar* bar = SubMission_Boss::bossBar();
+    if (!bar) return std::nullopt;
+    return bar->CurHp();
 }
 
 void GameModeManager::OnDestroy() {

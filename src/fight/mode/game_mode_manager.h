@@ -56,6 +56,11 @@ public:
     engine::Vec3 TakeStepSpawnPoint() override;
     std::optional<engine::Rect> CanvasRect() const override;
     const LevelData* CurrentLevel() const override;
+    std::optional<engine::Vec3> DoorPosition() const override;
+    bool InEndlessStep() const override;
+    int EndlessSummonHp(int base) const override;
+    int EndlessStepAttack() const override;
+    std::optional<int> BossBarHp() const override;
 
     engine::Ref<engine::Transform> UIRoot;
     engine::Ref<MissionManager> CurMission;

@@ -25,6 +25,7 @@
 #include "ui/fight/choice/skill_confirm_panel.h"
 #include "ui/fight/choice/skill_panel.h"
 #include "ui/fight/choice/skill_panel2.h"
+#include "ui/fight/choice/skill_panel_endless.h"
 #include "ui/fight/dormant/wnd_combo.h"
 #include "ui/fight/events/wnd_event.h"
 #include "ui/fight/guide/guide_panel.h"
@@ -405,5 +406,15 @@ FightLotteryNine* UIFightBase::LotteryNine() { return LotteryPanelNine.TryGet();
 FightTrialStatus* UIFightBase::TrialStatus() { return EventStaus.TryGet(); }
 
 FightComboWindow* UIFightBase::Combo() { return &WndCombo::Instance(); }
+
+engine::GameObject* UIFightBase::BuildEndlessChoice(engine::Transform* parent) {
+    if (!parent) parent = &Transform();
+    SkillPanel_Endless* choice = SkillPanel_Endless::Create(parent);
+    if (!choice) return nullptr;
+    // Just above the chapter choice, so that the confirmations opened from it come over it.
+    if (SkillPanel2 && SkillPanel2->Transform().Parent() == parent)
+        choice->Transform().SetSiblingIndex(SkillPanel2->Transform().SiblingIndex() + 1);
+    return &choice->GameObject();
+}
 
 }  // namespace game

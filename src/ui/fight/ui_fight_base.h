@@ -146,6 +146,7 @@ public:
     FightLotteryNine* LotteryNine() override;
     FightTrialStatus* TrialStatus() override;
     FightComboWindow* Combo() override;
+    engine::GameObject* BuildEndlessChoice(engine::Transform* parent) override;
 
 protected:
     void Awake() override;

@@ -99,7 +99,12 @@ protected:
     }
 
     // Choices are left out of the runs that test the waves.
-    void WithChoicePanel() { endless->SkillPanel = SkillPanel_Endless::Create(&root->Transform()); }
+    void WithChoicePanel() {
+        endless->SkillPanel = &SkillPanel_Endless::Create(&root->Transform())->GameObject();
+    }
+    engine::Ref<SkillPanel_Endless> Choice() const {
+        return endless->SkillPanel->GetComponent<SkillPanel_Endless>();
+    }
 
     void Start(int stage) {
         Save::CurrentEcId.Set(RowOf(stage));
@@ -125,8 +130,8 @@ TEST_F(EndlessRun, ANewRunFromALaterRowOwesThatManyChoicesAndPaysTheirGoldAtOnce
     EXPECT_EQ(step->DiffcultLevel(), 5);
     EXPECT_EQ(endless->DiffultLevel, 5);
     EXPECT_EQ(step->EcId(), RowOf(5));
-    ASSERT_TRUE(endless->SkillPanel->IsOpen());
-    EXPECT_EQ(endless->SkillPanel->passivePoint(), 5);
+    ASSERT_TRUE(Choice()->IsOpen());
+    EXPECT_EQ(Choice()->passivePoint(), 5);
     EXPECT_EQ(result->TotalGold(), 5 * kLevelGold);
     EXPECT_EQ(step->TotalHp, 0) << "the first wave waits for its warning";
     EXPECT_TRUE(step->NeedWarning());
@@ -151,9 +156,9 @@ TEST_P(EndlessResume, OwesTheChoicesNotYetTakenAndKeepsItsGold) {
     EXPECT_EQ(step->DiffcultLevel(), 7);
     EXPECT_EQ(endless->DiffultLevel, 7);
     EXPECT_EQ(result->TotalGold(), 130) << "a resumed run is paid no levels again";
-    EXPECT_EQ(endless->SkillPanel->IsOpen(), GetParam().owed > 0);
+    EXPECT_EQ(Choice()->IsOpen(), GetParam().owed > 0);
     if (GetParam().owed > 0) {
-        EXPECT_EQ(endless->SkillPanel->passivePoint(), GetParam().owed);
+        EXPECT_EQ(Choice()->passivePoint(), GetParam().owed);
     }
     MgrNewMain::GameProgressData().reset();
 }

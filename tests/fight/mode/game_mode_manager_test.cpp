@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "fight/controls/player_button_event_reg.h"
 #include "fight/fighter/fight_run_link.h"
+#include "fight/mode/door.h"
 #include "fight/mode/game_mode_base.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -86,6 +87,16 @@ TEST(RunningFight, TheManagerAnswersWhileItLivesAndNoModeRunsOnceItEnds) {
     mode.SetModeState(ModeState::MissionPause);
     EXPECT_EQ(FightRunLink::State(), ModeState::MissionPause);
     EXPECT_FALSE(FightRunLink::InMissionStart());
+    engine::Ref<engine::GameObject> door = engine::GameObject::Create("Door");
+    door->Transform().SetPosition({6.0f, 0.0f, 1.0f});
+    arena.Mission().Door = &door->AddComponent<Door>();
+    EXPECT_EQ(FightRunLink::DoorPosition(), (engine::Vec3{6.0f, 0.0f, 1.0f}));
+    EXPECT_FALSE(FightRunLink::BossBarHp().has_value());
+    SubMission_Boss::PrepareBossBar(1, 500, Element::None);
+    EXPECT_EQ(FightRunLink::BossBarHp(), 500);
+    // Outside an endless wave a summon keeps its own health.
+    EXPECT_FALSE(FightRunLink::InEndlessStep());
+    EXPECT_EQ(FightRunLink::EndlessSummonHp(40), 40);
 
     engine::Destroy(arena.ModeManager().GameObject());
     arena.Step(0.05f);
@@ -97,6 +108,11 @@ TEST(RunningFight, TheManagerAnswersWhileItLivesAndNoModeRunsOnceItEnds) {
     EXPECT_EQ(FightRunLink::TakeStepSpawnPoint(), engine::Vec3{});
     EXPECT_FALSE(FightRunLink::CanvasRect().has_value());
     EXPECT_EQ(FightRunLink::Level(), nullptr);
+    EXPECT_FALSE(FightRunLink::DoorPosition().has_value());
+    EXPECT_FALSE(FightRunLink::BossBarHp().has_value());
+    EXPECT_FALSE(FightRunLink::InEndlessStep());
+    EXPECT_EQ(FightRunLink::EndlessSummonHp(40), 40);
+    EXPECT_EQ(FightRunLink::EndlessStepAttack(), 0);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ public:
     game::FightLotteryNine* LotteryNine() override { return nullptr; }
     game::FightTrialStatus* TrialStatus() override { return nullptr; }
     game::FightComboWindow* Combo() override { return nullptr; }
+    engine::GameObject* BuildEndlessChoice(engine::Transform*) override { return nullptr; }
 };
 
 }  // namespace test

@@ -127,6 +127,17 @@ TEST(FightInterface, PanelsThatWaitForTheHeroSeeItOnceItIsThere) {
     EXPECT_TRUE(hero->HeroExists());
 }
 
+TEST(FightInterface, BuildsTheEndlessChoiceHiddenJustAboveTheChapterChoice) {
+    FightUi f;
+    engine::GameObject* choice = f.ui->BuildEndlessChoice(nullptr);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_NE(choice->GetComponent<game::FightEndlessChoice>(), nullptr);
+    EXPECT_FALSE(choice->ActiveSelf());
+    ASSERT_NE(f.ui->SkillPanel2.TryGet(), nullptr);
+    EXPECT_EQ(choice->Transform().Parent(), &f.ui->Transform());
+    EXPECT_EQ(choice->Transform().SiblingIndex(), f.ui->SkillPanel2->Transform().SiblingIndex() + 1);
+}
+
 TEST(FightInterface, RemovingLeavesTheTypeCount) {
     FightUi f;
     const game::PassiveData& row = f.Passive("100014");

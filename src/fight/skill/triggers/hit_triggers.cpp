@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/text.h"
@@ -12,11 +13,9 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/fight_tools.h"
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/door.h"
-#include "fight/mode/game_mode_manager.h"
-#include "fight/mode/mission_manager.h"
 #include "fight/skill/collider/skill_collider.h"
 #include "fight/skill/registry/parse_skill_txt.h"
 #include "fight/skill/sub_skill.h"
@@ -298,10 +297,8 @@ void SkillTrigger_Hit_Wall::ReceiveHit(engine::Collider& collider, engine::Vec3 
         SkillTrigger_Hit::ReceiveHit(collider, hitPoint, kind);
         return;
     }
-    const GameModeManager* modes = GameModeManager::Instance();
-    const MissionManager* mission = modes ? modes->CurMission.TryGet() : nullptr;
-    const Door* door = mission ? mission->Door.TryGet() : nullptr;
-    if (door && std::abs(hitPoint.x - door->Transform().Position().x) < 5.0f) {
+    const std::optional<engine::Vec3> door = FightRunLink::DoorPosition();
+    if (door && std::abs(hitPoint.x - door->x) < 5.0f) {
         _hasHitWall = true;
         GamePool* pool = GamePool::instance();
         engine::Ref<engine::GameObject> fx =

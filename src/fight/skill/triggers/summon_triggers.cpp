@@ -14,15 +14,13 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/character_base_ctrl.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/room_data_manager.h"
 #include "fight/fighter/roster/skill_tools.h"
 #include "fight/messages/fight_msg.h"
-#include "fight/mode/game_mode_endless.h"
-#include "fight/mode/missions/boss_mission.h"
-#include "fight/mode/missions/endless_mission.h"
 #include "fight/model/model_entity.h"
 #include "fight/records/skill_effect.h"
 #include "fight/records/skill_target.h"
@@ -32,7 +30,6 @@
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer.h"
 #include "foundation/timers/timer_system.h"
-#include "ui/fight/hp/hp_bar_ctrl.h"
 
 namespace game::SkillTrigger {
 
@@ -80,12 +77,10 @@ engine::Ref<PlayerCtrl> Create(const MonsterData& row, engine::Vec3 point, engin
 /// attack. Elsewhere it is created with `hp` and `calculateHp`.
 engine::Ref<PlayerCtrl> CreateSummon(const MonsterData& row, engine::Vec3 point, engine::Vec3 euler,
                                      std::optional<int> endlessBase, int hp, bool calculateHp) {
-    const SubMission_Endless* wave = GameModeEndless::Step();
-    if (!wave) return Create(row, point, euler, hp, calculateHp);
+    if (!FightRunLink::InEndlessStep()) return Create(row, point, euler, hp, calculateHp);
     const int base = endlessBase.value_or(RandomTool::Range(row.Hp, row.TopHp));
-    engine::Ref<PlayerCtrl> monster =
-        Create(row, point, euler, wave->ScaledHp(base + wave->EcData().BaseHp), false);
-    if (monster) monster->ppData->Attack = wave->ScaledAttack();
+    engine::Ref<PlayerCtrl> monster = Create(row, point, euler, FightRunLink::EndlessSummonHp(base), false);
+    if (monster) monster->ppData->Attack = FightRunLink::EndlessStepAttack();
     return monster;
 }
 
@@ -640,12 +635,11 @@ engine::Ref<PlayerCtrl> SkillTrigger_Division360UseBossHp::CreateChild(const Mon
                                                                        engine::Vec3 euler) {
     // The share is of the boss bar's combined health (the boss fight's, or the endless wave's
     // boss). Without a bar, or with nothing left on it, a child rises as a plain ring child.
-    const FightBossBar* bar = SubMission_Boss::bossBar();
-    const int hp = bar ? static_cast<int>(std::lround(_hpPercent * static_cast<float>(bar->CurHp()))) : 0;
+    const std::optional<int> left = FightRunLink::BossBarHp();
+    const int hp = left ? static_cast<int>(std::lround(_hpPercent * static_cast<float>(*left))) : 0;
     if (hp <= 0) return SkillTrigger_Division360::CreateChild(row, point, euler);
     engine::Ref<PlayerCtrl> child = Create(row, point, euler, hp, false);
-    if (const SubMission_Endless* wave = GameModeEndless::Step(); wave && child)
-        child->ppData->Attack = wave->ScaledAttack();
+    if (FightRunLink::InEndlessStep() && child) child->ppData->Attack = FightRunLink::EndlessStepAttack();
     return child;
 }
 
