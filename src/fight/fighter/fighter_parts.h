@@ -123,6 +123,9 @@ public:
     operator const Handle&() const { return _handle; }  // NOLINT: reads as the handle
     /// The part through its interface; null without one, or once a tracked part has ended.
     Face* Interface() const { return get() ? _face : nullptr; }
+    /// The interface of an owned part, sharing the part's ownership: it keeps the part alive
+    /// through a call that may drop the fighter's own handle.
+    std::shared_ptr<Face> SharedInterface() const { return std::shared_ptr<Face>(_handle, Interface()); }
 
 private:
     template <class T>
