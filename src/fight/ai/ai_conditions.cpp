@@ -139,12 +139,8 @@ bool ConditionSpeed::CheckCondition(CharacterBaseCtrl& ctrl) {
 }
 
 bool ConditionNotUsingSkill::CheckCondition(CharacterBaseCtrl& ctrl) {
-    SkillComponentBase* skills = ctrl.SkillComponent();
-    if (!skills) return true;
-    for (const SubSkillPtr& sub : skills->RunningList()) {
-        if (sub && !sub->IsPassiveSkill()) return false;
-    }
-    return true;
+    const FighterSkills* skills = ctrl.Skills();
+    return !skills || !skills->RunsActiveSubSkill();
 }
 
 ConditionWaitMoment::ConditionWaitMoment(const std::string& param) : ConditionBase(param) {

@@ -12,16 +12,13 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
-#include "fight/ai/ai_component.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/net_sync_base.h"
-#include "fight/hero/equip_component.h"
 #include "fight/model/animator_listener.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/component/skill_component_base.h"
 #include "foundation/core/layer_manager.h"
 #include "foundation/core/string_helper.h"
 #include "foundation/pool/game_pool.h"
@@ -62,8 +59,7 @@ void CharacterBaseCtrl::OnDestroy() {
     // A cast holds its caster (a shot still reads a dead caster's attack), and the fighter's
     // components hold its casts: let them go, so that the last cast to end frees the fighter.
     // (The hero's mover has no clean-up of its own: its `Clear` is not implemented.)
-    for (IComponent* component : std::initializer_list<IComponent*>{_skillComponent.get(), _aiComponent.get(),
-                                                                    _wponComponent.get()}) {
+    for (IComponent* component : std::initializer_list<IComponent*>{Skills(), Ai(), Equipment()}) {
         if (component) component->Clear();
     }
     _moveComponent.reset();

@@ -36,6 +36,8 @@ public:
     virtual void Dead() = 0;
     /// The sub-skills of the fighter that are running, in start order.
     virtual std::vector<std::shared_ptr<SubSkillBase>>& RunningList() = 0;
+    /// Whether one of the running sub-skills is not a passive one.
+    virtual bool RunsActiveSubSkill() const = 0;
     /// Whether the current attack has already taken the fighter of this id.
     virtual bool HasTakenTarget(const std::string& fighterId) const = 0;
     /// Turns the effects of each of the fighter's orbit rings on or off; only the hero's
@@ -121,6 +123,9 @@ public:
     operator const Handle&() const { return _handle; }  // NOLINT: reads as the handle
     /// The part through its interface; null without one, or once a tracked part has ended.
     Face* Interface() const { return get() ? _face : nullptr; }
+    /// The interface of an owned part, sharing the part's ownership: it keeps the part alive
+    /// through a call that may drop the fighter's own handle.
+    std::shared_ptr<Face> SharedInterface() const { return std::shared_ptr<Face>(_handle, Interface()); }
 
 private:
     template <class T>

@@ -1,5 +1,4 @@
 #include "fight/fighter/player_ctrl.h"
-#include "fight/mode/fight_mode_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,14 +20,12 @@
 #include "engine/scene/world.h"
 #include "fight/fighter/buff_manager.h"
 #include "fight/fighter/fight_hud_link.h"
+#include "fight/fighter/fight_run_link.h"
 #include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/hp_item_base.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/roster/room_data_manager.h"
-#include "fight/mode/game_mode_manager.h"
 #include "fight/model/model_entity.h"
-#include "fight/skill/component/skill_component_base.h"
-#include "fight/skill/sub_skill.h"
 #include "foundation/core/layer_manager.h"
 #include "profile/items/talent_data.h"
 #include "profile/save/pref_kinds.h"
@@ -128,7 +125,7 @@ void PlayerCtrl::Update() { OnFrame(); }
 
 void PlayerCtrl::OnFrame() {
     CharacterBaseCtrl::OnFrame();
-    const ModeState state = CurrentModeState();
+    const ModeState state = FightRunLink::State();
     const bool hero = IsHero();
     if (state == ModeState::MissionStart && hero) {
         RefreshTarget();
@@ -178,7 +175,7 @@ void PlayerCtrl::GroundCheck() {
 }
 
 void PlayerCtrl::LateUpdate() {
-    if (IsHero() && CurrentModeState() == ModeState::MissionStart) KeepInScreen();
+    if (IsHero() && FightRunLink::State() == ModeState::MissionStart) KeepInScreen();
     KeepOutOfWalls();
 }
 
@@ -288,7 +285,7 @@ void PlayerCtrl::Base_RefreshState(bool /*isAttack*/) {
         model->SetAnimatorSpeed(0.0f);
         return;
     }
-    const bool casting = _skillComponent && !_skillComponent->RunningList().empty();
+    const bool casting = Skills() && !Skills()->RunningList().empty();
     if (casting || !_playerStateNum.IsOn(PlayerState::EffectSeftDeceleration)) {
         model->SetAnimatorSpeed(1.0f);
     } else {
@@ -325,7 +322,7 @@ void PlayerCtrl::SetBuffObjActive(bool active) {
 
 void PlayerCtrl::RPC_SetPassiveSkillIdList(const std::string& id) {
     ppData->PassiveSkillList.push_back(id);
-    if (_skillComponent) _skillComponent->AddPassive(id);
+    if (FighterSkills* skills = Skills()) skills->AddPassive(id);
     engine::log::Debug("被动个数 = {}", ppData->PassiveSkillList.size());
 }
 
@@ -334,7 +331,7 @@ void PlayerCtrl::RPC_RemovePassiveSkillById(const std::string& id) {
     // run must not bring back what was taken away.
     std::vector<std::string>& learned = ppData->PassiveSkillList;
     if (auto copy = std::find(learned.begin(), learned.end(), id); copy != learned.end()) learned.erase(copy);
-    if (_skillComponent) _skillComponent->RemovePassive(id);
+    if (FighterSkills* skills = Skills()) skills->RemovePassive(id);
 }
 
 void PlayerCtrl::ResumeOfflineData(const GameProgressData& data, RoomType roomType) {
@@ -349,7 +346,7 @@ void PlayerCtrl::ResumeOfflineData(const GameProgressData& data, RoomType roomTy
         for (std::string_view id : engine::Split(data.PassiveSkill, '|')) {
             if (id.empty()) continue;
             ppData->PassiveSkillList.emplace_back(id);
-            if (_skillComponent) _skillComponent->AddPassive(std::string(id));
+            if (FighterSkills* skills = Skills()) skills->AddPassive(std::string(id));
         }
         for (std::string_view entry : engine::Split(data.LearnSkill, '|')) {
             if (entry.empty()) continue;
@@ -371,19 +368,16 @@ void PlayerCtrl::RemoveAIComponents() {
         _moveComponent->Clear();
         _moveComponent.reset();
     }
-    if (_skillComponent) {
-        _skillComponent->Clear();
+    if (FighterSkills* skills = Skills()) {
+        skills->Clear();
         _skillComponent.reset();
     }
     ClearAI();
 }
 
 bool PlayerCtrl::NoUsingSkill() const {
-    if (!_skillComponent) return true;
-    for (const SubSkillPtr& sub : _skillComponent->RunningList()) {
-        if (sub && !sub->IsPassiveSkill()) return false;
-    }
-    return true;
+    const FighterSkills* skills = Skills();
+    return !skills || !skills->RunsActiveSubSkill();
 }
 
 }  // namespace game

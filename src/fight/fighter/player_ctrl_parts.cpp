@@ -1,12 +1,9 @@
 // The fighter's runtime parts: made through the fighter's assembly, stepped and cleared here.
 
-#include "fight/ai/ai_component.h"
 #include "fight/fighter/fighter_assembly.h"
 #include "fight/fighter/move_component.h"
 #include "fight/fighter/player_ctrl.h"
 #include "fight/fighter/roster/skill_tools.h"
-// For `SkillComponentBase`, which `StepParts` steps.
-#include "fight/skill/component/skill_component_normal.h"
 
 namespace game {
 
@@ -24,14 +21,14 @@ void PlayerCtrl::RefreshTarget() {
 
 void PlayerCtrl::StepParts() {
     // Each step may kill or end this fighter's parts: hold them through the call.
-    if (std::shared_ptr<AIComponent> ai = _aiComponent) ai->OnUpdate();
+    if (std::shared_ptr<FighterAI> ai = _aiComponent.SharedInterface()) ai->OnUpdate();
     if (std::shared_ptr<MoveComponent> move = _moveComponent) move->OnUpdate();
-    if (std::shared_ptr<SkillComponentBase> skills = _skillComponent) skills->OnUpdate();
+    if (std::shared_ptr<FighterSkills> skills = _skillComponent.SharedInterface()) skills->OnUpdate();
 }
 
 void PlayerCtrl::ClearAI() {
-    if (_aiComponent) {
-        _aiComponent->Clear();
+    if (FighterAI* ai = Ai()) {
+        ai->Clear();
         _aiComponent.reset();
     }
 }

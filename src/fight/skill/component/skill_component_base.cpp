@@ -154,6 +154,11 @@ void SkillComponentBase::Dead() {
     }
 }
 
+bool SkillComponentBase::RunsActiveSubSkill() const {
+    return std::ranges::any_of(_runningList,
+                               [](const SubSkillPtr& sub) { return sub && !sub->IsPassiveSkill(); });
+}
+
 void SkillComponentBase::TryUseSkill(const std::string& skillId, CharacterBaseCtrl* target,
                                      engine::Vec3 /*aimPos*/) {
     auto* entity = dynamic_cast<SkillEntity*>(GetSkillItemBySkillId(skillId, true));

@@ -88,6 +88,7 @@ public:
 
     /// The sub-skills of this fighter that are running, in start order.
     std::vector<SubSkillPtr>& RunningList() override { return _runningList; }
+    bool RunsActiveSubSkill() const override;
     /// Fighter ids already taken as targets by the current attack.
     std::map<std::string, std::string> SkillTargetDic;
     bool HasTakenTarget(const std::string& fighterId) const override {
