@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -25,6 +27,14 @@ struct StreamCloser {
 using StreamPtr = std::unique_ptr<SDL_RWops, StreamCloser>;
 
 uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The pixel as premultiplied RGBA8, as the renderer samples it: an RG8 pixel reads 0 in blue
+// and 255 in alpha.
+std::array<uint8_t, 4> Rgba8At(const Image& image, int x, int y) {
+    const uint8_t* px = image.At(x, y);
+    if (image.format == PixelFormat::Rg8) return {px[0], px[1], 0, 255};
+    return {px[0], px[1], px[2], px[3]};
+}
 
 // Straight RGBA32 surface pixels into a premultiplied image.
 bool FromSurface(SDL_Surface* loaded, Image& out, std::string& error) {
@@ -59,7 +69,7 @@ bool IsSvg(const std::string& bytes) {
 }  // namespace
 
 Color Image::ColorAt(int x, int y) const {
-    const uint8_t* px = At(x, y);
+    const std::array<uint8_t, 4> px = Rgba8At(*this, x, y);
     const float a = px[3] / 255.0f;
     if (a <= 0) return Color::Clear();
     return {px[0] / 255.0f / a, px[1] / 255.0f / a, px[2] / 255.0f / a, a};
@@ -67,17 +77,19 @@ Color Image::ColorAt(int x, int y) const {
 
 void Image::Fill(Color straight) {
     const uint32_t packed = PackPremultiplied(straight);
-    for (size_t i = 0; i + 3 < pixels.size(); i += 4) std::memcpy(&pixels[i], &packed, 4);
+    const auto step = size_t(PixelBytes());
+    for (size_t i = 0; i + step <= pixels.size(); i += step) std::memcpy(&pixels[i], &packed, step);
 }
 
 void Image::Blit(const Image& source, int x, int y) {
+    assert(source.format == format);
     for (int row = 0; row < source.height; ++row) {
         const int ty = y + row;
         if (ty < 0 || ty >= height) continue;
         const int from = std::max(0, -x);
         const int to = std::min(source.width, width - x);
         if (to <= from) continue;
-        std::memcpy(At(x + from, ty), source.At(from, row), size_t(to - from) * 4);
+        std::memcpy(At(x + from, ty), source.At(from, row), size_t(to - from) * size_t(PixelBytes()));
     }
 }
 
@@ -140,7 +152,7 @@ bool SavePng(const Image& image, const std::filesystem::path& file, std::string&
     for (int y = 0; y < image.height; ++y) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch;
         for (int x = 0; x < image.width; ++x) {
-            const uint8_t* px = image.At(x, y);
+            const std::array<uint8_t, 4> px = Rgba8At(image, x, y);
             uint8_t* o = row + x * 4;
             const unsigned a = px[3];
             for (int c = 0; c < 3; ++c) o[c] = a ? uint8_t(std::min(255u, (px[c] * 255u + a / 2) / a)) : 0;

@@ -3,7 +3,9 @@
 ///
 /// Pixels are RGBA8 with *premultiplied* alpha, rows from the top. Everything the renderer
 /// draws blends as premultiplied, so one blend state serves images, text and effects, and a
-/// colour with alpha 0 adds light.
+/// colour with alpha 0 adds light. Pixels that only ever hold two values (the glyph pages'
+/// coverages) may be RG8 instead, two bytes a pixel; sampled, such a texture reads 0 in blue
+/// and 1 in alpha.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,23 +15,34 @@
 
 namespace engine {
 
+enum class PixelFormat : uint8_t { Rgba8, Rg8 };
+
+constexpr int BytesPerPixel(PixelFormat format) { return format == PixelFormat::Rg8 ? 2 : 4; }
+
 struct Image {
     int width = 0;
     int height = 0;
-    /// width * height * 4 bytes, premultiplied RGBA, top row first.
+    PixelFormat format = PixelFormat::Rgba8;
+    /// width * height * `BytesPerPixel(format)` bytes, top row first.
     std::vector<uint8_t> pixels;
 
     Image() = default;
-    Image(int width_, int height_)
-        : width(width_), height(height_), pixels(size_t(width_) * height_ * 4, 0) {}
+    Image(int width_, int height_, PixelFormat format_ = PixelFormat::Rgba8)
+        : width(width_),
+          height(height_),
+          format(format_),
+          pixels(size_t(width_) * height_ * size_t(BytesPerPixel(format_)), 0) {}
 
     bool Empty() const { return width <= 0 || height <= 0; }
-    uint8_t* At(int x, int y) { return &pixels[(size_t(y) * width + x) * 4]; }
-    const uint8_t* At(int x, int y) const { return &pixels[(size_t(y) * width + x) * 4]; }
-    /// The pixel as a colour with straight alpha.
+    int PixelBytes() const { return BytesPerPixel(format); }
+    uint8_t* At(int x, int y) { return &pixels[(size_t(y) * width + x) * size_t(PixelBytes())]; }
+    const uint8_t* At(int x, int y) const { return &pixels[(size_t(y) * width + x) * size_t(PixelBytes())]; }
+    /// The pixel as a colour with straight alpha (an RG8 pixel: blue 0, alpha 1).
     Color ColorAt(int x, int y) const;
+    /// Every pixel `straight`, premultiplied; an RG8 image takes its red and green.
     void Fill(Color straight);
-    /// Copies `source` with its top-left corner at (x, y), clipped to this image.
+    /// Copies `source`, of the same format, with its top-left corner at (x, y), clipped to
+    /// this image.
     void Blit(const Image& source, int x, int y);
 };
 

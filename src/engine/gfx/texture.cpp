@@ -20,7 +20,11 @@ std::unordered_map<uint64_t, const Texture*>& Kept() {
 }  // namespace
 
 Texture::Texture(Image image)
-    : id_(IdsOf<Texture>().Next()), width_(image.width), height_(image.height), image_(std::move(image)) {}
+    : id_(IdsOf<Texture>().Next()),
+      width_(image.width),
+      height_(image.height),
+      format_(image.format),
+      image_(std::move(image)) {}
 
 Texture Texture::RenderTarget(int width, int height) {
     Texture texture;
@@ -44,6 +48,7 @@ Texture::Texture(Texture&& other) noexcept
       id_(std::exchange(other.id_, 0)),
       width_(other.width_),
       height_(other.height_),
+      format_(other.format_),
       renderTarget_(other.renderTarget_),
       image_(std::move(other.image_)),
       keeper_(std::exchange(other.keeper_, nullptr)),
@@ -64,6 +69,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     id_ = std::exchange(other.id_, 0);
     width_ = other.width_;
     height_ = other.height_;
+    format_ = other.format_;
     renderTarget_ = other.renderTarget_;
     image_ = std::move(other.image_);
     keeper_ = std::exchange(other.keeper_, nullptr);
@@ -82,6 +88,7 @@ void Texture::SetPixels(Image image) {
     Unregister();
     width_ = image.width;
     height_ = image.height;
+    format_ = image.format;
     image_ = std::move(image);
     ++version_;
 }
@@ -96,7 +103,7 @@ void Texture::CopyPixels(const Image& source, int x, int y) {
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + source.width, width_), bottom = std::min(y + source.height, height_);
     if (right <= left || bottom <= top) return;
-    Region region{left, top, Image(right - left, bottom - top)};
+    Region region{left, top, Image(right - left, bottom - top, format_)};
     region.pixels.Blit(source, x - left, y - top);
     regions_.push_back(std::move(region));
 }

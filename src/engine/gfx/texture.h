@@ -11,6 +11,9 @@
 /// which the keeper uploads alone. Whoever still asks for `Pixels()` gets them read back from
 /// the keeper, and a keeper that ends (its context goes) reads back all it holds first, so a
 /// texture never loses them.
+///
+/// A texture has the pixel format of its image (`Format()`), RGBA8 unless made from an RG8
+/// image; the GPU copy, the regions and what is read back are all of that format.
 #include <cstdint>
 #include <vector>
 
@@ -42,7 +45,7 @@ public:
         Image pixels;
     };
 
-    /// An image texture.
+    /// An image texture, of the image's format.
     explicit Texture(Image image);
     /// A render target of this size (camera targets, model previews, cached scenery).
     static Texture RenderTarget(int width, int height);
@@ -57,14 +60,16 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsRenderTarget() const { return renderTarget_; }
+    /// The format of the pixels, held or kept; a render target's is RGBA8.
+    PixelFormat Format() const { return format_; }
 
     /// The pixels of an image texture; empty for a render target. Read back from the keeper
     /// when it holds them, which brings them onto the CPU again until the next upload.
     const Image& Pixels() const;
-    /// Replaces the pixels (of the same or another size) and moves the version on.
+    /// Replaces the pixels (of the same or another size or format) and moves the version on.
     void SetPixels(Image image);
-    /// Copies `source` into an image texture with its top-left corner at (x, y), clipped to
-    /// the texture, and moves the version on.
+    /// Copies `source`, of the texture's format, into an image texture with its top-left
+    /// corner at (x, y), clipped to the texture, and moves the version on.
     void CopyPixels(const Image& source, int x, int y);
     /// Changes a render target's size.
     void Resize(int width, int height);
@@ -100,6 +105,7 @@ private:
     uint64_t id_ = 0;
     int width_ = 0;
     int height_ = 0;
+    PixelFormat format_ = PixelFormat::Rgba8;
     bool renderTarget_ = false;
     // Where the pixels live is not part of the texture's value: a const texture may drop and
     // restore them.

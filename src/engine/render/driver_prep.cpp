@@ -38,10 +38,11 @@ void GlRenderer::PrepareDriver(const std::function<bool()>& enough) {
     GLint destination = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
     glDisable(GL_DITHER);
-    // Stand-ins sampled as the interface's pictures are: eight bits a channel, linear, clamped.
+    // Stand-ins sampled as the interface's pictures are: eight bits a channel, linear, clamped;
+    // the glyph page's of its own two channels.
     Texture page(Image(kStandInPixels, kStandInPixels));
     Texture unevenPage(Image(kUnevenPixels, kUnevenPixels));
-    Texture glyphs(Image(kStandInPixels, kStandInPixels));
+    Texture glyphs(Image(kStandInPixels, kStandInPixels, PixelFormat::Rg8));
     const Mesh point = PointMesh();
 
     MaterialParams opaque;

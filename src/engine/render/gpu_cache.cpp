@@ -9,6 +9,18 @@
 namespace engine {
 namespace {
 
+struct GlFormat {
+    GLint internal;
+    GLenum pixels;
+};
+
+GlFormat GlFormatOf(PixelFormat format) {
+    return format == PixelFormat::Rg8 ? GlFormat{GL_RG8, GL_RG} : GlFormat{GL_RGBA8, GL_RGBA};
+}
+
+// Rows of either format start at a multiple of its pixel's bytes.
+void SetUnpackRows(PixelFormat format) { glPixelStorei(GL_UNPACK_ALIGNMENT, BytesPerPixel(format)); }
+
 void ApplySampling(const GpuTexture& texture) {
     const GLint filter = texture.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -55,12 +67,12 @@ void Upload(unsigned& array, unsigned& vertexBuffer, unsigned& indexBuffer,
     glBindVertexArray(0);
 }
 
-// Into the bound texture.
-void UploadRegions(const std::vector<Texture::Region>& regions) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+// Into the bound texture, of the regions' format.
+void UploadRegions(PixelFormat format, const std::vector<Texture::Region>& regions) {
+    SetUnpackRows(format);
     for (const Texture::Region& region : regions)
         glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.pixels.width, region.pixels.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, region.pixels.pixels.data());
+                        GlFormatOf(format).pixels, GL_UNSIGNED_BYTE, region.pixels.pixels.data());
 }
 
 void Free(GpuMesh& mesh) {
@@ -101,22 +113,25 @@ const GpuTexture& GpuCache::Use(const Texture* texture) {
     if (!gpu.name) glGenTextures(1, &gpu.name);
     glBindTexture(GL_TEXTURE_2D, gpu.name);
     if (gpu.version != texture->Version()) {
-        const bool resized = gpu.width != texture->Width() || gpu.height != texture->Height();
+        const bool resized = gpu.width != texture->Width() || gpu.height != texture->Height() ||
+                             gpu.format != texture->Format();
         gpu.version = texture->Version();
         if (texture->Keeper() == this && !resized) {
-            UploadRegions(texture->TakeRegions());
+            UploadRegions(gpu.format, texture->TakeRegions());
             ++uploads_;
         } else {
             gpu.width = texture->Width();
             gpu.height = texture->Height();
+            gpu.format = texture->Format();
             const Image& pixels = texture->Pixels();
             const bool hasPixels =
                 !texture->IsRenderTarget() && pixels.width == gpu.width && pixels.height == gpu.height;
             // A render target keeps what was drawn into it unless its size changed.
             if (hasPixels || resized || !texture->IsRenderTarget()) {
-                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu.width, gpu.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             hasPixels ? pixels.pixels.data() : nullptr);
+                const GlFormat format = GlFormatOf(gpu.format);
+                SetUnpackRows(gpu.format);
+                glTexImage2D(GL_TEXTURE_2D, 0, format.internal, gpu.width, gpu.height, 0, format.pixels,
+                             GL_UNSIGNED_BYTE, hasPixels ? pixels.pixels.data() : nullptr);
                 ++uploads_;
             }
             if (hasPixels && !texture->keepPixels) texture->DropPixels(*this);
@@ -145,7 +160,7 @@ const GpuMesh& GpuCache::Use(const Mesh& mesh) {
 }
 
 Image GpuCache::ReadBack(const Texture& texture) {
-    Image image(texture.Width(), texture.Height());
+    Image image(texture.Width(), texture.Height(), texture.Format());
     const auto it = textures_.find(texture.Id());
     if (it == textures_.end() || image.Empty()) return image;
     // Through a framebuffer of its own: OpenGL ES reads pixels only from one.
@@ -157,8 +172,19 @@ Image GpuCache::ReadBack(const Texture& texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, it->second.name, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    // Texture rows go up from the first uploaded, which is the image's top row.
-    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // Texture rows go up from the first uploaded, which is the image's top row. RGBA8 is the
+    // one format that OpenGL ES reads from every eight-bit colour buffer; an RG8 copy keeps
+    // red and green of it.
+    if (image.format == PixelFormat::Rgba8) {
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    } else {
+        Image rgba(image.width, image.height);
+        glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+        for (size_t i = 0, o = 0; o < image.pixels.size(); i += 4, o += 2) {
+            image.pixels[o] = rgba.pixels[i];
+            image.pixels[o + 1] = rgba.pixels[i + 1];
+        }
+    }
     glDeleteFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawn));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(read));

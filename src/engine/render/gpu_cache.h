@@ -6,6 +6,9 @@
 /// its CPU pixels dropped; what is copied into it later is uploaded by region. The cache is
 /// then its keeper: it reads its pixels back when asked, and for all it holds as it ends, so it
 /// must end while its context is current.
+///
+/// A copy has its texture's pixel format (RGBA8, or RG8 for the glyph pages): one upload path
+/// and one read-back serve both.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +23,7 @@ struct GpuTexture {
     unsigned name = 0;
     int width = 0;
     int height = 0;
+    PixelFormat format = PixelFormat::Rgba8;
     uint64_t version = 0;
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
@@ -26,6 +28,33 @@ TEST(Image, SvgIsDrawnAtScaleAndPremultiplied) {
     EXPECT_NEAR(inside[3], 128, 2);
     EXPECT_EQ(image.At(14, 2)[3], 0) << "right half is empty";
     EXPECT_NEAR(image.ColorAt(2, 2).r, 1.0f, 0.02f) << "straight colour reads back";
+}
+
+// Two bytes a pixel: filled, copied into and read as the renderer samples it (blue 0, alpha 1),
+// and written as a picture so.
+TEST(Image, ATwoChannelImageIsTwoBytesAPixelAndReadsAsOpaque) {
+    Image image(3, 2, PixelFormat::Rg8);
+    ASSERT_EQ(image.pixels.size(), 3u * 2 * 2);
+    image.Fill(Color{1, 0.5f, 0.25f, 1});
+    Image block(1, 1, PixelFormat::Rg8);
+    block.pixels = {10, 200};
+    image.Blit(block, 2, 1);
+    EXPECT_EQ(image.pixels,
+              (std::vector<uint8_t>{255, 128, 255, 128, 255, 128, 255, 128, 255, 128, 10, 200}));
+    const Color last = image.ColorAt(2, 1);
+    EXPECT_NEAR(last.r, 10 / 255.0f, 1e-4f);
+    EXPECT_NEAR(last.g, 200 / 255.0f, 1e-4f);
+    EXPECT_EQ(last.b, 0);
+    EXPECT_EQ(last.a, 1);
+
+    const auto file = std::filesystem::temp_directory_path() / "two_channels.png";
+    std::string error;
+    ASSERT_TRUE(SavePng(image, file, error)) << error;
+    Image read;
+    ASSERT_TRUE(LoadImageFile(file, 1, read, error)) << error;
+    std::filesystem::remove(file);
+    EXPECT_EQ(read.format, PixelFormat::Rgba8);
+    EXPECT_TRUE(std::equal(read.At(2, 1), read.At(2, 1) + 4, std::vector<uint8_t>{10, 200, 0, 255}.begin()));
 }
 
 TEST(Image, UnknownBytesAreAnErrorNotAPicture) {

@@ -105,6 +105,64 @@ TEST_F(Interface, APageKeptOnlyByTheRendererStillDrawsAndGivesItsPixelsBack) {
     EXPECT_GT(Under(DrawTenth(), 300, 100).g, 0.95f) << "drawn by the first renderer again";
 }
 
+// A glyph page of two channels draws as its four-channel twin (red and green the same, blue 0,
+// alpha full) to the pixel, filtered and magnified; held by the renderer alone, a region of odd
+// width (rows of 10 and 6 bytes, not whole words) uploads and reads back as its two channels.
+TEST_F(Interface, ATwoChannelPageDrawsAsItsFourChannelTwinAndReadsBackItsTwoChannels) {
+    const int width = 5, height = 3;
+    Image rg(width, height, PixelFormat::Rg8), rgba(width, height);
+    auto set = [](Image& image, int x, int y, uint8_t fill, uint8_t outline) {
+        uint8_t* p = image.At(x, y);
+        p[0] = fill;
+        p[1] = outline;
+        if (image.format == PixelFormat::Rgba8) p[3] = 255;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto fill = uint8_t((x * 61 + y * 97) % 256),
+                       outline = uint8_t((x * 37 + y * 151 + 40) % 256);
+            set(rg, x, y, fill, outline);
+            set(rgba, x, y, fill, outline);
+        }
+    Texture page(rg), twin(rgba);
+    ASSERT_EQ(page.Format(), PixelFormat::Rg8);
+    page.keepPixels = false;
+    auto drawBoth = [&] {
+        canvas.list.Clear();
+        canvas.list.SetState(&page, UiShading::Text, false, kWholeScreen);
+        canvas.list.AddRect({0, 0, 500, 300}, {0, 0, 1, 1}, kOpaqueRed, kOpaqueWhite);
+        canvas.list.SetState(&twin, UiShading::Text, false, kWholeScreen);
+        canvas.list.AddRect({540, 0, 500, 300}, {0, 0, 1, 1}, kOpaqueRed, kOpaqueWhite);
+        return DrawTenth();
+    };
+    auto expectTwins = [&](const Image& image, const char* when) {
+        int differing = 0, lit = 0;
+        for (int y = image.height - 30; y < image.height; ++y)
+            for (int x = 0; x < 50; ++x) {
+                differing += !std::equal(image.At(x, y), image.At(x, y) + 4, image.At(x + 54, y));
+                lit += image.At(x, y)[0] > 0 && image.At(x, y)[1] > 0;
+            }
+        EXPECT_EQ(differing, 0) << when;
+        EXPECT_GT(lit, 500) << when << ": the fill and the outline both show";
+    };
+    expectTwins(drawBoth(), "uploaded whole");
+    ASSERT_NE(page.Keeper(), nullptr) << "dropped once uploaded";
+
+    Image stroke(3, 1, PixelFormat::Rg8), strokeTwin(3, 1);
+    for (int x = 0; x < 3; ++x) {
+        set(stroke, x, 0, uint8_t(250 - 80 * x), uint8_t(20 + 90 * x));
+        set(strokeTwin, x, 0, uint8_t(250 - 80 * x), uint8_t(20 + 90 * x));
+    }
+    page.CopyPixels(stroke, 1, 1);
+    twin.CopyPixels(strokeTwin, 1, 1);
+    expectTwins(drawBoth(), "a region uploaded alone");
+
+    rg.Blit(stroke, 1, 1);
+    const Image& back = page.Pixels();
+    EXPECT_EQ(back.format, PixelFormat::Rg8);
+    EXPECT_EQ(back.pixels, rg.pixels) << "read back as two bytes a pixel";
+}
+
 // The first frame that shows a sprite of a page that nothing drew from before (a monster's first
 // health bar) uploads nothing when a warm-up went before it: the warm-up uploads every page.
 TEST_F(Interface, AWarmUpUploadsEveryPageOfTheSpriteAtlas) {

@@ -33,11 +33,13 @@ Rgba Sample(const Image& image, float u, float v) {
             const int px = std::clamp(x0 + dx, 0, image.width - 1),
                       py = std::clamp(y0 + dy, 0, image.height - 1);
             const float w = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
+            // An RG8 page (the glyphs') samples as 0 in blue and 1 in alpha.
             const uint8_t* p = image.At(px, py);
+            const bool rgba = image.format == engine::PixelFormat::Rgba8;
             out.r += w * float(p[0]) / 255;
             out.g += w * float(p[1]) / 255;
-            out.b += w * float(p[2]) / 255;
-            out.a += w * float(p[3]) / 255;
+            out.b += w * float(rgba ? p[2] : 0) / 255;
+            out.a += w * float(rgba ? p[3] : 255) / 255;
         }
     return out;
 }

@@ -105,11 +105,11 @@ struct GlyphAtlas::Impl {
 
     Page& NewPage() {
         auto page = std::make_unique<Page>();
-        Image pixels(pageSize, pageSize);
+        Image pixels(pageSize, pageSize, PixelFormat::Rg8);
         for (int y = 0; y < kSolidBlockSize; ++y)
             for (int x = 0; x < kSolidBlockSize; ++x) {
                 uint8_t* p = pixels.At(x, y);
-                p[0] = p[1] = p[3] = 255;
+                p[0] = p[1] = 255;
             }
         page->texture = std::make_unique<Texture>(std::move(pixels));
         // Only the renderer reads the pages once they are drawn.
@@ -262,7 +262,7 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
     if (!placed) return image;
     Page& page = *placed;
     // The packer gives each glyph its own block, so the block starts clear as the page is there.
-    Texture::Region block{x, y, Image(width, height)};
+    Texture::Region block{x, y, Image(width, height, PixelFormat::Rg8)};
     auto blit = [&](const Coverage& coverage, int channel) {
         const int offsetX = kGlyphPadding + coverage.left - left;
         const int offsetY = kGlyphPadding + top - coverage.top;
@@ -271,7 +271,6 @@ const GlyphImage& GlyphAtlas::Glyph(int face, uint32_t glyph, int bucket, float 
                 uint8_t* p = block.pixels.At(offsetX + column, offsetY + row);
                 const uint8_t value = coverage.pixels[size_t(row) * coverage.width + column];
                 p[channel] = std::max(p[channel], value);
-                p[3] = std::max(p[3], value);
             }
     };
     blit(fill, 0);

@@ -5,9 +5,9 @@
 /// the many sizes that shrinking to fit tries, costs no drawing. Glyphs are drawn at a few
 /// pixel sizes only (`SizeBucket`) and scaled to the size wanted, so that pages stay few.
 ///
-/// A page is a CPU texture: red holds the fill's coverage, green the outline's (the fill
-/// widened by the outline width, so it lies under the fill as well), alpha the larger of the
-/// two. Glyphs are packed in rows. The top-left corner of every page holds a small solid
+/// A page is an RG8 texture, two bytes a pixel: red holds the fill's coverage, green the
+/// outline's (the fill widened by the outline width, so it lies under the fill as well).
+/// Glyphs are packed in rows. The top-left corner of every page holds a small solid
 /// block, for lines drawn with the text (strike-through).
 #include <cstdint>
 #include <filesystem>

@@ -195,6 +195,33 @@ TEST_F(TextEngineTest, GlyphsAreDrawnOnceAndPagesReused) {
     EXPECT_EQ(big.glyphs.size(), 200u * 2);
 }
 
+// A glyph page is two bytes a pixel: red the fill's coverage, green the outline's, which lies
+// under the fill as well and rings it.
+TEST_F(TextEngineTest, AGlyphPageHoldsTheFillInRedAndTheOutlineInGreen) {
+    TextStyle style;
+    style.size = 50;
+    style.outlineWidth = 4;
+    const TextLayout layout = text.Layout("O", style, {400, 100});
+    ASSERT_EQ(layout.glyphs.size(), 2u) << "the outline and the fill";
+    const Image& page = layout.glyphs[1].page->Pixels();
+    ASSERT_EQ(page.format, PixelFormat::Rg8);
+    ASSERT_EQ(page.pixels.size(), size_t(page.width) * page.height * 2);
+    const Vec4 uv = layout.glyphs[1].uv;
+    int filled = 0, ring = 0, fillOverBare = 0;
+    for (int y = int(uv.y * page.height); y < int(uv.w * page.height); ++y)
+        for (int x = int(uv.x * page.width); x < int(uv.z * page.width); ++x) {
+            const uint8_t* p = page.At(x, y);
+            filled += p[0] == 255;
+            ring += p[0] == 0 && p[1] == 255;
+            fillOverBare += p[0] > p[1];
+        }
+    EXPECT_GT(filled, 50);
+    EXPECT_GT(ring, 50);
+    EXPECT_EQ(fillOverBare, 0) << "the outline lies under the whole fill";
+    EXPECT_EQ(page.At(1, 1)[0], 255) << "the solid block";
+    EXPECT_EQ(page.At(1, 1)[1], 255);
+}
+
 TEST_F(TextEngineTest, OutlineAndShadowGoUnderEveryFill) {
     TextStyle style;
     style.size = 50;
