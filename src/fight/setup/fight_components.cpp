@@ -18,6 +18,7 @@
 #include "fight/mode/door.h"
 #include "fight/mode/events/adventure_model.h"
 #include "fight/mode/events/lottery_model.h"
+#include "fight/mode/fighter_spawn.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
 #include "fight/mode/missions/adventure_mission.h"
@@ -60,6 +61,14 @@ void FillFighterAssembly() {
     slots.initEquipment = &InitEquipment;
 }
 
+// The registry's spawns that need the battle flow and the AI.
+void FillFighterSpawn() {
+    RoomDataManager::Spawner& slots = RoomDataManager::SpawnSlots();
+    slots.createPathfinderCtrl = &CreatePathfinderCtrl;
+    slots.createMonster = &CreateMonster;
+    slots.createGhost = &CreateGhost;
+}
+
 }  // namespace
 
 void RegisterFightComponents() {
@@ -68,6 +77,7 @@ void RegisterFightComponents() {
     static std::once_flag once;
     std::call_once(once, [] {
         FillFighterAssembly();
+        FillFighterSpawn();
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
         engine::RegisterComponent<PlayerCtrl>("PlayerCtrl");
         engine::RegisterComponent<ModelEntity>("ModelEntity");

@@ -4,7 +4,11 @@
 /// Every fighter registers here when it initialises and is looked up by its id by skills,
 /// buffs, AI, steps and the mode. Steps, summoning and division triggers spawn monsters
 /// through `CreateMonster`, which applies the level's difficulty to health and attack; the
-/// ghost trigger makes ghosts through `CreateGhost`.
+/// ghost trigger makes ghosts through `CreateGhost`. Those spawns, and the path-finding
+/// controller, need the battle flow and the AI above the roster: they go through the slots of
+/// `SpawnSlots`, which the fight's setup fills once per process (`RegisterFightComponents`,
+/// with the makers of `fight/mode/fighter_spawn.h`). A call of an empty slot logs an error and
+/// spawns nothing.
 ///
 /// Lists are walked in registration order. The per-side lists only grow: a fighter stays in
 /// its side's list after it leaves the registry. A spawn may return a controller that is
@@ -95,6 +99,23 @@ public:
 
     // --- Spawning -----------------------------------------------------------------------
 
+    /// The makers of the spawns that live above the roster.
+    struct Spawner {
+        using PathfinderSlot = engine::Ref<PlayerCtrl> (*)(const std::string& name);
+        using MonsterSlot = engine::Ref<PlayerCtrl> (*)(RoomDataManager& room, const MonsterData& data,
+                                                        engine::Vec3 spawnPoint, engine::Vec3 eulerAngles,
+                                                        int hp, bool calculateHp, MonsterGroupType groupType);
+        using GhostSlot = engine::Ref<PlayerCtrl> (*)(RoomDataManager& room, int sideId,
+                                                      const MonsterData& data, engine::Vec3 spawnPoint,
+                                                      engine::Vec3 eulerAngles);
+
+        PathfinderSlot createPathfinderCtrl = nullptr;
+        MonsterSlot createMonster = nullptr;
+        GhostSlot createGhost = nullptr;
+    };
+    /// The process's slots.
+    static Spawner& SpawnSlots();
+
     engine::Ref<PlayerCtrl> CreateCtrl(const std::string& name);
     engine::Ref<PlayerCtrl> CreatePathfinderCtrl(const std::string& name);
     /// Whether one of the '|'-separated AI ids names a path-finding follow action (18, 19).
@@ -105,6 +126,9 @@ public:
                                           MonsterGroupType groupType);
     engine::Ref<PlayerCtrl> CreateGhost(int sideId, const MonsterData& data, engine::Vec3 spawnPoint,
                                         engine::Vec3 eulerAngles);
+    /// Ends a spawn that failed: logs `what`, then removes the half-built fighter (its
+    /// registration, its model, then its object), so that the spawn's result reads null.
+    void FailSpawn(const engine::Ref<PlayerCtrl>& ctrl, const char* what);
 
     /// Start-up has finished.
     bool InitDown = false;
@@ -115,9 +139,6 @@ protected:
     void Start() override;
 
 private:
-    /// Logs the failure and removes the half-built fighter: its registration, its model, then
-    /// its object, so that the result reads null.
-    void FailSpawn(const engine::Ref<PlayerCtrl>& ctrl, const char* what);
     /// Adds `record` to `_list` and to `_listByOwner` unless it is listed already.
     void List(const PlayerPrivateDataPtr& record);
     /// Takes `record` out of both.
