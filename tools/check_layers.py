@@ -3,9 +3,9 @@
 above, and only the engine includes the outside libraries that it wraps.
 
 The fight's folders are ranked among themselves as well, bottom first: a folder includes
-those ranked below it. The upward includes inside the fight that are still to be cut are
-listed in tools/layers_pending.txt; an upward include that the list does not hold fails, and
-so does a listed one that is gone, so that the list only shrinks.
+those ranked below it, and an upward include inside the fight fails. While such includes are
+being cut, tools/layers_pending.txt may list them (there is no list while none is left): a
+listed one passes, and a listed one that is gone fails, so that the list only shrinks.
 
     check_layers.py [--src DIR] [--pending FILE]
     check_layers.py --write-pending [--allow-new]

@@ -5,17 +5,21 @@
 /// (`FightPanels::ui`) while it lives and answers for the panels that it holds at the time of
 /// each ask, so that a panel built late (at its first reward) or put in place afterwards is the
 /// one reached. While nothing is connected (tests without an interface, before the fight's
-/// start) every panel reads as none and the flow goes on without it.
+/// start) every panel reads as none and the flow goes on without it. A field of the flow that
+/// refers to the interface's component is visited through `FightInterfaceField`.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/scene/world.h"
 #include "fight/fighter/damage_links.h"
 #include "foundation/core/upward_link.h"
 
 namespace engine {
+class FieldVisitor;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -26,6 +30,7 @@ struct EndlessConfigData;
 struct EquipData;
 struct PassiveData;
 class RoleInfo;
+class UIFightBase;
 class WndComboMono;
 enum class Element : int;
 enum class RewardType : int32_t;
@@ -233,6 +238,24 @@ public:
     }
 
     UpwardLink<FightInterface> ui;
+};
+
+/// The visit of a field that refers to the fight interface's component (the mode manager's
+/// "UIFightBase"): reading it from a scene, writing it and re-pointing it in a clone need the
+/// component's type, which lives above the flow. The fight's setup fills the slot once per
+/// process (`RegisterFightComponents`); while it is empty, a visit logs an error and leaves
+/// the field as it is.
+class FightInterfaceField {
+public:
+    using VisitSlot = void (*)(engine::FieldVisitor& visitor, std::string_view name,
+                               engine::Ref<UIFightBase>& field);
+
+    /// The process's slot.
+    static FightInterfaceField& Slots();
+    /// Visits `field` under `name` through the slot.
+    static void Visit(engine::FieldVisitor& visitor, std::string_view name, engine::Ref<UIFightBase>& field);
+
+    VisitSlot visit = nullptr;
 };
 
 }  // namespace game

@@ -21,7 +21,6 @@
 #include "foundation/pool/game_pool.h"
 #include "foundation/timers/timer_system.h"
 #include "profile/save/keys_progress.h"
-#include "ui/fight/ui_fight_base.h"
 #include "ui/framework/text_components.h"
 
 namespace game {
@@ -42,8 +41,9 @@ void GameModeManager::SetGameMode(std::unique_ptr<GameModeBase> mode) { _gameMod
 void GameModeManager::Awake() {}
 
 void GameModeManager::Fields(engine::FieldVisitor& visitor) {
-    visitor("UIRoot", UIRoot)("Canvas2D", Canvas2D)("UIFightBase", uiFightBase)(
-        "textCollecter", textCollecter)("UI_Camera", UI_Camera)("CanvasHP", CanvasHP);
+    visitor("UIRoot", UIRoot)("Canvas2D", Canvas2D);
+    FightInterfaceField::Visit(visitor, "UIFightBase", uiFightBase);
+    visitor("textCollecter", textCollecter)("UI_Camera", UI_Camera)("CanvasHP", CanvasHP);
 }
 
 void GameModeManager::Start() {
@@ -63,7 +63,8 @@ void GameModeManager::Start() {
 }
 
 void GameModeManager::InitUI() {
-    if (uiFightBase) uiFightBase->Init();
+    // The interface connected itself when it woke, before any start.
+    if (FightInterface* ui = FightPanels::Ui()) ui->Init();
     if (MgrMusic* music = MgrMusic::Instance()) music->BGMPlay(kCombatMusic, 1.0f);
 }
 

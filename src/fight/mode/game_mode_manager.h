@@ -1,10 +1,11 @@
 #pragma once
 /// The fight scene's owner of the running game mode. When the fight scene starts it makes
-/// sure the timer service exists, initialises the fight interface, starts the combat music,
-/// adds the skill trigger manager, fills the skill registry and builds the mode of the saved
-/// run type; every frame it ticks the mode. The rest of the fight reaches the mode, the
-/// current level's mission manager and the fight interface through it; the parts of the fight
-/// below the mode reach the running fight through `FightRunLink`, which it fills.
+/// sure the timer service exists, initialises the connected fight interface (`FightPanels`),
+/// starts the combat music, adds the skill trigger manager, fills the skill registry and
+/// builds the mode of the saved run type; every frame it ticks the mode. The rest of the fight
+/// reaches the mode, the current level's mission manager and the fight interface through it;
+/// the parts of the fight below the mode reach the running fight through `FightRunLink`, which
+/// it fills.
 ///
 /// Its destruction ends the run's triggers, clears the mode, cancels the mode's timers and
 /// returns every running pooled effect. The launcher reaches it as the running fight: leaving
@@ -65,6 +66,9 @@ public:
     engine::Ref<engine::Transform> UIRoot;
     engine::Ref<MissionManager> CurMission;
     engine::Ref<engine::GameObject> Canvas2D;
+    /// The fight interface's component, for the panels that reach each other through it. The
+    /// flow itself reaches the interface through `FightPanels`; the field's visit goes through
+    /// `FightInterfaceField`.
     engine::Ref<UIFightBase> uiFightBase;
     /// The fight interface's labels, handed to the font switcher when the fight starts.
     engine::Ref<UITextCollecter> textCollecter;

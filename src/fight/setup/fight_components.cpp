@@ -18,6 +18,7 @@
 #include "fight/mode/door.h"
 #include "fight/mode/events/adventure_model.h"
 #include "fight/mode/events/lottery_model.h"
+#include "fight/mode/fight_panels.h"
 #include "fight/mode/fighter_spawn.h"
 #include "fight/mode/game_mode_manager.h"
 #include "fight/mode/mission_manager.h"
@@ -61,6 +62,12 @@ void FillFighterAssembly() {
     slots.initEquipment = &InitEquipment;
 }
 
+// The mode manager's field that refers to the fight interface's component.
+void VisitFightInterface(engine::FieldVisitor& visitor, std::string_view name,
+                         engine::Ref<UIFightBase>& field) {
+    visitor(name, field);
+}
+
 // The registry's spawns that need the battle flow and the AI.
 void FillFighterSpawn() {
     RoomDataManager::Spawner& slots = RoomDataManager::SpawnSlots();
@@ -78,6 +85,7 @@ void RegisterFightComponents() {
     std::call_once(once, [] {
         FillFighterAssembly();
         FillFighterSpawn();
+        FightInterfaceField::Slots().visit = &VisitFightInterface;
         engine::RegisterComponent<SkillTrigger::SkillTriggerManager>("SkillTriggerManager");
         engine::RegisterComponent<PlayerCtrl>("PlayerCtrl");
         engine::RegisterComponent<ModelEntity>("ModelEntity");

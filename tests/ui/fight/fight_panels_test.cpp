@@ -1,10 +1,16 @@
 // The battle flow's connection to the fight interface: which panel an ask reaches, and when
-// none is reached.
+// none is reached; the mode manager's field that refers to the interface.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/fields.h"
 #include "engine/scene/game_object.h"
 #include "fight/mode/fight_panels.h"
+#include "fight/mode/game_mode_manager.h"
 #include "fight/support/arena.h"
+#include "support/log_guard.h"
 #include "ui/fight/choice/skill_panel2.h"
 #include "ui/fight/fight_ui_root.h"
 #include "ui/fight/guide/wnd_guide.h"
@@ -45,6 +51,62 @@ TEST(FightPanels, AnAskReachesThePanelThatTheInterfaceHoldsThen) {
     EXPECT_EQ(panels->ChapterResult(), &result);
     ui.ResultPanel = nullptr;
     EXPECT_EQ(panels->ChapterResult(), nullptr);
+}
+
+// Points the references of a visit at `target`, as a scene's reader does, and notes what each
+// reference takes.
+struct PointingVisitor final : engine::FieldVisitor {
+    explicit PointingVisitor(engine::Object* target) : target(target) {}
+    void Value(std::string_view, engine::FieldSlot) override {}
+    void Enum(std::string_view, engine::EnumSlot) override {}
+    void List(std::string_view, engine::ListSlot&) override {}
+    void Record(std::string_view, engine::RecordSlot&) override {}
+    void Reference(std::string_view name, engine::RefSlot& slot) override {
+        if (name != "UIFightBase") return;
+        type = &slot.Type();
+        taken = slot.Set(target);
+    }
+
+    engine::Object* target;
+    const std::type_info* type = nullptr;
+    bool taken = false;
+};
+
+TEST(FightInterfaceField, TheManagersFieldTakesTheInterfaceAndNothingElse) {
+    test::Arena arena;
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+    game::UIFightBase& ui = root->AddComponent<game::UIFightBase>();
+    game::GameModeManager& manager = arena.ModeManager();
+
+    PointingVisitor toUi(&ui);
+    manager.Fields(toUi);
+    ASSERT_NE(toUi.type, nullptr) << "the field is visited under the scenes' name";
+    EXPECT_EQ(*toUi.type, typeid(game::UIFightBase));
+    EXPECT_TRUE(toUi.taken);
+    EXPECT_EQ(manager.uiFightBase.TryGet(), &ui);
+
+    PointingVisitor toObject(root.TryGet());
+    manager.Fields(toObject);
+    EXPECT_FALSE(toObject.taken) << "an object of another type is refused";
+    EXPECT_EQ(manager.uiFightBase.TryGet(), &ui);
+}
+
+TEST(FightInterfaceField, AnEmptySlotIsLoggedAndLeavesTheField) {
+    test::Arena arena;
+    struct Restore {
+        const game::FightInterfaceField filled = game::FightInterfaceField::Slots();
+        ~Restore() { game::FightInterfaceField::Slots() = filled; }
+    } restore;
+    game::FightInterfaceField::Slots() = game::FightInterfaceField{};
+    engine::Ref<engine::GameObject> root = engine::GameObject::Create("UIFightBase");
+    game::UIFightBase& ui = root->AddComponent<game::UIFightBase>();
+    PointingVisitor toUi(&ui);
+    {
+        test::ExpectError expected("the slot visit is empty (field UIFightBase)");
+        arena.ModeManager().Fields(toUi);
+    }
+    EXPECT_EQ(toUi.type, nullptr);
+    EXPECT_FALSE(arena.ModeManager().uiFightBase);
 }
 
 }  // namespace
