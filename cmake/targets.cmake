@@ -1,12 +1,13 @@
 # One library per source folder. Sources are found by glob so that adding a file
 # to a folder needs no edit here. A folder without sources yet is a header-only
-# (interface) library.
+# (interface) library. PCH_FROM names a library of the same compile flags whose precompiled
+# header this one uses in place of its own.
 
 set(WS_COMMON_HEADERS <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
                       <string_view> <unordered_map> <utility> <vector> <fmt/format.h>)
 
 function(ws_library name folder)
-    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "" "PCH_FROM" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
     if(sources)
         add_library(${name} STATIC ${sources})
@@ -15,7 +16,11 @@ function(ws_library name folder)
         target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
         # The standard headers that most files include, and fmt, are compiled once per library:
         # they are a good part of each file's compile time.
-        target_precompile_headers(${name} PRIVATE ${WS_COMMON_HEADERS})
+        if(ARG_PCH_FROM)
+            target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})
+        else()
+            target_precompile_headers(${name} PRIVATE ${WS_COMMON_HEADERS})
+        endif()
     else()
         add_library(${name} INTERFACE)
         target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
