@@ -4,6 +4,8 @@
 // the texture again. Scenery that a carrier moves about as one piece (an arena's edge that
 // follows the camera's target) has a texture of its own, kept in the carrier's frame: moving
 // the carrier moves the camera only as that texture sees it, and with the camera it is no move.
+// A texture holds only the part of its area that its meshes may cover (an edge needs a strip of
+// it), and is copied in as a quad cut to that part.
 #include <epoxy/gl.h>
 
 #include <algorithm>
