@@ -136,7 +136,8 @@ void GlRenderer::DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem
     const float size = 1.0f / scale;
     const Vec2 view{0.5f - size * 0.5f + du, 0.5f - size * 0.5f + dv};
     // The quad covers the view's pixels that reach into the texture's part, widened to whole
-    // pixels: the texture's border is clear, as the whole cache is there.
+    // pixels: what they sample beyond the part is its edge, which is clear as the whole cache is
+    // there.
     const PixelBox& part = cache.part;
     const float wholeWidth = float(cache.wholeWidth), wholeHeight = float(cache.wholeHeight);
     const auto viewPixel = [&](int wholePixel, float wholeSize, float start, int viewSize) {
