@@ -164,6 +164,8 @@ void BM_FightFrame(benchmark::State& state) {
     }
     times.Report(state);
     state.counters["multisampled_frames"] = drawing.MultisampledFrames();
+    state.counters["scenery_redraws"] = drawing.SceneryRedraws();
+    state.counters["scenery_pixels"] = drawing.SceneryPixels();
     bench::ReportResidentMemory(state);
     drawing.SavePicture(fight.world, "fight");
     fight.Count(state);

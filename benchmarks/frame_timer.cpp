@@ -56,12 +56,15 @@ void FrameDrawing::Draw(engine::World& world) {
     renderer_->DrawFrame(world, kFrameWidth, kFrameHeight, PrepareViewport(world));
     context_->Finish();
     if (renderer_->LastFrame().msaaOn) ++multisampled_;
+    sceneryRedraws_ += renderer_->LastFrame().sceneryRedraws;
+    sceneryPixels_ = renderer_->LastFrame().sceneryPixels;
 }
 
 double FrameDrawing::WarmUp(engine::World& world) {
     const auto start = std::chrono::steady_clock::now();
     renderer_->WarmUp(world, kFrameWidth, kFrameHeight, PrepareViewport(world));
     context_->Finish();
+    sceneryRedraws_ += renderer_->LastFrame().sceneryRedraws;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -36,6 +36,10 @@ public:
     double WarmUp(engine::World& world);
     /// How many of the frames drawn so far were multisampled.
     int MultisampledFrames() const { return multisampled_; }
+    /// How many times the frames and warm-ups drawn so far drew a scenery cache again.
+    int SceneryRedraws() const { return sceneryRedraws_; }
+    /// Pixels of the scenery caches' textures after the last frame drawn.
+    int SceneryPixels() const { return sceneryPixels_; }
     /// When WS_FRAME_PICTURES names a folder, writes the world's frame there as `name`.png,
     /// to look at what was measured.
     void SavePicture(engine::World& world, const std::string& name);
@@ -46,6 +50,8 @@ private:
     std::unique_ptr<engine::GlContext> context_;
     std::unique_ptr<engine::Renderer> renderer_;
     int multisampled_ = 0;
+    int sceneryRedraws_ = 0;
+    int sceneryPixels_ = 0;
 };
 
 /// The process's resident memory now and at its highest, in MiB, the GL driver's included.

@@ -244,6 +244,7 @@ void BM_LevelChange(benchmark::State& state) {
             return;
         }
     bench::FrameTimes times;
+    const int redrawsBefore = game.drawing.SceneryRedraws();
     for (auto _ : state) {
         if (!ChangeIntoRun(game, &times, error)) {
             state.SkipWithError(error.c_str());
@@ -253,6 +254,7 @@ void BM_LevelChange(benchmark::State& state) {
     }
     times.Report(state);
     state.counters["warm_up_ms"] = game.warmUpSeconds * 1e3;
+    state.counters["scenery_redraws"] = game.drawing.SceneryRedraws() - redrawsBefore;
 }
 BENCHMARK(BM_LevelChange)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -118,6 +118,15 @@ struct MeshItem {
     const Transform* carrier = nullptr;
 };
 
+/// A rectangle of a target's pixels, [x0, x1) across and [y0, y1) up from its bottom row.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    int Width() const { return x1 - x0; }
+    int Height() const { return y1 - y0; }
+};
+
 struct InstanceData {
     float tint[4];
     // flash, freeze, alpha, first bone
@@ -127,7 +136,12 @@ struct InstanceData {
 /// The still scenery of one camera and one carrier (or none), drawn into a texture larger
 /// than the view.
 struct SceneryCache {
+    /// Holds the part of the whole cache (the view and its margin) that the still meshes may
+    /// cover: scenery along one edge needs a strip. Nothing when they cover none of it.
     RenderTarget target;
+    /// Where `target` lies in the whole cache, in the whole cache's pixels, and that size.
+    PixelBox part;
+    int wholeWidth = 0, wholeHeight = 0;
     bool valid = false;
     /// The camera's place and turn in the carrier's frame when drawn.
     Vec3 position;
@@ -140,8 +154,6 @@ struct SceneryCache {
     uint64_t signature = 0;
     /// The still meshes' bones in the carrier's frame when drawn.
     std::vector<Mat4> bones;
-    /// The part of the texture that the view covered when drawn: (u, v, width, height).
-    Vec4 area;
     int usedFrame = 0;
     int redraws = 0;
 };
@@ -185,6 +197,10 @@ private:
     void DrawTranslucentItems(const ViewSetup& setup, const PassTarget& target);
     void DrawInstances(const Mesh& mesh, bool hull, const std::vector<InstanceData>& instances);
     void DrawShadows(const std::vector<MeshItem>& items, const ViewSetup& setup, const PassTarget& target);
+    /// The pixels of `target` that `DrawMeshItems` and `DrawShadows` may touch drawing `items`
+    /// in a parallel view, outlines and a margin for filtering included, within the target.
+    PixelBox CoveredPixels(const std::vector<MeshItem>& items, const ViewSetup& setup,
+                           const PassTarget& target) const;
     /// What of the effects one call of `DrawEffects` draws: the marks on the ground (before the
     /// meshes), the rest (after), or last the copies of the marks that show through the heroes
     /// standing on them (the bodies flagged `xray`), only on those bodies' pixels.

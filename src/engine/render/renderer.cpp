@@ -541,6 +541,7 @@ void GlRenderer::DrawFrame(World& world, int targetWidth, int targetHeight, cons
             freed = true;
         } else {
             freed = it->second.target.EndFrame() || freed;
+            stats_.sceneryPixels += it->second.target.width * it->second.target.height;
             ++it;
         }
     }

@@ -39,6 +39,8 @@ struct FrameStats {
     /// Cached scenery drawn again this frame, and textures and meshes uploaded.
     int sceneryRedraws = 0;
     int uploads = 0;
+    /// Pixels of the textures that the scenery caches hold after this frame.
+    int sceneryPixels = 0;
 };
 
 class Renderer {

@@ -4,6 +4,8 @@
 // the texture again. Scenery that a carrier moves about as one piece (an arena's edge that
 // follows the camera's target) has a texture of its own, kept in the carrier's frame: moving
 // the carrier moves the camera only as that texture sees it, and with the camera it is no move.
+// A texture holds only the part of its area that its meshes may cover (an edge needs a strip of
+// it), and is copied in as a quad cut to that part.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -124,19 +126,45 @@ void GlRenderer::DrawBackdrop(const ViewSetup& setup, const std::vector<MeshItem
         cache.bones = carriedBones_;
     }
 
-    // The view's part of the cache; a flipped target's cache is flipped too.
+    if (cache.part.Empty()) return;
+    // The view's part of the whole cache, in the whole cache's texture coordinates; a flipped
+    // target's cache is flipped too.
     const float scale = 1.0f + 2.0f * margin;
     const Vec3 shift = setup.orthographic ? cache.rotation.Inverse() * (position - cache.position) : Vec3{};
     const float du = shift.x / (2 * halfWidth * scale);
     const float dv = (target.flipY ? -shift.y : shift.y) / (2 * halfHeight * scale);
     const float size = 1.0f / scale;
+    const Vec2 view{0.5f - size * 0.5f + du, 0.5f - size * 0.5f + dv};
+    // The quad covers the view's pixels that reach into the texture's part, widened to whole
+    // pixels: what they sample beyond the part is its edge, which is clear as the whole cache is
+    // there.
+    const PixelBox& part = cache.part;
+    const float wholeWidth = float(cache.wholeWidth), wholeHeight = float(cache.wholeHeight);
+    const auto viewPixel = [&](int wholePixel, float wholeSize, float start, int viewSize) {
+        return (float(wholePixel) / wholeSize - start) / size * float(viewSize);
+    };
+    const PixelBox quad{
+        std::max(0, int(std::floor(viewPixel(part.x0, wholeWidth, view.x, target.width)))),
+        std::max(0, int(std::floor(viewPixel(part.y0, wholeHeight, view.y, target.height)))),
+        std::min(target.width, int(std::ceil(viewPixel(part.x1, wholeWidth, view.x, target.width)))),
+        std::min(target.height, int(std::ceil(viewPixel(part.y1, wholeHeight, view.y, target.height))))};
+    if (quad.Empty()) return;
+    // The quad's corners in the whole cache's coordinates, then in the part's.
+    const Vec2 from{view.x + float(quad.x0) / float(target.width) * size,
+                    view.y + float(quad.y0) / float(target.height) * size};
+    const Vec2 across{float(quad.Width()) / float(target.width) * size,
+                      float(quad.Height()) / float(target.height) * size};
+    const Vec2 toPart{wholeWidth / float(part.Width()), wholeHeight / float(part.Height())};
+    const Vec4 uvRect{(from.x - float(part.x0) / wholeWidth) * toPart.x,
+                      (from.y - float(part.y0) / wholeHeight) * toPart.y, across.x * toPart.x,
+                      across.y * toPart.y};
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(target.x, target.y, target.width, target.height);
+    glViewport(target.x + quad.x0, target.y + quad.y0, quad.Width(), quad.Height());
     SetDrawState(false, false, true);
     glDisable(GL_CULL_FACE);
     blit_.Use();
     blit_.Set("uTexture", 0);
-    blit_.Set("uUvRect", Vec4{0.5f - size * 0.5f + du, 0.5f - size * 0.5f + dv, size, size});
+    blit_.Set("uUvRect", uvRect);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, cache.target.color);
     glBindVertexArray(blitArray_);
@@ -149,9 +177,6 @@ void GlRenderer::RedrawScenery(SceneryCache& cache, const ViewSetup& setup,
     const float scale = 1.0f + 2.0f * Margin(setup);
     const int width = int(std::lround(float(target.width) * scale));
     const int height = int(std::lround(float(target.height) * scale));
-    const int samples = target.multisampled ? settings_.msaaSamples : 0;
-    cache.target.Ensure(width, height, samples);
-
     ViewSetup wide = setup;
     if (setup.orthographic) {
         const float halfHeight = setup.orthographicSize * scale, halfWidth = halfHeight * setup.aspect;
@@ -160,21 +185,39 @@ void GlRenderer::RedrawScenery(SceneryCache& cache, const ViewSetup& setup,
         wide.orthographicSize = halfHeight;
     }
     PassTarget pass = target;
-    pass.framebuffer = cache.target.DrawBuffer();
     pass.x = pass.y = 0;
     pass.width = pass.fullWidth = width;
     pass.height = pass.fullHeight = height;
-    glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
-    glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawMeshItems(still, wide, pass);
-    // After the meshes, with the depth test: a prop's shadow is hidden where props stand.
-    DrawShadows(still, wide, pass);
-    cache.target.Resolve(0, 0, width, height);
+    // The texture holds the part of the whole cache that the meshes may cover, from the whole
+    // cache's first pixel on: drawn with the whole cache's projection and viewport, every pixel
+    // is drawn as there. A part that starts further in would move the pixels' grid under the
+    // meshes, and their edges and shading round differently at a few pixels.
+    PixelBox part{0, 0, width, height};
+    if (setup.orthographic) {
+        const PixelBox covered = CoveredPixels(still, wide, pass);
+        part = covered.Empty() ? PixelBox{} : PixelBox{0, 0, covered.x1, covered.y1};
+    }
+    cache.part = part;
+    cache.wholeWidth = width;
+    cache.wholeHeight = height;
+    if (part.Empty()) {
+        cache.target.Release();
+    } else {
+        const int samples = target.multisampled ? settings_.msaaSamples : 0;
+        cache.target.Ensure(part.Width(), part.Height(), samples);
+        pass.framebuffer = cache.target.DrawBuffer();
+        glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        DrawMeshItems(still, wide, pass);
+        // After the meshes, with the depth test: a prop's shadow is hidden where props stand.
+        DrawShadows(still, wide, pass);
+        cache.target.Resolve(0, 0, part.Width(), part.Height());
+    }
 
     cache.valid = true;
     cache.orthographicSize = setup.orthographicSize;

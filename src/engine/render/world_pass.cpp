@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/gfx/mesh.h"
@@ -343,6 +344,59 @@ void GlRenderer::DrawShadows(const std::vector<MeshItem>& items, const ViewSetup
     for (size_t i = 0; i < flattened.meshes.size(); ++i)
         DrawInstances(*flattened.meshes[i], false, flattened.instances[i]);
     glDisable(GL_STENCIL_TEST);
+}
+
+PixelBox GlRenderer::CoveredPixels(const std::vector<MeshItem>& items, const ViewSetup& setup,
+                                   const PassTarget& target) const {
+    const Mat4 toClip = Projection(setup, target) * setup.view;
+    const Mat4 flatten = FlattenMatrix(WorldLight(setup));
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    const auto cover = [&](Vec3 world) {
+        const Vec3 clip = toClip.MultiplyPoint(world);
+        low = {std::min(low.x, clip.x), std::min(low.y, clip.y)};
+        high = {std::max(high.x, clip.x), std::max(high.y, clip.y)};
+    };
+    float widestInk = 0;
+    for (const MeshItem& item : items) {
+        const MaterialParams& m = *item.material;
+        const auto coverPoint = [&](Vec3 world) {
+            cover(world);
+            if (m.shadow == ShadowKind::Flattened) cover(flatten.MultiplyPoint(world));
+        };
+        // Each vertex follows one of the item's bones, and lies within the mesh's bounds before.
+        const Bounds& bounds = item.mesh->bounds;
+        for (int bone = 0; bone < item.boneCount; ++bone)
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 e = bounds.extents;
+                const Vec3 at = bounds.center + Vec3{corner & 1 ? e.x : -e.x, corner & 2 ? e.y : -e.y,
+                                                     corner & 4 ? e.z : -e.z};
+                coverPoint(bones_[size_t(item.firstBone + bone)].MultiplyPoint(at));
+            }
+        if (m.shadow == ShadowKind::Blob) {
+            const Mat4& root = bones_[size_t(item.firstBone)];
+            const Vec3 centre = root.MultiplyPoint(bounds.center);
+            const float r = m.shadowRadius * LargestScale(root), y = kGroundY + kShadowLiftUnits;
+            for (const Vec2 side : {Vec2{-r, -r}, Vec2{r, -r}, Vec2{r, r}, Vec2{-r, r}})
+                cover({centre.x + side.x, y, centre.z + side.y});
+        }
+        if (m.outline)
+            for (const HullVertex& v : item.mesh->hullVertices)
+                widestInk = std::max(widestInk, float(v.width));
+    }
+    if (low.x > high.x) return {};
+    // The hull is pushed out by its width in pixels; filtering and multisampling reach a pixel
+    // further.
+    constexpr float kTenthsPerWidth = 10;
+    constexpr int kFilterPixels = 2;
+    const int ink = int(std::ceil(kOutlinePixels * target.pixelsPerLogical * widestInk / kTenthsPerWidth));
+    const int pad = ink + kFilterPixels;
+    const auto pixels = [](float clip, int size) { return (clip + 1.0f) * 0.5f * float(size); };
+    const auto within = [](float pixel, int size) { return int(std::clamp(pixel, 0.0f, float(size))); };
+    return {within(std::floor(pixels(low.x, target.width)) - float(pad), target.width),
+            within(std::floor(pixels(low.y, target.height)) - float(pad), target.height),
+            within(std::ceil(pixels(high.x, target.width)) + float(pad), target.width),
+            within(std::ceil(pixels(high.y, target.height)) + float(pad), target.height)};
 }
 
 void GlRenderer::DrawEffects(const ViewSetup& setup, const DrawRegistry& registry, FxPart part) {

@@ -221,6 +221,93 @@ TEST_F(CarriedScenery, ACarriedMeshMovedOnItsCarrierDrawsItsCacheAgain) {
     EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "the carrier turned";
 }
 
+// The carried posts inked and shadowed, drawn once with their cache cut to what they cover and
+// once with two more posts far out in the margin's right corners, which the view never reaches
+// and which make the carried cache whole. Each frame of the same moves must be the same to the
+// pixel: the cut cache holds the posts' pixels and its copy lands where the whole one put them.
+class CutCarriedScenery : public CarriedScenery {
+protected:
+    void SetUp() override {
+        CarriedScenery::SetUp();
+        for (size_t i = 0; i < posts.size(); ++i) {
+            posts[i].material.outline = true;
+            posts[i].material.shadow = i == 1 ? ShadowKind::Blob : ShadowKind::Flattened;
+            posts[i].material.shadowRadius = 0.5f;
+        }
+    }
+    // The carrier's and the camera's moves, each within the margin and away from the far posts.
+    std::vector<Image> Moves() {
+        std::vector<Image> frames;
+        const auto frame = [&] {
+            frames.push_back(Frame());
+            pixels.push_back(renderer->LastFrame().sceneryPixels);
+        };
+        carrier->Transform().SetPosition({});
+        Place();
+        PlaceFarPosts();
+        camera->Transform().SetPosition(kCameraStart);
+        frame();
+        const Vec3 moves[][2] = {
+            {{-0.0567f, 0, 0.0313f}, {-0.0567f, 0, 0.0313f}},  // together: no scroll of the posts
+            {{0.4f, 0, 0}, {}},                                // the carrier alone
+            {{0, 0, -0.37f}, {-0.21f, 0, 0.13f}},              // both, apart
+            {{}, {-0.13f, 0, -0.52f}},                         // the camera alone
+        };
+        for (const auto& move : moves) {
+            MoveCarrier(move[0]);
+            PlaceFarPosts();
+            MoveCamera(move[1]);
+            frame();
+            EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 0) << "frame " << frames.size();
+        }
+        return frames;
+    }
+    void AddFarPosts() {
+        farPosts.resize(2);
+        for (Model& far : farPosts) {
+            far.mesh = &post;
+            far.still = true;
+            far.carrier = &carrier->Transform();
+            far.material.outline = false;
+            far.material.shadow = ShadowKind::None;
+            world->Get<DrawRegistry>().Add(far);
+        }
+    }
+    // Beyond the view's right edge, at the top and the bottom of the whole cache.
+    void PlaceFarPosts() {
+        const float zs[] = {-5.3f, 5.3f};
+        for (size_t i = 0; i < farPosts.size(); ++i)
+            farPosts[i].pose = carrier->Transform().LocalToWorld() *
+                               Mat4::TRS({2.4f, 0, zs[i]}, Quat::Identity(), Vec3::One());
+    }
+
+    static constexpr Vec3 kCameraStart{0, 10, -5.77f};
+    std::vector<Model> farPosts;
+    std::vector<int> pixels;
+};
+
+TEST_F(CutCarriedScenery, ACutCacheShowsWhatTheWholeCacheShowedToThePixel) {
+    const std::vector<Image> cut = Moves();
+    const std::vector<int> cutPixels = pixels;
+    AddFarPosts();
+    pixels.clear();
+    const std::vector<Image> whole = Moves();
+    EXPECT_LT(cutPixels[0], pixels[0]) << "the carried cache was cut";
+    for (size_t i = 0; i < cut.size(); ++i) EXPECT_EQ(MeanDifference(cut[i], whole[i]), 0.0) << "frame " << i;
+    Keep(cut.back(), "scenery_cut");
+}
+
+TEST_F(CarriedScenery, CarriedMeshesBeyondTheWholeCacheHoldNoTextureAndShowNothing) {
+    Frame();
+    const int withPosts = renderer->LastFrame().sceneryPixels;
+    MoveCarrier({30, 0, 0});
+    const Image away = Frame();
+    EXPECT_EQ(renderer->LastFrame().sceneryRedraws, 1) << "the carried cache was drawn again";
+    EXPECT_LT(renderer->LastFrame().sceneryPixels, withPosts) << "and holds nothing";
+    for (Model& p : posts) p.material.alpha = 0;
+    EXPECT_EQ(MeanDifference(away, Frame()), 0.0) << "as a frame without the posts";
+}
+
 TEST_F(Scenery, ActorsAlwaysCoverTheBackdrop) {
     // A still wall in front of the actor: cached scenery has no depth, so the actor shows.
     Mesh wall = MakeBox({1, 1, 0.1f}, Color::Rgb(0x7C8CB4), {0, 1, -1.5f});
