@@ -165,6 +165,7 @@ void BM_FightFrame(benchmark::State& state) {
     times.Report(state);
     state.counters["multisampled_frames"] = drawing.MultisampledFrames();
     bench::ReportResidentMemory(state);
+    bench::ReportSpritePages(state, fight.world);
     drawing.SavePicture(fight.world, "fight");
     fight.Count(state);
     state.SetLabel(drawing.DriverName());
