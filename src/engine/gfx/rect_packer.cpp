@@ -49,33 +49,36 @@ void RectPacker::Take(Page& page, const Area& block) {
     page.used += int64_t(block.width) * block.height;
     // Each free area that the block covers in part gives way to the largest areas of it that
     // lie wholly left, right, above and below the block.
-    std::vector<Area> free;
-    free.reserve(page.free.size() + 4);
-    for (const Area& a : page.free) {
+    std::vector<Area>& free = page.free;
+    std::vector<Area> pieces;
+    size_t kept = 0;
+    for (const Area& a : free) {
         if (!Overlaps(a.x, a.y, a.width, a.height, block.x, block.y, block.width, block.height)) {
-            free.push_back(a);
+            free[kept++] = a;
             continue;
         }
         const int right = a.x + a.width, bottom = a.y + a.height;
         const int blockRight = block.x + block.width, blockBottom = block.y + block.height;
-        if (block.x > a.x) free.push_back({a.x, a.y, block.x - a.x, a.height});
-        if (blockRight < right) free.push_back({blockRight, a.y, right - blockRight, a.height});
-        if (block.y > a.y) free.push_back({a.x, a.y, a.width, block.y - a.y});
-        if (blockBottom < bottom) free.push_back({a.x, blockBottom, a.width, bottom - blockBottom});
+        if (block.x > a.x) pieces.push_back({a.x, a.y, block.x - a.x, a.height});
+        if (blockRight < right) pieces.push_back({blockRight, a.y, right - blockRight, a.height});
+        if (block.y > a.y) pieces.push_back({a.x, a.y, a.width, block.y - a.y});
+        if (blockBottom < bottom) pieces.push_back({a.x, blockBottom, a.width, bottom - blockBottom});
     }
-    // Drop every area that another holds whole (of two equal ones, the later).
+    free.resize(kept);
+    // Drop every piece that another area holds whole (of two equal pieces, the later). No area
+    // kept lies inside a piece: a piece lies inside the area it was cut from, and no free area
+    // lay inside another.
     const auto inside = [](const Area& a, const Area& b) {
         return a.x >= b.x && a.y >= b.y && a.x + a.width <= b.x + b.width && a.y + a.height <= b.y + b.height;
     };
-    page.free.clear();
-    for (size_t i = 0; i < free.size(); ++i) {
-        bool held = false;
-        for (size_t j = 0; j < free.size() && !held; ++j) {
-            if (i == j || !inside(free[i], free[j])) continue;
-            const bool same = inside(free[j], free[i]);
-            held = !same || j < i;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        bool held = std::any_of(free.begin(), free.begin() + std::ptrdiff_t(kept),
+                                [&](const Area& other) { return inside(pieces[i], other); });
+        for (size_t j = 0; j < pieces.size() && !held; ++j) {
+            if (i == j || !inside(pieces[i], pieces[j])) continue;
+            held = !inside(pieces[j], pieces[i]) || j < i;
         }
-        if (!held) page.free.push_back(free[i]);
+        if (!held) free.push_back(pieces[i]);
     }
 }
 
