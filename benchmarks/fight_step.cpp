@@ -167,6 +167,7 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["scenery_redraws"] = drawing.SceneryRedraws();
     state.counters["scenery_pixels"] = drawing.SceneryPixels();
     bench::ReportResidentMemory(state);
+    bench::ReportSpritePages(state, fight.world);
     drawing.SavePicture(fight.world, "fight");
     fight.Count(state);
     state.SetLabel(drawing.DriverName());

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/assets/resources.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/sprite_atlas.h"
 #include "engine/platform/screen.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
@@ -94,6 +96,15 @@ void ReportResidentMemory(benchmark::State& state) {
         field("VmRSS:", "resident_mib");
         field("VmHWM:", "resident_peak_mib");
     }
+}
+
+void ReportSpritePages(benchmark::State& state, engine::World& world) {
+    auto* resources = world.Find<engine::Resources>();
+    if (!resources) return;
+    const auto& atlas = resources->Shared<engine::SpriteAtlas>();
+    constexpr double kPercent = 100;
+    state.counters["sprite_pages"] = double(atlas.Pages().size());
+    state.counters["sprite_pages_filled_pct"] = atlas.FilledShare() * kPercent;
 }
 
 void FrameTimes::Report(benchmark::State& state) const {

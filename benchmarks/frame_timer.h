@@ -56,6 +56,9 @@ private:
 
 /// The process's resident memory now and at its highest, in MiB, the GL driver's included.
 void ReportResidentMemory(benchmark::State& state);
+/// The interface's sprite pages that the world's resources hold (`sprite_pages`, each a
+/// texture of 1024² in the driver) and the share of them that their sprites fill, in %.
+void ReportSpritePages(benchmark::State& state, engine::World& world);
 
 /// The wall time of each measured frame.
 class FrameTimes {

@@ -138,6 +138,7 @@ void BM_LobbyFrame(benchmark::State& state) {
     }
     times.Report(state);
     bench::ReportResidentMemory(state);
+    bench::ReportSpritePages(state, game.host.World());
     game.drawing.SavePicture(game.host.World(), "lobby");
     state.SetLabel(game.drawing.DriverName());
 }

@@ -25,7 +25,7 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-// The page's rows that hold sprites: an atlas page is made whole and filled from the top.
+// The page down to its lowest sprite: an atlas page is made whole, and what lies below is empty.
 engine::Image UsedRows(const engine::Image& page, int height) {
     engine::Image used(page.width, height);
     std::copy_n(page.pixels.begin(), used.pixels.size(), used.pixels.begin());
@@ -96,6 +96,11 @@ int main(int argc, char** argv) {
         if (!engine::WritePage(UsedRows(pixels, height), out / index.pages.back(), error)) {
             return Fail(index.pages.back() + ": " + error);
         }
+    }
+    // Pages of an earlier bake past the last one: the index no longer lists them, and the
+    // install ships the folder whole.
+    for (int stale = int(pages.size());
+         std::filesystem::remove(out / engine::BakedPageFile(folder, stale), ignored); ++stale) {
     }
     std::string error;
     if (!engine::WriteBakedFolder(index, indexFile, error)) return Fail(indexFile.string() + ": " + error);

@@ -1,6 +1,6 @@
 #pragma once
-/// Places rectangles on pages of a fixed size, in rows ("shelves"): for glyph pages and the
-/// pages that interface sprites are packed into.
+/// Places rectangles on pages of a fixed size, in rows ("shelves"): for glyph pages, whose
+/// blocks of a size are about as tall as each other (the sprites' pages use `RectPacker`).
 ///
 /// A block goes into the first row, of any page, that is about as tall as it (no more than a
 /// quarter and two pixels taller) and has room left; else into a new row at the bottom of the

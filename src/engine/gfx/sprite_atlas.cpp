@@ -50,6 +50,13 @@ SpriteAtlas::SpriteAtlas() : packer_(kPagePixels, kPagePixels) {}
 
 SpriteAtlas::~SpriteAtlas() = default;
 
+double SpriteAtlas::FilledShare() const {
+    if (pages_.empty()) return 0;
+    int64_t used = 0;
+    for (int page = 0; page < packer_.PageCount(); ++page) used += packer_.UsedPixels(page);
+    return double(used) / (double(pages_.size()) * kPagePixels * kPagePixels);
+}
+
 void SpriteAtlas::SetRasterScale(float pixelsPerReference) {
     // The largest that a drawable of a few thousand pixels needs.
     constexpr float kLargestScale = 4;

@@ -2,7 +2,7 @@
 /// The pages that sprites are packed into as they load, so that a window drawn from many
 /// sprites draws from one texture, and its draw list from one command.
 ///
-/// Each sprite is placed on a page (`kPagePixels` square, shelf-packed) with a gutter of its own
+/// Each sprite is placed on a page (`kPagePixels` square, `RectPacker`) with a gutter of its own
 /// edge pixels repeated around it: linear filtering and nine-slicing then read what a texture
 /// of its own, clamped at its edges, would give, and never a neighbour. Pages are added as
 /// they fill; a placed sprite never moves. A very large picture keeps a texture of its own.
@@ -14,7 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/gfx/image.h"
-#include "engine/gfx/shelf_packer.h"
+#include "engine/gfx/rect_packer.h"
 
 namespace engine {
 
@@ -23,8 +23,8 @@ class Texture;
 
 class SpriteAtlas {
 public:
-    /// The driver holds each page whole however little of it is filled, and sprites come in
-    /// the order that windows load them, so rows rarely fill: small pages waste least.
+    /// The driver holds each page whole however little of it is filled, and the last page
+    /// opened is rarely full: small pages waste least.
     static constexpr int kPagePixels = 1024;
     /// Edge pixels repeated on each side of a sprite.
     static constexpr int kGutterPixels = 2;
@@ -43,6 +43,9 @@ public:
     std::unique_ptr<Sprite> AddWithGutter(const Image& guttered, Vec4 border, float pixelsPerReference);
 
     const std::vector<std::shared_ptr<Texture>>& Pages() const { return pages_; }
+    /// The share of the pages' pixels that the packed sprites cover, gutters included: 0 with
+    /// no page. For measuring how well the pages fill.
+    double FilledShare() const;
 
     /// Texture pixels per reference pixel that vector sprites are drawn at as they load: the
     /// window's pixels per logical pixel, so that they stay sharp on a large or dense screen.
@@ -52,7 +55,7 @@ public:
     float RasterScale() const { return rasterScale_; }
 
 private:
-    ShelfPacker packer_;
+    RectPacker packer_;
     std::vector<std::shared_ptr<Texture>> pages_;
     float rasterScale_ = 1;
 };

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/gfx/rect_packer.h"
 #include "engine/gfx/shelf_packer.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
@@ -54,6 +55,122 @@ TEST(ShelfPacker, RefusesWhatNoPageCanHold) {
     EXPECT_FALSE(packer.Add(0, 10));
     EXPECT_TRUE(packer.Add(64, 60));
     EXPECT_EQ(packer.PageCount(), 1);
+}
+
+TEST(RectPacker, BlocksStayInsideTheirPagesNeverOverlapAndAreCounted) {
+    constexpr int kPage = 256;
+    RectPacker packer(kPage, kPage);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(1, 90);
+    std::vector<Block> placed;
+    for (int i = 0; i < 400; ++i) {
+        const int width = side(random);
+        const int height = side(random);
+        const int pagesBefore = packer.PageCount();
+        const auto place = packer.Add(width, height);
+        ASSERT_TRUE(place) << i;
+        EXPECT_LE(place->page, pagesBefore) << "a new page comes after the others";
+        EXPECT_GE(place->x, 0);
+        EXPECT_GE(place->y, 0);
+        EXPECT_LE(place->x + width, kPage);
+        EXPECT_LE(place->y + height, kPage);
+        placed.push_back({place->page, place->x, place->y, width, height});
+    }
+    EXPECT_GT(packer.PageCount(), 1) << "the case fills more than a page";
+    std::vector<int64_t> used(size_t(packer.PageCount()));
+    for (size_t a = 0; a < placed.size(); ++a) {
+        used[size_t(placed[a].page)] += int64_t(placed[a].width) * placed[a].height;
+        for (size_t b = a + 1; b < placed.size(); ++b)
+            ASSERT_FALSE(Overlap(placed[a], placed[b])) << a << " " << b;
+    }
+    for (int page = 0; page < packer.PageCount(); ++page)
+        EXPECT_EQ(packer.UsedPixels(page), used[size_t(page)]);
+}
+
+TEST(RectPacker, RefusesWhatNoPageCanHoldAndFillsAPageExactly) {
+    RectPacker packer(64, 64);
+    EXPECT_FALSE(packer.Add(65, 10));
+    EXPECT_FALSE(packer.Add(10, 65));
+    EXPECT_FALSE(packer.Add(0, 10));
+    EXPECT_FALSE(packer.Add(10, -1));
+    EXPECT_EQ(packer.PageCount(), 0);
+    // Sixteen quarters of a quarter tile a page to the last pixel.
+    for (int i = 0; i < 16; ++i) {
+        const auto place = packer.Add(16, 16);
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->page, 0) << i;
+    }
+    EXPECT_EQ(packer.UsedPixels(0), 64 * 64);
+    EXPECT_EQ(packer.Add(1, 1)->page, 1);
+}
+
+// What the rows wasted: a tall block first, then small ones, which no row as tall as theirs
+// could hold beside it.
+TEST(RectPacker, FillsTheRoomBesideATallBlock) {
+    constexpr int kPage = 256, kTallWidth = 60, kTallHeight = 250, kSmall = 40;
+    // Beside the tall block: four columns of six.
+    constexpr int kBeside = (kPage - kTallWidth) / kSmall * (kPage / kSmall);
+    RectPacker packer(kPage, kPage);
+    ShelfPacker rows(kPage, kPage);
+    ASSERT_TRUE(packer.Add(kTallWidth, kTallHeight));
+    ASSERT_TRUE(rows.Add(kTallWidth, kTallHeight));
+    for (int i = 0; i < kBeside; ++i) {
+        EXPECT_EQ(packer.Add(kSmall, kSmall)->page, 0) << i;
+        rows.Add(kSmall, kSmall);
+    }
+    EXPECT_EQ(rows.PageCount(), 2) << "the rows' packing opened a page for them";
+    EXPECT_EQ(packer.Add(kSmall, kSmall)->page, 1) << "the first page is full";
+}
+
+// The sprites that the fight and the lobby of the benchmarks load, at their sizes in their
+// order, as measured: sprites come in the order the windows load them, largest or not, and
+// rows filled the fight's three pages to 51, 62 and 40 %, the lobby's four as poorly.
+TEST(SpriteAtlas, TheBenchmarksSpritesInTheirLoadingOrderFillFewPages) {
+    struct Size {
+        int width, height;
+    };
+    const std::vector<Size> fight = {
+        {270, 480}, {160, 168}, {96, 96},   {120, 48},  {80, 40},   {112, 128}, {200, 64},  {72, 72},
+        {120, 64},  {64, 64},   {64, 64},   {640, 184}, {256, 256}, {160, 160}, {128, 134}, {128, 128},
+        {80, 40},   {160, 168}, {160, 208}, {512, 512}, {240, 320}, {128, 134}, {128, 128}, {128, 134},
+        {240, 320}, {128, 134}, {128, 128}, {240, 320}, {128, 134}, {128, 128}, {160, 168}, {160, 167},
+        {160, 166}, {160, 167}, {96, 96},   {160, 166}, {160, 166}, {160, 168}, {160, 168}, {8, 8},
+        {96, 96},   {128, 128}, {96, 96},   {128, 128}, {160, 167}, {96, 96},   {128, 134}, {64, 64},
+        {128, 134}, {128, 134}, {128, 134}, {128, 128}, {72, 72},   {160, 168}, {96, 96},   {128, 134},
+        {160, 160}, {96, 96},   {160, 160}, {160, 160}, {160, 160}, {160, 160}, {160, 160}, {160, 160},
+        {60, 20},   {54, 14},   {300, 300}, {140, 147}, {80, 40},   {54, 14},   {54, 14},
+    };
+    const std::vector<Size> lobby = {
+        {108, 192}, {256, 256}, {512, 512}, {128, 128}, {160, 190}, {200, 220}, {50, 52},   {96, 96},
+        {120, 64},  {334, 728}, {192, 160}, {160, 168}, {96, 96},   {334, 728}, {160, 160}, {334, 728},
+        {334, 728}, {256, 224}, {256, 224}, {160, 168}, {256, 224}, {160, 168}, {192, 160}, {160, 192},
+        {160, 167}, {160, 168}, {640, 184}, {96, 96},   {128, 134}, {64, 64},   {72, 72},   {160, 168},
+        {128, 128}, {8, 8},     {36, 38},   {160, 160}, {128, 134}, {96, 96},   {96, 96},   {112, 128},
+        {160, 168}, {120, 48},  {80, 40},   {80, 40},   {128, 134}, {120, 120}, {80, 40},   {128, 128},
+        {128, 128}, {128, 128}, {200, 64},  {128, 128}, {860, 660}, {120, 64},  {64, 68},   {120, 64},
+        {96, 96},   {160, 168}, {128, 128}, {64, 64},   {64, 64},   {64, 64},   {64, 64},   {64, 64},
+        {128, 128}, {128, 134}, {128, 128}, {128, 134}, {160, 166}, {72, 72},   {128, 134}, {480, 180},
+        {96, 96},   {200, 200}, {112, 128}, {96, 96},   {240, 200}, {240, 200}, {128, 134}, {320, 320},
+        {160, 200}, {160, 200}, {140, 134}, {140, 134}, {140, 134}, {140, 134}, {150, 150}, {220, 230},
+        {128, 134}, {340, 440}, {440, 170}, {160, 128}, {128, 128}, {160, 208}, {128, 134}, {64, 64},
+        {64, 64},   {128, 134}, {64, 64},   {64, 64},   {128, 128}, {64, 64},   {64, 64},   {64, 64},
+        {64, 64},   {128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128},
+        {128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, {128, 128}, {36, 38},
+    };
+    const struct {
+        const char* name;
+        const std::vector<Size>& sizes;
+        size_t pages;
+    } cases[] = {{"the fight", fight, 2}, {"the lobby", lobby, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteAtlas atlas;
+        std::vector<std::unique_ptr<Sprite>> sprites;
+        for (const Size& size : c.sizes)
+            sprites.push_back(atlas.Add(Image(size.width, size.height), {}, 1.0f));
+        EXPECT_EQ(atlas.Pages().size(), c.pages);
+        EXPECT_GT(atlas.FilledShare(), 0.7);
+    }
 }
 
 // A w x h picture whose every pixel is distinct, so that a copy from the wrong place shows.
