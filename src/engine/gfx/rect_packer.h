@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/page_place.h"
+
 namespace engine {
 
 class RectPacker {
@@ -19,13 +21,7 @@ public:
     /// Pages of `width` x `height` pixels.
     RectPacker(int width, int height);
 
-    struct Place {
-        /// Index of the page; equal to the former `PageCount()` when it opened a new one.
-        int page = 0;
-        /// The block's top-left corner in the page, in pixels.
-        int x = 0;
-        int y = 0;
-    };
+    using Place = PagePlace;
     /// Finds room for a `width` x `height` block; none when it is larger than a page.
     std::optional<Place> Add(int width, int height);
 

@@ -23,9 +23,14 @@ bool Overlap(const Block& a, const Block& b) {
            b.y < a.y + a.height;
 }
 
-TEST(ShelfPacker, BlocksStayInsideTheirPagesAndNeverOverlap) {
-    constexpr int kPage = 256, kReserved = 5;
-    ShelfPacker packer(kPage, kPage, kReserved);
+// Adds 400 blocks of random sides to `packer`'s pages of `kPage` and checks each place: on a
+// page that exists or the next, inside the page below its `reservedTop` rows, overlapping no
+// other. The blocks, as placed.
+template <class Packer>
+std::vector<Block> FillAtRandom(Packer& packer, int reservedTop) {
+    constexpr int kPage = 256;
+    EXPECT_EQ(packer.PageWidth(), kPage);
+    EXPECT_EQ(packer.PageHeight(), kPage);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> side(1, 90);
     std::vector<Block> placed;
@@ -34,10 +39,11 @@ TEST(ShelfPacker, BlocksStayInsideTheirPagesAndNeverOverlap) {
         const int height = side(random);
         const int pagesBefore = packer.PageCount();
         const auto place = packer.Add(width, height);
-        ASSERT_TRUE(place) << i;
+        EXPECT_TRUE(place) << i;
+        if (!place) return placed;
         EXPECT_LE(place->page, pagesBefore) << "a new page comes after the others";
         EXPECT_GE(place->x, 0);
-        EXPECT_GE(place->y, kReserved) << "the reserved rows stay free";
+        EXPECT_GE(place->y, reservedTop) << "the reserved rows stay free";
         EXPECT_LE(place->x + width, kPage);
         EXPECT_LE(place->y + height, kPage);
         placed.push_back({place->page, place->x, place->y, width, height});
@@ -45,7 +51,13 @@ TEST(ShelfPacker, BlocksStayInsideTheirPagesAndNeverOverlap) {
     EXPECT_GT(packer.PageCount(), 1) << "the case fills more than a page";
     for (size_t a = 0; a < placed.size(); ++a)
         for (size_t b = a + 1; b < placed.size(); ++b)
-            ASSERT_FALSE(Overlap(placed[a], placed[b])) << a << " " << b;
+            EXPECT_FALSE(Overlap(placed[a], placed[b])) << a << " " << b;
+    return placed;
+}
+
+TEST(ShelfPacker, BlocksStayInsideTheirPagesAndNeverOverlap) {
+    ShelfPacker packer(256, 256, 5);
+    FillAtRandom(packer, 5);
 }
 
 TEST(ShelfPacker, RefusesWhatNoPageCanHold) {
@@ -58,31 +70,10 @@ TEST(ShelfPacker, RefusesWhatNoPageCanHold) {
 }
 
 TEST(RectPacker, BlocksStayInsideTheirPagesNeverOverlapAndAreCounted) {
-    constexpr int kPage = 256;
-    RectPacker packer(kPage, kPage);
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> side(1, 90);
-    std::vector<Block> placed;
-    for (int i = 0; i < 400; ++i) {
-        const int width = side(random);
-        const int height = side(random);
-        const int pagesBefore = packer.PageCount();
-        const auto place = packer.Add(width, height);
-        ASSERT_TRUE(place) << i;
-        EXPECT_LE(place->page, pagesBefore) << "a new page comes after the others";
-        EXPECT_GE(place->x, 0);
-        EXPECT_GE(place->y, 0);
-        EXPECT_LE(place->x + width, kPage);
-        EXPECT_LE(place->y + height, kPage);
-        placed.push_back({place->page, place->x, place->y, width, height});
-    }
-    EXPECT_GT(packer.PageCount(), 1) << "the case fills more than a page";
+    RectPacker packer(256, 256);
+    const std::vector<Block> placed = FillAtRandom(packer, 0);
     std::vector<int64_t> used(size_t(packer.PageCount()));
-    for (size_t a = 0; a < placed.size(); ++a) {
-        used[size_t(placed[a].page)] += int64_t(placed[a].width) * placed[a].height;
-        for (size_t b = a + 1; b < placed.size(); ++b)
-            ASSERT_FALSE(Overlap(placed[a], placed[b])) << a << " " << b;
-    }
+    for (const Block& block : placed) used[size_t(block.page)] += int64_t(block.width) * block.height;
     for (int page = 0; page < packer.PageCount(); ++page)
         EXPECT_EQ(packer.UsedPixels(page), used[size_t(page)]);
 }
